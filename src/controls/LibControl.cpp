@@ -163,6 +163,8 @@ LibControl::LibControl(QWidget* parent) : QWidget(parent)
     };
     ButWriteTo->installEventFilter(this);
     ButFL = makeButton(this, "Found", QRect(121, -29, 60, 18));
+    ButLB[1] = makeButton(this, "MIDI", QRect(302, -29, 54, 18));
+    ButLB[2] = makeButton(this, "Edit", QRect(217, -29, 54, 18));
     Stat = makeLabel(this, "-", QRect(187, 1, 382, 14), "#dabc54");
     oLab = makeLabel(this, "Buffer Bank", QRect(21, 23, 230, 19), "#ebebeb");
     bLab = makeLabel(this, "-", QRect(343, 23, 230, 19), "#e2e2e2");
@@ -205,8 +207,8 @@ bool LibControl::LoadTo_Library(bool ask, const std::string& path)
         return false;
     if (!Mtn_File_Module::LoadTo_Bank_Obj(TypeOfFile, *LIBOBJ, ask, path))
         return false;
-    // The new list shows nothing picked, so nothing stays picked.
-    Cur_obj_Lb = 0;
+    // The source picked before stays picked: a write then takes the object of that ID from the
+    // store as the new file left it, and the write button's status line names it.
     GridShow_Type_LB(1);
     return true;
 }
@@ -343,14 +345,6 @@ void LibControl::Send_Obj(const MtnClass& store, Int a, Int b)
                                  std::to_string(WriteDestination::kUserRange.first) + "-" +
                                  std::to_string(WriteDestination::kUserRange.last) + ".");
             return;
-        }
-        const StoredObject* present = objectOf(Declaration_Module::MtnOBJ.get(), TypeObj, b);
-        if (present && present->OK()) {
-            const std::string q = "Replace " + std::to_string(b) + "  : " + trimmed(present->Name()) +
-                                  " on the instrument with " + std::to_string(a) + "  : " +
-                                  trimmed(source->Name()) + "?";
-            if (platform::askBox(q, {"Yes", "No"}, 1) != 0)
-                return;
         }
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
         if (source->Spool_Confirmed(b, false))

@@ -12,6 +12,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -49,6 +50,9 @@ public:
     Button_Class* ButFB = nullptr;
     Button_Class* ButWriteTo = nullptr;
     Button_Class* ButFL = nullptr;
+    // Two buttons above the panel's top edge, never seen and bound to nothing (index 1 "MIDI",
+    // index 2 "Edit"; index 0 is unused).
+    std::array<Button_Class*, 3> ButLB{};
     QLabel* Stat = nullptr;
     QLabel* oLab = nullptr;
     QLabel* bLab = nullptr;

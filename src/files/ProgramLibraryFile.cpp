@@ -16,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
-#include <set>
 #include <string_view>
 
 namespace Lib_Prg_Module {
@@ -167,7 +166,7 @@ std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& 
     return text.substr(p1 + openTag.size(), p2 - p1 - openTag.size());
 }
 
-LoadReport LoadLibraryText(const std::string& text, bool skipDuplicates)
+LoadReport LoadLibraryText(const std::string& text)
 {
     LoadReport report;
     if (text.size() < kShortestLibrary) {
@@ -190,17 +189,6 @@ LoadReport LoadLibraryText(const std::string& text, bool skipDuplicates)
         return report;
     }
     std::vector<Found> found = fileRecords(records, oldForm, report);
-    if (skipDuplicates) {
-        std::array<std::set<std::string>, kCategories> held;
-        for (Int c = 0; c < kCategories; ++c)
-            for (Int k = 0; k < LIB_PRG_SIZE[static_cast<std::size_t>(c)]; ++k)
-                held[static_cast<std::size_t>(c)].insert(Entry(c, k).DATA.toString());
-        const std::size_t before = found.size();
-        std::erase_if(found, [&](const Found& f) {
-            return held[static_cast<std::size_t>(f.category)].count(f.image.toString()) > 0;
-        });
-        report.skipped = static_cast<Int>(before - found.size());
-    }
     std::array<Int, kCategories> perCategory{};
     for (const Found& f : found)
         ++perCategory[static_cast<std::size_t>(f.category)];

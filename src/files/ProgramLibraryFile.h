@@ -32,7 +32,6 @@ struct LoadReport {
     bool read = false;          // records were taken into the library
     bool refused = false;       // nothing was added (too short, no records, too large)
     Int added = 0;
-    Int skipped = 0;            // already in the library (when asked to skip them)
     std::vector<std::string> problems; // what could not be read, one line each
     bool whole() const { return read && problems.empty(); }
 };
@@ -43,9 +42,8 @@ std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& 
 
 // Appends the programs of a library text to the library (each to the category its byte 30
 // names; no duplicate test). Sets LIB_PRG_On and refreshes the librarian window when records
-// were read. Nothing changes for a refused text. With skipDuplicates, a program its category
-// already held before the load (the same image) is not added again.
-LoadReport LoadLibraryText(const std::string& text, bool skipDuplicates = false);
+// were read. Nothing changes for a refused text.
+LoadReport LoadLibraryText(const std::string& text);
 // LoadLibraryText, answering whether records were read.
 bool F_Load_Library_Program(const std::string& text);
 // The report as one text for a message box ("" when the text was read whole).

@@ -274,8 +274,8 @@ Prg_LIB::Prg_LIB()
     MoveToLibBut = makeButton(Content, "->->->", QRect(332, 74, 38, 95), 0);
     MoveToLibBut->setToolTip("Add Selected Programs to Library");
     pictured(MoveToLibBut, "Arrowright.png");
-    // The button files the selected bank programs under the category the library shows.
-    MoveToLibBut->Click = [this] { Move_BankToCat(L::Cur_LPrgCat); };
+    // Each selected bank program goes into the library category its own image names.
+    MoveToLibBut->Click = [this] { Move_BankToLib(); };
     MoveToBankBut = makeButton(Content, "->->->", QRect(332, 186, 38, 95), 0);
     MoveToBankBut->setToolTip("Write selected programs to banks");
     pictured(MoveToBankBut, "Arrowleft.png");
@@ -778,7 +778,7 @@ void Prg_LIB::Move_LibToCat(Int c)
 
 // ---- Delete, rename, housekeeping -------------------------------------------------------------------
 
-void Prg_LIB::Delete_FromLib(Int, bool ask)
+void Prg_LIB::Delete_FromLib(Int)
 {
     const Int c = L::Cur_LPrgCat;
     if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
@@ -786,13 +786,6 @@ void Prg_LIB::Delete_FromLib(Int, bool ask)
     const std::vector<Int> rows = selectedLibRows();
     if (rows.empty())
         return;
-    if (ask) {
-        const std::string what = rows.size() == 1 ? trimmed(L::Entry(c, rows[0]).Name())
-                                                  : std::to_string(rows.size()) + " programs";
-        if (platform::askBox("Delete " + what + " from the library category " + categoryName(c) + "?",
-                             {"Yes", "No"}, 1) != 0)
-            return;
-    }
     removeRows(c, std::set<Int>(rows.begin(), rows.end()));
     Libra_DisplayCat(c);
     L::Changed();
@@ -864,23 +857,17 @@ void Prg_LIB::Libra_AddCurrent()
 
 void Prg_LIB::Libra_ClearCat(Int c)
 {
-    if (c < 0 || c >= kCategories || L::LIB_PRG_SIZE[std::size_t(c)] == 0)
-        return;
-    const Int n = L::LIB_PRG_SIZE[std::size_t(c)];
-    if (platform::askBox("Remove all " + std::to_string(n) + " programs of " + categoryName(c) +
-                             " from the library?",
-                         {"Yes", "No"}, 1) != 0)
+    if (c < 0 || c >= kCategories)
         return;
     L::LIB_PRG_SIZE[std::size_t(c)] = 0;
-    CountLabel(c);
+    CatNu[std::size_t(c)]->setText("-");
     Libra_DisplayCat(c);
     L::Changed();
 }
 
 void Prg_LIB::Libra_NewLibrary()
 {
-    // Only a library changed since it was last saved or loaded has changes to save.
-    if (L::TotalPrograms() > 0 && libraryChangedSinceSaved()) {
+    if (L::TotalPrograms() > 0) {
         const int answer = platform::askBox("Save changes to the library?", {"Yes", "No", "Cancel"}, 0);
         if (answer == 2)
             return;
@@ -912,28 +899,7 @@ bool Prg_LIB::F_Save_Library_As(const std::string& name)
         return false;
     }
     Xel_FileM_Module::FILEMANData = text;
-    if (!Xel_FileM_Module::SetFileDial(12, 2, name))
-        return false;
-    savedLibrary_ = text;
-    return true;
-}
-
-bool Prg_LIB::libraryChangedSinceSaved() const
-{
-    try {
-        return L::F_Collect_Library_Program() != savedLibrary_;
-    } catch (const platform::FormatException&) {
-        return true;
-    }
-}
-
-void Prg_LIB::rememberLibraryAsSaved()
-{
-    try {
-        savedLibrary_ = L::F_Collect_Library_Program();
-    } catch (const platform::FormatException&) {
-        savedLibrary_.clear();
-    }
+    return Xel_FileM_Module::SetFileDial(12, 2, name);
 }
 
 void Prg_LIB::F_Load_Library_As()
@@ -946,20 +912,12 @@ void Prg_LIB::F_Load_Library_As()
         OK_L = false;
         return;
     }
-    const bool wasEmpty = L::TotalPrograms() == 0;
-    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData, true);
+    // The file's programs are added to what the library holds, as they stand in the file.
+    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData);
     OK_L = report.read;
     if (report.read)
         L::Changed();
-    // A file loaded into an empty library is the library as saved; added to one, it is a change.
-    if (OK_L && wasEmpty)
-        rememberLibraryAsSaved();
-    std::string message = L::ReportText(report, "The library file");
-    if (report.skipped > 0)
-        message += (message.empty() ? "" : " ") + std::to_string(report.skipped) +
-                   (report.skipped == 1 ? " program was" : " programs were") +
-                   " already in the library and not added again.";
-    if (!message.empty())
+    if (const std::string message = L::ReportText(report, "The library file"); !message.empty())
         platform::messageBox(message);
 }
 
@@ -1071,7 +1029,7 @@ void Prg_LIB::MenuFunctions_Lib(Int code, Int n)
     case 1: CopyFromLibrary(); break;
     case 3:
         CopyFromLibrary();
-        Delete_FromLib(L::Cur_LPrgCat, false); // the programs are on the clipboard
+        Delete_FromLib(L::Cur_LPrgCat); // the programs are on the clipboard
         break;
     case 5: Delete_FromLib(L::Cur_LPrgCat); break;
     case 7: Paste_ToLib(); break;

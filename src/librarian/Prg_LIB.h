@@ -79,7 +79,7 @@ public:
     void Move_BankToCat(Int category);
     void Move_LibToCat(Int category);
     // Removes the selected rows of the current category; ask puts the question first.
-    void Delete_FromLib(Int category, bool ask = true);
+    void Delete_FromLib(Int category);
     void Delete_FromBank(Int id);
     void Rename_Bank();
     void Rename_Lib();
@@ -160,10 +160,6 @@ private:
     ObjProgramClass* libProgram(Int position);
     Int runMenu(const MenuEntries& entries, QPoint at);
     void say(const std::string& text);
-    // Whether the library differs from the file it was last saved to or loaded from whole.
-    bool libraryChangedSinceSaved() const;
-    void rememberLibraryAsSaved();
-    std::string savedLibrary_;
     // Hears of every program a channel takes, whichever window chose it.
     ProgramSelection::Views selection_;
     ViewRegistration<ProgramSelection::Views> selectionRegistration_{&selection_};

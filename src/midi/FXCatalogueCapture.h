@@ -6,7 +6,8 @@
 //
 // A capture run is a chain of requests: each reply names the next request (Capture::take). The
 // capture keeps everything in its own tables, its parameter counts included: it starts from a
-// copy of the running catalogue's count table and never changes the running catalogue.
+// copy of the running catalogue's count table. The capture window gives the running catalogue
+// each new count as it comes and, when the offsets table is saved, that table.
 //
 // Replies are bounded before anything is stored: an ID above 1500, a parameter number above 100
 // or a part other than 0-2 is refused, and a record is kept to its first kMaxRecord bytes.

@@ -115,29 +115,21 @@ TEST_F(LibraryManagerPanel, TheListsKeepWholeRowsAndTheLabelsTheirSize)
     }
 }
 
-TEST_F(LibraryManagerPanel, ReplacingAKeyMapOfTheInstrumentAsksFirst)
+TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));
     clickRow(panel->ObGrid, 0); // Wide Pad, ID 5
     clickRow(panel->BnGrid, 0); // Stage Split, ID 4100
     ASSERT_EQ(panel->Cur_obj_Bn, 4100);
-    const platform::ByteBuffer before = D::MtnOBJ->KeyMap[4100].DATA;
-
-    testsupport::setMessageAnswer(1); // No
+    ASSERT_TRUE(D::MtnOBJ->KeyMap[4100].OK());
     controltest::click(panel->ButWriteTo, QPoint(10, 5));
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_EQ(testsupport::shownMessages()[0], "Replace 4100  : Stage Split on the instrument with 5  : Wide Pad?");
-    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].DATA, before);
-    EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100), before.mid(20, before.size() - 20));
-
-    testsupport::setMessageAnswer(0); // Yes
-    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Wide Pad");
     EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
 }
 
-TEST_F(LibraryManagerPanel, ANewFileOrAnotherBankViewLeavesNothingPickedThatTheListsDoNotShowAnotherFileViewKeepsTheSource)
+TEST_F(LibraryManagerPanel, ANewFileKeepsTheSourceAnotherBankViewClearsTheDestination)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));
     clickRow(panel->ObGrid, 2);
@@ -145,11 +137,11 @@ TEST_F(LibraryManagerPanel, ANewFileOrAnotherBankViewLeavesNothingPickedThatTheL
     EXPECT_EQ(panel->Cur_obj_Lb, 200);
     EXPECT_EQ(panel->Cur_obj_Bn, 4102);
     ASSERT_TRUE(panel->LoadTo_Library(false, path));
-    EXPECT_EQ(panel->Cur_obj_Lb, 0);
+    EXPECT_EQ(panel->Cur_obj_Lb, 200); // a new file keeps the source picked
     controltest::click(panel->ButFB, QPoint(5, 5));
     EXPECT_EQ(panel->Cur_obj_Bn, 0);
     EXPECT_EQ(panel->BnGrid->GetValue(), -1);
-    controltest::click(panel->ButWriteTo, QPoint(10, 5)); // nothing picked: nothing happens
+    controltest::click(panel->ButWriteTo, QPoint(10, 5)); // no destination: nothing happens
     EXPECT_TRUE(testsupport::shownMessages().empty());
     // Another view of the same file keeps the source picked, and the write line names it.
     clickRow(panel->ObGrid, 1);

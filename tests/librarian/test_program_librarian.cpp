@@ -228,6 +228,33 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBank
     EXPECT_EQ(w->PRGGrid_GetCaption(4099, 1), "User 2");
 }
 
+TEST_F(ProgramLibrarian, APasteStopsAtTheEndOfTheBankAndOneProgramIsNamedWithItsReplacement)
+{
+    showUserBank();
+    D::MtnOBJ->Program[8190].CopyFrom(program("Last But One", 2, 60));
+    D::MtnOBJ->Program[8191].CopyFrom(program("Last", 2, 61));
+    selectRows(w->PRGGrid, 0, 2);
+    w->CopyFromBank();
+    ASSERT_EQ(w->LIB_COPY.size(), 3u);
+    // Three programs from 8190: the question names 8191 as the last, and two are written.
+    w->PRGGrid->SetValue(8190, true);
+    testsupport::setMessageAnswer(0);
+    w->menuItemChosen("mnuBankPaste");
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs: Last But One...Last in the Bank?");
+    EXPECT_EQ(stored(8190), stored(4096));
+    EXPECT_EQ(stored(8191), stored(4097));
+    EXPECT_TRUE(instrumentHolds(8191, stored(4097)));
+    // One program: named with the program it replaces.
+    w->Bank_DisplayAllx(1); // back to the top of the bank
+    selectRows(w->PRGGrid, 3, 3);
+    w->CopyFromBank();
+    w->PRGGrid->SetValue(4096, true);
+    w->menuItemChosen("mnuBankPaste");
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Program: User 1 with User 4?");
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "User 4");
+    EXPECT_TRUE(instrumentHolds(4096, stored(4099)));
+}
+
 TEST_F(ProgramLibrarian, TheFactoryBankIsNeverWritten)
 {
     selectRows(w->PRGGrid, 0, 0);
@@ -404,7 +431,7 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     EXPECT_NE(testsupport::shownMessages().back().find("4098 Move 2, 4099 Move 3"), std::string::npos);
 }
 
-TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
+TEST_F(ProgramLibrarian, RenameDeleteAndClearAndTheDeletedRowsCloseUp)
 {
     showUserBank();
     selectRows(w->PRGGrid, 0, 3);
@@ -441,25 +468,43 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAskAndNoKeepsEverything)
     EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "Stage Piano");
     EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
 
-    // Delete and clear: No keeps the category, Yes empties it.
-    w->LIBGrid->SelectAll();
-    testsupport::setMessageAnswer(1);
+    // Delete and Clear Category ask nothing. Deleting rows 2 to 4 of seven keeps 0, 1, 5 and 6
+    // in their order; a delete with no current row does nothing.
+    for (int i = 0; i < 5; ++i) {
+        ObjProgramClass extra;
+        extra.DATA = program("Extra " + std::to_string(i), 3, 70 + i);
+        L::AddPresetToLibLg(extra, 3);
+    }
+    w->Libra_DisplayCat(3);
+    ASSERT_EQ(L::LIB_PRG_SIZE[3], 7);
+    std::vector<std::string> names;
+    for (int i : {0, 1, 5, 6})
+        names.push_back(L::Entry(3, i).Name());
+    testsupport::shownMessages().clear();
     w->menuItemChosen("mnuLibDelete");
-    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
-    w->menuItemChosen("mnuLibClearCat");
-    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
-    testsupport::setMessageAnswer(0);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 7);
+    selectRows(w->LIBGrid, 2, 4);
+    w->menuItemChosen("mnuLibDelete");
+    ASSERT_EQ(L::LIB_PRG_SIZE[3], 4);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(L::Entry(3, i).Name(), names[std::size_t(i)]);
+    EXPECT_EQ(w->CatNu[3]->text(), "(4)");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     w->LIBGrid->SelectAll();
     popUp(w->LIBGrid, 0, "Cut ");
     EXPECT_EQ(L::LIB_PRG_SIZE[3], 0); // cut: the programs are on the clipboard
-    EXPECT_EQ(w->LIB_COPY.size(), 2u);
+    EXPECT_EQ(w->LIB_COPY.size(), 4u);
     EXPECT_EQ(w->CatNu[3]->text(), "-");
+    EXPECT_EQ(w->LIBGrid->Rows, 0);
     w->Libra_DisplayCat(4);
+    ASSERT_GT(L::LIB_PRG_SIZE[4], 0);
     w->menuItemChosen("mnuLibClearCat");
     EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
+    EXPECT_EQ(w->CatNu[4]->text(), "-");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
-TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne)
+TEST_F(ProgramLibrarian, LibraryFilesSaveAndLoadAndANewLibraryKeepsAnUnsavedOne)
 {
     showUserBank();
     w->Load_LibFromBank(1);
@@ -495,17 +540,17 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     EXPECT_EQ(L::TotalPrograms(), 4);
     EXPECT_EQ(w->CatNu[3]->text(), "(2)");
     testsupport::shownMessages().clear();
-    w->menuItemChosen("mnuLibLoad"); // the same file again: nothing doubled, and said so
-    EXPECT_EQ(L::TotalPrograms(), 4);
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_EQ(testsupport::shownMessages()[0], "4 programs were already in the library and not added again.");
+    w->menuItemChosen("mnuLibLoad"); // the same file again: its programs are added again
+    EXPECT_EQ(L::TotalPrograms(), 8);
+    EXPECT_EQ(w->CatNu[3]->text(), "(4)");
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     // An empty library file: said, and the library stays as it is.
     const std::string empty = editor.folders().path("Empty.vorlan_prl");
     ASSERT_TRUE(platform::writeWholeFile(empty, ""));
     dialogAnswer = empty;
     testsupport::shownMessages().clear();
     click(w->Libbut[1], QPoint(5, 5));
-    EXPECT_EQ(L::TotalPrograms(), 4);
+    EXPECT_EQ(L::TotalPrograms(), 8);
     EXPECT_EQ(testsupport::shownMessages(),
               (std::vector<std::string>{"The file \"Empty.vorlan_prl\" is empty. Nothing was changed."}));
 
@@ -517,7 +562,7 @@ TEST_F(ProgramLibrarian, LibraryFilesSaveLoadOnceAndANewLibraryKeepsAnUnsavedOne
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Nothing in the Library!"}));
 }
 
-TEST_F(ProgramLibrarian, ANewLibraryAsksNothingRightAfterASaveOrALoad)
+TEST_F(ProgramLibrarian, ANewLibraryAsksWhenTheLibraryHoldsProgramsAndNotWhenItIsEmpty)
 {
     showUserBank();
     w->Load_LibFromBank(1);
@@ -526,36 +571,24 @@ TEST_F(ProgramLibrarian, ANewLibraryAsksNothingRightAfterASaveOrALoad)
     dialogAnswer = file;
     click(w->Libbut[2], QPoint(5, 5)); // Save
     ASSERT_TRUE(platform::fileExists(file));
-    testsupport::shownMessages().clear();
-    click(w->Libbut[0], QPoint(5, 5)); // New: nothing unsaved, so nothing to ask
-    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
-    EXPECT_EQ(L::TotalPrograms(), 0);
-
-    // Loaded whole into the empty library: New asks nothing either.
-    click(w->Libbut[1], QPoint(5, 5));
-    ASSERT_EQ(L::TotalPrograms(), 4);
-    testsupport::shownMessages().clear();
-    click(w->Libbut[0], QPoint(5, 5));
-    EXPECT_TRUE(testsupport::shownMessages().empty());
-    EXPECT_EQ(L::TotalPrograms(), 0);
-
-    // A rename after the load is a change: New asks, and Cancel keeps it.
-    click(w->Libbut[1], QPoint(5, 5));
-    click(w->CatN[3], QPoint(5, 5));
-    click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
-    w->menuItemChosen("mnuLibRename");
-    w->RenameCon->field()->selectAll();
-    testsupport::typeText(*w->RenameCon->field(), "Changed");
-    click(w->RenameCon->okButton(), QPoint(5, 5));
-    ASSERT_EQ(L::Entry(3, 0).Name(), "Changed");
+    // Saved just now, the library still holds programs: New asks, and Cancel keeps it.
     testsupport::shownMessages().clear();
     testsupport::setMessageAnswer(2);
     click(w->Libbut[0], QPoint(5, 5));
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Save changes to the library?"}));
     EXPECT_EQ(L::TotalPrograms(), 4);
+    testsupport::setMessageAnswer(1); // No: started anew
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_EQ(L::TotalPrograms(), 0);
+
+    // An empty library asks nothing.
+    testsupport::shownMessages().clear();
+    click(w->Libbut[0], QPoint(5, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(L::TotalPrograms(), 0);
 }
 
-TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheShownCategoryAndShiftClickExtendsTheSelection)
+TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheirOwnCategoriesAndShiftClickExtendsTheSelection)
 {
     showUserBank();
     click(w->CatN[9], QPoint(5, 5));
@@ -568,14 +601,17 @@ TEST_F(ProgramLibrarian, TheArrowFilesBankProgramsUnderTheShownCategoryAndShiftC
     controltest::click(w->PRGGrid, rowAt(*w->PRGGrid, 3), Qt::LeftButton, Qt::ShiftModifier);
     EXPECT_EQ(w->PRGGrid->Selected(), (std::vector<int64_t>{4096, 4097, 4098, 4099}));
     click(w->MoveToLibBut, QPoint(10, 40));
-    // Their own category bytes say 3 and 4; the shown category 9 takes them all.
-    EXPECT_EQ(L::LIB_PRG_SIZE[9], 4);
-    EXPECT_EQ(L::LIB_PRG_SIZE[3], 0);
-    EXPECT_EQ(L::LIB_PRG_SIZE[4], 0);
-    EXPECT_EQ(L::Entry(9, 0).Name(), "User 1");
-    EXPECT_EQ(L::Entry(9, 0).CatM(), 9);
-    EXPECT_EQ(w->CatNu[9]->text(), "(4)");
-    EXPECT_EQ(w->LIBGrid->Rows, 4);
+    // Each goes into the category its own image names (3 and 4), not the shown one; a second
+    // move adds nothing.
+    EXPECT_EQ(L::LIB_PRG_SIZE[9], 0);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 2);
+    EXPECT_EQ(L::Entry(3, 0).Name(), "User 1");
+    EXPECT_EQ(w->CatNu[3]->text(), "(2)");
+    click(w->MoveToLibBut, QPoint(10, 40));
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 2);
+    EXPECT_EQ(L::LIB_PRG_SIZE[4], 2);
+    EXPECT_EQ(w->LIBGrid->Rows, 0);
 }
 
 TEST_F(ProgramLibrarian, TheRenameFieldTakesNoMoreThanANamesTwentyCharacters)

@@ -205,6 +205,14 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
         statA->setText(QString::fromStdString("Reply refused: " + o.refusal + "."));
         return;
     }
+    // An information reply's parameter count reaches the running catalogue at once, so the FX
+    // pages of this run know it before any file is saved.
+    if (o.part == 0 && FXALGModule::FX_Alg_Obj) {
+        std::string& running = FXALGModule::FX_Alg_Obj->fx_alg_param_count;
+        const std::string& captured = capture_.counts();
+        if (o.id >= 0 && std::size_t(o.id) < running.size() && std::size_t(o.id) < captured.size())
+            running[std::size_t(o.id)] = captured[std::size_t(o.id)];
+    }
     if (!o.statA.empty())
         statA->setText(latin1(o.statA));
     if (o.statB)
@@ -233,6 +241,9 @@ void GetFXAlg::saveFiles(std::initializer_list<int> files)
     for (int f : files) {
         const FXCatalogueFiles::SaveResult r = FXCatalogueFiles::save(capture_, File(f));
         text += (text.empty() ? "" : " ") + r.text;
+        // The running catalogue reads its parameter offsets from the table just written.
+        if (File(f) == File::Offsets && FXALGModule::FX_Alg_Obj)
+            FXALGModule::FX_Alg_Obj->fx_alg_param_pOffset = FXCatalogueFiles::offsets(capture_);
     }
     SaveStat->setText(latin1(text));
 }

@@ -128,24 +128,24 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     connect(CaptionT_, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (gon_ || !current())
             return;
+        // The new text only: the control's look is laid out again at its next rebuild.
         current()->content.caption = t.toStdString();
         current()->Caption = current()->content.caption;
-        current()->Init();
         current()->reDraw(false);
     });
-    auto rangeEdited = [this] {
+    // The edited end is the field's number; the other end is the control's own.
+    auto rangeEdited = [this](bool minimum) {
         ParameterKIT* c = current();
         if (gon_ || !c)
             return;
-        const kit::Int lo = kit::leadingInteger(MinT_->text().toStdString());
-        const kit::Int hi = kit::leadingInteger(MaxT_->text().toStdString());
-        c->SetMinMax(lo, hi, false);
+        const kit::Int typed = kit::leadingInteger((minimum ? MinT_ : MaxT_)->text().toStdString());
+        c->SetMinMax(minimum ? typed : c->Min, minimum ? c->Max : typed, false);
         c->content.min = kit::KitValue::integer(c->Min);
         c->content.max = kit::KitValue::integer(c->Max);
         c->reDraw(false);
     };
-    connect(MinT_, &QLineEdit::textChanged, this, rangeEdited);
-    connect(MaxT_, &QLineEdit::textChanged, this, rangeEdited);
+    connect(MinT_, &QLineEdit::textChanged, this, [rangeEdited] { rangeEdited(true); });
+    connect(MaxT_, &QLineEdit::textChanged, this, [rangeEdited] { rangeEdited(false); });
     for (QLineEdit* e : {LeftT_, TopT_, WidthT_, HeightT_})
         connect(e, &QLineEdit::textChanged, this, [this, e] { geometryEdited(e); });
     connect(TypeT_, &QComboBox::currentIndexChanged, this, [this](int i) { kindChosen(i); });
@@ -269,7 +269,6 @@ void TKitProp::geometryEdited(QLineEdit* field)
     else
         g.setHeight(std::max(0, v));
     c->setGeometry(g);
-    c->Init();
     c->reDraw(false);
 }
 
@@ -305,9 +304,6 @@ void TKitProp::writeRow(int row)
     b.high = kit::KitValue::text(text(ColMax));
     const QTableWidgetItem* active = ListP_->item(row, ColActive);
     b.active = kit::KitValue::integer(active && active->checkState() == Qt::Checked ? 1 : 0);
-    // A new binding shows at once where its parameter stands.
-    if (c->followBindings())
-        c->reDraw(false);
 }
 
 void TKitProp::AddParam()

@@ -136,11 +136,17 @@ TEST_F(CaptureWindow, InformationRunAsksEveryIdInTurnAndItsFilesAreTheInstrument
     // No notice for the instrument's refusals of IDs it lacks: the window shows them.
     EXPECT_FALSE(platform::noticeOpen());
 
-    // The capture goes by the instrument's count; the running catalogue keeps its own.
+    // The instrument's count reaches the running catalogue at once, and so does an ID it lacks.
     EXPECT_EQ(w.capture().parameterCount(1), 7);
-    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algParCount(1), 2);
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algParCount(1), 7);
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algParCount(37), 0);
 
+    // The running catalogue reads its offsets from the table saved.
+    FXALGModule::FX_Alg_Obj->fx_alg_param_pOffset.assign(3000, '\x7f');
     click(w.BevelButton10);
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->fx_alg_param_pOffset.size(), 3000u);
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algParOffset(1), w.capture().algorithms[1].Para_Offset_2);
+    EXPECT_EQ(FXALGModule::FX_Alg_Obj->algParOffset(37), 0);
     const auto bundle = bundleFiles();
     for (const char* name : {FXALGModule::kParamNumFile, FXALGModule::kCategoriesFile, FXALGModule::kNamesFile,
                              FXALGModule::kParOffsetFile})

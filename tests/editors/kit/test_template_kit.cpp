@@ -601,3 +601,82 @@ TEST_F(TemplateKit, ThePanelMovesByItsGripOnceAtTheReleaseAndKeepsTheClosedHandU
     ctl::hover(*panel, 300, 60);
     EXPECT_FALSE(panel->testAttribute(Qt::WA_SetCursor));
 }
+
+TEST_F(TemplateKit, AKitControlsDragGivesTheValueItsKindMapsThePointerTo)
+{
+    ParameterKIT& c = control(0);
+    auto shape = [&](Int kind, int width, int height) {
+        c.content.kind = kit::KitValue::integer(kind);
+        c.content.min = kit::KitValue::integer(0);
+        c.content.max = kit::KitValue::integer(100);
+        c.resize(width, height);
+        c.Init();
+        c.SetValue(50);
+    };
+    // One press, one drag step: the value the drag gives.
+    auto dragged = [&](QPoint from, QPoint to) {
+        ctl::press(c, from.x(), from.y());
+        ctl::drag(c, to.x(), to.y());
+        ctl::release(c, to.x(), to.y());
+        return c.mValue;
+    };
+    struct Case {
+        const char* what;
+        Int kind;
+        QPoint from, to;
+        Int value;
+    };
+    // A horizontal slider 100 wide (its strip from 0), a vertical one 100 high (its strip from
+    // 14), a circular knob 59 wide (its centre at 29, 29).
+    const Case cases[] = {
+        {"slider H at 20", 2, {30, 20}, {20, 20}, 0},   {"slider H at 22", 2, {30, 20}, {22, 20}, 1},
+        {"slider H at 78", 2, {30, 20}, {78, 20}, 99},  {"slider H at 79", 2, {30, 20}, {79, 20}, 100},
+        {"slider H at 10", 2, {30, 20}, {10, 20}, 0},   {"slider V at 34", 4, {29, 40}, {29, 34}, 100},
+        {"slider V at 36", 4, {29, 40}, {29, 36}, 97},  {"slider V at 62", 4, {29, 40}, {29, 62}, 1},
+        {"slider V at 63", 4, {29, 40}, {29, 63}, 0},   {"knob left", 3, {29, 30}, {0, 29}, 18},
+        {"knob up", 3, {29, 30}, {29, 0}, 50},          {"knob right", 3, {29, 30}, {58, 29}, 81},
+        {"knob gap left", 3, {29, 30}, {20, 58}, 0},    {"knob gap right", 3, {29, 30}, {40, 58}, 100},
+    };
+    Win_Manage_Module::Pref_Control[2] = 1; // circular knobs
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        shape(k.kind, k.kind == 2 ? 100 : 59, 100);
+        if (k.what == std::string("knob up"))
+            c.SetValue(20); // from 50 the same value would send nothing
+        EXPECT_EQ(dragged(k.from, k.to), k.value);
+    }
+    // A press with Shift or Alt held is the canvas's: the value stays.
+    shape(3, 59, 100);
+    ctl::press(c, 29, 30, Qt::LeftButton, Qt::ShiftModifier);
+    ctl::drag(c, 0, 29, Qt::ShiftModifier);
+    ctl::release(c, 0, 29);
+    EXPECT_EQ(c.mValue, 50);
+    // An LED takes the range 0 to 1 whatever its content says.
+    shape(1, 59, 100);
+    EXPECT_EQ(c.Min, 0);
+    EXPECT_EQ(c.Max, 1);
+}
+
+TEST_F(TemplateKit, ThePanelsFieldsReachTheControlAsTheyReadWithNothingRefused)
+{
+    ParameterKIT& c = control(0);
+    // The edited end only; a minimum above the maximum is stored as typed.
+    panel->maxField()->selectAll();
+    testsupport::typeText(*panel->maxField(), "100");
+    panel->minField()->selectAll();
+    testsupport::typeText(*panel->minField(), "120");
+    EXPECT_EQ(c.Min, 120);
+    EXPECT_EQ(c.Max, 100);
+    // Edges read as the number the text begins with, the fraction dropped.
+    for (auto [typed, left] : std::vector<std::pair<const char*, int>>{{"12.9", 12}, {"-3.7", -3}, {"7abc", 7}, {"abc", 0}}) {
+        panel->leftField()->selectAll();
+        testsupport::typeText(*panel->leftField(), typed);
+        EXPECT_EQ(c.x(), left) << typed;
+    }
+    // An LED keeps the range 0 to 1 whatever the fields say.
+    panel->kindList()->setCurrentIndex(1);
+    panel->minField()->selectAll();
+    testsupport::typeText(*panel->minField(), "5");
+    EXPECT_EQ(c.Min, 0);
+    EXPECT_EQ(c.Max, 1);
+}

@@ -13,6 +13,11 @@ ParameterKIT::BindingDriver& driver()
     static ParameterKIT::BindingDriver d;
     return d;
 }
+ParameterKIT::BindingReader& reader()
+{
+    static ParameterKIT::BindingReader r;
+    return r;
+}
 } // namespace
 
 ParameterKIT::ParameterKIT(QWidget* parent) : ParameterCanvas(parent)
@@ -25,6 +30,41 @@ ParameterKIT::ParameterKIT(QWidget* parent) : ParameterCanvas(parent)
 }
 
 void ParameterKIT::setBindingDriver(BindingDriver d) { driver() = std::move(d); }
+
+void ParameterKIT::setBindingReader(BindingReader r) { reader() = std::move(r); }
+
+bool ParameterKIT::followBindings()
+{
+    if (!reader())
+        return false;
+    const Int count = content.bindingCount();
+    for (Int i = 0; i < count; ++i) {
+        const kit::Binding& b = content.bindings[static_cast<size_t>(i)];
+        const Int parameter = b.parameter.toInt();
+        if (b.active.toInt() <= 0 || b.parameter.empty() || parameter < 0)
+            continue;
+        const std::optional<Int> held = reader()(parameter, b.layer.toInt());
+        if (!held)
+            continue;
+        const Int low = b.low.toInt(), high = b.high.toInt();
+        // A control whose value already sends what the parameter holds keeps it: where several
+        // values send the same, the step from one to the next must not be undone.
+        if (kit::bindingValue(Min, Max, low, high, mValue) == *held)
+            return false;
+        const std::optional<Int> v = kit::controlValueFor(Min, Max, low, high, *held);
+        if (!v || *v == mValue)
+            return false;
+        SetValue(*v);
+        return true;
+    }
+    return false;
+}
+
+void ParameterKIT::Increment(Int step)
+{
+    followBindings();
+    ParameterCanvas::Increment(step);
+}
 
 void ParameterKIT::applyStartingProperties()
 {
@@ -47,6 +87,7 @@ void ParameterKIT::Init()
     Open();
     // The new range holds the value; a value outside it is brought in without a report.
     SetMinMax(Min, Max, false);
+    followBindings();
 }
 
 void ParameterKIT::SetMinMax(Int min, Int max, bool redraw)
@@ -94,6 +135,8 @@ void ParameterKIT::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
+    // A drag from here (a linear knob, a value box) starts where the parameter stands.
+    followBindings();
     ParameterCanvas::mousePressEvent(e);
 }
 

@@ -11,6 +11,7 @@
 #include "model/KitControlContent.h"
 
 #include <functional>
+#include <optional>
 
 class ParameterKIT : public ParameterCanvas {
 public:
@@ -33,6 +34,20 @@ public:
     // current MIDI channel. The kit window installs the program editor's layer controls here.
     using BindingDriver = std::function<void(Int parameter, Int layer, Int value)>;
     static void setBindingDriver(BindingDriver driver);
+    // What a bound parameter holds now: layer parameter, layer (from 0) on the current channel,
+    // or nothing when there is no such layer. The kit window installs the edit buffer's values.
+    using BindingReader = std::function<std::optional<Int>(Int parameter, Int layer)>;
+    static void setBindingReader(BindingReader reader);
+
+    // The control stands where its parameter stands: when the first active binding whose
+    // parameter can be read does not receive that parameter's value from the control's value,
+    // the control takes the value that maps nearest onto it, shown and not reported. True when
+    // the value changed. Run by Init, before every press and step, and by the kit window
+    // whenever the edit buffer may have changed, so a step moves the parameter from where it is
+    // by one step of the mapping.
+    bool followBindings();
+    // A step starts from the bound parameter's value.
+    void Increment(Int step) override;
 
     // The focus frame: the control the property panel shows is framed in violet.
     bool InFocus = false;

@@ -122,4 +122,29 @@ Int bindingValue(Int min, Int max, Int low, Int high, Int v)
     return low + static_cast<Int>(step);
 }
 
+std::optional<Int> controlValueFor(Int min, Int max, Int low, Int high, Int p)
+{
+    if (max < min || high == low)
+        return std::nullopt;
+    // The linear estimate, then the nearest of its neighbours: the binding values are truncated
+    // toward low, so the estimate can lie one off.
+    const long double share = static_cast<long double>(p - low) / static_cast<long double>(high - low);
+    const long double estimate = std::round(static_cast<long double>(min) + share * static_cast<long double>(max - min));
+    const Int centre = static_cast<Int>(std::clamp(estimate, static_cast<long double>(min), static_cast<long double>(max)));
+    Int best = centre;
+    Int bestDistance = std::numeric_limits<Int>::max();
+    for (Int d : {0, -1, 1, -2, 2}) {
+        const Int v = centre + d;
+        if (v < min || v > max)
+            continue;
+        const Int b = bindingValue(min, max, low, high, v);
+        const Int distance = b > p ? b - p : p - b;
+        if (distance < bestDistance) {
+            best = v;
+            bestDistance = distance;
+        }
+    }
+    return best;
+}
+
 } // namespace kit

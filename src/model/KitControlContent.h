@@ -5,6 +5,7 @@
 // is read as a whole number where it is used, and written back in its own form.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -69,6 +70,12 @@ struct KitContent {
 // The value a binding receives for the control's value v: low at min, moving linearly to high
 // at max, truncated toward low in between. A control whose range is one value sends low.
 Int bindingValue(Int min, Int max, Int low, Int high, Int v);
+
+// The other way: the control's value (min..max) whose binding value lies nearest to p, the
+// parameter's value now, so the control shows where its parameter stands and a step moves the
+// parameter by one step of the mapping. Nothing when the binding's range is one value or the
+// control's range runs backwards.
+std::optional<Int> controlValueFor(Int min, Int max, Int low, Int high, Int p);
 
 // The kinds a kit control can take, in the order of the panel's kind list.
 inline constexpr std::array<const char*, 6> kKindNames = {"0 Panel Cnt", "1 LED", "2 Slider H", "3 Knob", "4 Slider V", "5 Box Cnt"};

@@ -72,12 +72,15 @@ TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrume
     ASSERT_EQ(knob.content.bindings[0].parameter.toInt(), 76);
     const int64_t low = knob.content.bindings[0].low.toInt(), high = knob.content.bindings[0].high.toInt();
 
+    // The knob stands where Level stands; dragged towards the middle of its range.
+    const int64_t start = knob.mValue;
+    const int sign = start > 50 ? -1 : 1;
     sim.parameterMessages.clear();
     ctl::press(knob, 29, 40);
     for (int step = 1; step <= 4; ++step)
-        ctl::drag(knob, 29 + 5 * step, 40 - 5 * step);
-    ctl::release(knob, 49, 20);
-    ASSERT_GT(knob.mValue, 0);
+        ctl::drag(knob, 29 + sign * 5 * step, 40 - sign * 5 * step);
+    ctl::release(knob, 29 + sign * 20, 40 - sign * 20);
+    ASSERT_NE(knob.mValue, start);
     const int64_t expected = kit::bindingValue(0, 100, low, high, knob.mValue);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return (sim.layerParameters[{0, 0, 11, 0, 1}]) == expected; }));
     EXPECT_EQ(program.LAY_X[0].DAT_L[76], expected);
@@ -99,10 +102,84 @@ TEST(Journey, AKitControlBoundToALayerParameterDrivesTheEditBufferAndTheInstrume
     ASSERT_EQ(loaded.content.bindingCount(), 1);
     Win_Manage_Module::Pref_Control[0] = 1; // scrolling down raises values
     const int64_t before = loaded.mValue;
-    ctl::wheel(loaded, 29, 30, true);
-    ASSERT_EQ(loaded.mValue, before + 1);
+    const bool up = before < 50;
+    ctl::wheel(loaded, 29, 30, up);
+    ASSERT_EQ(loaded.mValue, before + (up ? 1 : -1));
     const int64_t next = kit::bindingValue(0, 100, low, high, loaded.mValue);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return (sim.layerParameters[{0, 0, 11, 0, 1}]) == next; }));
+    TKit::discard();
+}
+
+// A vertical slider (0..100) bound to the layer's "XPose" (-128..127) stands where XPose stands,
+// not at its own 0, and one wheel notch moves XPose by one step of the mapping (at most 3 ST),
+// never from the far end of its range; after a knob bound to the same parameter moved it, the
+// slider's next notch starts from there.
+TEST(Journey, AKitControlShowsItsParameterAndAStepMovesItByTheMappedStep)
+{
+    testsupport::EditorOnSimulator editor;
+    ASSERT_NO_FATAL_FAILURE(startOnFirstProgram(editor));
+    auto& sim = editor.sim();
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[0]();
+    static constexpr int64_t kXPose = 2;
+    const int64_t held = program.LAY_X[0].valueOf(kXPose);
+    ASSERT_GE(held, -10);
+    ASSERT_LE(held, 10);
+    Win_Manage_Module::Pref_Control[0] = 1; // scrolling down raises values
+
+    TKit& kitWindow = freshKit();
+    TKitCon& canvas = *kitWindow.KitC();
+    TKitProp& panel = *kitWindow.TKitP();
+    auto bindXPose = [&](int row) {
+        testsupport::clickWidget(*panel.addParameterButton());
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(kXPose); });
+        testsupport::clickCell(*panel.list(), row, 2);
+        PopupMenu::setChooser({});
+    };
+    // Control 0 made a vertical slider with the kind list's keys (knob, then one down).
+    ParameterKIT& slider = *canvas.ParK(0);
+    panel.kindList()->setFocus();
+    ctl::key(*panel.kindList(), Qt::Key_Down);
+    ASSERT_EQ(slider.CntType, 4);
+    bindXPose(0);
+    const kit::Binding& binding = slider.content.bindings[0];
+    ASSERT_EQ(binding.low.toInt(), -128);
+    ASSERT_EQ(binding.high.toInt(), 127);
+
+    // It shows the value that sends XPose as it is.
+    const auto sends = [&](int64_t v) { return kit::bindingValue(0, 100, -128, 127, v); };
+    const auto distance = [](int64_t a, int64_t b) { return a > b ? a - b : b - a; };
+    for (int64_t v = 0; v <= 100; ++v)
+        ASSERT_LE(distance(sends(slider.mValue), held), distance(sends(v), held)) << "shown " << slider.mValue;
+    slider.grab();
+    EXPECT_EQ(slider.ValueLabel, std::to_string(slider.mValue));
+
+    // One notch: one mapped step up, in the edit buffer and the instrument.
+    const int64_t shown = slider.mValue;
+    ctl::wheel(slider, 29, 50, true);
+    ASSERT_EQ(slider.mValue, shown + 1);
+    const int64_t stepped = sends(shown + 1);
+    EXPECT_GT(stepped, held);
+    EXPECT_LE(stepped - held, 3);
+    EXPECT_EQ(program.LAY_X[0].valueOf(kXPose), stepped);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return (sim.layerParameters[{0, 0, 10, 0, 1}]) == stepped; }));
+
+    // A knob bound to XPose too, turned ten notches, moves XPose; the slider's next notch moves
+    // it on from there.
+    testsupport::clickWidget(*panel.addControlButton());
+    ParameterKIT& knob = *canvas.ParK(1);
+    bindXPose(0);
+    ASSERT_EQ(knob.mValue, shown + 1);
+    for (int i = 0; i < 10; ++i)
+        ctl::wheel(knob, 29, 30, true);
+    const int64_t turned = sends(knob.mValue);
+    ASSERT_EQ(program.LAY_X[0].valueOf(kXPose), turned);
+    ASSERT_GT(turned, stepped + 20);
+    ctl::wheel(slider, 29, 50, true);
+    const int64_t next = program.LAY_X[0].valueOf(kXPose);
+    EXPECT_GT(next, turned);
+    EXPECT_LE(next - turned, 3);
+    EXPECT_EQ(next, sends(slider.mValue));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return (sim.layerParameters[{0, 0, 10, 0, 1}]) == next; }));
     TKit::discard();
 }
 

@@ -22,6 +22,23 @@ TEST(KitBindings, TheControlsRangeMapsLinearlyOntoEachBindingAndReachesItsEnds)
     }
 }
 
+// Back from the parameter: the control's value whose binding value lies nearest the parameter's.
+TEST(KitBindings, AParametersValueGivesTheControlValueThatSendsNearestToIt)
+{
+    struct Case { Int min, max, low, high, held; std::optional<Int> shown; };
+    const Case cases[] = {
+        {0, 100, -128, 127, 0, 50},    {0, 100, -128, 127, -128, 0}, {0, 100, -128, 127, 127, 100},
+        {0, 100, -128, 127, 2, 51},    {0, 100, -128, 127, 500, 100}, // beyond the binding: its end
+        {0, 100, 127, 0, 127, 0},      {0, 100, 127, 0, 0, 100},      {0, 7, 20, 40, 28, 3},
+        {0, 100, 0, 10, 5, 50},        {0, 100, 5, 5, 5, std::nullopt}, // one value: nothing to show
+        {10, 5, 0, 127, 3, std::nullopt},                                 // a range running backwards
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.min << ".." << c.max << " onto " << c.low << ".." << c.high << " holding " << c.held);
+        EXPECT_EQ(kit::controlValueFor(c.min, c.max, c.low, c.high, c.held), c.shown);
+    }
+}
+
 TEST(KitValues, TextsReadAsTheNumberTheyBeginWithAndEveryValueKeepsItsOwnForm)
 {
     EXPECT_EQ(kit::leadingInteger("12.9"), 12);

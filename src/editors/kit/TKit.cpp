@@ -2,6 +2,7 @@
 
 #include "editors/kit/TKitCon.h"
 #include "editors/kit/TKitProp.h"
+#include "editors/layer/LayerMixCells.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/Declaration_Module.h"
 
@@ -71,6 +72,12 @@ TKit::TKit()
         if (QvrVirPRGCont* control = New_ProgramModule::QVRLAY(parameter))
             control->PutValue(Declaration_Module::CUR_CHANNEL, layer, value);
     });
+    // And reads what they hold: the current channel's edit buffer, for a layer its program has.
+    ParameterKIT::setBindingReader([](kit::Int parameter, kit::Int layer) -> std::optional<kit::Int> {
+        if (layer < 0 || layer >= LayerMixCells::layerCount() || parameter < 0 || parameter >= 501)
+            return std::nullopt;
+        return LayerMixCells::layerValue(layer, parameter);
+    });
     buildMenus();
     // The content area under the menu bar is 1021 by 549.
     resize(1021, 549 + menuBar()->sizeHint().height());
@@ -128,6 +135,33 @@ void TKit::ResizeMe()
     canvas_->setGeometry(canvas_->x(), 0, canvas_->width(), canvasHeight);
     panel_->setGeometry(panel_->x(), canvasHeight, W, panel_->height());
     panel_->raise();
+}
+
+void TKit::followParameters()
+{
+    for (TKitCon::Int k = 0; k < canvas_->CntCount; ++k)
+        if (ParameterKIT* c = canvas_->ParK(k))
+            c->followBindings();
+}
+
+void TKit::applyStdLayer(Int channel, Int, const std::array<Int, 501>&)
+{
+    if (channel == Declaration_Module::CUR_CHANNEL && isVisible())
+        followParameters();
+}
+
+void TKit::changeEvent(QEvent* e)
+{
+    // Back from another window, where the parameters may have been edited or the channel changed.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow())
+        followParameters();
+    QMainWindow::changeEvent(e);
+}
+
+void TKit::showEvent(QShowEvent* e)
+{
+    followParameters();
+    QMainWindow::showEvent(e);
 }
 
 void TKit::scrolled(int value) { canvas_->move(canvas_->x(), -10 * value); }

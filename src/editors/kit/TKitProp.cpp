@@ -304,6 +304,9 @@ void TKitProp::writeRow(int row)
     b.high = kit::KitValue::text(text(ColMax));
     const QTableWidgetItem* active = ListP_->item(row, ColActive);
     b.active = kit::KitValue::integer(active && active->checkState() == Qt::Checked ? 1 : 0);
+    // A new binding shows at once where its parameter stands.
+    if (c->followBindings())
+        c->reDraw(false);
 }
 
 void TKitProp::AddParam()

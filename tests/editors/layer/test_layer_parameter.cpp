@@ -120,16 +120,18 @@ TEST_F(LayerParameter, MixerAndArrangementRows)
     LAY_Parameter(2, 1, 76, 80);
     LAY_Parameter(2, 1, 0, 5);
     LAY_Parameter(2, 1, 6, 0);
+    // The program window is closed: its tiles follow all the same, so they are right when it
+    // opens again.
     EXPECT_EQ(views.calls, (std::vector<std::string>{
-                               "mixer 1 column 0 80", "mixer 1 column 2 80", // every matching column
-                               "mixer 1 km1 5", "arrangement 1 km1 5",      // 0 never as a column
-                               "mixer 1 stereo 0 km2 hidden", "arrangement 1 stereo 0 km2 hidden",
+                               "tile 1 gain 80 dB", "mixer 1 column 0 80", "mixer 1 column 2 80", // every matching column
+                               "tile 1 km0 5", "mixer 1 km1 5", "arrangement 1 km1 5",            // 0 never as a column
+                               "tile 1 km1 0", "mixer 1 stereo 0 km2 hidden", "arrangement 1 stereo 0 km2 hidden",
                            }));
     // The arrangement rows only while both the maker and the arrangement window are open.
     views.calls.clear();
     D::LRMake_Win = 0;
     LAY_Parameter(2, 1, 6, 1);
-    EXPECT_EQ(views.calls, (std::vector<std::string>{"mixer 1 stereo 1 km2 shown"}));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"tile 1 km1 0", "mixer 1 stereo 1 km2 shown"}));
 }
 
 TEST_F(LayerParameter, AnotherChannelRefreshesNoViewButIsSent)

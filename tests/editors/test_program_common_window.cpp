@@ -180,6 +180,22 @@ TEST_F(CommonWindow, SoloAndMuteMadeWhileTheWindowIsAwayShowOnItsTilesWhenItCome
     Layer_Module::ResetSoloMute();
 }
 
+TEST_F(CommonWindow, TheTilesShowTheSoloAndMuteOfTheChannelWhoseProgramTheyShow)
+{
+    ASSERT_TRUE(Layer_Module::SoloLayer(3, 1, 1));
+    ASSERT_TRUE(Layer_Module::MuteLayer(3, 0, 2));
+    ASSERT_EQ(window().tile(1).Solo, 1);
+    D::CUR_CHANNEL = 5;
+    program(5).Display_Common(5);
+    EXPECT_EQ(window().tile(1).Solo, 0);
+    EXPECT_EQ(window().tile(0).Mute, 0);
+    D::CUR_CHANNEL = 3;
+    program(3).Display_Common(3);
+    EXPECT_EQ(window().tile(1).Solo, 1);
+    EXPECT_EQ(window().tile(0).Mute, 1);
+    Layer_Module::ResetSoloMute();
+}
+
 TEST_F(CommonWindow, LayerEditsMadeWhileTheWindowIsAwayShowOnItsTilesWhenItComesBack)
 {
     window().close();

@@ -258,13 +258,19 @@ PrgCOMM::PrgCOMM()
     fitStrip();
     tileViews_ = std::make_unique<TileViews>(*this);
     LayerViews::add(tileViews_.get());
-    // The tiles open with the solo and mute state the current channel's layers hold.
-    const Int ch = D::CUR_CHANNEL;
-    if (ch >= 0 && ch < 16)
-        for (Int l = 0; l < Layer_Module::kLayers; ++l) {
-            tileViews_->tileSolo(l, Layer_Module::SoloL_ON[static_cast<size_t>(ch)][static_cast<size_t>(l)]);
-            tileViews_->tileMute(l, Layer_Module::MuteL_ON[static_cast<size_t>(ch)][static_cast<size_t>(l)]);
-        }
+    showSoloMute(D::CUR_CHANNEL);
+}
+
+void PrgCOMM::showSoloMute(Int channel)
+{
+    if (channel < 0 || channel > 15)
+        return;
+    const auto& solo = Layer_Module::SoloL_ON[static_cast<size_t>(channel)];
+    const auto& mute = Layer_Module::MuteL_ON[static_cast<size_t>(channel)];
+    for (Int l = 0; l < Layer_Module::kLayers; ++l) {
+        tileViews_->tileSolo(l, solo[static_cast<size_t>(l)]);
+        tileViews_->tileMute(l, mute[static_cast<size_t>(l)]);
+    }
 }
 
 PrgCOMM::~PrgCOMM()
@@ -587,6 +593,8 @@ void PrgCOMM::showProgramCommon(Int channel, const std::vector<std::string>& cap
     texts[0] = std::to_string(D::CUR_Prg[static_cast<size_t>(channel)]) + "   " + texts[0];
     LCD_->SetCaptions(texts, main, sub);
     setTileCount(lastTile);
+    if (channel == D::CUR_CHANNEL)
+        showSoloMute(channel);
     DisplayProg(channel);
 }
 

@@ -113,6 +113,8 @@ private:
     void activated();
     void fitStrip();
     void setTileCount(Int lastTile);
+    // The tiles take the solo and mute state the channel's layers hold.
+    void showSoloMute(Int channel);
     // The screen point under a header button, where its menu opens.
     QPoint menuPoint(const QWidget& button) const;
 

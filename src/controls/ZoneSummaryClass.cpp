@@ -53,8 +53,9 @@ void ZoneSummaryClass::drawZone(QPainter& p, Int P)
 
 void ZoneSummaryClass::zoneDrawn()
 {
+    // The flags of notes marked before stay: the next ResetKeys restores their places from this
+    // fill and clears them.
     filled_ = IMG;
-    KeysOn.fill(false);
 }
 
 QRect ZoneSummaryClass::markRect(Int note)

@@ -146,6 +146,16 @@ TEST_F(ZoneStrip, KeyboardLabelsAndMarksStandWhereTheRowPlacesThem)
     EXPECT_EQ(strip.IMG.pixelColor(661, 19), QColor(0xFF, 0xFF, 0xF0));
     strip.ResetKeys();
     EXPECT_TRUE(differences(filled, strip.IMG).isEmpty());
+    // A fill between a note and the reset takes the mark away and keeps the note's flag; the
+    // reset then restores the place from the new fill and clears the flag.
+    strip.SetKeyNoteSm(0, false);
+    strip.SetKeyNoteSm(0, false);
+    strip.SetZone({1, 2, 0, 127, 3});
+    const QImage refilled = strip.IMG;
+    EXPECT_TRUE(strip.KeysOn[0]);
+    strip.ResetKeys();
+    EXPECT_FALSE(strip.KeysOn[0]);
+    EXPECT_TRUE(differences(refilled, strip.IMG).isEmpty());
 }
 
 TEST_F(ZoneStrip, TheStripOfTheCopyAndImportWindowsHasTwoRows)

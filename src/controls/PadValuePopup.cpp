@@ -85,11 +85,7 @@ void Cnt_STPOP_nor::keyPressEvent(QKeyEvent* event)
         Combo->confirm();
         hide();
         break;
-    case Qt::Key_Escape:
-        // Reaching the window (not the field), Escape too applies the field's text first.
-        Combo->confirm();
-        hide();
-        break;
+    case Qt::Key_Escape: hide(); break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

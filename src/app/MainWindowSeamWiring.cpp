@@ -9,6 +9,7 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ButtonFrame.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/shell/MainWindowSeam.h"
@@ -57,6 +58,7 @@ namespace {
                 main.BankCnt->showMulti(Declaration_Module::CUR_SetNo);
         });
     };
+    h.hideProgramSearch = [] { TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->FrameView_prg->hideSearch(); }); };
     // A delete question leaves the main window's next activation without its mode command.
     Master_Module::setBeforeDeleteQuestion([] {
         if (TMAIN* main = TMAIN::existing())

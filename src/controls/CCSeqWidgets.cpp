@@ -437,7 +437,8 @@ void StepScroll_Class::draw()
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x52, 0x52, 0x52));
-    p.drawRoundedRect(QRectF(0, 2, W, 14), 5, 5);
+    // Corners 5 by 5: arcs of 2.5 pixels' radius.
+    p.drawRoundedRect(QRectF(0, 2, W, 14), 2.5, 2.5);
     p.setFont(controlFont(12, true));
     p.setPen(Qt::white);
     drawTextAt(p, 6, 12, "-");
@@ -445,7 +446,7 @@ void StepScroll_Class::draw()
     const double left = Step_Left < Scroll_Max ? double(scUnit()) * double(Step_Left) : W - 24;
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0x73, 0x73, 0x73));
-    p.drawRoundedRect(QRectF(left, 2, 24, 14), 5, 5);
+    p.drawRoundedRect(QRectF(left, 2, 24, 14), 2.5, 2.5);
 }
 
 const QImage& StepScroll_Class::picture()

@@ -4,6 +4,7 @@
 #include "controls/CanvasSupport.h"
 #include "controls/KeyRangePicture.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace {
@@ -53,8 +54,9 @@ void ZoneSummaryClass::drawZone(QPainter& p, Int P)
 
 void ZoneSummaryClass::zoneDrawn()
 {
+    // The flags of notes marked before stay: the next ResetKeys restores their places from this
+    // fill and clears them.
     filled_ = IMG;
-    KeysOn.fill(false);
 }
 
 QRect ZoneSummaryClass::markRect(Int note)
@@ -96,4 +98,45 @@ void ZoneSummaryClass::ResetKeys()
             KeysOn[std::size_t(n)] = false;
         }
     update();
+}
+
+void ZoneSummaryClass::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = false;
+    if (CanvasSupport::isContextual(e)) {
+        if (Pop)
+            Pop();
+        e->ignore();
+        return;
+    }
+    if (!IMG.isNull()) {
+        const int w = width(), h = height();
+        QPainter p(&IMG);
+        p.setPen(QColor(0x80, 0x80, 0x80));
+        p.drawLine(1, 0, w - 1, 0);
+        p.drawLine(0, 1, 0, h - 1);
+        p.setPen(QColor(0xCC, 0xCC, 0xCC));
+        p.drawLine(1, h - 2, w - 1, h - 2);
+        p.drawLine(w - 1, 1, w - 1, h);
+    }
+    pressed_ = true;
+    update();
+    e->accept();
+}
+
+void ZoneSummaryClass::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!pressed_)
+        return;
+    pressed_ = false;
+    const int w = width(), h = height();
+    if (!IMG.isNull()) {
+        QPainter p(&IMG);
+        p.setPen(QColor(0x0B, 0x13, 0x1A));
+        p.drawLine(1, h - 2, w - 1, h - 2);
+    }
+    update();
+    const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    if (at.x >= 0 && at.x <= w && at.y >= 0 && at.y <= h && Click)
+        Click();
 }

@@ -28,10 +28,16 @@ public:
     static QRect markRect(Int note);
 
 protected:
+    // A press draws a sunken frame into the row's picture; the release darkens its bottom line
+    // and raises Click when it lies on the row. The frame's other lines stay until the next fill,
+    // marking the row last clicked. A contextual press raises Pop and draws nothing.
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
     QSize imageSize() const override { return {kWidth, kHeight}; }
     void drawZone(QPainter& p, Int program) override;
     void zoneDrawn() override;
 
 private:
     QImage filled_; // the row as the last fill drew it, under the marks
+    bool pressed_ = false;
 };

@@ -146,6 +146,16 @@ TEST_F(ZoneStrip, KeyboardLabelsAndMarksStandWhereTheRowPlacesThem)
     EXPECT_EQ(strip.IMG.pixelColor(661, 19), QColor(0xFF, 0xFF, 0xF0));
     strip.ResetKeys();
     EXPECT_TRUE(differences(filled, strip.IMG).isEmpty());
+    // A fill between a note and the reset takes the mark away and keeps the note's flag; the
+    // reset then restores the place from the new fill and clears the flag.
+    strip.SetKeyNoteSm(0, false);
+    strip.SetKeyNoteSm(0, false);
+    strip.SetZone({1, 2, 0, 127, 3});
+    const QImage refilled = strip.IMG;
+    EXPECT_TRUE(strip.KeysOn[0]);
+    strip.ResetKeys();
+    EXPECT_FALSE(strip.KeysOn[0]);
+    EXPECT_TRUE(differences(refilled, strip.IMG).isEmpty());
 }
 
 TEST_F(ZoneStrip, TheStripOfTheCopyAndImportWindowsHasTwoRows)
@@ -204,18 +214,31 @@ TEST_F(ZoneStrip, ProgramNumbersFromAFileAreRangeChecked)
 TEST_F(ZoneStrip, PressSinksReleaseClicksAndContextualClickOnlyPops)
 {
     strip.SetZone({1, 2, 36, 96, 3});
-    EXPECT_TRUE(ctl::press(strip, 100, 10));
-    EXPECT_EQ(ctl::shot(strip).pixelColor(100, 0), QColor(128, 128, 128));
-    ctl::release(strip, 100, 10);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_NE(ctl::shot(strip).pixelColor(100, 0), QColor(128, 128, 128));
-    ctl::press(strip, 100, 10);
-    ctl::release(strip, ZoneSummaryClass::kWidth + 40, 10);
-    EXPECT_EQ(clicks, 1);
-    EXPECT_FALSE(strip.mDown); // the frame comes back up after a release outside
+    const QImage filled = strip.IMG;
+    // A contextual press only pops: no frame.
     EXPECT_FALSE(ctl::press(strip, 100, 10, Qt::RightButton));
     EXPECT_EQ(pops, 1);
-    EXPECT_FALSE(strip.mDown);
+    EXPECT_EQ(strip.IMG, filled);
+    // The press sinks the row; the release darkens the bottom line and clicks; the frame's top,
+    // left and right lines stay until the next fill.
+    const int h = ZoneSummaryClass::kHeight, w = ZoneSummaryClass::kWidth;
+    EXPECT_TRUE(ctl::press(strip, 100, 10));
+    EXPECT_EQ(strip.IMG.pixelColor(100, 0), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(strip.IMG.pixelColor(100, h - 2), QColor(0xCC, 0xCC, 0xCC));
+    ctl::release(strip, 100, 10);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strip.IMG.pixelColor(100, h - 2), QColor(0x0B, 0x13, 0x1A));
+    EXPECT_EQ(strip.IMG.pixelColor(100, 0), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(strip.IMG.pixelColor(0, 10), QColor(0x80, 0x80, 0x80));
+    EXPECT_EQ(strip.IMG.pixelColor(w - 1, 10), QColor(0xCC, 0xCC, 0xCC));
+    // A release beside the row raises nothing and leaves the frame with its dark bottom line.
+    ctl::press(strip, 100, 10);
+    ctl::release(strip, w + 40, 10);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(strip.IMG.pixelColor(100, h - 2), QColor(0x0B, 0x13, 0x1A));
+    // The next fill takes the frame away.
+    strip.SetZone({1, 2, 36, 96, 3});
+    EXPECT_EQ(strip.IMG, filled);
 }
 
 } // namespace

@@ -144,7 +144,7 @@ protected:
     // then on the program's row; false when the chooser or the row is missing.
     static bool chooseZoneProgram(SetupWin& w, Int program)
     {
-        ctl::click(*w.ZonePanel->LCD, 100, 10);
+        ctl::click(*w.ZonePanel->LCD, 20, 22);
         QApplication::processEvents();
         ProgSelect* chooser = ProgSelect::existing();
         if (!chooser)

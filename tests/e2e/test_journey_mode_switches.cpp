@@ -135,7 +135,7 @@ TEST_P(LeavingMultiMode, WithDiscardGivesEveryChannelItsProgramBack)
     }
     ASSERT_EQ(D::CUR_CHANNEL, zone);
 
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_NE(chooser, nullptr);

@@ -175,7 +175,7 @@ protected:
             ASSERT_TRUE(duplicate.ran());
         }
         ASSERT_EQ(D::CUR_CHANNEL, 1);
-        ctl::click(*setup.ZonePanel->LCD, 100, 10);
+        ctl::click(*setup.ZonePanel->LCD, 20, 22);
         QApplication::processEvents();
         ProgSelect* chooser = ProgSelect::existing();
         ASSERT_TRUE(chooser && chooser->isVisible());

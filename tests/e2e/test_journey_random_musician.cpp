@@ -362,7 +362,7 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
     testsupport::shownMessages().clear();
 
     SetupWin& setup = *SetupWin::existing();
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
     pickFromTheChooser(program);
     ASSERT_FALSE(HasFatalFailure());
 
@@ -515,7 +515,7 @@ TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds
     openTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
     SetupWin& setup = *SetupWin::existing();
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
     pickFromTheChooser(3);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(D::CUR_Prg[0], 3);
@@ -586,7 +586,7 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
                 return int(i);
         return std::nullopt;
     });
-    ctl::click(*setup.ZonePanel->LCD, 100, 10);
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
     pickFromTheChooser(3);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), 3);

@@ -452,7 +452,7 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
          }},
         {"the zone display's program chooser",
          [&] {
-             ctl::click(display, 100, 10);
+             ctl::click(display, 20, 22);
              chooseInSelector("Szone", other);
          }},
         {"the mixer strip's program chooser on the zone's channel",

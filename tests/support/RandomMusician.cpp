@@ -381,7 +381,7 @@ std::string pickOnZoneDisplay(RandomMusician& m)
     const Int id = someProgram(m);
     if (zonePickLeftOut(m) || fmPickLeftOut(m, id))
         return {};
-    ctl::click(*setup->ZonePanel->LCD, 100, 10);
+    ctl::click(*setup->ZonePanel->LCD, 20, 22);
     if (!chooseInChooser(id))
         return {};
     return "program " + programText(id) + " from the zone display's program chooser";

@@ -317,17 +317,13 @@ void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
     }
 }
 
-void MixerMtnClass::ChanBut_showPRBanks(Int channel)
-{
-    if (setLoadON)
-        setLoadON();
-    ProgSelect::instance().ShowMe("CMix", channel, 0);
-}
+void MixerMtnClass::ChanBut_showPRBanks(Int channel) { ProgSelect::instance().ShowMe("CMix", channel, 0); }
 
 void MixerMtnClass::ChanBut_showEdit(Int channel)
 {
-    if (setLoadON)
-        setLoadON();
+    // Coming back from the program editor brings the headers only, not every channel again.
+    if (setDISREC)
+        setDISREC();
     MainWindowSeam::selectChannel(channel);
     if (!TMAIN_Module::open("edit-program"))
         showProblem("Program editor", "The program editor could not be opened.");

@@ -47,6 +47,8 @@ public:
     // ---- what the window provides ----
     // Sets the window's LoadON (another window or a dialog opened from the mixer is in front).
     std::function<void()> setLoadON;
+    // Sets the window's DISREC (its next activation asks for the volume/pan section only).
+    std::function<void()> setDISREC;
     // The window's Load command (asks for a mixer file and applies it).
     std::function<void()> loadRequested;
     // The window's Save command (asks where and writes the mixer block).

@@ -34,6 +34,7 @@ MixerP::MixerP()
     mix_ = new MixerMtnClass(this);
     mix_->setGeometry(0, 0, 1126, 740);
     mix_->setLoadON = [this] { LoadON = true; };
+    mix_->setDISREC = [this] { DISREC = true; };
     mix_->loadRequested = [this] { LoadMIXER(); };
     mix_->saveRequested = [this](const std::string& block) { SaveMIXER(block); };
     attachWindow(this, {.openCount = &D::MixerP_Win});

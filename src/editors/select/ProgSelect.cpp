@@ -7,6 +7,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/VIMSearchCombo.h"
 #include "editors/setup/New_SetupModule.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
@@ -81,7 +82,12 @@ ProgSelect::ProgSelect()
     ButView->move(-200, -200);
 
     BBuser = makeButton("USER", QRect(332, 29, 88, 20), 10, 95);
-    BBuser->Click = [this] { GridShow_Type(kUser); };
+    BBuser->Click = [this] {
+        // As the main window's user list does, this list puts the main window's program search
+        // box away; the chooser's own search box stays as it is.
+        MainWindowSeam::hideProgramSearch();
+        GridShow_Type(kUser);
+    };
     BBank3 = makeButton("All Programs", QRect(332, 58, 88, 20), 10, 95);
     BBank3->Click = [this] { GridShow_Type(kAll); };
     BAZ = makeButton("A...Z", QRect(429, 29, 88, 20), 11, 95);

@@ -168,10 +168,11 @@ void Initialize_QVRSTP_ini_Ribbon()
 {
     if (Initialized_QVRSTP_ini_Ribbon)
         return;
+    // Marked before the build: a build that fails is not tried again at the next showing.
+    Initialized_QVRSTP_ini_Ribbon = true;
     apply(MLT_COMM, "MLT_COMM", descriptors::ribbonSettingRows());
     describe(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentRows());
     place(MLT_COMM, "MLT_COMM", descriptors::ribbonAssignmentPlacement());
-    Initialized_QVRSTP_ini_Ribbon = true;
 }
 
 void Initialize_QVRSTP_IF_Zone()

@@ -46,11 +46,8 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : ControlHost(parent)
     LCD = new LCDClass(this);
     LCD->setGeometry(16, 14, 206, 33);
     LCD->style = 0;
-    LCD->Add_Label(6, 2, 196, 15, false, 12, true, QColor(0xE9, 0xE9, 0xE9));
+    // One caption slot: the program's number and name (the other captions are kept, not drawn).
     LCD->Add_Label(2, 16, 40, 15, false, 10, false, QColor(0xE9, 0xE9, 0xE9));
-    LCD->Add_Label(46, 16, 80, 15, false, 10, false, QColor(0xB8, 0xD8, 0xE8));
-    LCD->Add_Label(126, 16, 78, 15, false, 10, false, QColor(0xB8, 0xD8, 0xE8));
-    LCD->Add_Label(0, 0, 0, 0, false, 10, false, QColor(0xE9, 0xE9, 0xE9));
     LCD->Click = [](Int slot) {
         // The program chooser of the zone ("Program Assign" shows the program selector).
         if (slot == 0)

@@ -1,6 +1,7 @@
 #pragma once
-// The multi window's zone strip: the common settings of the current zone. Its program on a
-// small display (number and name, four-digit number, category, subcategory), the key range and
+// The multi window's zone strip: the common settings of the current zone. Its program's number
+// and name on a small display (which keeps the four-digit number, category and subcategory among
+// its captions too), the key range and
 // the velocity range as two range bars, a note indicator, "Edit Program" and the zone's common
 // controls (New_SetupModule::MLT_ZONE, group 43) drawn by the strip. Every edit goes through a
 // zone control to the setup dispatch, which stores, sends and calls back here.

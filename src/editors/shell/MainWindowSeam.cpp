@@ -66,4 +66,10 @@ void editMultiChanged()
         hooks().editMultiChanged();
 }
 
+void hideProgramSearch()
+{
+    if (hooks().hideProgramSearch)
+        hooks().hideProgramSearch();
+}
+
 } // namespace MainWindowSeam

@@ -37,6 +37,8 @@ struct Hooks {
     std::function<void(Int channel)> selectChannel;
     // The edit multi changed (its zones or a zone's program): the main window shows it again.
     std::function<void()> editMultiChanged;
+    // The main window's program search box is put away.
+    std::function<void()> hideProgramSearch;
 };
 
 Hooks& hooks();
@@ -54,5 +56,6 @@ bool selectMulti(Int id);
 void writeStoredMulti(Int number);
 void selectChannel(Int channel);
 void editMultiChanged();
+void hideProgramSearch();
 
 } // namespace MainWindowSeam

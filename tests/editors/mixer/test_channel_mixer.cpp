@@ -496,6 +496,10 @@ TEST_F(ChannelMixer, ComingBackFromTheProgramEditorOrADialogAsksOnlyWhatItShould
     // Otherwise every channel again.
     MixerP::instance().Event_Activate();
     EXPECT_TRUE(Mix_Module::receiving());
+    // A header's corner opens the program editor: back from it, the volume/pan section only.
+    mix().ChanBut_showEdit(2);
+    EXPECT_TRUE(MixerP::instance().DISREC);
+    EXPECT_FALSE(MixerP::instance().LoadON);
 }
 
 TEST_F(ChannelMixer, TheOpenersOpenTheMixerOrOnlyReceiveTheChannels)

@@ -46,6 +46,7 @@
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "editors/select/SetupSel.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/New_SetupModule.h"
@@ -69,6 +70,8 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace D = Declaration_Module;
 namespace NP = New_ProgramModule;
@@ -664,10 +667,17 @@ TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
     EXPECT_LT(position(byName, 4401), position(byName, 4400));
     std::sort(byName.begin(), byName.end());
     EXPECT_EQ(byName, stored);
-    // "USER": the stored user programs in ID order, whatever was shown.
+    // "USER": the stored user programs in ID order, whatever was shown; the main window's
+    // program search box goes, the chooser's own stays.
+    int mainSearchHidden = 0;
+    const auto hide = std::exchange(MainWindowSeam::hooks().hideProgramSearch, [&] { ++mainSearchHidden; });
+    ctl::click(*w->BByName, 10, 8);
     ctl::click(*w->BBuser, 10, 8);
+    MainWindowSeam::hooks().hideProgramSearch = hide;
     EXPECT_EQ(shown(g), user);
     EXPECT_EQ(g.Heading, "");
+    EXPECT_EQ(mainSearchHidden, 1);
+    EXPECT_TRUE(w->SearchB->isVisible());
     w->close();
     QApplication::processEvents();
 }

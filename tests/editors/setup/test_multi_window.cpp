@@ -462,7 +462,11 @@ TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
     ASSERT_EQ(D::CUR_CHANNEL, 2);
     testsupport::settle();
     LCDClass& display = *w.ZonePanel->LCD;
-    ctl::click(display, 100, 10);
+    ASSERT_EQ(display.Count, 1) << "one caption slot: the program's number and name";
+    ctl::click(display, 60, 10); // beside the slot: nothing opens
+    QApplication::processEvents();
+    EXPECT_EQ(ProgSelect::existing() ? ProgSelect::existing()->isVisible() : false, false);
+    ctl::click(display, 20, 22);
     QApplication::processEvents();
     ProgSelect* chooser = ProgSelect::existing();
     ASSERT_NE(chooser, nullptr) << "the click on the program name opened the chooser";

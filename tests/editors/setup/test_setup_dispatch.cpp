@@ -118,6 +118,22 @@ TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)
     EXPECT_EQ(S::MLT_COMM.ref(110, "MLT_COMM").Group, 0);
     S::Initialize_QVRSTP_ini_Ribbon();
     EXPECT_EQ(S::MLT_COMM.ref(110, "MLT_COMM").Group, 372);
+    const QvrVirPRGCont& center2 = S::MLT_COMM.ref(1009, "MLT_COMM");
+    EXPECT_EQ(std::vector<Int>({center2.CntType, center2.Left, center2.Top, center2.width, center2.Height,
+                                center2.Min, center2.Max}),
+              std::vector<Int>({5, 220, 60, 50, 30, 0, 127}));
+    const QvrVirPRGCont& curve2 = S::MLT_COMM.ref(126, "MLT_COMM");
+    EXPECT_EQ(std::vector<Int>({curve2.Min, curve2.Max, curve2.NRPN_s, curve2.NRPN_i, curve2.NRPN_p}),
+              std::vector<Int>({1, 9, 2, 12, 7}));
+    for (Int p : {117, 127}) // a ribbon section has no mode
+        EXPECT_EQ(S::MLT_COMM.at(p) ? S::MLT_COMM.at(p)->Group : 0, 0) << p;
+    // A second call describes nothing anew.
+    S::MLT_COMM.ref(126, "MLT_COMM").Max = 4;
+    S::Initialize_QVRSTP_ini_Ribbon();
+    EXPECT_EQ(S::MLT_COMM.ref(126, "MLT_COMM").Max, 4);
+    for (Int p : {0, 99, 129, 199, 2931})
+        EXPECT_EQ(S::MLT_SW.at(p), nullptr) << p;
+    EXPECT_NE(S::MLT_SW.at(2930), nullptr);
 }
 
 TEST_F(SetupDispatch, StartUpRunsTheFXEditorTablesThirdAndARebuildDescribesTheRibbonAgain)
@@ -308,6 +324,41 @@ TEST_F(SetupDispatch, VolumeAndPanLinkToTheirControllerOneHopEach)
     S::MLT_CNT.ref(194, "MLT_CNT").PutValue(0, 0, 33); // knob 1's entry: the pan follows
     EXPECT_EQ(sent(), msg(5, 0, 2, 19, 5, 33) + " 112=0 113=0 114=25 118=64 119=33");
     EXPECT_EQ(multi().read_ZONE_Common_Pan(0), 33);
+}
+
+TEST_F(SetupDispatch, AnEntryLinksOnlyOnVolumeOrPanWithAModeOfZeroOrMore)
+{
+    // Slider 1's entry: destination 11 (mode 0), then destination 7 with mode -1: only the slider.
+    QvrVirPRGCont& entry = S::MLT_CNT.ref(44, "MLT_CNT");
+    entry.SetCont(44, "Entry", -1, 127, 713, 37, 2, 4, 5, 37);
+    multi().write_ZONE_Common_Volume(0, 50);
+    struct Case { Int destination, mode; };
+    for (Case c : {Case{11, 0}, Case{7, -1}}) {
+        SCOPED_TRACE(c.destination);
+        multi().w_MULTI_PAR_VALUE(37, 0, 40, c.destination);
+        multi().w_MULTI_PAR_VALUE(37, 0, 47, c.mode);
+        sent();
+        Win_Manage_Module::SetupHasChanged = false;
+        entry.PutValue(0, 0, 90 + c.mode);
+        EXPECT_EQ(sent(), msg(5, 0, 2, 4, 5, 90 + c.mode));
+        EXPECT_EQ(multi().read_ZONE_Common_Volume(0), 50);
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    }
+}
+
+TEST_F(SetupDispatch, InputChannelIsOnlySentAndAGroupWithoutARowOnlyMarks)
+{
+    const auto image = multi().DATA;
+    zone(40).PutValue(0, 1, 3);
+    EXPECT_EQ(sent(), msg(5, 1, zone(40).NRPN_s, zone(40).NRPN_i, zone(40).NRPN_p, 3));
+    EXPECT_EQ(multi().DATA, image);
+    QvrVirPRGCont other;
+    other.Group = 15;
+    Win_Manage_Module::SetupHasChanged = false;
+    S::STP_ValueChanged(other, 0, 3500, 4);
+    EXPECT_EQ(sent(), "");
+    EXPECT_EQ(multi().DATA, image);
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
 }
 
 TEST_F(SetupDispatch, RiffPositionsAreSentInTwoPartsAndTheStopStaysAfterTheStart)

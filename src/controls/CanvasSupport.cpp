@@ -4,6 +4,7 @@
 
 #include <QFontMetricsF>
 #include <QKeyEvent>
+#include <QPainter>
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <QWidget>
@@ -26,6 +27,16 @@ QFont arial(int64_t size, bool bold)
     f.setPixelSize(static_cast<int>(std::max<int64_t>(1, size)));
     f.setBold(bold);
     return f;
+}
+
+void pressedFrame(QPainter& p, int w, int h, int bottom)
+{
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawLine(1, 0, w - 1, 0);
+    p.drawLine(0, 1, 0, h - 1);
+    p.setPen(QColor(0xCC, 0xCC, 0xCC));
+    p.drawLine(1, bottom, w - 1, bottom);
+    p.drawLine(w - 1, 1, w - 1, h);
 }
 
 QFont plain(int64_t size, bool bold)

@@ -12,6 +12,7 @@
 
 class QKeyEvent;
 class QMouseEvent;
+class QPainter;
 class QSinglePointEvent;
 class QWheelEvent;
 class QWidget;
@@ -28,6 +29,10 @@ int clampChannel(int64_t v);
 QColor rgb(int64_t r, int64_t g, int64_t b);
 // (r + n, g + n, b + n), each channel limited.
 QColor shade(int64_t r, int64_t g, int64_t b, int64_t n);
+
+// The sunken frame of a pressed tile w x h: dark top and left edges, light right edge and a
+// light bottom line on row `bottom`.
+void pressedFrame(QPainter& p, int w, int h, int bottom);
 
 // The caption font: "Arial" at the given point size, used as a pixel size.
 QFont arial(int64_t size, bool bold = false);

@@ -103,12 +103,7 @@ void ZoneSumClass::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, IMG);
     if (mDown) {
         const int W = width(), H = height();
-        p.setPen(QColor(128, 128, 128));
-        p.drawLine(1, 0, W - 1, 0);
-        p.drawLine(0, 1, 0, H - 1);
-        p.setPen(QColor(204, 204, 204));
-        p.drawLine(1, H - 1, W - 1, H - 1);
-        p.drawLine(W - 1, 1, W - 1, H);
+        CanvasSupport::pressedFrame(p, W, H, H - 1);
     }
 }
 

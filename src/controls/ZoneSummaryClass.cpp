@@ -112,12 +112,7 @@ void ZoneSummaryClass::mousePressEvent(QMouseEvent* e)
     if (!IMG.isNull()) {
         const int w = width(), h = height();
         QPainter p(&IMG);
-        p.setPen(QColor(0x80, 0x80, 0x80));
-        p.drawLine(1, 0, w - 1, 0);
-        p.drawLine(0, 1, 0, h - 1);
-        p.setPen(QColor(0xCC, 0xCC, 0xCC));
-        p.drawLine(1, h - 2, w - 1, h - 2);
-        p.drawLine(w - 1, 1, w - 1, h);
+        CanvasSupport::pressedFrame(p, w, h, h - 2);
     }
     pressed_ = true;
     update();

@@ -250,8 +250,8 @@ void UpdateZuvDrawBar(Int parameter, Int value)
         (*setValue)(channel, parameter, Drawbar_8_Value_Get(value));
     else if (steps == 0)
         (*setValue)(channel, parameter, value);
-    else
-        return; // a drawbar scale the editor does not know: nothing stored, nothing repainted
+    // A drawbar scale the editor does not know stores nothing; the drawbar is still repainted
+    // from the value it holds.
     tell(&Views::organRepaint, parameter, MacModule::MACX);
 }
 

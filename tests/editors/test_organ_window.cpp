@@ -285,7 +285,7 @@ TEST_F(OrganWindow, LiveModeShowsTheRailWhereTheDrawbarsStood)
     EXPECT_EQ(w.ZvC_DrawBar->backBuffer().pixel(inside), drawn);
 }
 
-TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleIsNeitherStoredNorRepainted)
+TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleStoresNothingAndRepaintsTheHeldValue)
 {
     ZuvWin& w = ZuvWin::instance();
     w.show();
@@ -300,7 +300,9 @@ TEST_F(OrganWindow, ADrawbarControllerOnAnUnknownScaleIsNeitherStoredNorRepainte
     PRG_Zuv[1][73] = 5;
     Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[1], 100);
     EXPECT_EQ(PRG_Zuv[1][73], 5);
-    EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Off);
+    EXPECT_EQ(w.TimCC->mode(), platform::Timer::Mode::Single);
+    w.TimCC->fire();
+    EXPECT_EQ(organControl(73).mValue, 5);
     PRG_Zuv[1][8] = 0;
     Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[1], 100);
     EXPECT_EQ(PRG_Zuv[1][73], 100);

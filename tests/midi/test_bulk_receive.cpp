@@ -111,12 +111,11 @@ TEST_F(BulkReceive, StartHandsTheRangeToTheEngineAndClosesAfterItStops)
 TEST_F(BulkReceive, WrongRangesRequestNothing)
 {
     showWith(465, [&](M_REC& d) {
-        // A backwards range stays as typed; the others are shown as the whole numbers tested (an
-        // empty From is tested as 0, which the field shows as its least, 1).
+        // A backwards range stays as typed; the others are shown as the whole numbers tested.
         struct Case {
             const char *from, *to, *fromShown;
         };
-        for (const Case& c : {Case{"30.5", "20", "30.5"}, Case{"", "20", "1"}, Case{"9000", "8191", "9000"}}) {
+        for (const Case& c : {Case{"30.5", "20", "30.5"}, Case{"9000", "8191", "9000"}}) {
             d.E_From->setText(c.from);
             d.E_To->setText(c.to);
             d.StartCom->click();
@@ -126,8 +125,28 @@ TEST_F(BulkReceive, WrongRangesRequestNothing)
         EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
         d.CancelCom->click();
     });
-    EXPECT_EQ(shownMessages().size(), 3u);
+    EXPECT_EQ(shownMessages().size(), 2u);
     EXPECT_TRUE(refreshed.empty());
+}
+
+TEST_F(BulkReceive, AnEmptyFromCountsAsZeroAndStartsTheRequestThere)
+{
+    int64_t first = -1;
+    bool requested = false;
+    std::string fromShown;
+    showWith(465, [&](M_REC& d) {
+        d.E_From->setText("");
+        d.E_To->setText("20");
+        d.StartCom->click();
+        first = ObjectModule::I_O_I().Range_Lo;
+        requested = ObjectModule::I_O_I().Receive_ON;
+        fromShown = d.E_From->text().toStdString();
+        d.CancelCom->click();
+    });
+    EXPECT_TRUE(requested);
+    EXPECT_EQ(first, 0);
+    EXPECT_EQ(fromShown, "0");
+    EXPECT_TRUE(shownMessages().empty());
 }
 
 TEST_F(BulkReceive, CancelCloseButtonAndEscapeStopTheEngine)

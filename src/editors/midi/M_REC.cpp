@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalBlocker>
 
 namespace {
 
@@ -166,10 +167,14 @@ void M_REC::StartCom_Action()
         platform::messageBox("Wrong Range!");
         return;
     }
-    E_From->setText(QString::number(from));
-    E_To->setText(QString::number(to));
-    // Object IDs of the instrument are 1-8191: an empty or zero From asks for nothing.
-    if (to > 8191 || from < 1 || !kindOf(RecType)) {
+    // The fields show the whole numbers the request uses (an empty From is 0), as they are:
+    // the typing rule that lifts a value below 1 applies to what the user types.
+    {
+        const QSignalBlocker fromBlock(E_From), toBlock(E_To);
+        E_From->setText(QString::number(from));
+        E_To->setText(QString::number(to));
+    }
+    if (to > 8191 || from < 0 || !kindOf(RecType)) {
         platform::messageBox("Wrong Range!");
         return;
     }

@@ -12,8 +12,10 @@
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/FileDialogs.h"
 #include "support/ReceiveTestBench.h"
 #include "support/WhileOpen.h"
 
@@ -249,4 +251,34 @@ TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorS
     testsupport::pumpFor(100); // no message may follow
     EXPECT_EQ(shownMessages().size(), 1u);
     EXPECT_LT(took.elapsed(), M_REC_SM::kGiveUpMs) << "the window waited out its give-up time";
+}
+
+// "Save FX Chain As...": once the chain being edited is in, the save dialog proposes its name
+// without the blanks around it; after another kind of run nothing is saved.
+TEST_F(ProgressWindows, SavingTheReceivedChainProposesItsNameWithoutTheBlanksAroundIt)
+{
+    const int64_t before = ObjectModule::Cur_Chain;
+    ObjectModule::Cur_Chain = 33;
+    FXChainClass& chain = Declaration_Module::MtnChain[33].create();
+    chain.Chain = std::string("  Big Hall   ") + std::string(7, ' ') + std::string(30, '\0');
+    chain.DAT_C = ByteBuffer(500);
+    std::vector<platform::FileDialogRequest> asked;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        asked.push_back(r);
+        return std::nullopt; // cancelled: nothing is written
+    });
+    for (int64_t run : {205, 502}) {
+        M_REC_SM& w = M_REC_SM::instance();
+        w.FunctionX = "saveas";
+        w.RecType = run;
+        w.Actions();
+        QApplication::processEvents();
+    }
+    platform::setFileDialogHandler({});
+    Declaration_Module::MtnChain[33].clear();
+    ObjectModule::Cur_Chain = before;
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].suggestedName, "Big Hall");
+    EXPECT_TRUE(shownMessages().empty());
 }

@@ -18,6 +18,7 @@
 #include "platform/FileDialogs.h"
 #include "support/ReceiveTestBench.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -281,4 +282,37 @@ TEST_F(ProgressWindows, SavingTheReceivedChainProposesItsNameWithoutTheBlanksAro
     EXPECT_TRUE(asked[0].save);
     EXPECT_EQ(asked[0].suggestedName, "Big Hall");
     EXPECT_TRUE(shownMessages().empty());
+}
+
+// The receive-progress window closes at a press on itself or on its status text, and at Escape on
+// its progress bar; the work is then not finished by the window.
+TEST_F(ProgressWindows, APressOnTheWindowOrItsTextOrEscapeOnItsBarClosesItWithoutTheEndAction)
+{
+    sim->setSilent(true);
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ++ran; };
+    const std::vector<std::function<void(M_BAR_PN&)>> closers = {
+        [](M_BAR_PN& w) { testsupport::events::press(&w, QPoint(150, 32)); },
+        [](M_BAR_PN& w) { testsupport::events::press(w.Stat, QPoint(20, 8)); },
+        [](M_BAR_PN& w) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+            QApplication::sendEvent(w.PBar, &key);
+        },
+    };
+    for (std::size_t i = 0; i < closers.size(); ++i) {
+        bool shown = false;
+        whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+            shown = true;
+            closers[i](w);
+        });
+        M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+        EXPECT_TRUE(shown) << i;
+        EXPECT_FALSE(M_BAR_PN::exists()) << i;
+        EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON) << i;
+        // Closed by the hand, not given up on: nothing said, and the editor stays on line.
+        EXPECT_TRUE(shownMessages().empty()) << i;
+        EXPECT_FALSE(InstrumentPresence::offLine()) << i;
+    }
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
 }

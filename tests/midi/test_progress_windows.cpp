@@ -12,10 +12,13 @@
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/FileDialogs.h"
 #include "support/ReceiveTestBench.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -249,4 +252,67 @@ TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorS
     testsupport::pumpFor(100); // no message may follow
     EXPECT_EQ(shownMessages().size(), 1u);
     EXPECT_LT(took.elapsed(), M_REC_SM::kGiveUpMs) << "the window waited out its give-up time";
+}
+
+// "Save FX Chain As...": once the chain being edited is in, the save dialog proposes its name
+// without the blanks around it; after another kind of run nothing is saved.
+TEST_F(ProgressWindows, SavingTheReceivedChainProposesItsNameWithoutTheBlanksAroundIt)
+{
+    const int64_t before = ObjectModule::Cur_Chain;
+    ObjectModule::Cur_Chain = 33;
+    FXChainClass& chain = Declaration_Module::MtnChain[33].create();
+    chain.Chain = std::string("  Big Hall   ") + std::string(7, ' ') + std::string(30, '\0');
+    chain.DAT_C = ByteBuffer(500);
+    std::vector<platform::FileDialogRequest> asked;
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        asked.push_back(r);
+        return std::nullopt; // cancelled: nothing is written
+    });
+    for (int64_t run : {205, 502}) {
+        M_REC_SM& w = M_REC_SM::instance();
+        w.FunctionX = "saveas";
+        w.RecType = run;
+        w.Actions();
+        QApplication::processEvents();
+    }
+    platform::setFileDialogHandler({});
+    Declaration_Module::MtnChain[33].clear();
+    ObjectModule::Cur_Chain = before;
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].suggestedName, "Big Hall");
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// The receive-progress window closes at a press on itself or on its status text, and at Escape on
+// its progress bar; the work is then not finished by the window.
+TEST_F(ProgressWindows, APressOnTheWindowOrItsTextOrEscapeOnItsBarClosesItWithoutTheEndAction)
+{
+    sim->setSilent(true);
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ++ran; };
+    const std::vector<std::function<void(M_BAR_PN&)>> closers = {
+        [](M_BAR_PN& w) { testsupport::events::press(&w, QPoint(150, 32)); },
+        [](M_BAR_PN& w) { testsupport::events::press(w.Stat, QPoint(20, 8)); },
+        [](M_BAR_PN& w) {
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+            QApplication::sendEvent(w.PBar, &key);
+        },
+    };
+    for (std::size_t i = 0; i < closers.size(); ++i) {
+        bool shown = false;
+        whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+            shown = true;
+            closers[i](w);
+        });
+        M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+        EXPECT_TRUE(shown) << i;
+        EXPECT_FALSE(M_BAR_PN::exists()) << i;
+        EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON) << i;
+        // Closed by the hand, not given up on: nothing said, and the editor stays on line.
+        EXPECT_TRUE(shownMessages().empty()) << i;
+        EXPECT_FALSE(InstrumentPresence::offLine()) << i;
+    }
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(testsupport::modalBoxesShown(), 0);
 }

@@ -54,6 +54,9 @@ M_REC_SM::M_REC_SM() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     // The default button lies outside the visible area: Return cancels.
     StartCom = new QPushButton("X", this);
     StartCom->setGeometry(558, -4, 48, 22);
+    QFont bf = StartCom->font();
+    bf.setPixelSize(12);
+    StartCom->setFont(bf);
     StartCom->setDefault(true);
     connect(StartCom, &QPushButton::clicked, this, [this] { StartCom_Action(); });
     auto* closing = new platform::Timer(this, 200);

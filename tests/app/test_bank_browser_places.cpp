@@ -18,6 +18,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
+#include "model/MacModule.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
@@ -272,6 +273,7 @@ TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
     LscrollClass& scroller = *strip.ScrollZn();
     ASSERT_TRUE(scroller.isVisibleTo(&strip));
     EXPECT_EQ(scroller.geometry().left(), 703);
+    EXPECT_EQ(scroller.height(), MacModule::MACX ? 259 : 259 - 16);
     EXPECT_EQ(scroller.Max, 9);
     // The wheel over the strip takes the rows up one zone per notch.
     for (int i = 0; i < 12; ++i)
@@ -284,9 +286,15 @@ TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
     EXPECT_FALSE(scroller.isVisibleTo(&strip));
     EXPECT_EQ(strip.ZoneSum(0)->y(), 0);
     EXPECT_EQ(rowsInView(), 9);
-    // Ten zones: 9 x 30 = 270 is not above 259, so the scroller shows.
+    // Ten zones: 9 x 30 = 270 is not above 259, so the scroller shows, and it still runs to
+    // position 9, where row 9 is the only one in view.
     strip.ArrZones(10, zone);
     EXPECT_TRUE(scroller.isVisibleTo(&strip));
+    EXPECT_EQ(scroller.Max, 9);
+    for (int i = 0; i < 12; ++i)
+        ctl::wheel(strip, 300, 100, true);
+    EXPECT_EQ(scroller.Value, 9);
+    EXPECT_EQ(strip.ZoneSum(9)->y(), 0);
 }
 
 TEST_F(BankBrowser, AZoneRowOpensTheMultiAndZoneEditorsOnThatZone)

@@ -26,6 +26,7 @@
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/SlidWin.h"
 #include "editors/program/pads/PadsCon.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
@@ -655,6 +656,34 @@ TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
     EXPECT_EQ(window().childAt(middle), mixer);
     const QPoint leftEdge = mixer->mapTo(&window(), QPoint(2, mixer->height() / 2));
     EXPECT_EQ(window().childAt(leftEdge), mixer);
+}
+
+// A right click on the window offers full screen where the system has no button for it, at the
+// click's place on the screen; where it has one, the click offers nothing.
+TEST_F(CommonWindow, ARightClickOffersFullScreenWhereTheSystemHasNoButtonForIt)
+{
+    auto& h = MainWindowSeam::hooks();
+    const auto keptOn = h.windowMenuOnContextClick;
+    const auto keptMenu = h.windowMenu;
+    QWidget* poppedFor = nullptr;
+    QPoint poppedAt;
+    h.windowMenu = [&](QWidget* w, Int x, Int y) {
+        poppedFor = w;
+        poppedAt = QPoint(int(x), int(y));
+    };
+    for (const bool offered : {false, true}) {
+        poppedFor = nullptr;
+        h.windowMenuOnContextClick = [offered] { return offered; };
+        const QPoint local(400, 120);
+        QContextMenuEvent e(QContextMenuEvent::Mouse, local, window().mapToGlobal(local));
+        QApplication::sendEvent(&window(), &e);
+        EXPECT_EQ(poppedFor, offered ? &window() : nullptr);
+        if (offered)
+            EXPECT_EQ(poppedAt, window().mapToGlobal(local));
+    }
+    h.windowMenuOnContextClick = keptOn;
+    h.windowMenu = keptMenu;
+    EXPECT_EQ(window().ButVPT().toolTip(), QStringLiteral("Virtual Parameter Table"));
 }
 
 // The layer strip starts at -4, 158 and is as wide as the window, down to its bottom edge.

@@ -4,6 +4,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/midi/MIDI_IO.h"
+#include "model/MacModule.h"
 
 #include <QPainter>
 #include <QWheelEvent>
@@ -69,17 +70,17 @@ void ZoneArrayCont::PosZones(Int offset)
     for (Int i = 0; i < kRows; ++i)
         rows_[std::size_t(i)]->move(0, int(kRowStep * i + offset));
     // The scroller shows when the last row's top, unscrolled, reaches the strip's bottom edge;
-    // it runs no further than the last row.
+    // its nine positions are the same for any number of zones.
     const Int last = NoOfZones();
     const bool needed = last >= 0 && last * kRowStep >= height();
-    scroll_->Max = std::clamp<Int>(last, 0, kScrollPositions);
     scroll_->setVisible(needed);
     scroll_->reDraw(false);
 }
 
 void ZoneArrayCont::resizeEvent(QResizeEvent*)
 {
-    scroll_->setGeometry(kScrollerLeft, 0, 16, std::max(1, height()));
+    // As high as the strip on the macOS build, 16 pixels short of its foot elsewhere.
+    scroll_->setGeometry(kScrollerLeft, 0, 16, std::max(1, MacModule::MACX ? height() : height() - 16));
     scroll_->Value = 0;
     PosZones(0);
 }

@@ -54,7 +54,6 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
 void KeyZones::ShowMe(const std::string& kind)
 {
     Typex = kind;
-    int stripHeight = 338;
     if (QString::fromStdString(kind).compare("L", Qt::CaseInsensitive) == 0) {
         MtnProgClass* p = currentProgram();
         CCount = p ? std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers) : 0;
@@ -71,11 +70,12 @@ void KeyZones::ShowMe(const std::string& kind)
             rows.push_back(row);
         }
         refreshRows();
-        stripHeight = static_cast<int>(CCount) * kRowHeight + 42;
+        stripWidth_ = kStripWidth;
+        stripHeight_ = static_cast<int>(CCount) * kRowHeight + 42;
     }
-    const int width = kStripWidth + kStripLeft;
-    setFixedSize(width, stripHeight + 46);
-    ExitC->move(515, stripHeight + 14);
+    // Any other kind loads nothing, and the window keeps to the strip as it stands.
+    setFixedSize(stripWidth_ + kStripLeft, stripHeight_ + 46);
+    ExitC->move(515, stripHeight_ + 14);
     update();
     show();
     raise();

@@ -39,6 +39,8 @@ protected:
 
 private:
     KeyZones();
+    // The strip's size: its design size until the layers of a program first lay it out.
+    int stripWidth_ = 752, stripHeight_ = 338;
     void applyKey(Int row, Int parameter, Int key);
 };
 

@@ -1,5 +1,6 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/shell/WindowKeyEvent.h"
+#include "editors/shell/MainWindowSeam.h"
 
 #include "model/MixerViews.h"
 #include "model/Declaration_Module.h"
@@ -39,6 +40,7 @@
 #include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -569,6 +571,17 @@ void PrgCOMM::keyPressEvent(QKeyEvent* e)
 {
     if (!WindowKeyEvent::handle(this, D::CUR_CHANNEL, D::CUR_LAYER, e))
         QWidget::keyPressEvent(e);
+}
+
+void PrgCOMM::contextMenuEvent(QContextMenuEvent* e)
+{
+    // Where the system has no full-screen button of its own, a right click offers it.
+    if (!MainWindowSeam::windowMenuOnContextClick()) {
+        e->ignore();
+        return;
+    }
+    const QPoint at = e->globalPos();
+    MainWindowSeam::windowMenu(this, at.x(), at.y());
 }
 
 // ---- What the edit buffer displays ----

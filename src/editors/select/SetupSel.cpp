@@ -28,8 +28,9 @@ SetupSel::SetupSel() : ObjectSelector(ObjMultiClass::kKind.typeCode, "All Multis
     setWindowTitle("Select Multi");
     sharedWindowKeys = false;
     setFixedSize(341, 411);
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::SetupSel_Win, .closesOnModeChange = false,
-                        .frontEditorCode = 0, .editCommands = {}});
+    // A change of mode closes it with the other selectors, also the one its own pick makes.
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::SetupSel_Win, .closesOnModeChange = true,
+                        .modeCloseOrder = 2, .frontEditorCode = 0, .editCommands = {}});
     Grid->setGeometry(5, 22, 227, 384);
     Grid->Initialize(40, 170, 0, 2, QColor(0x14, 0x16, 0x18));
     Grid->SetCustomColors(2, false);

@@ -111,7 +111,8 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
     KeyZones& w = KeyZones::instance();
     w.ShowMe("S");
     EXPECT_TRUE(w.rows.empty());
-    EXPECT_EQ(w.height(), 338 + 46);
+    EXPECT_EQ(w.size(), QSize(752 + 35, 338 + 46)); // the strip at its design size
+    EXPECT_EQ(w.ExitC->y(), 338 + 14);
     VelZones& v = VelZones::instance();
     v.ShowMe("L");
     EXPECT_EQ(v.Typex, "L");

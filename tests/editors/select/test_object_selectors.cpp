@@ -718,11 +718,18 @@ TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
 {
     std::vector<multitest::Zone> zones{multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))};
     D::MtnOBJ->Multi[4200].CopyFrom(multitest::makeImage(zones, "Picked Multi"));
+    ASSERT_NE(Win_Manage_Module::Mtn_Mode, 1);
+    SetupSel::instance().ShowMe("");
+    ASSERT_TRUE(clickRow(*SetupSel::instance().Grid, 4200));
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 30000));
+    // The switch to multi mode closed the selectors, this one too.
+    EXPECT_TRUE(testsupport::pumpUntil([] { return SetupSel::existing() == nullptr; }));
+    // Picked in multi mode, the window stays for the next pick.
     SetupSel& w = SetupSel::instance();
     w.ShowMe("");
     ASSERT_TRUE(clickRow(*w.Grid, 4200));
     EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 30000));
     EXPECT_TRUE(w.isVisible());
     ctl::key(w, Qt::Key_Escape);
     QApplication::processEvents();

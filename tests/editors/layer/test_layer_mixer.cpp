@@ -320,6 +320,32 @@ TEST_F(LayerMixerOnInstrument, LoadedValuesAndAnUndefinedFxMode)
     EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
 }
 
+TEST_F(LayerMixerOnInstrument, KeysBeforeAnyControlIsNamedAndKeyMap2NamedOnLeaving)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    ASSERT_EQ(w.ActCnt, 0);
+    sim().transport().clearSent();
+    // Arrows are handled and change nothing; Return and Enter open nothing and are not handled;
+    // Tab is never handled.
+    for (int code : {28, 29, 30, 31})
+        EXPECT_TRUE(w.Event_KeyDown(code, std::string(1, char(code)), false)) << code;
+    for (int code : {3, 13, 9})
+        EXPECT_FALSE(w.Event_KeyDown(code, std::string(1, char(code)), false)) << code;
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_FALSE(controls::CntCnt::exists() && controls::CntCnt::instance().isVisible());
+    // Key map 2 names itself when the pointer leaves it, not when it enters.
+    editBuffer().LAY_X[1].SetParameter(6, 1);
+    w.applyRowVisibility(1);
+    ParameterLAY& k2 = *w.ParK2(1);
+    ASSERT_TRUE(k2.isVisibleTo(&w));
+    QEvent in(QEvent::Enter), out(QEvent::Leave);
+    QApplication::sendEvent(&k2, &in);
+    EXPECT_EQ(w.ActCnt, 0);
+    QApplication::sendEvent(&k2, &out);
+    EXPECT_EQ(w.ActCnt, 201);
+}
+
 TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
 {
     hold(2);

@@ -6,8 +6,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
 
 AlgDiagram* AlgClass::diagram = nullptr;
 
@@ -51,11 +49,10 @@ void AlgClass::Repaint(QPainter& g)
     g.drawLine(1, 1, 1, H - 2);
     g.drawLine(2, 2, W - 3, 2);
     g.drawLine(2, 2, 2, H - 3);
-    if (diagram) {
-        // Inside the sunken frame: a diagram wider than the canvas stops short of its bevel.
-        const QImage pic = diagram->picture();
-        g.drawImage(QPoint(4, 3), pic, QRect(0, 0, std::min(pic.width(), W - 7), std::min(pic.height(), H - 6)));
-    }
+    // The diagram last, at its own size: where it reaches the frame it covers it, and the
+    // canvas's edges cut what lies beyond them.
+    if (diagram)
+        g.drawImage(QPoint(4, 3), diagram->picture());
 }
 
 void AlgClass::paintEvent(QPaintEvent*)

@@ -46,7 +46,7 @@ void PBarClass::SetValue(Int value)
 
 void PBarClass::Reset()
 {
-    VAlue = 0;
+    // The step stays: only the segments drawn so far go.
     if (!buffer_.isNull())
         buffer_.fill(Qt::transparent);
     reDraw(false);

@@ -677,7 +677,7 @@ struct WhiteDiagram : AlgDiagram {
     std::array<bool, 4> blocks() const override { return {}; }
 };
 
-TEST(AlgCanvas, ADiagramAsWideAsTheCanvasLeavesTheFrameWhole)
+TEST(AlgCanvas, ADiagramAsWideAsTheCanvasCoversTheFrameWhereItReachesIt)
 {
     WhiteDiagram white;
     AlgClass::diagram = &white;
@@ -686,8 +686,11 @@ TEST(AlgCanvas, ADiagramAsWideAsTheCanvasLeavesTheFrameWhole)
     const QImage shown = canvas.grab().toImage();
     AlgClass::diagram = nullptr;
     EXPECT_EQ(rgbAt(shown, 100, 40), 0xFFFFFFu);
+    // Drawn from x 4 on, 440 wide: the right-hand frame lines lie under it.
     for (int x : {437, 438, 439})
-        EXPECT_NE(rgbAt(shown, x, 40), 0xFFFFFFu) << x;
+        EXPECT_EQ(rgbAt(shown, x, 40), 0xFFFFFFu) << x;
+    // It ends at row 84: the bottom frame lines below it stay.
+    EXPECT_EQ(rgbAt(shown, 100, 84), 0xFFFFFFu);
     for (int y : {87, 88, 89})
         EXPECT_NE(rgbAt(shown, 100, y), 0xFFFFFFu) << y;
 }

@@ -38,14 +38,17 @@ TEST(ProgressBar, HiddenBarAndSameValueChangeNothing)
     EXPECT_EQ(bar.VAlue, 200);
 }
 
-TEST(ProgressBar, ResetEmptiesTheBarForTheNextRun)
+TEST(ProgressBar, ResetEmptiesTheBarAndKeepsTheStep)
 {
     PBarClass bar;
     bar.SetValue(3);
     ASSERT_EQ(bar.segments().pixelColor(3, 2), bar.BAckColor);
     bar.Reset();
-    EXPECT_EQ(bar.VAlue, 0);
+    EXPECT_EQ(bar.VAlue, 3);
     EXPECT_EQ(bar.segments().pixelColor(3, 2).alpha(), 0);
+    // A next run starting at step 0 draws its first segment.
+    bar.SetValue(0);
+    EXPECT_EQ(bar.segments().pixelColor(0, 2), bar.BAckColor);
 }
 
 TEST(NoteIndicator, PositionsFollowTheOctaveTable)

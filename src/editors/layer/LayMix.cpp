@@ -65,12 +65,23 @@ using LayerMixCells::layerValue;
 using LayerMixCells::putLayerValue;
 
 // The parameters whose cells show the layer's value when they are set up (the others keep
-// what they showed): everything but the numbers no mixer offers.
+// what they showed): every labelled number, and 106, 107 and 144, which have a look of their
+// own without a caption.
 bool takesValue(Int p)
 {
     if (p == 2 || p == 218 || LayerMixerTables::isFxRouting(p) || p == 280 || p == 281)
         return true;
+    if (p == 106 || p == 107 || p == 144)
+        return true;
     return !LayerMixerTables::label(p).empty();
+}
+
+// The parameters a cell loaded on its own (SetValues) shows the value of.
+bool loadsValue(Int p)
+{
+    return (p >= 0 && p <= 1) || (p >= 3 && p <= 76) || p == 79 || p == 80 || (p >= 83 && p <= 90) ||
+           (p >= 96 && p <= 100) || p == 106 || p == 107 || p == 275 || p == 277 || (p >= 280 && p <= 283) ||
+           (p >= 290 && p <= 293) || p == 320 || p == 323 || p == 325 || p == 326;
 }
 
 } // namespace
@@ -476,6 +487,10 @@ void LayMix::refreshCell(Int column, Int row)
     const Int e = cell->ParamType;
     if (!LayerMixerTables::isFxRouting(e) && e != 281)
         return;
+    // A mode the instrument does not define leaves the row's other cells as they are.
+    const Int mode = layerValue(row, 280);
+    if (mode < 0 || mode > 2)
+        return;
     if (LayerMixerTables::isAuxSend(e))
         if (const auto range = auxSendRange(e, row))
             cell->SetMinMax(range->first, range->second, false);
@@ -744,7 +759,7 @@ void LayMix::SetValues(ParameterLAY& cell, Int n, Int param)
     } else if (LayerMixerTables::isAuxSend(param)) {
         if (const auto range = auxSendRange(param, row))
             cell.SetMinMax(range->first, range->second, false);
-    } else if (takesValue(param) && param != 218) {
+    } else if (loadsValue(param)) {
         showValue(cell, row, T(param));
     }
 }

@@ -15,6 +15,7 @@
 #include "editors/layer/host/LayerContainer.h"
 #include "files/AlgTemplates.h"
 #include "model/Global_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
@@ -315,3 +316,74 @@ TEST_F(AlgorithmWindowTest, ClosingOffersTheWriteOnceLeavesTheEnteredLayerAndNot
     }
 }
 
+
+TEST_F(AlgorithmWindowTest, AllBlocksJoinedReopeningKeysAndTheDiagramsMenu)
+{
+    AlgWin& w = openFromLayerWindow();
+    // All four blocks joined: the stage 0 and output columns alone; every later stage's bars
+    // reach 1 + block 1's outputs, stage 0's keep 1.
+    ctl::press(*w.AlgB[7], 25, 8);
+    ctl::release(*w.AlgB[7], 25, 8);
+    const AlgControl& m = *Alg_Fun_Module::AlgCnt;
+    ASSERT_EQ(m.AlgTypeNo, 7);
+    const int most = 1 + (m.NoOuts[0] != 0 ? 2 : 1);
+    for (std::size_t k = 1; k < 4; ++k) {
+        EXPECT_FALSE(w.INNO[k]->isVisible()) << k;
+        EXPECT_FALSE(w.CSS_0[k]->isVisible()) << k;
+        EXPECT_FALSE(w.Stc[k]->isVisible()) << k;
+    }
+    EXPECT_TRUE(w.INNO[0]->isVisible() && w.INNO[4]->isVisible() && w.CSS_0[4]->isVisible());
+    for (std::size_t s = 1; s <= 4; ++s)
+        EXPECT_EQ(w.CSS_0[s]->maximum(), most) << s;
+    EXPECT_EQ(w.CSS_0[0]->maximum(), 1);
+    EXPECT_EQ(w.CSS_1[0]->maximum(), 1);
+
+    // Opened again while open: asked again, not entered again.
+    sim.transport().clearSent();
+    const std::size_t messages = sim.parameterMessages.size();
+    AlgWin::ShowMe();
+    {
+        const auto& sent = sim.transport().sent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), askAlgorithm()), 1);
+        EXPECT_EQ(sim.parameterMessages.size(), messages);
+    }
+
+    // The arrow keys do nothing; a letter goes to the computer-keyboard piano.
+    std::vector<std::string> played;
+    auto savedPiano = Win_Manage_Module::PlayNoteON;
+    Win_Manage_Module::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    sim.transport().clearSent();
+    controltest::key(&w, Qt::Key_Left);
+    controltest::key(&w, Qt::Key_Up);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_TRUE(played.empty());
+    controltest::key(&w, Qt::Key_Z, "z");
+    EXPECT_EQ(played, std::vector<std::string>{"z"});
+    Win_Manage_Module::PlayNoteON = savedPiano;
+
+    // A press outside every box opens nothing; on a box, a dismissed menu still asks for the
+    // layer and its algorithm.
+    int menus = 0;
+    AlgWin::hooks().functionMenu = [&](AlgWin::Int, AlgWin::Int, AlgWin::Int) { ++menus; };
+    ASSERT_NE(AlgClass::diagram, nullptr);
+    QPoint on(-1, -1), off(-1, -1);
+    for (int x = 0; x < w.AlgC->width() && (on.x() < 0 || off.x() < 0); ++x)
+        for (int y = 0; y < w.AlgC->height(); ++y) {
+            const bool hit = AlgClass::diagram->blockAt(x, y) >= 0;
+            if (hit && on.x() < 0)
+                on = QPoint(x, y);
+            if (!hit && off.x() < 0)
+                off = QPoint(x, y);
+        }
+    ASSERT_GE(on.x(), 0);
+    ASSERT_GE(off.x(), 0);
+    sim.transport().clearSent();
+    controltest::click(w.AlgC, off);
+    EXPECT_EQ(menus, 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    controltest::click(w.AlgC, on);
+    EXPECT_EQ(menus, 1);
+    const auto& sent = sim.transport().sent();
+    EXPECT_EQ(std::count(sent.begin(), sent.end(), askAlgorithm()), 1);
+    EXPECT_GE(sent.size(), 2u);
+}

@@ -286,6 +286,66 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
     EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
 }
 
+TEST_F(LayerMixerOnInstrument, LoadedValuesAndAnUndefinedFxMode)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    LayerIntClass& layer = editBuffer().LAY_X[0];
+    // A cell loaded on its own: 4 takes the value, 112 and 218 keep what the cell showed.
+    ParameterLAY& c = *w.ParL(2, 0);
+    layer.SetParameter(4, 9);
+    layer.SetParameter(112, 3);
+    layer.SetParameter(218, 5);
+    w.SetValues(c, 0, 4);
+    EXPECT_EQ(c.Value(), 9);
+    w.SetValues(c, 0, 112);
+    EXPECT_EQ(c.Value(), 9);
+    w.SetValues(c, 0, 218);
+    EXPECT_EQ(c.Value(), 9);
+
+    // The FX mode column set up for a mode the instrument does not define leaves the other
+    // columns' routing cells as they were; mode 2 then shows "Use FX From Layer".
+    layer.SetParameter(280, 1);
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{281, 278, 280, 3, 4});
+    ASSERT_FALSE(w.ParL(0, 0)->isVisibleTo(&w));
+    ASSERT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
+    layer.SetParameter(280, 3);
+    ASSERT_EQ(layer.valueOf(280), 3);
+    w.PrepareMix(D::CUR_CHANNEL, 0, 280, 2);
+    EXPECT_FALSE(w.ParL(0, 0)->isVisibleTo(&w));
+    EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
+    layer.SetParameter(280, 2);
+    w.PrepareMix(D::CUR_CHANNEL, 0, 280, 2);
+    EXPECT_TRUE(w.ParL(0, 0)->isVisibleTo(&w));
+    EXPECT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
+}
+
+TEST_F(LayerMixerOnInstrument, KeysBeforeAnyControlIsNamedAndKeyMap2NamedOnLeaving)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    ASSERT_EQ(w.ActCnt, 0);
+    sim().transport().clearSent();
+    // Arrows are handled and change nothing; Return and Enter open nothing and are not handled;
+    // Tab is never handled.
+    for (int code : {28, 29, 30, 31})
+        EXPECT_TRUE(w.Event_KeyDown(code, std::string(1, char(code)), false)) << code;
+    for (int code : {3, 13, 9})
+        EXPECT_FALSE(w.Event_KeyDown(code, std::string(1, char(code)), false)) << code;
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_FALSE(controls::CntCnt::exists() && controls::CntCnt::instance().isVisible());
+    // Key map 2 names itself when the pointer leaves it, not when it enters.
+    editBuffer().LAY_X[1].SetParameter(6, 1);
+    w.applyRowVisibility(1);
+    ParameterLAY& k2 = *w.ParK2(1);
+    ASSERT_TRUE(k2.isVisibleTo(&w));
+    QEvent in(QEvent::Enter), out(QEvent::Leave);
+    QApplication::sendEvent(&k2, &in);
+    EXPECT_EQ(w.ActCnt, 0);
+    QApplication::sendEvent(&k2, &out);
+    EXPECT_EQ(w.ActCnt, 201);
+}
+
 TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
 {
     hold(2);

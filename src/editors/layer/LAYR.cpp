@@ -244,7 +244,7 @@ LAYR::LAYR() : QWidget(nullptr)
     quiron_L->setGeometry(2, 112, 1024, 497);
     fmPage = new fmContainer(this);
     FMLR = fmPage;
-    FMLR->setGeometry(1042, 15, 1020, 1511);
+    FMLR->setGeometry(1042, 15, 1028, 1511);
     attachPages();
     Event_Open();
 }

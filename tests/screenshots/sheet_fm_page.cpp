@@ -69,14 +69,14 @@ screenshots::Sheet sheet("fm-page", [](const screenshots::Output& out) {
     loadFMProgram();
     {
         fmContainer page;
-        page.resize(1020, 3600);
+        page.resize(1028, 3600);
         page.setPosition(0);
         page.Display_FM(0);
         out.saveWidget("fm-page-operator-1.png", page);
     }
     {
         fmContainer page;
-        page.resize(1020, 1660);
+        page.resize(1028, 1660);
         page.setPosition(5);
         page.Display_FM(0);
         out.saveWidget("fm-page-operator-6.png", page);
@@ -85,7 +85,7 @@ screenshots::Sheet sheet("fm-page", [](const screenshots::Output& out) {
     // the key-map groups, the amp and the output.
     for (auto [position, file] : {std::pair{6, "fm-page-layer.png"}, {8, "fm-page-keymaps.png"}, {9, "fm-page-amp-output.png"}}) {
         fmContainer page;
-        page.resize(1020, 700);
+        page.resize(1028, 700);
         page.setPosition(position);
         page.Display_FM(0);
         out.saveWidget(file, page);

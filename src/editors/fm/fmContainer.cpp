@@ -26,8 +26,8 @@ using Int = fmContainer::Int;
 
 namespace {
 
-constexpr int kPageWidth = 1020;
-constexpr int kScrollLeft = 1004;
+constexpr int kPageWidth = 1028;
+constexpr int kScrollLeft = 1008;
 constexpr int kScrollWidth = 16;
 // The scroll bar ends this far above the page's foot: 18 on the macOS build, 2 elsewhere.
 int scrollBottom() { return MacModule::MACX ? 18 : 2; }

@@ -137,7 +137,7 @@ KeyMSel::KeyMSel()
         const std::string caption = c.caption;
         b->Click = [this, caption] { SelectMe(caption); };
         butC_[static_cast<std::size_t>(i)] = b;
-        if (i == 26) {
+        if (i == 27) {
             EditB = makeButton(KMSelect, "EDIT KEYMAP", QRect(254 - 236, 29 - 16, 130, 18), 10, QColor(196, 255, 255), 35);
             EditB->hide();
         }

@@ -35,26 +35,21 @@ namespace {
 using Int = LRARR::Int;
 
 const QColor kBackground(0x19, 0x1A, 0x1C);
-const QColor kCaption(0x20, 0xBE, 0xDF);
-const QColor kRowText(0xA8, 0xA8, 0xA8);
 const QColor kSliderColour(0x16, 0x14, 0x14);
 
 // Window coordinates of the rows (the pages stand kPageTop lower).
 constexpr int kValueTop = 35, kKeyMapTop = 56;
 
-// A page of the window: its controls, and what it draws under them.
+// A page of the window: the window's colour under its controls.
 class Page : public QWidget {
 public:
     explicit Page(QWidget* parent) : QWidget(parent) { setAttribute(Qt::WA_OpaquePaintEvent); }
-    std::function<void(QPainter&)> paint;
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
         p.fillRect(rect(), kBackground);
-        if (paint)
-            paint(p);
     }
 };
 
@@ -117,7 +112,8 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
     if (PARANO == 0)
         PARANO = 76;
     LabP->PutValue(PARANO);
-    for (Int r = 0; r < kRows; ++r)
+    // The program's layers show their key maps and Stereo; the other rows keep the form's values.
+    for (Int r = 0; r < kRows && r < C::layerCount(); ++r)
         showKeyMapRow(r);
     LayerViews::add(views_.get());
     programViews_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
@@ -138,33 +134,6 @@ void LRARR::buildForm()
     PageP->addWidget(keyMaps);
     PageP->addWidget(controls);
     PageP->setCurrentIndex(0);
-
-    // Column captions over the key-map rows, and each value row's layer beside it.
-    keyMaps->paint = [](QPainter& p) {
-        p.setPen(kCaption);
-        p.setFont(CanvasSupport::arial(10));
-        const int y = kKeyMapTop - kPageTop - 7;
-        p.drawText(QPointF(10, y), QStringLiteral("M"));
-        p.drawText(QPointF(28, y), QStringLiteral("S"));
-        p.drawText(QPointF(52, y), QStringLiteral("Key Map 1"));
-        p.drawText(QPointF(214, y), QStringLiteral("Stereo"));
-        p.drawText(QPointF(250, y), QStringLiteral("Key Map 2"));
-    };
-    controls->paint = [this](QPainter& p) {
-        p.setPen(kRowText);
-        p.setFont(CanvasSupport::arial(10));
-        const MtnProgClass* program = C::currentProgram();
-        for (Int r = 0; r < kRows; ++r) {
-            if (!rowExists(r))
-                continue;
-            std::string name = program ? program->LAY_X[static_cast<std::size_t>(r)].Layer_Name() : std::string();
-            name = name.substr(0, name.find('\0'));
-            const QString text = QStringLiteral("L.%1  %2").arg(r + 1).arg(QString::fromLatin1(name.c_str()));
-            const int top = kValueTop - kPageTop + Spacer_Q * static_cast<int>(r);
-            p.drawText(QRect(326, top, kWidth - 328, Spacer_Q), Qt::AlignLeft | Qt::AlignVCenter,
-                       p.fontMetrics().elidedText(text, Qt::ElideRight, kWidth - 330));
-        }
-    };
 
     for (Int i = 0; i < 2; ++i) {
         auto* b = new Button_Class(this);
@@ -269,14 +238,19 @@ void LRARR::showKeyMapRow(Int row)
 {
     if (row < 0 || row >= kRows)
         return;
+    showKeyMapValues(row);
+    // Key Map 2 is the layer's while its Stereo is on.
+    parK2_[static_cast<std::size_t>(row)]->setVisible(C::layerValue(row, 6) != 0);
+}
+
+void LRARR::showKeyMapValues(Int row)
+{
+    if (row < 0 || row >= kRows)
+        return;
     const auto i = static_cast<std::size_t>(row);
-    const bool exists = rowExists(row);
     C::showValue(*parS_[i], row, C::layerValue(row, 6));
     C::showValue(*parK1_[i], row, C::layerValue(row, 0));
     C::showValue(*parK2_[i], row, C::layerValue(row, 1));
-    for (QWidget* w : std::initializer_list<QWidget*>{parS_[i], parK1_[i], muteL_[i], soloL_[i]})
-        w->setVisible(exists);
-    parK2_[i]->setVisible(exists && C::layerValue(row, 6) != 0);
 }
 
 void LRARR::showLeds()
@@ -290,10 +264,19 @@ void LRARR::showLeds()
 void LRARR::ShowMe(Int last, Int parameter)
 {
     CCount = std::clamp<Int>(last, 0, kRows - 1);
-    for (Int r = 0; r < kRows; ++r)
-        showKeyMapRow(r);
+    // Rows 1 on are shown up to the last one asked for, Key Map 2 with the rest of its row;
+    // row 0 stays as it is.
+    for (Int r = 1; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        for (QWidget* w : std::initializer_list<QWidget*>{parV_[i], soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]})
+            w->setVisible(r <= CCount);
+        showKeyMapValues(r);
+    }
+    showKeyMapValues(0);
     showLeds();
     SetParamet(parameter);
+    if (Button_Class* b = ButC(1))
+        b->SetCaption(GEN_StrLayer_Module::label(PARANO));
     show();
     raise();
     activateWindow();
@@ -304,8 +287,15 @@ void LRARR::SetParamet(Int n)
     if (n < 0 || n > LayerMixerTables::kLastNumber)
         return;
     PARANO = n;
-    // The chooser's change prepares the rows.
+    // The chooser's change prepares the rows; they are prepared once more here.
     LabP->PutValue(n);
+    QPointer<LRARR> self(this);
+    platform::LongLoop loop;
+    for (Int r = 0; r < kRows && self; ++r) {
+        PrepareMix(D::CUR_CHANNEL, r, n);
+        if (loop.accepted())
+            loop.yield();
+    }
 }
 
 void LRARR::SetParLayControl(Int n)
@@ -346,7 +336,7 @@ void LRARR::PrepareMix(Int channel, Int row, Int n)
     // The numbers no chooser offers keep what they showed; every other row shows its layer.
     if (!LayerMixerTables::label(n).empty() || n == 106 || n == 107 || n == 144 || n == 275)
         C::showValue(*R, row, v(n));
-    R->setVisible(rowExists(row) && C::appliesInFxMode(n, mode));
+    R->setVisible(row < C::layerCount() && C::appliesInFxMode(n, mode));
 }
 
 void LRARR::LabP_ValueChanged(Int n)
@@ -368,7 +358,6 @@ void LRARR::LabP_ValueChanged(Int n)
     ST->setText(QString::number(n));
     Button_Class* b = ButC(1);
     b->SetCaption(GEN_StrLayer_Module::label(n));
-    PageP->widget(1)->update();
 }
 
 void LRARR::LabP_ShowMenu()
@@ -469,8 +458,9 @@ void LRARR::ParS_ValueChanged(Int row, Int value)
     QPointer<LRARR> self(this);
     if (rowExists(row))
         C::putLayerValue(6, row, value);
+    // The edit path shows the new Stereo (and Key Map 2) while the layer mix window is open.
     if (self)
-        showKeyMapRow(row);
+        showKeyMapValues(row);
 }
 
 void LRARR::ParK_ValueChanged(Int slot, Int row, Int value)
@@ -479,7 +469,7 @@ void LRARR::ParK_ValueChanged(Int slot, Int row, Int value)
     if (rowExists(row))
         C::putLayerValue(slot, row, value);
     if (self)
-        showKeyMapRow(row);
+        showKeyMapValues(row);
 }
 
 void LRARR::ParK_ShowMenu(Int slot, Int row)
@@ -563,7 +553,7 @@ void LRARR::changeEvent(QEvent* e)
     // Back from the key map selector or another editor: the rows as the layers are now.
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         for (Int r = 0; r < kRows; ++r)
-            showKeyMapRow(r);
+            showKeyMapValues(r);
         showLeds();
     }
 }

@@ -106,6 +106,7 @@ public:
     // The key-map row of a layer shows the layer's Stereo and key maps; the second key map box
     // is shown while Stereo is on.
     void showKeyMapRow(Int row);
+    void showKeyMapValues(Int row);
 
 protected:
     void paintEvent(QPaintEvent*) override;

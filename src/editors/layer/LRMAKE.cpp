@@ -115,10 +115,11 @@ void LRMAKE::ShowSelf(Int last)
     for (Int i = 0; i <= CCount; ++i)
         parLM_->lmValue[static_cast<std::size_t>(i)] = C::layerValue(i, p);
     parLM_->SetGroups();
+    // The receive starts first; this window then comes up in front of its progress window.
+    ReceiveData();
     show();
     raise();
     activateWindow();
-    ReceiveData();
 }
 
 void LRMAKE::ReceiveData() { M_REC_SM::instance().ShowMe("LMix", 205, D::CUR_CHANNEL, 0, 0, 0, 0); }

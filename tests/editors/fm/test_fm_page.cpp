@@ -203,6 +203,10 @@ TEST(FMPageArrangement, TopsAndVisibilityByPosition)
 TEST_F(FMPage, TheScrollBarEndsAboveThePagesFootByThePlatformsMargin)
 {
     fmContainer& page = openPage();
+    // At the page's right edge, beside the 1000-wide groups.
+    EXPECT_EQ(page.width(), 1028);
+    EXPECT_EQ(page.ScrollMe->x(), 1008);
+    EXPECT_EQ(page.ScrollMe->width(), 16);
     const bool macx = MacModule::MACX;
     for (const auto& [mac, margin] : {std::pair{true, 18}, std::pair{false, 2}}) {
         MacModule::MACX = mac;

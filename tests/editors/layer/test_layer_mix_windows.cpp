@@ -342,14 +342,23 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     EXPECT_EQ(w.SoloL(7)->toolTip(), "Solo Layer");
     EXPECT_EQ(w.ParS(7)->toolTip(), "");
 
-    // Stereo on for layer 31: its key map 2 box appears; the message reached the instrument.
+    // Brought up for 32 rows, every row shows its key map 2 box, whatever its Stereo.
     ParameterLAY& stereo = *w.ParS(31);
     ASSERT_EQ(dat(31, 6), 0);
-    EXPECT_FALSE(w.ParK2(31)->isVisibleTo(&w));
+    EXPECT_TRUE(w.ParK2(31)->isVisibleTo(&w));
+    // Stereo on for layer 31, then off: the message reached the instrument, and with the layer
+    // mix window open the box follows the switch.
     ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
     EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_EQ(dat(31, 6), 1);
     EXPECT_TRUE(sentToLayer(31));
+    EXPECT_TRUE(w.ParK2(31)->isVisibleTo(&w));
+    ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
+    EXPECT_EQ(dat(31, 6), 0);
+    EXPECT_FALSE(w.ParK2(31)->isVisibleTo(&w));
+    ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);
+    EXPECT_TRUE(testsupport::settle()) << "what the click set going has run";
     EXPECT_TRUE(w.ParK2(31)->isVisibleTo(&w));
 
     // Key map 1 of layer 30 stepped with the arrow key.
@@ -397,6 +406,27 @@ TEST_F(LayerMixWindows, TheKeyMapPageReachesAll32LayersAndShowsTheirMuteAndSolo)
     ctl::click(*w.ButC(0), 20, 9);
     EXPECT_EQ(w.page(), 0);
     EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(LayerMixWindows, BroughtUpForOneRowTheOtherRowsHideButTheProgramsValueRowsArePreparedShown)
+{
+    hold(3);
+    LRMAKE& mix = openMix();
+    ctl::click(*mix.ButC(3), 20, 9); // "Control"
+    ASSERT_TRUE(LRARR::isOpen());
+    LRARR& w = arrangement();
+    w.ShowMe(0, 76);
+    EXPECT_EQ(w.CCount, 0);
+    for (Int r = 1; r < 32; ++r) {
+        for (QWidget* c : {static_cast<QWidget*>(w.ParK1(r)), static_cast<QWidget*>(w.ParK2(r)),
+                           static_cast<QWidget*>(w.ParS(r)), static_cast<QWidget*>(w.MuteL(r)),
+                           static_cast<QWidget*>(w.SoloL(r))})
+            EXPECT_TRUE(c->isHidden()) << r;
+        // The value rows are prepared after the rows were hidden: the program's layers show.
+        EXPECT_EQ(w.ParV(r)->isHidden(), r >= 3) << r;
+    }
+    EXPECT_FALSE(w.ParK1(0)->isHidden());
+    EXPECT_EQ(w.ButC(1)->Caption, "Level");
 }
 
 TEST_F(LayerMixWindows, SetValuesAndKeyMapTopsFollowTheirRules)

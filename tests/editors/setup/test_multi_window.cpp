@@ -388,6 +388,37 @@ TEST_F(MultiWindow, RiffPageStartsStopsAndKeepsTheTempoHundredths)
     EXPECT_FALSE(page.ParZT->isVisible());
 }
 
+// The riff page's own widgets stand where its form puts them: the three key bars with their
+// labels, the tempo slider and hundredths box, the start and stop fields.
+TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    struct Place {
+        const QWidget* widget;
+        QRect rect;
+        const char* what;
+    };
+    const Place places[] = {
+        {page.ParZT, {159, 56, 336, 20}, "trigger bar"},      {page.STT[0], {100, 56, 54, 18}, "Trigger:"},
+        {page.STT[1], {100, 87, 54, 18}, "Release:"},         {page.ParZR, {159, 86, 336, 20}, "release bar"},
+        {page.ParRN, {159, 135, 336, 20}, "root note bar"},   {page.STT[2], {100, 135, 54, 18}, "Root Note:"},
+        {page.ParW(1), {350, 234, 361, 24}, "tempo"},         {page.ParSTART[0], {185, 260, 80, 24}, "start bar"},
+        {page.ParSTART[1], {270, 260, 40, 24}, "start beat"}, {page.ParSTART[2], {315, 260, 40, 24}, "start tick"},
+        {page.ParSTOP[0], {185, 286, 80, 24}, "stop bar"},    {page.ParSTOP[1], {270, 286, 40, 24}, "stop beat"},
+        {page.ParSTOP[2], {315, 286, 40, 24}, "stop tick"},   {page.ParW(2), {717, 234, 41, 24}, "hundredths"},
+    };
+    for (const Place& p : places) {
+        ASSERT_NE(p.widget, nullptr) << p.what;
+        EXPECT_EQ(p.widget->geometry(), p.rect) << p.what;
+    }
+    EXPECT_EQ(page.STT[0]->text(), "Trigger:");
+    EXPECT_EQ(page.STT[1]->text(), "Release:");
+    EXPECT_EQ(page.STT[2]->text(), "Root Note:");
+    EXPECT_EQ(page.ParW(2)->toolTip(), "Fractional");
+}
+
 // The riff page's tempo slider and hundredths box follow the riff's tempo, riff on or off; only
 // switching the riff off hides them, and then both together.
 TEST_F(MultiWindow, RiffTempoBoxesFollowTheTempoWhateverTheActiveSwitch)

@@ -238,7 +238,7 @@ Prg_LIB::Prg_LIB()
         const int top = kCategoryTop + kCategoryPitch * int(i);
         auto* name = new QLabel("-", Content);
         name->setGeometry(405, top, 100, 15);
-        setLabelLook(name, i == 0 ? 13 : 12, i == 0, kLabel, false);
+        setLabelLook(name, 13, i == 0, kLabel, false);
         auto* count = new QLabel("-", Content);
         count->setGeometry(512, top, 40, 15);
         setLabelLook(count, 11, false, 0xC0C0C0, true);

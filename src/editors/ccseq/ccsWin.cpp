@@ -132,7 +132,7 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
     const QColor face(35, 35, 35);
     write_ = controls::schemeButton(this, "Write", QRect(634, 2, 60, 20), face, 10, 3);
     copy_ = controls::schemeButton(this, "Copy From", QRect(694, 2, 74, 20), face, 10, 3);
-    copy_->setToolTip(QStringLiteral("Copy CC seq from stored presets"));
+    copy_->setToolTip(QStringLiteral("Copy CC seq from other Programs"));
     receive_ = controls::schemeButton(this, "Receive", QRect(768, 2, 60, 20), face, 10, 3);
     receive_->setToolTip(QStringLiteral("Receive current CC Seq settings"));
     write_->Click = [this] { ButWRITE_Click(); };

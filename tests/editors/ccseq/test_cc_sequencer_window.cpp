@@ -174,6 +174,8 @@ TEST_F(CCSeqWindow, OpensForTheProgramAndShowsItsSequencer)
     EXPECT_EQ(w.lengthBar()->x() + w.lengthBar()->width(), 1004);
     EXPECT_EQ(w.indicator(0)->x(), 1008);
     EXPECT_EQ(w.stepScroller()->geometry(), QRect(276, 726, 728, 18));
+    EXPECT_EQ(w.copyButton()->toolTip(), "Copy CC seq from other Programs");
+    EXPECT_EQ(w.receiveButton()->toolTip(), "Receive current CC Seq settings");
 }
 
 TEST_F(CCSeqWindow, StepDragsOnEachLaneAreSentAndStoredAsSent)

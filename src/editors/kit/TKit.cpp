@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QMenuBar>
 #include <QPainter>
 #include <QScrollBar>
@@ -18,6 +20,10 @@
 #include <memory>
 
 namespace {
+QKeySequence exitKey() { return QKeySequence(QStringLiteral("Ctrl+Q")); }
+
+bool isExitKey(const QKeyEvent* e) { return QKeySequence(e->keyCombination()) == exitKey(); }
+
 std::unique_ptr<TKit>& slot()
 {
     static std::unique_ptr<TKit> window;
@@ -107,8 +113,9 @@ void TKit::buildMenus()
     file->addSeparator();
     add(file, "FileNewProject", "New Project", {}, [this] { canvas_->NewProject(); });
     file->addSeparator();
-    // The application's own Quit has Ctrl+Q; the kit's Exit only hides this window.
-    add(file, "FileQuit", "Exit", QKeySequence(QStringLiteral("Ctrl+W")), [this] { close(); });
+    // Exit only hides this window. Its key is the application's Quit key too: while this window is
+    // in front the key is this window's (event, keyPressEvent), and the application goes on running.
+    add(file, "FileQuit", "Exit", exitKey(), [this] { close(); });
     QMenu* edit = menuBar()->addMenu(QStringLiteral("&Edit"));
     edit->setObjectName(QStringLiteral("EditMenu"));
     add(edit, "EditAddControl", "Add Control", QKeySequence(QStringLiteral("Ctrl+A")), [this] { canvas_->AddControl(); });
@@ -162,6 +169,27 @@ void TKit::showEvent(QShowEvent* e)
 {
     followParameters();
     QMainWindow::showEvent(e);
+}
+
+bool TKit::event(QEvent* e)
+{
+    // Claimed before any shortcut sees it, so the application's Quit does not take the key.
+    if (e->type() == QEvent::ShortcutOverride && isExitKey(static_cast<QKeyEvent*>(e))) {
+        e->accept();
+        return true;
+    }
+    return QMainWindow::event(e);
+}
+
+void TKit::keyPressEvent(QKeyEvent* e)
+{
+    if (isExitKey(e)) {
+        e->accept();
+        if (QAction* exit = action("FileQuit"))
+            exit->trigger();
+        return;
+    }
+    QMainWindow::keyPressEvent(e);
 }
 
 void TKit::scrolled(int value) { canvas_->move(canvas_->x(), -10 * value); }

@@ -107,7 +107,8 @@ ObjSelect::ObjSelect()
     ListB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListB->setWordWrap(false);
     ListB->setAlternatingRowColors(true);
-    ListB->setStyleSheet("QTableWidget { background: white; alternate-background-color: #F1F6FE; color: black; }"
+    // Rows 0, 2, 4 ... light blue, the others white (Qt draws the alternate colour on odd rows).
+    ListB->setStyleSheet("QTableWidget { background: #F1F6FE; alternate-background-color: white; color: black; }"
                          "QTableWidget::item:selected { background: #3875D7; color: white; }");
     connect(ListB, &QTableWidget::itemSelectionChanged, this, [this] { ListB_Change(); });
     connect(ListB, &QTableWidget::cellDoubleClicked, this, [this](int, int) { answer(NewDest); });

@@ -212,12 +212,14 @@ void VPiano::keyOn(Int index)
 {
     const Int note = index + Transp;
     std::vector<Int> notes;
+    const bool chord = D::Chord && D::Chord->ChordNo > 0;
     if (D::Chord)
         notes = D::Chord->notesOf(note);
     else if (note <= 127)
         notes.push_back(note);
-    // The piano's own note-offs carry velocity 0.
-    held_.start(index, K::MIDI_CH, notes, D::MIDIVolume, 0);
+    // The piano's own note-offs carry velocity 0; a chord's end as the chord player ends them,
+    // with the velocity its notes started with.
+    held_.start(index, K::MIDI_CH, notes, D::MIDIVolume, chord ? -1 : 0);
     grandP_->SetParamerStat("Play Chn: " + std::to_string(K::MIDI_CH + 1) + " Key: " + K::KEYLIST(note) +
                             " Vel: " + std::to_string(D::MIDIVolume));
 }

@@ -35,6 +35,10 @@
 
 using Int = int64_t;
 
+// Qt's own entry for a key press into the shortcut map (what QTest's key clicks use).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
+
 namespace {
 
 class TemplateKit : public ::testing::Test {
@@ -365,6 +369,31 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     TKit::showKit();
     EXPECT_EQ(&TKit::instance(), kitWindow);
     EXPECT_EQ(canvas->CntCount, 2); // the panel stayed
+}
+
+TEST_F(TemplateKit, ExitAndItsKeyHideTheKitWhileTheApplicationsQuitKeepsTheSameKey)
+{
+    QAction* exit = kitWindow->action("FileQuit");
+    ASSERT_NE(exit, nullptr);
+    EXPECT_EQ(exit->text(), "Exit");
+    EXPECT_EQ(exit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // The application's Quit answers the same key from every window.
+    QWidget elsewhere;
+    auto* quit = new QAction(&elsewhere);
+    quit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    quit->setShortcutContext(Qt::ApplicationShortcut);
+    elsewhere.addAction(quit);
+    int quits = 0;
+    QObject::connect(quit, &QAction::triggered, [&quits] { ++quits; });
+    addByMenu();
+    QWidget* target = kitWindow->focusWidget() ? kitWindow->focusWidget() : kitWindow;
+    if (!qt_sendShortcutOverrideEvent(target, 0, Qt::Key_Q, Qt::ControlModifier, QString(), false, 1))
+        ctl::key(*target, Qt::Key_Q, QString(), Qt::ControlModifier);
+    EXPECT_FALSE(kitWindow->isVisible());
+    EXPECT_EQ(quits, 0);
+    TKit::showKit();
+    EXPECT_EQ(&TKit::instance(), kitWindow);
+    EXPECT_EQ(canvas->CntCount, 2); // hidden, not closed
 }
 
 TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)

@@ -25,6 +25,7 @@
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -398,6 +399,17 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
             ASSERT_TRUE(d.ListB->item(299, 2));
             EXPECT_EQ(d.ListB->item(299, 2)->text(), "Forty Two");
             EXPECT_FALSE(d.ListB->item(41, 2));
+            // Rows 0, 2, 4 ... are light blue, rows 1, 3, 5 ... white.
+            const QImage shown = d.ListB->viewport()->grab().toImage();
+            const int first = d.ListB->rowAt(2) + 1;
+            for (int r : {first, first + 1, first + 2}) {
+                if (r == 41)
+                    continue; // the selected row
+                const QRect cell = d.ListB->visualRect(d.ListB->model()->index(r, 2));
+                EXPECT_TRUE(shown.rect().contains(cell.center())) << r;
+                EXPECT_EQ(shown.pixelColor(cell.right() - 3, cell.center().y()),
+                          r % 2 ? QColor(Qt::white) : QColor(0xF1, 0xF6, 0xFE)) << r;
+            }
             c.act(d);
         });
         EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), c.answer);

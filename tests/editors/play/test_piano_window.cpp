@@ -86,6 +86,12 @@ TEST_F(PianoTest, AChordFromTheChordLabelPlaysAndAChordChangeWhileHeldLeavesNoth
     ev::press(keys, QPoint(5, 80));
     EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 36, 100), on(0, 40, 100), on(0, 43, 100)}));
     EXPECT_EQ(keys->status(), "Play Chn: 1 Key: C2 Vel: 100");
+    // A chord ends as the chord player ends it: lowest first, with the velocity, not 0.
+    ev::release(keys, QPoint(5, 80));
+    EXPECT_EQ(std::vector<Note>(sim.noteEvents.begin() + 3, sim.noteEvents.end()),
+              (std::vector<Note>{off(0, 36, 100), off(0, 40, 100), off(0, 43, 100)}));
+    clearMidi();
+    ev::press(keys, QPoint(5, 80));
     chooseInMenu("NONE");
     ev::click(piano->LabChord(), QPoint(5, 5));
     ev::release(keys, QPoint(5, 80));

@@ -13,7 +13,8 @@
 namespace controls {
 
 namespace {
-constexpr int kLineHeight = 22;
+// One text line: the combo is 20 pixels high.
+constexpr int kLineHeight = 20;
 }
 
 Cntrol_POP_class::Cntrol_POP_class(QWidget* window) : QWidget(window)

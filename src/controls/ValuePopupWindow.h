@@ -33,7 +33,7 @@ protected:
     // the combo filling it; shown in front with the combo focused and its text cleared.
     void placeAndShow(ValueComboBox* combo, Int left, Int top, Int width);
     void changeEvent(QEvent* event) override;
-    static constexpr int kLineHeight = 22; // one line of the system font with the combo's frame
+    static constexpr int kLineHeight = 20; // one text line: the window and its combo
 };
 
 class ValuePopupWindow : public PopupLineWindow {

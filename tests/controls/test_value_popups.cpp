@@ -139,6 +139,8 @@ TEST_F(ValuePopups, ClickOpensTypingWaitsReturnAppliesOnce)
     Cnt_POP_nor& w = Cnt_POP_nor::instance();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.width(), 80); // value-label width 40 + 40
+    EXPECT_EQ(w.height(), 20);
+    EXPECT_EQ(w.Combo->geometry(), QRect(0, 0, 80, 20));
     EXPECT_EQ(w.windowTitle(), "Value");
     EXPECT_EQ(w.Combo->count(), 128);
     EXPECT_EQ(w.Combo->currentText(), "");
@@ -394,8 +396,7 @@ TEST_F(ValuePopups, EmbeddedPopupCoversTheWindowAndCloses)
     pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
     EXPECT_TRUE(pop.isVisible());
     EXPECT_EQ(pop.geometry(), QRect(0, 0, 9000, 700));
-    EXPECT_EQ(pop.Combo->geometry().topLeft(), QPoint(100, 40));
-    EXPECT_EQ(pop.Combo->width(), 67);
+    EXPECT_EQ(pop.Combo->geometry(), QRect(100, 40, 67, 20));
 
     // A click outside the combo box only closes it.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,

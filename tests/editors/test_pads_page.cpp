@@ -239,7 +239,8 @@ TEST_F(PadsPage, AValueTypedIntoThePopupIsSentOnceWhenCompleteAndEscapeKeepsTheO
     ASSERT_TRUE(popup.isVisible());
     // Level with the box, its right edge where the box's value field begins.
     EXPECT_EQ(popup.pos(), pad.mapToGlobal(QPoint(10 + 76 - 40 - 80, 32 + 150)));
-    EXPECT_EQ(popup.width(), 80);
+    EXPECT_EQ(popup.size(), QSize(80, 20));
+    EXPECT_EQ(popup.Combo->geometry(), QRect(0, 0, 80, 20));
     EXPECT_EQ(popup.Combo->count(), 129); // None, C -1 .. G 9
     EXPECT_TRUE(sent().empty());
     type("c 5");

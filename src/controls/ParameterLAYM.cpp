@@ -18,6 +18,13 @@ void ParameterLAYM::layOut()
     ParameterLAY::layOut();
 }
 
+bool ParameterLAYM::press(Int x, Int y)
+{
+    if (CntType == 1)
+        return ParameterCanvas::press(x, y);
+    return ParameterLAY::press(x, y);
+}
+
 bool ParameterLAYM::SetValue(Int v)
 {
     mValue = v;

@@ -40,4 +40,6 @@ public:
 
 protected:
     void layOut() override;
+    // An LED takes a press on its picture only (the mixer's switch takes one a little beyond).
+    bool press(Int x, Int y) override;
 };

@@ -4,6 +4,7 @@
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlEvents.h"
 #include "controls/ParameterLAYM.h"
+#include "controls/Visual_Par_Module.h"
 #include "model/MtnProgClass.h"
 
 #include <gtest/gtest.h>
@@ -211,4 +212,28 @@ TEST_F(Laym, ValueBoxDragAndClick)
     EXPECT_EQ(ups, 1);
     ctl::click(c, x, 5);
     EXPECT_EQ(popups, 1);
+}
+
+TEST_F(Laym, AnLedTakesAPressOnItsPictureOnlyAndTogglesOnTheRelease)
+{
+    ParameterLAYM led;
+    led.resize(100, 30);
+    led.ParamType = 6; // "Stereo": an LED
+    led.Open();
+    ASSERT_EQ(led.CntType, 1);
+    led.ValueChanged = [this](Int v) { changed.push_back(v); };
+    // The LED's size is that of its first picture.
+    const QSize lamp = Visual_Par_Module::ledSwitchSize();
+    const int left = int(led.KnLeft), top = int(led.KnTop);
+    const int w = lamp.width(), h = lamp.height();
+    ASSERT_GT(w, 0);
+    ASSERT_GT(h, 0);
+    // Right of the picture and below it, inside the control: not taken, so no release follows.
+    EXPECT_FALSE(ctl::press(led, left + w + 1, top + 2));
+    EXPECT_FALSE(ctl::press(led, left + 2, top + h + 1));
+    EXPECT_TRUE(changed.empty());
+    // On the picture's far corner: taken, and the release there toggles the LED.
+    EXPECT_TRUE(ctl::press(led, left + w, top + h));
+    ctl::release(led, left + w, top + h);
+    EXPECT_EQ(changed, (std::vector<Int>{1}));
 }

@@ -161,7 +161,6 @@ void AlgWin::build()
     for (int i = 0; i < 8; ++i) {
         auto* b = new AlgGroupButton(i, Canvas1);
         onPanel(b, 33 + 59 * i, 113);
-        b->setToolTip(QString::fromLatin1(AlgGroupButton::groupingPictureName(i).c_str()).section('.', 0, 0).mid(8));
         b->Pressed = [this] { Edited = true; };
         b->Released = [this, i](Int x, Int y) { AlgB_MouseUp(i, x, y); };
         AlgB[std::size_t(i)] = b;

@@ -174,6 +174,53 @@ TEST_F(AlgorithmWindowTest, OpensOnTheLayerEntersAlgorithmEditingAndShowsTheInst
     EXPECT_FALSE(w.Edited);
 }
 
+TEST_F(AlgorithmWindowTest, TheFormsControlsStandInTheirPlacesTakeNoFocusAndCarryNoHelpText)
+{
+    AlgWin& w = openFromLayerWindow();
+    auto place = [&w](QWidget* c) { return QRect(c->mapTo(&w, QPoint(0, 0)), c->size()); };
+    struct Place {
+        const char* name;
+        QWidget* control;
+        QRect at;
+    };
+    std::vector<Place> places = {
+        {"Canvas1", w.Canvas1, QRect(11, 9, 509, 175)},
+        {"AlgC", static_cast<QWidget*>(w.AlgC), QRect(33, 16, 464, 90)},
+        {"INNO 4", static_cast<QWidget*>(w.INNO[4]), QRect(539, 31, 60, 12)},
+        {"CSS_0 4", w.CSS_0[4], QRect(530, 81, 80, 13)},
+        {"CSS_1 4", w.CSS_1[4], QRect(530, 108, 80, 13)},
+    };
+    const int css0Left[4] = {39, 157, 277, 398}, css1Left[4] = {39, 158, 277, 398};
+    for (int i = 0; i < 4; ++i) {
+        const auto k = std::size_t(i);
+        places.push_back({"INNO", static_cast<QWidget*>(w.INNO[k]), QRect(92 + 120 * i, 139, 17, 12)});
+        places.push_back({"OUTNO", static_cast<QWidget*>(w.OUTNO[k]), QRect(92 + 120 * i, 159, 17, 12)});
+        places.push_back({"CSS_0", w.CSS_0[k], QRect(css0Left[i], 211, 80, 13)});
+        places.push_back({"CSS_1", w.CSS_1[k], QRect(css1Left[i], 241, 80, 13)});
+    }
+    for (int i = 0; i < 8; ++i)
+        places.push_back({"AlgB", static_cast<QWidget*>(w.AlgB[std::size_t(i)]), QRect(33 + 59 * i, 113, 50, 16)});
+    for (const Place& p : places)
+        EXPECT_EQ(place(p.control), p.at) << p.name;
+    // The labels: their places, each at least as wide as the form makes it.
+    const int stcLeft[4] = {37, 158, 277, 398};
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(place(w.Stc[std::size_t(i)]).topLeft(), QPoint(stcLeft[i], 186)) << i;
+    EXPECT_EQ(w.Stoc->text(), "Output Mode:");
+    EXPECT_EQ(place(w.Stoc).topLeft(), QPoint(532, 9));
+    EXPECT_GE(w.Stoc->width(), 76);
+    EXPECT_EQ(w.StcOut->text(), "Connections:");
+    EXPECT_EQ(place(w.StcOut).topLeft(), QPoint(532, 51));
+    EXPECT_GE(w.StcOut->width(), 82);
+    EXPECT_EQ(place(static_cast<QWidget*>(w.ButOK)).topLeft(), QPoint(556, 241));
+    EXPECT_EQ(w.ButOK->width(), 52);
+    // Keys go to the window, and no control carries a help text of its own.
+    for (QWidget* c : w.findChildren<QWidget*>()) {
+        EXPECT_EQ(c->focusPolicy(), Qt::NoFocus) << c->metaObject()->className();
+        EXPECT_TRUE(c->toolTip().isEmpty()) << c->metaObject()->className() << " " << c->toolTip().toStdString();
+    }
+}
+
 TEST_F(AlgorithmWindowTest, AnInputCountClickSendsItsStepAndTheInstrumentAndDiagramAgree)
 {
     AlgWin& w = openFromLayerWindow();

@@ -415,6 +415,14 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     ASSERT_TRUE(TSAORAMA::isOpen());
     TSAORAMA& w = TSAORAMA::instance();
     ComposerRows& r = *w.rows();
+    // The list of what was sent beside the Send button, in the system font at its own size; the
+    // form's other texts at 12.
+    EXPECT_EQ(w.LB()->geometry(), QRect(108, 232, 193, 111));
+    EXPECT_EQ(w.SendButton()->geometry(), QRect(359, 232, 60, 22));
+    EXPECT_EQ(w.LB()->font(), QListWidget().font());
+    for (QWidget* text : {static_cast<QWidget*>(r.ChnBox()), static_cast<QWidget*>(r.TP(0)),
+                          static_cast<QWidget*>(r.TP(5)), static_cast<QWidget*>(w.SendButton())})
+        EXPECT_EQ(text->font().pixelSize(), 12);
     r.ChnBox()->setFocus();
     qt::keyClick(r.ChnBox(), Qt::Key_Down);
     qt::keyClick(r.ChnBox(), Qt::Key_Down);

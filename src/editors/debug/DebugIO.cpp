@@ -25,10 +25,6 @@ QLineEdit* line(QWidget* parent, int top)
 {
     auto* e = new QLineEdit(parent);
     e->setGeometry(12, top, 768, 22);
-    QFont f("Monospace");
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(9);
-    e->setFont(f);
     return e;
 }
 
@@ -140,6 +136,14 @@ DebugIO::DebugIO()
         Cap[i]->setGeometry(capLefts[i], 348, 100, 20);
         Cap[i]->setFont(large);
     }
+
+    // Tab walks the form's order: the upper and lower byte lines before their raw lines, the type
+    // box after the search buttons.
+    QWidget* order[] = {OpenButton, EId,         typeBar,     DumpButton, TextO,    TextP,
+                        TextO1,     TextP1,      ScrollBO,    ScrollP,    UpButton, FindButton1,
+                        FindButton2, EType,      CompareButton, CaptionButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     EType->setEditText("138");
     MonitorTap::objectReceived = [this](int64_t, const platform::ByteBuffer& image) { SetOB(image.toString(), 0); };

@@ -575,6 +575,21 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     for (const auto& [control, at] : form)
         EXPECT_EQ(control->geometry(), at) << control->metaObject()->className() << " at " << at.x() << "," << at.y();
     EXPECT_EQ(w.Stat->font().pointSize(), 11);
+    // The byte lines in the system font at its own size.
+    for (QLineEdit* line : {w.TextO, w.TextO1, w.TextP, w.TextP1})
+        EXPECT_EQ(line->font(), QLineEdit().font());
+    // Tab walks the form's order.
+    {
+        std::vector<QWidget*> order;
+        QWidget* w0 = w.OpenButton;
+        order.push_back(w0);
+        for (QWidget* x = w0->nextInFocusChain(); x && x != w0; x = x->nextInFocusChain())
+            if (x->window() == &w && (x == w.EId || x == w.DumpButton || x == w.TextO || x == w.TextP ||
+                                      x == w.TextO1 || x == w.TextP1 || x == w.EType || x == w.CaptionButton))
+                order.push_back(x);
+        EXPECT_EQ(order, (std::vector<QWidget*>{w.OpenButton, w.EId, w.DumpButton, w.TextO, w.TextP, w.TextO1,
+                                                w.TextP1, w.EType, w.CaptionButton}));
+    }
     EXPECT_EQ(w.DumpButton->text(), "Dump Obj");
     EXPECT_EQ(w.EType->currentText(), "138");
     qt::click(w.OpenButton);

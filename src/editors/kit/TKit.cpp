@@ -66,6 +66,7 @@ TKit::TKit()
     scroll_->setRange(0, 100);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(20);
+    scroll_->setFocusPolicy(Qt::StrongFocus);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
     canvas_->showInPanel = [this](TKitCon::Int n) { panel_->ShowMe(n); };
     panel_->hidden = [this] {
@@ -85,8 +86,9 @@ TKit::TKit()
         return LayerMixCells::layerValue(layer, parameter);
     });
     buildMenus();
-    // The content area under the menu bar is 1021 by 549.
+    // The content area under the menu bar is 1021 by 549, at most 32000 by 32000.
     resize(1021, 549 + menuBar()->sizeHint().height());
+    setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
     canvas_->Open();
     panel_->ShowMe(0);
     ResizeMe();

@@ -341,6 +341,8 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, 416));
     EXPECT_EQ(panel->geometry(), QRect(0, 416, 1021, 133));
     EXPECT_EQ(kitWindow->ScrollB()->geometry(), QRect(-47, 74, 16, 355)); // out of sight
+    EXPECT_TRUE(kitWindow->ScrollB()->focusPolicy() & Qt::TabFocus);
+    EXPECT_EQ(kitWindow->maximumSize().width(), 32000);
     toggle->trigger();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(canvas->height(), area->height()); // the canvas fills the window

@@ -117,15 +117,12 @@ DebugIO::DebugIO()
     connect(FindButton1, &QPushButton::clicked, this, [this] { Find(false); });
     FindButton2 = new QPushButton("Find", this);
     FindButton2->setGeometry(442, 261, 80, 22);
-    FindButton2->setToolTip("Find bytes 9 to 23 of the lower image in the upper one");
-    FindButton1->setToolTip("Find the first 50 bytes of the lower image in the upper one");
     connect(FindButton2, &QPushButton::clicked, this, [this] { Find(true); });
     CompareButton = new QPushButton("Compare", this);
     CompareButton->setGeometry(590, 261, 60, 22); // has no action
 
     CaptionButton = new QPushButton("Untitled", this);
     CaptionButton->setGeometry(32, 348, 60, 22);
-    CaptionButton->setToolTip("The block captions of stored program 1's first layer");
     QFont large = CaptionButton->font();
     large.setPixelSize(14); // the form's 14 points, as the window's other sizes are counted
     CaptionButton->setFont(large);

@@ -575,6 +575,10 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     for (const auto& [control, at] : form)
         EXPECT_EQ(control->geometry(), at) << control->metaObject()->className() << " at " << at.x() << "," << at.y();
     EXPECT_EQ(w.Stat->font().pointSize(), 11);
+    // No control of the form has a tooltip.
+    for (QWidget* c : {static_cast<QWidget*>(w.FindButton1), static_cast<QWidget*>(w.FindButton2),
+                       static_cast<QWidget*>(w.CaptionButton)})
+        EXPECT_EQ(c->toolTip(), "");
     // The byte lines in the system font at its own size.
     for (QLineEdit* line : {w.TextO, w.TextO1, w.TextP, w.TextP1})
         EXPECT_EQ(line->font(), QLineEdit().font());

@@ -30,10 +30,10 @@ using Int = int64_t;
 namespace {
 
 constexpr QRgb kBackground = 0xFF0B131A;
+// The right-hand column starts this far from the window's right edge; the keyboard fills the
+// rest after the wheels.
+constexpr int kColumnFromRight = 122;
 constexpr int kKeysLeft = 70;
-// Once the window is resized the keyboard is the window less this, and the column of controls
-// follows its right end.
-constexpr int kKeysLessThanWindow = 146;
 
 QLabel* smallLabel(QWidget* parent, const QRect& r, int points, QRgb colour, const char* tip)
 {
@@ -300,12 +300,15 @@ bool VPiano::eventFilter(QObject* watched, QEvent* event)
 
 void VPiano::ResizeMe()
 {
-    grandP_->resize(std::max(0, width() - kKeysLessThanWindow), GrandPiano_Class::kHeight);
-    const int right = grandP_->x() + grandP_->width();
-    for (QWidget* c : std::initializer_list<QWidget*>{midiBox_, labOct_, labVol_, labChor1_, labChord_, susBut_})
-        c->move(right + 6, c->y());
-    cTrans_->move(right + 50, cTrans_->y());
-    slid_->move(right + 54, slid_->y());
+    const int w = width();
+    const int column = w - kColumnFromRight;
+    grandP_->resize(std::max(0, column - 9 - kKeysLeft), GrandPiano_Class::kHeight);
+    for (QWidget* c : std::initializer_list<QWidget*>{midiBox_, labVol_, labOct_, labChord_})
+        c->move(column, c->y());
+    susBut_->move(column - 1, susBut_->y());
+    labChor1_->move(column, labChor1_->y());
+    cTrans_->move(column + 64, cTrans_->y());
+    slid_->move(column + 86, slid_->y());
 }
 
 void VPiano::resizeEvent(QResizeEvent* e)

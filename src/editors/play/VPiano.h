@@ -30,7 +30,7 @@ class VPiano : public QWidget, public SingleWindow<VPiano> {
 public:
     using Int = int64_t;
     static constexpr int kWidth = 841, kHeight = 120;
-    static constexpr int kMinWidth = 200, kMaxWidth = 1480;
+    static constexpr int kMinWidth = 330, kMaxWidth = 1480;
 
     // Shows the window (making it on first use) and brings it to the front.
     static void showPiano();

@@ -8,13 +8,22 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+void ComposerRows::useFormFont(QWidget* w)
+{
+    QFont f = w->font();
+    f.setPixelSize(12);
+    w->setFont(f);
+}
+
 ComposerRows::ComposerRows(QWidget* parent, const std::array<Row, 6>& rows, std::function<void(int)> changed)
     : QObject(parent), changed_(std::move(changed))
 {
     auto* channelLabel = new QLabel("Channel:", parent);
     channelLabel->setGeometry(214, 7, 94, 20);
+    useFormFont(channelLabel);
     channel_ = new QComboBox(parent);
     channel_->setGeometry(280, 7, 127, 20);
+    useFormFont(channel_);
     channel_->raise(); // over the label's wide box
     channel_->setEditable(true);
     channel_->setCompleter(nullptr);
@@ -28,8 +37,10 @@ ComposerRows::ComposerRows(QWidget* parent, const std::array<Row, 6>& rows, std:
     for (int n = 0; n < 6; ++n) {
         auto* label = new QLabel(rows[std::size_t(n)].label, parent);
         label->setGeometry(13, kLabelTops[n], n == 5 ? 94 : 83, 20);
+        useFormFont(label);
         auto* field = new QLineEdit("0", parent);
         field->setGeometry(108, kTops[n], 80, 22);
+        useFormFont(field);
         field->installEventFilter(this);
         auto* bar = new QScrollBar(Qt::Horizontal, parent);
         bar->setGeometry(200, kBarTops[n], 238, 16);

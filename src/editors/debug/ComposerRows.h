@@ -30,6 +30,8 @@ public:
     int64_t value(int n) const;
     // The selected channel 0..15, or -1 when the typed text names none.
     int64_t channel() const;
+    // The form's texts: the widget's own font at 12.
+    static void useFormFont(QWidget* w);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

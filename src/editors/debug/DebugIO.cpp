@@ -25,10 +25,6 @@ QLineEdit* line(QWidget* parent, int top)
 {
     auto* e = new QLineEdit(parent);
     e->setGeometry(12, top, 768, 22);
-    QFont f("Monospace");
-    f.setStyleHint(QFont::TypeWriter);
-    f.setPointSize(9);
-    e->setFont(f);
     return e;
 }
 
@@ -121,15 +117,12 @@ DebugIO::DebugIO()
     connect(FindButton1, &QPushButton::clicked, this, [this] { Find(false); });
     FindButton2 = new QPushButton("Find", this);
     FindButton2->setGeometry(442, 261, 80, 22);
-    FindButton2->setToolTip("Find bytes 9 to 23 of the lower image in the upper one");
-    FindButton1->setToolTip("Find the first 50 bytes of the lower image in the upper one");
     connect(FindButton2, &QPushButton::clicked, this, [this] { Find(true); });
     CompareButton = new QPushButton("Compare", this);
     CompareButton->setGeometry(590, 261, 60, 22); // has no action
 
     CaptionButton = new QPushButton("Untitled", this);
     CaptionButton->setGeometry(32, 348, 60, 22);
-    CaptionButton->setToolTip("The block captions of stored program 1's first layer");
     QFont large = CaptionButton->font();
     large.setPixelSize(14); // the form's 14 points, as the window's other sizes are counted
     CaptionButton->setFont(large);
@@ -140,6 +133,14 @@ DebugIO::DebugIO()
         Cap[i]->setGeometry(capLefts[i], 348, 100, 20);
         Cap[i]->setFont(large);
     }
+
+    // Tab walks the form's order: the upper and lower byte lines before their raw lines, the type
+    // box after the search buttons.
+    QWidget* order[] = {OpenButton, EId,         typeBar,     DumpButton, TextO,    TextP,
+                        TextO1,     TextP1,      ScrollBO,    ScrollP,    UpButton, FindButton1,
+                        FindButton2, EType,      CompareButton, CaptionButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     EType->setEditText("138");
     MonitorTap::objectReceived = [this](int64_t, const platform::ByteBuffer& image) { SetOB(image.toString(), 0); };

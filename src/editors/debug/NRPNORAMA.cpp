@@ -24,6 +24,7 @@ NRPNORAMA::NRPNORAMA()
     send_ = new QPushButton("Send", this);
     send_->setGeometry(456, 179, 60, 22);
     send_->setFocusPolicy(Qt::NoFocus);
+    ComposerRows::useFormFont(send_);
     connect(send_, &QPushButton::clicked, this, [this] { PushNRPN(); });
     status_ = new QLabel(this);
     status_->setGeometry(13, 212, 500, 18);

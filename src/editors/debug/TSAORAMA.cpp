@@ -23,13 +23,11 @@ TSAORAMA::TSAORAMA()
     send_ = new QPushButton("Send", this);
     send_->setGeometry(359, 232, 60, 22);
     send_->setFocusPolicy(Qt::NoFocus);
+    ComposerRows::useFormFont(send_);
     connect(send_, &QPushButton::clicked, this, [this] { PushTSA(); });
     list_ = new QListWidget(this);
-    list_->setGeometry(108, 232, 230, 111);
-    QFont mono("Monospace");
-    mono.setStyleHint(QFont::TypeWriter);
-    mono.setPointSize(9);
-    list_->setFont(mono);
+    // The rows of the last send, in the system font at its own size.
+    list_->setGeometry(108, 232, 193, 111);
     status_ = new QLabel(this);
     status_->setGeometry(359, 262, 160, 80);
     status_->setWordWrap(true);

@@ -56,16 +56,18 @@ TKit::TKit()
     area_ = new QWidget(this);
     setCentralWidget(area_);
     area_->installEventFilter(this);
-    canvas_ = new TKitCon(area_);
-    canvas_->setGeometry(0, 0, 1021, 355);
-    panel_ = new TKitProp(canvas_, area_);
-    panel_->setGeometry(0, 416, 1021, 133);
-    // The bar stands left of the content area, out of sight; its value still moves the canvas.
+    // The form's order, which Tab follows: the scroll bar, the canvas, the panel. The bar stands
+    // left of the content area, out of sight; its value still moves the canvas.
     scroll_ = new QScrollBar(Qt::Vertical, area_);
     scroll_->setGeometry(-47, 74, 16, 355);
     scroll_->setRange(0, 100);
     scroll_->setSingleStep(1);
     scroll_->setPageStep(20);
+    scroll_->setFocusPolicy(Qt::StrongFocus);
+    canvas_ = new TKitCon(area_);
+    canvas_->setGeometry(0, 0, 1021, 355);
+    panel_ = new TKitProp(canvas_, area_);
+    panel_->setGeometry(0, 416, 1021, 133);
     connect(scroll_, &QScrollBar::valueChanged, this, [this](int v) { scrolled(v); });
     canvas_->showInPanel = [this](TKitCon::Int n) { panel_->ShowMe(n); };
     panel_->hidden = [this] {
@@ -85,8 +87,9 @@ TKit::TKit()
         return LayerMixCells::layerValue(layer, parameter);
     });
     buildMenus();
-    // The content area under the menu bar is 1021 by 549.
+    // The content area under the menu bar is 1021 by 549, at most 32000 by 32000.
     resize(1021, 549 + menuBar()->sizeHint().height());
+    setMaximumSize(32000, 32000 + menuBar()->sizeHint().height());
     canvas_->Open();
     panel_->ShowMe(0);
     ResizeMe();

@@ -56,7 +56,13 @@ SelectLoadALL::SelectLoadALL()
     QFont arial("Arial");
     arial.setPixelSize(11);
     StatO->setFont(arial);
-    StatO->setStyleSheet("color: rgb(150, 200, 255);");
+    // Dark blue on a light window; on a dark one a light blue, so the line stays legible.
+    {
+        const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
+        QPalette pal = StatO->palette();
+        pal.setColor(QPalette::WindowText, darkWindow ? QColor(150, 200, 255) : QColor(0, 0, 64));
+        StatO->setPalette(pal);
+    }
     for (std::size_t i = 0; i < kRows.size(); ++i) {
         const Int index = kRows[i];
         stat_[i] = new QLabel(kCaptions[i], this);

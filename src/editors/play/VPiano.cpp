@@ -102,10 +102,8 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
 
     slidWh_ = new ParameterP(ParameterP::kPitch, this);
     slidWh_->move(10, 10);
-    slidWh_->setToolTip(QStringLiteral("Pitch Bend"));
     slidMd_ = new ParameterP(ParameterP::kModulation, this);
     slidMd_->move(37, 10);
-    slidMd_->setToolTip(QStringLiteral("Modulation"));
     setTabOrder(slidMd_, slidWh_);
 
     grandP_ = new GrandPiano_Class(this);
@@ -141,7 +139,6 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
     labChord_->BackColor = Qt::black;
     labChord_->HasBorder = false;
     labChord_->HasBackGround = false;
-    labChord_->setToolTip(QStringLiteral("Click to choose the chord the keys play"));
     labChord_->setCursor(Qt::PointingHandCursor);
     labChord_->Click = [this] { chooseChord(); };
 

@@ -32,8 +32,6 @@ WriteAlg::WriteAlg() : WriteDialogFrame("Write Algorithm", WriteDestination::kUs
     NameCap->hide();
     NameText->hide();
     BankList->setGeometry(13, 13, 262, 176);
-    BankList->setColumnHidden(2, true);
-    BankList->setColumnHidden(3, true);
     DestCap->setText("Save alg as:");
     // "Save alg as:" and the destination side by side at the top of the right side.
     DestCap->setGeometry(290, 13, 72, 20);

@@ -39,8 +39,6 @@ WriteFX::WriteFX() : WriteDialogFrame("Save FX Chain", WriteDestination::kUserRa
 {
     attachWindow(this, {});
     setFixedSize(603, 202);
-    BankList->setColumnHidden(2, true);
-    BankList->setColumnHidden(3, true);
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);
     BankList->resize(BankList->width(), 150);

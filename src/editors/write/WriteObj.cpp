@@ -62,8 +62,6 @@ WriteObj::WriteObj() : WriteDialogFrame("Save", WriteDestination::kUserRange)
 {
     attachWindow(this, {});
     setFixedSize(603, 202);
-    BankList->setColumnHidden(2, true);
-    BankList->setColumnHidden(3, true);
     BankList->resize(BankList->width(), 150);
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);

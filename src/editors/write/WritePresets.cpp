@@ -19,8 +19,6 @@ constexpr WritePresetDialog::Kind kCCS{"Write CC Sequencer Preset", 55, 15, 174,
 WritePresetDialog::WritePresetDialog(const Kind& kind)
     : WriteDialogFrame(kind.title, kind.range), kind_(kind)
 {
-    BankList->setColumnHidden(2, true);
-    BankList->setColumnHidden(3, true);
 }
 
 std::string WritePresetDialog::storedName(Int id) const

@@ -415,6 +415,14 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     ASSERT_TRUE(TSAORAMA::isOpen());
     TSAORAMA& w = TSAORAMA::instance();
     ComposerRows& r = *w.rows();
+    // The list of what was sent beside the Send button, in the system font at its own size; the
+    // form's other texts at 12.
+    EXPECT_EQ(w.LB()->geometry(), QRect(108, 232, 193, 111));
+    EXPECT_EQ(w.SendButton()->geometry(), QRect(359, 232, 60, 22));
+    EXPECT_EQ(w.LB()->font(), QListWidget().font());
+    for (QWidget* text : {static_cast<QWidget*>(r.ChnBox()), static_cast<QWidget*>(r.TP(0)),
+                          static_cast<QWidget*>(r.TP(5)), static_cast<QWidget*>(w.SendButton())})
+        EXPECT_EQ(text->font().pixelSize(), 12);
     r.ChnBox()->setFocus();
     qt::keyClick(r.ChnBox(), Qt::Key_Down);
     qt::keyClick(r.ChnBox(), Qt::Key_Down);
@@ -567,6 +575,25 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     for (const auto& [control, at] : form)
         EXPECT_EQ(control->geometry(), at) << control->metaObject()->className() << " at " << at.x() << "," << at.y();
     EXPECT_EQ(w.Stat->font().pointSize(), 11);
+    // No control of the form has a tooltip.
+    for (QWidget* c : {static_cast<QWidget*>(w.FindButton1), static_cast<QWidget*>(w.FindButton2),
+                       static_cast<QWidget*>(w.CaptionButton)})
+        EXPECT_EQ(c->toolTip(), "");
+    // The byte lines in the system font at its own size.
+    for (QLineEdit* line : {w.TextO, w.TextO1, w.TextP, w.TextP1})
+        EXPECT_EQ(line->font(), QLineEdit().font());
+    // Tab walks the form's order.
+    {
+        std::vector<QWidget*> order;
+        QWidget* w0 = w.OpenButton;
+        order.push_back(w0);
+        for (QWidget* x = w0->nextInFocusChain(); x && x != w0; x = x->nextInFocusChain())
+            if (x->window() == &w && (x == w.EId || x == w.DumpButton || x == w.TextO || x == w.TextP ||
+                                      x == w.TextO1 || x == w.TextP1 || x == w.EType || x == w.CaptionButton))
+                order.push_back(x);
+        EXPECT_EQ(order, (std::vector<QWidget*>{w.OpenButton, w.EId, w.DumpButton, w.TextO, w.TextP, w.TextO1,
+                                                w.TextP1, w.EType, w.CaptionButton}));
+    }
     EXPECT_EQ(w.DumpButton->text(), "Dump Obj");
     EXPECT_EQ(w.EType->currentText(), "138");
     qt::click(w.OpenButton);

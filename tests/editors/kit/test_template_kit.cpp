@@ -341,6 +341,21 @@ TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
     EXPECT_EQ(canvas->geometry(), QRect(0, 0, 1021, 416));
     EXPECT_EQ(panel->geometry(), QRect(0, 416, 1021, 133));
     EXPECT_EQ(kitWindow->ScrollB()->geometry(), QRect(-47, 74, 16, 355)); // out of sight
+    EXPECT_TRUE(kitWindow->ScrollB()->focusPolicy() & Qt::TabFocus);
+    // Tab reaches the scroll bar before the panel's list.
+    {
+        int bar = -1, list = -1, k = 0;
+        for (QWidget* w = area->nextInFocusChain(); w && w != area; w = w->nextInFocusChain(), ++k) {
+            if (w == kitWindow->ScrollB())
+                bar = k;
+            if (w == panel->list())
+                list = k;
+        }
+        ASSERT_GE(bar, 0);
+        ASSERT_GE(list, 0);
+        EXPECT_LT(bar, list);
+    }
+    EXPECT_EQ(kitWindow->maximumSize().width(), 32000);
     toggle->trigger();
     EXPECT_FALSE(panel->isVisible());
     EXPECT_EQ(canvas->height(), area->height()); // the canvas fills the window

@@ -151,6 +151,9 @@ TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
                            static_cast<QWidget*>(d.PushB(SelectLoadALL::kCustom)), static_cast<QWidget*>(d.StatO)})
             EXPECT_EQ(w->font().pixelSize(), 11);
         EXPECT_EQ(d.BevB(0)->font().pixelSize(), 10);
+        // The top line dark blue, or light blue where the window is dark.
+        const bool darkWindow = d.palette().color(QPalette::Window).lightness() < 128;
+        EXPECT_EQ(d.StatO->palette().color(QPalette::WindowText), darkWindow ? QColor(150, 200, 255) : QColor(0, 0, 64));
         // The "i" list of the programs, then of an empty kind.
         clickWidget(*d.BevB(1));
         ASSERT_TRUE(d.PopM->isVisibleTo(&d));

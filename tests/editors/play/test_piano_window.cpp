@@ -256,8 +256,13 @@ TEST_F(PianoTest, TheWindowOpensInItsFormAndThePopUpShowsItsPercentBesideTheSlid
             chordCaption = l;
     ASSERT_NE(chordCaption, nullptr);
     EXPECT_EQ(chordCaption->geometry(), QRect(724, 83, 69, 13));
+    // Tooltips only where the form has them.
     EXPECT_EQ(piano->LabOct()->toolTip(), "");
     EXPECT_EQ(piano->MIDIbox()->toolTip(), "MIDI Channel");
+    EXPECT_EQ(piano->LabVol()->toolTip(), "Piano Note Velocity");
+    EXPECT_EQ(piano->SlidWh()->toolTip(), "");
+    EXPECT_EQ(piano->SlidMd()->toolTip(), "");
+    EXPECT_EQ(piano->LabChord()->toolTip(), "");
     EXPECT_EQ(TransWin::instance().StaticT()->geometry(), QRect(121, 6, 34, 20));
 }
 

@@ -91,6 +91,17 @@ platform::ByteBuffer named(const std::string& name, const platform::ByteBuffer& 
     return image;
 }
 
+// The destination list's four columns: ID, name and the two empty ones, 60, 160 and 100 wide.
+void expectFourColumns(const QTableWidget& list)
+{
+    EXPECT_EQ(list.columnCount(), 4);
+    for (int c = 0; c < 4; ++c)
+        EXPECT_FALSE(list.isColumnHidden(c)) << "column " << c;
+    EXPECT_EQ(list.columnWidth(0), 60);
+    EXPECT_EQ(list.columnWidth(1), 160);
+    EXPECT_EQ(list.columnWidth(2), 100);
+}
+
 // Every SysEx byte between F0 and F7 is 7-bit.
 bool sevenBit(const std::string& m)
 {
@@ -142,6 +153,7 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     WhileOpen<WriteAlg> user([&](WriteAlg& d) {
         opened = sim().received().size();
         EXPECT_EQ(d.windowTitle(), "Write Algorithm");
+        expectFourColumns(*d.BankList);
         EXPECT_EQ(d.size(), QSize(454, 202));
         EXPECT_FALSE(d.EFT->isVisible());
         EXPECT_FALSE(d.NameText->isVisible());
@@ -247,6 +259,7 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         dialog = &d;
         opened = sim().received().size();
         EXPECT_EQ(d.windowTitle(), "Save FX Chain");
+        expectFourColumns(*d.BankList);
         // The chosen ID in the header row before the typed ID; the right column from the top:
         // status line, bar, name caption, name.
         EXPECT_EQ(d.DestID->y(), d.DestCap->y());
@@ -428,6 +441,7 @@ TEST_F(WriteObjectDialogs, CCSequencerPresetsAreWrittenUnderAnyIdFromOne)
     WhileOpen<WriteCCS> user([&](WriteCCS& d) {
         opened = sim().received().size();
         EXPECT_EQ(d.BankList->rowCount(), 8191);
+        expectFourColumns(*d.BankList);
         EXPECT_EQ(d.BankList->item(0, 0)->text(), "1");
         EXPECT_EQ(d.heldId(), 5); // the first free ID
         EXPECT_EQ(d.DestID->text(), "As ID# 5");
@@ -463,6 +477,7 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
     sim().transferRefusals[{164, 4096}] = 4;
     WhileOpen<WriteObj> refused([&](WriteObj& d) {
         EXPECT_EQ(d.windowTitle(), "Save Velocity Pattern");
+        expectFourColumns(*d.BankList);
         EXPECT_EQ(d.heldId(), 4096); // ID 100 lies below the user area
         clickButton(*d.WriteB);
         EXPECT_TRUE(d.isVisible());

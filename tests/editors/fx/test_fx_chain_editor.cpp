@@ -246,6 +246,11 @@ TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgai
     settle();
     EXPECT_FALSE(w.FXRack[2]->FX_ON);
     EXPECT_TRUE(w.FXRack[1]->FX_ON);
+    // The LED takes a press of any button: a right click switches the box on again.
+    ctl::press(*w.FXRack[2], 170, 12, Qt::RightButton);
+    ctl::release(*w.FXRack[2], 170, 12, Qt::RightButton);
+    EXPECT_TRUE(w.FXRack[2]->FX_ON);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !sim.fxBypassed[{0, kChain, 2}]; }));
     w.close();
 }
 

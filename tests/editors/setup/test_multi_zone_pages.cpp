@@ -396,6 +396,12 @@ TEST_F(MultiZonePages, SwitchTypePagesAskForTheAdditionalDataTheirPerKeyRowsNeed
     // Pad 15, in a bank not shown, with a velocity per key.
     multi().w_MULTI_PAR_VALUE(45, 0, 4418, -1);
     EXPECT_EQ(refreshCount(24), 2) << "pads: pad 15 has";
+    // Choosing a zone leaves the shown pads page to the zone's own display, which comes first.
+    const int asked = additionalRequests();
+    w.Select_Zone(0);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(100);
+    EXPECT_EQ(additionalRequests(), asked) << "pads: a zone chosen";
 }
 
 TEST_F(MultiZonePages, ContinuousRowsFollowTheirModeAndSendTheirFields)

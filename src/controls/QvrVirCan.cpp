@@ -37,7 +37,7 @@ void QvrVirCan::mousePressEvent(QMouseEvent* e)
         return;
     }
     const QPoint pos = CanvasSupport::pixelAt(e).point();
-    const bool contextual = e->button() == Qt::RightButton;
+    const bool contextual = CanvasSupport::isContextual(e);
     taken_ = QVRC->EH_MouseDown(CH, LR, pos.x() + QVRC->Left, pos.y() + QVRC->Top, contextual);
     if (taken_)
         reDraw(false);

@@ -124,7 +124,7 @@ void FXChainPanel::mousePressEvent(QMouseEvent* e)
         e->ignore();
         return;
     }
-    if (e->button() == Qt::RightButton) {
+    if (CanvasSupport::isContextual(e)) {
         if (PopUp)
             PopUp(k, pos.x() + x(), pos.y() + y());
         return;

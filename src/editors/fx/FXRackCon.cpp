@@ -173,7 +173,8 @@ void FXRackCon::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = CanvasSupport::pixelAt(e).point();
     LEDP_ON = false;
-    if (Initalized && (MoreON || exists) && e->button() == Qt::LeftButton && onLed(pos.x(), pos.y())) {
+    // The LED takes a press of any button, a contextual one too.
+    if (Initalized && (MoreON || exists) && onLed(pos.x(), pos.y())) {
         LEDP_ON = true;
         Cur_Cnt = -1;
         repaintArea(QRect(kLedX, kLedY, 20, 14));

@@ -120,10 +120,8 @@ const std::vector<PageLayout>& layouts()
     return all;
 }
 
-// The zone whose additional data was asked for and has not come yet (-1: none).
-Int g_pendingAdditional = -1;
-
 constexpr Int kContinuousPedalPage = 5;
+constexpr Int kPadsPage = 24;
 
 } // namespace
 
@@ -142,14 +140,6 @@ Int MultiControllerPage::codeForGroup(Int group)
             return s.code;
     return -1;
 }
-
-void MultiControllerPage::additionalArrived(Int zone)
-{
-    if (g_pendingAdditional == zone)
-        g_pendingAdditional = -1;
-}
-
-void MultiControllerPage::forgetRequests() { g_pendingAdditional = -1; }
 
 MultiControllerPage::MultiControllerPage(const PageLayout& layout, QWidget* parent) : QWidget(parent), layout_(layout)
 {
@@ -233,17 +223,15 @@ void MultiControllerPage::Update_Controls()
         r->Update_SW();
     showWhatIsMissing();
     const Int zone = Declaration_Module::CUR_CHANNEL;
-    // The continuous-pedal page asks for the zone's additional data on every refresh.
-    if (layout_.code == kContinuousPedalPage) {
-        g_pendingAdditional = zone;
+    // The continuous-pedal and pads pages ask for the zone's additional data on every refresh;
+    // a switch-type page asks (the pads page a second time) when a row, shown or not, has a
+    // velocity per key.
+    if (layout_.code == kContinuousPedalPage || layout_.code == kPadsPage)
         DumpReq_Module::ASK_SETUP_ZONE_ADD(0, zone);
-        return;
-    }
-    if (g_pendingAdditional == zone)
+    if (layout_.kind == Kind::Continuous)
         return;
     for (MultiControllerRow* r : rows_)
         if (r->is_PerKey()) {
-            g_pendingAdditional = zone;
             DumpReq_Module::ASK_SETUP_ZONE_ADD(0, zone);
             return;
         }

@@ -5,9 +5,9 @@
 // their rows in groups shown one at a time by buttons above them ("Switches 1-5", "Keys 5 - 8",
 // "Pads 9 - 12" ...). A short page lies below the zone strip, a tall one takes its place.
 //
-// The page asks the instrument for the zone's additional data (the per-key velocities) once
-// when it shows a zone in which a row plays a chord with "PER NOTE" velocities, and not again
-// for that zone until the data came; a refresh never asks by itself.
+// A switch-type page asks the instrument for the zone's additional data (the per-key
+// velocities) at every refresh in which a row plays a chord with "PER NOTE" velocities; the
+// continuous-pedal and pads pages ask at every refresh.
 #include "editors/setup/MultiControllerRow.h"
 
 #include <QWidget>
@@ -75,11 +75,6 @@ public:
     MultiControllerRow* row(int index) const;
     int rowCount() const { return int(rows_.size()); }
     Button_Class* groupButton(int index) const;
-
-    // The additional data of a zone came: the next display of that zone may ask again.
-    static void additionalArrived(Int zone);
-    // Forgets what was asked (a new multi, tests).
-    static void forgetRequests();
 
 private:
     PageLayout layout_;

@@ -106,6 +106,7 @@ constexpr PageButtonRow kPageButtons[] = {
 constexpr int kZoneLefts[16] = {129, 174, 219, 264, 312, 357, 402, 447, 495, 540, 585, 631, 679, 724, 769, 814};
 constexpr int kMenuLefts[4] = {302, 373, 444, 514};
 constexpr const char* kMenuCaptions[4] = {"File", "Edit", "MIDI", "Write"};
+constexpr Int kPadsPage = 24;
 
 const char* controllerPageName(Int code)
 {
@@ -180,7 +181,6 @@ public:
     }
     void setupUpdateAdditional(Int zone) override
     {
-        MultiControllerPage::additionalArrived(zone);
         if (w_.ZonePanel)
             w_.ZonePanel->Update_Additional(zone);
         if (zone == D::CUR_CHANNEL)
@@ -430,11 +430,11 @@ MultiControllerPage* SetupWin::controllerPage(Int code) const
 
 bool SetupWin::controllerPageShown(Int code) const { return shownController_ == code && controllerPage(code); }
 
-void SetupWin::refreshControllerPages(bool additional, Int zone)
+void SetupWin::refreshControllerPages(bool additional, Int zone, bool pads)
 {
     (void)zone;
     MultiControllerPage* p = controllerPage(shownController_);
-    if (!p)
+    if (!p || (!pads && shownController_ == kPadsPage))
         return;
     if (additional)
         p->Update_Addition();
@@ -553,7 +553,8 @@ void SetupWin::Select_Zone(Int zone)
         SetupRiff->ZIndex = zone;
         SetupRiff->UpdateRF(D::CUR_CHANNEL);
     }
-    refreshControllerPages(false, zone);
+    // The pads page keeps what it shows until the zone is shown again.
+    refreshControllerPages(false, zone, false);
     if (SetupRibbonOn) {
         SetupRibbon->UpdateRBN_FROMBase();
         SetupRibbon->UpdateRBN_FROMzone();

@@ -123,7 +123,7 @@ private:
     // return of the focus from it asks for nothing either.
     class OwnPopup;
 
-    void refreshControllerPages(bool additional, Int zone);
+    void refreshControllerPages(bool additional, Int zone, bool pads = true);
     std::map<Int, Button_Class*> butt_;
     std::map<Int, MultiControllerPage*> pages_;
     Int shownController_ = -1;

@@ -246,6 +246,11 @@ TEST_F(ChainEditor, TheLedBypassesTheBoxAndShowsItsStateWhenTheRackIsLaidOutAgai
     settle();
     EXPECT_FALSE(w.FXRack[2]->FX_ON);
     EXPECT_TRUE(w.FXRack[1]->FX_ON);
+    // The LED takes a press of any button: a right click switches the box on again.
+    ctl::press(*w.FXRack[2], 170, 12, Qt::RightButton);
+    ctl::release(*w.FXRack[2], 170, 12, Qt::RightButton);
+    EXPECT_TRUE(w.FXRack[2]->FX_ON);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !sim.fxBypassed[{0, kChain, 2}]; }));
     w.close();
 }
 
@@ -547,6 +552,19 @@ TEST_F(ChainEditor, AnAuxChainShowsItsSendLevelBesideTheRack)
     EXPECT_TRUE(w.DbCnt->isVisible());
     EXPECT_EQ(w.DbCnt->QVRC, New_ProgramModule::QVRCOM(86));
     EXPECT_EQ(w.DbCnt->width(), New_ProgramModule::QVRCOM(86)->width);
+    // A contextual press on the send knob (a control-click, reported as Meta on macOS) is not
+    // taken, so the drag after it changes nothing; a plain press and drag turn the knob.
+    QvrVirPRGCont& send = *New_ProgramModule::QVRCOM(86);
+    const int cx = int(send.width / 2), cy = int(send.Height / 2);
+    const Int before = send.mValue;
+    ctl::press(*w.DbCnt, cx, cy, Qt::LeftButton, Qt::MetaModifier);
+    ctl::drag(*w.DbCnt, cx, cy - 30);
+    ctl::release(*w.DbCnt, cx, cy - 30);
+    EXPECT_EQ(send.mValue, before);
+    ctl::press(*w.DbCnt, cx, cy);
+    ctl::drag(*w.DbCnt, cx, cy - 30);
+    ctl::release(*w.DbCnt, cx, cy - 30);
+    EXPECT_NE(send.mValue, before);
     w.openFor(503, 0);
     EXPECT_FALSE(w.DbCnt->isVisible());
     settle();

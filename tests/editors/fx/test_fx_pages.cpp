@@ -362,8 +362,10 @@ TEST(FXChainMap, GeometryAndHits)
     map.PopUp = [&](Int k, Int, Int) { popped.push_back(k); };
     ctl::click(map, 110, 15);
     ctl::click(map, 110, 15, Qt::RightButton);
+    // A control-click (reported as Meta on macOS) is a contextual click too.
+    ctl::click(map, 170, 15, Qt::LeftButton, Qt::MetaModifier);
     EXPECT_EQ(clicked, std::vector<Int>{1});
-    EXPECT_EQ(popped, std::vector<Int>{1});
+    EXPECT_EQ(popped, (std::vector<Int>{1, 2}));
 }
 
 TEST(FXBoxButton, CaptionPlaceAndClicks)

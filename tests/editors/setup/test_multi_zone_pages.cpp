@@ -74,7 +74,6 @@ protected:
         ASSERT_TRUE(editor.identify());
         testsupport::addSampleLibrary();
         NRPN_Module::Reset_NRPNs();
-        MultiControllerPage::forgetRequests();
         W::Pref_Control[0] = 1;
         std::vector<multitest::Zone> zones;
         // Pitch down (controller 1) is off in every zone.
@@ -361,6 +360,50 @@ TEST_F(MultiZonePages, TheContinuousPedalPageAsksForTheZonesAdditionalDataOnEver
     ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; })) << "zone shown again";
 }
 
+// A switch-type page asks once for the zone's additional data at a refresh in which a row, of
+// a shown group or not, has a velocity per key, and not at all without one; the pads page asks
+// once at every refresh and a second time when a pad has one.
+TEST_F(MultiZonePages, SwitchTypePagesAskForTheAdditionalDataTheirPerKeyRowsNeed)
+{
+    SetupWin& w = open();
+    EXPECT_TRUE(testsupport::settle());
+    struct Case {
+        Int code;
+        int requests;
+        const char* what;
+    };
+    const Case cases[] = {
+        {3, 1, "switches: the Variation row has a velocity per key"},
+        {4, 0, "switch pedals: none has"},
+        {20, 1, "trigger keys: key 4 has"},
+        {24, 1, "pads: none has"},
+    };
+    auto refreshCount = [&](Int code) {
+        clickButton(*w.Butt(1)); // hidden, so the next display refreshes it
+        EXPECT_TRUE(testsupport::settle());
+        const int asked = additionalRequests();
+        clickButton(*w.Butt(code));
+        EXPECT_TRUE(testsupport::settle());
+        testsupport::pumpFor(100); // in which no further request may follow
+        return additionalRequests() - asked;
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(refreshCount(c.code), c.requests) << c.what;
+    // On the switches page the per-key row counts in a hidden group too.
+    clickButton(*w.controllerPage(3)->groupButton(1));
+    EXPECT_FALSE(w.controllerPage(3)->row(0)->isVisible());
+    EXPECT_EQ(refreshCount(3), 1) << "switches, Variation hidden";
+    // Pad 15, in a bank not shown, with a velocity per key.
+    multi().w_MULTI_PAR_VALUE(45, 0, 4418, -1);
+    EXPECT_EQ(refreshCount(24), 2) << "pads: pad 15 has";
+    // Choosing a zone leaves the shown pads page to the zone's own display, which comes first.
+    const int asked = additionalRequests();
+    w.Select_Zone(0);
+    EXPECT_TRUE(testsupport::settle());
+    testsupport::pumpFor(100);
+    EXPECT_EQ(additionalRequests(), asked) << "pads: a zone chosen";
+}
+
 TEST_F(MultiZonePages, ContinuousRowsFollowTheirModeAndSendTheirFields)
 {
     SetupWin& w = open();
@@ -416,7 +459,8 @@ TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
     SetupWin& w = open();
     const int asked = additionalRequests();
     clickButton(*w.Butt(3));
-    // Showing the zone again while its data is asked for asks nothing more.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; }));
+    // Showing the zone again asks again.
     w.Select_Zone(0);
     MultiControllerPage& page = *w.controllerPage(3);
     MultiControllerRow& variation = *page.row(0);
@@ -425,10 +469,10 @@ TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
     EXPECT_TRUE(variation.field(20).Visible) << "PER NOTE shows a velocity per key";
     EXPECT_FALSE(variation.field(0).Visible);
     EXPECT_TRUE(variation.is_PerKey());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 1; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 2; }));
     EXPECT_TRUE(testsupport::settle());
-    testsupport::pumpFor(100); // in which no second request may follow
-    EXPECT_EQ(additionalRequests(), asked + 1);
+    testsupport::pumpFor(100); // in which no third request may follow
+    EXPECT_EQ(additionalRequests(), asked + 2);
 
     // A per-key velocity edited: kept for this zone only and sent with index 31.
     QvrVirPRGCont& v1 = variation.field(20);

@@ -94,6 +94,15 @@ TEST_F(ProgressWindows, StatusTextsByOperationAndTheBarHiddenWhileFetching)
     EXPECT_TRUE(shownMessages().empty());
 }
 
+TEST_F(ProgressWindows, AFreshWindowShowsADashUntilAStatusIsWritten)
+{
+    EXPECT_EQ(M_BAR_PN::instance().Stat->text().toStdString(), "-");
+    EXPECT_EQ(M_REC_SM::instance().Stat->text().toStdString(), "-");
+    M_BAR_PN::instance().close();
+    M_REC_SM::instance().close();
+    QApplication::processEvents();
+}
+
 TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)
 {
     sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};

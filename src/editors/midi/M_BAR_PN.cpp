@@ -64,7 +64,7 @@ M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     attachWindow(this);
     setModal(true);
     setFixedSize(300, 36);
-    auto* Stat = new QLabel(this); // empty until there is something to say
+    auto* Stat = new QLabel("-", this); // "-": nobody has written a status yet
     Stat->setGeometry(6, 3, 292, 20);
     QFont f = Stat->font();
     f.setPixelSize(11);
@@ -109,7 +109,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
         if (op->run) {
             if (!Mtn_MIDI_Declarations_Module::FIFO)
                 throw platform::NilObjectException("no receive dispatcher");
-            const Int a = functionX == 1201 ? 0 : chanX;
+            const Int a = functionX == 1201 || functionX == 4010 ? 0 : chanX;
             const Int b = functionX == 1201 ? chanX : functionX == 4010 ? 0 : layerX;
             Mtn_MIDI_Declarations_Module::FIFO->StartRec(recType, a, b, Stat, PBar, TimerClose);
         } else {
@@ -118,7 +118,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
             io.REQUEST_ROM_ONE(op->typeCode, prNo, prNo, 0, 0);
         }
     }
-    if (Stat->text().isEmpty())
+    if (Stat->text() == "-")
         Stat->setText("Receiving...");
     startRun(kGiveUpMs);
     // The work may have ended already (an empty range, or replies delivered at once).

@@ -76,7 +76,8 @@ TEST_F(ProgressWindows, StatusTextsByOperationAndTheBarHiddenWhileFetching)
         std::string status;
     };
     for (const Case& c : std::vector<Case>{{500, "Receiving..."}, {508, "Receiving Multi"}, {2009, "Receiving Multi"},
-                                           {506, "Receiving Program..."}, {1011, "Requesting Layer 3..."}}) {
+                                           {506, "Receiving Program..."}, {1011, "Requesting Layer 3..."},
+                                           {3002, "Receiving..."}}) {
         std::string seen;
         bool barVisible = true;
         whenShown<M_BAR_PN>([&](M_BAR_PN& w) {

@@ -66,9 +66,6 @@ constexpr Row names(int d, int u, std::string_view texts, int first = 0)
 constexpr Row fixed(int d, int u, const char* text) { return {d, u, Form::Fixed, nullptr, 0, 0, "", text, {}, 0}; }
 constexpr Row noText(int d, int u) { return {d, u, Form::NoText, nullptr, 0, 0, "", "", {}, 0}; }
 
-// The fine tune in cents; the instrument's own text for any value below 0.
-std::string fineTuneText(int64_t v) { return v < 0 ? std::string("uwbx-m66") : FXF_CT5(v); }
-
 // By display type, then unit type, in the order of the catalogue's display types.
 constexpr Row kRows[] = {
     whole(0, 0, 1, ""),
@@ -88,7 +85,9 @@ constexpr Row kRows[] = {
     whole(1, 25, 1, " samps"),
     plus12(2, 2, FXF_25088HZ),
     sign(3, 0, FXF_CmpSCMidW),
-    call(4, 0, fineTuneText),
+    // Negative fine-tune values read as the mirror of the positive scale, as in every signed
+    // type here, in place of one placeholder text for all of them.
+    sign(4, 0, FXF_CT5),
     call(6, 0, FXF_OffOn),
     scaled(8, 7, 0.5, 1, "%"),
     whole(9, 25, 10, " Samps"),

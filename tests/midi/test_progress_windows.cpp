@@ -76,7 +76,8 @@ TEST_F(ProgressWindows, StatusTextsByOperationAndTheBarHiddenWhileFetching)
         std::string status;
     };
     for (const Case& c : std::vector<Case>{{500, "Receiving..."}, {508, "Receiving Multi"}, {2009, "Receiving Multi"},
-                                           {506, "Receiving Program..."}, {1011, "Requesting Layer 3..."}}) {
+                                           {506, "Receiving Program..."}, {1011, "Requesting Layer 3..."},
+                                           {3002, "Receiving..."}}) {
         std::string seen;
         bool barVisible = true;
         whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
@@ -92,6 +93,15 @@ TEST_F(ProgressWindows, StatusTextsByOperationAndTheBarHiddenWhileFetching)
         EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
     }
     EXPECT_TRUE(shownMessages().empty());
+}
+
+TEST_F(ProgressWindows, AFreshWindowShowsADashUntilAStatusIsWritten)
+{
+    EXPECT_EQ(M_BAR_PN::instance().Stat->text().toStdString(), "-");
+    EXPECT_EQ(M_REC_SM::instance().Stat->text().toStdString(), "-");
+    M_BAR_PN::instance().close();
+    M_REC_SM::instance().close();
+    QApplication::processEvents();
 }
 
 TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)

@@ -29,11 +29,8 @@ constexpr Operation kOperations[] = {
     {1011, "Copying Layer...", true, 0},      {1201, "Copying Program..", true, 0},
     {1200, "Copying FX Chain...", true, 0},   {4010, "Receiving Multi...", true, 0},
     {403, "Receiving Program...", false, 138}, {506, "Receiving Program...", false, 138},
-    {2008, "Receiving Program...", false, 138}, {3002, "Receiving Program...", false, 138},
-    {508, "Receiving Multi", false, 155},     {2009, "Receiving Multi", false, 155},
-    {3003, "Receiving Multi", false, 155},    {402, "Receiving Multi", false, 155},
-    {501, "Receiving FX Chain...", false, 156}, {207, "Receiving FX Chain...", false, 156},
-    {3001, "Receiving FX Chain...", false, 156}, {404, "Receiving FX Chain...", false, 156},
+    {2008, "Receiving Program...", false, 138}, {508, "Receiving Multi", false, 155},
+    {2009, "Receiving Multi", false, 155},    {501, "Receiving FX Chain...", false, 156},
     {509, "Receiving FX Song...", false, 112}, {503, nullptr, false, 103},
     {504, nullptr, false, 163},               {505, nullptr, false, 164},
     {5045, nullptr, false, 168},              {6551, nullptr, false, 174},
@@ -64,7 +61,7 @@ M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     attachWindow(this);
     setModal(true);
     setFixedSize(300, 36);
-    auto* Stat = new QLabel(this); // empty until there is something to say
+    auto* Stat = new QLabel("-", this); // "-": nobody has written a status yet
     Stat->setGeometry(6, 3, 292, 20);
     QFont f = Stat->font();
     f.setPixelSize(11);
@@ -103,13 +100,14 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
     LayerX = layerX;
     PBar->setVisible(false);
     FunctionX = functionX;
-    if (const Operation* op = operationOf(functionX)) {
+    const Operation* op = operationOf(functionX);
+    if (op) {
         if (op->status)
             Stat->setText(op->status);
         if (op->run) {
             if (!Mtn_MIDI_Declarations_Module::FIFO)
                 throw platform::NilObjectException("no receive dispatcher");
-            const Int a = functionX == 1201 ? 0 : chanX;
+            const Int a = functionX == 1201 || functionX == 4010 ? 0 : chanX;
             const Int b = functionX == 1201 ? chanX : functionX == 4010 ? 0 : layerX;
             Mtn_MIDI_Declarations_Module::FIFO->StartRec(recType, a, b, Stat, PBar, TimerClose);
         } else {
@@ -118,9 +116,11 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
             io.REQUEST_ROM_ONE(op->typeCode, prNo, prNo, 0, 0);
         }
     }
-    if (Stat->text().isEmpty())
+    if (Stat->text() == "-")
         Stat->setText("Receiving...");
-    startRun(kGiveUpMs);
+    // A code that starts no work waits for nothing: the window stays until it is closed.
+    if (op)
+        startRun(kGiveUpMs);
     // The work may have ended already (an empty range, or replies delivered at once).
     RunModal();
 }

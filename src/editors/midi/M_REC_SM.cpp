@@ -41,7 +41,7 @@ M_REC_SM::M_REC_SM() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setFixedSize(397, 30);
-    auto* Stat = new QLabel(this); // empty until there is something to say
+    auto* Stat = new QLabel("-", this); // "-" until the run writes its status
     Stat->setGeometry(8, 0, 292, 13);
     QFont f = Stat->font();
     f.setPixelSize(11);

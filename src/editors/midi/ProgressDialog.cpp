@@ -62,7 +62,9 @@ void ProgressDialog::giveUp()
 {
     // No box: the editor goes off line and says so once, naming what it was waiting for.
     const QByteArray status = Stat ? Stat->text().trimmed().toLatin1() : QByteArray();
-    const std::string what = status.isEmpty() ? std::string("receiving") : std::string(status.constData());
+    // "-" is the form's text: no status was written yet.
+    const std::string what =
+        status.isEmpty() || status == "-" ? std::string("receiving") : std::string(status.constData());
     if (Stat)
         Stat->setText(kGiveUpText);
     letGo();

@@ -373,23 +373,9 @@ void VinfoP::ResizeMe()
     const int W = width(), H = height();
     FBar->move(0, H - int(kBarHeight));
     DBar->move(W - DBar->width(), H - int(kBarHeight));
-    // The grid keeps its place and width; in a window narrower than the grid it ends at the
-    // window's right edge, and the description column gives up what the other columns need, so
-    // every column and the scroll strip stay in sight.
-    const int gridWidth = std::min(860, W - 20);
-    IPT->resize(gridWidth, std::max(int(IPT->RowHeight), H - int(kBarHeight) - int(kGridTop) - 10));
-    const Int description = std::clamp<Int>(340 - (859 - gridWidth), 160, 340);
-    if (description != IPT->ColWidth[2]) {
-        const Int row = IPT->selectedRow();
-        IPT->Initialize({0, 40, description, 85, 120, 50, 200, 0, 0}, 9);
-        IPT->SetRow(row);
-        // The headings right of the description column move with the columns they stand over.
-        const int shift = int(340 - description);
-        Cap[1]->move(136 - shift / 2, 3);
-        Cap[3]->move(413 - shift, 3);
-        Cap[2]->move(503 - shift, 3);
-        Cap[5]->move(649 - shift, 3);
-    }
+    // The grid keeps its place and width and takes the height above the bars; the headings
+    // stay where the form put them.
+    IPT->resize(IPT->width(), std::max(int(IPT->RowHeight), H - int(kBarHeight) - int(kGridTop) - 10));
     if (ModEdit->isVisible())
         ModEdit->ShowMe("VirDesc", 0, 0, W, H, 64);
     if (VPadd->isVisible())

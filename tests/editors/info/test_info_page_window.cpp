@@ -182,6 +182,13 @@ TEST_F(InfoPageWindow, HeadingsAndBarsStandWhereTheFormAndTheLayoutPutThem)
     EXPECT_EQ(w.rightBar()->y(), 320);
     EXPECT_EQ(w.rightBar()->x(), 579);
     EXPECT_EQ(w.grid()->height(), 287);
+    // The grid keeps its place, width and columns, and the headings their places, whatever the
+    // window's width.
+    EXPECT_EQ(w.grid()->geometry(), QRect(10, 23, 860, 287));
+    EXPECT_EQ(w.grid()->ColWidth[2], 340);
+    for (const Heading h : {Heading{1, "Virtual Parameter", {136, 3, 214, 18}}, Heading{2, "Assigned to", {503, 3, 134, 18}},
+                            Heading{3, "Sub System", {413, 3, 77, 18}}, Heading{5, "Entry Value", {649, 3, 186, 18}}})
+        EXPECT_EQ(w.columnHeading(int(h.cap))->geometry(), h.at) << h.text;
 }
 
 TEST_F(InfoPageWindow, RenameAndAddGoToTheInstrumentByteForByte)

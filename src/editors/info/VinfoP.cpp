@@ -451,15 +451,19 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
     VPTClass* m = model();
     if (!m || row < 0 || row >= VPTClass::kEntries)
         return;
+    // A page without info entries takes no cell clicks, in any column.
+    if (m->PVP.Item_Count_IP == 0)
+        return;
     if (column == 2) {
+        // Only a row whose number is an info entry's opens the rename panel.
+        if (row >= m->PVP.Item_Count_IP)
+            return;
         using L = VPTClass::InfoList;
         VPTClass::DescriptionSource source;
         if (row < m->PVP.Item_Count_VP)
             source = m->Description_Source(row);
-        else if (row < m->PVP.Item_Count_IP)
-            source = {L::Program, row};
         else
-            return;
+            source = {L::Program, row};
         if (source.list == L::Insert || source.list == L::Aux1 || source.list == L::Aux2) {
             platform::messageBox("This description belongs to the program's FX chain and is changed with the chain.");
             return;
@@ -529,7 +533,8 @@ void VinfoP::IPT_Mouse_Up(Int row, Int, Int cellX, Int cellY)
 {
     const VPTClass* m = model();
     QvrVirPRGCont* control = valueControl(row);
-    if (m && control && row < m->PVP.Item_Count_VP)
+    // A page without info entries passes no release to its sliders.
+    if (m && control && m->PVP.Item_Count_IP > 0 && row < m->PVP.Item_Count_VP)
         control->EH_MouseUp(C_CHAN, 0, cellX + kValueOffset, cellY);
 }
 

@@ -17,6 +17,7 @@
 #include "support/WidgetEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/Button_Class.h"
+#include "controls/CaptionBadge.h"
 #include <QLineEdit>
 #include "editors/layer/pages/LayerPages.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -237,17 +238,25 @@ TEST_F(OrganWindow, TheGlobalsSwitchPutsEveryPageOnTheSetItNamesAtOnce)
     EXPECT_FALSE(w.GLASR->isHidden());
     EXPECT_FALSE(w.GLLFO->isHidden());
     EXPECT_TRUE(w.ASRCap[2]->isHidden());
-    // Both badges of this window read "GLB:": over black, the LFO badge's ink is the ASR badge's.
+    // The ASR badge reads "GLB:" where "ASR 2" stood, the LFO badge "GLOBAL": over black, each
+    // shows the ink of a badge of its own text and not the other's.
     auto ink = [](QWidget* badge) {
-        QImage img(44, 15, QImage::Format_ARGB32);
+        QImage img(55, 15, QImage::Format_ARGB32);
         img.fill(Qt::black);
-        badge->render(&img, QPoint(), QRegion(0, 0, 44, 15), QWidget::DrawChildren);
+        badge->render(&img, QPoint(), QRegion(0, 0, 55, 15), QWidget::DrawChildren);
         return img;
     };
-    QImage blank(44, 15, QImage::Format_ARGB32);
+    auto badgeOf = [&](const char* text) {
+        CaptionBadge b(nullptr, QString::fromLatin1(text), QColor(0x0D, 0xB7, 0xCA), 11, false);
+        b.resize(55, 15);
+        return ink(&b);
+    };
+    QImage blank(55, 15, QImage::Format_ARGB32);
     blank.fill(Qt::black);
     EXPECT_NE(ink(w.GLASR), blank);
-    EXPECT_EQ(ink(w.GLLFO), ink(w.GLASR));
+    EXPECT_EQ(ink(w.GLASR), badgeOf("GLB:"));
+    EXPECT_EQ(ink(w.GLLFO), badgeOf("GLOBAL"));
+    EXPECT_NE(ink(w.GLLFO), ink(w.GLASR));
     // The second envelope now edits the program-level ASR.
     PRG_COM[1][64] = 0;
     w.EnvASR[1]->ValueChangedX(2, 40);

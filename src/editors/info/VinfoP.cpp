@@ -373,23 +373,9 @@ void VinfoP::ResizeMe()
     const int W = width(), H = height();
     FBar->move(0, H - int(kBarHeight));
     DBar->move(W - DBar->width(), H - int(kBarHeight));
-    // The grid keeps its place and width; in a window narrower than the grid it ends at the
-    // window's right edge, and the description column gives up what the other columns need, so
-    // every column and the scroll strip stay in sight.
-    const int gridWidth = std::min(860, W - 20);
-    IPT->resize(gridWidth, std::max(int(IPT->RowHeight), H - int(kBarHeight) - int(kGridTop) - 10));
-    const Int description = std::clamp<Int>(340 - (859 - gridWidth), 160, 340);
-    if (description != IPT->ColWidth[2]) {
-        const Int row = IPT->selectedRow();
-        IPT->Initialize({0, 40, description, 85, 120, 50, 200, 0, 0}, 9);
-        IPT->SetRow(row);
-        // The headings right of the description column move with the columns they stand over.
-        const int shift = int(340 - description);
-        Cap[1]->move(136 - shift / 2, 3);
-        Cap[3]->move(413 - shift, 3);
-        Cap[2]->move(503 - shift, 3);
-        Cap[5]->move(649 - shift, 3);
-    }
+    // The grid keeps its place and width and takes the height above the bars; the headings
+    // stay where the form put them.
+    IPT->resize(IPT->width(), std::max(int(IPT->RowHeight), H - int(kBarHeight) - int(kGridTop) - 10));
     if (ModEdit->isVisible())
         ModEdit->ShowMe("VirDesc", 0, 0, W, H, 64);
     if (VPadd->isVisible())
@@ -465,15 +451,19 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
     VPTClass* m = model();
     if (!m || row < 0 || row >= VPTClass::kEntries)
         return;
+    // A page without info entries takes no cell clicks, in any column.
+    if (m->PVP.Item_Count_IP == 0)
+        return;
     if (column == 2) {
+        // Only a row whose number is an info entry's opens the rename panel.
+        if (row >= m->PVP.Item_Count_IP)
+            return;
         using L = VPTClass::InfoList;
         VPTClass::DescriptionSource source;
         if (row < m->PVP.Item_Count_VP)
             source = m->Description_Source(row);
-        else if (row < m->PVP.Item_Count_IP)
-            source = {L::Program, row};
         else
-            return;
+            source = {L::Program, row};
         if (source.list == L::Insert || source.list == L::Aux1 || source.list == L::Aux2) {
             platform::messageBox("This description belongs to the program's FX chain and is changed with the chain.");
             return;
@@ -543,7 +533,8 @@ void VinfoP::IPT_Mouse_Up(Int row, Int, Int cellX, Int cellY)
 {
     const VPTClass* m = model();
     QvrVirPRGCont* control = valueControl(row);
-    if (m && control && row < m->PVP.Item_Count_VP)
+    // A page without info entries passes no release to its sliders.
+    if (m && control && m->PVP.Item_Count_IP > 0 && row < m->PVP.Item_Count_VP)
         control->EH_MouseUp(C_CHAN, 0, cellX + kValueOffset, cellY);
 }
 

@@ -282,7 +282,7 @@ void ZuvWin::buildPanels()
     LRC_LFO1->open();
     LRC_LFO2 = new layerpages::LRC_LFO2P(this);
     LRC_LFO2->open();
-    GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLB:"), QColor(0x0D, 0xB7, 0xCA), 11, false);
+    GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
     GLLFO->setGeometry(10, 40, 55, 15);
     GLLFO->hide();
     LRC_Fun = new FunWinCon(this); // it opens itself

@@ -182,6 +182,13 @@ TEST_F(InfoPageWindow, HeadingsAndBarsStandWhereTheFormAndTheLayoutPutThem)
     EXPECT_EQ(w.rightBar()->y(), 320);
     EXPECT_EQ(w.rightBar()->x(), 579);
     EXPECT_EQ(w.grid()->height(), 287);
+    // The grid keeps its place, width and columns, and the headings their places, whatever the
+    // window's width.
+    EXPECT_EQ(w.grid()->geometry(), QRect(10, 23, 860, 287));
+    EXPECT_EQ(w.grid()->ColWidth[2], 340);
+    for (const Heading h : {Heading{1, "Virtual Parameter", {136, 3, 214, 18}}, Heading{2, "Assigned to", {503, 3, 134, 18}},
+                            Heading{3, "Sub System", {413, 3, 77, 18}}, Heading{5, "Entry Value", {649, 3, 186, 18}}})
+        EXPECT_EQ(w.columnHeading(int(h.cap))->geometry(), h.at) << h.text;
 }
 
 TEST_F(InfoPageWindow, RenameAndAddGoToTheInstrumentByteForByte)
@@ -393,16 +400,23 @@ TEST_F(InfoPageWindow, NamingARowWithoutDescriptionAddsAnEntryAndFXDescriptionsA
     VinfoP& w = open();
     VptGridControl& grid = *w.grid();
     ctl::click(grid, 140, rowY(2)); // select row 2 (control 22, no description)
+    // Row 2 lies past the two info entries: its description cell opens nothing.
+    ctl::click(grid, 140, rowY(2));
+    EXPECT_FALSE(w.renamePanel()->isVisible());
+    EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+    // With a third info entry (for a control the table does not hold) row 2 can be named.
+    ASSERT_TRUE(model().Add_Parameter("Spare", 30));
     ctl::click(grid, 140, rowY(2));
     ASSERT_TRUE(w.renamePanel()->isVisible());
     EXPECT_EQ(w.renamePanel()->field()->text().toStdString(), "");
     typeText(*w.renamePanel()->field(), "Drawbar");
     ctl::click(*w.renamePanel()->okButton(), 5, 5);
-    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
+    EXPECT_EQ(model().PVP.Item_Count_IP, 4);
     EXPECT_EQ(model().ip_String[0], "Cutoff");
     EXPECT_EQ(model().ip_String[1], "Resonance");
-    EXPECT_EQ(model().ip_String[2], "Drawbar");
-    EXPECT_EQ(model().ip_Cnt_No[2], 22);
+    EXPECT_EQ(model().ip_String[2], "Spare");
+    EXPECT_EQ(model().ip_String[3], "Drawbar");
+    EXPECT_EQ(model().ip_Cnt_No[3], 22);
     EXPECT_EQ(w.IPT_GetVPCaption(2, 2), "Drawbar");
 
     // Row 2 belongs to part 2 of the program (aux 1): an aux 1 chain's text for control 22 comes first.
@@ -414,7 +428,24 @@ TEST_F(InfoPageWindow, NamingARowWithoutDescriptionAddsAnEntryAndFXDescriptionsA
     ctl::click(grid, 140, rowY(2));
     EXPECT_FALSE(w.renamePanel()->isVisible());
     EXPECT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_EQ(model().ip_String[2], "Drawbar");
+    EXPECT_EQ(model().ip_String[3], "Drawbar");
+}
+
+// A page whose table has rows but no info entries takes no clicks on its description and
+// controller cells: no rename panel, no controller menu, nothing changed.
+TEST_F(InfoPageWindow, APageWithoutInfoEntriesTakesNoCellClicks)
+{
+    VinfoP& w = open();
+    VptGridControl& grid = *w.grid();
+    model().PVP.Item_Count_IP = 0;
+    ctl::click(grid, 300, rowY(1)); // select row 1
+    ASSERT_EQ(grid.selectedRow(), 1);
+    choice = 74;
+    ctl::click(grid, 140, rowY(1));
+    EXPECT_FALSE(w.renamePanel()->isVisible());
+    ctl::click(grid, 610, rowY(1));
+    EXPECT_TRUE(menus.empty());
+    EXPECT_EQ(model().PVP.vp_midi_cc[1], 71);
 }
 
 // The page goes out through the transmit spool, one message per acknowledgement: an instrument

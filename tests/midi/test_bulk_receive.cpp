@@ -50,6 +50,17 @@ protected:
     std::vector<int64_t> refreshed;
 };
 
+TEST_F(BulkReceive, FreshDialogShowsDashesAndTheFirstRange)
+{
+    delete static_cast<QWidget*>(M_REC::existing()); // a dialog made anew
+    M_REC& d = M_REC::instance();
+    EXPECT_EQ(d.StatT->text().toStdString(), "-");
+    EXPECT_EQ(d.Stat->text().toStdString(), "-");
+    EXPECT_EQ(d.E_From->text().toStdString(), "1");
+    EXPECT_EQ(d.E_To->text().toStdString(), "2560");
+    d.close();
+}
+
 TEST_F(BulkReceive, KindsOpenWithTheirRangeAndFieldsClamp)
 {
     struct Case {

@@ -304,8 +304,8 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     return std::optional<std::string>();
                 });
                 worked = [asked] { return *asked; };
-            } else if (name == "FilePreferences" || name == "HelpVersion") {
-                worked = [] { return PrefWin::isOpen() && !AboutWin::isOpen(); };
+            } else if (name == "FilePreferences") {
+                worked = [] { return PrefWin::isOpen(); };
             } else if (name == "FileExit") {
                 testsupport::setMessageAnswer(1); // "No": the editor stays
                 worked = [&] {
@@ -378,7 +378,7 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     const bool left = testsupport::pumpUntil([&] { return !main->isFullScreen(); });
                     return full && left;
                 };
-            } else if (name == "HelpAbout") {
+            } else if (name == "HelpAbout" || name == "HelpVersion") {
                 worked = [] { return AboutWin::isOpen() && !PrefWin::isOpen(); };
             } else if (name == "OptionsVPiano") {
                 // The on-screen piano: closing only hides it.
@@ -603,15 +603,13 @@ TEST_F(Frame, AFailedSettingsSaveKeepsTheOldFileAndSaysSo)
     QDir(QString::fromStdString(platform::temporaryNameOf(path))).removeRecursively();
 }
 
-TEST_F(Frame, HelpVersionIsCaptionedWithTheVersionAndOpensThePreferences)
+TEST_F(Frame, HelpVersionShowsTheVersionWindowNotThePreferences)
 {
-    QAction* version = item("HelpVersion");
-    ASSERT_NE(version, nullptr);
-    EXPECT_EQ(version->text().toStdString(), "Version " + App::shortVersion());
-    ASSERT_TRUE(choose(bar(), version));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return PrefWin::isOpen(); }));
-    EXPECT_FALSE(AboutWin::isOpen());
-    PrefWin::instance().close();
+    ASSERT_TRUE(choose(bar(), item("HelpVersion")));
+    ASSERT_TRUE(AboutWin::isOpen());
+    EXPECT_FALSE(PrefWin::isOpen());
+    EXPECT_EQ(AboutWin::instance().VerLab->text().toStdString(), "Version " + App::shortVersion());
+    AboutWin::instance().close();
 }
 
 bool isDeveloperCommand(const std::string& name)

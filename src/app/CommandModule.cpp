@@ -11,7 +11,13 @@
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "editors/ccseq/CCSSelect.h"
 #include "editors/midi/M_REC.h"
+#include "editors/select/ArpSelect.h"
+#include "editors/select/FXSelect.h"
+#include "editors/select/PatternSelectors.h"
+#include "editors/select/SongSelect.h"
+#include "controls/QvrGridBase.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -36,6 +42,27 @@ MtnProgClass* editBuffer(Int channel)
 }
 
 bool organOn(Int channel) { return validChannel(channel) && D::Zuv_MODE[static_cast<std::size_t>(channel)]; }
+
+// The end of a bank receive: the lists that show the received kind, each only while its window
+// is open (the key map selector has nothing to redraw).
+void refreshAfterReceive(Int kind)
+{
+    TMAIN_Module::RefreshLists(kind);
+    auto redraw = [](ObjectSelector& w) {
+        if (w.List)
+            w.List->reDraw(false);
+    };
+    switch (kind) {
+    case 13: FXSelect::ifOpen([](FXSelect& w) { w.GridShow_Type(ObjectSelector::kAll); }); break;
+    case 405: SongSelect::ifOpen(redraw); break;
+    case 455: PatShiftEdit::ifOpen(redraw); break;
+    case 465: PatVelEdit::ifOpen(redraw); break;
+    case 475: PatIntEdit::ifOpen(redraw); break;
+    case 4555: ArpSelect::ifOpen(redraw); break;
+    case 4775: CCSSelect::ifOpen(redraw); break;
+    default: break;
+    }
+}
 
 } // namespace
 
@@ -145,7 +172,7 @@ void install()
     TMAIN_Module::setOpener("edit-program", [](Int, Int) { Edit_Program(D::CUR_CHANNEL, true); });
     PrgCOMM::editLayer() = [](Int channel, Int layer) { Edit_Layer(channel, layer, true); };
     LAYR::hooks().editLayer = [](Int channel, Int layer) { Edit_Layer(channel, layer, false); };
-    M_REC::ListRefresh() = [](Int kind) { TMAIN_Module::RefreshLists(kind); };
+    M_REC::ListRefresh() = [](Int kind) { refreshAfterReceive(kind); };
     // The zone chosen in the multi window is the one multi mode comes back to.
     // The windows that show the current zone's program follow it.
     New_SetupModule::pageHooks().zoneChosen = [](Int zone) {

@@ -6,6 +6,8 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
+#include "platform/Notice.h"
 #include "editors/midi/M_REC.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -49,6 +51,35 @@ protected:
     }
     std::vector<int64_t> refreshed;
 };
+
+TEST_F(BulkReceive, FreshDialogShowsDashesAndTheFirstRange)
+{
+    delete static_cast<QWidget*>(M_REC::existing()); // a dialog made anew
+    M_REC& d = M_REC::instance();
+    EXPECT_EQ(d.StatT->text().toStdString(), "-");
+    EXPECT_EQ(d.Stat->text().toStdString(), "-");
+    EXPECT_EQ(d.E_From->text().toStdString(), "1");
+    EXPECT_EQ(d.E_To->text().toStdString(), "2560");
+    d.close();
+}
+
+TEST_F(BulkReceive, ARunStoppedBeforeAnyStatusSaysItWasReceiving)
+{
+    InstrumentPresence::reset();
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
+    std::string before;
+    showWith(465, [&](M_REC& d) {
+        before = d.Stat->text().toStdString();
+        d.workStopped("nothing came", false); // nothing answered before the status line said anything
+    });
+    EXPECT_EQ(before, "-");
+    platform::setNoticeObserver(nullptr);
+    InstrumentPresence::reset();
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_NE(notices[0].find("(receiving)"), std::string::npos) << notices[0];
+    EXPECT_EQ(notices[0].find("(-)"), std::string::npos) << notices[0];
+}
 
 TEST_F(BulkReceive, KindsOpenWithTheirRangeAndFieldsClamp)
 {

@@ -100,6 +100,17 @@ TEST_F(BulkTransmit, KindsOpenWithTheirCaptionAndRange)
     M_TRN::instance().close();
 }
 
+TEST_F(BulkTransmit, FreshDialogShowsDashesAndTheFirstRange)
+{
+    delete static_cast<QWidget*>(M_TRN::existing()); // a dialog made anew
+    M_TRN& d = M_TRN::instance();
+    EXPECT_EQ(d.StatT->text().toStdString(), "-");
+    EXPECT_EQ(d.Stat->text().toStdString(), "-");
+    EXPECT_EQ(d.E_From->text().toStdString(), "1");
+    EXPECT_EQ(d.E_To->text().toStdString(), "2560");
+    d.close();
+}
+
 TEST_F(BulkTransmit, RangeIsSentOneMessagePerAcknowledgement)
 {
     std::vector<int> progress;

@@ -242,17 +242,20 @@ TEST_F(SetupWindowTest, ActivationFillsTheListsAndSelectsTheChosenPortsWithoutOp
     EXPECT_TRUE(w.StatC->toolTip().isEmpty());
 }
 
-TEST_F(SetupWindowTest, ASavedNumberPastTheListIsResetAndShowsNoRow)
+TEST_F(SetupWindowTest, ASavedNumberPastTheListIsResetAndShowsRowZeroWithoutOpeningIt)
 {
-    install({"In A"}, {"Out X"});
+    auto& t = install({"In A"}, {"Out X"});
     MIDI_Module::MIDI_IN_NUMBER = 5;
     MIDI_Module::MIDI_OUT_NUMBER = 9;
     MIDI_IO& w = window();
+    const int opens = t.outputOpenCount;
     w.DisplayDevices();
     EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 0);
     EXPECT_EQ(MIDI_Module::MIDI_OUT_NUMBER, 0);
-    EXPECT_EQ(w.cbi->ListIndex(), -1);
-    EXPECT_EQ(w.Cbo->ListIndex(), -1);
+    EXPECT_EQ(w.cbi->ListIndex(), 0);
+    EXPECT_EQ(w.Cbo->ListIndex(), 0);
+    EXPECT_EQ(t.outputOpenCount, opens);
+    EXPECT_EQ(t.openInputIndex[0], -1);
 }
 
 TEST_F(SetupWindowTest, ClickingAPortOpensItAndPollsTheInstrument)
@@ -398,8 +401,8 @@ TEST_F(SetupWindowTest, TheSearchOpensTheInstrumentsPortsByName)
     MIDI_IO& w = window();
     w.SearchForIF->setMode(platform::Timer::Mode::Single);
     w.SearchForIF->fire();
-    EXPECT_EQ(t.openInputIndex[0], 2);
-    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 2);
+    EXPECT_EQ(t.openInputIndex[0], 3); // of two matching inputs the last stays open
+    EXPECT_EQ(MIDI_Module::MIDI_IN_NUMBER, 3);
     EXPECT_EQ(t.openOutputIndex, 1);
     EXPECT_EQ(t.outputOpenCount, 1);
     ASSERT_EQ(t.sent.size(), 2u);

@@ -344,12 +344,15 @@ void MIDI_IO::DisplayDevices()
     cbi->Set_Ports_In();
     Cbo->Set_Ports_Out();
 
-    // A saved number past the last row shows no row: showing row 0 selected would claim a
-    // connection that was never made. The number itself goes back to 0, as before.
-    if (cbi->ListCount() > 0 && MIDI_IN_NUMBER < cbi->ListCount())
+    // A saved number past the last row goes back to 0 and row 0 is shown; the selection made
+    // here opens no port (GONOT).
+    if (cbi->ListCount() > 0 && MIDI_IN_NUMBER < cbi->ListCount()) {
         cbi->setListIndex(int(std::max<Int>(MIDI_IN_NUMBER, -1)));
-    else
+    } else {
         MIDI_IN_NUMBER = 0;
+        if (cbi->ListCount() > 0)
+            cbi->setListIndex(0);
+    }
 
     if (MIDI_KBD_NUMBER >= 0 && MIDI_KBD_NUMBER < cbk->ListCount()) {
         cbk->setListIndex(int(MIDI_KBD_NUMBER));
@@ -359,10 +362,13 @@ void MIDI_IO::DisplayDevices()
     }
     MC_Enabled = ChKbd->mValue;
 
-    if (Cbo->ListCount() > 0 && MIDI_OUT_NUMBER < Cbo->ListCount())
+    if (Cbo->ListCount() > 0 && MIDI_OUT_NUMBER < Cbo->ListCount()) {
         Cbo->setListIndex(int(std::max<Int>(MIDI_OUT_NUMBER, -1)));
-    else
+    } else {
         MIDI_OUT_NUMBER = 0;
+        if (Cbo->ListCount() > 0)
+            Cbo->setListIndex(0);
+    }
 
     Declaration_Module::GONOT = false;
     POLL();
@@ -461,13 +467,11 @@ void MIDI_IO::Action_Vor()
     using namespace MIDI_Module;
     if (Global_Module::offline)
         return; // the instrument has answered already
-    // Of several matching inputs the first is taken: opening each in turn would leave whichever
-    // came last, and open and close ports for nothing.
+    // Every matching input is opened in turn: of several, the last one stays open.
     for (Int i = 1; i <= MIDIPORT_IN_COUNT; ++i) {
         if (PortNames::matchesDevice(MIDIPORT_IN_NAME[std::size_t(i)], kInstrumentPortName)) {
             MIDI_IN_NUMBER = i - 1;
             openInstrumentInput();
-            break;
         }
     }
     for (Int j = 1; j <= MIDIPORT_OUT_COUNT; ++j) {

@@ -59,7 +59,7 @@ M_REC::M_REC() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowClo
     const QFont system12 = sized(font().family(), 12);
     const QFont system11 = sized(font().family(), 11);
 
-    StatT = new QLabel(this); // empty until there is something to say
+    StatT = new QLabel("-", this);
     StatT->setGeometry(15, 3, 367, 16);
     StatT->setFont(system12);
     auto* PBar = new QProgressBar(this);
@@ -67,7 +67,7 @@ M_REC::M_REC() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowClo
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    auto* Stat = new QLabel(this); // empty until there is something to say
+    auto* Stat = new QLabel("-", this);
     Stat->setGeometry(15, 41, 367, 16);
     Stat->setFont(sized("Arial", 11));
     Stat1 = new QLabel("From", this);

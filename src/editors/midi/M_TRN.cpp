@@ -51,7 +51,7 @@ M_TRN::M_TRN() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowClo
     const QFont small = sized(font().family(), 11);
     const QFont button = sized(font().family(), 12);
 
-    StatT = new QLabel(this); // empty until there is something to say
+    StatT = new QLabel("-", this);
     StatT->setGeometry(15, 3, 367, 16);
     StatT->setFont(label);
     auto* PBar = new QProgressBar(this);
@@ -59,7 +59,7 @@ M_TRN::M_TRN() : ProgressDialog(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowClo
     PBar->setRange(0, 100);
     PBar->setValue(0);
     PBar->setTextVisible(false);
-    auto* Stat = new QLabel(this); // empty until there is something to say
+    auto* Stat = new QLabel("-", this);
     Stat->setGeometry(15, 38, 367, 15);
     Stat->setFont(label);
     E_From_lab = new QLabel("From", this);

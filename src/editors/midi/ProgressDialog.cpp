@@ -61,10 +61,10 @@ void ProgressDialog::RunModal()
 void ProgressDialog::giveUp()
 {
     // No box: the editor goes off line and says so once, naming what it was waiting for.
+    // A status line still showing its dash (or nothing) has said nothing yet.
     const QByteArray status = Stat ? Stat->text().trimmed().toLatin1() : QByteArray();
-    // "-" is the form's text: no status was written yet.
-    const std::string what =
-        status.isEmpty() || status == "-" ? std::string("receiving") : std::string(status.constData());
+    const bool nothingSaid = status.isEmpty() || status == "-";
+    const std::string what = nothingSaid ? std::string("receiving") : std::string(status.constData());
     if (Stat)
         Stat->setText(kGiveUpText);
     letGo();

@@ -41,6 +41,7 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/midi/M_REC.h"
+#include "support/PaintCounter.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/select/ObjectSelectMenu.h"
 #include "editors/select/FXSelect.h"
@@ -394,6 +395,31 @@ TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
     ctl::click(*w->ExitC, 10, 8);
     QApplication::processEvents();
     EXPECT_EQ(D::SongSelect_Win, 0);
+}
+
+TEST_F(Selectors, TheEndOfABankReceiveRefreshesTheOpenSelectorOfItsKind)
+{
+    ASSERT_TRUE(M_REC::ListRefresh()) << "the receive dialog's end action is installed";
+    FXSelect& fx = chainSelector(503, kChannel, 0, 0);
+    ctl::click(*fx.FXCatSel->categoryButton(2), 10, 8); // "Chorus"
+    ASSERT_EQ(fx.Grid->Heading, "Chorus");
+    M_REC::ListRefresh()(455); // shift patterns: the chain list stays as it is
+    EXPECT_EQ(fx.Grid->Heading, "Chorus");
+    M_REC::ListRefresh()(13); // FX chains: the list of every chain
+    EXPECT_EQ(fx.Grid->Heading, "All FX:");
+    EXPECT_EQ(fx.Grid->getRows(), 8191);
+
+    ProgramPageHooks::hooks().SongSelect_ShowMe("PRGR", kChannel, 0, 0, 0);
+    SongSelect* songs = SongSelect::existing();
+    ASSERT_NE(songs, nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return songs->isVisible(); }));
+    testsupport::PaintCounter painted;
+    songs->List->installEventFilter(&painted);
+    QApplication::processEvents();
+    painted.paints = 0;
+    M_REC::ListRefresh()(405); // songs: the song list is drawn again
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return painted.paints > 0; }));
+    songs->List->removeEventFilter(&painted);
 }
 
 TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)

@@ -62,9 +62,9 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Untitled"));
     setWindowFlag(Qt::WindowMinMaxButtonsHint, true);
-    // Narrower, the buttons, the length bar or the step scroller in the top strip would lie
-    // outside the window.
-    setMinimumSize(kMinWidth, 300);
+    // Narrow, the lanes keep one step at least; the buttons, the length bar and the step
+    // scroller keep their places in the top strip, past the right edge if need be.
+    setMinimumSize(kMinWidth, kMinHeight);
     setMaximumSize(32000, 32000);
     resize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);

@@ -308,6 +308,13 @@ TEST_F(CCSeqWindow, PanelEditsAreShownFromTheBufferAndReachTheInstrument)
     EXPECT_TRUE(w.lane(1)->isHidden());
     EXPECT_FALSE(w.stepScroller()->isHidden());
     EXPECT_EQ(mode.ValueLabel, "Random");
+    {
+        // Its place shows the window's plain ground.
+        const QImage shot = w.grab(w.lane(1)->geometry()).toImage();
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                ASSERT_EQ(shot.pixelColor(x, y), QColor(0x1B, 0x1B, 0x1B)) << x << "," << y;
+    }
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
     // The MIDI CC of lane 2 chosen from its menu: the meters read the lanes' numbers again.

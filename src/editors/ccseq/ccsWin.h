@@ -36,7 +36,7 @@ class ccsWin : public QWidget, public SingleWindow<ccsWin> {
 public:
     using Int = int64_t;
     static constexpr Int kProgram = 701, kZone = 713;
-    static constexpr int kWidth = 1024, kHeight = 752, kMinWidth = 940;
+    static constexpr int kWidth = 1024, kHeight = 752, kMinWidth = 256, kMinHeight = 256;
 
     // Opens (or brings to the front) the window for the domain.
     static void open(Int domain);

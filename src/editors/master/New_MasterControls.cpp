@@ -268,9 +268,15 @@ void MST_ShowMenu(QvrVirPRGCont& arg, Int p, Int dx, Int dy)
         } else if (p == 42) {
             SetupSel::instance().ShowMe("M");
         } else if (p == 43 || p == 58) {
-            // Asked once before the menu; a confirmed change is then sent like any other.
-            if (confirmRisky(p))
+            // The first press only warns; the presses after it open the menu, and a change
+            // chosen there is stored and sent like any other.
+            bool& warned = p == 43 ? WarnA : WarnB;
+            if (!warned) {
+                platform::messageBox(kLossOfCommunication);
+                warned = true;
+            } else {
                 valueMenu(page, dx, dy);
+            }
         } else {
             valueMenu(page, dx, dy);
         }

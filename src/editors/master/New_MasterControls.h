@@ -57,8 +57,9 @@ struct SettingsWindowHooks {
 };
 SettingsWindowHooks& settingsWindowHooks();
 
-// Set once the user has confirmed a change of "Destination" (43) / "Sysex ID" (58), which may
-// cut the editor off from the instrument; until then such a change is asked about first.
+// Set once the user has been warned that a change of "Destination" (43) / "Sysex ID" (58) may
+// cut the editor off from the instrument: the first press on its value only warns, and a change
+// made before the warning (by the wheel) is asked about first.
 extern bool WarnA;
 extern bool WarnB;
 inline constexpr const char* kLossOfCommunication =

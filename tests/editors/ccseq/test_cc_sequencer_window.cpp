@@ -308,6 +308,13 @@ TEST_F(CCSeqWindow, PanelEditsAreShownFromTheBufferAndReachTheInstrument)
     EXPECT_TRUE(w.lane(1)->isHidden());
     EXPECT_FALSE(w.stepScroller()->isHidden());
     EXPECT_EQ(mode.ValueLabel, "Random");
+    {
+        // Its place shows the window's plain ground.
+        const QImage shot = w.grab(w.lane(1)->geometry()).toImage();
+        for (int y = 0; y < shot.height(); y += 3)
+            for (int x = 0; x < shot.width(); x += 3)
+                ASSERT_EQ(shot.pixelColor(x, y), QColor(0x1B, 0x1B, 0x1B)) << x << "," << y;
+    }
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
     // The MIDI CC of lane 2 chosen from its menu: the meters read the lanes' numbers again.
@@ -382,17 +389,24 @@ TEST_F(CCSeqWindow, ScrollingMovesAllFourLanes)
     ByteBuffer steps(65);
     data().get_ccSequencer(1, steps);
     EXPECT_EQ(steps.byte(38), 100);
-    // A narrow window: one slot per lane at least, and a scroller that divides by nothing.
-    w.resize(256, 300);
+    // At 600 wide the lanes are 308 wide (11 whole steps) with the meters 4 to their right; the
+    // length bar would end left of its own left edge, so it keeps the width it had (634 to 1004).
+    w.resize(600, ccsWin::kHeight);
     QApplication::processEvents();
+    for (int lane = 0; lane < 4; ++lane)
+        EXPECT_EQ(w.lane(lane)->width(), 308) << lane;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.indicator(i)->x(), 588) << i;
+    EXPECT_EQ(w.lengthBar()->geometry(), QRect(634, 24, 370, 18));
+    EXPECT_EQ(sc.geometry(), QRect(276, 726, 308, 18));
+    // The window goes down to 256 by 256: one slot per lane at least, a scroller that divides
+    // by nothing, and the scroller in the top strip right of Receive, as wide as the bar leaves it.
+    w.resize(100, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(w.size(), QSize(256, 256));
     EXPECT_GE(w.lane(0)->width(), 28);
     EXPECT_GT(sc.scUnit(), 0.0f);
-    // At the narrowest the buttons, the length bar and the scroller (now in the top strip) are
-    // all in the window.
-    EXPECT_EQ(w.width(), ccsWin::kMinWidth);
-    for (QWidget* c : {static_cast<QWidget*>(w.receiveButton()), static_cast<QWidget*>(w.lengthBar()),
-                       static_cast<QWidget*>(&sc)})
-        EXPECT_LE(c->geometry().right(), w.width());
+    EXPECT_EQ(sc.geometry(), QRect(830, 4, 174, 18));
     EXPECT_EQ(sc.y(), w.receiveButton()->y() + 2);
 }
 

@@ -354,34 +354,41 @@ TEST_F(GlobalSettings, ThePressOnAValueBoxOpensThePopupAtItsReleaseWherever)
     }
 }
 
-TEST_F(GlobalSettings, DestinationAndSysexIDAreAskedAboutThenSentOrLeftAlone)
+TEST_F(GlobalSettings, DestinationAndSysexIDWarnFirstThenAreSentOrLeftAlone)
 {
     MasterVorlan& w = openWindow();
     HostDriver midi(*w.CMN_MST_main3);
     const QvrVirPRGCont& dest = c(43);
     ASSERT_EQ(master().read_Master(43), 2);
-    // Cancelled: no menu, nothing stored, nothing sent.
-    testsupport::setMessageAnswer(1);
+    // The first press only warns: no menu, nothing stored, nothing sent.
     testsupport::shownMessages().clear();
     const std::size_t before = sim().received().size();
+    bool menuShown = false;
+    QTimer::singleShot(0, [&menuShown] {
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            menuShown = true;
+            ctl::key(*menu, Qt::Key_Escape);
+        }
+    });
     midi.click(dest, int(dest.width) - 10, 12);
+    QApplication::processEvents();
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{M::kLossOfCommunication}));
+    EXPECT_FALSE(menuShown);
     EXPECT_EQ(master().read_Master(43), 2);
     EXPECT_EQ(sim().received().size(), before);
-    EXPECT_FALSE(M::WarnA);
-    // Confirmed: the menu opens and the choice is stored and sent.
-    testsupport::setMessageAnswer(0);
+    EXPECT_TRUE(M::WarnA);
+    // Warned once: the next press opens the menu, and the choice is stored and sent.
+    testsupport::shownMessages().clear();
     chooseFromNextMenu(QString::fromStdString(text(43, 4)));
     midi.click(dest, int(dest.width) - 10, 12);
-    EXPECT_TRUE(M::WarnA);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     EXPECT_EQ(master().read_Master(43), 4);
     EXPECT_EQ(held(1, 0, 1), 4);
-    // Asked once: the next change of 43 goes straight to its menu, 58 is still asked about.
-    testsupport::shownMessages().clear();
     chooseFromNextMenu(QString::fromStdString(text(43, 1)));
     midi.click(dest, int(dest.width) - 10, 12);
     EXPECT_TRUE(testsupport::shownMessages().empty());
     EXPECT_EQ(held(1, 0, 1), 1);
+    // 58 has its own warning; a wheel turn on it before that is asked about, and refused here.
     testsupport::setMessageAnswer(1);
     midi.hover(c(58), 50, 12);
     midi.wheel(c(58), 50, 12, -1);

@@ -203,7 +203,6 @@ void InitializeMtnClass()
     D::MtnMASTER.create();
     installMasterViews(*D::MtnMASTER);
     Program_Banks_Module::MtnSET.create();
-    D::MtnOBJ->Multi[1].Bring_Multi_Obj(1);
     Category_Vor_Load();
 }
 

@@ -342,3 +342,38 @@ TEST_F(CommonOpeners, TheModulationPanelPutsTheHeaderStripAndPagesAsideUntilItCl
     VPTClass::tableControlSink() = savedSink;
     ReceiveHooks::infoPageBlockStored = savedStored;
 }
+
+// The pads page opened while the modulation panel covers the window moves the panel out of sight
+// with the strip and the pages, and puts it back where it stood when the page closes.
+TEST_F(CommonOpeners, ThePadsPageMovesTheOpenModulationPanelAsideAndBack)
+{
+    auto& hooks = ProgramPageHooks::hooks();
+    const auto savedMap = hooks.VP_Zuv_Map;
+    const auto savedSend = hooks.Send_NRPN_VPT;
+    const auto savedSink = VPTClass::tableControlSink();
+    const auto savedStored = ReceiveHooks::infoPageBlockStored;
+    VinfoP::install();
+    PrgCOMM& w = window();
+    ctl::click(w.ButMod(), 10, 10);
+    auto* panel = w.findChild<ModEditCont*>();
+    ASSERT_NE(panel, nullptr);
+    const int left = panel->x();
+    ASSERT_NE(left, -4300);
+
+    w.ShowPads();
+    ASSERT_TRUE(w.padsOn());
+    EXPECT_EQ(panel->x(), -4300);
+    EXPECT_EQ(w.LSUM().x(), -4000);
+    w.ShowPads();
+    EXPECT_FALSE(w.padsOn());
+    EXPECT_EQ(panel->x(), left);
+    EXPECT_TRUE(panel->isVisibleTo(&w));
+
+    ctl::click(*panel->closeButton(), 10, 10);
+    for (const char* name : {"info", "program-params-afresh"})
+        TMAIN_Module::setOpener(name, {});
+    hooks.VP_Zuv_Map = savedMap;
+    hooks.Send_NRPN_VPT = savedSend;
+    VPTClass::tableControlSink() = savedSink;
+    ReceiveHooks::infoPageBlockStored = savedStored;
+}

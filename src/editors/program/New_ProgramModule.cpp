@@ -252,6 +252,8 @@ void Initialize_QVRCOM()
     descriptors::setKnobType(commonAt, 73, 1);
     Initialize_commonASR(commonAt);
     Initialize_commonFUN(commonAt);
+    // The intonation map, key and arpeggiator preset (400-402).
+    ProgCommExtraModule::Initialize_commonEXTRA();
     descriptors::applyRows(descriptors::commonOwnRows(), commonAt);
     for (int ch = 0; ch < kChannels; ++ch) {
         PRG_COM_MAX_86[ch] = commonControl(86).Max;
@@ -260,8 +262,6 @@ void Initialize_QVRCOM()
     // Every channel's info-page object, which the modulation names and menus read.
     VP_Module::Initialize_INFOVP();
     descriptors::applyRows(descriptors::infoPageRows(), commonAt);
-    // The intonation map, key and arpeggiator preset (400-402).
-    ProgCommExtraModule::Initialize_commonEXTRA();
 }
 
 void Initialize_QVRLAY()

@@ -23,6 +23,7 @@
 #include "editors/layer/LayerViews.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
+#include "editors/info/ModEditCont.h"
 #include "editors/layer/host/LayerSumCon.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/program/CMN_ComCon.h"
@@ -395,14 +396,20 @@ void PrgCOMM::ShowPads()
 {
     padsOn_ = !padsOn_;
     if (padsOn_) {
-        // The strip and the two pages step out of sight and come back where they were; the
-        // header stays.
+        // The strip, the two pages and the modulation panel step out of sight and come back
+        // where they were; the header stays.
+        ModEditCont* modEdit = findChild<ModEditCont*>();
         leftLSUM_ = LSUM_->x();
         leftCMN_FX_ = CMN_FX_->x();
         leftCMN_Com_ = CMN_Com_->x();
+        movedModEdit_ = modEdit;
+        if (modEdit)
+            leftModEdit_ = modEdit->x();
         LSUM_->move(-4000, LSUM_->y());
         CMN_FX_->move(-4100, CMN_FX_->y());
         CMN_Com_->move(-4200, CMN_Com_->y());
+        if (modEdit)
+            modEdit->move(-4300, modEdit->y());
         PAD_->setGeometry(0, 60, width(), height() - 60);
         PAD_->show();
         PAD_->raise();
@@ -418,6 +425,8 @@ void PrgCOMM::ShowPads()
         LSUM_->move(static_cast<int>(leftLSUM_), LSUM_->y());
         CMN_FX_->move(static_cast<int>(leftCMN_FX_), CMN_FX_->y());
         CMN_Com_->move(static_cast<int>(leftCMN_Com_), CMN_Com_->y());
+        if (movedModEdit_)
+            movedModEdit_->move(static_cast<int>(leftModEdit_), movedModEdit_->y());
         PAD_->move(-5000, PAD_->y());
         PAD_->hide();
     }

@@ -11,6 +11,7 @@
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include "tables/MenuTree.h"
@@ -138,8 +139,10 @@ private:
     CMN_ComCon* CMN_Com_ = nullptr;
     pads::PadsCon* PAD_ = nullptr;
     Int arrType_ = 0;
-    // Where the strip and the pages stood when the pads page opened.
-    Int leftLSUM_ = 0, leftCMN_FX_ = 0, leftCMN_Com_ = 0;
+    // Where the strip, the pages and the modulation panel (when it was made) stood when the pads
+    // page opened.
+    Int leftLSUM_ = 0, leftCMN_FX_ = 0, leftCMN_Com_ = 0, leftModEdit_ = 0;
+    QPointer<QWidget> movedModEdit_;
     Int visMoon_ = 0; // the header's left edge while the modulation panel covers the window
     Int lCount_ = -1;
     bool padsOn_ = false;

@@ -1,12 +1,15 @@
 // The library manager panel on the simulated instrument: a key map bank file loaded into the
 // panel's own store, a file key map picked on the left and a bank ID on the right with real
 // clicks, the write-to button's status text and the write reaching the instrument; the views of
-// both lists and the question before an object on the instrument is replaced.
+// both lists, an object on the instrument replaced without a question, and an empty file object
+// that sends nothing.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
 #include "files/BankWriters.h"
+#include "files/Default_Module.h"
+#include "files/ObjectDataFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
@@ -127,6 +130,30 @@ TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
     EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Wide Pad");
     EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
+}
+
+TEST_F(LibraryManagerPanel, AnEmptyFileObjectSendsNothingButTheListAndDataFileAreRefreshed)
+{
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    // The file list's button goes on to A...Z and then to every ID; ID 6 holds nothing.
+    controltest::click(panel->ButFL, QPoint(5, 5));
+    EXPECT_EQ(panel->ButFL->Caption, " A...Z");
+    controltest::click(panel->ButFL, QPoint(5, 5));
+    ASSERT_EQ(panel->ObGrid->Rows, 8191);
+    clickRow(panel->ObGrid, 5);
+    ASSERT_EQ(panel->Cur_obj_Lb, 6);
+    clickRow(panel->BnGrid, 0); // Stage Split, ID 4100
+    ASSERT_EQ(panel->Cur_obj_Bn, 4100);
+    hover(panel->ButWriteTo);
+    EXPECT_EQ(panel->Stat->text(), "Selected source is empty");
+
+    const std::string dataFile = Default_Module::PREFER_FOLDER() + Mtn_File_Module::get_obj_data_file_name(133);
+    platform::removeFile(dataFile);
+    ASSERT_FALSE(platform::fileExists(dataFile));
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages()[0];
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Stage Split");
+    EXPECT_TRUE(platform::fileExists(dataFile)); // the key maps' data file is saved all the same
 }
 
 TEST_F(LibraryManagerPanel, ANewFileKeepsTheSourceAnotherBankViewClearsTheDestination)

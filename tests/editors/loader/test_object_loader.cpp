@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -201,6 +202,12 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     Mtn_Loader& w = Mtn_Loader::instance();
     MtnLoadCont& panel = *w.MtnPrgC;
     EXPECT_EQ(w.PathL->text().toStdString(), path);
+    // The path line with the progress bar over its right part, shown at 0 before anything walks.
+    EXPECT_EQ(w.PathL->geometry(), QRect(13, 0, 946, 18));
+    EXPECT_EQ(w.pbAR->geometry(), QRect(533, 6, 335, 6));
+    EXPECT_TRUE(w.pbAR->isVisibleTo(w.content()));
+    EXPECT_EQ(w.pbAR->value(), 0);
+    EXPECT_EQ(panel.pos(), QPoint(4, 20));
     EXPECT_EQ(panel.SelectObj->currentText(), "Multi");
     ASSERT_EQ(panel.ListObj->rowCount(), 1);
     EXPECT_EQ(text(*panel.ListObj, 0, 0), "4400");

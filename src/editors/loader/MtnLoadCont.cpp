@@ -425,19 +425,18 @@ void MtnLoadCont::sendSeveral(const std::vector<Int>& ids)
     // and FX chains always go.
     const bool onlyIfChanged = type == 155 || type == 149;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
-    bool programs = false;
     {
         platform::LongLoop loop;
         for (Int id : ids) {
-            if (id >= 1 && id < MtnClass::kSlots && store_->ObjectOf(type, id).Spool_Confirmed(id, onlyIfChanged))
-                programs = programs || type == 138;
+            if (id >= 1 && id < MtnClass::kSlots)
+                store_->ObjectOf(type, id).Spool_Confirmed(id, onlyIfChanged);
             if (loop.accepted())
                 loop.yield();
         }
     }
     if (Write_Module::SendSpool->Count() > 0)
         Write_Module::SendSpool->Start(1);
-    if (programs)
+    if (type == 138)
         StoredProgramViews::current()->redrawProgramGrid();
 }
 

@@ -118,6 +118,41 @@ TEST_F(LibraryManagerPanel, TheListsKeepWholeRowsAndTheLabelsTheirSize)
     }
 }
 
+TEST_F(LibraryManagerPanel, EveryControlStandsInItsPlaceWithItsCaption)
+{
+    LibControl fresh;
+    EXPECT_EQ(fresh.size(), QSize(600, 465));
+    const struct {
+        QWidget* control;
+        QRect place;
+        QString caption;
+    } form[] = {
+        {fresh.BnGrid, {342, 64, 230, 384}, ""},          {fresh.ObGrid, {20, 64, 230, 384}, ""},
+        {fresh.ButLoad, {20, 45, 54, 18}, "Load"},        {fresh.ButSAVE, {342, 45, 54, 18}, "Save"},
+        {fresh.ButEDIT, {396, 45, 54, 18}, "Edit"},       {fresh.ButMIDI, {450, 45, 54, 18}, "MIDI"},
+        {fresh.ButFB, {512, 45, 60, 18}, "Found"},        {fresh.ButWriteTo, {263, 80, 66, 18}, "->->->"},
+        {fresh.Stat, {187, 1, 382, 14}, "-"},             {fresh.oLab, {21, 23, 230, 19}, "Buffer Bank"},
+        {fresh.bLab, {343, 23, 230, 19}, "-"},            {fresh.ButFL, {121, -29, 60, 18}, "Found"},
+        {fresh.ButLB[1], {302, -29, 54, 18}, "MIDI"},     {fresh.ButLB[2], {217, -29, 54, 18}, "Edit"},
+    };
+    for (const auto& c : form) {
+        EXPECT_EQ(c.control->geometry(), c.place) << c.caption.toStdString();
+        if (auto* b = dynamic_cast<Button_Class*>(c.control)) {
+            EXPECT_EQ(QString::fromStdString(b->Caption), c.caption);
+            EXPECT_EQ(b->FontSize, 10);
+            EXPECT_EQ(b->RC, 96);
+        } else if (auto* l = dynamic_cast<QLabel*>(c.control)) {
+            EXPECT_EQ(l->text(), c.caption);
+        }
+    }
+    EXPECT_EQ(fresh.ButWriteTo->toolTip(), "Send to Bank");
+    for (QvrGridControl* g : {fresh.BnGrid, fresh.ObGrid}) {
+        EXPECT_EQ(g->Rows, 2560);
+        EXPECT_EQ(g->RowHeight, 20);
+        EXPECT_EQ(g->HeadHeight, 24);
+    }
+}
+
 TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));

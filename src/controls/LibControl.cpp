@@ -336,19 +336,18 @@ void LibControl::Send_Obj(const MtnClass& store, Int a, Int b)
         return;
     if (writable(TypeObj)) {
         const StoredObject* source = objectOf(&store, TypeObj, a);
-        if (!source || !source->OK()) {
-            platform::messageBox("The file object " + std::to_string(a) + " is empty; nothing was written.");
-            return;
+        // An empty file object sends nothing; the list is still repainted and the data file saved.
+        if (source && source->OK()) {
+            if (hasFactoryRange(TypeObj) && b < WriteDestination::kUserRange.first) {
+                platform::messageBox(TypeName + " " + std::to_string(b) + " is a factory object; write to " +
+                                     std::to_string(WriteDestination::kUserRange.first) + "-" +
+                                     std::to_string(WriteDestination::kUserRange.last) + ".");
+                return;
+            }
+            Write_Module::SendSpool = std::make_unique<SpoolClass>();
+            if (source->Spool_Confirmed(b, false))
+                Write_Module::SendSpool->Start(1);
         }
-        if (hasFactoryRange(TypeObj) && b < WriteDestination::kUserRange.first) {
-            platform::messageBox(TypeName + " " + std::to_string(b) + " is a factory object; write to " +
-                                 std::to_string(WriteDestination::kUserRange.first) + "-" +
-                                 std::to_string(WriteDestination::kUserRange.last) + ".");
-            return;
-        }
-        Write_Module::SendSpool = std::make_unique<SpoolClass>();
-        if (source->Spool_Confirmed(b, false))
-            Write_Module::SendSpool->Start(1);
     }
     BnGrid->PaintMe();
     Mtn_File_Module::FILE_OBJ_SAVE(TypeObj);

@@ -81,9 +81,10 @@ public:
     std::string GetCaption_LB(Int id, Int column) const;
     // The write button's status text for what is picked now.
     std::string WriteStatus() const;
-    // Writes object a of store into the instrument as object b of the panel's type. Refuses a
-    // factory destination of the kinds that have one, asks before an object the instrument holds
-    // is replaced; the editor's store takes the object once the instrument has confirmed it.
+    // Writes object a of store into the instrument as object b of the panel's type, replacing
+    // what the instrument holds there without a question; an empty object sends nothing. Refuses
+    // a factory destination of the kinds that have one; the editor's store takes the object once
+    // the instrument has confirmed it. The bank list is repainted and the type's data file saved.
     void Send_Obj(const MtnClass& store, Int a, Int b);
 
     // The stored-object menus of the bank object (copy, paste, delete; receive, send), which the

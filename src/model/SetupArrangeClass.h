@@ -111,8 +111,9 @@ public:
     // data: " + kind + " " + ID + " " + object, shown). The renders and sends check besides that no
     // two different objects share one destination.
     bool VerifyMe() const;
-    // Points every reference of the program copies (chains and algorithms) and of the multi copy
-    // (zone programs) at the object's new ID where one is chosen, else at its source ID.
+    // Points every reference of the program copies (chains and algorithms) at the object's new ID
+    // where one is chosen, else at its source ID. The multi copy's zone programs are left alone:
+    // the multi renders and sends point them at their destinations themselves.
     void ApplyNewDest();
     // The multi arrangement text under multiId; empty when the check fails.
     std::string RenderSTP(Int multiId);
@@ -223,6 +224,8 @@ private:
     // stays under its own ID when it is not written (sending).
     Int referenceOf(const SlotRef& s, bool sending) const;
     void repoint(bool sending);
+    void repointPrograms(bool sending);
+    void repointMulti(bool sending);
     // Names the first pair of different objects that would share one destination.
     std::string sharedDestination(bool sending) const;
 

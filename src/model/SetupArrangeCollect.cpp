@@ -15,8 +15,12 @@ namespace {
 using Int = SetupArrangeClass::Int;
 
 constexpr const char* kIndent = "      - ";
-// A chunk shorter than this holds no object (what the chunk readers of the bank files ignore).
-constexpr std::size_t kShortestChunk = 100;
+// A chunk body (what stands between the outer tags with their digits: the inner tags and the
+// image) shorter than this holds no object, as the chunk readers of the bank files take it.
+constexpr std::size_t kShortestBody = 100;
+constexpr std::size_t kInnerTags = 20;
+
+bool holdsObject(const ArrangementChunks::Chunk& c) { return c.image.size() + kInnerTags >= kShortestBody; }
 
 bool validId(Int id) { return id >= 1 && id <= SetupArrangeClass::kLastId; }
 
@@ -107,8 +111,9 @@ ByteBuffer SetupArrangeClass::storeAlg(const MtnClass& store, Int id) const
 ByteBuffer SetupArrangeClass::fileChain(Int id) const
 {
     const AC::Chunk* c = validId(id) ? AC::first(chunks_, AC::Kind::FXChain, id) : nullptr;
-    // A chunk too short to hold a chain reads back as a chain without data.
-    if (!c || c->length < kShortestChunk)
+    // A chunk too short to hold a chain (an image under 80 bytes) reads back as a chain without
+    // data.
+    if (!c || !holdsObject(*c))
         return {};
     return ByteBuffer::fromString(c->image);
 }
@@ -436,7 +441,7 @@ void SetupArrangeClass::Im__Zone(Int zone, Int programId)
     const AC::Chunk* c = validId(programId) ? AC::first(chunks_, AC::Kind::Program, programId) : nullptr;
     if (c && c->sectioned)
         copy.U_Format_PRG(ByteBuffer::fromString(c->image));
-    else if (c && c->length >= kShortestChunk)
+    else if (c && holdsObject(*c))
         copy.DATA = ByteBuffer::fromString(c->image);
     Ad_Program(zone);
     Im_ProgInsert(zone);

@@ -82,7 +82,7 @@ SetupArrangeClass::Int SetupArrangeClass::referenceOf(const SlotRef& s, bool sen
     return n > 0 ? n : sourceOf(s);
 }
 
-void SetupArrangeClass::repoint(bool sending)
+void SetupArrangeClass::repointPrograms(bool sending)
 {
     for (Int zone = 0; zone < kZones; ++zone) {
         const std::size_t zi = std::size_t(zone);
@@ -103,6 +103,10 @@ void SetupArrangeClass::repoint(bool sending)
                 p.Change_LayAlg(layer, referenceOf({Slot::LayerAlg, zone, layer}, sending));
         }
     }
+}
+
+void SetupArrangeClass::repointMulti(bool sending)
+{
     if (objSet_->OK()) {
         const Int zones = std::min<Int>(objSet_->FUN_Zone_Count(), kZones);
         for (Int zone = 0; zone < zones; ++zone)
@@ -111,7 +115,14 @@ void SetupArrangeClass::repoint(bool sending)
     }
 }
 
-void SetupArrangeClass::ApplyNewDest() { repoint(false); }
+void SetupArrangeClass::repoint(bool sending)
+{
+    repointMulti(sending);
+    repointPrograms(sending);
+}
+
+// The multi's zone programs are pointed at their destinations by the renders and sends themselves.
+void SetupArrangeClass::ApplyNewDest() { repointPrograms(false); }
 
 std::string SetupArrangeClass::sharedDestination(bool sending) const
 {

@@ -1,12 +1,15 @@
 // The library manager panel on the simulated instrument: a key map bank file loaded into the
 // panel's own store, a file key map picked on the left and a bank ID on the right with real
 // clicks, the write-to button's status text and the write reaching the instrument; the views of
-// both lists and the question before an object on the instrument is replaced.
+// both lists, an object on the instrument replaced without a question, and an empty file object
+// that sends nothing.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
 #include "files/BankWriters.h"
+#include "files/Default_Module.h"
+#include "files/ObjectDataFiles.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
@@ -115,6 +118,41 @@ TEST_F(LibraryManagerPanel, TheListsKeepWholeRowsAndTheLabelsTheirSize)
     }
 }
 
+TEST_F(LibraryManagerPanel, EveryControlStandsInItsPlaceWithItsCaption)
+{
+    LibControl fresh;
+    EXPECT_EQ(fresh.size(), QSize(600, 465));
+    const struct {
+        QWidget* control;
+        QRect place;
+        QString caption;
+    } form[] = {
+        {fresh.BnGrid, {342, 64, 230, 384}, ""},          {fresh.ObGrid, {20, 64, 230, 384}, ""},
+        {fresh.ButLoad, {20, 45, 54, 18}, "Load"},        {fresh.ButSAVE, {342, 45, 54, 18}, "Save"},
+        {fresh.ButEDIT, {396, 45, 54, 18}, "Edit"},       {fresh.ButMIDI, {450, 45, 54, 18}, "MIDI"},
+        {fresh.ButFB, {512, 45, 60, 18}, "Found"},        {fresh.ButWriteTo, {263, 80, 66, 18}, "->->->"},
+        {fresh.Stat, {187, 1, 382, 14}, "-"},             {fresh.oLab, {21, 23, 230, 19}, "Buffer Bank"},
+        {fresh.bLab, {343, 23, 230, 19}, "-"},            {fresh.ButFL, {121, -29, 60, 18}, "Found"},
+        {fresh.ButLB[1], {302, -29, 54, 18}, "MIDI"},     {fresh.ButLB[2], {217, -29, 54, 18}, "Edit"},
+    };
+    for (const auto& c : form) {
+        EXPECT_EQ(c.control->geometry(), c.place) << c.caption.toStdString();
+        if (auto* b = dynamic_cast<Button_Class*>(c.control)) {
+            EXPECT_EQ(QString::fromStdString(b->Caption), c.caption);
+            EXPECT_EQ(b->FontSize, 10);
+            EXPECT_EQ(b->RC, 96);
+        } else if (auto* l = dynamic_cast<QLabel*>(c.control)) {
+            EXPECT_EQ(l->text(), c.caption);
+        }
+    }
+    EXPECT_EQ(fresh.ButWriteTo->toolTip(), "Send to Bank");
+    for (QvrGridControl* g : {fresh.BnGrid, fresh.ObGrid}) {
+        EXPECT_EQ(g->Rows, 2560);
+        EXPECT_EQ(g->RowHeight, 20);
+        EXPECT_EQ(g->HeadHeight, 24);
+    }
+}
+
 TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
 {
     ASSERT_TRUE(panel->LoadTo_Library(false, path));
@@ -127,6 +165,30 @@ TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
     EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Wide Pad");
     EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
+}
+
+TEST_F(LibraryManagerPanel, AnEmptyFileObjectSendsNothingButTheListAndDataFileAreRefreshed)
+{
+    ASSERT_TRUE(panel->LoadTo_Library(false, path));
+    // The file list's button goes on to A...Z and then to every ID; ID 6 holds nothing.
+    controltest::click(panel->ButFL, QPoint(5, 5));
+    EXPECT_EQ(panel->ButFL->Caption, " A...Z");
+    controltest::click(panel->ButFL, QPoint(5, 5));
+    ASSERT_EQ(panel->ObGrid->Rows, 8191);
+    clickRow(panel->ObGrid, 5);
+    ASSERT_EQ(panel->Cur_obj_Lb, 6);
+    clickRow(panel->BnGrid, 0); // Stage Split, ID 4100
+    ASSERT_EQ(panel->Cur_obj_Bn, 4100);
+    hover(panel->ButWriteTo);
+    EXPECT_EQ(panel->Stat->text(), "Selected source is empty");
+
+    const std::string dataFile = Default_Module::PREFER_FOLDER() + Mtn_File_Module::get_obj_data_file_name(133);
+    platform::removeFile(dataFile);
+    ASSERT_FALSE(platform::fileExists(dataFile));
+    controltest::click(panel->ButWriteTo, QPoint(10, 5));
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages()[0];
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Stage Split");
+    EXPECT_TRUE(platform::fileExists(dataFile)); // the key maps' data file is saved all the same
 }
 
 TEST_F(LibraryManagerPanel, ANewFileKeepsTheSourceAnotherBankViewClearsTheDestination)

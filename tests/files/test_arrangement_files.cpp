@@ -200,6 +200,31 @@ TEST_F(ArrangementFilesTest, DamagedFilesAreRefusedWholeAndMissingObjectsMarked)
     EXPECT_EQ(shownMessages().back(), "Missing object data: Lr INS 1 0300 ");
 }
 
+TEST_F(ArrangementFilesTest, AChainImageUnderEightyBytesReadsBackAsMissing)
+{
+    // A chunk's body is its image between the two 10-byte inner tags: under 100 bytes it holds
+    // no chain.
+    const struct {
+        std::size_t imageBytes;
+        const char* status;
+    } cases[] = {{60, "!"}, {79, "!"}, {80, "USER"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.imageBytes);
+        ByteBuffer image = testsupport::chainImage("Small Room", 12);
+        ByteBuffer cut(c.imageBytes);
+        for (std::size_t i = 0; i < c.imageBytes; ++i)
+            cut.setByte(i, i < image.size() ? image.byte(i) : 0);
+        store.FXXChain[12].DATA = cut;
+        auto a = program();
+        ASSERT_TRUE(a);
+        ASSERT_EQ(kindsAndIds(*a)[0], "INSRT 0012 USER");
+        std::string why;
+        auto b = ArrangementFiles::ProgramFromText(a->RenderPRG(4100), 0, &why, &factory);
+        ASSERT_TRUE(b) << why;
+        EXPECT_EQ(kindsAndIds(*b)[0], std::string("INSRT 0012 ") + c.status);
+    }
+}
+
 TEST_F(ArrangementFilesTest, ImagesHoldingMarkerBytesAreFramedSafely)
 {
     // A chain whose image holds its closing marker by chance, and an algorithm holding the bytes

@@ -390,6 +390,11 @@ TEST_F(Arrangement, DestinationAnswersAndNumberingFollowTheirRules)
     m->MakeItSequential(SetupArrangeClass::kProgram, 0, 0, 8191);
     EXPECT_EQ(m->nIDP_PN[0], 8191);
     EXPECT_EQ(m->nIDP_PN[1], 0);
+    // A zone's new program ID reaches the multi copy through a render, not through ApplyNewDest.
+    m->ApplyNewDest();
+    EXPECT_EQ(m->ObjSet().FUN_Zone_Program(0), 4101);
+    EXPECT_FALSE(m->RenderSTP(4500).empty());
+    EXPECT_EQ(m->ObjSet().FUN_Zone_Program(0), 8191);
     EXPECT_TRUE(m->CheckForObj(SetupArrangeClass::kProgram, 4100, 0, 0));
     EXPECT_FALSE(m->CheckForObj(SetupArrangeClass::kProgram, 4100, 1, 0));
     EXPECT_FALSE(m->CheckForObj(SetupArrangeClass::kSetup, 4100, 0, 0));

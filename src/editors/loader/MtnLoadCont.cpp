@@ -421,21 +421,22 @@ void MtnLoadCont::SendSelected()
 void MtnLoadCont::sendSeveral(const std::vector<Int>& ids)
 {
     const Int type = ObjectLoaderData::typeOfKind(ModeP);
+    // A multi or an algorithm the instrument already holds as it is goes no second time; programs
+    // and FX chains always go.
+    const bool onlyIfChanged = type == 155 || type == 149;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
-    bool programs = false;
     {
         platform::LongLoop loop;
         for (Int id : ids) {
-            // The user chose these objects: each goes, equal to the instrument's or not.
-            if (id >= 1 && id < MtnClass::kSlots && store_->ObjectOf(type, id).Spool_Confirmed(id, false))
-                programs = programs || type == 138;
+            if (id >= 1 && id < MtnClass::kSlots)
+                store_->ObjectOf(type, id).Spool_Confirmed(id, onlyIfChanged);
             if (loop.accepted())
                 loop.yield();
         }
     }
     if (Write_Module::SendSpool->Count() > 0)
         Write_Module::SendSpool->Start(1);
-    if (programs)
+    if (type == 138)
         StoredProgramViews::current()->redrawProgramGrid();
 }
 
@@ -508,7 +509,8 @@ void MtnLoadCont::sendSingle(Int typeCode, Int sourceId)
     if (answer <= 0)
         return;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
-    if (object.Spool_Confirmed(answer, false))
+    // An algorithm the instrument already holds as it is at the destination is not sent again.
+    if (object.Spool_Confirmed(answer, typeCode == 149))
         Write_Module::SendSpool->Start(1);
 }
 

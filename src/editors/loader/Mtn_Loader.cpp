@@ -58,8 +58,8 @@ Mtn_Loader::Mtn_Loader()
     pbAR->setTextVisible(false);
     pbAR->setStyleSheet("QProgressBar { background: rgb(3,107,105); border: none; }"
                         "QProgressBar::chunk { background: rgb(5,169,165); }");
-    // Shown while a send or a report walks the IDs; an idle bar would only cover the path.
-    pbAR->hide();
+    // Shown from the start at 0; a send or a report with dependents shows it again as it walks the
+    // IDs and hides it when done.
     AddMenuHandlers();
     setMinimumSize(kWidth, 64 + menuBar_->sizeHint().height());
     resize(kWidth, kHeight + menuBar_->sizeHint().height());

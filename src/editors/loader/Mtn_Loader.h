@@ -7,8 +7,8 @@
 // they depend on) and Display Dependencies (the reports of every program or multi of the file).
 //
 // Opened only by the application's File > Load command (ShowMe). A file is read whole or refused
-// with the reason; a newly read file replaces what the window held (nothing of the earlier file
-// stays to be sent with it), and a cancelled open dialog changes nothing.
+// with the reason; a file read into the window never empties it (its objects take the places of
+// their IDs, the earlier file's other objects stay), and a cancelled open dialog changes nothing.
 #include "editors/shell/MenuCommandWindow.h"
 #include "platform/SingleWindow.h"
 
@@ -40,8 +40,8 @@ public:
     // Asks for a file, shows what it holds in "Select Load Mode" and acts on the answer.
     void ShowMe();
     // Reads a file chosen in the open dialog (ask, or an empty path) or the file at path into the
-    // panel, replacing what it held, and shows its path; false (nothing changed) when the dialog
-    // was cancelled or the file was refused, which the user is told with the reason.
+    // panel, joining what it held, and shows its path; false (nothing changed) when the dialog was
+    // cancelled or the file was refused, which the user is told with the reason.
     bool LoadTo_ALLarr(bool ask, const std::string& path);
     void ResizeMe();
 

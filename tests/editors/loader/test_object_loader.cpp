@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -204,6 +205,12 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     Mtn_Loader& w = Mtn_Loader::instance();
     MtnLoadCont& panel = *w.MtnPrgC;
     EXPECT_EQ(w.PathL->text().toStdString(), path);
+    // The path line with the progress bar over its right part, shown at 0 before anything walks.
+    EXPECT_EQ(w.PathL->geometry(), QRect(13, 0, 946, 18));
+    EXPECT_EQ(w.pbAR->geometry(), QRect(533, 6, 335, 6));
+    EXPECT_TRUE(w.pbAR->isVisibleTo(w.content()));
+    EXPECT_EQ(w.pbAR->value(), 0);
+    EXPECT_EQ(panel.pos(), QPoint(4, 20));
     EXPECT_EQ(panel.SelectObj->currentText(), "Multi");
     ASSERT_EQ(panel.ListObj->rowCount(), 1);
     EXPECT_EQ(text(*panel.ListObj, 0, 0), "4400");
@@ -326,6 +333,36 @@ TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
         EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[key]));
         EXPECT_EQ(D::MtnOBJ->Program[id].DATA, saved[key]);
     }
+}
+
+TEST_F(ObjectLoader, SeveralSelectedMultisTheInstrumentHoldsAsTheyAreGoNoSecondTime)
+{
+    auto& sim = editor.sim();
+    MtnClass file;
+    file.Program[4100].CopyFrom(saved[{138, 4100}]);
+    file.Program[4101].CopyFrom(saved[{138, 4101}]);
+    file.Multi[4500].CopyFrom(testsupport::multiImage("Stage A", {4100}));
+    file.Multi[4501].CopyFrom(testsupport::multiImage("Stage B", {4101}));
+    for (int id : {4500, 4501})
+        D::MtnOBJ->Multi[id].CopyFrom(file.Multi[id].DATA);
+    const std::string multis = editor.folders().path("Multis.mtn");
+    ASSERT_TRUE(platform::writeWholeFile(multis, Mtn_File_Module::allDataText(file)));
+    openWith(multis, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    clickRow(*panel.ListObj, 0);
+    clickRow(*panel.ListObj, 1, Qt::ControlModifier);
+    ASSERT_EQ(panel.ListObj->selectionModel()->selectedRows().size(), 2);
+    // Both as the editor's store holds them: nothing is queued.
+    sim.transferObjects.clear();
+    clickWidget(*panel.ButtonC);
+    EXPECT_TRUE(sim.transferObjects.empty());
+    // One of them changed in the editor's store: that one goes.
+    D::MtnOBJ->Multi[4501].CopyFrom(testsupport::multiImage("Stage C", {4101}));
+    clickWidget(*panel.ButtonC);
+    ASSERT_EQ(sim.transferObjects.size(), 1u);
+    EXPECT_EQ(sim.transferObjects.begin()->first, (std::pair<int, int>{155, 4501}));
+    EXPECT_EQ(D::MtnOBJ->Multi[4501].DATA, file.Multi[4501].DATA);
 }
 
 TEST_F(ObjectLoader, ASecondFileJoinsTheFirstAndTheApplicationsCommandCancelledClosesTheWindow)

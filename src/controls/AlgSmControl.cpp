@@ -32,7 +32,12 @@ bool AlgSmControl::SetMe(const std::string& image)
         drawUnknown();
         return false;
     }
-    static_cast<AlgWiring::AlgFields&>(*this) = d.fields;
+    // A stage with one input has no input-B source in the image: it keeps the one held before.
+    AlgWiring::AlgFields fields = d.fields;
+    for (std::size_t s = 0; s < fields.ConnectIN.size(); ++s)
+        if (fields.NoIns[s] == 0)
+            fields.ConnectIN[s][1] = ConnectIN[s][1];
+    static_cast<AlgWiring::AlgFields&>(*this) = fields;
     problem_.clear();
     SetAlg();
     return true;

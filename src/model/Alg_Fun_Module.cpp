@@ -30,10 +30,14 @@ void TakeLayerAlgorithm(MtnProgClass& program, Int layer, const platform::ByteBu
     model->ConnectIN = l.ConnectIN;
     model->AlgTypeNo = l.AlgType;
     const auto n = std::size_t(layer);
+    const std::array<Int, 4> codes{ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
+                                   ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]};
     // The boxes take the names of the layer's DSP functions under the new grouping and kinds.
-    model->ALGTYPECONFIG(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
-                         ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);
+    model->ALGTYPECONFIG(codes[0], codes[1], codes[2], codes[3]);
     AlgCnt = model;
+    // The block tables hold the rows of those functions, for the field ranges and value texts
+    // read after the algorithm is shown.
+    configure(codes);
 }
 
 bool TakeStoredLayerAlgorithm(MtnProgClass& program, Int layer)

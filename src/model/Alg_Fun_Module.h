@@ -31,8 +31,8 @@ int64_t AlgFU(int64_t code);
 extern std::shared_ptr<AlgControl> AlgCnt;
 
 // A layer's algorithm image (24 bytes) becomes the diagram model: decoded into the layer of the
-// program, the boxes named by the layer's DSP functions. Any other size raises FormatException
-// and changes nothing.
+// program, the boxes named by the layer's DSP functions, whose rows the block tables then hold.
+// Any other size raises FormatException and changes nothing.
 void TakeLayerAlgorithm(MtnProgClass& program, Int layer, const platform::ByteBuffer& image);
 // The diagram model from the editor's copy: the stored algorithm the layer names (what the
 // window shows until the instrument's reply, and off line). False, nothing changed, when the

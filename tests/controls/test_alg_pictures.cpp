@@ -552,6 +552,28 @@ TEST(AlgThumbnail, Block4FromTheInputsDrawsItsPipesOnTheRows)
     EXPECT_TRUE(contains(got, {H(10, 7, 72, 1), V(82, 7, 7), H(82, 14, 3, 1), H(3, 7, 7, 1)})) << text(got);
 }
 
+// An input-B byte of 0 makes the stage single and writes no input-B source: the one an earlier
+// image gave stays.
+TEST(AlgThumbnail, AStageWithOneInputKeepsTheInputBSourceHeldBefore)
+{
+    AlgSmControl sm;
+    ASSERT_TRUE(sm.SetMe(algImage({{12, 1}, {14, 10}}))); // block 4 and the output dual
+    EXPECT_EQ(sm.NoIns[3], 1);
+    EXPECT_EQ(sm.ConnectIN[3][1], 1);
+    EXPECT_EQ(sm.NoIns[4], 1);
+    EXPECT_EQ(sm.ConnectIN[4][1], 0);
+    ASSERT_TRUE(sm.SetMe(std::string(24, '\0')));
+    EXPECT_EQ(sm.AlgTypeNo, 0);
+    EXPECT_EQ(sm.NoOuts, (std::array<Int, 4>{}));
+    for (std::size_t s = 0; s < 5; ++s) {
+        EXPECT_EQ(sm.NoIns[s], 0) << s;
+        EXPECT_EQ(sm.ConnectIN[s][0], 0) << s;
+    }
+    EXPECT_EQ(sm.ConnectIN[3][1], 1);
+    ASSERT_TRUE(sm.SetMe(algImage({{12, 6}})));
+    EXPECT_EQ(sm.ConnectIN[3][1], 4); // block 3's output, renumbered
+}
+
 TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
 {
     AlgSmControl sm;

@@ -18,6 +18,7 @@
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/Alg_Fun_Module.h"
+#include "model/ModToVP_module.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -318,7 +319,19 @@ TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
     alg.setByte(21, 1);
     const std::string data = MIDI_codec_Module::Data_Pack(alg).toString();
     auto before = Alg_Fun_Module::AlgCnt;
+    // The layer runs BAL/WID in the box of blocks A and B (two inputs, two outputs) and LOPASS in C.
+    auto& boxA = ModToVP_module::Mod_A_Box[2];
+    auto& boxC = ModToVP_module::Mod_C_Box[2];
+    const auto keptA = boxA, keptC = boxC;
+    const AlgFunctionTables::BlockTables keptTables = Alg_Fun_Module::Tables;
+    boxA[14] = 81;
+    boxC[14] = 15;
+    Alg_Fun_Module::Tables.DSPType[0][0] = "from before";
     fifo->Receive(dump(5, 0, 4, 1, 2, 1, body(alg)));
+    const AlgFunctionTables::BlockTables tables = Alg_Fun_Module::Tables;
+    boxA = keptA;
+    boxC = keptC;
+    Alg_Fun_Module::Tables = keptTables;
     EXPECT_EQ(edit(4).Alg_Data[2], data);
     EXPECT_EQ(edit(4).LAY_X[2].AlgType, 1);
     ASSERT_NE(Alg_Fun_Module::AlgCnt, before);
@@ -326,8 +339,14 @@ TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns, edit(4).LAY_X[2].NoIns);
     // The new model has its boxes and their captions: one for the box of blocks A and B.
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->BOXE, (std::array<bool, 5>{true, false, true, true, false}));
-    EXPECT_FALSE(Alg_Fun_Module::AlgCnt->Caption[0].empty());
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[0], "BAL/WID");
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[1], "");
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->Caption[2], "LOPASS");
+    // The block tables hold the rows of the layer's functions.
+    EXPECT_EQ(tables.DSPType[0][0], "Balance");
+    EXPECT_EQ(tables.DSPType[1][0], "Bal Width");
+    EXPECT_EQ(tables.DSPType[2][0], "LP Freq");
+    EXPECT_EQ(tables.DSPCnt[2][2], "18");
 }
 
 // ---- Setup edit buffer --------------------------------------------------------------------

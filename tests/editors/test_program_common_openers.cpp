@@ -302,16 +302,30 @@ TEST_F(CommonOpeners, ATilesContextualClickOpensThatLayersMenuAndRunsItsCommand)
     EXPECT_EQ(window().L_Count(), 3);
 }
 
+// The modulation panel's window installed for one test: the hooks it sets are put back after.
+struct ModulationPanelInstalled {
+    std::remove_reference_t<decltype(ProgramPageHooks::hooks())>& hooks = ProgramPageHooks::hooks();
+    const decltype(hooks.VP_Zuv_Map) savedMap = hooks.VP_Zuv_Map;
+    const decltype(hooks.Send_NRPN_VPT) savedSend = hooks.Send_NRPN_VPT;
+    const std::decay_t<decltype(VPTClass::tableControlSink())> savedSink = VPTClass::tableControlSink();
+    const decltype(ReceiveHooks::infoPageBlockStored) savedStored = ReceiveHooks::infoPageBlockStored;
+    ModulationPanelInstalled() { VinfoP::install(); }
+    ~ModulationPanelInstalled()
+    {
+        for (const char* name : {"info", "program-params-afresh"})
+            TMAIN_Module::setOpener(name, {});
+        hooks.VP_Zuv_Map = savedMap;
+        hooks.Send_NRPN_VPT = savedSend;
+        VPTClass::tableControlSink() = savedSink;
+        ReceiveHooks::infoPageBlockStored = savedStored;
+    }
+};
+
 // "Mods" covers the window with the modulation panel: the header and the strip go, the pages move
 // out of sight; "Close" brings them back with the page arranged last, here the program FX page.
 TEST_F(CommonOpeners, TheModulationPanelPutsTheHeaderStripAndPagesAsideUntilItCloses)
 {
-    auto& hooks = ProgramPageHooks::hooks();
-    const auto savedMap = hooks.VP_Zuv_Map;
-    const auto savedSend = hooks.Send_NRPN_VPT;
-    const auto savedSink = VPTClass::tableControlSink();
-    const auto savedStored = ReceiveHooks::infoPageBlockStored;
-    VinfoP::install();
+    const ModulationPanelInstalled installed;
     PrgCOMM& w = window();
     clickButton(2);
     ASSERT_TRUE(w.CMN_FX().isVisibleTo(&w));
@@ -335,24 +349,13 @@ TEST_F(CommonOpeners, TheModulationPanelPutsTheHeaderStripAndPagesAsideUntilItCl
     EXPECT_FALSE(w.CMN_Com().isVisibleTo(&w));
     EXPECT_EQ(w.ArrType(), 2);
 
-    for (const char* name : {"info", "program-params-afresh"})
-        TMAIN_Module::setOpener(name, {});
-    hooks.VP_Zuv_Map = savedMap;
-    hooks.Send_NRPN_VPT = savedSend;
-    VPTClass::tableControlSink() = savedSink;
-    ReceiveHooks::infoPageBlockStored = savedStored;
 }
 
 // The pads page opened while the modulation panel covers the window moves the panel out of sight
 // with the strip and the pages, and puts it back where it stood when the page closes.
 TEST_F(CommonOpeners, ThePadsPageMovesTheOpenModulationPanelAsideAndBack)
 {
-    auto& hooks = ProgramPageHooks::hooks();
-    const auto savedMap = hooks.VP_Zuv_Map;
-    const auto savedSend = hooks.Send_NRPN_VPT;
-    const auto savedSink = VPTClass::tableControlSink();
-    const auto savedStored = ReceiveHooks::infoPageBlockStored;
-    VinfoP::install();
+    const ModulationPanelInstalled installed;
     PrgCOMM& w = window();
     ctl::click(w.ButMod(), 10, 10);
     auto* panel = w.findChild<ModEditCont*>();
@@ -370,10 +373,4 @@ TEST_F(CommonOpeners, ThePadsPageMovesTheOpenModulationPanelAsideAndBack)
     EXPECT_TRUE(panel->isVisibleTo(&w));
 
     ctl::click(*panel->closeButton(), 10, 10);
-    for (const char* name : {"info", "program-params-afresh"})
-        TMAIN_Module::setOpener(name, {});
-    hooks.VP_Zuv_Map = savedMap;
-    hooks.Send_NRPN_VPT = savedSend;
-    VPTClass::tableControlSink() = savedSink;
-    ReceiveHooks::infoPageBlockStored = savedStored;
 }

@@ -569,13 +569,5 @@ void LAYR::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void LAYR::contextMenuEvent(QContextMenuEvent* e)
-{
-    if (!MainWindowSeam::windowMenuOnContextClick()) {
-        e->ignore();
-        return;
-    }
-    const QPoint at = e->globalPos();
-    MainWindowSeam::windowMenu(this, at.x(), at.y());
-}
+void LAYR::contextMenuEvent(QContextMenuEvent* e) { MainWindowSeam::offerWindowMenu(this, e); }
 

@@ -582,16 +582,7 @@ void PrgCOMM::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
-void PrgCOMM::contextMenuEvent(QContextMenuEvent* e)
-{
-    // Where the system has no full-screen button of its own, a right click offers it.
-    if (!MainWindowSeam::windowMenuOnContextClick()) {
-        e->ignore();
-        return;
-    }
-    const QPoint at = e->globalPos();
-    MainWindowSeam::windowMenu(this, at.x(), at.y());
-}
+void PrgCOMM::contextMenuEvent(QContextMenuEvent* e) { MainWindowSeam::offerWindowMenu(this, e); }
 
 // ---- What the edit buffer displays ----
 

@@ -1,5 +1,7 @@
 #include "editors/shell/MainWindowSeam.h"
 
+#include <QContextMenuEvent>
+
 namespace MainWindowSeam {
 
 Hooks& hooks()
@@ -34,6 +36,16 @@ void windowMenu(QWidget* window, Int x, Int y)
 {
     if (hooks().windowMenu)
         hooks().windowMenu(window, x, y);
+}
+
+void offerWindowMenu(QWidget* window, QContextMenuEvent* e)
+{
+    if (!windowMenuOnContextClick()) {
+        e->ignore();
+        return;
+    }
+    const QPoint at = e->globalPos();
+    windowMenu(window, at.x(), at.y());
 }
 
 void copyZone(Int zone)

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+class QContextMenuEvent;
 class QWidget;
 
 namespace MainWindowSeam {
@@ -49,6 +50,9 @@ void listUserPrograms(Int id = 0);
 void listUserMultis(Int id = 0);
 bool windowMenuOnContextClick();
 void windowMenu(QWidget* window, Int x, Int y);
+// A window's right click: where the system has no full-screen button of its own, the click offers
+// the window menu at its place on the screen; elsewhere the event is left to the window's parent.
+void offerWindowMenu(QWidget* window, QContextMenuEvent* e);
 void copyZone(Int zone);
 bool pasteZone(Int zone);
 bool selectProgram(Int channel, Int id);

@@ -118,6 +118,55 @@ TEST_F(Laym, TheParameterChoosesTheLookAndTheLayout)
     EXPECT_EQ(box.LabP.height(), 18);
 }
 
+TEST_F(Laym, TheSetUpPlacesEachLookByItsAlignment)
+{
+    const Int led = Visual_Par_Module::ledSwitchSize().width();
+    struct Case {
+        const char* what;
+        Int param; // chooses the look and the value box width
+        Int align;
+        int width;
+        Int knLeft, knTop; // expected; the control starts at 3, 7
+    };
+    const Case cases[] = {
+        {"value box, by the middle, at the top", 3, 0, 132, (132 - 80) / 2, 0},
+        {"value box at the right edge, at the top", 3, 1, 132, 132 - 80, 0},
+        {"value box, other placement: left edge, top kept", 3, 2, 132, 0, 7},
+        {"LED by the middle", 6, 0, 100, 50, 15},
+        {"LED at the right edge", 6, 1, 100, 100 - led, 4},
+        {"LED, other placement: nothing moves", 6, 2, 100, 3, 7},
+        {"knob: its left edge centres 50 pixels, top kept", 76, 0, 132, 41, 7},
+        {"label box: nothing moves", 0, 0, 200, 3, 7},
+    };
+    for (const Case& k : cases) {
+        ParameterLAYM m;
+        m.resize(k.width, 78);
+        m.ParamType = k.param;
+        m.Align = k.align;
+        m.KnLeft = 3;
+        m.KnTop = 7;
+        m.Open();
+        EXPECT_EQ(m.KnLeft, k.knLeft) << k.what;
+        EXPECT_EQ(m.KnTop, k.knTop) << k.what;
+    }
+    // A value box without the bevel is a plain black box; a label box's box is 18 high.
+    ParameterLAYM plain;
+    plain.resize(100, 30);
+    plain.ParamType = 77; // unlisted: the form's look stands
+    plain.CntType = 5;
+    plain.HasBevel = false;
+    plain.ValueLabWidth = 40;
+    plain.Open();
+    ASSERT_EQ(plain.LabP.size(), QSize(40, 14));
+    for (QPoint p : {QPoint(0, 0), QPoint(39, 13), QPoint(20, 7)})
+        EXPECT_EQ(plain.LabP.pixelColor(p), QColor(Qt::black)) << p.x() << "," << p.y();
+    ParameterLAYM box;
+    box.resize(200, 30);
+    box.ParamType = 112; // a label box 130 wide
+    box.Open();
+    EXPECT_EQ(box.LabP.size(), QSize(130, 18));
+}
+
 TEST_F(Laym, SlidersWithoutTravelAndEmptyRangesDivideByNothing)
 {
     c.CntType = 2;

@@ -52,10 +52,8 @@ FM_Class* currentFM()
 fmContainer::fmContainer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FMLR"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x14, 0x16, 0x18));
-    setPalette(pal);
+    // No background of its own: the window shows between and beside the groups.
+    setAutoFillBackground(false);
     resize(kPageWidth, 628);
     buildForm();
 }
@@ -132,7 +130,9 @@ void fmContainer::buildForm()
     for (int n = 0; n < 6; ++n) {
         FMC_Group* g = groups_.at(2 * n);
         const QPoint at = kOperatorEnvelope;
-        envFM_[std::size_t(n)] = makeEnvelope(g, at, "EnvFM");
+        // Operator 2's graphic stands one pixel right of its sliders' line, where the page's
+        // form puts it.
+        envFM_[std::size_t(n)] = makeEnvelope(g, n == 1 ? at + QPoint(1, 0) : at, "EnvFM");
         hs_[std::size_t(n)] = makeSlider(g, QRect(at.x(), at.y() + 102, kEnvelopeWidth, 10), true, "HS");
         vs_[std::size_t(n)] = makeSlider(g, QRect(at.x() + 404, at.y(), 10, kEnvelopeHeight), false, "VS");
         wireEnvelope(envFM_[std::size_t(n)], n);

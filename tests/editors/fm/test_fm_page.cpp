@@ -162,10 +162,27 @@ TEST_F(FMPage, GroupsAndTheirLists)
     EXPECT_EQ(page.FMC_GR(18)->entries().front().number, 1050);
     for (int i = 0; i < fmpage::kStacked; ++i)
         EXPECT_EQ(page.FMC_GR(i)->width(), 1000) << i;
-    // The envelope of operator 2 lives in its main group (40 below its top).
-    EXPECT_EQ(page.EnvFM(2)->parentWidget(), page.FMC_GR(4));
-    EXPECT_EQ(page.EnvFM(2)->pos(), QPoint(576, 40));
-    EXPECT_EQ(page.EnvEG->parentWidget(), page.FMC_GR(13));
+    // Each envelope graphic lives in its operator's main group (the pitch envelope's in its own
+    // group) with its rate slider under it and its level slider at its right; operator 2's
+    // graphic stands one pixel right of its sliders' line.
+    struct Place {
+        QWidget* control;
+        FMC_Group* group;
+        QRect rect; // in the group
+    };
+    const Place places[] = {
+        {page.EnvFM(0), page.FMC_GR(0), {576, 40, 400, 100}},  {page.HS(0), page.FMC_GR(0), {576, 142, 400, 10}},
+        {page.VS(0), page.FMC_GR(0), {980, 40, 10, 100}},      {page.EnvFM(1), page.FMC_GR(2), {577, 40, 400, 100}},
+        {page.HS(1), page.FMC_GR(2), {576, 142, 400, 10}},     {page.VS(1), page.FMC_GR(2), {980, 40, 10, 100}},
+        {page.EnvFM(2), page.FMC_GR(4), {576, 40, 400, 100}},  {page.EnvFM(4), page.FMC_GR(8), {576, 40, 400, 100}},
+        {page.VS(4), page.FMC_GR(8), {980, 40, 10, 100}},      {page.EnvFM(5), page.FMC_GR(10), {576, 40, 400, 100}},
+        {page.EnvEG, page.FMC_GR(13), {535, 39, 400, 100}},    {page.HSEG, page.FMC_GR(13), {535, 141, 400, 10}},
+        {page.VSEG, page.FMC_GR(13), {939, 39, 10, 100}},
+    };
+    for (const Place& p : places) {
+        EXPECT_EQ(p.control->parentWidget(), p.group) << p.control->objectName().toStdString();
+        EXPECT_EQ(p.control->geometry(), p.rect) << p.group->Index() << " " << p.control->objectName().toStdString();
+    }
 }
 
 TEST(FMPageArrangement, TopsAndVisibilityByPosition)

@@ -188,7 +188,8 @@ void SMSlidVClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
     Event_MouseWheel(0, dy);
-    e->ignore();
+    // A turn stays with the slider: the panel behind it does not scroll under the pointer as well.
+    e->setAccepted(dy != 0);
 }
 
 void SMSlidVClass::keyPressEvent(QKeyEvent* e)

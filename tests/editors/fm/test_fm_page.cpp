@@ -338,6 +338,23 @@ TEST_F(FMPage, AGroupSliderMovesFourRatesAndSendsFourMessagesAStep)
     EXPECT_EQ(page.EnvFM(0)->ValueX[1], 99 - 95);
 }
 
+// A wheel turn over an envelope slider steps the slider and stays with it: the page behind it
+// does not move on as well.
+TEST_F(FMPage, AWheelTurnOverAnEnvelopeSliderStepsItWithoutScrollingThePage)
+{
+    fmContainer& page = openPage();
+    SMSlidVClass& vs = *page.VS(0);
+    const Int position = page.position();
+    const Int before = vs.mValue;
+    const QPoint at(vs.width() / 2, vs.height() / 2);
+    QWheelEvent wheel(QPointF(at), QPointF(vs.mapToGlobal(at)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&vs, &wheel);
+    EXPECT_NE(vs.mValue, before);
+    EXPECT_TRUE(wheel.isAccepted());
+    EXPECT_EQ(page.position(), position);
+}
+
 TEST_F(FMPage, AValueMenuChoiceIsStoredAndSent)
 {
     fmContainer& page = openPage();

@@ -32,6 +32,20 @@ inline void holdEverywhere(SimulatedInstrument& sim, int type, int id, const pla
         sim.transferObjects[{type, id}] = {image.mid(0, 18).toString(), bodyOf(image)};
 }
 
+// How often the editor opened the object transfer of one object: each time it read the object
+// from the instrument.
+inline int transferOpens(const SimulatedInstrument& sim, int type, int id)
+{
+    const std::string h = sim.header();
+    auto at = [](const std::string& m, std::size_t i) { return int(uint8_t(m[i])) + 128 * int(uint8_t(m[i + 1])); };
+    int n = 0;
+    for (const std::string& m : sim.received())
+        if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[h.size()]) == 0x5A &&
+            uint8_t(m[h.size() + 1]) == 0x20 && at(m, h.size() + 3) == type && at(m, h.size() + 5) == id)
+            ++n;
+    return n;
+}
+
 // The program in an object the instrument took: its references read as the editor reads them.
 inline ObjProgramClass sentProgram(SimulatedInstrument& sim, int id)
 {

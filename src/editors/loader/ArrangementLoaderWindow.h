@@ -41,8 +41,8 @@ protected:
         int left;
         int r, g, b;
     };
-    // The dependency label stands at labelLeft, the Options button at optionsLeft.
-    ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int optionsLeft);
+    // The dependency label stands at (labelLeft, labelTop), the Options button at optionsLeft.
+    ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int labelTop, int optionsLeft);
     // Places the panel and builds the buttons and the menu bar; the buttons run `function`.
     void frame(ArrangementPanel* panel, const std::vector<FunctionButton>& buttons,
                const std::array<ArrangementLoaderMenu::Item, 7>& items, std::function<void(Int)> function);

@@ -77,6 +77,7 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->PrgId = sa_->SetNo = mPrgID;
         sa_->mCHAN = mCHAN;
+        showRows(); // the hidden list holds no rows of the program shown before
         return true;
     }
     a->PrgId = a->SetNo = mPrgID;
@@ -143,7 +144,9 @@ void ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
         sa_.reset(); // a file arrangement gives way to the program asked for
     if (!Internal_Load_Prg_Arr(fromInstrument) || !fromInstrument)
         return;
-    reloadUserObjects();
+    // Every row of a user object (or one without data) asks again, also when another row named
+    // the same object.
+    reloadUserObjects(false);
     Internal_Load_Prg_Arr(false);
 }
 

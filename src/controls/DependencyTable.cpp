@@ -1,6 +1,7 @@
 #include "controls/DependencyTable.h"
 
 #include <QHeaderView>
+#include <QPainter>
 
 namespace {
 
@@ -18,6 +19,47 @@ const QColor& DependencyTable::oddRow()
 {
     static const QColor c(0xFF, 0xFF, 0xFF);
     return c;
+}
+
+const QColor& DependencyTable::gridColour()
+{
+    static const QColor c(0xC8, 0xCD, 0xD6);
+    return c;
+}
+
+void DependencyTable::setGridLines(Qt::PenStyle betweenRows, Qt::PenStyle betweenColumns)
+{
+    ownGrid_ = true;
+    rowLines_ = betweenRows;
+    columnLines_ = betweenColumns;
+    setShowGrid(false);
+    viewport()->update();
+}
+
+void DependencyTable::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!ownGrid_ || rowCount() == 0)
+        return;
+    // The lines lie on the last pixel row and column of each cell, where the table's own grid
+    // would stand, and only over the rows there are.
+    const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1) - 1;
+    const int bottom = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) - 1;
+    QPainter p(viewport());
+    if (rowLines_ != Qt::NoPen) {
+        p.setPen(QPen(gridColour(), 0, rowLines_));
+        for (int r = 0; r < rowCount(); ++r) {
+            const int y = rowViewportPosition(r) + rowHeight(r) - 1;
+            p.drawLine(0, y, right, y);
+        }
+    }
+    if (columnLines_ != Qt::NoPen) {
+        p.setPen(QPen(gridColour(), 0, columnLines_));
+        for (int c = 0; c < columnCount(); ++c) {
+            const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+            p.drawLine(x, 0, x, bottom);
+        }
+    }
 }
 
 DependencyTable::DependencyTable(QWidget* parent) : QTableWidget(0, DependencyRow::kColumns, parent)

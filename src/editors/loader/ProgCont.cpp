@@ -27,6 +27,8 @@ ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38},
     LCD->Add_Label(0, 0, 280, 20, false, 14, true, Qt::white);
     for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
         LCD->Add_Label(left, 21, width, 15, false, 11, false, QColor(233, 233, 233));
+    // No lines between the rows; thin dotted ones between the columns.
+    DepList->setGridLines(Qt::NoPen, Qt::DotLine);
 }
 
 ObjProgramClass* ProgCont::program() const

@@ -32,6 +32,8 @@ SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220
 {
     resize(890, 351);
     LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
+    // Thin dotted lines between the rows, thin solid ones between the columns.
+    DepList->setGridLines(Qt::DotLine, Qt::SolidLine);
 
     ZoneList = new QTableWidget(0, 4, this);
     ZoneList->setGeometry(5, 26, 336, 304);

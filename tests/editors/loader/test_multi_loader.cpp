@@ -407,6 +407,15 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     EXPECT_EQ(w.SetPrgC->height(), w.content()->height() - 48);
     EXPECT_EQ(w.SetPrgC->width(), 890);
     EXPECT_EQ(w.SetPrgC->DepList->height(), w.SetPrgC->height() - 1 - 5);
+    // Dotted lines between the rows, solid ones between the columns.
+    D::CUR_SetNo = 4400;
+    ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
+    const testsupport::GridSample grid = testsupport::gridSample(*w.SetPrgC->DepList);
+    ASSERT_GT(grid.rowLineLength, 100);
+    EXPECT_GT(grid.rowLine, 0);
+    EXPECT_LT(grid.rowLine, grid.rowLineLength);
+    ASSERT_GT(grid.columnLineLength, 10);
+    EXPECT_EQ(grid.columnLine, grid.columnLineLength);
     // The window's picture: its dark background beside the panel.
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, w.content()->y() + 40), QColor(0x0D, 0x17, 0x1E));

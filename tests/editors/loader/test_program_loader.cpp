@@ -473,6 +473,13 @@ TEST_F(ProgramLoaderTest, ReloadAllAsksAgainForEveryRowOfAUserObject)
     EXPECT_EQ(w.ArrPrgC->DepList->cellText(1, 2), "4200");
     EXPECT_EQ(testsupport::transferOpens(sim, 156, 4200), hallReads + 2);
     EXPECT_EQ(testsupport::transferOpens(sim, 149, 1100), algReads + 1);
+    // No lines between the rows; dotted ones between the columns.
+    const testsupport::GridSample grid = testsupport::gridSample(*w.ArrPrgC->DepList);
+    ASSERT_GT(grid.rowLineLength, 100);
+    EXPECT_EQ(grid.rowLine, 0);
+    ASSERT_GT(grid.columnLineLength, 10);
+    EXPECT_GT(grid.columnLine, 0);
+    EXPECT_LT(grid.columnLine, grid.columnLineLength);
 }
 
 TEST(LoadingModeDialog, ReturnChoosesCustomAndEscapeNothing)

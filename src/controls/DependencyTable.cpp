@@ -71,11 +71,11 @@ DependencyTable::DependencyTable(QWidget* parent) : QTableWidget(0, DependencyRo
     const auto& widths = DependencyList::Widths();
     for (int c = 0; c < DependencyRow::kColumns; ++c)
         setColumnWidth(c, widths[std::size_t(c)]);
-    // "Lr INS 12" and "PROG_16" need more than the kind column's 50 points; the object column takes
-    // what the list has to spare.
+    // "PROG_16" and "Lr INS 12" with the cell's margins need a few pixels more than 60 in the
+    // system font, or they end in "...".
     setColumnWidth(DependencyList::KindColumn, 64);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(DependencyList::Object, QHeaderView::Stretch);
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setSortingEnabled(false);

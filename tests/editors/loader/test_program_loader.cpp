@@ -25,6 +25,7 @@
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -434,6 +435,12 @@ TEST_F(ProgramLoaderTest, TheWindowsFormPlacesEveryControl)
     EXPECT_EQ(QRect(panel.pos(), QSize(panel.width(), 0)), QRect(7, 28, 890, 0));
     EXPECT_EQ(QRect(panel.DepList->pos(), QSize(panel.DepList->width(), 0)), QRect(354, 1, 536, 0));
     EXPECT_EQ(panel.LCD->geometry(), QRect(36, 0, 293, 38));
+    // The list's columns; the kind column is as wide as "PROG_16" needs, 60 at least.
+    for (auto [column, width] : {std::pair{0, 50}, {2, 50}, {3, 50}, {4, 200}, {5, 100}})
+        EXPECT_EQ(panel.DepList->columnWidth(column), width) << column;
+    EXPECT_GE(panel.DepList->columnWidth(1), 60);
+    EXPECT_FALSE(panel.DepList->horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(panel.DepList->horizontalHeader()->sectionResizeMode(4), QHeaderView::Fixed);
     EXPECT_EQ(w.SetLab->geometry(), QRect(373, 6, 245, 18));
     EXPECT_EQ(w.SetLab->text(), "Program object dependencies:");
     EXPECT_EQ(w.ButtonO->geometry(), QRect(831, 4, 65, 18));

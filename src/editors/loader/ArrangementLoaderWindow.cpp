@@ -127,6 +127,13 @@ bool ArrangementLoaderWindow::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
+bool ArrangementLoaderWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return QMainWindow::event(event);
+}
+
 void ArrangementLoaderWindow::paintEvent(QPaintEvent*)
 {
     QPainter p(this);

@@ -25,6 +25,7 @@
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -480,6 +481,12 @@ TEST_F(ProgramLoaderTest, ReloadAllAsksAgainForEveryRowOfAUserObject)
     EXPECT_EQ(w.ArrPrgC->DepList->cellText(1, 2), "4200");
     EXPECT_EQ(testsupport::transferOpens(sim, 156, 4200), hallReads + 2);
     EXPECT_EQ(testsupport::transferOpens(sim, 149, 1100), algReads + 1);
+    // An activation takes the keyboard focus from the list to the window.
+    w.ArrPrgC->DepList->setFocus();
+    ASSERT_EQ(w.focusWidget(), w.ArrPrgC->DepList);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.focusWidget(), &w);
     // No lines between the rows; dotted ones between the columns.
     const testsupport::GridSample grid = testsupport::gridSample(*w.ArrPrgC->DepList);
     ASSERT_GT(grid.rowLineLength, 100);

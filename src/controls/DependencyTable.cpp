@@ -1,6 +1,7 @@
 #include "controls/DependencyTable.h"
 
 #include <QHeaderView>
+#include <QPainter>
 
 namespace {
 
@@ -20,6 +21,47 @@ const QColor& DependencyTable::oddRow()
     return c;
 }
 
+const QColor& DependencyTable::gridColour()
+{
+    static const QColor c(0xC8, 0xCD, 0xD6);
+    return c;
+}
+
+void DependencyTable::setGridLines(Qt::PenStyle betweenRows, Qt::PenStyle betweenColumns)
+{
+    ownGrid_ = true;
+    rowLines_ = betweenRows;
+    columnLines_ = betweenColumns;
+    setShowGrid(false);
+    viewport()->update();
+}
+
+void DependencyTable::paintEvent(QPaintEvent* event)
+{
+    QTableWidget::paintEvent(event);
+    if (!ownGrid_ || rowCount() == 0)
+        return;
+    // The lines lie on the last pixel row and column of each cell, where the table's own grid
+    // would stand, and only over the rows there are.
+    const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1) - 1;
+    const int bottom = rowViewportPosition(rowCount() - 1) + rowHeight(rowCount() - 1) - 1;
+    QPainter p(viewport());
+    if (rowLines_ != Qt::NoPen) {
+        p.setPen(QPen(gridColour(), 0, rowLines_));
+        for (int r = 0; r < rowCount(); ++r) {
+            const int y = rowViewportPosition(r) + rowHeight(r) - 1;
+            p.drawLine(0, y, right, y);
+        }
+    }
+    if (columnLines_ != Qt::NoPen) {
+        p.setPen(QPen(gridColour(), 0, columnLines_));
+        for (int c = 0; c < columnCount(); ++c) {
+            const int x = columnViewportPosition(c) + columnWidth(c) - 1;
+            p.drawLine(x, 0, x, bottom);
+        }
+    }
+}
+
 DependencyTable::DependencyTable(QWidget* parent) : QTableWidget(0, DependencyRow::kColumns, parent)
 {
     QStringList headings;
@@ -29,11 +71,11 @@ DependencyTable::DependencyTable(QWidget* parent) : QTableWidget(0, DependencyRo
     const auto& widths = DependencyList::Widths();
     for (int c = 0; c < DependencyRow::kColumns; ++c)
         setColumnWidth(c, widths[std::size_t(c)]);
-    // "Lr INS 12" and "PROG_16" need more than the kind column's 50 points; the object column takes
-    // what the list has to spare.
+    // "PROG_16" and "Lr INS 12" with the cell's margins need a few pixels more than 60 in the
+    // system font, or they end in "...".
     setColumnWidth(DependencyList::KindColumn, 64);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    horizontalHeader()->setSectionResizeMode(DependencyList::Object, QHeaderView::Stretch);
+    horizontalHeader()->setStretchLastSection(false);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setHighlightSections(false);
     setSortingEnabled(false);

@@ -31,7 +31,18 @@ public:
 
     static const QColor& evenRow();
     static const QColor& oddRow();
+    static const QColor& gridColour();
+
+    // The grid lines between rows and between columns, each a pen style (Qt::NoPen: none);
+    // unset, the table draws a solid grid of its own.
+    void setGridLines(Qt::PenStyle betweenRows, Qt::PenStyle betweenColumns);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool filling_ = false;
+    bool ownGrid_ = false;
+    Qt::PenStyle rowLines_ = Qt::SolidLine;
+    Qt::PenStyle columnLines_ = Qt::SolidLine;
 };

@@ -3,6 +3,7 @@
 // the editor's store alike, the file dialogs answered from a queue, a pop-up menu's item chosen
 // with the mouse once it is open, and clicks into the cells of a table.
 #include "controls/ControlEvents.h"
+#include "controls/DependencyTable.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
@@ -10,6 +11,7 @@
 #include "support/EditorOnSimulator.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMenu>
 #include <QTableWidget>
 #include <QTimer>
@@ -30,6 +32,41 @@ inline void holdEverywhere(SimulatedInstrument& sim, int type, int id, const pla
         sim.transferObjects[{type, id}] = {std::string(), image};
     else
         sim.transferObjects[{type, id}] = {image.mid(0, 18).toString(), bodyOf(image)};
+}
+
+// How often the editor opened the object transfer of one object: each time it read the object
+// from the instrument.
+inline int transferOpens(const SimulatedInstrument& sim, int type, int id)
+{
+    const std::string h = sim.header();
+    auto at = [](const std::string& m, std::size_t i) { return int(uint8_t(m[i])) + 128 * int(uint8_t(m[i + 1])); };
+    int n = 0;
+    for (const std::string& m : sim.received())
+        if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[h.size()]) == 0x5A &&
+            uint8_t(m[h.size() + 1]) == 0x20 && at(m, h.size() + 3) == type && at(m, h.size() + 5) == id)
+            ++n;
+    return n;
+}
+
+// The grid of a dependency list as drawn: along the line below row 0 inside the "Object" column,
+// and along the line right of the "Kind" column beside row 0, how many pixels are in the grid's
+// colour out of how many looked at.
+struct GridSample {
+    int rowLine = 0, rowLineLength = 0;
+    int columnLine = 0, columnLineLength = 0;
+};
+inline GridSample gridSample(DependencyTable& list)
+{
+    GridSample g;
+    const QImage shown = list.viewport()->grab().toImage();
+    const int rowTop = list.rowViewportPosition(0), rowBottom = rowTop + list.rowHeight(0) - 1;
+    const int objectLeft = list.columnViewportPosition(4);
+    for (int x = objectLeft; x < objectLeft + list.columnWidth(4) - 1; ++x, ++g.rowLineLength)
+        g.rowLine += shown.pixelColor(x, rowBottom) == DependencyTable::gridColour();
+    const int kindRight = list.columnViewportPosition(1) + list.columnWidth(1) - 1;
+    for (int y = rowTop; y < rowBottom; ++y, ++g.columnLineLength)
+        g.columnLine += shown.pixelColor(kindRight, y) == DependencyTable::gridColour();
+    return g;
 }
 
 // The program in an object the instrument took: its references read as the editor reads them.

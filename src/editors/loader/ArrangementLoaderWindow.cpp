@@ -35,7 +35,8 @@ Button_Class* makeButton(QWidget* parent, const char* caption, QRect place, int 
 }
 } // namespace
 
-ArrangementLoaderWindow::ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int optionsLeft)
+ArrangementLoaderWindow::ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int labelTop,
+                                                 int optionsLeft)
     : optionsLeft_(optionsLeft)
 {
     setAttribute(Qt::WA_DeleteOnClose); // the arrangement goes with the window
@@ -44,7 +45,7 @@ ArrangementLoaderWindow::ArrangementLoaderWindow(const char* title, const char* 
     setCentralWidget(content_);
     content_->installEventFilter(this);
     SetLab = new QLabel(label, content_);
-    SetLab->setGeometry(labelLeft, 5, 245, 18);
+    SetLab->setGeometry(labelLeft, labelTop, 245, 18);
     QFont f = SetLab->font();
     f.setPixelSize(12);
     SetLab->setFont(f);
@@ -124,6 +125,13 @@ bool ArrangementLoaderWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == content_ && event->type() == QEvent::Resize)
         ResizeMe();
     return QMainWindow::eventFilter(watched, event);
+}
+
+bool ArrangementLoaderWindow::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        setFocus();
+    return QMainWindow::event(event);
 }
 
 void ArrangementLoaderWindow::paintEvent(QPaintEvent*)

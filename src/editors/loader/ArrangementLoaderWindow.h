@@ -2,7 +2,8 @@
 // The frame the multi loader and the program loader share: a row of function buttons over the
 // panel, the caption, the Options button (shown once a dependency list is built), a menu bar of
 // File and MIDI commands run by item name, the dark background and the resize rule (the panel
-// ends 20 points above the window's bottom). Escape and Ctrl+W close the window.
+// ends 20 points above the window's bottom). Escape and Ctrl+W close the window; an activation
+// takes the keyboard focus from the controls.
 #include "tables/ArrangementLoaderMenu.h"
 
 #include <QMainWindow>
@@ -41,8 +42,8 @@ protected:
         int left;
         int r, g, b;
     };
-    // The dependency label stands at labelLeft, the Options button at optionsLeft.
-    ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int optionsLeft);
+    // The dependency label stands at (labelLeft, labelTop), the Options button at optionsLeft.
+    ArrangementLoaderWindow(const char* title, const char* label, int labelLeft, int labelTop, int optionsLeft);
     // Places the panel and builds the buttons and the menu bar; the buttons run `function`.
     void frame(ArrangementPanel* panel, const std::vector<FunctionButton>& buttons,
                const std::array<ArrangementLoaderMenu::Item, 7>& items, std::function<void(Int)> function);
@@ -54,6 +55,8 @@ protected:
     void takeLoaded(Int mode, bool wasOpen, Int fileId, const std::function<void()>& install,
                     const std::function<bool()>& send);
 
+    // Each activation gives the keyboard focus to the window itself, so no control keeps it.
+    bool event(class QEvent* event) override;
     void paintEvent(class QPaintEvent*) override;
     void keyPressEvent(class QKeyEvent*) override;
     bool eventFilter(QObject* watched, class QEvent* event) override;

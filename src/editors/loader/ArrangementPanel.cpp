@@ -131,7 +131,7 @@ void ArrangementPanel::reloadObjectOf(int row)
     SetupArrangeClass::ReloadObj(type, idIn(row, DependencyList::CurrentId));
 }
 
-void ArrangementPanel::reloadUserObjects()
+void ArrangementPanel::reloadUserObjects(bool eachOnce)
 {
     std::set<std::pair<Int, Int>> handled;
     platform::LongLoop loop;
@@ -139,7 +139,8 @@ void ArrangementPanel::reloadUserObjects()
         const Int type = SetupArrangeClass::Det_Type(DepList->cellText(r, DependencyList::KindColumn));
         const Int id = idIn(r, DependencyList::CurrentId);
         const std::string state = DepList->cellText(r, DependencyList::Status);
-        if (handled.insert({type, id}).second && (state == "USER" || state == "!"))
+        const bool first = handled.insert({type, id}).second;
+        if ((first || !eachOnce) && (state == "USER" || state == "!"))
             SetupArrangeClass::ReloadObj(type, id);
         if (loop.accepted())
             loop.yield();

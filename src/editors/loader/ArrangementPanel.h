@@ -5,8 +5,8 @@
 //
 // Where the arrangement came from decides what a click does: on an arrangement read from a file
 // a click in "New ID" opens the destination dialog; on one gathered from the instrument a click in
-// "Data - Reload" fetches that object again. A gathering from the instrument that rebuilds the
-// arrangement of the same object keeps the new IDs and the boxes the user chose.
+// "Data - Reload" fetches that object again. Every gathering builds the arrangement afresh: new
+// IDs chosen before are cleared and every row is ticked.
 #include "model/SetupArrangeClass.h"
 
 #include <QWidget>
@@ -66,8 +66,9 @@ protected:
     Int idIn(int row, int column) const;
     // Reads again from the instrument the object a row names.
     void reloadObjectOf(int row);
-    // Reads again every object of the user bank (or edited) that the rows name, each once.
-    void reloadUserObjects();
+    // Reads again from the instrument every object of the user bank (or without data) that the
+    // rows name, row by row: with eachOnce an object several rows name is read once.
+    void reloadUserObjects(bool eachOnce);
     // The text of an arrangement file of the dialog type: chosen in the file dialog (ask, or no
     // path), else read from path (an unreadable file is said). Empty: nothing to read.
     static std::string arrangementText(int dialogType, bool ask, const std::string& path);

@@ -89,7 +89,6 @@ ObjSelect::ObjSelect()
     CurD->setGeometry(3, 28, 384, 16);
     EFT = new QLineEdit(this);
     EFT->setGeometry(290, 11, 80, 22);
-    EFT->setPlaceholderText("ID");
 
     ListB = new QTableWidget(0, 3, this);
     ListB->setGeometry(0, 47, 390, 257);

@@ -27,6 +27,8 @@ ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38},
     LCD->Add_Label(0, 0, 280, 20, false, 14, true, Qt::white);
     for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
         LCD->Add_Label(left, 21, width, 15, false, 11, false, QColor(233, 233, 233));
+    // No lines between the rows; thin dotted ones between the columns.
+    DepList->setGridLines(Qt::NoPen, Qt::DotLine);
 }
 
 ObjProgramClass* ProgCont::program() const
@@ -77,6 +79,7 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->PrgId = sa_->SetNo = mPrgID;
         sa_->mCHAN = mCHAN;
+        showRows(); // the hidden list holds no rows of the program shown before
         return true;
     }
     a->PrgId = a->SetNo = mPrgID;
@@ -143,7 +146,9 @@ void ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
         sa_.reset(); // a file arrangement gives way to the program asked for
     if (!Internal_Load_Prg_Arr(fromInstrument) || !fromInstrument)
         return;
-    reloadUserObjects();
+    // Every row of a user object (or one without data) asks again, also when another row named
+    // the same object.
+    reloadUserObjects(false);
     Internal_Load_Prg_Arr(false);
 }
 

@@ -17,9 +17,9 @@ public:
     Int mCHAN = 0;
     Int mPrgID = 0;
 
-    // Gathers the program: with request, the instrument sends it first. The arrangement of the
-    // same program keeps the new IDs and boxes chosen on it.
-    // False when the edit program asked for did not arrive whole (nothing changed).
+    // Gathers the program afresh (every row ticked, no new ID): with request, the instrument
+    // sends it first. False when the edit program asked for did not arrive whole (nothing
+    // changed).
     bool Internal_Load_Prg_Arr(bool request);
     // Reads a program arrangement file into a new arrangement for the panel's channel, not shown
     // yet; null when cancelled, unreadable or refused (the user is told why; a cancel says nothing).

@@ -13,7 +13,7 @@
 namespace D = Declaration_Module;
 using Int = ProgramLoader::Int;
 
-ProgramLoader::ProgramLoader() : ArrangementLoaderWindow("Program Loader", "Program object dependencies:", 373, 831)
+ProgramLoader::ProgramLoader() : ArrangementLoaderWindow("Program Loader", "Program object dependencies:", 373, 6, 831)
 {
     attachWindow(this, {});
     ArrPrgC = new ProgCont(content());

@@ -32,6 +32,8 @@ SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220
 {
     resize(890, 351);
     LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
+    // Thin dotted lines between the rows, thin solid ones between the columns.
+    DepList->setGridLines(Qt::DotLine, Qt::SolidLine);
 
     ZoneList = new QTableWidget(0, 4, this);
     ZoneList->setGeometry(5, 26, 336, 304);
@@ -97,6 +99,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
         // No data for that multi: the list stays hidden, the display names what was shown.
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->SetID = mSetID;
+        showRows(); // the hidden list holds no rows of the multi shown before
         ZoneList->hide();
         return;
     }
@@ -159,7 +162,8 @@ void SetProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
         sa_.reset(); // a file arrangement gives way to the multi asked for
     if (fromInstrument) {
         Internal_Load_Set_Arr(true);
-        reloadUserObjects();
+        // A program, chain or algorithm that several zones or layers use is read once.
+        reloadUserObjects(true);
     }
     Internal_Load_Set_Arr(false);
 }

@@ -20,8 +20,9 @@ public:
     // The zones of the multi shown: zone, program, its name, MIDI channel.
     QTableWidget* ZoneList = nullptr;
 
-    // Gathers multi mSetID: with ask, fetched from the instrument first. The arrangement of the
-    // same multi keeps the new IDs and boxes chosen on it.
+    // Gathers multi mSetID afresh (every row ticked, no new ID): with ask, fetched from the
+    // instrument first. Without data for it, the list is hidden and empty and the display keeps
+    // the name it showed.
     void Internal_Load_Set_Arr(bool ask);
     // Reads a multi arrangement file (the open dialog with ask or an empty path) into a new
     // arrangement, which is not shown yet; null when cancelled, unreadable or refused (the user is

@@ -29,7 +29,7 @@ bool showsEditMulti(Int setID)
 }
 } // namespace
 
-SetupLoader::SetupLoader() : ArrangementLoaderWindow("Multi Loader", "Object dependencies:", 363, 832)
+SetupLoader::SetupLoader() : ArrangementLoaderWindow("Multi Loader", "Object dependencies:", 363, 5, 832)
 {
     attachWindow(this, {});
     SetPrgC = new SetProgCont(content());

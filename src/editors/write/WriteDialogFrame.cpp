@@ -41,9 +41,9 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     DestCap->setGeometry(13, 9, 75, 20);
     DestCap->setFont(platform::sansFont(12));
 
+    // The typed ID in the system font at its own size.
     EFT = new QLineEdit(this);
     EFT->setGeometry(257, 8, 80, 22);
-    EFT->setFont(platform::sansFont(12));
 
     BankList = new QTableWidget(0, 4, this);
     BankList->setGeometry(13, 38, 324, 162);

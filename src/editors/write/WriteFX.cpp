@@ -117,7 +117,8 @@ void WriteFX::writeAction(Int id, const std::string& name)
     written_ = name;
     PBar->setValue(0);
     PBar->show();
-    showStatus("Writing FX Chain " + std::to_string(id) + "...");
+    // The status line comes into view as the form holds it; the read-back writes into it.
+    showStatus("-");
     D::Cur_FXChain = id;
     QPointer<WriteFX> self(this);
     PendingWrite::waitFor(kFXChainDump, id, "FX chain " + std::to_string(id),

@@ -2,7 +2,7 @@
 // with its programs, chains and algorithms, loaded back in each loading mode, given destinations
 // by hand and automatically and sent, so the instrument holds the set under the chosen IDs with
 // every reference pointing there; cancelled dialogs, refused and damaged files, and a reload that
-// keeps the destinations chosen.
+// gathers afresh.
 #include "app/mainwin/MainFunctions.h"
 #include "controls/Button_Class.h"
 #include "controls/DependencyTable.h"
@@ -333,8 +333,11 @@ TEST_F(MultiLoader, AReloadFromTheInstrumentFetchesAfreshAndStartsTheChoicesOver
     testsupport::holdEverywhere(sim, 156, 4200, testsupport::chainImage("Bigger Hall", 7));
     D::MtnOBJ->FXXChain[4200].CopyFrom(testsupport::chainImage("Big Hall", 2));
     const std::size_t reads = sim.transferReads.size();
+    const int hallReads = testsupport::transferOpens(sim, 156, 4200);
     ASSERT_TRUE(w.runMenuCommand("MIDIReloadAllSetupObjects"));
     EXPECT_GT(sim.transferReads.size(), reads);
+    // Both zones' programs use chain 4200: it is read once.
+    EXPECT_EQ(testsupport::transferOpens(sim, 156, 4200), hallReads + 1);
     EXPECT_EQ(list.cellText(1, 4).rfind("      - Bigger Hall", 0), 0u) << list.cellText(1, 4);
     EXPECT_EQ(list.cellText(1, 3), "");
     EXPECT_EQ(panel.SA()->nIDP_Ins[0], 0);
@@ -359,6 +362,29 @@ TEST_F(MultiLoader, AReloadFromTheInstrumentFetchesAfreshAndStartsTheChoicesOver
     EXPECT_FALSE(SetupLoader::isOpen());
 }
 
+TEST_F(MultiLoader, AMultiWithoutDataLeavesTheListHiddenAndEmptyAndTheRestAsItWas)
+{
+    saveFromMultiMenu();
+    TMAIN_Module::open("multi-loader", 4400);
+    ASSERT_TRUE(SetupLoader::isOpen());
+    SetupLoader& w = SetupLoader::instance();
+    SetProgCont& panel = *w.SetPrgC;
+    ASSERT_TRUE(panel.Load_Setup_Arrangement(false, path));
+    ASSERT_EQ(kinds(*panel.DepList), kRows);
+    ASSERT_TRUE(panel.ImpType);
+    ASSERT_TRUE(w.ButtonO->isVisible());
+    // The editor's store holds no multi 4999: the gathering stops with the list hidden and
+    // empty and the Options button hidden; where the shown multi came from and its name stay.
+    ASSERT_FALSE(D::MtnOBJ->Multi[4999].OK());
+    panel.mSetID = 4999;
+    panel.Internal_Load_Set_Arr(false);
+    EXPECT_FALSE(panel.DepList->isVisible());
+    EXPECT_EQ(panel.DepList->rowCount(), 0);
+    EXPECT_FALSE(w.ButtonO->isVisible());
+    EXPECT_TRUE(panel.ImpType);
+    EXPECT_EQ(ObjectNames::shownName(panel.LCD->Caption[0]), "Live Set");
+}
+
 TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
 {
     TMAIN_Module::open("multi-loader", 4400);
@@ -381,6 +407,15 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     EXPECT_EQ(w.SetPrgC->height(), w.content()->height() - 48);
     EXPECT_EQ(w.SetPrgC->width(), 890);
     EXPECT_EQ(w.SetPrgC->DepList->height(), w.SetPrgC->height() - 1 - 5);
+    // Dotted lines between the rows, solid ones between the columns.
+    D::CUR_SetNo = 4400;
+    ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));
+    const testsupport::GridSample grid = testsupport::gridSample(*w.SetPrgC->DepList);
+    ASSERT_GT(grid.rowLineLength, 100);
+    EXPECT_GT(grid.rowLine, 0);
+    EXPECT_LT(grid.rowLine, grid.rowLineLength);
+    ASSERT_GT(grid.columnLineLength, 10);
+    EXPECT_EQ(grid.columnLine, grid.columnLineLength);
     // The window's picture: its dark background beside the panel.
     const QImage shot = w.grab().toImage();
     EXPECT_EQ(shot.pixelColor(2, w.content()->y() + 40), QColor(0x0D, 0x17, 0x1E));

@@ -25,12 +25,16 @@
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include <QApplication>
+#include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace D = Declaration_Module;
@@ -392,6 +396,7 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
             EXPECT_EQ(d.CurD->geometry(), QRect(3, 28, 384, 16));
             EXPECT_EQ(d.NewD->font().bold(), d.CurD->font().bold());
             EXPECT_EQ(d.EFT->text(), "42");
+            EXPECT_TRUE(d.EFT->placeholderText().isEmpty());
             // Where the arrangement's programs go: 12 stays, 42 goes to 300.
             ASSERT_TRUE(d.ListB->item(11, 2));
             EXPECT_EQ(d.ListB->item(11, 2)->text(), "Twelve");
@@ -415,6 +420,80 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
         EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), c.answer);
         EXPECT_TRUE(run.ran());
     }
+}
+
+TEST_F(ProgramLoaderTest, TheWindowsFormPlacesEveryControl)
+{
+    // A new window, as the form makes it.
+    if (ProgramLoader* shown = ProgramLoader::existing())
+        shown->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ProgramLoader::exists());
+    ProgramLoader& w = ProgramLoader::instance();
+    EXPECT_EQ(w.windowTitle(), "Program Loader");
+    ProgCont& panel = *w.ArrPrgC;
+    // The panel and its list keep their left, top and width; their heights follow the window.
+    EXPECT_EQ(QRect(panel.pos(), QSize(panel.width(), 0)), QRect(7, 28, 890, 0));
+    EXPECT_EQ(QRect(panel.DepList->pos(), QSize(panel.DepList->width(), 0)), QRect(354, 1, 536, 0));
+    EXPECT_EQ(panel.LCD->geometry(), QRect(36, 0, 293, 38));
+    // The list's columns; the kind column is as wide as "PROG_16" needs, 60 at least.
+    for (auto [column, width] : {std::pair{0, 50}, {2, 50}, {3, 50}, {4, 200}, {5, 100}})
+        EXPECT_EQ(panel.DepList->columnWidth(column), width) << column;
+    EXPECT_GE(panel.DepList->columnWidth(1), 60);
+    EXPECT_FALSE(panel.DepList->horizontalHeader()->sectionsClickable());
+    EXPECT_EQ(panel.DepList->horizontalHeader()->sectionResizeMode(4), QHeaderView::Fixed);
+    EXPECT_EQ(w.SetLab->geometry(), QRect(373, 6, 245, 18));
+    EXPECT_EQ(w.SetLab->text(), "Program object dependencies:");
+    EXPECT_EQ(w.ButtonO->geometry(), QRect(831, 4, 65, 18));
+    EXPECT_EQ(w.ButtonO->Caption, "Options");
+    EXPECT_FALSE(w.ButtonO->isVisibleTo(&w));
+    struct Button {
+        int index;
+        const char* caption;
+        int left;
+        int r, g, b;
+    };
+    const Button buttons[] = {{0, "Import", 9, 35, 35, 35},  {1, "Load", 74, 35, 35, 35},
+                              {2, "Save", 139, 35, 35, 35},  {3, "Send", 215, 100, 20, 50},
+                              {4, "Audition", 280, 30, 60, 50}};
+    for (const Button& b : buttons) {
+        Button_Class* button = w.ButtF(b.index);
+        ASSERT_TRUE(button) << b.index;
+        EXPECT_EQ(button->Caption, b.caption);
+        EXPECT_EQ(button->geometry(), QRect(b.left, 4, 65, 18)) << b.caption;
+        EXPECT_EQ((std::array<Button_Class::Int, 3>{button->RC, button->GC, button->BC}),
+                  (std::array<Button_Class::Int, 3>{b.r, b.g, b.b}))
+            << b.caption;
+    }
+}
+
+TEST_F(ProgramLoaderTest, ReloadAllAsksAgainForEveryRowOfAUserObject)
+{
+    auto& sim = editor.sim();
+    // Chain 4200 is the program's insert chain and its first layer's chain: two rows, two reads.
+    testsupport::holdEverywhere(sim, 138, 4110, testsupport::programImage("Shared", 4200, 0, 0, {{1, 4200, 1100}}, 4));
+    const int hallReads = testsupport::transferOpens(sim, 156, 4200);
+    const int algReads = testsupport::transferOpens(sim, 149, 1100);
+    ProgramLoader& w = ProgramLoader::instance();
+    w.ShowMeX(0, 4110);
+    ASSERT_EQ(w.ArrPrgC->DepList->rowCount(), 3);
+    EXPECT_EQ(w.ArrPrgC->DepList->cellText(0, 2), "4200");
+    EXPECT_EQ(w.ArrPrgC->DepList->cellText(1, 2), "4200");
+    EXPECT_EQ(testsupport::transferOpens(sim, 156, 4200), hallReads + 2);
+    EXPECT_EQ(testsupport::transferOpens(sim, 149, 1100), algReads + 1);
+    // An activation takes the keyboard focus from the list to the window.
+    w.ArrPrgC->DepList->setFocus();
+    ASSERT_EQ(w.focusWidget(), w.ArrPrgC->DepList);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(&w, &activate);
+    EXPECT_EQ(w.focusWidget(), &w);
+    // No lines between the rows; dotted ones between the columns.
+    const testsupport::GridSample grid = testsupport::gridSample(*w.ArrPrgC->DepList);
+    ASSERT_GT(grid.rowLineLength, 100);
+    EXPECT_EQ(grid.rowLine, 0);
+    ASSERT_GT(grid.columnLineLength, 10);
+    EXPECT_GT(grid.columnLine, 0);
+    EXPECT_LT(grid.columnLine, grid.columnLineLength);
 }
 
 TEST(LoadingModeDialog, ReturnChoosesCustomAndEscapeNothing)

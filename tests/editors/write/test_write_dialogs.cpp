@@ -34,6 +34,7 @@
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QItemSelectionModel>
 #include <QLabel>
@@ -449,6 +450,19 @@ TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
         EXPECT_EQ(d.NameText->geometry(), QRect(373, 44, 222, 22));
         EXPECT_EQ(d.CancelB->geometry(), QRect(446, 180, 70, 20));
         EXPECT_EQ(d.WriteB->geometry(), QRect(525, 180, 70, 20));
+        // Tab goes Write, Cancel, the list, the name, the typed ID.
+        std::vector<QWidget*> tabs{d.WriteB};
+        for (QWidget* w = d.WriteB->nextInFocusChain(); w != d.WriteB && tabs.size() < 10; w = w->nextInFocusChain())
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(&d) && w->isEnabled())
+                tabs.push_back(w);
+        EXPECT_EQ(tabs, (std::vector<QWidget*>{d.WriteB, d.CancelB, d.BankList, d.NameText, d.EFT}));
+        // The captions, the chosen ID and the name at 12, the list and the buttons at 11, the
+        // typed ID in the system's own size.
+        EXPECT_EQ(d.DestCap->font().pixelSize(), 12);
+        EXPECT_EQ(d.NameText->font().pixelSize(), 12);
+        EXPECT_EQ(d.BankList->font().pixelSize(), 11);
+        EXPECT_EQ(d.WriteB->font().pixelSize(), 11);
+        EXPECT_EQ(d.EFT->font(), QApplication::font(d.EFT));
         clickButton(*d.CancelB);
     });
     TMAIN_Module::open("write-multi");

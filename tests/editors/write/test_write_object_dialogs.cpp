@@ -276,6 +276,8 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         typeInto(*d.NameText, QString::fromUtf8("Hall \u00e9t\u00e9"));
         clickButton(*d.WriteB);
         EXPECT_TRUE(d.Stat->isVisible());
+        EXPECT_TRUE(d.PBar->isVisible());
+        EXPECT_EQ(d.Stat->text(), "-");
         const std::size_t afterWrite = sim().received().size();
         clickButton(*d.WriteB); // again while it waits: nothing more goes out
         EXPECT_EQ(sim().received().size(), afterWrite);

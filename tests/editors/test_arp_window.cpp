@@ -354,3 +354,23 @@ TEST_F(ArpWindow, ABlockOfAnUnknownModeShowsItsOwnValuesInTheClassicLayout)
         Arp_Module::clearValues();
     }
 }
+
+TEST_F(ArpWindow, ThePanelHitTestsAndPaintsItsControlsInParameterOrder)
+{
+    struct Case {
+        Int domain;
+        std::vector<Int> order;
+    };
+    const Case cases[] = {
+        {Arp_Module::kProgram, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
+        {Arp_Module::kZone, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 19, 20, 21, 23}},
+    };
+    for (const Case& c : cases) {
+        ArpPanel panel(nullptr);
+        panel.Initilize(c.domain);
+        std::vector<Int> order;
+        for (const QvrVirPRGCont* k : panel.controls())
+            order.push_back(k->xIndex);
+        EXPECT_EQ(order, c.order) << c.domain;
+    }
+}

@@ -21,6 +21,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
+
 namespace D = Declaration_Module;
 
 namespace {
@@ -178,6 +180,9 @@ void ArpPanel::Initilize(Int domain)
     // The preset number: no place of its own, the preset display stands for it.
     make(22, -1000, -1000, 10, 0, 0, false, 0, false);
     par_[22]->Visible = false;
+    // Hit-testing and painting run in parameter order: 1 to 21 in a program, 1 to 16, 19 to 21
+    // and 23 in a zone.
+    std::sort(list.begin(), list.end(), [](const QvrVirPRGCont* a, const QvrVirPRGCont* b) { return a->xIndex < b->xIndex; });
     setControls(list);
     repaintAll();
 }

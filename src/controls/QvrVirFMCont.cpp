@@ -4,6 +4,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
 #include "controls/FM_Menus.h"
 #include "controls/PicturePainter.h"
 #include "controls/PopupMenu.h"
@@ -139,6 +140,27 @@ void QvrVirFMCont::SetCaption(const std::string& text)
     case 77: drawTextAt(p, static_cast<double>(CapLeft), 8, caption); break;
     default: break;
     }
+}
+
+void QvrVirFMCont::Repaint()
+{
+    if (!Visible) {
+        if (!haveImage("hidden FM control"))
+            return;
+        const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+        if (metal.isNull()) {
+            logLine("FM page: brushed metal missing; hidden control " + std::to_string(xIndex) + " left as it was");
+            return;
+        }
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRectF(0, 0, coord(width), coord(Height)), metal);
+        return;
+    }
+    if (CntType == 11)
+        return;
+    QvrVirPRGCont::Repaint();
 }
 
 void QvrVirFMCont::Increment(Int channel, Int layer, Int step)

@@ -51,6 +51,9 @@ public:
     // line) is centred on its measured width, a value box's starts at CapLeft.
     void SetCaption(const std::string& text) override;
     void Increment(Int channel, Int layer, Int step) override;
+    // A hidden control turns into the brushed metal, stretched over the whole picture; a button
+    // keeps the face PicUp or PicDn last drew; every other kind is the shared control's repaint.
+    void Repaint() override;
     // A press on a two-state panel (range 0..1) flips it at once; every other press is the
     // shared control's.
     bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;

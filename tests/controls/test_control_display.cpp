@@ -10,6 +10,8 @@
 #include "controls/ControlDrawing.h"
 #include "controls/QvrVirFMCont.h"
 
+#include <QPainter>
+
 using namespace testsupport;
 using controls::Source;
 
@@ -434,6 +436,46 @@ TEST_F(ControlDisplay, FMCaptionsCentreKnobsAndLampsOnTheirMeasuredWidthAndPutVa
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " align " + std::to_string(c.align));
         EXPECT_GE(left, c.expected);
         EXPECT_LE(left, c.expected + 2); // the first glyph's own side bearing
+    }
+}
+
+// An FM control's repaint: hidden, its picture becomes the brushed metal stretched over it
+// (caption and value text go with it); a button keeps the face it holds; a shown knob redraws.
+TEST_F(ControlDisplay, FMRepaintCoversAHiddenControlWithMetalAndLeavesAButtonsFace)
+{
+    const QColor marker(255, 0, 255);
+    auto made = [](int64_t kind, bool visible) {
+        auto c = std::make_unique<QvrVirFMCont>(false, 1999); // no FM record: set up by hand
+        c->InitBounds(30, 0, 80, 80, visible, 0);
+        c->InitParams(1999, "Level", 901, 0, 127, 6, 5555, 0, 0, 600, 1);
+        c->InitApear(kind, 60, 0, false, true, 0);
+        return c;
+    };
+    {
+        auto hidden = made(3, false);
+        hidden->ImageQ.fill(marker);
+        hidden->Repaint();
+        QImage expected(80, 80, hidden->ImageQ.format());
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRectF(0, 0, 80, 80), ControlPictures::picture("BlackBrushedAluminum.png"));
+        }
+        EXPECT_EQ(hidden->ImageQ, expected);
+    }
+    {
+        auto button = made(11, true);
+        button->ImageQ.fill(marker);
+        button->Repaint();
+        EXPECT_EQ(button->ImageQ.pixelColor(40, 40), marker);
+        EXPECT_EQ(button->ImageQ.pixelColor(2, 2), marker);
+    }
+    {
+        auto knob = made(3, true);
+        knob->ImageQ.fill(marker);
+        knob->Repaint();
+        EXPECT_NE(knob->ImageQ.pixelColor(40, 40), marker);
     }
 }
 

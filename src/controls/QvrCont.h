@@ -56,6 +56,7 @@ public:
     std::string getLabel(Int value) const;
     // Shows a value (its face and value text) when it differs from the one shown and is not below
     // the range; no host refresh, nothing sent.
+    using QvrVirPRGCont::SetValue;
     void SetValue(Int value);
     // The value menu at a screen point: the values Min..Max that have a text, in order; a choice
     // is applied as an edit.

@@ -2,6 +2,7 @@
 // shares.
 #include "controls/QvrVirFMCont.h"
 
+#include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlPictures.h"
@@ -62,7 +63,25 @@ void QvrVirFMCont::refresh(Int channel, Int layer)
         return;
     if (!paintRefreshFace(false))
         return;
-    ValueLab(ValueText(channel, layer));
+    if (const auto text = labelText(channel, layer))
+        ValueLab(*text);
+}
+
+std::optional<std::string> QvrVirFMCont::labelText(Int channel, Int layer)
+{
+    switch (Domain) {
+    case 6: return ValueText(channel, layer);
+    case 0: return labels().Let_Layer_Label(channel, layer, xIndex, mValue);
+    case 5: return labels().Let_AlgMod_Label(MixP, xIndex - (MixP * 100 + 400), mValue);
+    case -1: return std::to_string(mValue);
+    default: return std::nullopt;
+    }
+}
+
+void QvrVirFMCont::SetValue(Int channel, Int layer, Int value)
+{
+    mValue = value;
+    refresh(channel, layer);
 }
 
 QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)

@@ -439,6 +439,30 @@ TEST_F(ControlDisplay, FMCaptionsCentreKnobsAndLampsOnTheirMeasuredWidthAndPutVa
     }
 }
 
+// An FM control shows a value set into it by its text kind (Domain): the layer parameter's text
+// (0), the plain number (-1), and no text for a kind it does not know, where a lamp keeps its
+// "ON"; for the FM data (901) as for the layer image (709).
+TEST_F(ControlDisplay, FMSetValueShowsTheValueTextOfItsTextKind)
+{
+    struct Case {
+        int64_t domainType, kind, domain, value;
+        const char* text;
+    } cases[] = {
+        {901, 3, 0, 64, "L40:64"}, {709, 3, 0, 64, "L40:64"}, {901, 3, -1, -5, "-5"},
+        {709, 5, -1, 0, "0"},      {901, 1, 3, 1, "ON"},      {709, 1, 3, 0, "OFF"},
+    };
+    for (const Case& c : cases) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(40, "Level", c.domainType, -10, 127, c.domain, 5555, 0, 0, 600, 1);
+        control.InitApear(c.kind, 60, 0, false, true, 0);
+        control.SetValue(0, 0, c.value);
+        SCOPED_TRACE("domain type " + std::to_string(c.domainType) + " text kind " + std::to_string(c.domain));
+        EXPECT_EQ(control.nValue, c.value);
+        EXPECT_EQ(control.ValueLabel, c.text);
+    }
+}
+
 // An FM control's repaint: hidden, its picture becomes the brushed metal stretched over it
 // (caption and value text go with it); a button keeps the face it holds; a shown knob redraws.
 TEST_F(ControlDisplay, FMRepaintCoversAHiddenControlWithMetalAndLeavesAButtonsFace)

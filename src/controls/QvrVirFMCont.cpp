@@ -84,8 +84,19 @@ void QvrVirFMCont::SetValue(Int channel, Int layer, Int value)
     refresh(channel, layer);
 }
 
+namespace {
+// The two homes of an FM control's value: the layer's FM data and the layer image.
+bool routed(QvrVirFMCont::Int domainType)
+{
+    return domainType == fd::kDomainFMData || domainType == fd::kDomainLayerImage;
+}
+} // namespace
+
 QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
 {
+    // A control of another domain (an FX parameter set-up) reads no value.
+    if (!routed(DomainType))
+        return mValue;
     follow();
     FMControl* r = record();
     if (!r)
@@ -115,8 +126,9 @@ std::string QvrVirFMCont::ValueText(Int channel, Int layer)
 void QvrVirFMCont::ValueLab(const std::string& text)
 {
     ValueLabel = text;
-    // A whole picture is about to be drawn (f_ImageX): it draws the text once.
-    if (faceDeferred)
+    // A whole picture is about to be drawn (f_ImageX): it draws the text once. A control of
+    // another domain keeps the text without drawing it.
+    if (faceDeferred || !routed(DomainType))
         return;
     ValueLabPRG();
 }
@@ -213,6 +225,9 @@ bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta
 
 void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
 {
+    // Only the FM data and the layer image take a value; any other domain routes nothing.
+    if (!routed(DomainType))
+        return;
     FMControl* r = record();
     if (!r) {
         logLine("FM page: control " + std::to_string(param) + " has no FM control record; nothing changed");

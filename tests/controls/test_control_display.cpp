@@ -463,6 +463,24 @@ TEST_F(ControlDisplay, FMSetValueShowsTheValueTextOfItsTextKind)
     }
 }
 
+// An FM control set up for another domain (an FX parameter, 705) keeps a value text given to it
+// without drawing it.
+TEST_F(ControlDisplay, AnFMControlOfAnotherDomainKeepsItsValueTextUndrawn)
+{
+    const QColor marker(255, 0, 255);
+    for (int64_t domainType : {705, 901}) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(40, "Level", domainType, 0, 127, 6, 5555, 0, 0, 600, 1);
+        control.InitApear(5, 60, 0, true, true, 0);
+        control.ImageQ.fill(marker);
+        const QImage before = control.ImageQ.copy();
+        control.ValueLab("12");
+        EXPECT_EQ(control.ValueLabel, "12");
+        EXPECT_EQ(control.ImageQ == before, domainType == 705) << domainType;
+    }
+}
+
 // An FM control's repaint: hidden, its picture becomes the brushed metal stretched over it
 // (caption and value text go with it); a button keeps the face it holds; a shown knob redraws.
 TEST_F(ControlDisplay, FMRepaintCoversAHiddenControlWithMetalAndLeavesAButtonsFace)

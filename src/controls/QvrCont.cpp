@@ -2,9 +2,12 @@
 // pads' own value texts, look and routing.
 #include "controls/QvrCont.h"
 
+#include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
+#include "controls/PicturePainter.h"
 
 #include <QCursor>
+#include <QPainter>
 
 using namespace controls;
 
@@ -36,6 +39,38 @@ void QvrCont::ValueLab(const std::string& /*text*/)
     if (CntType != 1 && CntType != 11)
         ValueLabel = getLabel(mValue);
     paintValueText(false, false);
+}
+
+void QvrCont::Repaint()
+{
+    switch (CntType) {
+    case 0:
+    case 2:
+    case 4:
+    case 5: ValueLab(ValueLabel); break;
+    case 1: PaintLed(); break;
+    case 3:
+        PaintKnob_Hesta();
+        ValueLab(ValueLabel);
+        break;
+    default: break;
+    }
+}
+
+void QvrCont::SetCaption(const std::string& text)
+{
+    if (CntType != 5 || Align != 0) {
+        QvrVirPRGCont::SetCaption(text);
+        return;
+    }
+    caption = text;
+    if (!HasCaption || !haveImage("caption"))
+        return;
+    PicturePainter draw(ImageQ, redrawPainter_);
+    QPainter& p = draw.painter();
+    p.setFont(controlFont(11));
+    p.setPen(rgb(LayParCaptionColor));
+    drawTextAt(p, static_cast<double>(CapLeft), 8, caption);
 }
 
 const QImage& QvrCont::f_ImageX(Int, Int)

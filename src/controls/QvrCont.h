@@ -56,6 +56,7 @@ public:
     std::string getLabel(Int value) const;
     // Shows a value (its face and value text) when it differs from the one shown and is not below
     // the range; no host refresh, nothing sent.
+    using QvrVirPRGCont::SetValue;
     void SetValue(Int value);
     // The value menu at a screen point: the values Min..Max that have a text, in order; a choice
     // is applied as an edit.
@@ -78,6 +79,12 @@ public:
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
     void ValueLab(const std::string& text) override;
+    // The pads repaint: the value text of panels, sliders and value boxes, the lamp of an LED, the
+    // knob and its text; a slider's body and a button's face stay as the value change drew them,
+    // and a drawbar is left as it is.
+    void Repaint() override;
+    // A value box under its caption line draws the caption from CapLeft, as a panel does.
+    void SetCaption(const std::string& text) override;
 
 protected:
     // Always the program-common look.

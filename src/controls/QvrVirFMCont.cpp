@@ -2,8 +2,10 @@
 // shares.
 #include "controls/QvrVirFMCont.h"
 
+#include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
+#include "controls/ControlPictures.h"
 #include "controls/FM_Menus.h"
 #include "controls/PicturePainter.h"
 #include "controls/PopupMenu.h"
@@ -61,11 +63,40 @@ void QvrVirFMCont::refresh(Int channel, Int layer)
         return;
     if (!paintRefreshFace(false))
         return;
-    ValueLab(ValueText(channel, layer));
+    if (const auto text = labelText(channel, layer))
+        ValueLab(*text);
 }
+
+std::optional<std::string> QvrVirFMCont::labelText(Int channel, Int layer)
+{
+    switch (Domain) {
+    case 6: return ValueText(channel, layer);
+    case 0: return labels().Let_Layer_Label(channel, layer, xIndex, mValue);
+    case 5: return labels().Let_AlgMod_Label(MixP, xIndex - (MixP * 100 + 400), mValue);
+    case -1: return std::to_string(mValue);
+    default: return std::nullopt;
+    }
+}
+
+void QvrVirFMCont::SetValue(Int channel, Int layer, Int value)
+{
+    mValue = value;
+    refresh(channel, layer);
+}
+
+namespace {
+// The two homes of an FM control's value: the layer's FM data and the layer image.
+bool routed(QvrVirFMCont::Int domainType)
+{
+    return domainType == fd::kDomainFMData || domainType == fd::kDomainLayerImage;
+}
+} // namespace
 
 QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
 {
+    // A control of another domain (an FX parameter set-up) reads no value.
+    if (!routed(DomainType))
+        return mValue;
     follow();
     FMControl* r = record();
     if (!r)
@@ -95,8 +126,9 @@ std::string QvrVirFMCont::ValueText(Int channel, Int layer)
 void QvrVirFMCont::ValueLab(const std::string& text)
 {
     ValueLabel = text;
-    // A whole picture is about to be drawn (f_ImageX): it draws the text once.
-    if (faceDeferred)
+    // A whole picture is about to be drawn (f_ImageX): it draws the text once. A control of
+    // another domain keeps the text without drawing it.
+    if (faceDeferred || !routed(DomainType))
         return;
     ValueLabPRG();
 }
@@ -141,6 +173,27 @@ void QvrVirFMCont::SetCaption(const std::string& text)
     }
 }
 
+void QvrVirFMCont::Repaint()
+{
+    if (!Visible) {
+        if (!haveImage("hidden FM control"))
+            return;
+        const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+        if (metal.isNull()) {
+            logLine("FM page: brushed metal missing; hidden control " + std::to_string(xIndex) + " left as it was");
+            return;
+        }
+        PicturePainter draw(ImageQ, redrawPainter_);
+        QPainter& p = draw.painter();
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.drawImage(QRectF(0, 0, coord(width), coord(Height)), metal);
+        return;
+    }
+    if (CntType == 11)
+        return;
+    QvrVirPRGCont::Repaint();
+}
+
 void QvrVirFMCont::Increment(Int channel, Int layer, Int step)
 {
     const Int n = mValue + step;
@@ -172,6 +225,9 @@ bool QvrVirFMCont::EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta
 
 void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
 {
+    // Only the FM data and the layer image take a value; any other domain routes nothing.
+    if (!routed(DomainType))
+        return;
     FMControl* r = record();
     if (!r) {
         logLine("FM page: control " + std::to_string(param) + " has no FM control record; nothing changed");

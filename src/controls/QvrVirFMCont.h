@@ -23,6 +23,7 @@
 #include "controls/QvrVirPRGCont.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 class FMControl;
@@ -44,6 +45,8 @@ public:
     void SetLabel(Int channel, Int layer);
 
     // ---- the shared control's operations this family answers its own way ----------------------
+    // Stores the value and shows it (face and value text) when it differs from the one shown.
+    void SetValue(Int channel, Int layer, Int value) override;
     Int getValue(Int channel, Int layer) override;
     std::string ValueText(Int channel, Int layer) override;
     void ValueLab(const std::string& text) override;
@@ -51,6 +54,9 @@ public:
     // line) is centred on its measured width, a value box's starts at CapLeft.
     void SetCaption(const std::string& text) override;
     void Increment(Int channel, Int layer, Int step) override;
+    // A hidden control turns into the brushed metal, stretched over the whole picture; a button
+    // keeps the face PicUp or PicDn last drew; every other kind is the shared control's repaint.
+    void Repaint() override;
     // A press on a two-state panel (range 0..1) flips it at once; every other press is the
     // shared control's.
     bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
@@ -69,6 +75,9 @@ protected:
 private:
     // Draws the face and the value text of mValue when it differs from the one shown.
     void refresh(Int channel, Int layer);
+    // The value text of mValue by the control's text kind (Domain): 6 the FM text, 0 the layer
+    // parameter's, 5 the algorithm block's, -1 the plain number; nothing for any other kind.
+    std::optional<std::string> labelText(Int channel, Int layer);
     bool layerImage_;
 };
 

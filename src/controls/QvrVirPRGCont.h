@@ -167,7 +167,7 @@ public:
     virtual void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value);
     virtual void CEXE_MouseUp(Int channel, Int layer, Int param, Int value);
     virtual void CEXE_RightClick(Int channel, Int layer, Int param, Int value);
-    void SetValue(Int channel, Int layer, Int value);
+    virtual void SetValue(Int channel, Int layer, Int value);
     // Stores the value text and paints it with the domain's value-text painter.
     virtual void ValueLab(const std::string& text);
     // painting

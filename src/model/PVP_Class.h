@@ -45,7 +45,9 @@ public:
     // Fills the view from a stored program (nullptr changes nothing) and builds the descriptions.
     // Counts are limited to the rows the view holds; a chain ID outside 1..8191 adds nothing.
     void Set_Program(const ObjProgramClass* program);
-    // Rebuilds the descriptions of rows 0..MostCount-1 from the program last given.
+    // Rebuilds the descriptions of rows 0..MostCount-1. The program's own info texts are there only
+    // while Set_Program runs (the view keeps no reference to a program it may outlive); called
+    // on its own it adds the FX info texts alone.
     void Description_Infos();
     // Adds the program's info texts that name the row's control to the row's descriptions.
     void Description_PRG(Int row);

@@ -10,6 +10,8 @@
 #include "controls/ControlDrawing.h"
 #include "controls/QvrVirFMCont.h"
 
+#include <QPainter>
+
 using namespace testsupport;
 using controls::Source;
 
@@ -434,6 +436,88 @@ TEST_F(ControlDisplay, FMCaptionsCentreKnobsAndLampsOnTheirMeasuredWidthAndPutVa
         SCOPED_TRACE("kind " + std::to_string(c.kind) + " align " + std::to_string(c.align));
         EXPECT_GE(left, c.expected);
         EXPECT_LE(left, c.expected + 2); // the first glyph's own side bearing
+    }
+}
+
+// An FM control shows a value set into it by its text kind (Domain): the layer parameter's text
+// (0), the plain number (-1), and no text for a kind it does not know, where a lamp keeps its
+// "ON"; for the FM data (901) as for the layer image (709).
+TEST_F(ControlDisplay, FMSetValueShowsTheValueTextOfItsTextKind)
+{
+    struct Case {
+        int64_t domainType, kind, domain, value;
+        const char* text;
+    } cases[] = {
+        {901, 3, 0, 64, "L40:64"}, {709, 3, 0, 64, "L40:64"}, {901, 3, -1, -5, "-5"},
+        {709, 5, -1, 0, "0"},      {901, 1, 3, 1, "ON"},      {709, 1, 3, 0, "OFF"},
+    };
+    for (const Case& c : cases) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(40, "Level", c.domainType, -10, 127, c.domain, 5555, 0, 0, 600, 1);
+        control.InitApear(c.kind, 60, 0, false, true, 0);
+        control.SetValue(0, 0, c.value);
+        SCOPED_TRACE("domain type " + std::to_string(c.domainType) + " text kind " + std::to_string(c.domain));
+        EXPECT_EQ(control.nValue, c.value);
+        EXPECT_EQ(control.ValueLabel, c.text);
+    }
+}
+
+// An FM control set up for another domain (an FX parameter, 705) keeps a value text given to it
+// without drawing it.
+TEST_F(ControlDisplay, AnFMControlOfAnotherDomainKeepsItsValueTextUndrawn)
+{
+    const QColor marker(255, 0, 255);
+    for (int64_t domainType : {705, 901}) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 80, 80, true, 0);
+        control.InitParams(40, "Level", domainType, 0, 127, 6, 5555, 0, 0, 600, 1);
+        control.InitApear(5, 60, 0, true, true, 0);
+        control.ImageQ.fill(marker);
+        const QImage before = control.ImageQ.copy();
+        control.ValueLab("12");
+        EXPECT_EQ(control.ValueLabel, "12");
+        EXPECT_EQ(control.ImageQ == before, domainType == 705) << domainType;
+    }
+}
+
+// An FM control's repaint: hidden, its picture becomes the brushed metal stretched over it
+// (caption and value text go with it); a button keeps the face it holds; a shown knob redraws.
+TEST_F(ControlDisplay, FMRepaintCoversAHiddenControlWithMetalAndLeavesAButtonsFace)
+{
+    const QColor marker(255, 0, 255);
+    auto made = [](int64_t kind, bool visible) {
+        auto c = std::make_unique<QvrVirFMCont>(false, 1999); // no FM record: set up by hand
+        c->InitBounds(30, 0, 80, 80, visible, 0);
+        c->InitParams(1999, "Level", 901, 0, 127, 6, 5555, 0, 0, 600, 1);
+        c->InitApear(kind, 60, 0, false, true, 0);
+        return c;
+    };
+    {
+        auto hidden = made(3, false);
+        hidden->ImageQ.fill(marker);
+        hidden->Repaint();
+        QImage expected(80, 80, hidden->ImageQ.format());
+        expected.fill(Qt::transparent);
+        {
+            QPainter p(&expected);
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(QRectF(0, 0, 80, 80), ControlPictures::picture("BlackBrushedAluminum.png"));
+        }
+        EXPECT_EQ(hidden->ImageQ, expected);
+    }
+    {
+        auto button = made(11, true);
+        button->ImageQ.fill(marker);
+        button->Repaint();
+        EXPECT_EQ(button->ImageQ.pixelColor(40, 40), marker);
+        EXPECT_EQ(button->ImageQ.pixelColor(2, 2), marker);
+    }
+    {
+        auto knob = made(3, true);
+        knob->ImageQ.fill(marker);
+        knob->Repaint();
+        EXPECT_NE(knob->ImageQ.pixelColor(40, 40), marker);
     }
 }
 

@@ -497,6 +497,7 @@ TEST_F(PadsControl, TheScalesThirdMarkIsAnOvalAndTheKnobsMetalIsItsBoxsOwnPlace)
     v.width = 60;
     v.height = 170; // SliderZone 130: the marks 13.5 apart, the third on a whole row
     v.bevel = true;
+    v.min = 0; // the stored velocity 0 loads, and loading it draws the slider
     QvrCont& vs = add(v);
     ASSERT_EQ(vs.SliderZone, 130);
     const int x = static_cast<int>(vs.KnLeft) + 39;
@@ -575,4 +576,67 @@ TEST_F(PadsControl, TheLookPresetPlacesFieldAndCaptionByKindWidthAndCaptionBytes
     // A value box without bevel has a black field.
     const QvrCont& box = add(keyBox(0, 0));
     EXPECT_EQ(box.LabP.pixelColor(20, 7), QColor(0, 0, 0));
+}
+
+// The host's picture of a pads control repaints only the control's value look: a slider's body
+// and a button's face stay as the value change drew them, a drawbar is left as it is, while a
+// panel's, value box's and slider's value text and a knob's face are drawn again.
+TEST_F(PadsControl, ThePicturesRepaintDrawsTheValueLookOfTheKindOnly)
+{
+    const QColor marker(255, 0, 255);
+    struct Case {
+        Int kind;
+        bool bodyKept, textDrawn;
+    };
+    const Case cases[] = {
+        {0, true, true}, {2, true, true}, {3, false, true}, {4, true, true},
+        {5, true, true}, {11, true, false}, {77, true, false},
+    };
+    for (const Case& c : cases) {
+        PadRow r = velocityBox(8, 0);
+        r.kind = c.kind;
+        r.width = 120;
+        r.height = 120;
+        r.bevel = true;
+        r.sliderSize = 80;
+        QvrCont& q = add(r);
+        q.ImageQ.fill(marker);
+        const QImage& shown = q.f_ImageX(kChannel, 0);
+        const std::string what = "kind " + std::to_string(c.kind);
+        // A body point: inside a slider's track, a knob's box, the upper corner of the others.
+        QPoint body(1, 1);
+        if (c.kind == 2)
+            body = QPoint(int(q.KnLeft) + 10, int(q.KnTop) + 9);
+        else if (c.kind == 3)
+            body = QPoint(int(q.KnLeft) + 25, 40);
+        else if (c.kind == 4)
+            body = QPoint(int(q.KnLeft) + 18, int(q.KnTop) + 30);
+        EXPECT_EQ(shown.pixelColor(body) == marker, c.bodyKept) << what;
+        bool changed = false;
+        for (int y = 0; y < shown.height() && !changed; ++y)
+            for (int x = 0; x < shown.width() && !changed; ++x)
+                changed = shown.pixelColor(x, y) != marker;
+        EXPECT_EQ(changed, c.textDrawn || !c.bodyKept) << what;
+    }
+}
+
+// A value box with its field under the caption line draws its caption from CapLeft.
+TEST_F(PadsControl, AValueBoxUnderItsCaptionLineDrawsTheCaptionFromCapLeft)
+{
+    PadRow r = keyBox(0, 0);
+    r.align = 0;
+    r.caption = "MMMM";
+    QvrCont& q = add(r);
+    q.ImageQ.fill(Qt::transparent);
+    q.CapLeft = 3;
+    q.SetCaption("MMMM");
+    int left = -1;
+    for (int x = 0; x < q.ImageQ.width() && left < 0; ++x)
+        for (int y = 0; y <= 9; ++y)
+            if (qAlpha(q.ImageQ.pixel(x, y)) > 0) {
+                left = x;
+                break;
+            }
+    EXPECT_GE(left, 3);
+    EXPECT_LE(left, 5); // the first glyph's own side bearing
 }

@@ -282,6 +282,24 @@ TEST_F(FMPage, DraggingAKnobStoresAndSendsByteForByte)
     EXPECT_EQ(r2.ValueLabel, "10");
 }
 
+// A control whose domain is neither the FM data nor the layer image routes no change.
+TEST_F(FMPage, AControlOfAnotherDomainStoresAndSendsNothing)
+{
+    openPage();
+    QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0));
+    const Int before = stored(247);
+    sent();
+    r2.DomainType = 705;
+    r2.CEXE_ValueChanged(kCh, kLayer, r2.xIndex, before + 7);
+    r2.DomainType = 901;
+    EXPECT_EQ(stored(247), before);
+    EXPECT_TRUE(sent().empty());
+    // Back in its domain the same change is stored and sent.
+    r2.CEXE_ValueChanged(kCh, kLayer, r2.xIndex, before + 7);
+    EXPECT_EQ(stored(247), before + 7);
+    EXPECT_FALSE(sent().empty());
+}
+
 TEST_F(FMPage, DraggingAnEnvelopePointWritesItsRateThenItsLevel)
 {
     fmContainer& page = openPage();

@@ -226,7 +226,6 @@ void PatternSelector::open()
     show();
     raise();
     activateWindow();
-    Grid->setFocus();
 }
 
 void PatternSelector::closeEvent(QCloseEvent* e)

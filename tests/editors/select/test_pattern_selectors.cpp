@@ -184,6 +184,10 @@ TEST_F(PatternSelectorsTest, TheShiftPatternControlOpensItsSelectorAndARowSetsTh
     EXPECT_EQ(w->Grid->Heading, "Found:");
     EXPECT_EQ(listed(*w->Grid), (std::vector<Int>{12, 4100, 4101}));
     EXPECT_FALSE(w->PSC->isVisible());
+    // Once active, the window itself holds the keyboard focus, so that typed keys reach it.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w);
     // The relayout of the form size: whole rows, OK and "SELECT NONE " a row above it.
     EXPECT_EQ(w->Grid->height(), 444);
     EXPECT_EQ(w->ExitC->geometry().topLeft(), QPoint(300, 432));

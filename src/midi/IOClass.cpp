@@ -27,27 +27,40 @@
 
 namespace TransferHooks {
 namespace {
-std::map<std::string, std::function<void(int64_t)>>& hooks()
+using Listeners = std::map<std::string, std::function<void(int64_t)>>;
+Listeners& hooks()
 {
-    static std::map<std::string, std::function<void(int64_t)>> fns;
+    static Listeners fns;
     return fns;
 }
-} // namespace
-void listChanged(int64_t typeCode)
+Listeners& deleteHooks()
+{
+    static Listeners fns;
+    return fns;
+}
+void tell(const Listeners& table, int64_t typeCode)
 {
     // A listener may replace the table while it runs: each call works on a copy.
-    const auto fns = hooks();
+    const Listeners fns = table;
     for (const auto& [owner, fn] : fns)
         if (fn)
             fn(typeCode);
 }
-void setListChanged(std::function<void(int64_t)> fn) { setListChanged(std::string(), std::move(fn)); }
-void setListChanged(const std::string& owner, std::function<void(int64_t)> fn)
+void put(Listeners& table, const std::string& owner, std::function<void(int64_t)> fn)
 {
     if (fn)
-        hooks()[owner] = std::move(fn);
+        table[owner] = std::move(fn);
     else
-        hooks().erase(owner);
+        table.erase(owner);
+}
+} // namespace
+void listChanged(int64_t typeCode) { tell(hooks(), typeCode); }
+void setListChanged(std::function<void(int64_t)> fn) { setListChanged(std::string(), std::move(fn)); }
+void setListChanged(const std::string& owner, std::function<void(int64_t)> fn) { put(hooks(), owner, std::move(fn)); }
+void objectDeleted(int64_t typeCode) { tell(deleteHooks(), typeCode); }
+void setObjectDeleted(const std::string& owner, std::function<void(int64_t)> fn)
+{
+    put(deleteHooks(), owner, std::move(fn));
 }
 } // namespace TransferHooks
 
@@ -561,6 +574,7 @@ void IOClass::confirmDelete(bool reread)
     if (!reread && Declaration_Module::MtnOBJ && MtnClass::HasType(type)) {
         Declaration_Module::MtnOBJ->ClearObject(type, id);
         TransferHooks::listChanged(type);
+        TransferHooks::objectDeleted(type);
     }
 }
 

@@ -151,4 +151,8 @@ void listChanged(int64_t typeCode);
 void setListChanged(std::function<void(int64_t)> fn);
 // The same for one of several listeners, by its owner's name (an empty function removes it).
 void setListChanged(const std::string& owner, std::function<void(int64_t)> fn);
+// An object of that type that the instrument has deleted and the store emptied (told after
+// listChanged), by owner as above.
+void objectDeleted(int64_t typeCode);
+void setObjectDeleted(const std::string& owner, std::function<void(int64_t)> fn);
 } // namespace TransferHooks

@@ -166,6 +166,7 @@ void DeleteConfirmed(Int kind, Int id)
         return;
     Declaration_Module::MtnOBJ->ClearObject(type, id);
     TransferHooks::listChanged(type);
+    TransferHooks::objectDeleted(type);
 }
 
 void COM_Delete_OBJ(Int kind, Int id)

@@ -164,6 +164,9 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     EditLEN = new QLineEdit(this);
     EditLEN->setGeometry(244, -30, 33, 16);
     EditLEN->setFrame(false);
+    QFont lengthFont = EditLEN->font();
+    lengthFont.setPixelSize(11);
+    EditLEN->setFont(lengthFont);
     EditLEN->setStyleSheet(QStringLiteral("color:#DADADA;background:black;"));
     EditLEN->installEventFilter(this);
     connect(EditLEN, &QLineEdit::textEdited, this, [this](const QString& t) { lengthTyped(t); });

@@ -72,7 +72,7 @@ FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode
     ExitC->setGeometry(368, 434, 52, 18);
     // The view button steps through the three views (no "User" here); it lies above the visible
     // area, as do the library panel's controls.
-    ButView->move(252, -59);
+    ButView->setGeometry(252, -59, 64, ButView->height());
     ButView->Click = [this] { GridShow_Type(GridMode % 3 + 1); };
     ButLib->hide();
     ButLib->move(-200, -200);

@@ -226,7 +226,6 @@ void PatternSelector::open()
     show();
     raise();
     activateWindow();
-    Grid->setFocus();
 }
 
 void PatternSelector::closeEvent(QCloseEvent* e)
@@ -423,6 +422,16 @@ void install()
             PatVelEdit::ifOpen(relist);
         else if (typeCode == kIntonation.typeCode)
             PatIntEdit::ifOpen(relist);
+    });
+    // After a delete the open selector of that kind lists every slot, the emptied one among them.
+    TransferHooks::setObjectDeleted("PatternSelectors", [](Int typeCode) {
+        auto listAll = [](auto& w) { w.GridShow_Type(ObjectSelector::kAll); };
+        if (typeCode == kShift.typeCode)
+            PatShiftEdit::ifOpen(listAll);
+        else if (typeCode == kVelocity.typeCode)
+            PatVelEdit::ifOpen(listAll);
+        else if (typeCode == kIntonation.typeCode)
+            PatIntEdit::ifOpen(listAll);
     });
 }
 

@@ -190,7 +190,7 @@ TEST_F(PanelTest, TheHeaderTextsStandInTheirPlaces)
     EXPECT_EQ(panel.StepNC->geometry(), QRect(294, 22, 14, 16));
 }
 
-TEST_F(PanelTest, TheStepTextsAreInArialAndTheHintInTheSystemFont)
+TEST_F(PanelTest, TheStepTextsAreInArialAndTheHintAndLengthFieldInTheSystemFont)
 {
     for (QLabel* l : {panel.StepsNum, panel.StepNC, panel.StepVC}) {
         EXPECT_EQ(l->font().family(), "Arial");
@@ -198,6 +198,8 @@ TEST_F(PanelTest, TheStepTextsAreInArialAndTheHintInTheSystemFont)
     }
     EXPECT_EQ(panel.StatN->font().family(), panel.font().family()); // the system font
     EXPECT_EQ(panel.StatN->font().pixelSize(), 11);
+    EXPECT_EQ(panel.EditLEN->font().family(), panel.font().family());
+    EXPECT_EQ(panel.EditLEN->font().pixelSize(), 11);
 }
 
 TEST_F(PanelTest, ACaptionIsDrawnFromTheLeftOfItsCellAndCutAtSixteenPixels)

@@ -623,6 +623,15 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
             // A close box and no other.
             EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
             EXPECT_FALSE(w->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+            // The two view buttons in a column at the left edge, the algorithm's name above the
+            // list, and the stepping view button parked above the top edge.
+            auto* p = static_cast<FXSelectPstID*>(w);
+            EXPECT_EQ(p->ButFound->geometry(), QRect(8, 5, 64, 20));
+            EXPECT_EQ(p->ButAZ->geometry(), QRect(8, 27, 64, 20));
+            EXPECT_EQ(p->ST->geometry(), QRect(84, 5, 263, 15));
+            EXPECT_EQ(p->Grid->geometry().topLeft(), QPoint(84, 27));
+            EXPECT_EQ(p->Grid->width(), 263);
+            EXPECT_EQ(p->ButView->geometry(), QRect(252, -59, 64, 20));
         }
         w->close();
     }

@@ -16,6 +16,7 @@
 #include "editors/arp/ArpPanel.h"
 #include "editors/patterns/PattShiftControl.h"
 #include "editors/select/ArpSelect.h"
+#include "editors/select/ObjectSelectMenu.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
@@ -183,6 +184,10 @@ TEST_F(PatternSelectorsTest, TheShiftPatternControlOpensItsSelectorAndARowSetsTh
     EXPECT_EQ(w->Grid->Heading, "Found:");
     EXPECT_EQ(listed(*w->Grid), (std::vector<Int>{12, 4100, 4101}));
     EXPECT_FALSE(w->PSC->isVisible());
+    // Once active, the window itself holds the keyboard focus, so that typed keys reach it.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w);
     // The relayout of the form size: whole rows, OK and "SELECT NONE " a row above it.
     EXPECT_EQ(w->Grid->height(), 444);
     EXPECT_EQ(w->ExitC->geometry().topLeft(), QPoint(300, 432));
@@ -409,6 +414,27 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy ", "Paste Octaves", "-", "Delete "}));
     EXPECT_EQ(testsupport::shownMessages().size(), asked + 2);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4110].OK(); }, 30000));
+}
+
+// A pattern deleted from the row menu, once the instrument has deleted it, leaves the open
+// selector listing every slot, the emptied one among them.
+TEST_F(PatternSelectorsTest, ADeletedPatternLeavesTheSelectorListingEverySlot)
+{
+    ArpEdit& arp = arpWindow();
+    clickArpControl(arp, 15);
+    PatShiftEdit* w = PatShiftEdit::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->Grid->Heading, "Found:");
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) {
+        return std::optional<int64_t>(ObjectSelectMenu::kDelete);
+    });
+    testsupport::setMessageAnswer(1); // "Yes"
+    ASSERT_TRUE(clickRow(*w->Grid, 4101, Qt::RightButton));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !D::MtnOBJ->Patt_Shift[4101].OK(); }, 30000));
+    EXPECT_EQ(w->Grid->Heading, "All Patterns:");
+    EXPECT_EQ(w->ButView->Caption, "All");
+    EXPECT_EQ(w->Grid->getRows(), 8191);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(); });
 }
 
 TEST_F(PatternSelectorsTest, NotesFromTheInstrumentReachTheHiddenEditorsOfTheSelectorsWhenTheirKeysAreOn)

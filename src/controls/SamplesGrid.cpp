@@ -135,12 +135,10 @@ void SamplesGrid::reDraw(bool) { update(); }
 void SamplesGrid::setListIndex(Int value)
 {
     Row = std::clamp<Int>(value, -1, Rows - 1);
-    // Keep the selected row in full view: scroll by as little as that needs.
-    const Int visible = std::max<Int>(1, visibleRows());
-    if (Row >= 0 && Row < IndexTop)
+    // The list scrolls only when the row selected before was not among the rows painted last;
+    // the newly selected row then becomes the top row, as far as the list allows.
+    if (!HL)
         TopIndex(Row, false);
-    else if (Row >= IndexTop + visible)
-        TopIndex(Row - visible + 1, false);
     reDraw(false);
 }
 
@@ -167,6 +165,8 @@ void SamplesGrid::armDoubleClick(Int x, Int y)
 bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
 {
     if (hasPressPlace_ && x == xD && y == yD && !contextual) {
+        // A second press at the same point: a double click while the flag is up, otherwise
+        // nothing at all; the next press there counts as a first one again.
         hasPressPlace_ = false;
         xD = -1;
         if (Declaration_Module::Double_Click_ON && armedGrid == this) {
@@ -174,9 +174,8 @@ bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
             armedGrid = nullptr;
             if (Double_Click)
                 Double_Click();
-            return false;
         }
-        // The double-click time has run out: this is a new first press.
+        return false;
     }
     armDoubleClick(x, y);
     DragType = 0;

@@ -67,8 +67,8 @@ public:
     void TopIndex(Int index, bool redraw);
     void reDraw(bool erase);
     Int ListIndex() const { return Row; }
-    // Selects a row (clamped to -1 .. Rows - 1); scrolls it to the top when it was out of view at
-    // the last paint. Raises no event.
+    // Selects a row (clamped to -1 .. Rows - 1); when the row selected before was not among the
+    // rows painted last, the new one is scrolled to the top. Raises no event.
     void setListIndex(Int value);
     // Moves the selection by step rows and raises ValueChanged; nothing outside the list.
     void Increment(Int step);

@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/FXTransferView.h"
 #include "model/FX_menu_Module.h"
+#include "model/FXPresetNames.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
@@ -193,7 +194,7 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
         auto clip = std::make_unique<FXBoxObjClass>();
         clip->FromBX[0] = box;
         clip->FID[0] = chain.FXID[std::size_t(box)];
-        clip->NameX[0] = chain.FXBOXNAME[std::size_t(box)];
+        clip->NameX[0] = FXPresetNamesModule::FXPresetName(clip->FID[0]);
         clip->DATAX[0] = chain.DAT_X[std::size_t(box)];
         FX_menu_Module::Copy_FXBox = std::move(clip);
         w->Action();

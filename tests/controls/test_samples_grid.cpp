@@ -1,7 +1,9 @@
 // The self-drawn key map grid: the row store's end, geometry that cannot divide by zero, only the
-// rows in view painted, the selection kept in view, and the thumb dragged through a long list.
+// rows in view painted, scrolling by the arrows once the selection left the painted rows, the
+// thumb dragged through a long list, and second presses at the same point.
 #include "ControlEvents.h"
 #include "controls/SamplesGrid.h"
+#include "model/Declaration_Module.h"
 
 #include <QImage>
 
@@ -79,19 +81,39 @@ TEST_F(Grid, OnlyTheRowsInViewArePainted)
     EXPECT_NE(shortList.pixelColor(234 - 10, 372), QColor(29, 29, 38));
 }
 
-TEST_F(Grid, TheSelectionStaysInViewAndTheThumbFollowsTheList)
+TEST_F(Grid, TheArrowsScrollOnlyOnceTheSelectionLeftThePaintedRowsAndTheThumbFollowsTheList)
 {
     fill(100);
     int changes = 0;
     g.ValueChanged = [&](SamplesGrid::Int) { ++changes; };
-    g.setListIndex(18);
-    for (int i = 0; i < 5; ++i)
+    g.setListIndex(0);
+    g.render();
+    ASSERT_TRUE(g.HL);
+    const SamplesGrid::Int last = g.lastSlot(); // the lowest painted slot, partly clipped
+    for (SamplesGrid::Int i = 0; i < last + 1; ++i) {
         g.Increment(1);
-    EXPECT_EQ(g.ListIndex(), 23);
-    EXPECT_EQ(g.IndexTop, 23 - g.visibleRows() + 1);
-    EXPECT_EQ(changes, 5);
-    g.Increment(-30); // outside the list: nothing
-    EXPECT_EQ(changes, 5);
+        g.render();
+    }
+    // The row past the lowest painted slot is selected out of view; the list has not moved.
+    EXPECT_EQ(g.ListIndex(), last + 1);
+    EXPECT_EQ(g.IndexTop, 0);
+    EXPECT_FALSE(g.HL);
+    // The next key brings the newly selected row to the top.
+    g.Increment(1);
+    EXPECT_EQ(g.ListIndex(), last + 2);
+    EXPECT_EQ(g.IndexTop, last + 2);
+    EXPECT_EQ(changes, last + 2);
+    g.Increment(-300); // outside the list: nothing
+    EXPECT_EQ(changes, last + 2);
+    // Selecting a row out of view near the end puts the last screenful at the top.
+    g.render();
+    g.setListIndex(5);
+    EXPECT_EQ(g.IndexTop, last + 2); // row last + 2 was painted: no scroll
+    g.render();
+    g.setListIndex(99);
+    EXPECT_EQ(g.IndexTop, 100 - g.visibleRows());
+    g.TopIndex(0, false);
+    g.render();
     const auto topThumb = g.thumbTop();
     g.TopIndex(1000, false); // past the end: the last screenful
     EXPECT_EQ(g.IndexTop, 100 - g.visibleRows());
@@ -103,6 +125,40 @@ TEST_F(Grid, TheSelectionStaysInViewAndTheThumbFollowsTheList)
     EXPECT_EQ(g.IndexTop, 100 - g.visibleRows());
     g.Event_MouseDrag(234 - 10, 20);
     EXPECT_EQ(g.IndexTop, 0);
+}
+
+TEST_F(Grid, ASecondPressAtTheSamePointIsADoubleClickInTimeAndOtherwiseNothing)
+{
+    fill(30);
+    int changes = 0, doubles = 0;
+    g.ValueChanged = [&](SamplesGrid::Int) { ++changes; };
+    g.Double_Click = [&] { ++doubles; };
+    const SamplesGrid::Int y = g.HeadHeight + 2 * g.RowHeight + 5;
+    EXPECT_TRUE(g.Event_MouseDown(60, y, false));
+    EXPECT_EQ(g.Row, 2);
+    EXPECT_FALSE(g.Event_MouseDown(60, y, false)); // within the double-click time
+    EXPECT_EQ(doubles, 1);
+    EXPECT_EQ(changes, 1);
+    // Pressed once more at that point: a first press again.
+    EXPECT_TRUE(g.Event_MouseDown(60, y, false));
+    EXPECT_EQ(changes, 2);
+    // The double-click time runs out; the next press at the same point does nothing at all.
+    g.render(); // row 2 in view: the arrow does not scroll
+    g.Increment(1);
+    Declaration_Module::Double_Click_ON = false;
+    EXPECT_FALSE(g.Event_MouseDown(60, y, false));
+    EXPECT_EQ(g.Row, 3);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(doubles, 1);
+    // A third press there selects again.
+    EXPECT_TRUE(g.Event_MouseDown(60, y, false));
+    EXPECT_EQ(g.Row, 2);
+    EXPECT_EQ(changes, 4);
+    // A press in the header only arms the double click.
+    EXPECT_FALSE(g.Event_MouseDown(60, 5, false));
+    EXPECT_FALSE(g.Event_MouseDown(60, 5, false));
+    EXPECT_EQ(doubles, 2);
+    EXPECT_EQ(g.Row, 2);
 }
 
 namespace {

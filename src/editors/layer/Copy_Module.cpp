@@ -4,6 +4,7 @@
 #include "model/MacModule.h"
 #include "model/Program_Banks_Module.h"
 #include "model/FX_menu_Module.h"
+#include "model/FXPresetNames.h"
 #include "editors/dialogs/WaitWin.h"
 #include "midi/InstrumentPresence.h"
 #include "tables/Mtn_File_Module.h"
@@ -171,8 +172,8 @@ void Copy_FXBox_Fun(Int mode, Int box)
     const FXChainClass& c = D::MtnChain[std::size_t(chain)]();
     auto clip = std::make_unique<FXBoxObjClass>();
     clip->FromBX[0] = box;
-    clip->NameX[0] = c.FXBOXNAME[std::size_t(box)];
     clip->FID[0] = c.FXID[std::size_t(box)];
+    clip->NameX[0] = FXPresetNamesModule::FXPresetName(clip->FID[0]);
     clip->DATAX[0] = c.DAT_X[std::size_t(box)]; // a copy: later edits of the chain leave it alone
     FX_menu_Module::Copy_FXBox = std::move(clip);
 }

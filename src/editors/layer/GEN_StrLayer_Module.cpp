@@ -42,7 +42,13 @@ Int PopLayParNo(Int channel, Int /*column*/, Int x, Int y)
         auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
         globals = buffer && buffer().GlobalsON;
     }
-    const std::optional<Int> chosen = PopupMenu::choose(LayerMixerTables::parameterChooser(globals), x, y);
+    // Each entry is captioned as the caption table holds it at this moment.
+    MenuTree::Node menu = LayerMixerTables::parameterChooser(globals);
+    for (MenuTree::Node& sub : menu.children)
+        for (MenuTree::Node& entry : sub.children)
+            if (entry.tag && valid(*entry.tag))
+                entry.caption = LR_Label[static_cast<std::size_t>(*entry.tag)];
+    const std::optional<Int> chosen = PopupMenu::choose(menu, x, y);
     if (!chosen || !valid(*chosen))
         return -1;
     return *chosen;

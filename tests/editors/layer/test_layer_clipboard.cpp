@@ -295,7 +295,9 @@ TEST_F(Clipboard, FXChainEntriesAreNumberedZeroAndABoxCopyIsItsOwn)
     Declaration_Module::MtnChain[3].create();
     FXChainClass& chain = Declaration_Module::MtnChain[3]();
     chain.FXID[2] = 777;
-    chain.FXBOXNAME[2] = "Plate";
+    // The box's name is its preset's name in the store as the copy is made.
+    Declaration_Module::MtnOBJ->FX_Box[777].CopyFrom(ByteBuffer::fromString("Plate" + zeros(15) + std::string(40, '\1')));
+    chain.FXBOXNAME[2] = "Old Plate";
     chain.DAT_X[2] = ByteBuffer::fromString(std::string(50, '\7'));
     ObjectModule::Cur_Chain = 3;
     Copy_Module::Copy_FXBox_Fun(1, 2);

@@ -5,7 +5,9 @@
 // and "Favorites".
 #include "editors/layer/MixerOnInstrument.h"
 
+#include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
 #include "editors/layer/LayerMixerEditMenus.h"
 #include "editors/layer/Paste_Module_Layer.h"
 
@@ -130,4 +132,41 @@ TEST_F(LayerMixerEditMarks, CopyLayerOneThenPasteOntoLayerTwo)
 {
     editFromTheMixer({0, 1, 1, 2});
     EXPECT_EQ(editBuffer().LAY_X[1].Layer_Name().substr(0, 7), "Layer 1");
+}
+
+// The parameter chooser of the mixer's column labels captions its entries as the caption table
+// holds them when it opens, and answers -1 when dismissed or when "Program GLB" is chosen.
+TEST_F(LayerMixerOnInstrument, TheParameterChooserTakesTheCaptionTableAsItStandsAndAnswersMinusOneForNoParameter)
+{
+    hold(3);
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    auto& labels = GEN_StrLayer_Module::LR_Label;
+    const std::string level = labels[76];
+    labels[76] = "Level (renamed)";
+    std::optional<int64_t> answer;
+    std::string ampFirst;
+    std::vector<std::string> lfo2;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        ampFirst = root.child("AMP")->children.at(0).caption;
+        lfo2.clear();
+        for (const auto& c : root.child("LFO 2")->children)
+            lfo2.push_back(c.caption);
+        return answer;
+    });
+    EXPECT_EQ(GEN_StrLayer_Module::PopLayParNo(kChannel, 2, 10, 20), -1); // dismissed
+    EXPECT_EQ(ampFirst, "Level (renamed)");
+    labels[76] = level;
+    answer = 76;
+    EXPECT_EQ(GEN_StrLayer_Module::PopLayParNo(kChannel, 4, 10, 20), 76);
+    EXPECT_EQ(ampFirst, "Level");
+    EXPECT_EQ(lfo2.size(), 5u);
+
+    MtnProgClass& program = editBuffer();
+    const bool globals = program.GlobalsON;
+    program.GlobalsON = true;
+    answer = -1; // "Program GLB"
+    EXPECT_EQ(GEN_StrLayer_Module::PopLayParNo(kChannel, 0, 10, 20), -1);
+    EXPECT_EQ(lfo2, (std::vector<std::string>{"Program GLB"}));
+    program.GlobalsON = globals;
+    PopupMenu::setChooser({});
 }

@@ -201,6 +201,7 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     // The OK button lies outside the visible area, as the window closes by its close box,
     // Escape and Command-W.
     exit_ = controls::schemeButton(this, "OK", QRect(-74, 555, 52, 18), QColor(35, 35, 35), 10, 5);
+    exit_->Bold = true;
     exit_->Click = [this] { close(); };
 
     views_ = std::make_unique<Views>(*this);

@@ -5,6 +5,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/SMSlidVClass.h"
+#include "model/Win_Manage_Module.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -15,6 +16,9 @@
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -361,11 +365,19 @@ namespace {
 
 TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
 {
-    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
-    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
-    ctl::wheel(*panel.PatSlid, mid(8), 100, true);
-    EXPECT_EQ(panel.pattern().value(7), 2);
-    EXPECT_EQ(panel.pattern().value(8), -1);
+    // A turn towards the user steps by the wheel preference, a turn away against it: with the
+    // first-start -1 a turn away raises the step under the pointer; with 1 it lowers it.
+    const Int saved = Win_Manage_Module::Pref_Control[0];
+    for (auto [pref, away] : std::vector<std::pair<Int, Int>>{{1, -1}, {-1, 1}}) {
+        Win_Manage_Module::Pref_Control[0] = pref;
+        const Int before7 = panel.pattern().value(7), before8 = panel.pattern().value(8);
+        ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+        ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+        ctl::wheel(*panel.PatSlid, mid(8), 100, true);
+        EXPECT_EQ(panel.pattern().value(7), before7 + 2 * away) << pref;
+        EXPECT_EQ(panel.pattern().value(8), before8 - away) << pref;
+    }
+    Win_Manage_Module::Pref_Control[0] = saved;
 
     panel.setRange(2, 4);
     panel.resize(1039, 386);

@@ -112,6 +112,10 @@ TEST_F(ArpWindow, OpensForTheCurrentChannelAndShowsItsBlock)
     ArpEdit& w = openWindow();
     EXPECT_TRUE(D::ArpEdit_ON);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Arp Settings"));
+    // The panel across the window from 6 at the top, the grid from 6 at 115.
+    EXPECT_EQ(w.ArpX()->pos(), QPoint(6, 0));
+    EXPECT_EQ(w.ArpX()->width(), 828);
+    EXPECT_EQ(w.ArpSeq()->pos(), QPoint(6, 115));
     // The OK button: bold, 10 points, outside the visible area, 20 high in its opened look.
     EXPECT_EQ(w.ExitCC()->Caption, "OK");
     EXPECT_TRUE(w.ExitCC()->Bold);

@@ -177,7 +177,8 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     attachWindow(this, {.openFlag = &D::ArpEdit_ON, .closesOnModeChange = true, .modeCloseOrder = 31});
 
     panel_ = new ArpPanel(this);
-    panel_->setGeometry(6, 0, ArpPanel::kWidth, 110);
+    // The panel reaches across the window, wider than its own form.
+    panel_->setGeometry(6, 0, kWidth, 110);
     panel_->copyFrom = [] { ArpLib::open(); };
     panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
 

@@ -242,7 +242,7 @@ void SlidLabClass::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(kCaptionPoints);
+    f.setPixelSize(kCaptionPoints); // the size in points of a 72-dpi screen, as pixels
     p.setFont(f);
     p.setPen(Qt::white);
     // Each caption is drawn into the first 16 x 11 pixels of its cell, from x 1 with its baseline

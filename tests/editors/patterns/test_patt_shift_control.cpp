@@ -13,10 +13,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -216,6 +218,27 @@ TEST_F(PanelTest, ACaptionIsDrawnFromTheLeftOfItsCellAndCutAtSixteenPixels)
         for (int y = 0; y < picture.height(); ++y)
             lit = lit || picture.pixelColor(x, y).lightness() > 100;
     EXPECT_TRUE(lit) << "the caption shows in the first 16 pixels of its cell";
+    // In Arial of 8 pixels, from x 1 with its baseline at y 9: the same ink rows and columns as
+    // that text drawn alone.
+    QImage alone(16, 11, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::black);
+    {
+        QPainter p(&alone);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(1, 9), QStringLiteral("-127"));
+    }
+    auto ink = [](const QImage& img, int x0) {
+        QRect box;
+        for (int x = x0; x < x0 + 16; ++x)
+            for (int y = 0; y < std::min(img.height(), 11); ++y)
+                if (img.pixelColor(x, y).lightness() > 100)
+                    box = box.united(QRect(x - x0, y, 1, 1));
+        return box;
+    };
+    EXPECT_EQ(ink(picture, left), ink(alone, 0));
     for (int x = left + 16; x < left + 2 * 21; ++x)
         for (int y = 0; y < picture.height(); ++y)
             ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;

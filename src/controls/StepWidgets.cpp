@@ -1,5 +1,6 @@
 #include "controls/StepWidgets.h"
 
+#include "controls/CanvasSupport.h"
 #include "model/Win_Manage_Module.h"
 
 #include <QMouseEvent>
@@ -177,7 +178,8 @@ void SliderGroupClass::wheelEvent(QWheelEvent* e)
 {
     const Int s = stepAt(e->position().x());
     const Int d = Win_Manage_Module::Pref_Control[0] < 0 ? -1 : 1;
-    const int dy = e->angleDelta().y();
+    // A turn towards the user (scrolling down) is the positive delta, as for every control.
+    const int dy = CanvasSupport::wheelDown(e);
     if (dy < 0)
         Increment(s, -d);
     else if (dy > 0)
@@ -240,7 +242,7 @@ void SlidLabClass::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     QFont f(QStringLiteral("Arial"));
-    f.setPointSize(kCaptionPoints);
+    f.setPixelSize(kCaptionPoints); // the size in points of a 72-dpi screen, as pixels
     p.setFont(f);
     p.setPen(Qt::white);
     // Each caption is drawn into the first 16 x 11 pixels of its cell, from x 1 with its baseline

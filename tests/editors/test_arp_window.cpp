@@ -3,6 +3,7 @@
 // keys are sent at once, stored in the channel's edit buffer and reach the instrument's copy;
 // another channel's block or a block the reader refuses changes nothing.
 #include "ProgramPagesBench.h"
+#include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 
 #include "controls/PopupMenu.h"
@@ -111,6 +112,18 @@ TEST_F(ArpWindow, OpensForTheCurrentChannelAndShowsItsBlock)
     ArpEdit& w = openWindow();
     EXPECT_TRUE(D::ArpEdit_ON);
     EXPECT_EQ(w.windowTitle(), QStringLiteral("Arp Settings"));
+    // The panel across the window from 6 at the top, the grid from 6 at 115.
+    EXPECT_EQ(w.ArpX()->pos(), QPoint(6, 0));
+    EXPECT_EQ(w.ArpX()->width(), 828);
+    EXPECT_EQ(w.ArpSeq()->pos(), QPoint(6, 115));
+    // The OK button: bold, 10 points, outside the visible area, 20 high in its opened look.
+    EXPECT_EQ(w.ExitCC()->Caption, "OK");
+    EXPECT_TRUE(w.ExitCC()->Bold);
+    EXPECT_EQ(w.ExitCC()->FontSize, 10);
+    EXPECT_EQ(w.ExitCC()->x(), -74);
+    EXPECT_EQ(w.ExitCC()->y(), 555);
+    EXPECT_EQ(w.ExitCC()->width(), 52);
+    EXPECT_EQ(w.ExitCC()->height(), 20);
     // The request went out for channel 3 and the reply was arranged.
     EXPECT_EQ(program(3).DAT_ARP, sim.arpBlocks[3]);
     EXPECT_EQ(shown(1), 16);

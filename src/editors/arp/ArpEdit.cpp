@@ -177,7 +177,8 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     attachWindow(this, {.openFlag = &D::ArpEdit_ON, .closesOnModeChange = true, .modeCloseOrder = 31});
 
     panel_ = new ArpPanel(this);
-    panel_->setGeometry(6, 0, ArpPanel::kWidth, 110);
+    // The panel reaches across the window, wider than its own form.
+    panel_->setGeometry(6, 0, kWidth, 110);
     panel_->copyFrom = [] { ArpLib::open(); };
     panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
 
@@ -201,6 +202,7 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     // The OK button lies outside the visible area, as the window closes by its close box,
     // Escape and Command-W.
     exit_ = controls::schemeButton(this, "OK", QRect(-74, 555, 52, 18), QColor(35, 35, 35), 10, 5);
+    exit_->Bold = true;
     exit_->Click = [this] { close(); };
 
     views_ = std::make_unique<Views>(*this);

@@ -70,6 +70,8 @@ ProgSelect::ProgSelect()
     resize(790, 430);
     // A floating window: the programs are tried while playing.
     setWindowModality(Qt::NonModal);
+    // Close and minimise boxes; no maximise box, as only the list's height follows the window.
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     attachWindow(this, {.openFlag = nullptr, .openCount = nullptr, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
 
     PRGSGrid->setGeometry(3, 27, 310, 390);

@@ -5,6 +5,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/SMSlidVClass.h"
+#include "model/Win_Manage_Module.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -12,9 +13,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPainter>
 #include <QPushButton>
 #include <QSlider>
 #include <QTimer>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +220,27 @@ TEST_F(PanelTest, ACaptionIsDrawnFromTheLeftOfItsCellAndCutAtSixteenPixels)
         for (int y = 0; y < picture.height(); ++y)
             lit = lit || picture.pixelColor(x, y).lightness() > 100;
     EXPECT_TRUE(lit) << "the caption shows in the first 16 pixels of its cell";
+    // In Arial of 8 pixels, from x 1 with its baseline at y 9: the same ink rows and columns as
+    // that text drawn alone.
+    QImage alone(16, 11, QImage::Format_ARGB32_Premultiplied);
+    alone.fill(Qt::black);
+    {
+        QPainter p(&alone);
+        QFont f(QStringLiteral("Arial"));
+        f.setPixelSize(8);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QPointF(1, 9), QStringLiteral("-127"));
+    }
+    auto ink = [](const QImage& img, int x0) {
+        QRect box;
+        for (int x = x0; x < x0 + 16; ++x)
+            for (int y = 0; y < std::min(img.height(), 11); ++y)
+                if (img.pixelColor(x, y).lightness() > 100)
+                    box = box.united(QRect(x - x0, y, 1, 1));
+        return box;
+    };
+    EXPECT_EQ(ink(picture, left), ink(alone, 0));
     for (int x = left + 16; x < left + 2 * 21; ++x)
         for (int y = 0; y < picture.height(); ++y)
             ASSERT_EQ(picture.pixelColor(x, y), QColor(Qt::black)) << x << "," << y;
@@ -363,11 +390,19 @@ namespace {
 
 TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
 {
-    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
-    ctl::wheel(*panel.PatSlid, mid(7), 100, false);
-    ctl::wheel(*panel.PatSlid, mid(8), 100, true);
-    EXPECT_EQ(panel.pattern().value(7), 2);
-    EXPECT_EQ(panel.pattern().value(8), -1);
+    // A turn towards the user steps by the wheel preference, a turn away against it: with the
+    // first-start -1 a turn away raises the step under the pointer; with 1 it lowers it.
+    const Int saved = Win_Manage_Module::Pref_Control[0];
+    for (auto [pref, away] : std::vector<std::pair<Int, Int>>{{1, -1}, {-1, 1}}) {
+        Win_Manage_Module::Pref_Control[0] = pref;
+        const Int before7 = panel.pattern().value(7), before8 = panel.pattern().value(8);
+        ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+        ctl::wheel(*panel.PatSlid, mid(7), 100, false);
+        ctl::wheel(*panel.PatSlid, mid(8), 100, true);
+        EXPECT_EQ(panel.pattern().value(7), before7 + 2 * away) << pref;
+        EXPECT_EQ(panel.pattern().value(8), before8 - away) << pref;
+    }
+    Win_Manage_Module::Pref_Control[0] = saved;
 
     panel.setRange(2, 4);
     panel.resize(1039, 386);

@@ -563,6 +563,10 @@ TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtons
     controls::padControlHooks().programSelector(pad, kChannel);
     ProgSelect* w = ProgSelect::existing();
     ASSERT_NE(w, nullptr);
+    // A close and a minimise box, no maximise box.
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_TRUE(w->windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(w->windowFlags() & Qt::WindowMaximizeButtonHint);
     const QPoint ok = w->ExitC->pos(), none = w->ButNONE->pos();
     // Height, then the list's height: its header and the whole rows that fit.
     for (auto [height, grid] : std::vector<std::pair<int, int>>{{430, 364}, {440, 384}, {64, 24}, {700, 644}}) {

@@ -44,6 +44,9 @@ static screenshots::Sheet sheet("main", [](const screenshots::Output& out) {
     });
     out.saveWidget("main-window-multi-smallest.png", main);
     main.resize(TMAIN::kWidth, TMAIN::kHeight + main.menuBarInside());
+    testsupport::settle();
+    // The same sixteen zones at the opening size: the zone strip with its scroller.
+    out.saveWidget("main-window-multi-16-zones.png", main);
 
     TMAIN_Module::Belmar_SelectMode(1);
     main.resize(1300, 900);

@@ -68,6 +68,8 @@ screenshots::Sheet sheet("program-common", [](const screenshots::Output& out) {
     for (int l = 0; l < 32; ++l)
         p.Set_Layer(l, layerImage(l % 2));
     p.Display_Common(0);
+    for (int l = 0; l < 32; ++l)
+        p.Set_Summary(0, l);
     for (auto [n, v] : values)
         New_ProgramModule::PRG_COM_SET(0, n, v);
     w.DisplayProg(0);

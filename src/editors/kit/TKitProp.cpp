@@ -115,12 +115,13 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     HeightT_ = field(this, 215, 109, 40, 18, 11);
     label(this, "Left:", 105, 91, 30, 15);
     label(this, "Top:", 105, 108, 29, 18);
-    label(this, "Width:", 176, 93, 30, 15);
+    label(this, "Width:", 176, 93, 38, 15); // as wide as "Height:", so the colon shows
     label(this, "Height:", 176, 109, 38, 15);
     TypePar_ = new QComboBox(this);
     TypePar_->setGeometry(13, 17, 171, 15);
     setTextSize(TypePar_, 10);
-    Stat_ = label(this, "Use Alt+Shift to move controls with mouse", 6, 0, 255, 12);
+    // 13 high, so the line of text at 10 is not cut at its foot.
+    Stat_ = label(this, "Use Alt+Shift to move controls with mouse", 6, 0, 255, 13);
     PushAdd_ = button(this, "<- Add Parameter", 797, 9);
     PushA_ = button(this, "Add Control", 797, 66);
     PushO_ = button(this, "Hide", 797, 104);

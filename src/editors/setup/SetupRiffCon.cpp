@@ -68,7 +68,8 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
     STT[1] = makeLabel(this, "Release:", QRect(100, 87, 54, 18));
     ParZR = makeBar(86, 268, 269, "S468");
     ParRN = makeBar(135, 265, 265, "S463");
-    STT[2] = makeLabel(this, "Root Note:", QRect(100, 135, 54, 18));
+    // Up to the bar, so "Root Note:" shows its colon like the two captions above it.
+    STT[2] = makeLabel(this, "Root Note:", QRect(100, 135, 59, 18));
     parW1_ = makeField(QRect(350, 234, 361, 24), 2, 20, 400, "", 60, 280);
     ParSTART[0] = makeField(QRect(185, 260, 80, 24), 5, 1, 100, "Start", 40, 0);
     ParSTART[1] = makeField(QRect(270, 260, 40, 24), 5, 1, 4, "", 40, 0);

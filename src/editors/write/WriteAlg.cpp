@@ -31,7 +31,7 @@ WriteAlg::WriteAlg() : WriteDialogFrame("Write Algorithm", WriteDestination::kUs
     EFT->hide();
     NameCap->hide();
     NameText->hide();
-    BankList->setGeometry(13, 13, 262, 176);
+    BankList->setGeometry(13, 13, 262, 178); // eleven whole rows
     DestCap->setText("Save alg as:");
     // "Save alg as:" and the destination side by side at the top of the right side.
     DestCap->setGeometry(290, 13, 72, 20);

@@ -41,7 +41,7 @@ WriteFX::WriteFX() : WriteDialogFrame("Save FX Chain", WriteDestination::kUserRa
     setFixedSize(603, 202);
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);
-    BankList->resize(BankList->width(), 150);
+    BankList->resize(BankList->width(), 146); // nine whole rows, none cut at the bottom
 
     // The chosen ID stands in the header row between "Destination:" and the typed ID; the right
     // column holds, from the top, the status line, the bar, the name caption and the name. The

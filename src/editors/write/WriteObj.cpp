@@ -62,7 +62,7 @@ WriteObj::WriteObj() : WriteDialogFrame("Save", WriteDestination::kUserRange)
 {
     attachWindow(this, {});
     setFixedSize(603, 202);
-    BankList->resize(BankList->width(), 150);
+    BankList->resize(BankList->width(), 146); // nine whole rows, none cut at the bottom
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);
     // Typing is not limited: the name goes into the object's 20-byte name field, cut there.

@@ -16,6 +16,7 @@
 #include "platform/Files.h"
 #include "support/LoaderRig.h"
 #include "support/TestEnvironment.h"
+#include "support/TextFit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -429,8 +430,10 @@ TEST_F(TemplateKit, ThePanelsFieldsStandInTheirPlacesInTheirTextSizes)
         EXPECT_EQ(p.w->geometry(), p.at) << p.w->metaObject()->className() << " " << p.at.x() << "," << p.at.y();
         EXPECT_EQ(p.w->font().pixelSize(), p.textSize) << p.at.x() << "," << p.at.y();
     }
-    for (QLabel* l : panel->findChildren<QLabel*>())
+    for (QLabel* l : panel->findChildren<QLabel*>()) {
         EXPECT_EQ(l->font().pixelSize(), 10) << l->text().toStdString();
+        EXPECT_EQ(testsupport::textCut(*l), "");
+    }
     // The text fields are black on white also under the editor's dark look.
     const QPalette before = QApplication::palette("QLineEdit");
     QApplication::setPalette(DarkLook::palette(), "QLineEdit");

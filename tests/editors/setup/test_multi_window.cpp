@@ -40,6 +40,7 @@
 #include "support/HostDriver.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
+#include "support/TextFit.h"
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
@@ -403,7 +404,7 @@ TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
     const Place places[] = {
         {page.ParZT, {159, 56, 336, 20}, "trigger bar"},      {page.STT[0], {100, 56, 54, 18}, "Trigger:"},
         {page.STT[1], {100, 87, 54, 18}, "Release:"},         {page.ParZR, {159, 86, 336, 20}, "release bar"},
-        {page.ParRN, {159, 135, 336, 20}, "root note bar"},   {page.STT[2], {100, 135, 54, 18}, "Root Note:"},
+        {page.ParRN, {159, 135, 336, 20}, "root note bar"},   {page.STT[2], {100, 135, 59, 18}, "Root Note:"},
         {page.ParW(1), {350, 234, 361, 24}, "tempo"},         {page.ParSTART[0], {185, 260, 80, 24}, "start bar"},
         {page.ParSTART[1], {270, 260, 40, 24}, "start beat"}, {page.ParSTART[2], {315, 260, 40, 24}, "start tick"},
         {page.ParSTOP[0], {185, 286, 80, 24}, "stop bar"},    {page.ParSTOP[1], {270, 286, 40, 24}, "stop beat"},
@@ -416,6 +417,10 @@ TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
     EXPECT_EQ(page.STT[0]->text(), "Trigger:");
     EXPECT_EQ(page.STT[1]->text(), "Release:");
     EXPECT_EQ(page.STT[2]->text(), "Root Note:");
+    for (const QLabel* caption : page.STT) {
+        EXPECT_EQ(testsupport::textCut(*caption), "");
+        EXPECT_LT(caption->geometry().right(), page.ParRN->x()) << caption->text().toStdString();
+    }
     EXPECT_EQ(page.ParW(2)->toolTip(), "Fractional");
 }
 

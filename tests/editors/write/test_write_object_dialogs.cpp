@@ -30,6 +30,7 @@
 #include "tables/FX_Module.h"
 
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
@@ -100,6 +101,10 @@ void expectFourColumns(const QTableWidget& list)
     EXPECT_EQ(list.columnWidth(0), 60);
     EXPECT_EQ(list.columnWidth(1), 160);
     EXPECT_EQ(list.columnWidth(2), 100);
+    // The list ends on a whole row: the lowest row in view is not cut at the bottom edge.
+    const int inside = list.viewport()->height();
+    EXPECT_GT(inside, 0);
+    EXPECT_EQ(inside % list.verticalHeader()->defaultSectionSize(), 0) << "list inside " << inside;
 }
 
 // Every SysEx byte between F0 and F7 is 7-bit.

@@ -168,7 +168,7 @@ void ParameterKIT::Repaint(QPainter& g)
 void ParameterKIT::ValueLab(QPainter& g, const std::string& text)
 {
     if (CntType == 0 && Align == 1) {
-        // A menu box beside its caption: the first two controls of the design show their
+        // A menu box beside its caption: the first two controls of a template show their
         // value in bold.
         ValueLabel = text;
         const int bx = width() - LabP.width();

@@ -348,8 +348,11 @@ TEST_F(UnplugReplug, ChoosingTheChosenPortsOrMidiPortConnectionsOpensThemAgain)
         }));
         const long pollsBefore = identityRequests();
         way.act();
-        EXPECT_EQ(patchbay.connections(JackInstrument::kOutputPort).size(), 1u);
-        EXPECT_EQ(patchbay.connections(JackInstrument::kInputPort).size(), 1u);
+        // The server tells the patchbay of the new connections in its own time.
+        EXPECT_TRUE(pumpUntil([&] {
+            return patchbay.connections(JackInstrument::kOutputPort).size() == 1u &&
+                   patchbay.connections(JackInstrument::kInputPort).size() == 1u;
+        })) << "the ports were not connected again";
         ASSERT_TRUE(pumpUntil([&] { return identityRequests() > pollsBefore && onLine(); }, kConnectMs))
             << "no identity request reached the instrument";
     }

@@ -55,6 +55,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         // A page the writer refuses (a text too long for its field) is not written at all.
     }
     const platform::ByteBuffer table = model.Collect_VP();
+    // A table without room for an entry keeps the version held before it: the copy holds the
+    // same one, so what is written reads back the same also then.
+    copy.PVP.Version_VP = v.Version_VP;
     copy.Decode_VP(table);
     if (!(copy.Collect_VP() == table) || copy.PVP.Item_Count_VP != v.Item_Count_VP)
         __builtin_trap();

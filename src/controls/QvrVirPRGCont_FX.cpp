@@ -78,9 +78,9 @@ void QvrVirPRGCont::InitializeFX(Int algorithm, Int index)
         return;
     }
     ImageQ = QImage(static_cast<int>(width), static_cast<int>(Height), QImage::Format_ARGB32_Premultiplied);
+    // The picture's background is the rack's brushed metal; the knob stands on its own dark
+    // patch (the control keeps the plain background style it was made with).
     ImageQ.fill(QColor(0x14, 0x16, 0x18));
-    // The picture's background is the rack's brushed metal; the knob's own patches match it.
-    BackStyle = 2;
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
     if (!metal.isNull()) {
         PicturePainter draw(ImageQ, redrawPainter_);

@@ -270,6 +270,22 @@ TEST_F(ControlDisplay, FxBoxControlsAreDescribedFromTheCatalogue)
     controls::setFxCatalogue(nullptr);
 }
 
+// An FX box knob stands on the solid dark patch of the knob box, not on the rack's metal: the
+// corner of the box right of the knob frame and above its shadow shows the patch colour.
+TEST_F(ControlDisplay, FxBoxKnobStandsOnItsDarkPatch)
+{
+    controls::setFxCatalogue(std::make_shared<FixedCatalogue>());
+    QvrVirPRGCont fx;
+    fx.InitFXR(3, 0, 80, 78);
+    fx.InitializeFX(12, 0);
+    ASSERT_EQ(fx.CntType, 3);
+    fx.SetValue(0, 0, 50);
+    EXPECT_EQ(fx.KnLeft, 17);
+    for (const QPoint at : {QPoint(65, 15), QPoint(64, 18), QPoint(66, 20)})
+        EXPECT_EQ(QColor(fx.ImageQ.pixel(at)), QColor(20, 22, 24)) << at.x() << "," << at.y();
+    controls::setFxCatalogue(nullptr);
+}
+
 // The range picks the kind; a ten-byte caption is centred by the kind's own rule.
 TEST_F(ControlDisplay, FxBoxKindsAndCaptionPlacesFollowTheRange)
 {

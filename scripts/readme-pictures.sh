@@ -1,7 +1,7 @@
 #!/bin/sh
 # Writes the README's pictures into docs/ from the screenshot program's sheets: the sound
-# editors, the multi window, the librarian, the channel mixer, the arpeggiator, the global
-# settings and the template design kit.
+# editors, the multi window, the librarian, the channel mixer, the arpeggiator and the global
+# settings.
 # Usage: scripts/readme-pictures.sh [BUILD_DIR]   (default: build)
 set -eu
 cd "$(dirname "$0")/.."
@@ -23,7 +23,6 @@ program-librarian program-librarian.png librarian.png
 channel-mixer channel-mixer.png channel-mixer.png
 arp-window arp-step-sequencer.png arp-window.png
 global-settings global-settings.png global-settings.png
-template-kit template-kit.png template-kit.png
 "
 echo "$pictures" | while read -r sheet file picture; do
     [ -n "$sheet" ] || continue

@@ -275,7 +275,11 @@ void SamplesGrid::HeaderPaint(QPainter& p)
         g.setPen(c);
         g.drawLine(0, r, w, r);
     }
-    g.setFont(gridFont(12, true));
+    // The heading takes the drawing surface's own font, bold at text size 12.
+    QFont heading = g.font();
+    heading.setPixelSize(12);
+    heading.setBold(true);
+    g.setFont(heading);
     g.setPen(ColorHeadFore);
     g.drawText(QPointF(7, 13), QString::fromStdString(Heading));
     g.end();
@@ -397,7 +401,8 @@ void SamplesGrid::wheelEvent(QWheelEvent* e)
 {
     // Turning the wheel towards the user moves down the list.
     Event_MouseWheel(-e->angleDelta().y());
-    e->accept();
+    // The grid scrolls and passes the wheel on, not handled.
+    e->ignore();
 }
 
 void SamplesGrid::keyPressEvent(QKeyEvent* e)

@@ -5,7 +5,13 @@
 #include "controls/SamplesGrid.h"
 #include "model/Declaration_Module.h"
 
+#include <QCoreApplication>
+#include <QFontMetrics>
 #include <QImage>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <gtest/gtest.h>
 
@@ -179,3 +185,33 @@ TEST_F(Grid, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
 }
 
 } // namespace
+
+// The wheel scrolls one row and is passed on; the header is drawn bold at text size 12 in the
+// drawing surface's own font, not a chosen one.
+TEST_F(Grid, TheWheelScrollsOneRowAndIsPassedOnAndTheHeaderTakesTheSurfacesFont)
+{
+    fill(100);
+    QWheelEvent towards(QPointF(50, 100), QPointF(50, 100), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    towards.setAccepted(true);
+    QCoreApplication::sendEvent(&g, &towards);
+    EXPECT_EQ(g.IndexTop, 1);
+    EXPECT_FALSE(towards.isAccepted()) << "the wheel goes on to the window";
+
+    g.Heading = "WWWWWWWWWW";
+    const QImage img = g.render();
+    // The rightmost column of the header's text ink.
+    int right = -1;
+    for (int x = 0; x < img.width() - 20; ++x)
+        for (int y = 3; y < 20; ++y)
+            if (img.pixelColor(x, y).red() > 200 && img.pixelColor(x, y).green() > 200)
+                right = std::max(right, x);
+    auto inkEnd = [&](QFont f) {
+        f.setPixelSize(12);
+        f.setBold(true);
+        return 3 + 7 + QFontMetrics(f).horizontalAdvance(QString::fromStdString(g.Heading));
+    };
+    const int surface = inkEnd(QFont()), arial = inkEnd(QFont("Arial"));
+    ASSERT_GT(std::abs(surface - arial), 4) << "the two fonts cannot be told apart here";
+    EXPECT_NEAR(right, surface, 3);
+}

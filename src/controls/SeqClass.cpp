@@ -2,7 +2,6 @@
 
 #include "controls/CanvasSupport.h"
 
-#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
@@ -331,17 +330,6 @@ bool SeqClass::Event_MouseWheel(Int dy)
     return stepAtPointer(wheelStep ? wheelStep(int(dy)) : (dy > 0 ? 1 : dy < 0 ? -1 : 0));
 }
 
-bool SeqClass::Event_KeyStep(Int delta)
-{
-    // The cell under the pointer steps as a wheel notch would, one unit at a time.
-    const Int col = getCol(msX), row = getRow(msY, msX);
-    const bool takes = row == kNote || row == kVel || row == kDur || row == kBeat || row == kCounter;
-    if (!Activated || !EditON || col < 0 || !takes)
-        return false;
-    stepAtPointer(delta);
-    return true;
-}
-
 bool SeqClass::stepAtPointer(Int step)
 {
     if (!Activated)
@@ -397,15 +385,6 @@ void SeqClass::mouseReleaseEvent(QMouseEvent* e)
     taken_ = false;
     const auto p = CanvasSupport::pixelAt(e);
     Event_MouseMove(p.x, p.y);
-}
-
-void SeqClass::keyPressEvent(QKeyEvent* e)
-{
-    const Int delta = e->key() == Qt::Key_Up ? 1 : e->key() == Qt::Key_Down ? -1 : 0;
-    if (delta != 0 && Event_KeyStep(delta))
-        e->accept();
-    else
-        e->ignore();
 }
 
 void SeqClass::wheelEvent(QWheelEvent* e)

@@ -110,16 +110,12 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent*) override;
-    void keyPressEvent(QKeyEvent*) override;
 
 public:
     // The framework-independent handlers (coordinates in the grid's pixels).
     bool Event_MouseDown(Int x, Int y);
     void Event_MouseDrag(Int x, Int y);
     bool Event_MouseWheel(Int dy);
-    // The arrow keys Up and Down: the cell under the last pointer position steps by delta.
-    // False when the pointer lies on no cell that takes a value.
-    bool Event_KeyStep(Int delta);
     void Event_MouseMove(Int x, Int y)
     {
         msX = x;

@@ -335,7 +335,7 @@ TEST_F(ArpSteps, TheNoteCatchWindowSetsBothEndsOfTheKeyZone)
     EXPECT_EQ(sim.arpBlocks[3].byte(5), 72);
 }
 
-TEST_F(ArpSteps, TheArrowKeysStepThePanelControlOrTheStepUnderThePointerAndOtherKeysPlayNotes)
+TEST_F(ArpSteps, TheArrowKeysStepThePanelControlAndOtherKeysPlayNotes)
 {
     ArpEdit& w = ArpEdit::instance();
     std::vector<std::string> played;
@@ -355,26 +355,17 @@ TEST_F(ArpSteps, TheArrowKeysStepThePanelControlOrTheStepUnderThePointerAndOther
     EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).values[17], 121);
     EXPECT_EQ(ArpBlock::decode(sim.arpBlocks[3]).values[17], 121);
 
-    // Over the note of step 4 (8) the arrows step the note, not the tempo.
+    // The grid's cells take no keys: over the note of step 4 (8) the arrows leave it as it is.
     sim.parameterMessages.clear();
     controltest::hover(&grid(), at(4, SeqClass::kNote, 100));
     ctl::key(w, Qt::Key_Up);
-    ctl::key(w, Qt::Key_Up);
     ctl::key(w, Qt::Key_Down);
-    EXPECT_EQ(grid().value(SeqClass::kNote, 4), 9);
-    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[17], 121);
-    ASSERT_EQ(sim.parameterMessages.size(), 3u);
-    for (const auto& m : sim.parameterMessages) {
-        EXPECT_EQ(m.parameter, 34);
-        EXPECT_EQ(m.address3, 4);
-    }
-    EXPECT_EQ(sim.parameterMessages.back().value, 9);
-    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[0][4], 9);
-    EXPECT_EQ(stepsOf(sim.arpBlocks[3]).rows[0][4], 9);
-    // The same with the panel focused, as after a click on it.
-    panel().setFocus();
-    ctl::key(panel(), Qt::Key_Down);
+    grid().setFocus();
+    ctl::key(grid(), Qt::Key_Up);
     EXPECT_EQ(grid().value(SeqClass::kNote, 4), 8);
+    for (const auto& m : sim.parameterMessages)
+        EXPECT_NE(m.parameter, 34) << "no step was sent";
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[0][4], 8);
 
     // A letter plays a test note and sends no parameter, whichever part has the focus.
     sim.parameterMessages.clear();

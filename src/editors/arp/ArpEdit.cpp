@@ -190,8 +190,6 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     grid_ = new SeqClass(this);
     grid_->setGeometry(6, kGridTop, 776, 405);
     grid_->hide();
-    panel_->installEventFilter(this);
-    grid_->installEventFilter(this);
     grid_->drawSteps = [] { return Arp_Module::SeqDrawSteps; };
     grid_->wheelStep = [](int down) { return CanvasSupport::wheelStep(CanvasSupport::kLoneControl, down); };
     grid_->Changed_Note = [this](Int s, Int v) { stepEdited(ArpBlock::Note, s, v); };
@@ -482,22 +480,6 @@ void ArpEdit::resizeEvent(QResizeEvent* e)
         ResizeMe();
 }
 
-bool ArpEdit::eventFilter(QObject* watched, QEvent* e)
-{
-    // The arrow keys act where the pointer last moved: a panel control or a cell of the grid.
-    if (e->type() == QEvent::MouseMove && (watched == panel_ || watched == grid_))
-        keysToGrid_ = watched == grid_;
-    // With the panel focused and the pointer over the grid, Up and Down still step the grid.
-    if (e->type() == QEvent::KeyPress && watched == panel_ && !handingOn_ && keysToGrid_ && grid_->isVisible()) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Up || k->key() == Qt::Key_Down) {
-            keyPressEvent(k);
-            return true;
-        }
-    }
-    return QWidget::eventFilter(watched, e);
-}
-
 void ArpEdit::keyPressEvent(QKeyEvent* e)
 {
     const bool command = e->modifiers() & Qt::ControlModifier;
@@ -513,11 +495,8 @@ void ArpEdit::keyPressEvent(QKeyEvent* e)
     const int k = e->key();
     const bool arrow = k == Qt::Key_Up || k == Qt::Key_Down || k == Qt::Key_Left || k == Qt::Key_Right;
     if (arrow || k == Qt::Key_Return || k == Qt::Key_Enter) {
-        // Up and Down step the grid's cell under the pointer; otherwise Return, Enter and the
-        // arrows go to the panel control last under the pointer.
-        QWidget* to = keysToGrid_ && grid_->isVisible() && (k == Qt::Key_Up || k == Qt::Key_Down)
-            ? static_cast<QWidget*>(grid_)
-            : static_cast<QWidget*>(panel_);
+        // Return, Enter and the arrows go to the panel control last under the pointer.
+        QWidget* to = panel_;
         QKeyEvent copy(e->type(), k, e->modifiers(), e->text());
         copy.ignore();
         handingOn_ = true;

@@ -71,7 +71,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
-    bool eventFilter(QObject* watched, QEvent* e) override;
     void changeEvent(QEvent*) override;
     void resizeEvent(QResizeEvent*) override;
     void closeEvent(QCloseEvent*) override;
@@ -99,9 +98,7 @@ private:
     void followCurrentChannel();
     // While the window fills its grid from data, the grid's change events send nothing.
     bool arranging_ = false;
-    // The pointer last moved over the grid (true) or the panel: where the arrow keys act.
-    bool keysToGrid_ = false;
-    // While a key is handed to the panel or the grid, one they pass on is not handed again.
+    // While a key is handed to the panel, one it passes on is not handed again.
     bool handingOn_ = false;
 
     class Views;

@@ -389,6 +389,36 @@ TEST_F(InfoPageWindow, OrganEditsGoOutAsTheirTableEntrysValue)
     EXPECT_EQ(instrumentCopy().VP_vp_value(1), 41);
 }
 
+// A mapped organ switch goes out twice: as its table entry's value and as the organ parameter
+// itself; a mapped drawbar only as its table entry's value.
+TEST_F(InfoPageWindow, AMappedOrganSwitchIsSentAsItsEntryAndAsItselfADrawbarAsItsEntryOnly)
+{
+    // Entry 1 takes control 73, which claims the percussion switch (organ parameter 43).
+    model().PVP.vp_control_id[1] = 73;
+    model().Set_Zuv_Map();
+    ASSERT_EQ(ProgramPageHooks::hooks().VP_Zuv_Map(0, 43), std::optional<Int>(1));
+    if (Program_Banks_Module::MtnEDIT[0]->DAT_K.size() < 100)
+        Program_Banks_Module::MtnEDIT[0]->DAT_K = ByteBuffer(100);
+    auto tableMessages = [&] {
+        int n = 0;
+        for (const auto& m : sim().parameterMessages)
+            n += m.msgClass == 1 && m.address2 == 9;
+        return n;
+    };
+    sim().parameterMessages.clear();
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 43, 1));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().parameterMessages.size() >= 2; }));
+    EXPECT_EQ(tableMessages(), 1);
+    EXPECT_EQ(sim().parameterMessages.size(), 2u);
+    sim().parameterMessages.clear();
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 90));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sim().parameterMessages.empty(); }));
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(tableMessages(), 1);
+    EXPECT_EQ(sim().parameterMessages.size(), 1u);
+}
+
 } // namespace
 
 namespace {

@@ -94,7 +94,9 @@ TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)
     EXPECT_EQ(S::MLT_ZONE.count(), 95);
     EXPECT_EQ(S::MLT_ZONE.at(1), nullptr);
     EXPECT_EQ(S::MLT_ZONE.at(97), nullptr);
-    EXPECT_EQ(zone(6).Group, 0); // made, not described
+    EXPECT_EQ(zone(6).Group, 0); // made, not described: the control's defaults
+    EXPECT_EQ(zone(6).xIndex, 0);
+    EXPECT_EQ(zone(5).xIndex, 5);
     EXPECT_EQ(S::MLT_MFX.count(), 143);
     EXPECT_EQ(S::MLT_MEQ.count(), 96);
     EXPECT_EQ(S::MLT_RIFF.count(), 43);

@@ -238,8 +238,10 @@ void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int ty
     if (id < 1 || id > 8191)
         return;
     const std::string data = bufferText.substr(11);
-    // The base as the edit chain holds it is stored with the boxes; the short base of the older
-    // dump (a 300-byte reply) only steers the requests.
+    // The base as the edit chain holds it is stored with the boxes, and its box count steers the
+    // box requests (a whole base, 352 bytes and more, never comes in a 300-byte reply: measured
+    // against 300 alone no stored chain would get past its base). The short base of the older
+    // dump (a 300-byte reply) only steers the requests, by the store's box count.
     platform::ByteBuffer base = data.size() > kNameField ? unpacked(data.substr(kNameField)) : platform::ByteBuffer();
     if (RecType != 13 && RecType != 501) {
         // A stored chain's base in a run of another kind is measured like any other, a base that
@@ -345,5 +347,9 @@ void FIFOClass::storeReceivedChain()
 
 void FIFOClass::ReceiveROM_FXBox(const std::string& bufferText, Int, Int, Int, Int, Int)
 {
+    // To the FX catalogue capture only while its window is open. Making the window here would
+    // bring it back, fresh, for a reply it asked for before it was closed, and carry its capture
+    // on from the next ID: closing it could not stop a capture. Nor may another device's message
+    // open it.
     ReceiveHooks::fxPresetReply(bufferText);
 }

@@ -528,6 +528,16 @@ TEST_F(InfoPageWindow, AnAddedEntryThePageRefusesStillSendsThePageAndAsksForIt)
     EXPECT_EQ(programDumps(sim(), before, 0).size(), 1u);
     const std::string ask = DumpReq_Module::requestMessage(0, 2, 0, 0, 0);
     EXPECT_EQ(std::count(sim().received().begin() + long(before), sim().received().end(), ask), 1);
+
+    // The add holds the page to the send's own test: a common block of 50 bytes or more goes out.
+    sim().setSilent(true);
+    Program_Banks_Module::MtnEDIT[0]->DAT_C = ByteBuffer(60);
+    const std::size_t later = sim().received().size();
+    EXPECT_TRUE(w.VPadd_AddVP("Wheel Depth", 1));
+    EXPECT_EQ(model().PVP.Item_Count_IP, 3);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(programDumps(sim(), later, 4).size(), 1u);
+    sim().setSilent(false);
 }
 
 // "Params" on a channel without a program: the window shows as it was made, titled "0." and not

@@ -1,0 +1,78 @@
+// A modal window's activation under a window manager: the algorithm bank asks for its layer's
+// algorithm once each time it comes to the front, the first opening too (this program runs on a
+// display of its own, see scripts/with-x-display.sh).
+#include "app/TMAIN.h"
+#include "editors/algorithm/AlgBank.h"
+#include "editors/program/ProgramPageHooks.h"
+#include "midi/DumpReq_Module.h"
+#include "model/Declaration_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "x11/XWindowSystem.h"
+
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+
+class ModalActivation : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/with-x-display.sh";
+        ASSERT_TRUE(x.connected());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerRunning(); }, kWaitMs)) << "no window manager";
+        editor.start();
+        TMAIN::instance().showMe();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::instance().isActiveWindow(); }, kWaitMs));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+
+    long asks(const std::string& ask)
+    {
+        const auto& sent = editor.sim().received();
+        return long(std::count(sent.begin(), sent.end(), ask));
+    }
+
+    xtest::XWindowSystem x;
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(ModalActivation, TheAlgorithmBankAsksOnceAtEachActivationTheFirstToo)
+{
+    ASSERT_TRUE(ProgramPageHooks::hooks().AlgBank_ShowMe);
+    const std::string ask = DumpReq_Module::requestMessage(0, 5, Declaration_Module::CUR_CHANNEL, 1, 1);
+    const long before = asks(ask);
+    long onFirst = -1, onReturn = -1;
+    QTimer::singleShot(0, [&] {
+        AlgBank* w = AlgBank::existing();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }, kWaitMs)) << "never activated";
+        EXPECT_TRUE(testsupport::settle());
+        onFirst = asks(ask) - before;
+        // A window of its own takes the front, then the bank comes back.
+        QWidget other(w, Qt::Window);
+        other.resize(200, 100);
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }, kWaitMs));
+        other.hide();
+        w->activateWindow();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }, kWaitMs));
+        EXPECT_TRUE(testsupport::settle());
+        onReturn = asks(ask) - before;
+        w->reject();
+    });
+    ProgramPageHooks::hooks().AlgBank_ShowMe(1);
+    EXPECT_EQ(onFirst, 1) << "the first opening asks once";
+    EXPECT_EQ(onReturn, 2) << "coming back asks once more";
+}

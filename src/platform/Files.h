@@ -8,6 +8,10 @@
 // opened through a name that is there, a link planted at it included), it takes the replaced
 // file's permissions, a save of a link writes the file the link names (the link stays), and a
 // save refuses a read-only file and a link whose file is not there: lastWriteProblem says why.
+//
+// Readers open without waiting and take only files, and say what else stands under a name (a
+// pipe, a device, a link to nothing there). Whole files are read once into the text the caller
+// keeps.
 #include <cstddef>
 #include <functional>
 #include <optional>

@@ -17,6 +17,12 @@
 // The pattern lives below every window and control. What a window registers with the editor (the
 // Edit-menu handler of its code, becoming the front editor, closing on a mode change) goes through
 // the hooks the application installs (WindowPatternHooks); without them those steps do nothing.
+//
+// When a window opens, its WindowPresence puts it on the screen and in front through
+// WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
+// typical one is allowed for. Activation sets Win_Manage_Module::FRMcur and the Edit menu (through
+// the hooks). Timers that belong to no window live in ClockWin (midi/ClockWin.h), so arming one
+// never makes a window.
 #include <QPointer>
 #include <QWidget>
 

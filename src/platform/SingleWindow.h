@@ -2,7 +2,7 @@
 // The one window pattern. A window class derives from its Qt base and from SingleWindow<Self>:
 //
 //     class MyWin : public QWidget, public SingleWindow<MyWin> {
-//         friend class SingleWindow<MyWin>;   // instance() makes it
+//         friend class SingleWindow<MyWin>;   // instance() makes it: the constructor is private
 //         MyWin() { attachWindow(this, {.openFlag = &Declaration_Module::My_Win}); }
 //     };
 //
@@ -21,8 +21,7 @@
 // When a window opens, its WindowPresence puts it on the screen and in front through
 // WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
 // typical one is allowed for. Activation sets Win_Manage_Module::FRMcur and the Edit menu (through
-// the hooks). Timers that belong to no window live in ClockWin (midi/ClockWin.h), so arming one
-// never makes a window.
+// the hooks).
 #include <QPointer>
 #include <QWidget>
 

@@ -186,14 +186,10 @@ QKeySequence shortcutOf(const std::string& text)
     return QKeySequence(QString::fromStdString(t));
 }
 
-// A name as the instrument takes it: its first 20 bytes, each 7-bit.
+// A typed name as a program's name field holds it, cleaned as every rename cleans it.
 platform::ByteBuffer nameBytes(const std::string& text)
 {
-    std::string n = text.substr(0, std::min<std::size_t>(text.size(), Prg_LIB::kNameLength));
-    for (char& c : n)
-        if (static_cast<unsigned char>(c) >= 128)
-            c = '?';
-    return platform::ByteBuffer::fromString(n);
+    return platform::ByteBuffer::fromString(MacModule::TypedName(text, Prg_LIB::kNameLength));
 }
 
 } // namespace

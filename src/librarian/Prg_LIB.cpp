@@ -9,6 +9,7 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
@@ -210,6 +211,7 @@ Prg_LIB::Prg_LIB()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Vorlan Programs Manager");
+    storedPrograms_.window = this;
     selection_.programShown = [this](Int channel, Int) {
         if (channel == D::CUR_CHANNEL)
             ShowChannelProgram();
@@ -586,6 +588,12 @@ std::vector<Int> Prg_LIB::selectedLibRows() const
 
 // ---- Writing into the bank --------------------------------------------------------------------------
 
+void Prg_LIB::StoredPrograms::redrawProgramGrid()
+{
+    if (window->PRGGrid)
+        window->PRGGrid->PaintMe();
+}
+
 Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items)
 {
     Int written = 0;
@@ -615,6 +623,9 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
     }
     StoredProgramViews::current()->redrawProgramGrid();
     PRGGrid->PaintMe();
+    // The main window lists the user programs with what was written, as after every write.
+    if (written > 0)
+        MainWindowSeam::storedProgramsWritten();
     if (!missing.empty())
         platform::messageBox("The instrument did not take every program; these were not written: " + missing +
                              ". The bank keeps what it held there.");

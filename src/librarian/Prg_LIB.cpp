@@ -9,6 +9,7 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
@@ -186,14 +187,10 @@ QKeySequence shortcutOf(const std::string& text)
     return QKeySequence(QString::fromStdString(t));
 }
 
-// A name as the instrument takes it: its first 20 bytes, each 7-bit.
+// A typed name as a program's name field holds it, cleaned as every rename cleans it.
 platform::ByteBuffer nameBytes(const std::string& text)
 {
-    std::string n = text.substr(0, std::min<std::size_t>(text.size(), Prg_LIB::kNameLength));
-    for (char& c : n)
-        if (static_cast<unsigned char>(c) >= 128)
-            c = '?';
-    return platform::ByteBuffer::fromString(n);
+    return platform::ByteBuffer::fromString(MacModule::TypedName(text, Prg_LIB::kNameLength));
 }
 
 } // namespace
@@ -214,6 +211,7 @@ Prg_LIB::Prg_LIB()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Vorlan Programs Manager");
+    storedPrograms_.window = this;
     selection_.programShown = [this](Int channel, Int) {
         if (channel == D::CUR_CHANNEL)
             ShowChannelProgram();
@@ -590,6 +588,12 @@ std::vector<Int> Prg_LIB::selectedLibRows() const
 
 // ---- Writing into the bank --------------------------------------------------------------------------
 
+void Prg_LIB::StoredPrograms::redrawProgramGrid()
+{
+    if (window->PRGGrid)
+        window->PRGGrid->PaintMe();
+}
+
 Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items)
 {
     Int written = 0;
@@ -619,6 +623,9 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
     }
     StoredProgramViews::current()->redrawProgramGrid();
     PRGGrid->PaintMe();
+    // The main window lists the user programs with what was written, as after every write.
+    if (written > 0)
+        MainWindowSeam::storedProgramsWritten();
     if (!missing.empty())
         platform::messageBox("The instrument did not take every program; these were not written: " + missing +
                              ". The bank keeps what it held there.");

@@ -408,6 +408,17 @@ void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>
         PRGGrid->SetValue(id, false);
 }
 
+void BankCont::showStoredProgram()
+{
+    const Int channel = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+    const Int id = D::CUR_Prg[std::size_t(channel)];
+    if (Win_Manage_Module::Mtn_Mode != 0 || id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ ||
+        !D::MtnOBJ->Program[std::size_t(id)].OK() || ProgramReplace::editing(channel, id))
+        return;
+    const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+    showProgram(channel, id, Mtn_Program_Setup_Module::programCaptions(id), p.CatM(), p.CatS());
+}
+
 void BankCont::showMulti(Int id)
 {
     if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)

@@ -60,6 +60,9 @@ public:
     void showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS);
     // The caption of one channel's button in the channel bar, current channel or not.
     void setChannelCaption(Int channel, const std::string& caption);
+    // The name display as the store now holds the current channel's program, after a write into
+    // it; an unsaved edit of it on the channel keeps the display the edit gives.
+    void showStoredProgram();
     // The multi display and the zone strip for the current multi.
     void showMulti(Int id);
     // ... for the edit multi as it now stands, under the current multi's ID.

@@ -525,7 +525,7 @@ TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListSh
     EXPECT_EQ(bank->SpGrid->GetValue(), 4098);
 }
 
-TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheFirstUserId)
+TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheIdTheyPass)
 {
     const struct {
         Int64 mode, id, catM, catS;
@@ -537,8 +537,8 @@ TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOp
         {2, 4500, 1, 1, 0, 1, 4500},     // a listed sub-category is selected
         {2, 4500, 1, 200, 0, 0, 4500},   // an unknown sub-category shows "--------"
         {2, 4500, 250, 3, 0, 0, 4500},   // a main category above the table still opens
-        {987, 6000, 1, 0, 0, 0, 4096},   // the loaders' dialogs open at 4096 whatever they pass
-        {988, 6000, 1, 0, 0, 0, 4096},
+        {987, 6000, 1, 0, 0, 0, 6000},   // the loaders' dialogs open at the ID they pass
+        {988, 6000, 1, 0, 0, 0, 6000},
     };
     // The instrument stays quiet, so its edit buffer's common part does not replace what was given.
     editor.sim().setSilent(true);

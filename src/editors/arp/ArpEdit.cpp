@@ -376,7 +376,9 @@ bool ArpEdit::Arrange_Arp_Mlt(Int zone)
     }
     setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(zone + 1));
     UpdateARP();
-    setHeld(true);
+    // The instrument keeps a beat count and a duration of 1 at least: a zone holding 0 in
+    // either (a multi made by the editor) holds nothing of the instrument's arpeggiator yet.
+    setHeld(v[1] >= 1 && v[2] >= 1);
     layoutFor(v[9]);
     if (v[9] == 1)
         fillSteps(count, rows);

@@ -68,7 +68,8 @@ NameHolds whatStandsAt(const std::string& path);
 // The sentence for a name a reader finds but cannot read as a file (a link to nothing there, a
 // pipe, a device, a folder); empty for nothing there and for a file.
 std::string unreadableNameText(const std::string& path);
-// The name a write uses until it is complete: the file's name with this suffix, in its folder.
+// The name a write uses until it is complete: the file's name with this suffix, in its folder;
+// a name too long to take the suffix is cut short and marked by a hash of the whole name first.
 inline constexpr const char* kTemporarySuffix = ".saving~";
 std::string temporaryNameOf(const std::string& path);
 // Removes the leftovers of writes that were killed part-way (files named with the temporary

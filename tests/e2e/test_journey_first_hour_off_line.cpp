@@ -17,6 +17,7 @@
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/Button_Class.h"
+#include "editors/arp/ArpEdit.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/FxbButtonClass.h"
@@ -362,6 +363,44 @@ TEST_F(FirstHour, InitialMultiOffLineSaysOnceThatItNeedsTheInstrument)
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
     EXPECT_EQ(D::CUR_SetNo, 128);
     EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+}
+
+// The zone arpeggiator window brought to the front after another zone was made current shows
+// that zone as the editor holds it: its number in the title, and the line that nothing has come
+// when the zone holds no arpeggiator (the zone shown before held one).
+TEST_F(FirstHour, TheZoneArpeggiatorActivatedOnAnotherZoneShowsThatZone)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    QvrGridControl& list = *bank->SpGrid;
+    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    ASSERT_FALSE(duplicateZoneOne(w).empty());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
+    // Zone 1 holds an arpeggiator (4 beats, duration 2), zone 2 none.
+    ASSERT_TRUE(multi.write_ZONE_Arp(0, 1, 4));
+    ASSERT_TRUE(multi.write_ZONE_Arp(0, 2, 2));
+    clickButton(*w.ButZ(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    clickButton(*w.Butt(6)); // "ARP"
+    ASSERT_TRUE(ArpEdit::isOpen());
+    ArpEdit& arp = *ArpEdit::existing();
+    EXPECT_EQ(arp.windowTitle(), "Arp Settings - Zone 1");
+    EXPECT_FALSE(arp.missingLine()->isVisibleTo(&arp));
+    // Zone 2 made current in the multi window, then the arpeggiator window to the front.
+    clickButton(*w.ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    arp.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return arp.isActiveWindow(); }));
+    EXPECT_EQ(arp.target(), 1);
+    EXPECT_EQ(arp.windowTitle(), "Arp Settings - Zone 2");
+    EXPECT_TRUE(arp.missingLine()->isVisibleTo(&arp));
+    arp.close();
 }
 
 // ---- The FX chain editor on a factory chain --------------------------------------------------------

@@ -94,6 +94,8 @@ private:
     void setHeld(bool held);
     // A program's arpeggiator as the edit buffer holds it, or the missing line.
     void showEditorsCopy();
+    // The zone's arpeggiator as the edit multi holds it, or the missing line.
+    void showZoneCopy();
     // Another channel (a zone in multi mode) made current: the program domain shows that
     // channel's arpeggiator, as Program Common shows its program.
     void followCurrentChannel();

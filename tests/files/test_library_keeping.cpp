@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace L = Lib_Prg_Module;
@@ -196,4 +197,26 @@ TEST_F(LibraryKeeping, AKillAfterAChangeWasSaidSavedLosesNothingSaved)
         EXPECT_GE(*f.steps.rbegin(), run.saved);
         EXPECT_EQ(int(f.steps.size()), *f.steps.rbegin());
     }
+}
+
+TEST_F(LibraryKeeping, TheWriterThreadReplacesTheFileKeepingItsModeAndLeavesNothingBeside)
+{
+    const std::string file = Default_Module::PREFER_FOLDER() + L::kLibraryFileName;
+    L::ClearLibrary();
+    ASSERT_TRUE(L::AppendImage(3, image("First", 3)));
+    L::LIB_PRG_On = true;
+    ASSERT_TRUE(L::SaveLibraryFile());
+    ASSERT_EQ(::chmod(file.c_str(), 0640), 0);
+    ASSERT_TRUE(L::AppendImage(3, image("Second", 24)));
+    L::keepLibraryNow();
+    L::finishLibraryWrites();
+    struct stat st {};
+    ASSERT_EQ(::stat(file.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    const auto text = platform::readWholeFile(file);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("Second"), std::string::npos);
+    for (const char* leftover : {"tmt.mprl.next~", "tmt.mprl.set"})
+        EXPECT_FALSE(platform::fileExists(Default_Module::PREFER_FOLDER() + leftover)) << leftover;
+    L::ClearLibrary();
 }

@@ -198,10 +198,16 @@ bool App::claimFolders()
 {
     std::string data = Default_Module::PREFER_FOLDER();
     data.pop_back();
-    foldersInUse_ = !folderClaim().claim({platform::applicationFolder(), data});
-    if (foldersInUse_)
-        platform::messageBox("Another Vorlan Editor is already using these folders: " + platform::applicationFolder() +
-                             " and " + data + ". This one closes without changing them.");
+    // The settings and the data may be one folder (an installed editor's settings go to the
+    // user's folder): it is claimed once.
+    platform::FolderClaim& claim = folderClaim();
+    foldersInUse_ = !claim.claim({platform::applicationFolder(), data});
+    if (foldersInUse_) {
+        const std::string holder = platform::lockHolderText(claim.holder());
+        platform::messageBox("Another Vorlan Editor is already using the folder " + claim.heldElsewhere() +
+                             (holder.empty() ? std::string() : " (" + holder + ")") +
+                             ". This one closes without changing it.");
+    }
     return !foldersInUse_;
 }
 

@@ -17,6 +17,7 @@
 #include "midi/Opcode_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>
@@ -540,6 +541,8 @@ void IOClass::storeObject(const platform::ByteBuffer& object)
     MonitorTap::objectStored(Ob_Type, object);
     if (Action_Type != kBankRun)
         TransferHooks::listChanged(Ob_Type);
+    if (Ob_Type == ObjProgramClass::kKind.typeCode)
+        StoredProgramViews::current()->programReceived(cur_ID);
 }
 
 void IOClass::nextAfterObject()

@@ -10,6 +10,8 @@
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
 #include "controls/ButtonFrame.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -430,6 +432,48 @@ TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasW
     EXPECT_EQ(editBuffer().ProgramName(), "Walk Keep");
     EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 9), "Walk Keep");
     EXPECT_FALSE(editBuffer().UnsavedEdits);
+}
+
+// The program the instrument plays on channel 1 at the first connect is one the editor does not
+// hold yet: its ID alone. Once a receive brings it in, the display shows its name, category
+// and layers, and the channel button its name, without EDIT.
+TEST_F(OnLineViews, TheProgramDisplayShowsTheChannelsProgramOnceAReceiveBringsIt)
+{
+    ASSERT_EQ(D::CUR_Prg[0], kPlaying);
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kPlaying)].OK());
+    EXPECT_EQ(programLine(0), "4098   ");
+    const ByteBuffer image = walkStrings();
+    sim().transferObjects[{138, int(kPlaying)}] = {"Warm Strings", image.mid(20, image.size() - 20)};
+
+    // MIDI > "Receive USER programs" for 4098 alone.
+    bool ran = false;
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            d.E_From->setText(QString::number(kPlaying));
+            d.E_To->setText(QString::number(kPlaying));
+            clickWidget(*d.StartCom);
+        },
+        ran);
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>& items) {
+        for (const auto& item : items)
+            if (item.caption == "Receive USER programs ")
+                return item.tag;
+        return Int(0);
+    });
+    clickWidget(*bank->mButMIDI);
+    Menu_Module::setMenuRunner(nullptr);
+    ASSERT_TRUE(ran) << "the receive dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[std::size_t(kPlaying)].OK(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_REC::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(kPlaying)];
+    ASSERT_EQ(p.FUN_Layer_Count(), 3);
+    EXPECT_EQ(programLine(0).substr(0, 19), "4098   Warm Strings");
+    EXPECT_EQ(programLine(1), Program_Banks_Module::categoryMain(p.CatM()));
+    EXPECT_EQ(programLine(2), Program_Banks_Module::categorySub(p.CatM(), p.CatS()));
+    EXPECT_EQ(programLine(3), "Layers: 3");
+    EXPECT_NE(bank->SETCHANNEL->ChanBut(0)->Caption().find("Warm Strings"), std::string::npos)
+        << bank->SETCHANNEL->ChanBut(0)->Caption();
 }
 
 TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceive)

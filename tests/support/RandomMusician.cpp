@@ -191,13 +191,20 @@ void answerMenuIfOpens(int choice, int tries = 40)
     });
 }
 
+// Which musician plays now: a timer one set finds it gone (its steps with it) once this moved on.
+int& musicianTurn()
+{
+    static int turn = 0;
+    return turn;
+}
+
 // A window with a loop of its own that a press opened (other than the write dialog, which its
 // answer closes) is closed by its close button once it shows, and the steps say so.
 void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
 {
-    const int turn = menuWatch();
-    QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn] {
-        if (turn != menuWatch())
+    const int turn = menuWatch(), musician = musicianTurn();
+    QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn, musician] {
+        if (turn != menuWatch() || musician != musicianTurn())
             return;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal)) {
@@ -1055,6 +1062,7 @@ MusicianSwitches MusicianSwitches::plus(const std::string& name) { return turned
 RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches)
     : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)
 {
+    turn_ = ++musicianTurn();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -1067,7 +1075,58 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
             held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
 }
 
-RandomMusician::~RandomMusician() { setQuestionAnswerer(nullptr); }
+RandomMusician::~RandomMusician()
+{
+    setQuestionAnswerer(nullptr);
+    ++musicianTurn();
+    ++menuWatch();
+}
+
+int RandomMusician::pick(int n)
+{
+    if (n <= 0)
+        return 0;
+    int drawn = 0;
+    if (replaying_) {
+        if (toDraw_.empty()) {
+            if (offPath_.empty())
+                offPath_ = "it draws more than the " + std::to_string(draws_.size()) + " recorded";
+        } else {
+            drawn = toDraw_.front();
+            toDraw_.erase(toDraw_.begin());
+            if (drawn < 0 || drawn >= n) {
+                if (offPath_.empty())
+                    offPath_ = "its recorded draw " + std::to_string(drawn) + " is not one of 0.." + std::to_string(n - 1);
+                drawn = std::clamp(drawn, 0, n - 1);
+            }
+        }
+    } else {
+        drawn = std::uniform_int_distribution<int>(0, n - 1)(rng_);
+    }
+    draws_.push_back(drawn);
+    return drawn;
+}
+
+std::string RandomMusician::chooseAnswer(const std::vector<std::string>& options)
+{
+    std::string chosen;
+    if (replaying_) {
+        if (toAnswer_.empty()) {
+            if (offPath_.empty())
+                offPath_ = "it meets a question it did not record";
+            chosen = std::find(options.begin(), options.end(), "Cancel") != options.end() ? "Cancel" : options.back();
+        } else {
+            chosen = toAnswer_.front();
+            toAnswer_.erase(toAnswer_.begin());
+            if (std::find(options.begin(), options.end(), chosen) == options.end() && offPath_.empty())
+                offPath_ = "its recorded answer \"" + chosen + "\" is not one this question offers";
+        }
+    } else {
+        chosen = options[std::size_t(std::uniform_int_distribution<int>(0, int(options.size()) - 1)(rng_))];
+    }
+    answers_.push_back(chosen);
+    return chosen;
+}
 
 // Questions: the one before a program replaces an edited one is answered Write (the write dialog
 // then cancelled), Discard or Cancel at random; the quit question is always declined; leaving
@@ -1077,9 +1136,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
     if (has("Write") && has("Discard") && has("Cancel")) {
-        static const char* const answers[] = {"Write", "Discard", "Cancel", "Discard", "Cancel"};
-        chosen = answers[pick(5)];
-        if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument)
+        chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
+        if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
         const std::size_t at = text.find("on channel ");
         const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;
@@ -1091,7 +1149,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         quitQuestion = text;
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (has("Stay in Multi Mode")) {
-        chosen = chance(50) ? "Discard" : "Stay in Multi Mode";
+        chosen = chooseAnswer({"Discard", "Stay in Multi Mode"});
     } else {
         for (const char* b : {"Cancel", "No", "OK"})
             if (has(b)) {
@@ -1108,7 +1166,9 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 // The write dialog a Write answer opens is cancelled once it shows (it runs its own loop).
 void RandomMusician::closeWriteDialogWhenShown(int tries)
 {
-    QTimer::singleShot(5, QApplication::instance(), [this, tries] {
+    QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_] {
+        if (turn != musicianTurn())
+            return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {
             steps_.push_back("    the write dialog: Cancel");
@@ -1210,7 +1270,8 @@ std::string RandomMusician::checkAll()
                        "), though no question was answered Discard";
         }
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
-            std::fprintf(stderr, "musician    channel %d: %s\n", int(ch + 1), whereChanged(was.bytes, now).c_str());
+            std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
+                         p->UnsavedEdits ? " (edited)" : "");
         was = {p->UnsavedEdits, now};
     }
     if (!quitQuestion.empty() && quitQuestion.rfind("Unsaved edits:", 0) == 0) {
@@ -1242,9 +1303,91 @@ std::string RandomMusician::report(const std::string& failure) const
         << " actions:\n";
     for (const std::string& s : steps_)
         out << "  " << s << "\n";
-    out << "failed: " << failure << "\n"
-        << "replay: VORLAN_MUSICIAN_SEED=" << seed_ << " VORLAN_MUSICIAN_ACTIONS=<n>\n";
+    out << "failed: " << failure << "\n";
+    if (!replaying_)
+        out << "replay: VORLAN_MUSICIAN_SEED=" << seed_ << " VORLAN_MUSICIAN_ACTIONS=" << recorded_.size() << "\n";
+    out << "recorded steps (a found case keeps these):\n";
+    for (const std::string& r : recorded_)
+        out << "        \"" << r << "\",\n";
     return out.str();
+}
+
+namespace {
+std::string stepLine(const std::string& row, const std::vector<int>& draws, const std::vector<std::string>& answers)
+{
+    std::string line = row + ":";
+    for (const int d : draws)
+        line += " " + std::to_string(d);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        line += (i == 0 ? " | " : ", ") + answers[i];
+    return line;
+}
+
+// A recorded step taken apart: the row's name, its draws and its answers.
+bool readStep(const std::string& line, std::string& row, std::vector<int>& draws, std::vector<std::string>& answers)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    row = line.substr(0, colon);
+    const std::size_t bar = line.find('|', colon);
+    std::istringstream numbers(line.substr(colon + 1, bar == std::string::npos ? std::string::npos : bar - colon - 1));
+    draws.clear();
+    answers.clear();
+    for (int d; numbers >> d;)
+        draws.push_back(d);
+    if (!numbers.eof())
+        return false;
+    if (bar != std::string::npos) {
+        std::string rest = line.substr(bar + 1);
+        for (std::size_t at = 0; at <= rest.size();) {
+            std::size_t comma = rest.find(',', at);
+            if (comma == std::string::npos)
+                comma = rest.size();
+            std::string a = rest.substr(at, comma - at);
+            while (!a.empty() && a.front() == ' ')
+                a.erase(a.begin());
+            while (!a.empty() && a.back() == ' ')
+                a.pop_back();
+            if (!a.empty())
+                answers.push_back(a);
+            at = comma + 1;
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::string RandomMusician::playOne(int n, const Row& row)
+{
+    mayDrop_.clear();
+    editing_.clear();
+    pending_.clear();
+    quitQuestion.clear();
+    draws_.clear();
+    answers_.clear();
+    const std::size_t before = steps_.size();
+    steps_.push_back(std::to_string(n) + ". " + row.name);
+    closeModalIfOpens(steps_);
+    std::string done = row.act(*this);
+    if (done.empty())
+        steps_.erase(steps_.begin() + std::ptrdiff_t(before));
+    else
+        steps_[before] = std::to_string(n) + ". " + done;
+    if (std::getenv("VORLAN_MUSICIAN_TRACE") && !done.empty())
+        std::fprintf(stderr, "musician %s\n", steps_[before].c_str());
+    return done;
+}
+
+// After an action: its deferred work settled, then every check. Empty when all held.
+std::string RandomMusician::afterAction()
+{
+    QApplication::processEvents();
+    const bool settled = settle();
+    ++menuWatch();
+    if (!settled)
+        return "the editor's deferred work never settled";
+    return checkAll();
 }
 
 std::string RandomMusician::play(int count)
@@ -1255,9 +1398,10 @@ std::string RandomMusician::play(int count)
     for (int n = 1; n <= count; ++n) {
         // Draw until an action can be done now; the draws are the seed's, so a replay does the same.
         std::string done;
+        const Row* row = nullptr;
         for (int tries = 0; tries < 50 && done.empty(); ++tries) {
-            int at = pick(total);
-            const Row* row = &actions().front();
+            int at = std::uniform_int_distribution<int>(0, total - 1)(rng_);
+            row = &actions().front();
             for (const Row& r : actions()) {
                 if (at < r.weight) {
                     row = &r;
@@ -1265,41 +1409,59 @@ std::string RandomMusician::play(int count)
                 }
                 at -= r.weight;
             }
-            mayDrop_.clear();
-            editing_.clear();
-            pending_.clear();
-            quitQuestion.clear();
-            const std::size_t before = steps_.size();
-            steps_.push_back(std::to_string(n) + ". " + row->name);
-            closeModalIfOpens(steps_);
-            done = row->act(*this);
-            if (done.empty())
-                steps_.erase(steps_.begin() + std::ptrdiff_t(before));
-            else
-                steps_[before] = std::to_string(n) + ". " + done;
+            done = playOne(n, *row);
         }
-        if (std::getenv("VORLAN_MUSICIAN_TRACE"))
-            std::fprintf(stderr, "musician %s\n", steps_.empty() ? "" : steps_.back().c_str());
-        QApplication::processEvents();
-        const bool settled = settle();
-        ++menuWatch();
-        if (!settled)
-            return report("the editor's deferred work never settled");
-        if (std::string failed = checkAll(); !failed.empty())
+        const std::string failed = afterAction();
+        if (!done.empty())
+            recorded_.push_back(stepLine(row->name, draws_, answers_));
+        if (!failed.empty())
             return report(failed);
     }
     return {};
 }
 
-std::vector<uint32_t> RandomMusician::seeds(int count)
+std::string RandomMusician::replay(const std::vector<std::string>& steps)
+{
+    replaying_ = true;
+    int n = 0;
+    for (const std::string& line : steps) {
+        ++n;
+        std::string name;
+        std::vector<int> draws;
+        std::vector<std::string> answers;
+        if (!readStep(line, name, draws, answers))
+            return report("recorded step " + std::to_string(n) + " (\"" + line + "\") does not read");
+        const auto row = std::find_if(actions().begin(), actions().end(), [&](const Row& r) { return name == r.name; });
+        if (row == actions().end())
+            return report("recorded step " + std::to_string(n) + " names no action row: \"" + name + "\"");
+        toDraw_ = draws;
+        toAnswer_ = answers;
+        offPath_.clear();
+        const std::string done = playOne(n, *row);
+        const std::string failed = done.empty() ? std::string() : afterAction();
+        recorded_.push_back(stepLine(row->name, draws_, answers_));
+        if (done.empty())
+            return report("recorded step " + std::to_string(n) + " (\"" + line +
+                          "\") cannot be done now: the replay left its recorded path");
+        if (!failed.empty())
+            return report(failed);
+        if (offPath_.empty() && !toDraw_.empty())
+            offPath_ = "it leaves " + std::to_string(toDraw_.size()) + " recorded draws undrawn";
+        if (offPath_.empty() && !toAnswer_.empty())
+            offPath_ = "the question answered \"" + toAnswer_.front() + "\" is not asked";
+        if (!offPath_.empty())
+            return report("the replay left its recorded path at step " + std::to_string(n) + " (\"" + line +
+                          "\"): " + offPath_);
+    }
+    return {};
+}
+
+uint32_t RandomMusician::freshSeed()
 {
     if (const char* s = std::getenv("VORLAN_MUSICIAN_SEED"); s && *s)
-        return {uint32_t(std::strtoul(s, nullptr, 10))};
+        return uint32_t(std::strtoul(s, nullptr, 10));
     std::random_device device;
-    std::vector<uint32_t> fresh;
-    for (int i = 0; i < count; ++i)
-        fresh.push_back(device() % 1000000);
-    return fresh;
+    return device() % 1000000;
 }
 
 int RandomMusician::actionCount(int otherwise)

@@ -493,6 +493,30 @@ void BankCont::showRenamed()
     SpGrid->reDraw(false);
 }
 
+void BankCont::showReceivedProgram(Int id)
+{
+    if (id < 0 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Program[std::size_t(id)].OK())
+        return;
+    for (Int channel = 0; channel < 16; ++channel) {
+        if (D::CUR_Prg[std::size_t(channel)] != id)
+            continue;
+        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+        const bool edited = buffer && buffer->UnsavedEdits;
+        if (channel == D::CUR_CHANNEL && !edited) {
+            const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+            auto captions = Mtn_Program_Setup_Module::programCaptions(id);
+            // The stored name is padded with blanks; the display shows the name as the edit
+            // buffer names it.
+            while (captions[0].size() > Mtn_Program_Setup_Module::BANKNOPROGNO(id).size() && captions[0].back() == ' ')
+                captions[0].pop_back();
+            showProgram(channel, id, captions, p.CatM(), p.CatS());
+        } else if (ButtonChanClass* b = SETCHANNEL ? SETCHANNEL->ChanBut(channel) : nullptr) {
+            b->setCaption(Mtn_Program_Setup_Module::channelCaption(channel, id));
+            b->reDraw(false);
+        }
+    }
+}
+
 void BankCont::RenameProgramHere_prg()
 {
     const Int id = D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];

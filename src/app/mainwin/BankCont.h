@@ -90,6 +90,10 @@ private:
     void openRename(LCDClass& display, const std::string& kind, Int id, const std::string& name);
     // Both name displays and lists again, after the box has applied a name.
     void showRenamed();
+    // A stored program just received: the channels that play it name it on their buttons, and
+    // the name display shows it when it is the current channel's (unless that channel's edit
+    // buffer holds unsaved edits, which the display keeps showing).
+    void showReceivedProgram(Int id);
     // The band with its bars, the display frame, the glass, the logos and (in program mode) the
     // instrument's front: drawn once per size, mode and places of the name display and the front,
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
@@ -123,6 +127,7 @@ private:
     struct StoredPrograms : StoredProgramViews {
         BankCont* bank = nullptr;
         void redrawProgramGrid() override;
+        void programReceived(Int id) override { bank->showReceivedProgram(id); }
     };
     StoredPrograms storedPrograms_;
     ViewRegistration<StoredProgramViews> storedProgramsRegistration_{&storedPrograms_};

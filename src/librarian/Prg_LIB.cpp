@@ -620,12 +620,12 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             break;
         }
         ++written;
-    }
-    StoredProgramViews::current()->redrawProgramGrid();
-    PRGGrid->PaintMe();
-    // The main window lists the user programs with what was written, as after every write.
-    if (written > 0)
+        // Each program the store took shows at once: in every list of stored programs, and in the
+        // main window's list of user programs and its display, as after every write.
+        StoredProgramViews::current()->redrawProgramGrid();
         MainWindowSeam::storedProgramsWritten();
+    }
+    PRGGrid->PaintMe();
     if (!missing.empty())
         platform::messageBox("The instrument did not take every program; these were not written: " + missing +
                              ". The bank keeps what it held there.");

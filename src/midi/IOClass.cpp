@@ -14,6 +14,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
 #include "midi/Opcode_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
@@ -541,6 +542,7 @@ void IOClass::storeObject(const platform::ByteBuffer& object)
     MonitorTap::objectStored(Ob_Type, object);
     if (Action_Type != kBankRun)
         TransferHooks::listChanged(Ob_Type);
+    PendingWrite::objectReadBack(Ob_Type, cur_ID);
     if (Ob_Type == ObjProgramClass::kKind.typeCode)
         StoredProgramViews::current()->programReceived(cur_ID);
 }

@@ -371,6 +371,26 @@ TEST_F(OnLineViews, TheChannelMixerBringsTheWholeProgramAChannelPlays)
     MixerP::instance().close();
 }
 
+// The instrument answers two channels' requests with an error: the mixer goes on with the
+// others and its status says which channels the instrument refused, never that it did not answer.
+TEST_F(OnLineViews, TheChannelMixerSaysWhichChannelsTheInstrumentRefused)
+{
+    sim().dumpErrors[{2, 0, 2, 0, 0}] = 5;
+    sim().dumpErrors[{2, 0, 6, 0, 0}] = 5;
+    choose("SETUPEDITMixer");
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received > 0 && !Mix_Module::receiving(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(Mix_Module::progress().received, 16) << "the mixer stopped at a refused channel";
+    const std::string status = MixerP::instance().Mix().statusText();
+    EXPECT_EQ(status.find("did not answer"), std::string::npos) << status;
+    EXPECT_NE(status.find("refused"), std::string::npos) << status;
+    EXPECT_NE(status.find("channels 3 and 7"), std::string::npos) << status;
+    EXPECT_NE(status.find("error 5"), std::string::npos) << status;
+    EXPECT_TRUE(InstrumentPresence::offLine() == false) << "an error reply is an answer";
+    MixerP::instance().close();
+}
+
 TEST_F(OnLineViews, InMultiModeTheChannelMixerBringsTheProgramTheZonePlays)
 {
     // The instrument's edit multi's first zone (on channel 1) plays a program it stores under a

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "controls/ControlHost.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -139,6 +140,8 @@ void Edit_Layer(Int channel, Int layer, bool show)
         return;
     D::CUR_LAYER = layer;
     if (show) {
+        // The window's pages are drawn with the layer in place, once, by the paint that shows them.
+        ControlHost::RepaintBatch batch;
         LAYR& w = LAYR::instance();
         w.show();
         w.raise();

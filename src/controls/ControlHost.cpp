@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 // The union of the rectangles, joined in pairs and the pairs' unions in pairs again, so many
@@ -43,6 +44,19 @@ std::vector<ControlHost*>& batched()
 {
     static std::vector<ControlHost*> hosts;
     return hosts;
+}
+// Whether a skin is opaque throughout, each picture read once: the pages of a window share a few
+// skins, set again at each opening. (A picture changed in place gets a new cache key.)
+bool skinIsOpaque(const QImage& skin)
+{
+    static std::unordered_map<qint64, bool> known;
+    if (auto it = known.find(skin.cacheKey()); it != known.end())
+        return it->second;
+    if (known.size() > 256)
+        known.clear();
+    const bool opaque = controls::everyPixelOpaque(skin);
+    known.emplace(skin.cacheKey(), opaque);
+    return opaque;
 }
 } // namespace
 
@@ -128,7 +142,7 @@ void ControlHost::setSkin(QImage skin)
 {
     // An opaque skin is kept without alpha, so laying it is a copy rather than a blend, and the
     // ground under it need not be filled first.
-    skinOpaque_ = !skin.isNull() && controls::everyPixelOpaque(skin);
+    skinOpaque_ = !skin.isNull() && skinIsOpaque(skin);
     skin_ = skinOpaque_ ? skin.convertToFormat(QImage::Format_RGB32) : std::move(skin);
     wholeKept_ = false;
     repaintAll();

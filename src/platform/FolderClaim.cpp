@@ -102,7 +102,12 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
             continue;
         }
         if (!writable) {
+            // A stale lock file this user may not write (another user's, in a folder both may
+            // write) goes, while its lock is held, and a new one is made in its place.
+            const bool removed = ::unlink(path.c_str()) == 0;
             ::close(fd);
+            if (removed)
+                continue;
             return Outcome::NotLockable;
         }
         // Whatever the file held before (a crashed editor's, an empty or a foreign one) is ours now.

@@ -81,6 +81,12 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
         const bool writable = fd >= 0;
         // A folder that takes no writes (a lock file left on a read-only drive) is still asked
         // whether a running editor holds it.
+        // A link planted under the lock's name is removed, never followed.
+        if (!writable && errno == ELOOP) {
+            if (::unlink(path.c_str()) == 0)
+                continue;
+            return Outcome::NotLockable;
+        }
         if (!writable)
             fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)

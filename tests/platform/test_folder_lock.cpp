@@ -121,6 +121,22 @@ TEST(FolderLock, ALiveEditorsFolderIsRefusedNamingOnlyThatFolderAndThatEditor)
     EXPECT_TRUE(onlyFree.claim({freeFolder}));
 }
 
+TEST(FolderLock, ALinkUnderTheLocksNameIsReplacedNeverFollowed)
+{
+    QTemporaryDir dir, elsewhere;
+    const std::string folder = dir.path().toStdString();
+    const std::string target = elsewhere.path().toStdString() + "/precious";
+    ASSERT_TRUE(platform::writeWholeFile(target, "keep"));
+    ASSERT_EQ(::symlink(target.c_str(), lockIn(folder).c_str()), 0);
+    platform::FolderClaim claim;
+    EXPECT_TRUE(claim.claim({folder}));
+    EXPECT_TRUE(claim.holds());
+    EXPECT_EQ(platform::whatStandsAt(lockIn(folder)), platform::NameHolds::File);
+    EXPECT_EQ(platform::readWholeFile(target), "keep");
+    platform::FolderClaim second;
+    EXPECT_FALSE(second.claim({folder}));
+}
+
 TEST(FolderLock, AQLockFileHoldersFolderIsRefused)
 {
     QTemporaryDir dir;

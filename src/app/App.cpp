@@ -203,10 +203,11 @@ bool App::claimFolders()
     platform::FolderClaim& claim = folderClaim();
     foldersInUse_ = !claim.claim({platform::applicationFolder(), data});
     if (foldersInUse_) {
+        // The folder on a line of its own, so the box never breaks it at a slash.
         const std::string holder = platform::lockHolderText(claim.holder());
-        platform::messageBox("Another Vorlan Editor is already using the folder " + claim.heldElsewhere() +
-                             (holder.empty() ? std::string() : " (" + holder + ")") +
-                             ". This one closes without changing it.");
+        platform::messageBox("Another Vorlan Editor is already using the folder\n" + claim.heldElsewhere() + "\n" +
+                             (holder.empty() ? std::string() : "It runs as " + holder + ". ") +
+                             "This one closes without changing the folder.");
     }
     return !foldersInUse_;
 }

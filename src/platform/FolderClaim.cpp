@@ -81,6 +81,12 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
         const bool writable = fd >= 0;
         // A folder that takes no writes (a lock file left on a read-only drive) is still asked
         // whether a running editor holds it.
+        // A link planted under the lock's name is removed, never followed.
+        if (!writable && errno == ELOOP) {
+            if (::unlink(path.c_str()) == 0)
+                continue;
+            return Outcome::NotLockable;
+        }
         if (!writable)
             fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)
@@ -102,7 +108,12 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
             continue;
         }
         if (!writable) {
+            // A stale lock file this user may not write (another user's, in a folder both may
+            // write) goes, while its lock is held, and a new one is made in its place.
+            const bool removed = ::unlink(path.c_str()) == 0;
             ::close(fd);
+            if (removed)
+                continue;
             return Outcome::NotLockable;
         }
         // Whatever the file held before (a crashed editor's, an empty or a foreign one) is ours now.

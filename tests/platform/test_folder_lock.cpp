@@ -121,6 +121,22 @@ TEST(FolderLock, ALiveEditorsFolderIsRefusedNamingOnlyThatFolderAndThatEditor)
     EXPECT_TRUE(onlyFree.claim({freeFolder}));
 }
 
+TEST(FolderLock, ALinkUnderTheLocksNameIsReplacedNeverFollowed)
+{
+    QTemporaryDir dir, elsewhere;
+    const std::string folder = dir.path().toStdString();
+    const std::string target = elsewhere.path().toStdString() + "/precious";
+    ASSERT_TRUE(platform::writeWholeFile(target, "keep"));
+    ASSERT_EQ(::symlink(target.c_str(), lockIn(folder).c_str()), 0);
+    platform::FolderClaim claim;
+    EXPECT_TRUE(claim.claim({folder}));
+    EXPECT_TRUE(claim.holds());
+    EXPECT_EQ(platform::whatStandsAt(lockIn(folder)), platform::NameHolds::File);
+    EXPECT_EQ(platform::readWholeFile(target), "keep");
+    platform::FolderClaim second;
+    EXPECT_FALSE(second.claim({folder}));
+}
+
 TEST(FolderLock, AQLockFileHoldersFolderIsRefused)
 {
     QTemporaryDir dir;
@@ -181,6 +197,37 @@ TEST(FolderLock, WhatALockFileSaysOfItsHolder)
     EXPECT_EQ(platform::lockHolderText(platform::LockHolder{4711, "Vorlan Editor", "far-away"}),
               "process 4711 on the computer \"far-away\"");
     EXPECT_EQ(platform::lockHolderText(std::nullopt), "");
+}
+
+} // namespace
+
+namespace {
+
+// A stale lock file another user left (which this user may not write) in a folder both may
+// write: it is replaced by one of this user's. The claim runs in a child process, as the
+// unprivileged user "nobody" when the tests run as root (root writes any file).
+TEST(FolderLock, AnotherUsersStaleLockFileInASharedFolderIsReplaced)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    ASSERT_TRUE(platform::writeWholeFile(lockIn(folder), "4711\nVorlan Editor\nstudio\n"));
+    ASSERT_EQ(::chmod(lockIn(folder).c_str(), 0444), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        if (::open(lockIn(folder).c_str(), O_RDWR) >= 0)
+            ::_exit(4); // the file is this user's to write: nothing to show
+        platform::FolderClaim claim;
+        const bool claimed = claim.claim({folder}) && claim.holds() &&
+                             platform::readWholeFile(lockIn(folder)) == platform::lockFileText();
+        ::_exit(claimed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 } // namespace

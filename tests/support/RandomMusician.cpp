@@ -52,6 +52,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -241,6 +242,36 @@ bool fromMenu(const char* menu, const char* item)
     return chosen;
 }
 
+// An edit buffer's parts by name, as bytes: its name, common, organ part (of an organ program)
+// and each layer.
+RandomMusician::Parts partsOf(const MtnProgClass& p)
+{
+    RandomMusician::Parts parts{
+        {"name", p.pName}, {"common", p.DAT_C.toString()}, {"organ", p.Zuvon ? "Z" + p.DAT_K.toString() : "-"}};
+    const Int layers = std::clamp<Int>(p.ProgramLayerNo, 0, MtnProgClass::kMaxLayers);
+    for (Int l = 0; l < layers; ++l)
+        parts.push_back({"layer " + std::to_string(l + 1), p.LAY_X[std::size_t(l)].MLbL.toString()});
+    return parts;
+}
+
+// Where two fingerprints differ: the part and its first differing byte.
+std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::Parts& b)
+{
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size())
+            return "the layer count";
+        const std::string &x = a[i].second, &y = b[i].second;
+        if (x == y)
+            continue;
+        std::size_t k = 0;
+        while (k < x.size() && k < y.size() && x[k] == y[k])
+            ++k;
+        return a[i].first + ", byte " + std::to_string(k) + " (" + (k < x.size() ? std::to_string(uint8_t(x[k])) : "-") +
+               " -> " + (k < y.size() ? std::to_string(uint8_t(y[k])) : "-") + ")";
+    }
+    return "nowhere";
+}
+
 // The multi window's zone edit menu, and the item whose caption starts with `caption`.
 bool zoneEditItem(const std::string& caption)
 {
@@ -310,7 +341,7 @@ std::string switchChannel(RandomMusician& m)
         ctl::click(row, 40, row.height() / 2);
         return "zone row " + std::to_string(zone + 1) + " in the main window";
     }
-    const Int channel = m.pick(4);
+    const Int channel = m.pick(16);
     clickButton(*b.ButCHN);
     ChannelCon& bar = *b.SETCHANNEL;
     if (!bar.isVisible())
@@ -367,7 +398,7 @@ MixerMtnClass* openMixer()
 std::string pickOnMixerStrip(RandomMusician& m)
 {
     const Int id = someProgram(m);
-    const Int channel = multiMode() ? current() : m.pick(4);
+    const Int channel = multiMode() ? current() : m.pick(16);
     if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
         return {};
     MixerMtnClass* mix = openMixer();
@@ -889,6 +920,7 @@ std::string staleControl(QWidget& window, const std::string& what)
     for (ControlHost* host : hosts) {
         if (!host->isVisible())
             continue;
+        (void)host->backBuffer(); // its controls take their values as it comes into sight
         for (QvrVirPRGCont* c : host->controls()) {
             auto* control = dynamic_cast<Control*>(c);
             if (!control || !control->Visible)
@@ -898,6 +930,70 @@ std::string staleControl(QWidget& window, const std::string& what)
                 return what + "'s " + describe(*host, *control) + " shows " + std::to_string(control->mValue) +
                        ", channel " + std::to_string(current() + 1) + "'s edit buffer holds " + std::to_string(own);
         }
+    }
+    return {};
+}
+
+// Every shown control of the program windows against what it reads from the current channel's
+// edit buffer (layer controls from the current layer): Program Common, the layer window's
+// standard or FM pages, the organ window.
+std::string programWindowControls(RandomMusician&)
+{
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    if (PrgCOMM::isOpen() && !p->Zuvon && !PrgCOMM::instance().padsOn())
+        if (std::string s = staleControl<QvrVirPRGCont>(PrgCOMM::instance(), "Program Common"); !s.empty())
+            return s;
+    if (LAYR::isOpen() && !p->Zuvon && D::CUR_LAYER >= 0 && D::CUR_LAYER < p->ProgramLayerNo &&
+        LAYR::instance().FM == p->is_FML(D::CUR_LAYER))
+        if (std::string s = staleControl<QvrVirPRGCont>(LAYR::instance(), "the layer window"); !s.empty())
+            return s;
+    if (ZuvWin::isOpen() && p->Zuvon)
+        if (std::string s = staleControl<QvrVirPRGCont>(*ZuvWin::existing(), "the organ window"); !s.empty())
+            return s;
+    return {};
+}
+
+// On the instrument, what each channel (in multi mode each zone) plays against its edit buffer:
+// every edit the windows show reached it, every pick and zone change too.
+std::string instrumentCopy(RandomMusician& m)
+{
+    if (!m.onInstrument() || !m.switches().instrumentCopy)
+        return {};
+    Int channels = 16;
+    if (multiMode()) {
+        MultiClass* multi = editMulti();
+        if (!multi || !multi->Calculate_Offsets())
+            return {};
+        channels = std::min<Int>(16, multi->read_ZONE_COUNT());
+    }
+    for (Int ch = 0; ch < channels; ++ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        if (!p || !p->holdsProgram())
+            continue;
+        const std::string who = std::string(multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
+                                shown(p->ProgramName()) + "\")";
+        const auto heard = m.editor().sim().editPrograms.find(int(ch));
+        if (heard == m.editor().sim().editPrograms.end() || heard->second.empty())
+            return "the instrument holds no program for " + who;
+        MtnProgClass copy;
+        try {
+            ObjProgramClass stored;
+            stored.CopyFrom(heard->second);
+            copy.CopyFrom_Obj(stored);
+        } catch (const std::exception& e) {
+            return "the instrument's program for " + who + " does not read: " + e.what();
+        }
+        RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
+        // An organ program plays its organ part; the windows show no layer of it.
+        if (p->Zuvon && copy.Zuvon) {
+            mine.resize(std::min<std::size_t>(mine.size(), 3));
+            theirs.resize(std::min<std::size_t>(theirs.size(), 3));
+        }
+        if (mine != theirs)
+            return "the instrument plays \"" + shown(copy.ProgramName()) + "\" for " + who + ", differing at " +
+                   whereChanged(theirs, mine) + " (the instrument's -> the buffer's)";
     }
     return {};
 }
@@ -1027,6 +1123,7 @@ const std::vector<Check>& checks()
         {"the channel mixer", channelMixer},   {"the librarian", librarian},          {"the multi window", multiWindow},
         {"the arpeggiator window", arpeggiatorWindow}, {"the pads page", padsPage}, {"the CC step sequencer", ccSequencer},
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
+        {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
     };
     return rows;
 }
@@ -1046,6 +1143,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
     {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
     {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
+    {"instrumentCopy", &MusicianSwitches::instrumentCopy},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1185,40 +1283,25 @@ RandomMusician::Parts RandomMusician::fingerprint(Int channel) const
     const MtnProgClass* p = editBuffer(channel);
     if (!p)
         return {};
-    Parts parts{{"name", p->pName}, {"common", p->DAT_C.toString()}, {"organ", (p->Zuvon ? "Z" : "-") + p->DAT_K.toString()}};
-    const Int layers = std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers);
-    for (Int l = 0; l < layers; ++l)
-        parts.push_back({"layer " + std::to_string(l + 1), p->LAY_X[std::size_t(l)].MLbL.toString()});
+    Parts parts = partsOf(*p);
+    // An organ program is its organ part: the instrument's copy of one carries layer bytes the
+    // stored image does not, and no window shows them.
+    if (p->Zuvon)
+        parts.resize(std::min<std::size_t>(parts.size(), 3));
     return parts;
 }
 
 namespace {
-// Whether a buffer still holds the program and the edit it held: off line byte for byte, on the
-// instrument by name and layer count.
-bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool onInstrument)
+// Whether a buffer still holds the program and the edit it held, byte for byte; by name and
+// layer count only where a window's request may bring back an instrument's copy that missed an
+// edit (on the instrument while the instrument check waits on its mends).
+bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool byNameOnly)
 {
-    if (!onInstrument)
+    if (!byNameOnly)
         return was == now;
     return was.size() == now.size() && !was.empty() && was[0] == now[0];
 }
 
-// Where two fingerprints differ: the part and its first differing byte.
-std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::Parts& b)
-{
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (i >= a.size() || i >= b.size())
-            return "the layer count";
-        const std::string &x = a[i].second, &y = b[i].second;
-        if (x == y)
-            continue;
-        std::size_t k = 0;
-        while (k < x.size() && k < y.size() && x[k] == y[k])
-            ++k;
-        return a[i].first + ", byte " + std::to_string(k) + " (" + (k < x.size() ? std::to_string(uint8_t(x[k])) : "-") +
-               " -> " + (k < y.size() ? std::to_string(uint8_t(y[k])) : "-") + ")";
-    }
-    return "nowhere";
-}
 } // namespace
 
 void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
@@ -1264,7 +1347,7 @@ std::string RandomMusician::checkAll()
                 return "the edit of " + who + " is no longer marked edited, though no question was answered Discard";
             // On the instrument a window's request brings the instrument's copy back, which is
             // the same program and edit but not always the same bytes in every field.
-            const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_);
+            const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_ && !switches_.instrumentCopy);
             if (!edits && !sameProgram)
                 return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
                        "), though no question was answered Discard";

@@ -56,8 +56,18 @@ struct MusicianSwitches {
     // channel plays program mode's program until the editor sends it the buffer, and a later
     // request of the channel's program (the channel mixer's) brings the edit back.
     bool leaveMultiModeWithEditsOnTheInstrument = true;
-    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true}; }
-    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false}; }
+    // After every action on the instrument, each channel's (each zone's) program on the instrument
+    // against its edit buffer, byte for byte, and an edited buffer byte for byte against itself
+    // (else by name and layer count). Off while what it meets waits on a mend: a layer's
+    // Alt Method on the key map page reaches the buffer but not the instrument's copy; after
+    // leaving multi mode with the multi discarded, a channel whose program mode edit was
+    // discarded in multi mode plays that edit on the instrument while its buffer holds the stored
+    // program; a layer edit on the envelope pages missing from the instrument's copy, which the
+    // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
+    // other zone's copy.
+    bool instrumentCopy = false;
+    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true, true}; }
+    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false, false}; }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);

@@ -109,6 +109,8 @@ void Edit_Program(Int channel, bool show)
             program->Bring_Program(ch);
         return;
     }
+    // The window's panels in sight are drawn once, with the program in place.
+    ControlHost::RepaintBatch batch(true);
     if (organOn(ch)) {
         D::CUR_LAYER = 0;
         // The standard program's windows do not show an organ program.
@@ -140,8 +142,8 @@ void Edit_Layer(Int channel, Int layer, bool show)
         return;
     D::CUR_LAYER = layer;
     if (show) {
-        // The window's pages are drawn with the layer in place, once, by the paint that shows them.
-        ControlHost::RepaintBatch batch;
+        // The window's pages in sight are drawn once, with the layer in place.
+        ControlHost::RepaintBatch batch(true);
         LAYR& w = LAYR::instance();
         w.show();
         w.raise();

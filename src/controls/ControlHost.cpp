@@ -40,6 +40,7 @@ QRegion unionOf(const std::vector<QRect>& rects)
 // A whole repaint limited to what changed clips to at most this many rectangles.
 constexpr int kMostParts = 96;
 int batchDepth = 0;
+bool drawShownAtClose = false;
 std::vector<ControlHost*>& batched()
 {
     static std::vector<ControlHost*> hosts;
@@ -73,17 +74,28 @@ ControlHost::~ControlHost()
     hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }
 
-ControlHost::RepaintBatch::RepaintBatch() { ++batchDepth; }
+ControlHost::RepaintBatch::RepaintBatch(bool drawShown)
+{
+    ++batchDepth;
+    drawShownAtClose = drawShownAtClose || drawShown;
+}
 
 ControlHost::RepaintBatch::~RepaintBatch()
 {
     if (--batchDepth > 0)
         return;
-    // The pages asked are drawn by their own next paint (catchUp), the one that shows them.
+    const bool drawShown = drawShownAtClose;
+    drawShownAtClose = false;
+    // The pages asked are drawn by their own next paint (catchUp), the one that shows them; for a
+    // window being shown, those in sight now.
     std::vector<ControlHost*> hosts;
     hosts.swap(batched());
-    for (ControlHost* host : hosts)
-        host->update();
+    for (ControlHost* host : hosts) {
+        if (drawShown && host->stale_ && host->window()->isVisible() && !host->outOfSight())
+            host->paintWhole();
+        else
+            host->update();
+    }
 }
 
 bool ControlHost::deferRepaint()

@@ -546,23 +546,23 @@ void BankCont::paintEvent(QPaintEvent* e)
     const QRect front = frontPanelRect();
     const QRect display = displayFrameRect();
     const bool program = Win_Manage_Module::Mtn_Mode == 0;
-    if (backdrop_.picture().size() != size() || backdropProgram_ != program || backdropFront_ != front ||
-        backdropDisplay_ != display || backdropPictures_ != ControlPictures::generation()) {
+    Backdrop& backdrop = backdrops_[program ? 1 : 0];
+    if (backdrop.picture.picture().size() != size() || backdrop.front != front || backdrop.display != display ||
+        backdrop.pictures != ControlPictures::generation()) {
         QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter b(&picture);
         drawBackdrop(b, program);
         b.end();
-        backdrop_.set(picture);
-        backdropProgram_ = program;
-        backdropFront_ = front;
-        backdropDisplay_ = display;
-        backdropPictures_ = ControlPictures::generation();
+        backdrop.picture.set(picture);
+        backdrop.front = front;
+        backdrop.display = display;
+        backdrop.pictures = ControlPictures::generation();
     }
     // The backdrop is the whole browser: its ground, the band, the display frame and the front
     // picture; only the area asked for is laid.
     QPainter p(this);
-    backdrop_.draw(p, e->rect());
+    backdrop.picture.draw(p, e->rect());
 }
 
 void BankCont::drawBackdrop(QPainter& p, bool program)

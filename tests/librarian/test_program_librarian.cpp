@@ -753,6 +753,7 @@ TEST_F(ProgramLibrarian, EachChangeReachesTheLibraryFileSoonWithoutQuittingAndAB
     w->menuItemChosen("mnuLibDelete");
     ASSERT_EQ(L::TotalPrograms(), 3);
     EXPECT_TRUE(testsupport::pumpUntil([] { return recordsIn(libraryFile()) == 3; }, 10000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !L::libraryWritePending(); }, 10000));
     EXPECT_EQ(libraryFile().find("Kept At Once"), std::string::npos);
 
     // What the file holds is the library as the next start reads it.

@@ -72,9 +72,15 @@ TEST(LibraryKeepingChild, Run)
             ::kill(::getpid(), SIGKILL);
     });
     for (int n = 1;; ++n) {
-        ObjProgramClass p;
-        p.DATA = image("Step " + std::to_string(n), kKept + n);
-        ASSERT_TRUE(L::AddPresetToLibLg(p, p.CatM()));
+        if (n <= 50) {
+            ObjProgramClass p;
+            p.DATA = image("Step " + std::to_string(n), kKept + n);
+            ASSERT_TRUE(L::AddPresetToLibLg(p, p.CatM()));
+        } else {
+            // From here on the library keeps its size: the first kept program is renamed.
+            L::Entry(0, 0).ReName(platform::ByteBuffer::fromString("Kept again " + std::to_string(n)));
+            L::EntriesChanged(0);
+        }
         L::Changed();
         if (killWrite == 0 && n > 3) {
             // Changing on, faster than the file is written.

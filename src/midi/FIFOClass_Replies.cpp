@@ -4,6 +4,7 @@
 
 #include "midi/FXTransferView.h"
 #include "midi/Error_Handlers.h"
+#include "midi/Mix_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/Opcode_Module.h"
 #include "midi/PendingWrite.h"
@@ -14,6 +15,7 @@
 #include <QtGlobal>
 
 namespace {
+constexpr FIFOClass::Int kProgramType = 2;
 constexpr FIFOClass::Int kSetupType = 11;
 constexpr FIFOClass::Int kFXChainType = 13;
 } // namespace
@@ -63,6 +65,9 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         // its window closes and nothing is copied.
         if (type == kSetupType && NewMLTModule::RecMLT_ON)
             ReceiveHooks::setupTransferError();
+        // The channel mixer's chain hears that the instrument refused the channel it asked for.
+        if (type == kProgramType && id == 0 && part == 0)
+            Mix_Module::commonPartRefused(slot, mode);
         ReceiveHooks::refusal(bufferText);
         return;
     }

@@ -24,6 +24,15 @@ platform::ByteBuffer unpacked(const std::string& data)
 }
 } // namespace
 
+namespace {
+// A whole stored program of a bank run goes into the store, and the views that name it show it.
+void storeBankProgram(FIFOClass::Int id, MtnProgClass& p)
+{
+    Declaration_Module::MtnOBJ().Program[id].CopyFrom(p.Render_Obj());
+    StoredProgramViews::current()->programReceived(id);
+}
+} // namespace
+
 void FIFOClass::startBankObject(Int id)
 {
     bankId_ = id;
@@ -70,7 +79,7 @@ void FIFOClass::ReceiveROM_Program(const std::string& bufferText, Int id, Int pa
         p.DAT_C = common;
         p.ProgramLayerNo = std::min<Int>(common.byte(35), MtnProgClass::kMaxLayers);
         if (p.ProgramLayerNo == 0) {
-            Declaration_Module::MtnOBJ().Program[id].CopyFrom(p.Render_Obj());
+            storeBankProgram(id, p);
             finishBankObject("Program");
         } else {
             DumpReq_Module::ASK_PROGRAM_LAYER(id, 0, 0);
@@ -89,7 +98,7 @@ void FIFOClass::ReceiveROM_Program(const std::string& bufferText, Int id, Int pa
             DumpReq_Module::ASK_PROGRAM_LAYER(id, 0, sub + 1);
             requestSent();
         } else {
-            Declaration_Module::MtnOBJ().Program[id].CopyFrom(p.Render_Obj());
+            storeBankProgram(id, p);
             finishBankObject("Program");
         }
     }

@@ -14,9 +14,11 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
 #include "midi/Opcode_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 
 #include <QLabel>
@@ -540,6 +542,9 @@ void IOClass::storeObject(const platform::ByteBuffer& object)
     MonitorTap::objectStored(Ob_Type, object);
     if (Action_Type != kBankRun)
         TransferHooks::listChanged(Ob_Type);
+    PendingWrite::objectReadBack(Ob_Type, cur_ID);
+    if (Ob_Type == ObjProgramClass::kKind.typeCode)
+        StoredProgramViews::current()->programReceived(cur_ID);
 }
 
 void IOClass::nextAfterObject()

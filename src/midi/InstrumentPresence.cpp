@@ -4,6 +4,7 @@
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
@@ -172,6 +173,7 @@ void sendPendingEdits()
         return; // off line again before the turn came
     std::vector<std::size_t> channels;
     bool multiEdited = false;
+    const bool backFromOffLine = g_wentOffLine;
     if (g_wentOffLine) {
         g_wentOffLine = false;
         const std::array<uint64_t, 16> then = g_editsWhenHeard;
@@ -189,6 +191,18 @@ void sendPendingEdits()
     noteEditsHeard();
     g_partMessages = std::move(parts);
     sendEdits(channels, multiEdited);
+    if (!backFromOffLine)
+        return;
+    // A written program or multi whose read back the off-line spell cut short is asked for
+    // again, after what the instrument is being sent.
+    auto askAgain = [] {
+        if (!g_noAnswer)
+            PendingWrite::askUnreadAgain();
+    };
+    if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
+        Write_Module::SendSpool->WhenAllConfirmed(askAgain);
+    else
+        askAgain();
 }
 
 platform::Timer& resendTimer()

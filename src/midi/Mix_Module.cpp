@@ -4,7 +4,9 @@
 #include "model/Global_Module.h"
 #include "platform/Timer.h"
 
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 namespace Mix_Module {
 
@@ -17,6 +19,33 @@ namespace {
 Int waiting = -1;
 int triesLeft = 0;
 Progress state;
+// The channels whose request the instrument answered with an error reply, and the codes.
+std::vector<Int> refusedChannels;
+std::vector<Int> refusalCodes;
+
+// "channel 3" / "channels 3 and 7" / "channels 1, 3 and 7"; the numbers as the musician counts.
+std::string listed(const std::vector<Int>& values, const char* one, const char* several)
+{
+    std::string text = values.size() == 1 ? one : several;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        text += i == 0 ? " " : i + 1 == values.size() ? " and " : ", ";
+        text += std::to_string(values[i]);
+    }
+    return text;
+}
+
+// What the chain says at its end: nothing when every channel came.
+std::string refusalText()
+{
+    if (refusedChannels.empty())
+        return {};
+    std::vector<Int> numbers;
+    for (Int ch : refusedChannels)
+        numbers.push_back(ch + 1);
+    return "The instrument refused the request for " + listed(numbers, "channel", "channels") + " (" +
+           listed(refusalCodes, "error", "errors") + "); the mixer shows the editor's copy of " +
+           (numbers.size() == 1 ? "it." : "them.");
+}
 
 platform::Timer& timer()
 {
@@ -58,6 +87,8 @@ void ask(Int channel)
 void Start_Request_Mixer()
 {
     state = {};
+    refusedChannels.clear();
+    refusalCodes.clear();
     // The connection flag is true once the instrument has answered (in spite of its name).
     if (!Global_Module::offline) {
         finish("Off line: the channels cannot be received.");
@@ -75,12 +106,24 @@ void commonPartStored(Int channel)
         return;
     state.received = channel + 1;
     if (channel >= 15) {
-        finish("");
+        finish(refusalText());
         return;
     }
     triesLeft = kRetries;
     tell();
     ask(channel + 1);
+}
+
+void commonPartRefused(Int channel, Int code)
+{
+    if (waiting < 0 || channel != waiting)
+        return;
+    // The instrument answered: the chain goes on with the next channel, and says at its end
+    // which channels it refused.
+    refusedChannels.push_back(channel);
+    if (std::find(refusalCodes.begin(), refusalCodes.end(), code) == refusalCodes.end())
+        refusalCodes.push_back(code);
+    commonPartStored(channel);
 }
 
 void timedOut()
@@ -100,6 +143,8 @@ void stop()
     waiting = -1;
     timer().setMode(platform::Timer::Mode::Off);
     state = {};
+    refusedChannels.clear();
+    refusalCodes.clear();
 }
 
 bool receiving() { return waiting >= 0; }

@@ -3,7 +3,8 @@
 // program-common part of the sixteen channels' edit buffers one after the other: each request
 // goes out when the reply for the channel asked has been stored, so a reply for another channel
 // (asked by another part of the editor) never moves it on. A channel that does not answer in
-// kTimeoutMs is asked again kRetries times, then the chain stops and says so; off line it says
+// kTimeoutMs is asked again kRetries times, then the chain stops and says so; a channel the
+// instrument refuses (an error reply) is passed over and named at the end; off line it says
 // so at once and sends nothing. The clipboards live for the run (not in the mixer window).
 #include <cstdint>
 #include <functional>
@@ -20,6 +21,9 @@ inline constexpr int kRetries = 2;
 void Start_Request_Mixer();
 // The receive dispatcher stored the program-common part of a channel's edit buffer.
 void commonPartStored(Int channel);
+// The instrument answered the request for a channel's program-common part with an error reply
+// (its code): the chain goes on, and its end names the refused channels and the codes.
+void commonPartRefused(Int channel, Int code);
 // Stops the chain (the editor resets; tests).
 void stop();
 bool receiving();

@@ -4,7 +4,11 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
+#include "midi/IOClass.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -13,6 +17,7 @@
 #include "platform/Timer.h"
 
 #include <QPointer>
+#include <set>
 #include <QtGlobal>
 
 namespace PendingWrite {
@@ -37,6 +42,9 @@ struct Waiting {
 
 bool ownKind(const Waiting& w) { return w.own; }
 Waiting g_waiting;
+// Programs and multis the instrument confirmed it stored whose read back has not come yet
+// (type code, ID): asked for again once the instrument answers after an off-line spell.
+std::set<std::pair<Int, Int>> g_unread;
 
 platform::Timer& watchdog()
 {
@@ -135,6 +143,16 @@ bool takeAcknowledgement(Int type, Int id)
         // The channel's display shows the program under its new ID before the read back is in.
         if (edit)
             edit->Display_Name(w.channel);
+        // The instrument stores what the channel held: the store holds it under the ID until the
+        // read back brings the instrument's own copy (unplugged meanwhile, the lists still name
+        // the program the slot holds).
+        if (edit && edit->holdsProgram() && Declaration_Module::MtnOBJ &&
+            w.id < StoreArray<ObjProgramClass>::size()) {
+            Declaration_Module::MtnOBJ->Program[w.id].CopyFrom(edit->Render_Obj());
+            StoredProgramViews::current()->redrawProgramGrid();
+            TransferHooks::listChanged(ObjProgramClass::kKind.typeCode);
+        }
+        g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)
             programWritten(w.channel, w.id);
@@ -149,7 +167,13 @@ bool takeAcknowledgement(Int type, Int id)
         if (MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr) {
             multi->Rename(writtenName(w.name));
             multi->Display_Base();
+            // The store holds what the instrument stored until its read back comes.
+            if (Declaration_Module::MtnOBJ && w.id < StoreArray<ObjMultiClass>::size() && multi->Calculate_Offsets()) {
+                Declaration_Module::MtnOBJ->Multi[w.id].CopyFrom(multi->DATA);
+                TransferHooks::listChanged(ObjMultiClass::kKind.typeCode);
+            }
         }
+        g_unread.insert({ObjMultiClass::kKind.typeCode, w.id});
         DumpReq_Module::ASK_ROM_SETUP(w.id);
         if (multiWritten)
             multiWritten(w.id);
@@ -183,9 +207,23 @@ void timedOut()
         w.followers.failed(why);
 }
 
+void objectReadBack(Int typeCode, Int id) { g_unread.erase({typeCode, id}); }
+
+void askUnreadAgain()
+{
+    const auto unread = g_unread;
+    for (const auto& [typeCode, id] : unread) {
+        if (typeCode == ObjProgramClass::kKind.typeCode)
+            DumpReq_Module::ASK_ROM_PROGRAM(id);
+        else if (typeCode == ObjMultiClass::kKind.typeCode)
+            DumpReq_Module::ASK_ROM_SETUP(id);
+    }
+}
+
 void clear()
 {
     g_waiting = {};
+    g_unread.clear();
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
 }

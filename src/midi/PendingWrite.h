@@ -5,6 +5,11 @@
 // the edit buffer (the edit multi) written. An error reply, or no answer within
 // kTimeoutMs, leaves the channel's program and its edit exactly as they were, and the notice
 // window says so in words. One write waits at a time; a new one replaces an older wait.
+//
+// The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the
+// edit multi stays as edited (the store's earlier copy of the ID is not brought over it); the
+// acknowledgement clears UnsavedEdits or SetupHasChanged, and the edit buffer or edit multi takes
+// the written name. Windows follow through programWritten / multiWritten.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -38,8 +43,14 @@ bool takeAcknowledgement(Int type, Int id);
 bool takeRefusal(Int type, Int id, Int code, const std::string& replyText);
 // No answer came in time (the watchdog; tests call it).
 void timedOut();
-// Forgets a waiting write (tests; a restart).
+// Forgets a waiting write and the read backs still to come (tests; a restart).
 void clear();
+
+// A confirmed program or multi write stores the written object under its ID at once and asks
+// for the instrument's copy. Until that copy is in (object transfer type code, ID), it is
+// asked for again whenever the instrument answers after an off-line spell.
+void objectReadBack(Int typeCode, Int id);
+void askUnreadAgain();
 
 // The windows that follow a confirmed write (the main window lists the user programs or
 // multis and selects the new one). Unset, nothing more happens.

@@ -297,6 +297,18 @@ std::string FXChainClass::ChainName() const
     return Chain.substr(0, std::min<std::size_t>(zero, 20));
 }
 
+void FXChainClass::Rename(const std::string& name)
+{
+    if (Chain.size() < 20)
+        return;
+    std::string field = name.substr(0, std::min<std::size_t>(name.size(), 20));
+    field.resize(20, '\0');
+    Chain.replace(0, 20, field);
+    FXChainViews::views();
+    if (Declaration_Module::FXWin_Win == 1)
+        tellAll(&FXChainViews::Views::chainNamed);
+}
+
 Int FXChainClass::NoOfBoxes() const { return DAT_C.size() > kBoxCountOffset ? DAT_C.byte(kBoxCountOffset) : 0; }
 
 platform::ByteBuffer FXChainClass::GET_MODS() const { return DAT_C.mid(kFirstRecord, kRecords * kRecordSize); }

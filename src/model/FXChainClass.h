@@ -47,6 +47,9 @@ public:
     bool TakeStored(ObjFXChainClass& stored, Int code);
     // The received chain's name: up to the first zero byte of its first 20 bytes.
     std::string ChainName() const;
+    // The chain takes the name it was written under (its 20-byte name field, zero-filled); the
+    // chain editor's name box shows it. A chain without its image changes nothing.
+    void Rename(const std::string& name);
     void Constructor();
     // The chain as a bank-file chunk under id; empty for a chain never received.
     std::string Format_FXC(Int id) const;

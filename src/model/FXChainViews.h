@@ -24,6 +24,7 @@ struct Views {
     std::function<void(Int chain)> sendModulationInfo;
     // FX chain editor window (open while Declaration_Module::FXWin_Win is 1).
     std::function<void(Int boxCount)> organizeChain;
+    std::function<void()> chainNamed;
     std::function<void(Int box, const std::string& category)> chainMapCaption;
     std::function<void(Int box, Int algorithm, Int parameterCount, const std::string& category)> selectRack;
     // Extra FX box window (open while Declaration_Module::FXMore_Win is above 0).

@@ -227,6 +227,9 @@ public:
     static void install(StoredProgramViews* views);
 
     virtual void redrawProgramGrid() {}
+    // A stored program came in from the instrument (a receive, a read back): the views that name
+    // it show what it now holds.
+    virtual void programReceived(Int) {}
     // By default the names the program edit buffer's views give.
     virtual std::string mainCategoryName(Int main);
     virtual std::string subCategoryName(Int main, Int sub);

@@ -52,6 +52,7 @@ public:
         StoredHub::get().each([&](auto& v) { v.infoModelLoad(channel, block, table); });
     }
     void layerStrip(Int last) override { StoredHub::get().each([&](auto& v) { v.layerStrip(last); }); }
+    void programReceived(Int id) override { StoredHub::get().each([&](auto& v) { v.programReceived(id); }); }
 };
 
 StoredProgramViews* g_installed = nullptr;

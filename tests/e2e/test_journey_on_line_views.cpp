@@ -10,6 +10,8 @@
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
 #include "controls/ButtonFrame.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -369,6 +371,26 @@ TEST_F(OnLineViews, TheChannelMixerBringsTheWholeProgramAChannelPlays)
     MixerP::instance().close();
 }
 
+// The instrument answers two channels' requests with an error: the mixer goes on with the
+// others and its status says which channels the instrument refused, never that it did not answer.
+TEST_F(OnLineViews, TheChannelMixerSaysWhichChannelsTheInstrumentRefused)
+{
+    sim().dumpErrors[{2, 0, 2, 0, 0}] = 5;
+    sim().dumpErrors[{2, 0, 6, 0, 0}] = 5;
+    choose("SETUPEDITMixer");
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received > 0 && !Mix_Module::receiving(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(Mix_Module::progress().received, 16) << "the mixer stopped at a refused channel";
+    const std::string status = MixerP::instance().Mix().statusText();
+    EXPECT_EQ(status.find("did not answer"), std::string::npos) << status;
+    EXPECT_NE(status.find("refused"), std::string::npos) << status;
+    EXPECT_NE(status.find("channels 3 and 7"), std::string::npos) << status;
+    EXPECT_NE(status.find("error 5"), std::string::npos) << status;
+    EXPECT_TRUE(InstrumentPresence::offLine() == false) << "an error reply is an answer";
+    MixerP::instance().close();
+}
+
 TEST_F(OnLineViews, InMultiModeTheChannelMixerBringsTheProgramTheZonePlays)
 {
     // The instrument's edit multi's first zone (on channel 1) plays a program it stores under a
@@ -430,6 +452,48 @@ TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasW
     EXPECT_EQ(editBuffer().ProgramName(), "Walk Keep");
     EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 9), "Walk Keep");
     EXPECT_FALSE(editBuffer().UnsavedEdits);
+}
+
+// The program the instrument plays on channel 1 at the first connect is one the editor does not
+// hold yet: its ID alone. Once a receive brings it in, the display shows its name, category
+// and layers, and the channel button its name, without EDIT.
+TEST_F(OnLineViews, TheProgramDisplayShowsTheChannelsProgramOnceAReceiveBringsIt)
+{
+    ASSERT_EQ(D::CUR_Prg[0], kPlaying);
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kPlaying)].OK());
+    EXPECT_EQ(programLine(0), "4098   ");
+    const ByteBuffer image = walkStrings();
+    sim().transferObjects[{138, int(kPlaying)}] = {"Warm Strings", image.mid(20, image.size() - 20)};
+
+    // MIDI > "Receive USER programs" for 4098 alone.
+    bool ran = false;
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            d.E_From->setText(QString::number(kPlaying));
+            d.E_To->setText(QString::number(kPlaying));
+            clickWidget(*d.StartCom);
+        },
+        ran);
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>& items) {
+        for (const auto& item : items)
+            if (item.caption == "Receive USER programs ")
+                return item.tag;
+        return Int(0);
+    });
+    clickWidget(*bank->mButMIDI);
+    Menu_Module::setMenuRunner(nullptr);
+    ASSERT_TRUE(ran) << "the receive dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[std::size_t(kPlaying)].OK(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_REC::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(kPlaying)];
+    ASSERT_EQ(p.FUN_Layer_Count(), 3);
+    EXPECT_EQ(programLine(0).substr(0, 19), "4098   Warm Strings");
+    EXPECT_EQ(programLine(1), Program_Banks_Module::categoryMain(p.CatM()));
+    EXPECT_EQ(programLine(2), Program_Banks_Module::categorySub(p.CatM(), p.CatS()));
+    EXPECT_EQ(programLine(3), "Layers: 3");
+    EXPECT_NE(bank->SETCHANNEL->ChanBut(0)->Caption().find("Warm Strings"), std::string::npos)
+        << bank->SETCHANNEL->ChanBut(0)->Caption();
 }
 
 TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceive)

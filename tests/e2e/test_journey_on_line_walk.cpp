@@ -9,6 +9,7 @@
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/ccsWin.h"
+#include "controls/LCDClass.h"
 #include "editors/debug/DebugWindows.h"
 #include "editors/debug/Debug_SR.h"
 #include "editors/shell/Openers.h"
@@ -112,6 +113,9 @@ TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset
     // The editor's store holds what the instrument stored.
     EXPECT_EQ(D::MtnOBJ->ObjectOf(174, 4100).DATA.mid(20, edited.size()), edited);
     EXPECT_FALSE(PendingWrite::waiting());
+    // The window's name box names the preset as written.
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(w->presetDisplay()->Caption[0], "Riser");
     w->close();
     QApplication::processEvents();
     testsupport::resetEditorState();

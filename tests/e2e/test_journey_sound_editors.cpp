@@ -62,6 +62,7 @@
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/write/WriteFX.h"
+#include "controls/LCDClass.h"
 #include "editors/write/WriteSTP.h"
 #include "controls/QvrGridControl.h"
 #include "model/MultiClass.h"
@@ -745,7 +746,8 @@ TEST_F(SoundEditorsJourney, FmAndPadsEditsMadeWhileTheInstrumentWasGoneReachItWh
 }
 
 // A box value turned in the chain editor, then its Write: the instrument stores the chain it
-// holds, edit included, and the editor's store reads back the same chain byte for byte.
+// holds, edit included, the editor's store reads back the same chain byte for byte, and the
+// editor's name box shows the written name.
 TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
 {
     openProgram(kStack);
@@ -798,6 +800,9 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
             clickWidget(*w.ButC[7]);
             EXPECT_TRUE(dialogRan);
             written = D::MtnOBJ->FXXChain[kId].OK();
+            // The chain editor's name box names the chain it now edits, as it was written.
+            EXPECT_TRUE(testsupport::settle());
+            EXPECT_EQ(w.LCD->Caption[0], "Turned");
             FX_Module::FXCHANGED = false;
             ctl::key(w, Qt::Key_Escape);
         },

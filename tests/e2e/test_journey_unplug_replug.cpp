@@ -8,6 +8,10 @@
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "controls/ButtonFrame.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/write/WritePRG.h"
+#include "librarian/Prg_LIB.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/MSButton.h"
@@ -36,6 +40,10 @@
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
 #include "support/TestEnvironment.h"
+#include "support/WhileOpen.h"
+
+#include <QLineEdit>
+#include <QTableWidget>
 
 #ifdef VORLAN_HAVE_JACK
 #include <jack/jack.h>
@@ -289,6 +297,113 @@ TEST_F(UnplugReplug, AnUnplugWhileEditingIsNoticedAndAReplugConnectsAgainByItsel
     ASSERT_TRUE(pumpUntil([&] { return !editBuffer().UnsavedEdits; }, kConnectMs)) << "the write was not acknowledged";
     ASSERT_TRUE(sim().objects.count({2, kUserId}));
     EXPECT_EQ(commonOf(sim().objects[{2, kUserId}], kOutGain), before + 5);
+}
+
+// Unplugged after the instrument confirmed a write, before its read back came: the program is
+// stored on the instrument (and plays), so the program list, the write dialog's list and the
+// librarian show it stored under its ID, off line and after the replug, and the replug asks
+// for it again, so the store holds the instrument's own copy.
+TEST_F(UnplugReplug, AnUnplugDuringAWritesReadBackKeepsTheWrittenProgramListedAndAsksForItAgain)
+{
+    // The instrument stops answering once the read back opens the written program; the test
+    // unplugs it then.
+    struct StopsAtReadBack : testsupport::SimHandler {
+        int opens = 0;
+        bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+        {
+            const std::string h = sim.header();
+            if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+                uint8_t(m[8]) + 128 * uint8_t(m[9]) == 138 && uint8_t(m[10]) + 128 * uint8_t(m[11]) == kUserId) {
+                if (++opens == 1)
+                    sim.setSilent(true);
+            }
+            return false;
+        }
+    };
+    auto owned = std::make_unique<StopsAtReadBack>();
+    StopsAtReadBack& watch = *owned;
+    sim().addHandlerFirst(std::move(owned));
+    ASSERT_FALSE(D::MtnOBJ->Program[kUserId].OK());
+    ASSERT_TRUE(editBuffer().holdsProgram());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+
+    // WRITE: the free ID typed, a name typed, Write.
+    auto typeInto = [](QLineEdit& field, const QString& text) {
+        field.setFocus();
+        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+        for (const QChar c : text)
+            ctl::key(field, int(c.toUpper().unicode()), QString(c));
+    };
+    bool wrote = false;
+    testsupport::whenShown<WritePRG>(
+        [&](WritePRG& d) {
+            typeInto(*d.EFT, QString::number(kUserId));
+            typeInto(*d.NameText, "Kept Strings");
+            clickButton(*d.WriteB);
+        },
+        wrote);
+    clickButton(*bank.mButWRITE);
+    ASSERT_TRUE(wrote) << "the write dialog did not open";
+    ASSERT_TRUE(pumpUntil([&] { return watch.opens > 0; }, kConnectMs)) << "the write was not read back";
+    synth->unplug();
+    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(sim().transferObjects.count({138, kUserId})) << "the instrument did not store the program";
+
+    auto name = [](std::string n) {
+        while (!n.empty() && (n.back() == ' ' || n.back() == '\0'))
+            n.pop_back();
+        return n;
+    };
+    auto listedEverywhere = [&](const char* when) {
+        SCOPED_TRACE(when);
+        // The store and the program list.
+        ASSERT_TRUE(D::MtnOBJ->Program[kUserId].OK());
+        EXPECT_EQ(name(D::MtnOBJ->Program[kUserId].Name()), "Kept Strings");
+        clickButton(*bank.FrameView_prg->button("USER"));
+        QvrPrgGridControl& list = *bank.PRGGrid;
+        Int row = -1;
+        for (Int r = 0; r < list.getRows(); ++r)
+            if (list.rowValue(r) == kUserId)
+                row = r;
+        EXPECT_GE(row, 0) << "the program list does not list the written program";
+        // The write dialog's list names the program in its row.
+        bool looked = false;
+        testsupport::whenShown<WritePRG>(
+            [&](WritePRG& d) {
+                bool named = false;
+                for (int r = 0; r < d.BankList->rowCount(); ++r)
+                    for (int c = 0; c < d.BankList->columnCount(); ++c)
+                        if (QTableWidgetItem* item = d.BankList->item(r, c);
+                            item && item->text().trimmed() == "Kept Strings")
+                            named = true;
+                EXPECT_TRUE(named) << "the write dialog's list shows the slot empty";
+                clickButton(*d.CancelB);
+            },
+            looked);
+        clickButton(*bank.mButWRITE);
+        EXPECT_TRUE(looked);
+        // The librarian's bank.
+        Button_Class& lib = *bank.mButLIB;
+        clickButton(lib);
+        Prg_LIB* librarian = Prg_LIB::existing();
+        ASSERT_NE(librarian, nullptr);
+        EXPECT_EQ(name(librarian->PRGGrid_GetCaption(kUserId, 1)), "Kept Strings");
+        librarian->hide();
+    };
+    listedEverywhere("off line");
+    if (HasFatalFailure())
+        return;
+
+    // Plugged in again: on line by itself, and the written program is asked for again.
+    sim().setSilent(false);
+    ASSERT_TRUE(synth->plug()) << synth->failure();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
+    ASSERT_TRUE(pumpUntil([&] { return watch.opens > 1; }, kConnectMs)) << "the written program was not asked for again";
+    ASSERT_TRUE(testsupport::settle());
+    const auto& there = sim().transferObjects[{138, kUserId}];
+    EXPECT_EQ(D::MtnOBJ->Program[kUserId].DATA.mid(20, there.data.size()), there.data);
+    listedEverywhere("after the replug");
 }
 
 // A silence during a receive takes the editor off line with one line that says how to get back;

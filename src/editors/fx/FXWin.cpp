@@ -136,6 +136,10 @@ FXWin::FXWin()
     connect(&ReqTmr, &QTimer::timeout, this, [] { FX_menu_Module::ReceiveFX(0, 0, 0); });
 
     views_.organizeChain = [this](FXChainViews::Int count) { OrganizeChain(count); };
+    views_.chainNamed = [this] {
+        showChainName();
+        LCD->reDraw(false);
+    };
     views_.chainMapCaption = [this](FXChainViews::Int box, const std::string& category) {
         if (box < 0 || box > 16)
             return;

@@ -230,16 +230,17 @@ void dispatch(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linke
     }
 }
 
-// The program chosen for a zone: its bank and program go through their own controls (each is
-// stored and sent), the zone keeps the chosen ID, and the text shown for it comes back.
+// The program chosen for a zone: the zone keeps the chosen ID, its bank and program go through
+// their own controls (each is stored and sent once: the window's program choice puts them
+// itself), and the text shown for it comes back.
 std::string chooseProgram(Int zone, Int id)
 {
-    const Int bank = id / 128, program = id - 128 * bank;
-    MLT_ZONE.ref(11, "MLT_ZONE").PutValue(0, zone, bank);
-    MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, program);
     multi().write_ZONE_Common_Program(zone, id);
     if (pageHooks().programChosen)
         return pageHooks().programChosen(zone, id);
+    const Int bank = id / 128, program = id - 128 * bank;
+    MLT_ZONE.ref(11, "MLT_ZONE").PutValue(0, zone, bank);
+    MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, program);
     return std::to_string(id);
 }
 

@@ -9,6 +9,7 @@
 #include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
@@ -122,9 +123,13 @@ void WriteFX::writeAction(Int id, const std::string& name)
     D::Cur_FXChain = id;
     QPointer<WriteFX> self(this);
     PendingWrite::waitFor(kFXChainDump, id, "FX chain " + std::to_string(id),
-                          {[self] {
-                               // Stored: read back into the editor's store once the instrument
-                               // has settled.
+                          {[self, name] {
+                               // Stored: the chain being edited is the written chain, under its
+                               // new name; it is read back into the editor's store once the
+                               // instrument has settled.
+                               const Int edited = ObjectModule::Cur_Chain;
+                               if (edited >= 0 && edited < D::kFXChainSlots && D::MtnChain[std::size_t(edited)])
+                                   D::MtnChain[std::size_t(edited)]->Rename(name);
                                if (self)
                                    self->TimerReq->setMode(platform::Timer::Mode::Single);
                            },

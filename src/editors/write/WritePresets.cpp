@@ -5,7 +5,11 @@
 #include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/CCS_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjArpClass.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 
 #include <QTableWidget>
 
@@ -46,11 +50,21 @@ void WritePresetDialog::writeAction(Int id, const std::string& name)
 {
     objNo = id;
     const Int transferType = kind_.transferType;
+    const bool arp = kind_.dumpKind == 6;
+    // The name as the preset display shows it: without the zeros and blanks of its field.
+    std::string shown = name.substr(0, name.find('\0'));
+    shown = StoredPresets::trimmed(shown);
     PendingWrite::waitFor(kind_.dumpKind, id, std::string(kind_.what) + " " + std::to_string(id),
-                          {[transferType, id] {
+                          {[transferType, id, arp, shown] {
                                // Stored under the ID: the editor's store takes it as the
                                // instrument now holds it.
                                ObjectModule::I_O_I().REQUEST_ROM_ONE(transferType, id, id, 0, 0);
+                               // The editor's preset display names what it edits as written.
+                               StoredObjectViews::views();
+                               if (arp && D::ArpEdit_ON)
+                                   tellAll(&StoredObjectViews::Views::arpPresetCaption, shown);
+                               else if (!arp && CCS_Module::ccsWin_ON)
+                                   tellAll(&StoredObjectViews::Views::ccsPresetCaption, shown);
                            },
                            {}});
     if (kind_.dumpKind == 6)

@@ -43,6 +43,8 @@
 #include "support/TextFit.h"
 #include "support/WidgetEvents.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -545,6 +547,53 @@ TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
     QApplication::processEvents();
     EXPECT_EQ(multi().read_ZONE_Common_Program(2), 0);
     EXPECT_EQ(ProgSelect::existing(), nullptr);
+}
+
+// A program picked in the chooser for a zone goes to the instrument as three messages, each
+// once: the zone's MIDI bank, its MIDI program, then the program's ID.
+TEST_F(MultiWindow, AZonesProgramPickSendsBankProgramAndIdOnceEach)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.ButZ(2));
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    testsupport::settle();
+    ctl::click(*w.ZonePanel->LCD, 20, 22);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(130, true);
+    grid.setRow(-1);
+    Int row = -1;
+    for (Int r = 0; r < grid.getRows() && row < 0; ++r)
+        if (grid.rowValue(r) == 130)
+            row = r;
+    ASSERT_GE(row, 0);
+    testsupport::settle();
+    const std::size_t before = sim().parameterMessages.size();
+    ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + 10));
+    ASSERT_EQ(grid.GetValue(), 130);
+    auto zoneMessages = [&] {
+        std::vector<std::pair<int, int>> got; // (parameter, value) of zone 3's common messages
+        const auto& all = sim().parameterMessages;
+        for (std::size_t i = before; i < all.size(); ++i) {
+            const auto& m = all[i];
+            if (m.msgClass == 5 && m.address1 == 2 && m.address2 == 0 && m.address3 == 0)
+                got.emplace_back(m.parameter, m.value);
+        }
+        return got;
+    };
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        const auto got = zoneMessages();
+        return std::any_of(got.begin(), got.end(), [](auto& m) { return m.first == 14; });
+    })) << "the program's ID did not reach the instrument";
+    ASSERT_TRUE(testsupport::settle());
+    // Bank 1, program 2 (sent as 1), then ID 130.
+    EXPECT_EQ(zoneMessages(), (std::vector<std::pair<int, int>>{{8, 1}, {9, 1}, {14, 130}}));
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 2, 11), 1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 2, 12), 2);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 130);
 }
 
 // The riff page's "Song" opens the song selector for the zone shown; a row sets that zone's riff

@@ -20,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -279,19 +280,39 @@ TEST_F(SetupDispatch, ZoneCommonParameters)
     EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 1, 96), 0);
 }
 
-TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDAndKeepsTheID)
+TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
 {
+    // The multi window's program choice puts the bank and the program itself; without a window
+    // the dispatch puts them. Either way each message goes once, in the order bank, program, ID.
     std::vector<std::pair<Int, Int>> chosen;
-    S::pageHooks().programChosen = [&](Int z, Int id) {
-        chosen.push_back({z, id});
-        return std::string("B02:044 Grand");
+    struct Case {
+        const char* what;
+        std::function<std::string(Int, Int)> hook;
+        std::string label;
     };
-    zone(93).PutValue(0, 1, 300);
-    EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43 114=14 118=66 119=44");
-    EXPECT_EQ(multi().read_ZONE_Common_MIDI_Bank(1), 2);
-    EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(1), 44);
-    EXPECT_EQ(multi().read_ZONE_Common_Program(1), 300);
-    EXPECT_EQ(zone(93).ValueLabel, "B02:044 Grand");
+    const Case cases[] = {
+        {"the window's program choice",
+         [&](Int z, Int id) {
+             chosen.push_back({z, id});
+             Setup_Menu_Module::SelectPrgForSetup(z, id);
+             return std::string("B02:044 Grand");
+         },
+         "B02:044 Grand"},
+        {"no window", {}, "300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        multi().write_ZONE_Common_Program(1, 0);
+        D::CUR_Prg[1] = 0;
+        sent();
+        S::pageHooks().programChosen = c.hook;
+        zone(93).PutValue(0, 1, 300);
+        EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43 114=14 118=66 119=44");
+        EXPECT_EQ(multi().read_ZONE_Common_MIDI_Bank(1), 2);
+        EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(1), 44);
+        EXPECT_EQ(multi().read_ZONE_Common_Program(1), 300);
+        EXPECT_EQ(zone(93).ValueLabel, c.label);
+    }
     EXPECT_EQ(chosen, (std::vector<std::pair<Int, Int>>{{1, 300}}));
 }
 

@@ -198,10 +198,17 @@ bool App::claimFolders()
 {
     std::string data = Default_Module::PREFER_FOLDER();
     data.pop_back();
-    foldersInUse_ = !folderClaim().claim({platform::applicationFolder(), data});
-    if (foldersInUse_)
-        platform::messageBox("Another Vorlan Editor is already using these folders: " + platform::applicationFolder() +
-                             " and " + data + ". This one closes without changing them.");
+    // The settings and the data may be one folder (an installed editor's settings go to the
+    // user's folder): it is claimed once.
+    platform::FolderClaim& claim = folderClaim();
+    foldersInUse_ = !claim.claim({platform::applicationFolder(), data});
+    if (foldersInUse_) {
+        // The folder on a line of its own, so the box never breaks it at a slash.
+        const std::string holder = platform::lockHolderText(claim.holder());
+        platform::messageBox("Another Vorlan Editor is already using the folder\n" + claim.heldElsewhere() + "\n" +
+                             (holder.empty() ? std::string() : "It runs as " + holder + ". ") +
+                             "This one closes without changing the folder.");
+    }
     return !foldersInUse_;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "controls/ControlHost.h"
 #include "editors/setup/SetupPageHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -108,6 +109,8 @@ void Edit_Program(Int channel, bool show)
             program->Bring_Program(ch);
         return;
     }
+    // The window's panels in sight are drawn once, with the program in place.
+    ControlHost::RepaintBatch batch(true);
     if (organOn(ch)) {
         D::CUR_LAYER = 0;
         // The standard program's windows do not show an organ program.
@@ -139,6 +142,8 @@ void Edit_Layer(Int channel, Int layer, bool show)
         return;
     D::CUR_LAYER = layer;
     if (show) {
+        // The window's pages in sight are drawn once, with the layer in place.
+        ControlHost::RepaintBatch batch(true);
         LAYR& w = LAYR::instance();
         w.show();
         w.raise();

@@ -88,7 +88,8 @@ bool readMultiEntry(const std::string& entry, ObjMultiClass& multi)
     return true;
 }
 
-// The Edit menu's captions follow the clipboard.
+// The Edit menu's captions follow the clipboard at once: a copy refreshes them, or Paste would
+// stay disabled (or name the object copied before) until another window came to the front.
 void refreshEditMenu() { App::instance().FRM_FunctionSet(W::FRMcur); }
 
 void copyProgramOfChannel()

@@ -16,6 +16,8 @@
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 
+#include <algorithm>
+
 namespace {
 
 [[maybe_unused]] const bool installed = [] {
@@ -35,6 +37,16 @@ namespace {
         TMAIN::ifOpen([id](TMAIN& main) {
             if (TMAIN_Module::ListWrittenUserPrograms(*main.BankCnt) && id > 0)
                 main.BankCnt->PRGGrid->SetValue(id, false);
+        });
+    };
+    h.storedProgramsWritten = [] {
+        TMAIN::ifOpen([](TMAIN& main) {
+            BankCont& bank = *main.BankCnt;
+            if (TMAIN_Module::ListWrittenUserPrograms(bank))
+                bank.PRGGrid->SetValue(Declaration_Module::CUR_Prg[std::size_t(std::clamp<Int>(
+                                           Declaration_Module::CUR_CHANNEL, 0, 15))],
+                                       false);
+            bank.showStoredProgram();
         });
     };
     h.listUserMultis = [](Int id) {

@@ -41,7 +41,9 @@ void FileHistory(const std::string& mode)
         if (mode == "R" || mode == "r") {
             list.emplace();
             g_refused = false;
-            if (!platform::fileExists(path) && !platform::folderExists(path))
+            // Nothing there is an empty list; anything else under the name (a pipe, a device, a
+            // link to nothing there) is read or said.
+            if (platform::whatStandsAt(path) == platform::NameHolds::Nothing)
                 return;
             std::string why;
             auto lines = platform::readTextLinesWithin(path, kLargestFile, "recent-files list", &why);
@@ -50,7 +52,7 @@ void FileHistory(const std::string& mode)
             if (!lines || !why.empty()) {
                 g_refused = true;
                 qWarning("%s", why.c_str());
-                platform::notice(why + " The list is empty for this run, and the file is kept as it is.");
+                platform::notice(why + " The recent-files list is empty for this run, and what stands under its name is kept as it is.");
                 return;
             }
             for (const auto& line : *lines)

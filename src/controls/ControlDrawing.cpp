@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <optional>
 
@@ -125,12 +126,25 @@ bool everyPixelOpaque(const QImage& image)
     const bool direct = image.format() == QImage::Format_ARGB32_Premultiplied || image.format() == QImage::Format_ARGB32;
     const QImage argb = direct ? image : image.convertToFormat(QImage::Format_ARGB32);
     const int w = argb.width(), h = argb.height();
+    // Eight pixels a step, in four words of two: a page's skin is read at each opening.
+    const std::uint64_t alphas = 0xFF000000FF000000ull;
     for (int y = 0; y < h; ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(argb.constScanLine(y));
-        QRgb all = 0xFFFFFFFFu;
-        for (int x = 0; x < w; ++x)
-            all &= line[x];
-        if (qAlpha(all) != 255)
+        const uchar* line = argb.constScanLine(y);
+        std::uint64_t all[4] = {~0ull, ~0ull, ~0ull, ~0ull};
+        int x = 0;
+        for (; x + 8 <= w; x += 8) {
+            std::uint64_t words[4];
+            std::memcpy(words, line + 4 * x, sizeof words);
+            for (int k = 0; k < 4; ++k)
+                all[k] &= words[k];
+        }
+        std::uint64_t joined = all[0] & all[1] & all[2] & all[3];
+        for (; x < w; ++x) {
+            QRgb pixel;
+            std::memcpy(&pixel, line + 4 * x, sizeof pixel);
+            joined &= 0xFFFFFFFF00000000ull | pixel;
+        }
+        if ((joined & alphas) != alphas)
             return false;
     }
     return true;

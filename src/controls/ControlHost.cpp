@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace {
 // The union of the rectangles, joined in pairs and the pairs' unions in pairs again, so many
@@ -39,10 +40,24 @@ QRegion unionOf(const std::vector<QRect>& rects)
 // A whole repaint limited to what changed clips to at most this many rectangles.
 constexpr int kMostParts = 96;
 int batchDepth = 0;
+bool drawShownAtClose = false;
 std::vector<ControlHost*>& batched()
 {
     static std::vector<ControlHost*> hosts;
     return hosts;
+}
+// Whether a skin is opaque throughout, each picture read once: the pages of a window share a few
+// skins, set again at each opening. (A picture changed in place gets a new cache key.)
+bool skinIsOpaque(const QImage& skin)
+{
+    static std::unordered_map<qint64, bool> known;
+    if (auto it = known.find(skin.cacheKey()); it != known.end())
+        return it->second;
+    if (known.size() > 256)
+        known.clear();
+    const bool opaque = controls::everyPixelOpaque(skin);
+    known.emplace(skin.cacheKey(), opaque);
+    return opaque;
 }
 } // namespace
 
@@ -59,17 +74,28 @@ ControlHost::~ControlHost()
     hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }
 
-ControlHost::RepaintBatch::RepaintBatch() { ++batchDepth; }
+ControlHost::RepaintBatch::RepaintBatch(bool drawShown)
+{
+    ++batchDepth;
+    drawShownAtClose = drawShownAtClose || drawShown;
+}
 
 ControlHost::RepaintBatch::~RepaintBatch()
 {
     if (--batchDepth > 0)
         return;
-    // The pages asked are drawn by their own next paint (catchUp), the one that shows them.
+    const bool drawShown = drawShownAtClose;
+    drawShownAtClose = false;
+    // The pages asked are drawn by their own next paint (catchUp), the one that shows them; for a
+    // window being shown, those in sight now.
     std::vector<ControlHost*> hosts;
     hosts.swap(batched());
-    for (ControlHost* host : hosts)
-        host->update();
+    for (ControlHost* host : hosts) {
+        if (drawShown && host->stale_ && host->window()->isVisible() && !host->outOfSight())
+            host->paintWhole();
+        else
+            host->update();
+    }
 }
 
 bool ControlHost::deferRepaint()
@@ -128,7 +154,7 @@ void ControlHost::setSkin(QImage skin)
 {
     // An opaque skin is kept without alpha, so laying it is a copy rather than a blend, and the
     // ground under it need not be filled first.
-    skinOpaque_ = !skin.isNull() && controls::everyPixelOpaque(skin);
+    skinOpaque_ = !skin.isNull() && skinIsOpaque(skin);
     skin_ = skinOpaque_ ? skin.convertToFormat(QImage::Format_RGB32) : std::move(skin);
     wholeKept_ = false;
     repaintAll();

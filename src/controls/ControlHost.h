@@ -73,9 +73,12 @@ public:
     // While one is open, repaints of every host are only noted; when the last closes, each host
     // that was asked is drawn once, at its next paint. A change that touches many controls of many
     // pages (a layer shown) opens one, so no page is drawn twice for it.
+    // A batch opened to show a window (drawShown) draws, as it closes, the pages of it that are in
+    // sight at once, so the window shows its values as soon as it is open; the others are still
+    // drawn when they come into sight.
     class RepaintBatch {
     public:
-        RepaintBatch();
+        explicit RepaintBatch(bool drawShown = false);
         ~RepaintBatch();
         RepaintBatch(const RepaintBatch&) = delete;
         RepaintBatch& operator=(const RepaintBatch&) = delete;

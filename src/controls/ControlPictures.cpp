@@ -214,10 +214,34 @@ QPointF onCircle(double cx, double cy, double r, double bearingDeg)
     return {cx + std::sin(a) * r, cy - std::cos(a) * r};
 }
 
-void drawKnobFrame(QPainter& p, int frame, double ox, bool pan)
+// The knob's body, a dark knurled skirt and a brushed cap, centred at (cx, cy).
+void drawKnobBody(QPainter& p, double cx, double cy)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(6, 6, 8), 1));
+    QRadialGradient skirt(cx - 4, cy - 5, 22);
+    skirt.setColorAt(0, QColor(82, 84, 90));
+    skirt.setColorAt(1, QColor(26, 27, 30));
+    p.setBrush(skirt);
+    p.drawEllipse(QPointF(cx, cy), 17, 17);
+    QRadialGradient cap(cx - 3, cy - 4, 14);
+    cap.setColorAt(0, QColor(120, 122, 128));
+    cap.setColorAt(1, QColor(54, 56, 60));
+    p.setBrush(cap);
+    p.setPen(QPen(QColor(16, 16, 18), 1));
+    p.drawEllipse(QPointF(cx, cy), 12.5, 12.5);
+}
+
+// One frame into a clear place at ox: the body (drawn once for every frame, copied in), the value
+// arc outside it, the pointer over it.
+void drawKnobFrame(QPainter& p, int frame, double ox, bool pan, const QImage& body)
 {
     const double cx = ox + 23, cy = 23;
     const double bearing = knobFrameBearing(frame);
+    // The arc lies wholly outside the body, so the body is laid first, as a plain copy.
+    p.setCompositionMode(QPainter::CompositionMode_Source);
+    p.drawImage(QPointF(ox, 0), body);
+    p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing);
     // The value arc outside the body: from the start (or the centre for pan knobs) to the value.
     QPen track(QColor(58, 60, 64), 2.4, Qt::SolidLine, Qt::FlatCap);
@@ -232,19 +256,6 @@ void drawKnobFrame(QPainter& p, int frame, double ox, bool pan)
         p.setPen(QPen(QColor(238, 170, 40), 2.6, Qt::SolidLine, Qt::FlatCap));
         p.drawArc(arcBox, qtAngle(from), static_cast<int>(std::lround(-(bearing - from) * 16)));
     }
-    // The body: a dark knurled skirt and a brushed cap.
-    p.setPen(QPen(QColor(6, 6, 8), 1));
-    QRadialGradient skirt(cx - 4, cy - 5, 22);
-    skirt.setColorAt(0, QColor(82, 84, 90));
-    skirt.setColorAt(1, QColor(26, 27, 30));
-    p.setBrush(skirt);
-    p.drawEllipse(QPointF(cx, cy), 17, 17);
-    QRadialGradient cap(cx - 3, cy - 4, 14);
-    cap.setColorAt(0, QColor(120, 122, 128));
-    cap.setColorAt(1, QColor(54, 56, 60));
-    p.setBrush(cap);
-    p.setPen(QPen(QColor(16, 16, 18), 1));
-    p.drawEllipse(QPointF(cx, cy), 12.5, 12.5);
     // The pointer, from near the centre to the skirt's edge.
     p.setPen(QPen(QColor(246, 246, 246), 3, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(onCircle(cx, cy, 4, bearing), onCircle(cx, cy, 15, bearing));
@@ -252,12 +263,17 @@ void drawKnobFrame(QPainter& p, int frame, double ox, bool pan)
 
 QImage knobFilmstrip(bool pan)
 {
+    QImage body = blank(kKnobFrame, kKnobFrame);
+    {
+        QPainter p(&body);
+        drawKnobBody(p, 23, 23);
+    }
     QImage img = blank(kKnobPitch * kKnobFrames, kKnobFrame);
     QPainter p(&img);
     for (int f = 0; f < kKnobFrames; ++f) {
         p.save();
         p.setClipRect(QRect(f * kKnobPitch, 0, kKnobFrame, kKnobFrame));
-        drawKnobFrame(p, f, f * kKnobPitch, pan);
+        drawKnobFrame(p, f, f * kKnobPitch, pan, body);
         p.restore();
     }
     return img;

@@ -82,10 +82,14 @@ void Cnt_STPOP_nor::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        Combo->confirm();
+        Combo->ChangeValue(Combo->textBytes());
         hide();
         break;
-    case Qt::Key_Escape: hide(); break;
+    case Qt::Key_Escape:
+        // Reaching the window itself, Escape applies the field's text as Return does.
+        Combo->ChangeValue(Combo->textBytes());
+        hide();
+        break;
     default: QWidget::keyPressEvent(event); return;
     }
     event->accept();

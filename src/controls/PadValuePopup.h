@@ -1,10 +1,10 @@
 #pragma once
 // The pads value pop-up: a one-line box without title bar holding an editable combo box of every
-// value text of a pad's key or velocity box, in value order. The user types the beginning of a
-// text or picks a row; the value is applied to the box once, when the choice is complete (Return,
-// Enter or a picked row), never for each prefix typed on the way. Escape closes it applying
-// nothing, so the box keeps the value it had. Losing activation hides it at once and, 100 ms
-// later, brings the editor window used last to the front.
+// value text of a pad's key or velocity box, in value order. Each change of the field's text, a
+// key typed or a row picked, applies the first row that begins with it to the box, which shows
+// and sends it: the pad sounds as the value is typed. Return or Enter applies the text once more
+// and closes the pop-up; Escape in the field closes it and keeps what was applied. Losing
+// activation hides it at once and, 100 ms later, brings the editor window used last to the front.
 #include "controls/ValueComboBox.h"
 #include "controls/ValuePopupWindow.h"
 #include "platform/SingleWindow.h"
@@ -19,7 +19,11 @@ namespace controls {
 
 class PadValueCombo : public ValueComboBox {
 public:
-    explicit PadValueCombo(QWidget* parent = nullptr) : ValueComboBox(parent) {}
+    explicit PadValueCombo(QWidget* parent = nullptr) : ValueComboBox(parent)
+    {
+        matching = ValueList::Matching::FirstBeginning;
+        applyWhileTyping = true;
+    }
 
     QvrCont* QVRC = nullptr; // the box being edited
     QPointer<QWidget> Win;   // the pop-up window

@@ -104,6 +104,9 @@ void ValueComboBox::picked(int row)
     if (BlockMe || row < 0 || static_cast<std::size_t>(row) >= list.size())
         return;
     pickedRow_ = row;
+    // Applying while typing, the pick's text has already applied the row.
+    if (applyWhileTyping)
+        return;
     const Int v = list.value(static_cast<std::size_t>(row));
     if (v != ValueList::kNoValue)
         apply(v);
@@ -117,6 +120,10 @@ void ValueComboBox::textChanged(const QString& text)
         return;
     if (pickedRow_ && (*pickedRow_ >= count() || itemText(*pickedRow_) != text))
         pickedRow_.reset();
+    if (applyWhileTyping) {
+        const QByteArray typed = text.toUtf8();
+        ChangeValue(std::string(typed.constData(), static_cast<std::size_t>(typed.size())));
+    }
     const QByteArray b = text.toLatin1();
     Speech_Module::Talk(std::string(b.constData(), static_cast<std::size_t>(b.size())));
 }

@@ -4,6 +4,9 @@
 // is applied once, on Return or Enter or on the pick, never for every prefix typed on the way.
 // Escape applies nothing, so the value before the pop-up stands. Up and Down step through the
 // rows without applying; the wheel does nothing (a pop-up is for typing and picking).
+// A combo set to apply while typing (the pads' pop-up) instead applies the entry each change of
+// the text finds, typed, stepped or picked, and a pick leaves it open; Escape then keeps what was
+// applied.
 #include "controls/ValueList.h"
 
 #include <QComboBox>
@@ -33,6 +36,8 @@ public:
     ValueList::Matching matching = ValueList::Matching::WholeWordFirst;
     // True: keys are consumed and no host window is shown or closed (an owner does both).
     bool StandAlone = false;
+    // True: every change of the text applies the entry it finds, and a pick closes nothing.
+    bool applyWhileTyping = false;
 
     Int Count() const { return list.Count(); }
 

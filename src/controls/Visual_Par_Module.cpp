@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <map>
+
 namespace Visual_Par_Module {
 
 std::array<QImage, 3> LedRd, LedYe, LedGr, LedPi, LedYem, LedRdm;
@@ -78,10 +81,9 @@ const QImage* surface(int64_t index)
     return s.isNull() ? nullptr : &s;
 }
 
-QImage f_DrawBevelGlobal(int64_t w64, int64_t h64)
+namespace {
+QImage drawBevel(int w, int h)
 {
-    const int w = static_cast<int>(std::clamp<int64_t>(w64, 0, 4096));
-    const int h = static_cast<int>(std::clamp<int64_t>(h64, 0, 4096));
     QImage img(std::max(w, 1), std::max(h, 1), QImage::Format_ARGB32);
     img.fill(Qt::transparent);
     if (w <= 0 || h <= 0)
@@ -114,6 +116,20 @@ QImage f_DrawBevelGlobal(int64_t w64, int64_t h64)
     for (auto [x, y] : {std::pair{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}})
         img.setPixel(x, y, qRgba(0, 0, 0, 0));
     return img;
+}
+} // namespace
+
+QImage f_DrawBevelGlobal(int64_t w64, int64_t h64)
+{
+    const int w = static_cast<int>(std::clamp<int64_t>(w64, 0, 4096));
+    const int h = static_cast<int>(std::clamp<int64_t>(h64, 0, 4096));
+    // A window of value fields asks for a few sizes hundreds of times at each opening: each size
+    // is drawn once and shared (a field that draws over its copy detaches it).
+    static std::map<std::pair<int, int>, QImage> drawn;
+    auto it = drawn.find({w, h});
+    if (it == drawn.end())
+        it = drawn.emplace(std::pair{w, h}, drawBevel(w, h)).first;
+    return it->second;
 }
 
 } // namespace Visual_Par_Module

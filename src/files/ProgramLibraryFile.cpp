@@ -10,13 +10,20 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
 #include <QPointer>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <string_view>
+#include <thread>
 
 namespace Lib_Prg_Module {
 
@@ -105,8 +112,10 @@ struct Found {
 };
 
 // Checks the records and turns them into images filed by category; a record that cannot be
-// filed is reported and left out.
-std::vector<Found> fileRecords(const std::map<Int, std::string_view>& records, bool oldForm, LoadReport& report)
+// filed is reported and left out. A record of the present form reads its bytes where they stand
+// in the text.
+std::vector<Found> fileRecords(const std::map<Int, std::string_view>& records, bool oldForm,
+                               const std::shared_ptr<const std::string>& text, LoadReport& report)
 {
     std::vector<Found> found;
     found.reserve(records.size());
@@ -128,10 +137,8 @@ std::vector<Found> fileRecords(const std::map<Int, std::string_view>& records, b
                 problem(report, "record " + fiveDigits(index) + " holds no readable program");
                 continue;
             }
-        } else {
-            program.DATA = platform::ByteBuffer(body.size());
-            if (!body.empty())
-                std::memcpy(program.DATA.data(), body.data(), body.size());
+        } else if (!body.empty()) {
+            program.DATA = platform::ByteBuffer::sharing(text, std::size_t(body.data() - text->data()), body.size());
         }
         if (program.DATA.empty()) {
             problem(report, "record " + fiveDigits(index) + " is empty");
@@ -168,6 +175,12 @@ std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& 
 
 LoadReport LoadLibraryText(const std::string& text)
 {
+    return LoadLibraryText(std::make_shared<const std::string>(text));
+}
+
+LoadReport LoadLibraryText(const std::shared_ptr<const std::string>& shared)
+{
+    const std::string& text = *shared;
     LoadReport report;
     if (text.size() < kShortestLibrary) {
         report.refused = true;
@@ -188,7 +201,7 @@ LoadReport LoadLibraryText(const std::string& text)
                                       std::to_string(kLibraryCapacity) + "); nothing was loaded");
         return report;
     }
-    std::vector<Found> found = fileRecords(records, oldForm, report);
+    std::vector<Found> found = fileRecords(records, oldForm, shared, report);
     std::array<Int, kCategories> perCategory{};
     for (const Found& f : found)
         ++perCategory[static_cast<std::size_t>(f.category)];
@@ -239,36 +252,62 @@ std::string ReportText(const LoadReport& report, const std::string& source)
     return t;
 }
 
-std::string F_Collect_Library_Program()
+namespace {
+
+// The library as it stood at one moment: every program's image held (ByteBuffer::hold), in
+// record order, so that its file can be written on another thread while the library changes.
+struct HeldProgram {
+    platform::ByteBuffer::Held image;
+    Int category = 0;
+    Int index = 0; // in its category, from 0
+};
+struct Snapshot {
+    std::vector<HeldProgram> programs;
+    std::string folder;
+};
+
+std::vector<HeldProgram> holdLibrary()
+{
+    std::vector<HeldProgram> held;
+    held.reserve(static_cast<std::size_t>(TotalPrograms()));
+    for (Int c = 0; c < kCategories; ++c)
+        for (Int k = 0; k < LIB_PRG_SIZE[static_cast<std::size_t>(c)]; ++k) {
+            platform::ByteBuffer& image = Entry(c, k).DATA;
+            if (!image.empty())
+                held.push_back({image.hold(), c, k});
+        }
+    return held;
+}
+
+// The library text of the held programs; raises FormatException as F_Collect_Library_Program.
+std::string collect(const std::vector<HeldProgram>& programs)
 {
     std::size_t bytes = 0;
-    for (Int c = 0; c < kCategories; ++c)
-        for (Int k = 0; k < LIB_PRG_SIZE[static_cast<std::size_t>(c)]; ++k)
-            bytes += Entry(c, k).DATA.size() + 2 * (kTag + kDigits);
+    for (const HeldProgram& p : programs)
+        bytes += p.image.size + 2 * (kTag + kDigits);
     std::string out;
     out.reserve(bytes);
     Int index = 0;
-    for (Int c = 0; c < kCategories; ++c) {
-        for (Int k = 0; k < LIB_PRG_SIZE[static_cast<std::size_t>(c)]; ++k) {
-            const platform::ByteBuffer& image = Entry(c, k).DATA;
-            if (image.empty())
-                continue;
-            const std::string n = fiveDigits(index);
-            const std::string_view body(reinterpret_cast<const char*>(image.data()), image.size());
-            if (body.find(std::string(kClose) + n) != std::string_view::npos || body.find(kOldOpen) != std::string_view::npos)
-                throw platform::FormatException("library program " + std::to_string(k + 1) + " of category " +
-                                                std::to_string(c) + " holds the bytes of its record's end "
-                                                "and cannot be written");
-            out += kOpen;
-            out += n;
-            out += body;
-            out += kClose;
-            out += n;
-            ++index;
-        }
+    for (const HeldProgram& p : programs) {
+        const std::string n = fiveDigits(index);
+        const std::string_view body(reinterpret_cast<const char*>(p.image.data), p.image.size);
+        if (body.find(std::string(kClose) + n) != std::string_view::npos || body.find(kOldOpen) != std::string_view::npos)
+            throw platform::FormatException("library program " + std::to_string(p.index + 1) + " of category " +
+                                            std::to_string(p.category) + " holds the bytes of its record's end "
+                                            "and cannot be written");
+        out += kOpen;
+        out += n;
+        out += body;
+        out += kClose;
+        out += n;
+        ++index;
     }
     return out;
 }
+
+} // namespace
+
+std::string F_Collect_Library_Program() { return collect(holdLibrary()); }
 
 namespace {
 // The saved library file is there but is no file the library can read, and the user was told.
@@ -305,10 +344,12 @@ bool LoadSavedLibrary()
     g_unreadable = false;
     if (text.empty())
         return false;
-    const LoadReport report = LoadLibraryText(text);
+    // The library's programs read their bytes where they stand in the file's text.
+    const auto shared = std::make_shared<const std::string>(std::move(text));
+    const LoadReport report = LoadLibraryText(shared);
     if (report.problems.empty())
         return report.read;
-    const bool kept = Default_Module::Save_PREFER(kDamagedLibraryFileName, text);
+    const bool kept = Default_Module::Save_PREFER(kDamagedLibraryFileName, *shared);
     std::string message = ReportText(report, std::string("The program library file ") + kLibraryFileName);
     message += kept ? std::string(" The file as it was is kept as ") + Default_Module::PREFER_FOLDER() +
                           kDamagedLibraryFileName + "."
@@ -337,20 +378,131 @@ bool Add_Program_To_Lib(const ObjProgramClass& program, Int category)
 }
 
 // ---- Keeping the library file as the library changes ------------------------------------------
+//
+// A change arms one single-shot timer; its firing holds the library as it stands (a copy of no
+// image: ByteBuffer::hold) and hands it to the writer thread, which collects the text and writes
+// it as a set of one file (a new file beside the old one, flushed, renamed over it with the old
+// one's mode). The window never waits for the disk. Changes made while a write runs are written
+// by the next one; a held library still waiting when a newer one comes is replaced by it.
 
 namespace {
+
+// One file write at a time, whichever thread writes.
+std::mutex g_fileWrite;
+
+// Writes the held library into its folder; false with why when it could not.
+bool writeSnapshot(const Snapshot& s, std::string& why)
+{
+    std::string text;
+    try {
+        text = collect(s.programs);
+    } catch (const platform::RuntimeException& e) {
+        why = e.what();
+        return false;
+    }
+    const std::lock_guard<std::mutex> lock(g_fileWrite);
+    if (!platform::folderExists(s.folder) && !platform::createFolder(s.folder)) {
+        why = "its folder could not be made";
+        return false;
+    }
+    platform::FileSetWriter set(s.folder, kLibrarySetName);
+    if (!set.add(kLibraryFileName, text) || !set.commit()) {
+        why = set.problem().empty() ? std::string("the file could not be written") : set.problem();
+        return false;
+    }
+    return true;
+}
+
+void keepResult(bool written, const std::string& why);
+
+class LibraryWriter {
+public:
+    ~LibraryWriter()
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable())
+            thread_.join();
+    }
+    // The held library goes to the thread; one still waiting there is replaced.
+    void submit(Snapshot s)
+    {
+        {
+            const std::lock_guard<std::mutex> lock(mutex_);
+            waiting_ = std::move(s);
+            if (!thread_.joinable())
+                thread_ = std::thread([this] { run(); });
+        }
+        wake_.notify_all();
+    }
+    // Nothing waits and nothing is being written.
+    bool idle()
+    {
+        const std::lock_guard<std::mutex> lock(mutex_);
+        return !waiting_ && !writing_;
+    }
+    // A held library still waiting is dropped (a newer one is written by the caller), and the
+    // write under way, if any, is waited for.
+    void dropWaitingAndFinish()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        waiting_.reset();
+        done_.wait(lock, [this] { return !writing_; });
+    }
+    // Waits until nothing waits and nothing is being written.
+    void finish()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        done_.wait(lock, [this] { return !waiting_ && !writing_; });
+    }
+
+private:
+    void run()
+    {
+        std::unique_lock<std::mutex> lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stop_ || waiting_; });
+            if (!waiting_)
+                return;
+            Snapshot s = std::move(*waiting_);
+            waiting_.reset();
+            writing_ = true;
+            lock.unlock();
+            std::string why;
+            const bool written = writeSnapshot(s, why);
+            s.programs.clear(); // the held images are let go here, not on the window's thread
+            // The window hears of the outcome in its own thread.
+            if (QCoreApplication* app = QCoreApplication::instance())
+                QMetaObject::invokeMethod(app, [written, why] { keepResult(written, why); }, Qt::QueuedConnection);
+            lock.lock();
+            writing_ = false;
+            done_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, done_;
+    std::optional<Snapshot> waiting_;
+    bool writing_ = false;
+    bool stop_ = false;
+    std::thread thread_;
+};
+
+LibraryWriter& writer()
+{
+    static LibraryWriter w;
+    return w;
+}
 
 QPointer<platform::Timer> g_keepTimer;
 bool g_lastKeepFailed = false;
 
-void keepNow()
+void keepResult(bool written, const std::string& why)
 {
-    // Emptied as a new library meanwhile, or what stands under the library's name could not be
-    // read (the user was told): the saved file stays as it is.
-    if (!LIB_PRG_On || !savedLibraryWritable())
-        return;
-    std::string why;
-    if (SaveLibraryFile(&why)) {
+    if (written) {
         g_lastKeepFailed = false;
         return;
     }
@@ -362,53 +514,60 @@ void keepNow()
     g_lastKeepFailed = true;
 }
 
+Snapshot holdNow() { return {holdLibrary(), Default_Module::PREFER_FOLDER()}; }
+
 } // namespace
+
+void keepLibraryNow()
+{
+    // Emptied as a new library meanwhile, or what stands under the library's name could not be
+    // read (the user was told): the saved file stays as it is.
+    if (!LIB_PRG_On || !savedLibraryWritable())
+        return;
+    writer().submit(holdNow());
+}
 
 bool SaveLibraryFile(std::string* why)
 {
-    std::string text;
-    try {
-        text = F_Collect_Library_Program();
-    } catch (const platform::RuntimeException& e) {
-        if (why)
-            *why = e.what();
-        return false;
-    }
-    const std::string folder = Default_Module::PREFER_FOLDER();
-    if (!platform::folderExists(folder) && !platform::createFolder(folder)) {
-        if (why)
-            *why = "its folder could not be made";
-        return false;
-    }
-    platform::FileSetWriter set(folder, kLibrarySetName);
-    if (!set.add(kLibraryFileName, text) || !set.commit()) {
-        if (why)
-            *why = set.problem().empty() ? std::string("the file could not be written") : set.problem();
-        return false;
-    }
-    return true;
+    Snapshot s = holdNow();
+    // A write of an earlier moment must not land after this one.
+    writer().dropWaitingAndFinish();
+    std::string problem;
+    if (writeSnapshot(s, problem))
+        return true;
+    if (why)
+        *why = problem;
+    return false;
 }
 
 void keepLibraryAsItChanges()
 {
     changeKeeper() = [] {
         if (!g_keepTimer)
-            g_keepTimer = ClockWin::instance().addTimer(kKeepDelayMs, [] { keepNow(); });
+            g_keepTimer = ClockWin::instance().addTimer(kKeepDelayMs, [] { keepLibraryNow(); });
         // Armed once: the changes until it fires are written with the first.
         if (g_keepTimer->mode() == platform::Timer::Mode::Off)
             g_keepTimer->setMode(platform::Timer::Mode::Single);
     };
 }
 
-bool libraryWritePending() { return g_keepTimer && g_keepTimer->mode() != platform::Timer::Mode::Off; }
+bool libraryWritePending()
+{
+    return (g_keepTimer && g_keepTimer->mode() != platform::Timer::Mode::Off) || !writer().idle();
+}
+
+void finishLibraryWrites() { writer().finish(); }
 
 bool SavePendingLibrary(std::string* why)
 {
     if (g_keepTimer)
         g_keepTimer->setMode(platform::Timer::Mode::Off);
-    if (!LIB_PRG_On)
+    if (!LIB_PRG_On) {
+        writer().finish();
         return true;
+    }
     if (!savedLibraryWritable()) {
+        writer().finish();
         if (why)
             *why = "the library file found at the start could not be read, and it is kept as it is";
         return false;

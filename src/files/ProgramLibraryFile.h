@@ -12,6 +12,7 @@
 #include "model/Lib_Prg_Module.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,8 @@ std::string F_GET_DATA_FROM_FILE(const std::string& openTag, const std::string& 
 // names; no duplicate test). Sets LIB_PRG_On and refreshes the librarian window when records
 // were read. Nothing changes for a refused text.
 LoadReport LoadLibraryText(const std::string& text);
+// The same for a text the library's programs then read their bytes from, without a copy each.
+LoadReport LoadLibraryText(const std::shared_ptr<const std::string>& text);
 // LoadLibraryText, answering whether records were read.
 bool F_Load_Library_Program(const std::string& text);
 // The report as one text for a message box ("" when the text was read whole).
@@ -68,22 +71,31 @@ bool savedLibraryWritable();
 
 // The library file is written as a set of one file (platform/FileSet.h) under this name: a write
 // killed part-way leaves the earlier file whole, and the next start (recoverDataFiles) finishes a
-// write that was marked and removes one that was not.
+// write that was marked and removes one that was not. The writes that keep the library as it
+// changes run on a thread of their own, from the library as it stood at the change (its images
+// held, none copied): the window never waits for the disk.
 inline constexpr const char* kLibrarySetName = "tmt.mprl";
 // How soon after a change the library is written: the changes of one moment (a bulk move, a
 // load) are written once.
 inline constexpr int kKeepDelayMs = 400;
 
-// Writes the library to "tmt.mprl" in the preferences folder now; false, with the earlier file
-// kept, when it could not be written (why is in `why`).
+// Writes the library to "tmt.mprl" in the preferences folder now, on this thread (after the
+// writer thread's write under way; one of an earlier moment still waiting there is dropped);
+// false, with the earlier file kept, when it could not be written (why is in `why`).
 bool SaveLibraryFile(std::string* why = nullptr);
 // Keeps the library as it changes: from now on every change (Changed) arms one single-shot timer
-// whose firing writes the library, and changes before it fires are written with it.
+// whose firing hands the library as it stands to the writer thread (keepLibraryNow), and changes
+// before it fires are written with it. A write that fails is said once in a notice.
 void keepLibraryAsItChanges();
+// What the timer does: the library as it stands now goes to the writer thread; returns at once.
+void keepLibraryNow();
+// Waits until the writer thread has written everything handed to it.
+void finishLibraryWrites();
 // The closing routine: a write still waiting is made now (and the timer stopped). Answers false
 // when the library was in use and could not be written, or must not be (savedLibraryWritable).
 bool SavePendingLibrary(std::string* why = nullptr);
-// Whether a change waits for its write.
+// Whether a change waits for its write (the timer armed, or the writer thread not done): once
+// it answers false, every change before is in the file on disk.
 bool libraryWritePending();
 
 // Adds a program fetched from the instrument: loads the saved library first when none is in

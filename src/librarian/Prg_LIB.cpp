@@ -9,6 +9,7 @@
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/midi/M_TRN.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
@@ -186,14 +187,10 @@ QKeySequence shortcutOf(const std::string& text)
     return QKeySequence(QString::fromStdString(t));
 }
 
-// A name as the instrument takes it: its first 20 bytes, each 7-bit.
+// A typed name as a program's name field holds it, cleaned as every rename cleans it.
 platform::ByteBuffer nameBytes(const std::string& text)
 {
-    std::string n = text.substr(0, std::min<std::size_t>(text.size(), Prg_LIB::kNameLength));
-    for (char& c : n)
-        if (static_cast<unsigned char>(c) >= 128)
-            c = '?';
-    return platform::ByteBuffer::fromString(n);
+    return platform::ByteBuffer::fromString(MacModule::TypedName(text, Prg_LIB::kNameLength));
 }
 
 } // namespace
@@ -214,6 +211,7 @@ Prg_LIB::Prg_LIB()
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Vorlan Programs Manager");
+    storedPrograms_.window = this;
     selection_.programShown = [this](Int channel, Int) {
         if (channel == D::CUR_CHANNEL)
             ShowChannelProgram();
@@ -590,6 +588,12 @@ std::vector<Int> Prg_LIB::selectedLibRows() const
 
 // ---- Writing into the bank --------------------------------------------------------------------------
 
+void Prg_LIB::StoredPrograms::redrawProgramGrid()
+{
+    if (window->PRGGrid)
+        window->PRGGrid->PaintMe();
+}
+
 Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items)
 {
     Int written = 0;
@@ -616,8 +620,11 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             break;
         }
         ++written;
+        // Each program the store took shows at once: in every list of stored programs, and in the
+        // main window's list of user programs and its display, as after every write.
+        StoredProgramViews::current()->redrawProgramGrid();
+        MainWindowSeam::storedProgramsWritten();
     }
-    StoredProgramViews::current()->redrawProgramGrid();
     PRGGrid->PaintMe();
     if (!missing.empty())
         platform::messageBox("The instrument did not take every program; these were not written: " + missing +

@@ -163,6 +163,13 @@ private:
     // Hears of every program a channel takes, whichever window chose it.
     ProgramSelection::Views selection_;
     ViewRegistration<ProgramSelection::Views> selectionRegistration_{&selection_};
+    // Repaints the bank list whenever stored programs were written, whichever window wrote them.
+    struct StoredPrograms : StoredProgramViews {
+        Prg_LIB* window = nullptr;
+        void redrawProgramGrid() override;
+    };
+    StoredPrograms storedPrograms_;
+    ViewRegistration<StoredProgramViews> storedProgramsRegistration_{&storedPrograms_};
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, QAction*> items_;
 };

@@ -3,7 +3,9 @@
 // double-click window of the drawn grids, the watchdogs of the object transfer (re-request
 // of an object that did not come, answer to a delete), and the note, speech and port-search
 // timers. Never shown; made on first use and kept for the whole run, so arming a timer never
-// makes a window.
+// makes a window, and closing the MIDI setup window, whose timers the note, speech and search
+// ones are, drops none that is pending: a held key's note-off, the note marks' clearing, the
+// text to speak, the port search after start-up.
 #include "platform/Timer.h"
 
 #include <QObject>

@@ -233,6 +233,8 @@ std::string FIFOClass::Receive_ROM_FX_ChainBox(Int id, Int box, const std::strin
 
 void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode)
 {
+    // ID 0 names the edit buffer in every request: a box asked for under it would come from the
+    // chain being edited. Above 8191 the store holds no chain.
     if (id < 1 || id > 8191)
         return;
     const std::string data = bufferText.substr(11);
@@ -275,6 +277,8 @@ void FIFOClass::ReceiveROM_FXChain(const std::string& bufferText, Int id, Int ty
 
 void FIFOClass::ReceiveROM_FXChainBox(const std::string& bufferText, Int id, Int, Int part, Int, Int)
 {
+    // ID 0 names the edit buffer in every request: a box asked for under it would come from the
+    // chain being edited. Above 8191 the store holds no chain.
     if (id < 1 || id > 8191)
         return;
     ZoneNo = part - 16;

@@ -3,6 +3,32 @@
 // identity reply stops it. When no reply came in time the editor says so plainly (the main
 // window's title, the MIDI setup window's status line and the texts of requests that go
 // unanswered) and stays usable; the next reply clears it.
+//
+// The connection's life. The port watch MIDI_OSX_Module::WatchPorts_Action (a ClockWin timer,
+// once a second from the MIDI layer's start) takes the editor off line with one notice when the
+// chosen ports leave the listing (portsGone; the MIDI system's stop does the same after its own
+// box), opens them again by name and asks when they are listed again, and asks every few seconds
+// while off line. Any message of the instrument brings it back on line. The identification after
+// an off-line spell sends each edit buffer edited since the instrument was last heard whole to its
+// channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
+// then (kept marked changed), so the instrument holds what the editor shows; modeChanged does the
+// same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
+// Part messages (NRPN_Module::Send_NRPN_Part) follow such a buffer once the spool's last message
+// is acknowledged (SpoolClass::WhenAllConfirmed).
+//
+// What marks a buffer edited: every edit stored in an edit buffer, whichever part (common, layers,
+// organ, FM data and FM layer fields, arpeggiator, pads, the program's sequencer), goes through
+// MtnProgClass::NoteEdit, and a layer image put into a program (initialised, pasted, loaded from a
+// file) through Sent_Module::Send_Edit_Layer. An opened output and a return on line forget the
+// parameter-message address cache.
+//
+// Off line, what needs the instrument is refused once (refuseOffLine, refuseWriteOffLine; an edit
+// the editor's copy cannot hold, such as a pads setting without a pads block or an info-page
+// entry, is refused with one line and the control keeps its value). A write dialog whose Write the
+// instrument carries out names it (WriteDialogFrame::instrumentWrite): off line that Write is
+// refused at once and the dialog stays open with its choice; the info page's Write, which sends
+// before it opens the program write dialog, is refused before anything is sent or opened; the
+// loaders refuse their sends before any write dialog opens.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -1,5 +1,6 @@
 #include "midi/Key_Piano_Module.h"
 
+#include "midi/ClockWin.h"
 #include "midi/MIDI_Module.h"
 #include "model/ChordClass.h"
 #include "model/Declaration_Module.h"
@@ -224,6 +225,8 @@ void Trigger_Note_ON(Int index)
     else if (played >= 0 && played <= 127)
         notes.push_back(played);
     keyboardNotes().start(index, MIDI_CH, notes, D::MIDIVolume);
+    // The release watch runs while the note sounds: each tick ends the notes of keys let go.
+    ClockWin::instance().TimerNote->setMode(platform::Timer::Mode::Multiple);
 }
 
 void Trigger_Note_OFF_Index(Int index) { keyboardNotes().end(index); }

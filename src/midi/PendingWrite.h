@@ -5,6 +5,11 @@
 // the edit buffer (the edit multi) written. An error reply, or no answer within
 // kTimeoutMs, leaves the channel's program and its edit exactly as they were, and the notice
 // window says so in words. One write waits at a time; a new one replaces an older wait.
+//
+// The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the
+// edit multi stays as edited (the store's earlier copy of the ID is not brought over it); the
+// acknowledgement clears UnsavedEdits or SetupHasChanged, and the edit buffer or edit multi takes
+// the written name. Windows follow through programWritten / multiWritten.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -5,6 +5,7 @@
 //
 // All lengths and positions of the name helpers count bytes, never characters: a name holding
 // multi-byte characters may be cut inside a character and still has exactly the stated length.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -22,6 +23,11 @@ extern std::string INI_FILE;
 void NameStrN(std::string& text, int64_t n);
 // In place: the same with blanks.
 void NameStr(std::string& text, int64_t n);
+// The name a typed (UTF-8) text gives an object: whole characters only, at most maxBytes bytes,
+// every byte 7-bit and printable (accents dropped, every other character outside printable ASCII,
+// a control character among them, one "?"), zero-filled to at least 20 bytes. Every rename and
+// every write dialog's name field goes through it.
+std::string TypedName(const std::string& typed, std::size_t maxBytes);
 // The name cut to 16 bytes, then padded with zero bytes to exactly 18.
 std::string FixName(const std::string& name);
 // In place: target's first p - 1 bytes + the first n bytes of source + target's bytes from

@@ -28,6 +28,8 @@ void MtnProgClass::Unpack_Arp(const std::string& payload)
 
 void MtnProgClass::Display_Arp()
 {
+    // The window shows and edits the shown program's arpeggiator: laid out from another
+    // channel's block it would show, and send edits for, settings that are not the ones it edits.
     if (Declaration_Module::ArpEdit_ON && isShownProgram())
         if (ProgramViews* views = ProgramViews::current())
             views->arpeggiatorArrange(DAT_ARP);

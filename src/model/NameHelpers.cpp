@@ -3,6 +3,8 @@
 
 #include "platform/Files.h"
 
+#include <QString>
+
 #include <algorithm>
 
 namespace MacModule {
@@ -20,6 +22,25 @@ void padOrCut(std::string& text, int64_t n, char pad)
 
 void NameStrN(std::string& text, int64_t n) { padOrCut(text, n, '\0'); }
 void NameStr(std::string& text, int64_t n) { padOrCut(text, n, ' '); }
+
+std::string TypedName(const std::string& typed, std::size_t maxBytes)
+{
+    std::string out;
+    // Decomposed, accents are their own characters and can be dropped whole.
+    for (const QChar c : QString::fromStdString(typed).normalized(QString::NormalizationForm_D)) {
+        if (c.category() == QChar::Mark_NonSpacing)
+            continue;
+        if (out.size() >= maxBytes)
+            break;
+        // A character outside the basic plane is two halves; it gives one "?".
+        if (c.isLowSurrogate())
+            continue;
+        const char16_t u = c.unicode();
+        out.push_back(u >= 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
+    }
+    out.resize(std::max<std::size_t>(out.size(), 20), '\0');
+    return out;
+}
 
 std::string FixName(const std::string& name)
 {

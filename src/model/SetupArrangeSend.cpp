@@ -335,6 +335,8 @@ void SetupArrangeClass::ReloadObj(Int typeCode, Int id)
 
 void SetupArrangeClass::UpdateUserLists()
 {
+    // Every open list of stored programs (the librarian's bank among them) shows what was sent.
+    StoredProgramViews::current()->redrawProgramGrid();
     if (Win_Manage_Module::Mtn_Mode == 0 && hooks().userProgramsChanged)
         hooks().userProgramsChanged();
     else if (Win_Manage_Module::Mtn_Mode == 1 && hooks().userMultisChanged)

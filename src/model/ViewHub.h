@@ -13,6 +13,14 @@
 // StoredObjectViews::Views) use the same hub: a window registers its own table, filling only the
 // members it answers; tellAll calls one member on every table that has it, and firstWith finds
 // the first table that answers a question.
+//
+// The model calls ProgramViews::current(), StoredProgramViews::current() or MultiClass::views(),
+// which stand for all registered views (a question takes the first answer that says anything);
+// the older install / setViews calls are one registration among the others, and views() of a
+// table of functions is one registered table kept for older callers. ProgramSelection::Views
+// (every program a channel takes, told by the one display of a channel's new program whichever
+// window chose it) is such a table too. ReceiveHooks and MasterClass::hooks are still single
+// slots; unset, a call does nothing.
 #include <algorithm>
 #include <vector>
 

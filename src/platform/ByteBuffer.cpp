@@ -49,6 +49,20 @@ ByteBuffer ByteBuffer::sharing(std::shared_ptr<const std::string> text, std::siz
     return b;
 }
 
+ByteBuffer::Held ByteBuffer::hold()
+{
+    if (empty())
+        return {};
+    if (!shared_) {
+        auto text = std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
+        std::vector<uint8_t>().swap(bytes_);
+        view_ = reinterpret_cast<const uint8_t*>(text->data());
+        viewSize_ = text->size();
+        shared_ = std::move(text);
+    }
+    return {shared_, view_, viewSize_};
+}
+
 void ByteBuffer::takeOwnCopy()
 {
     bytes_.assign(view_, view_ + viewSize_);

@@ -37,6 +37,17 @@ public:
     bool empty() const { return size() == 0; }
     // True while the bytes are read from a shared text.
     bool shares() const { return shared_ != nullptr; }
+    // The bytes as they are now, for a reader on another thread while this buffer is read and
+    // changed here. A buffer that owns its bytes moves them once into a text it then shares, so
+    // holding them again costs no copy; its next change takes a copy of its own (as a buffer
+    // reading a file's text does) and never touches what was held. The held text is never
+    // written: only its count of holders is shared between threads.
+    struct Held {
+        std::shared_ptr<const std::string> text;
+        const uint8_t* data = nullptr;
+        std::size_t size = 0;
+    };
+    Held hold();
     // Grows with zero bytes or cuts the end.
     void resize(std::size_t size);
     void clear();

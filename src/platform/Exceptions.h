@@ -2,6 +2,10 @@
 // The failures the editor's operations raise, and the guard for code that runs outside Qt's
 // event delivery (start-up steps, synchronous MIDI delivery in tests). Qt events are guarded
 // in one place, platform::GuardedApplication.
+//
+// Every failure type derives from RuntimeException. Handlers need no guard of their own; a
+// control keeps guardEvent only where its code also runs outside event delivery
+// (ControlHost::copyControl in whole repaints from model updates, AlgClass::DisplayAlg).
 #include <functional>
 #include <stdexcept>
 #include <string>

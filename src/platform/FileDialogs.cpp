@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileDialog>
 
+#include <dirent.h>
+
 namespace platform {
 
 namespace {
@@ -20,19 +22,61 @@ std::optional<std::string> askUser(const FileDialogRequest& request)
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return std::nullopt;
     QString filter = QString::fromStdString(request.typeName) + " (*" + QString::fromStdString(request.extension) + ")";
-    QString title = QString::fromStdString(request.title);
     // In front of the window the user chose the command in, like every box.
-    QWidget* owner = boxOwner();
-    QString chosen = request.save
-                         ? QFileDialog::getSaveFileName(owner, title, QFile::decodeName(QByteArray::fromStdString(request.suggestedName)), filter)
-                         : QFileDialog::getOpenFileName(owner, title, QString(), filter);
-    if (chosen.isEmpty())
+    QFileDialog dialog(boxOwner(), QString::fromStdString(request.title), QString(), filter);
+    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    // The dialog reads names as text, so a file whose name is not UTF-8 is not there for it:
+    // whether the chosen file is there is judged by its name on the file system, below.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (request.save)
+        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.suggestedName)));
+    while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
+        // The name as the file system spells it.
+        const std::string chosen = fileSystemNameOf(QDir::toNativeSeparators(dialog.selectedFiles().front()));
+        if (request.save || whatStandsAt(chosen) != NameHolds::Nothing)
+            return chosen;
+        messageBox("\"" + QFile::decodeName(QByteArray::fromStdString(chosen)).toStdString() + "\" is not there.");
+    }
+    return std::nullopt;
+}
+
+// The entry of folder whose name reads as part; nothing when none or more than one does.
+std::optional<std::string> entryReadAs(const std::string& folder, const QString& part)
+{
+    DIR* dir = ::opendir(folder.empty() ? "/" : folder.c_str());
+    if (!dir)
         return std::nullopt;
-    // The name as the file system spells it.
-    return QFile::encodeName(QDir::toNativeSeparators(chosen)).toStdString();
+    std::optional<std::string> found;
+    int matches = 0;
+    while (const dirent* entry = ::readdir(dir)) {
+        if (QFile::decodeName(entry->d_name) == part && ++matches == 1)
+            found = entry->d_name;
+    }
+    ::closedir(dir);
+    return matches == 1 ? found : std::nullopt;
 }
 
 } // namespace
+
+std::string fileSystemNameOf(const QString& chosen)
+{
+    const std::string direct = QFile::encodeName(chosen).toStdString();
+    if (!chosen.contains(QChar::ReplacementCharacter) || !chosen.startsWith('/') || whatStandsAt(direct) != NameHolds::Nothing)
+        return direct;
+    std::string path;
+    bool reached = true; // every part so far is there
+    for (const QString& part : chosen.split('/', Qt::SkipEmptyParts)) {
+        std::string name = QFile::encodeName(part).toStdString();
+        if (reached && part.contains(QChar::ReplacementCharacter) && whatStandsAt(path + "/" + name) == NameHolds::Nothing)
+            if (std::optional<std::string> entry = entryReadAs(path, part))
+                name = *entry;
+        path += "/" + name;
+        reached = reached && whatStandsAt(path) != NameHolds::Nothing;
+    }
+    if (chosen.endsWith('/'))
+        path += '/';
+    return path;
+}
 
 void setFileDialogHandler(FileDialogHandler handler) { g_handler = std::move(handler); }
 

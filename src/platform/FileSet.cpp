@@ -10,7 +10,9 @@ namespace platform {
 namespace {
 
 std::function<void(int)> g_stepHook;
-int g_step = 0;
+// Each thread counts the steps of the set it writes (the program library is written on a thread of
+// its own).
+thread_local int g_step = 0;
 
 void step()
 {

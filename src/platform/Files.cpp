@@ -12,6 +12,8 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <cstdlib>
 #include <dirent.h>
@@ -327,7 +329,32 @@ std::optional<std::string> readFileWithin(const std::string& path, std::size_t l
     return text;
 }
 
-std::string temporaryNameOf(const std::string& path) { return path + kTemporarySuffix; }
+std::string temporaryNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    const std::size_t nameStart = slash == std::string::npos ? 0 : slash + 1;
+    const std::size_t suffix = std::strlen(kTemporarySuffix);
+    // The longest name the folder takes (255 bytes on the usual file systems).
+    const std::string folder = nameStart == 0 ? std::string(".") : path.substr(0, nameStart);
+    long longest = ::pathconf(folder.c_str(), _PC_NAME_MAX);
+    if (longest <= 0 || longest > NAME_MAX)
+        longest = NAME_MAX;
+    const std::size_t nameLength = path.size() - nameStart;
+    char mark[10];
+    if (nameLength + suffix <= static_cast<std::size_t>(longest) || static_cast<std::size_t>(longest) < suffix + sizeof mark)
+        return path + kTemporarySuffix;
+    // A name as long as the folder takes leaves no room for the suffix: the name is cut short (not
+    // inside a character) and marked by a hash of the whole, so names alike in their start keep
+    // temporary files of their own. Still beside the file, and still ending in the suffix.
+    std::uint32_t hash = 2166136261u;
+    for (std::size_t i = nameStart; i < path.size(); ++i)
+        hash = (hash ^ static_cast<unsigned char>(path[i])) * 16777619u;
+    std::snprintf(mark, sizeof mark, "~%08x", static_cast<unsigned>(hash));
+    std::size_t keep = static_cast<std::size_t>(longest) - suffix - (sizeof mark - 1);
+    while (keep > 0 && (static_cast<unsigned char>(path[nameStart + keep]) & 0xC0) == 0x80)
+        --keep;
+    return path.substr(0, nameStart + keep) + mark + kTemporarySuffix;
+}
 
 const std::string& lastWriteProblem() { return g_lastWriteProblem; }
 

@@ -8,6 +8,10 @@
 // opened through a name that is there, a link planted at it included), it takes the replaced
 // file's permissions, a save of a link writes the file the link names (the link stays), and a
 // save refuses a read-only file and a link whose file is not there: lastWriteProblem says why.
+//
+// Readers open without waiting and take only files, and say what else stands under a name (a
+// pipe, a device, a link to nothing there). Whole files are read once into the text the caller
+// keeps.
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -64,7 +68,8 @@ NameHolds whatStandsAt(const std::string& path);
 // The sentence for a name a reader finds but cannot read as a file (a link to nothing there, a
 // pipe, a device, a folder); empty for nothing there and for a file.
 std::string unreadableNameText(const std::string& path);
-// The name a write uses until it is complete: the file's name with this suffix, in its folder.
+// The name a write uses until it is complete: the file's name with this suffix, in its folder;
+// a name too long to take the suffix is cut short and marked by a hash of the whole name first.
 inline constexpr const char* kTemporarySuffix = ".saving~";
 std::string temporaryNameOf(const std::string& path);
 // Removes the leftovers of writes that were killed part-way (files named with the temporary

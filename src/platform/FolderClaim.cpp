@@ -2,10 +2,178 @@
 
 #include "platform/Files.h"
 
-#include <QFile>
-#include <QLockFile>
+#include <QCoreApplication>
+#include <QSysInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
+
+namespace {
+
+// More than any lock file of ours holds; the rest of a larger file is not read.
+constexpr std::size_t kLockFileRead = 512;
+
+// A field of a lock file as a sentence may show it: printable bytes only, cut to the longest.
+std::string shownField(const std::string& field)
+{
+    std::string shown;
+    for (unsigned char c : field) {
+        if (shown.size() >= kLongestLockField)
+            break;
+        shown.push_back(c >= 32 && c != 127 ? static_cast<char>(c) : '?');
+    }
+    return shown;
+}
+
+std::string textOf(int fd)
+{
+    std::string text(kLockFileRead, '\0');
+    std::size_t got = 0;
+    while (got < text.size()) {
+        const ssize_t n = ::pread(fd, text.data() + got, text.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    text.resize(got);
+    return text;
+}
+
+bool writeAll(int fd, const std::string& text)
+{
+    if (::ftruncate(fd, 0) != 0)
+        return false;
+    std::size_t done = 0;
+    while (done < text.size()) {
+        const ssize_t n = ::pwrite(fd, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// The same file under the name as the one open: a lock taken on a file another editor removed
+// meanwhile (as it let the folder go) holds nothing.
+bool stillNamed(int fd, const std::string& path)
+{
+    struct stat open {}, named {};
+    return ::fstat(fd, &open) == 0 && ::lstat(path.c_str(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+enum class Outcome { Taken, HeldElsewhere, NotLockable };
+
+// Takes the lock file of a folder; on HeldElsewhere, *holderText is what the file says.
+Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
+{
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const bool writable = fd >= 0;
+        // A folder that takes no writes (a lock file left on a read-only drive) is still asked
+        // whether a running editor holds it.
+        // A link planted under the lock's name is removed, never followed.
+        if (!writable && errno == ELOOP) {
+            if (::unlink(path.c_str()) == 0)
+                continue;
+            return Outcome::NotLockable;
+        }
+        if (!writable)
+            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0)
+            return Outcome::NotLockable;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int error = errno;
+            if (error == EWOULDBLOCK) {
+                *holderText = textOf(fd);
+                ::close(fd);
+                return Outcome::HeldElsewhere;
+            }
+            ::close(fd);
+            if (error == EINTR)
+                continue;
+            return Outcome::NotLockable; // a file system without locks
+        }
+        if (!stillNamed(fd, path)) {
+            ::close(fd); // another editor let the folder go and removed this file: again
+            continue;
+        }
+        if (!writable) {
+            // A stale lock file this user may not write (another user's, in a folder both may
+            // write) goes, while its lock is held, and a new one is made in its place.
+            const bool removed = ::unlink(path.c_str()) == 0;
+            ::close(fd);
+            if (removed)
+                continue;
+            return Outcome::NotLockable;
+        }
+        // Whatever the file held before (a crashed editor's, an empty or a foreign one) is ours now.
+        if (!writeAll(fd, lockFileText())) {
+            ::close(fd);
+            return Outcome::NotLockable;
+        }
+        fdOut = fd;
+        return Outcome::Taken;
+    }
+    return Outcome::NotLockable;
+}
+
+void letGo(int fd, const std::string& path)
+{
+    // Removed while still held, so no other editor takes the lock of a file about to go.
+    if (stillNamed(fd, path))
+        ::unlink(path.c_str());
+    ::close(fd);
+}
+
+} // namespace
+
+std::optional<LockHolder> lockHolderOf(const std::string& text)
+{
+    const std::vector<std::string> lines = splitLines(text.substr(0, kLockFileRead));
+    if (lines.empty() || lines[0].empty() || lines[0].size() > 18)
+        return std::nullopt;
+    LockHolder holder;
+    for (char c : lines[0]) {
+        if (c < '0' || c > '9')
+            return std::nullopt;
+        holder.pid = holder.pid * 10 + (c - '0');
+    }
+    if (holder.pid <= 0)
+        return std::nullopt;
+    if (lines.size() > 1)
+        holder.program = shownField(lines[1]);
+    if (lines.size() > 2)
+        holder.host = shownField(lines[2]);
+    return holder;
+}
+
+std::string lockFileText()
+{
+    const QCoreApplication* app = QCoreApplication::instance();
+    return std::to_string(app ? QCoreApplication::applicationPid() : static_cast<long long>(::getpid())) + '\n' +
+           (app ? QCoreApplication::applicationName().toStdString() : std::string()) + '\n' +
+           QSysInfo::machineHostName().toStdString() + '\n';
+}
+
+std::string lockHolderText(const std::optional<LockHolder>& holder)
+{
+    if (!holder)
+        return {};
+    std::string where = "this computer";
+    if (!holder->host.empty() && holder->host != shownField(QSysInfo::machineHostName().toStdString()))
+        where = "the computer \"" + holder->host + "\"";
+    return "process " + std::to_string(holder->pid) + " on " + where;
+}
 
 FolderClaim::FolderClaim() = default;
 FolderClaim::~FolderClaim() { release(); }
@@ -13,24 +181,46 @@ FolderClaim::~FolderClaim() { release(); }
 bool FolderClaim::claim(const std::vector<std::string>& folders)
 {
     heldElsewhere_.clear();
+    holder_.reset();
     if (holds() && folders == folders_)
         return true;
     release();
-    std::vector<std::unique_ptr<QLockFile>> taken;
+    std::vector<Lock> taken;
+    std::vector<std::pair<dev_t, ino_t>> claimed;
+    auto giveBack = [&taken] {
+        for (Lock& lock : taken)
+            letGo(lock.fd, lock.path);
+        taken.clear();
+    };
     for (const std::string& folder : folders) {
         if (!folderExists(folder) && !createFolder(folder))
             continue;
-        auto lock = std::make_unique<QLockFile>(QFile::decodeName(QByteArray::fromStdString(joinPath(folder, kFolderLockName))));
-        // A lock is stale only when its editor is gone, however long a live one has held it.
-        lock->setStaleLockTime(0);
-        if (!lock->tryLock(0)) {
-            if (lock->error() == QLockFile::LockFailedError) {
-                heldElsewhere_ = folder;
-                return false; // the locks taken so far go with `taken`
-            }
-            continue; // a folder the lock cannot be written in takes no writes of ours either
+        // One folder under two names (the settings falling back to the data folder, a link) is
+        // claimed once: a second lock of this process's own would keep it out.
+        struct stat st {};
+        if (::stat(folder.c_str(), &st) != 0)
+            continue;
+        const std::pair<dev_t, ino_t> id{st.st_dev, st.st_ino};
+        bool seen = false;
+        for (const auto& c : claimed)
+            seen = seen || c == id;
+        if (seen)
+            continue;
+        claimed.push_back(id);
+        Lock lock{joinPath(folder, kFolderLockName), -1};
+        std::string holderText;
+        switch (takeLock(lock.path, lock.fd, &holderText)) {
+        case Outcome::Taken:
+            taken.push_back(lock);
+            break;
+        case Outcome::HeldElsewhere:
+            heldElsewhere_ = folder;
+            holder_ = lockHolderOf(holderText);
+            giveBack();
+            return false;
+        case Outcome::NotLockable:
+            break; // a folder the lock cannot be written in takes no writes of ours either
         }
-        taken.push_back(std::move(lock));
     }
     folders_ = folders;
     locks_ = std::move(taken);
@@ -41,7 +231,9 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
 
 void FolderClaim::release()
 {
-    locks_.clear(); // each unlocks as it goes
+    for (Lock& lock : locks_)
+        letGo(lock.fd, lock.path);
+    locks_.clear();
     folders_.clear();
 }
 

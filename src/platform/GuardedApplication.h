@@ -4,6 +4,9 @@
 // handler (widget event, timer, queued call, signal handler reached from an event) is handed to
 // the failure hook, and when the hook answers true the failure is dropped, logged and counted,
 // and the application goes on. Without a hook the answer is true.
+//
+// The editor's failure hook is App::Event_UnhandledException, which logs the failure and
+// answers true, so the application goes on.
 #include <QApplication>
 
 #include <exception>

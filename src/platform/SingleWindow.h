@@ -2,7 +2,7 @@
 // The one window pattern. A window class derives from its Qt base and from SingleWindow<Self>:
 //
 //     class MyWin : public QWidget, public SingleWindow<MyWin> {
-//         friend class SingleWindow<MyWin>;   // instance() makes it
+//         friend class SingleWindow<MyWin>;   // instance() makes it: the constructor is private
 //         MyWin() { attachWindow(this, {.openFlag = &Declaration_Module::My_Win}); }
 //     };
 //
@@ -17,6 +17,11 @@
 // The pattern lives below every window and control. What a window registers with the editor (the
 // Edit-menu handler of its code, becoming the front editor, closing on a mode change) goes through
 // the hooks the application installs (WindowPatternHooks); without them those steps do nothing.
+//
+// When a window opens, its WindowPresence puts it on the screen and in front through
+// WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
+// typical one is allowed for. Activation sets Win_Manage_Module::FRMcur and the Edit menu (through
+// the hooks).
 #include <QPointer>
 #include <QWidget>
 

@@ -122,7 +122,11 @@ TEST_F(FolderClaim, ASecondEditorOnTheSameFoldersSaysSoAndWritesNothing)
 
     editor.start();
     EXPECT_TRUE(App::instance().foldersInUse());
-    EXPECT_TRUE(said("Another Vorlan Editor is already using these folders"));
+    // The box names the folder found held and the editor holding it, and no folder besides.
+    EXPECT_TRUE(said("Another Vorlan Editor is already using the folder\n" + platform::applicationFolder() +
+                     "\nIt runs as process " + std::to_string(child.processId()) +
+                     " on this computer. This one closes without changing the folder."))
+        << (testsupport::shownMessages().empty() ? std::string() : testsupport::shownMessages().front());
     editor.quit(); // its closing routine too writes nothing
     EXPECT_EQ(filesIn(editorFolders()), before);
 

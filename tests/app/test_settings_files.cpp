@@ -18,6 +18,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <functional>
 #include <memory>
 
@@ -447,4 +449,39 @@ TEST(StartUpFiles, ARecentFilesListRefusedIsKeptAndJunkInItIsRefused)
     D::Mtn_File_Hist->pop_back();
     MacModule::FileHistory("W");
     EXPECT_EQ(platform::readWholeFile(path), "/a/one.mtn\n");
+}
+
+TEST(StartUpFiles, ARecentFilesListThatIsNoFileIsSaidOnceAndLeftAlone)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const std::string&)> make;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"a pipe", [](const std::string& p) { return ::mkfifo(p.c_str(), 0644) == 0; }, "is a pipe"},
+        {"a device", [](const std::string& p) { return ::symlink("/dev/null", p.c_str()) == 0; }, "is a device"},
+        {"a link to nothing there", [](const std::string& p) { return ::symlink("/nowhere/mtnfiles.log", p.c_str()) == 0; },
+         "which is not there"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::TempFolders folders;
+        const std::string path = folders.path("mtnfiles.log");
+        ASSERT_TRUE(c.make(path));
+        platform::closeNotice();
+        D::Mtn_File_Hist = std::vector<std::string>{"stale"};
+        MacModule::FileHistory("R");
+        ASSERT_TRUE(D::Mtn_File_Hist);
+        EXPECT_TRUE(D::Mtn_File_Hist->empty());
+        EXPECT_EQ(platform::noticeCount(), 1);
+        EXPECT_NE(platform::noticeText().find(c.said), std::string::npos) << platform::noticeText();
+        EXPECT_NE(platform::noticeText().find("recent-files list"), std::string::npos) << platform::noticeText();
+        // The quit leaves it as it is.
+        D::Mtn_File_Hist->push_back("/a/one.mtn");
+        MacModule::FileHistory("W");
+        EXPECT_NE(platform::whatStandsAt(path), platform::NameHolds::File);
+        EXPECT_EQ(platform::noticeCount(), 1);
+        platform::closeNotice();
+    }
 }

@@ -59,3 +59,47 @@ TEST(CCSequencerJourney, OpensForTheProgramAndForTheZone)
     QApplication::processEvents();
     testsupport::resetEditorState();
 }
+
+// Off line nothing answers the window's request: a window opened again shows the steps as the
+// edit buffer holds them after an edit (and will write them), for the program and for a zone.
+TEST(CCSequencerJourney, AWindowOpenedAgainOffLineShowsTheStepsTheEditBufferHolds)
+{
+    testsupport::EditorOnSimulator editor;
+    ASSERT_TRUE(editor.startOffLine());
+    struct Case {
+        const char* what;
+        int mode;
+        const char* opener;
+        int channel;
+    };
+    for (const Case& c : {Case{"the program", 0, "program-cc-seq", 0}, Case{"zone 3", 1, "multi-cc-seq", 2}}) {
+        SCOPED_TRACE(c.what);
+        Win_Manage_Module::Mtn_Mode = c.mode;
+        D::CUR_CHANNEL = c.channel;
+        ASSERT_TRUE(TMAIN_Module::open(c.opener, c.mode == 0 ? ccsWin::kProgram : ccsWin::kZone));
+        ccsWin* w = ccsWin::existing();
+        ASSERT_NE(w, nullptr);
+        // Step 1 of lane 1 dragged to 70: the edit buffer holds it.
+        SeqCC_Class& lane = *w->lane(0);
+        ctl::press(lane, 10, 100);
+        ctl::drag(lane, 10, 143 - 70);
+        ctl::release(lane, 10, 143 - 70);
+        ASSERT_EQ(lane.xValue().byte(0), 70);
+        platform::ByteBuffer steps;
+        Program_Banks_Module::MtnEDIT[std::size_t(c.channel)]().CC_S->get_ccSequencer(0, steps);
+        ASSERT_EQ(steps.byte(0), 70);
+        // Closed with its close box and opened again: it shows what the buffer holds.
+        w->close();
+        QApplication::processEvents();
+        ASSERT_FALSE(ccsWin::existing());
+        ASSERT_TRUE(TMAIN_Module::open(c.opener, c.mode == 0 ? ccsWin::kProgram : ccsWin::kZone));
+        w = ccsWin::existing();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->lane(0)->xValue().byte(0), 70);
+        EXPECT_EQ(w->lane(0)->lastStep(), steps.byte(64));
+        EXPECT_EQ(w->lengthBar()->Value, steps.byte(64));
+        w->close();
+        QApplication::processEvents();
+    }
+    testsupport::resetEditorState();
+}

@@ -17,6 +17,7 @@
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/Button_Class.h"
+#include "editors/arp/ArpEdit.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/FxbButtonClass.h"
@@ -307,6 +308,99 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
         << bank->ZoneArr->ZoneSum(0)->mProgName;
     if (ProgSelect* c = ProgSelect::existing())
         c->close();
+}
+
+// The multi window's File > "Initial Multi" off line: the editor's store does not hold the
+// instrument's initial multi, so it says once, at once, that it needs the instrument and
+// changes and sends nothing; once the store holds it, the editor's copy comes without a word.
+TEST_F(FirstHour, InitialMultiOffLineSaysOnceThatItNeedsTheInstrument)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    QvrGridControl& list = *bank->SpGrid;
+    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    ASSERT_TRUE(testsupport::settle());
+    const auto initialMulti = [&] {
+        std::vector<Setup_Menu_Module::Item> shown;
+        Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            shown = items;
+            return std::optional<Int>(3);
+        });
+        clickButton(*w.ButtM(0)); // "File"
+        Setup_Menu_Module::setRunner({});
+        ASSERT_FALSE(shown.empty());
+        EXPECT_EQ(shown.back().caption, "Initial Multi");
+    };
+    ASSERT_FALSE(D::MtnOBJ->Multi[128].OK());
+    const Int multiBefore = D::CUR_SetNo;
+    const std::string nameBefore = Program_Banks_Module::MtnSET().getName();
+    testsupport::shownMessages().clear();
+    const int modalBefore = testsupport::modalBoxesShown();
+    const std::size_t sent = editor.sim().received().size();
+    initialMulti();
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("the initial multi needs the instrument"), std::string::npos)
+        << testsupport::shownMessages()[0];
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u) << testsupport::shownMessages().back();
+    EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+    // Nothing asked of the instrument but the off-line polls for its identity.
+    const std::string multiChange = editor.sim().header() + char(0x11);
+    for (std::size_t i = sent; i < editor.sim().received().size(); ++i)
+        EXPECT_NE(editor.sim().received()[i].rfind(multiChange, 0), 0u) << "a multi change went out";
+    EXPECT_EQ(D::CUR_SetNo, multiBefore);
+    EXPECT_EQ(Program_Banks_Module::MtnSET().getName(), nameBefore);
+
+    // A store holding multi 128 (a bank received before) gives its copy off line at once.
+    D::MtnOBJ->Multi[128].CopyFrom(D::MtnOBJ->Multi[1].DATA);
+    ASSERT_TRUE(D::MtnOBJ->Multi[128].OK());
+    testsupport::shownMessages().clear();
+    initialMulti();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(D::CUR_SetNo, 128);
+    EXPECT_EQ(testsupport::modalBoxesShown(), modalBefore);
+}
+
+// The zone arpeggiator window brought to the front after another zone was made current shows
+// that zone as the editor holds it: its number in the title, and the line that nothing has come
+// when the zone holds no arpeggiator (the zone shown before held one).
+TEST_F(FirstHour, TheZoneArpeggiatorActivatedOnAnotherZoneShowsThatZone)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    QvrGridControl& list = *bank->SpGrid;
+    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    ASSERT_FALSE(duplicateZoneOne(w).empty());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
+    // Zone 1 holds an arpeggiator (4 beats, duration 2), zone 2 none.
+    ASSERT_TRUE(multi.write_ZONE_Arp(0, 1, 4));
+    ASSERT_TRUE(multi.write_ZONE_Arp(0, 2, 2));
+    clickButton(*w.ButZ(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    clickButton(*w.Butt(6)); // "ARP"
+    ASSERT_TRUE(ArpEdit::isOpen());
+    ArpEdit& arp = *ArpEdit::existing();
+    EXPECT_EQ(arp.windowTitle(), "Arp Settings - Zone 1");
+    EXPECT_FALSE(arp.missingLine()->isVisibleTo(&arp));
+    // Zone 2 made current in the multi window, then the arpeggiator window to the front.
+    clickButton(*w.ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    arp.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return arp.isActiveWindow(); }));
+    EXPECT_EQ(arp.target(), 1);
+    EXPECT_EQ(arp.windowTitle(), "Arp Settings - Zone 2");
+    EXPECT_TRUE(arp.missingLine()->isVisibleTo(&arp));
+    arp.close();
 }
 
 // ---- The FX chain editor on a factory chain --------------------------------------------------------

@@ -434,6 +434,31 @@ TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorShowsNoMadeUpValuesAndTheGlob
     global.close();
 }
 
+TEST_F(FirstMinutes, WithNoInstrumentTheMultisArpeggiatorSaysNothingCameAsTheProgramsDoes)
+{
+    start(false);
+    // The factory multi, opened with EDIT in the multi list; its "ARP" button.
+    clickButton(*bank->ButMLT);
+    ctl::click(*bank->SpGrid, 60, int(bank->SpGrid->HeadHeight + bank->SpGrid->RowHeight / 2));
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    clickButton(*SetupWin::existing()->Butt(6));
+    ASSERT_TRUE(ArpEdit::isOpen());
+    ArpEdit& arp = *ArpEdit::existing();
+    ASSERT_EQ(arp.DomainType, 713);
+    // Nothing of the zone's arpeggiator came: Beats and Duration show no made-up text, and the
+    // window says once what is missing.
+    for (int64_t p : {1, 2}) {
+        ASSERT_NE(arp.control(p), nullptr);
+        EXPECT_EQ(arp.control(p)->ValueLabel, "") << p;
+    }
+    EXPECT_TRUE(arp.missingLine()->isVisibleTo(&arp));
+    EXPECT_EQ(arp.missingLine()->text(), QString::fromLatin1(ArpEdit::kMissingText));
+    EXPECT_EQ(testsupport::textCut(*arp.missingLine()), "");
+    arp.close();
+    SetupWin::existing()->close();
+}
+
 TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentTheZoneDoesNotHold)
 {
     start(false);

@@ -6,7 +6,13 @@
 // all found again, agreeing with the instrument.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonFrame.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/write/WritePRG.h"
 #include "controls/ControlLog.h"
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridControl.h"
@@ -18,10 +24,13 @@
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/LoaderRig.h"
+#include "support/WhileOpen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -33,10 +42,12 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 
 namespace D = Declaration_Module;
 namespace L = Lib_Prg_Module;
 using platform::ByteBuffer;
+using testsupport::WhileOpen;
 
 namespace {
 
@@ -327,6 +338,79 @@ TEST_F(LibrarianJourney, ReceiveSortMoveWriteBackSaveAndFindItAllAfterAStart)
     // Nothing on the way ended in a hook that is not installed.
     for (const std::string& l : controls::loggedLines())
         EXPECT_EQ(l.find("not installed"), std::string::npos) << l;
+}
+
+// What a grid shows in the name cell of a row, as last painted (the grid's own picture).
+QImage nameCell(const QvrGridBase& g, int row)
+{
+    const int top = int(g.HeadHeight + g.RowHeight * (row - g.IndexTop));
+    return g.buffer().copy(QRect(44, top + 2, 150, int(g.RowHeight) - 4));
+}
+
+std::set<int64_t> listedIn(const QvrGridBase& g)
+{
+    std::set<int64_t> ids;
+    for (int64_t r = 0; r < g.getRows() && r < int64_t(g.UAU.size()); ++r)
+        ids.insert(g.UAU[std::size_t(r)]);
+    return ids;
+}
+
+TEST_F(LibrarianJourney, ProgramsWrittenIntoTheBankShowAtOnceInTheMainWindowAndTheLibrarian)
+{
+    Prg_LIB& w = openLibrarian();
+    showUserBank(w);
+    receiveUserBank(w, kFirstUser, 8191);
+    testsupport::setMessageAnswer(0);
+    w.menuItem("mnuLibLoadFromBank")->trigger();
+    ASSERT_EQ(L::LIB_PRG_SIZE[5], 2);
+
+    // The main window lists the user programs (its USER view).
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    Button_Class& user = *bank.FrameView_prg->button("USER");
+    ctl::click(user, user.width() / 2, user.height() / 2);
+    ASSERT_EQ(listedIn(*bank.PRGGrid).count(4096), 1u);
+    ASSERT_EQ(listedIn(*bank.PRGGrid).count(4104), 0u);
+
+    // In the librarian: the empty 4104 chosen (the channel takes it: the display shows its number
+    // alone), "Warm Pad" of category 5 moved there, Yes.
+    selectRows(*w.PRGGrid, 8, 8);
+    ASSERT_EQ(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], 4104);
+    EXPECT_EQ(ObjectNames::trimmed(bank.LCD_prg->Caption[0]), "4104");
+    ctl::click(*w.CatN[5], 5, 5);
+    selectRows(*w.LIBGrid, 0, 0);
+    testsupport::setMessageAnswer(0);
+    ctl::click(*w.MoveToBankBut, 10, 40);
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4104].Name()), "Warm Pad");
+    EXPECT_EQ(listedIn(*bank.PRGGrid).count(4104), 1u);
+    EXPECT_EQ(listedIn(*bank.PRGGrid).count(4096), 1u);
+    EXPECT_EQ(ObjectNames::trimmed(bank.LCD_prg->Caption[0]), "4104   Warm Pad");
+    EXPECT_EQ(bank.LCD_prg->Caption[3], "Layers: " + std::to_string(D::MtnOBJ->Program[4104].FUN_Layer_Count()));
+
+    // A program loader's write into 4110 while the channel holds unsaved edits, the question of
+    // the edits answered Cancel: the librarian's bank list shows the written program.
+    ASSERT_TRUE(TMAIN_Module::Select_Program(D::CUR_CHANNEL, 4096));
+    Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]->UnsavedEdits = true;
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    const int written = 4110 - kFirstUser, empty = 4112 - kFirstUser;
+    ASSERT_EQ(nameCell(*w.PRGGrid, written), nameCell(*w.PRGGrid, empty));
+    ProgramLoader& loader = ProgramLoader::instance();
+    loader.ShowMeX(D::CUR_CHANNEL, 4097);
+    testsupport::shownMessages().clear();
+    testsupport::setMessageAnswer(2); // Cancel: the channel keeps its program and its edits
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        d.EFT->setText("4110");
+        testsupport::clickWidget(*d.WriteB);
+    });
+    testsupport::clickWidget(*loader.ButtF(3));
+    ASSERT_TRUE(write.ran());
+    ASSERT_TRUE(D::MtnOBJ->Program[4110].OK());
+    ASSERT_FALSE(testsupport::shownMessages().empty());
+    EXPECT_NE(testsupport::shownMessages().back().find("unsaved edits"), std::string::npos);
+    EXPECT_EQ(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], 4096);
+    EXPECT_TRUE(testsupport::pumpUntil(
+        [&] { return nameCell(*w.PRGGrid, written) != nameCell(*w.PRGGrid, empty); }, 3000));
+    loader.close();
 }
 
 } // namespace

@@ -1,10 +1,6 @@
-// A random musician plays the whole editor, off line and on the simulated instrument: tens to
-// hundreds of seeded actions through mouse and keys each, checking after every action that every
-// open window shows the program of the channel it belongs to and that no edit went unasked.
-// Fresh seeds every run; the seeds that once found a fault play again as fixed cases. A failure
-// prints its seed and its actions; VORLAN_MUSICIAN_SEED=n (and VORLAN_MUSICIAN_ACTIONS=n) plays
-// one seed alone; VORLAN_MUSICIAN_ALL_ON=1 plays every action, also those left out while the
-// fault they meet waits on its mend.
+// Journeys through the faults the random musician found, each written out by hand with the
+// checks that say what went wrong (the musician's own runs: test_journey_random_musician_fresh,
+// the paths it found: test_journey_random_musician_found).
 #include "app/App.h"
 #include "controls/QvrVirPRGCont.h"
 #include "app/TMAIN.h"
@@ -47,7 +43,7 @@
 #include "support/LayerEdits.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
-#include "support/RandomMusician.h"
+#include "support/MusicianStage.h"
 #include "support/WindowTruth.h"
 
 #include <QApplication>
@@ -59,256 +55,11 @@
 #include <optional>
 
 namespace D = Declaration_Module;
-using testsupport::RandomMusician;
 using Int = int64_t;
 
 namespace {
 
-// How many actions a fresh seed plays on the instrument and off line, and how many fresh seeds a
-// run plays in each start.
-constexpr int kActions = 150;
-constexpr int kActionsOffLine = 40;
-constexpr int kFreshSeeds = 2;
-
-struct Case {
-    uint32_t seed;
-    bool onInstrument;
-    int actions;          // how many actions the fault needed
-    const char* switchOn; // the actions left out that it plays ("all": every one), or nullptr
-    const char* waitsOn;  // the mend a fixed case waits on (it is skipped until then), or nullptr
-};
-void PrintTo(const Case& c, std::ostream* os) { *os << c.seed << (c.onInstrument ? " on the instrument" : " off line"); }
-
-std::string caseName(const ::testing::TestParamInfo<Case>& p)
-{
-    return std::string(p.param.onInstrument ? "OnTheInstrument" : "OffLine") + "_Seed" + std::to_string(p.param.seed);
-}
-
-class RandomMusicianJourney : public ::testing::TestWithParam<Case> {
-protected:
-    // The name, and Pan 1 of layer 1, of a stored-program image (the instrument's own copy of a
-    // channel).
-    static std::string nameOf(const platform::ByteBuffer& image)
-    {
-        ObjProgramClass stored;
-        stored.CopyFrom(image);
-        return stored.Name();
-    }
-    static Int panOf(const platform::ByteBuffer& image)
-    {
-        ObjProgramClass stored;
-        stored.CopyFrom(image);
-        MtnProgClass program;
-        program.CopyFrom_Obj(stored);
-        return program.LAY_X[0].lprm(79);
-    }
-    // Program 2 carries an info page of its own (one control described, and the table entry that
-    // names it), so the info page's entries have something to show when it is chosen.
-    static void describeProgram2()
-    {
-        ObjProgramClass& stored = D::MtnOBJ->Program[2];
-        ASSERT_TRUE(stored.OK());
-        MtnProgClass program;
-        program.CopyFrom_Obj(stored);
-        VPTClass page;
-        page.Decode_VP(platform::ByteBuffer::fromBytes({0, 3, 0, 1, 0, 5, 64, 74}));
-        ASSERT_TRUE(page.Add_Parameter("Brightness", 5));
-        program.CopyFrom_Info(page.Collect_IP());
-        program.CopyFrom_VPS(page.Collect_VP());
-        stored.CopyFrom(program.Render_Obj());
-        ASSERT_TRUE(stored.OK());
-    }
-    void start(bool onInstrument)
-    {
-        if (onInstrument) {
-            D::CUR_CHANNEL = 0;
-            D::CUR_LAYER = 0;
-            editor.start();
-            describeProgram2();
-            // The instrument holds the editor's stored programs, plays the editor's first program
-            // on every channel and takes program dumps into its edit buffers.
-            for (const int id : {1, 2, 3})
-                editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
-            for (int ch = 0; ch < 16; ++ch)
-                editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
-            editor.sim().addHandler(testsupport::makeProgramDumpHandler());
-            // Each channel's arpeggiator and pads, told apart by their values (the arpeggiator's
-            // mode, play order and latch; every pads setting), so a window left on another
-            // channel's shows it.
-            for (int ch = 0; ch < 16; ++ch) {
-                platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
-                arp.setByte(41, ch % 3 == 2 ? 128 : ch % 3); // the arpeggiator, the step sequencer, off
-                arp.setByte(8, ch % 4);
-                arp.setByte(7, ch % 2);
-                editor.sim().arpBlocks[ch] = arp;
-                platform::ByteBuffer pads(PadBlock::kMinSize);
-                for (std::size_t i = 0; i < pads.size(); ++i)
-                    pads.setByte(i, ch % 3);
-                editor.sim().padBlocks[ch] = pads;
-            }
-            ASSERT_TRUE(editor.identify());
-            TMAIN::instance().showMe();
-            // It holds the editor's stored multis too, and the current one (the first before one
-            // is chosen) as its edit multi, whose zones play in multi mode.
-            for (int id = 1; id < MtnClass::kSlots; ++id)
-                if (D::MtnOBJ->Multi[std::size_t(id)].OK())
-                    editor.sim().objects[{11, id}] = D::MtnOBJ->Multi[std::size_t(id)].DATA;
-            const int first = int(std::max<Int>(D::CUR_MULTI, 1));
-            if (const auto current = editor.sim().objects.find({11, first}); current != editor.sim().objects.end())
-                editor.sim().objects[{11, 0}] = current->second;
-        } else {
-            ASSERT_TRUE(editor.startOffLine());
-            describeProgram2();
-        }
-        Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
-        BankCont& bank = *TMAIN::instance().BankCnt;
-        ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);
-        ASSERT_TRUE(testsupport::settle());
-        testsupport::shownMessages().clear();
-    }
-    void play(const Case& c, testsupport::MusicianSwitches switches = {})
-    {
-        start(c.onInstrument);
-        ASSERT_FALSE(HasFatalFailure());
-        RandomMusician musician(editor, c.onInstrument, c.seed, switches);
-        const std::string failure = musician.play(c.actions);
-        EXPECT_TRUE(failure.empty()) << failure;
-    }
-    void TearDown() override
-    {
-        Lib_Prg_Module::ClearLibrary();
-        testsupport::EditorOnSimulator::closeWindows();
-    }
-
-    testsupport::EditorOnSimulator editor;
-};
-
-// ---- Fresh seeds ---------------------------------------------------------------------------------
-
-class FreshSeeds : public RandomMusicianJourney {};
-
-TEST_P(FreshSeeds, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked)
-{
-    Case c = GetParam();
-    c.actions = RandomMusician::actionCount(c.actions);
-    // VORLAN_MUSICIAN_ALL_ON=1 plays the actions left out while their faults wait on a mend too;
-    // VORLAN_MUSICIAN_SWITCH=name plays the one left out under that name as well.
-    const char* allOn = std::getenv("VORLAN_MUSICIAN_ALL_ON");
-    const char* one = std::getenv("VORLAN_MUSICIAN_SWITCH");
-    play(c, allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
-                                   : testsupport::MusicianSwitches::plus(one ? one : ""));
-}
-
-std::vector<Case> freshCases()
-{
-    std::vector<Case> cases;
-    for (const uint32_t seed : RandomMusician::seeds(kFreshSeeds))
-        for (const bool instrument : {false, true})
-            cases.push_back({seed, instrument, instrument ? kActions : kActionsOffLine, nullptr, nullptr});
-    return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(Run, FreshSeeds, ::testing::ValuesIn(freshCases()), caseName);
-
-// ---- Seeds that found a fault ----------------------------------------------------------------------
-
-class FoundFaults : public RandomMusicianJourney {};
-
-TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
-{
-    const Case& c = GetParam();
-    if (c.waitsOn)
-        GTEST_SKIP() << "waits on the mend of " << c.waitsOn;
-    const std::string on = c.switchOn ? c.switchOn : "";
-    play(c, on == "all" ? testsupport::MusicianSwitches::allOn() : testsupport::MusicianSwitches::only(on));
-}
-
-// Each seed with the actions it played when it found its fault (the other switches off, as then);
-// a case that waits on a mend is skipped until that mend is in (then its skip goes). A seed plays what the action and check
-// rows draw from it: a new row, or a new weight, changes what every seed plays, so the seeds of
-// this table are found again then (VORLAN_MUSICIAN_SWITCH names the actions a search plays).
-const Case kFoundFaults[] = {
-    // The program windows did not follow a switch of channel: the organ window stayed open on
-    // channel 2's standard program (Init Organ from the main list, EDIT, channel 2).
-    {113, false, 12, "channelSwitchWithProgramWindowsOpen", nullptr},
-    {113, true, 12, "channelSwitchWithProgramWindowsOpen", nullptr},
-    // Program Common went on saying "2 Init FM" on channel 4, which holds Init Program.
-    {122, false, 14, "channelSwitchWithProgramWindowsOpen", nullptr},
-    // The layer window went on showing channel 4's Pan 1 (dragged to 40) on channel 3 (0).
-    {119, false, 17, "channelSwitchWithProgramWindowsOpen", nullptr},
-    // The layer window kept the standard pages for channel 1's Init FM after a zone switch.
-    {116, false, 24, "channelSwitchWithProgramWindowsOpen", nullptr},
-    // Back in program mode the channel mixer showed the ID 4 (no program) the zone stepped onto.
-    {109, false, 18, "zoneStepOntoAnEmptyID", nullptr},
-    // Back in program mode the librarian's bank list highlighted the last zone's program 1, not
-    // channel 1's 3 (mended; TheLibrarianHighlightsTheChannelsProgramAgainBackInProgramMode).
-    {305, true, 74, "leaveMultiModeWithLibrarianOpen", nullptr},
-    // Back in program mode with an edit made in multi mode: the main display said "2 Init FM",
-    // the buffer held the edited Init Program.
-    {307, false, 53, "leaveMultiModeWithEdits", nullptr},
-    // On the instrument in multi mode, zone 1's channel holding an edit of Init FM kept from
-    // program mode: Init Organ from the librarian, the question answered Write, the write dialog
-    // cancelled: the buffer holds the instrument's Init Program, the edit gone unasked (mended;
-    // AnEditKeptThroughAModeChange).
-    {80228, true, 64, "all", nullptr},
-    // Off line, multi window Edit > Duplicate Zone 2 told the channel mixer that channel 2 plays
-    // ID 0 (the new zone's empty entry) while its buffer kept Init Program; back in program mode
-    // mixer strip 2 still said 0 "".
-    {6, false, 38, "all", nullptr},
-    // On the instrument: Init Organ on channel 1, MULTI, the channel mixer's receive brought Init
-    // Organ into channel 1's buffer while zone 1 plays Init Program; an organ edit kept through
-    // PROGRAM (the multi discarded): channel button 1 says "01:   1   Init Program" over the
-    // buffer's edited Init Organ (mended: the instrument plays the edit multi's zones in multi
-    // mode).
-    {134436, true, 35, "all", nullptr},
-    // On the instrument, channel 1's edit made in multi mode kept back in program mode, channel 3
-    // current: the channel mixer's opening brought the instrument's Init Organ into channel 1's
-    // buffer, the edit gone unasked (mended; AnEditKeptThroughAModeChange).
-    {995194, true, 88, "all", nullptr},
-    // The program an edited zone plays, chosen again on the zone display: the edit went unasked
-    // (mended; ZoneProgramChosenAgain).
-    {112, false, 18, "all", nullptr},
-    {112, true, 18, "all", nullptr},
-    // In multi mode, the program the multi gives a zone chosen from the librarian while the zone's
-    // channel held another program: nothing was asked and the list highlighted the program the
-    // channel did not take (mended; InMultiModeTheLibrarianHighlightsWhatTheZonesChannelHolds).
-    {15, true, 83, "all", nullptr},
-    // On the instrument, a zone duplicated onto zone 1's MIDI channel given another program: the
-    // instrument's program of that channel became it, and the channel mixer's receive brought it
-    // into zone 1's edited buffer, the edit gone unasked (mended: each zone has its own edit
-    // buffer; TwoZonesOnOneChannel).
-    {200024, true, 40, "all", nullptr},
-    // Off line, zone 1's Init Organ stepped onto ID 4 (no program) with the zone display's Up key:
-    // the channel's current program became 4 over the buffer's Init Organ, which then took an
-    // edit; back in program mode mixer strip 1 showed 4 "" (mended; ZoneSteppedOntoAnEmptyID).
-    {500008, false, 136, "all", nullptr},
-    // On the instrument, a multi with duplicated zones discarded back in program mode, then MULTI
-    // again: the instrument played its edit multi's zone 2 (Init Program) in zone 2's place until
-    // the stored one-zone multi came, while the editor's buffer 2 kept program mode's Init Organ;
-    // zone 1 duplicated again made that place zone 2, each side keeping its own program there;
-    // an organ edit of buffer 2, then the write dialog's request brought the instrument's Init
-    // Program over it (mended: the copy plays its zone's program in its place, in the editor and
-    // on the instrument).
-    {500059, true, 224, "all", nullptr},
-    // The same on the instrument: a zone duplicated into a place whose buffer held channel 2's
-    // program mode Init FM, the instrument's another; the buffer's edit then went by the write
-    // dialog's request (mended; TwoZonesOnOneChannel.TheCopyPlaysItsZonesProgramInItsOwnPlace).
-    {600001, true, 178, "all", nullptr},
-    // On the instrument in multi mode, the arpeggiator window opened from Program Common on zone
-    // 7, then zone row 1: the window went on showing zone 7's arpeggiator (mended; it follows the
-    // channel or zone made current: TheArpeggiatorWindow.FollowsTheChannelMadeCurrent).
-    {1000, true, 84, "all", nullptr},
-    // On the instrument in multi mode, zone 1 given Init FM from the librarian, then the
-    // arpeggiator window opened beside the multi window: the zone that came at its request
-    // (the instrument's edit multi still named Init Program there) went into the edit multi but
-    // not into the multi window's zone strip, which said "2   Init FM" (mended: the zone strip
-    // shows an arriving zone also while the arpeggiator window is open, and the simulated
-    // instrument's edit multi keeps the program chosen for a zone;
-    // TheArpeggiatorWindow.OpenBesideTheMultiWindowLeavesTheZoneStripTrue).
-    {1009, true, 76, "all", nullptr},
-};
-
-INSTANTIATE_TEST_SUITE_P(Seeds, FoundFaults, ::testing::ValuesIn(kFoundFaults), caseName);
+class RandomMusicianJourney : public testsupport::MusicianStage {};
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
 
@@ -339,14 +90,14 @@ void chooseChannelFromTheBar(int channel)
     ASSERT_EQ(D::CUR_CHANNEL, channel);
 }
 
-class ZoneProgramChosenAgain : public RandomMusicianJourney {};
+class ZoneProgramChosenAgain : public testsupport::MusicianStageWithParam<bool> {};
 
 // In multi mode, the program the zone already plays chosen again from the zone display's program
 // chooser: it plays already, so nothing is asked and the edit of its channel stays, off line and
 // on the instrument.
 TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
 {
-    start(GetParam().onInstrument);
+    start(GetParam());
     ASSERT_FALSE(HasFatalFailure());
     openTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
@@ -376,8 +127,8 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
 }
 
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
-                         ::testing::Values(Case{0, false, 0, nullptr, nullptr}, Case{0, true, 0, nullptr, nullptr}),
-                         [](const ::testing::TestParamInfo<Case>& p) { return p.param.onInstrument ? "OnTheInstrument" : "OffLine"; });
+                         ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
 
 // ---- Edits kept through a mode change, on the instrument ----------------------------------------
 

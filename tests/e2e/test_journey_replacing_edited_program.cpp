@@ -176,8 +176,9 @@ protected:
         ASSERT_TRUE(platform::writeWholeFile(path, MI::packMixer(0, m)));
         platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
     }
-    // In the program chooser just opened (for the given caller), a click on the row of id.
-    static void chooseInSelector(const std::string& type, Int id)
+    // In the program chooser just opened (for the given caller), a click on the row of id; the
+    // program its list then shows chosen goes into `highlighted`, when given.
+    static void chooseInSelector(const std::string& type, Int id, Int* highlighted = nullptr)
     {
         QApplication::processEvents();
         ProgSelect* chooser = ProgSelect::existing();
@@ -188,6 +189,8 @@ protected:
         grid.SetValue(id, true);
         grid.setRow(-1);
         ASSERT_TRUE(clickRowOf(grid, id));
+        if (highlighted)
+            *highlighted = grid.GetValue();
         chooser->close();
     }
     // The way done with the question answered Cancel: asked once, with the question given.
@@ -202,11 +205,11 @@ protected:
         EXPECT_NE(testsupport::shownMessages()[0].find(question), std::string::npos) << testsupport::shownMessages()[0];
     }
     // The channel mixer's program chooser of channel 1, and id chosen in it.
-    void chooseOnStrip(Int id)
+    void chooseOnStrip(Int id, Int* highlighted = nullptr)
     {
         ChanButClass& plate = *openMixer().ChanBut(0);
         ctl::click(plate, 10, plate.height() / 2);
-        chooseInSelector("CMix", id);
+        chooseInSelector("CMix", id, highlighted);
     }
     static void tool(MixerMtnClass& mix, int index)
     {
@@ -420,6 +423,21 @@ TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgra
     }
 }
 
+// Cancel at the question of the mixer's program chooser: the channel plays its program still,
+// and the chooser shows that one chosen, not the declined one.
+TEST_F(ReplacingEditedProgram, CancelInTheMixersChooserShowsTheProgramTheChannelStillPlays)
+{
+    editInitFM();
+    ASSERT_FALSE(HasFatalFailure());
+    Int highlighted = -1;
+    cancel({"the mixer strip's program chooser", [&] { chooseOnStrip(kInitOrgan, &highlighted); }},
+           "on channel 1 has unsaved edits");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[0], kInitFM);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(highlighted, kInitFM) << "the chooser shows the declined program chosen";
+}
+
 TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBack)
 {
     // Channel 1's program edited, then multi mode and the multi window on zone 1, whose program
@@ -453,11 +471,15 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
         {"the zone display's program chooser",
          [&] {
              ctl::click(display, 20, 22);
-             chooseInSelector("Szone", other);
+             Int highlighted = -1;
+             chooseInSelector("Szone", other, &highlighted);
+             EXPECT_EQ(highlighted, program) << "the chooser shows the declined program chosen";
          }},
         {"the mixer strip's program chooser on the zone's channel",
          [&] {
-             chooseOnStrip(other);
+             Int highlighted = -1;
+             chooseOnStrip(other, &highlighted);
+             EXPECT_EQ(highlighted, program) << "the chooser shows the declined program chosen";
              MixerP::instance().close();
          }},
     };

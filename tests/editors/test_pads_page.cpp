@@ -228,7 +228,10 @@ TEST_F(PadsPage, AKeyDraggedIsSentAndKeptInTheEditBuffer)
     EXPECT_FALSE(controls::Cnt_STPOP_nor::exists() && controls::Cnt_STPOP_nor::instance().isVisible());
 }
 
-TEST_F(PadsPage, AValueTypedIntoThePopupIsSentOnceWhenCompleteAndEscapeKeepsTheOldValue)
+// Each change of the pop-up's text applies the first row that begins with it: the key is stored,
+// shown and sent as it is typed. Return closes the pop-up; Escape closes it and keeps what the
+// typing applied.
+TEST_F(PadsPage, EachKeyTypedIntoThePopupAppliesTheFirstRowThatBeginsWithItAndEscapeKeepsIt)
 {
     pads::Pad_Cntrol& pad = page().Pad(3);
     QvrCont& key = pad.PadPar(5);
@@ -243,13 +246,17 @@ TEST_F(PadsPage, AValueTypedIntoThePopupIsSentOnceWhenCompleteAndEscapeKeepsTheO
     EXPECT_EQ(popup.Combo->geometry(), QRect(0, 0, 80, 20));
     EXPECT_EQ(popup.Combo->count(), 129); // None, C -1 .. G 9
     EXPECT_TRUE(sent().empty());
-    type("c 5");
-    EXPECT_TRUE(sent().empty()) << "nothing goes out while typing";
-    EXPECT_EQ(key.mValue, 60);
-    keyInPopup(Qt::Key_Return);
-    EXPECT_EQ(sentHex(), (Strings{"B3 6E 01", "B3 6F 00", "B3 70 07", "B3 71 03", "B3 72 2A", "B3 76 40", "B3 77 48"}));
-    EXPECT_EQ(key.ValueLabel, "C 5");
+    type("c");
+    EXPECT_EQ(key.mValue, 0) << "c: the row C -1, the first that begins with it";
+    EXPECT_FALSE(sent().empty()) << "applied at the keystroke";
+    expectBothHold(57, 0);
+    type(" 5");
+    EXPECT_EQ(key.mValue, 72);
     expectBothHold(57, 72);
+    EXPECT_EQ(key.ValueLabel, "C 5");
+    sim.transport().clearSent();
+    keyInPopup(Qt::Key_Return);
+    EXPECT_EQ(key.mValue, 72);
     EXPECT_EQ(centre(pad, key), key.ImageQ.pixel(38, 12));
     ASSERT_TRUE(testsupport::pumpUntil([] {
         const controls::Cnt_STPOP_nor* p = controls::Cnt_STPOP_nor::existing();
@@ -257,18 +264,21 @@ TEST_F(PadsPage, AValueTypedIntoThePopupIsSentOnceWhenCompleteAndEscapeKeepsTheO
     })) << "the pop-up stays open";
     EXPECT_TRUE(testsupport::settle());
 
-    // Typed and escaped: nothing sent, the value stands.
-    sim.transport().clearSent();
+    // Typed and escaped: what the typing applied stays, in the box and on the instrument.
     drive.click(key, 50, 8);
     ASSERT_TRUE(controls::Cnt_STPOP_nor::instance().isVisible());
-    type("d");
+    type("n");
+    EXPECT_EQ(key.mValue, -1) << "n: None";
     keyInPopup(Qt::Key_Escape);
-    EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(key.mValue, 72);
-    expectBothHold(57, 72);
+    ASSERT_TRUE(testsupport::pumpUntil([] {
+        const controls::Cnt_STPOP_nor* p = controls::Cnt_STPOP_nor::existing();
+        return !p || !p->isVisible();
+    })) << "Escape leaves the pop-up open";
+    EXPECT_EQ(key.mValue, -1);
+    EXPECT_EQ(key.ValueLabel, "None");
 }
 
-TEST_F(PadsPage, AVelocityPopupListsOneToOneTwentySevenAndNoMatchAppliesNothing)
+TEST_F(PadsPage, AVelocityPopupListsOneToOneTwentySevenAndATextNoRowBeginsWithAppliesNothing)
 {
     pads::Pad_Cntrol& pad = page().Pad(3);
     QvrCont& velocity = pad.PadPar(13);
@@ -277,11 +287,15 @@ TEST_F(PadsPage, AVelocityPopupListsOneToOneTwentySevenAndNoMatchAppliesNothing)
     controls::Cnt_STPOP_nor& popup = controls::Cnt_STPOP_nor::instance();
     ASSERT_TRUE(popup.isVisible());
     EXPECT_EQ(popup.Combo->count(), 127);
-    type("128");
+    std::vector<int64_t> applied;
+    for (const char* ch : {"1", "2", "8"}) {
+        type(ch);
+        applied.push_back(velocity.mValue);
+    }
+    EXPECT_EQ(applied, (std::vector<int64_t>{1, 12, 12})) << "no row begins with 128";
     keyInPopup(Qt::Key_Return);
-    EXPECT_TRUE(sent().empty());
-    EXPECT_EQ(velocity.mValue, 100);
-    expectBothHold(185, 100);
+    EXPECT_EQ(velocity.mValue, 12);
+    expectBothHold(185, 12);
 }
 
 TEST_F(PadsPage, RowButtonsBringARowToTheTop)

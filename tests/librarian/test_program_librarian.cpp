@@ -7,6 +7,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridControl.h"
 #include "controls/RenameContainer.h"
+#include "editors/layer/RenWin.h"
 #include "app/mainwin/MainFunctions.h"
 #include "files/Default_Module.h"
 #include "files/ObjectDataFiles.h"
@@ -25,6 +26,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -642,6 +644,43 @@ TEST_F(ProgramLibrarian, TheRenameFieldTakesNoMoreThanANamesTwentyCharacters)
     EXPECT_EQ(L::Entry(0, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
 }
 
+TEST_F(ProgramLibrarian, APastedNameIsCleanedAsEveryRenameCleansIt)
+{
+    // Pasted with Ctrl+V into the rename field: a tab, a line feed, ESC and DEL, accented letters
+    // and characters outside ASCII. Each control character and each character without a 7-bit
+    // form is one "?"; an accented letter keeps its letter.
+    const QString pasted = QString::fromUtf8("Tab\tLF\nEsc\x1B" "Del\x7F" "\xC3\xA9\xE2\x82\xAC\xC3\x9F");
+    const std::string cleaned = std::string("Tab?LF?Esc?Del?e??") + std::string(2, '\0');
+    ASSERT_EQ(cleaned, RenWin::NameBytes(pasted, 20));
+    showUserBank();
+    ObjProgramClass p;
+    p.DATA = program("Short", 0, 50);
+    L::AddPresetToLibLg(p, 0);
+    w->Libra_DisplayCat(0);
+    struct Case {
+        const char* what;
+        const char* command;
+        QvrGridControl* grid;
+    };
+    const Case cases[] = {{"bank", "mnuBankRename", w->PRGGrid}, {"library", "mnuLibRename", w->LIBGrid}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(c.grid, rowAt(*c.grid, 0));
+        w->menuItemChosen(c.command);
+        ASSERT_TRUE(w->RenameCon->isVisible());
+        QLineEdit& field = *w->RenameCon->field();
+        field.setFocus();
+        QApplication::clipboard()->setText(pasted);
+        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+        ctl::key(field, Qt::Key_V, QString(), Qt::ControlModifier);
+        ASSERT_EQ(field.text(), pasted);
+        click(w->RenameCon->okButton(), QPoint(5, 5));
+    }
+    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), cleaned.substr(0, 18));
+    EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
+    EXPECT_EQ(L::Entry(0, 0).Name(), cleaned.substr(0, 18));
+}
+
 TEST_F(ProgramLibrarian, TheMainWindowsOpenersReachTheLibraryAndTheLibrarian)
 {
     w->close();
@@ -714,6 +753,7 @@ TEST_F(ProgramLibrarian, EachChangeReachesTheLibraryFileSoonWithoutQuittingAndAB
     w->menuItemChosen("mnuLibDelete");
     ASSERT_EQ(L::TotalPrograms(), 3);
     EXPECT_TRUE(testsupport::pumpUntil([] { return recordsIn(libraryFile()) == 3; }, 10000));
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !L::libraryWritePending(); }, 10000));
     EXPECT_EQ(libraryFile().find("Kept At Once"), std::string::npos);
 
     // What the file holds is the library as the next start reads it.

@@ -133,6 +133,17 @@ TEST_F(ReceiveFX, StoredChainBaseInARunOfAnotherKindIsMeasuredAndShownOnTheProgr
     }
 }
 
+// A stored chain reply that names ID 0, the ID of the edit buffer in every request, asks for
+// nothing: box 0 of "chain 0" would be asked for from the chain being edited.
+TEST_F(ReceiveFX, AStoredChainReplyOfIdZeroAsksForNothing)
+{
+    sim->setSilent(true);
+    fifo->StartRec(501, 0, 7, &label, &bar, &closing);
+    sim->transport().clearSent();
+    fifo->Receive(dump(13, 0, 32, 0, 0, 1, named("Chain Zero", chainBase(1))));
+    EXPECT_TRUE(sent().empty());
+}
+
 TEST_F(ReceiveFX, EditChainRepliesLandInTheEditObject)
 {
     sim->setSilent(true);

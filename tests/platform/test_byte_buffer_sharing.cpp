@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <utility>
 
 using platform::ByteBuffer;
@@ -88,4 +89,30 @@ TEST(ByteBufferSharing, CopiesHoldTheirOwnBytesAndMovesKeepTheText)
     moved.setByte(0, 'Z');
     EXPECT_TRUE(alive.expired()); // its last reader took its own copy
     EXPECT_EQ(moved.toString(), "ZB");
+}
+
+TEST(ByteBufferSharing, HeldBytesStayAsTheyWereWhileTheBufferChangesAndAReaderOnAnotherThreadReadsThem)
+{
+    ByteBuffer b = ByteBuffer::fromString("Held Program");
+    const ByteBuffer::Held first = b.hold();
+    ASSERT_EQ(std::string(reinterpret_cast<const char*>(first.data), first.size), "Held Program");
+    // Holding again copies nothing: the same bytes, where the buffer now reads them.
+    EXPECT_TRUE(b.shares());
+    const ByteBuffer::Held again = b.hold();
+    EXPECT_EQ(again.data, first.data);
+    EXPECT_EQ(std::as_const(b).data(), first.data);
+    // A change takes the buffer's own copy; what was held stays, read on another thread meanwhile.
+    std::string readThere;
+    std::thread reader([&] { readThere.assign(reinterpret_cast<const char*>(first.data), first.size); });
+    b.setByte(0, 'S');
+    b.append(uint8_t('!'));
+    reader.join();
+    EXPECT_EQ(readThere, "Held Program");
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(first.data), first.size), "Held Program");
+    EXPECT_EQ(b.toString(), "Seld Program!");
+    EXPECT_FALSE(b.shares());
+    // An empty buffer holds nothing.
+    ByteBuffer none;
+    EXPECT_EQ(none.hold().size, 0u);
+    EXPECT_EQ(none.hold().text, nullptr);
 }

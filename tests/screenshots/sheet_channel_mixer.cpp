@@ -18,6 +18,7 @@
 #include "support/MixerChannels.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
+#include "midi/Mix_Module.h"
 
 namespace {
 
@@ -45,6 +46,12 @@ screenshots::Sheet sheet("channel-mixer", [](const screenshots::Output& out) {
     testsupport::settle();
     out.saveWidget("channel-mixer-receiving.png", MixerP::instance());
     drive.release(mix.ChnV(4)->control(6), 5, 5);
+
+    // Off line the receive says at once that nothing can come.
+    Global_Module::offline = false;
+    Mix_Module::Start_Request_Mixer();
+    testsupport::settle();
+    out.saveWidget("channel-mixer-off-line.png", MixerP::instance());
     delete MixerP::existing();
     Global_Module::offline = false;
 });

@@ -52,6 +52,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -191,13 +192,20 @@ void answerMenuIfOpens(int choice, int tries = 40)
     });
 }
 
+// Which musician plays now: a timer one set finds it gone (its steps with it) once this moved on.
+int& musicianTurn()
+{
+    static int turn = 0;
+    return turn;
+}
+
 // A window with a loop of its own that a press opened (other than the write dialog, which its
 // answer closes) is closed by its close button once it shows, and the steps say so.
 void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
 {
-    const int turn = menuWatch();
-    QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn] {
-        if (turn != menuWatch())
+    const int turn = menuWatch(), musician = musicianTurn();
+    QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn, musician] {
+        if (turn != menuWatch() || musician != musicianTurn())
             return;
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal)) {
@@ -232,6 +240,36 @@ bool fromMenu(const char* menu, const char* item)
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
         QApplication::activePopupWidget()->close();
     return chosen;
+}
+
+// An edit buffer's parts by name, as bytes: its name, common, organ part (of an organ program)
+// and each layer.
+RandomMusician::Parts partsOf(const MtnProgClass& p)
+{
+    RandomMusician::Parts parts{
+        {"name", p.pName}, {"common", p.DAT_C.toString()}, {"organ", p.Zuvon ? "Z" + p.DAT_K.toString() : "-"}};
+    const Int layers = std::clamp<Int>(p.ProgramLayerNo, 0, MtnProgClass::kMaxLayers);
+    for (Int l = 0; l < layers; ++l)
+        parts.push_back({"layer " + std::to_string(l + 1), p.LAY_X[std::size_t(l)].MLbL.toString()});
+    return parts;
+}
+
+// Where two fingerprints differ: the part and its first differing byte.
+std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::Parts& b)
+{
+    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (i >= a.size() || i >= b.size())
+            return "the layer count";
+        const std::string &x = a[i].second, &y = b[i].second;
+        if (x == y)
+            continue;
+        std::size_t k = 0;
+        while (k < x.size() && k < y.size() && x[k] == y[k])
+            ++k;
+        return a[i].first + ", byte " + std::to_string(k) + " (" + (k < x.size() ? std::to_string(uint8_t(x[k])) : "-") +
+               " -> " + (k < y.size() ? std::to_string(uint8_t(y[k])) : "-") + ")";
+    }
+    return "nowhere";
 }
 
 // The multi window's zone edit menu, and the item whose caption starts with `caption`.
@@ -303,7 +341,7 @@ std::string switchChannel(RandomMusician& m)
         ctl::click(row, 40, row.height() / 2);
         return "zone row " + std::to_string(zone + 1) + " in the main window";
     }
-    const Int channel = m.pick(4);
+    const Int channel = m.pick(16);
     clickButton(*b.ButCHN);
     ChannelCon& bar = *b.SETCHANNEL;
     if (!bar.isVisible())
@@ -360,7 +398,7 @@ MixerMtnClass* openMixer()
 std::string pickOnMixerStrip(RandomMusician& m)
 {
     const Int id = someProgram(m);
-    const Int channel = multiMode() ? current() : m.pick(4);
+    const Int channel = multiMode() ? current() : m.pick(16);
     if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
         return {};
     MixerMtnClass* mix = openMixer();
@@ -882,6 +920,7 @@ std::string staleControl(QWidget& window, const std::string& what)
     for (ControlHost* host : hosts) {
         if (!host->isVisible())
             continue;
+        (void)host->backBuffer(); // its controls take their values as it comes into sight
         for (QvrVirPRGCont* c : host->controls()) {
             auto* control = dynamic_cast<Control*>(c);
             if (!control || !control->Visible)
@@ -891,6 +930,70 @@ std::string staleControl(QWidget& window, const std::string& what)
                 return what + "'s " + describe(*host, *control) + " shows " + std::to_string(control->mValue) +
                        ", channel " + std::to_string(current() + 1) + "'s edit buffer holds " + std::to_string(own);
         }
+    }
+    return {};
+}
+
+// Every shown control of the program windows against what it reads from the current channel's
+// edit buffer (layer controls from the current layer): Program Common, the layer window's
+// standard or FM pages, the organ window.
+std::string programWindowControls(RandomMusician&)
+{
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    if (PrgCOMM::isOpen() && !p->Zuvon && !PrgCOMM::instance().padsOn())
+        if (std::string s = staleControl<QvrVirPRGCont>(PrgCOMM::instance(), "Program Common"); !s.empty())
+            return s;
+    if (LAYR::isOpen() && !p->Zuvon && D::CUR_LAYER >= 0 && D::CUR_LAYER < p->ProgramLayerNo &&
+        LAYR::instance().FM == p->is_FML(D::CUR_LAYER))
+        if (std::string s = staleControl<QvrVirPRGCont>(LAYR::instance(), "the layer window"); !s.empty())
+            return s;
+    if (ZuvWin::isOpen() && p->Zuvon)
+        if (std::string s = staleControl<QvrVirPRGCont>(*ZuvWin::existing(), "the organ window"); !s.empty())
+            return s;
+    return {};
+}
+
+// On the instrument, what each channel (in multi mode each zone) plays against its edit buffer:
+// every edit the windows show reached it, every pick and zone change too.
+std::string instrumentCopy(RandomMusician& m)
+{
+    if (!m.onInstrument() || !m.switches().instrumentCopy)
+        return {};
+    Int channels = 16;
+    if (multiMode()) {
+        MultiClass* multi = editMulti();
+        if (!multi || !multi->Calculate_Offsets())
+            return {};
+        channels = std::min<Int>(16, multi->read_ZONE_COUNT());
+    }
+    for (Int ch = 0; ch < channels; ++ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        if (!p || !p->holdsProgram())
+            continue;
+        const std::string who = std::string(multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
+                                shown(p->ProgramName()) + "\")";
+        const auto heard = m.editor().sim().editPrograms.find(int(ch));
+        if (heard == m.editor().sim().editPrograms.end() || heard->second.empty())
+            return "the instrument holds no program for " + who;
+        MtnProgClass copy;
+        try {
+            ObjProgramClass stored;
+            stored.CopyFrom(heard->second);
+            copy.CopyFrom_Obj(stored);
+        } catch (const std::exception& e) {
+            return "the instrument's program for " + who + " does not read: " + e.what();
+        }
+        RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
+        // An organ program plays its organ part; the windows show no layer of it.
+        if (p->Zuvon && copy.Zuvon) {
+            mine.resize(std::min<std::size_t>(mine.size(), 3));
+            theirs.resize(std::min<std::size_t>(theirs.size(), 3));
+        }
+        if (mine != theirs)
+            return "the instrument plays \"" + shown(copy.ProgramName()) + "\" for " + who + ", differing at " +
+                   whereChanged(theirs, mine) + " (the instrument's -> the buffer's)";
     }
     return {};
 }
@@ -1020,6 +1123,7 @@ const std::vector<Check>& checks()
         {"the channel mixer", channelMixer},   {"the librarian", librarian},          {"the multi window", multiWindow},
         {"the arpeggiator window", arpeggiatorWindow}, {"the pads page", padsPage}, {"the CC step sequencer", ccSequencer},
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
+        {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
     };
     return rows;
 }
@@ -1039,6 +1143,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"zoneStepOntoAnEmptyID", &MusicianSwitches::zoneStepOntoAnEmptyID},
     {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
     {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
+    {"instrumentCopy", &MusicianSwitches::instrumentCopy},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1055,6 +1160,7 @@ MusicianSwitches MusicianSwitches::plus(const std::string& name) { return turned
 RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches)
     : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)
 {
+    turn_ = ++musicianTurn();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -1067,7 +1173,58 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
             held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
 }
 
-RandomMusician::~RandomMusician() { setQuestionAnswerer(nullptr); }
+RandomMusician::~RandomMusician()
+{
+    setQuestionAnswerer(nullptr);
+    ++musicianTurn();
+    ++menuWatch();
+}
+
+int RandomMusician::pick(int n)
+{
+    if (n <= 0)
+        return 0;
+    int drawn = 0;
+    if (replaying_) {
+        if (toDraw_.empty()) {
+            if (offPath_.empty())
+                offPath_ = "it draws more than the " + std::to_string(draws_.size()) + " recorded";
+        } else {
+            drawn = toDraw_.front();
+            toDraw_.erase(toDraw_.begin());
+            if (drawn < 0 || drawn >= n) {
+                if (offPath_.empty())
+                    offPath_ = "its recorded draw " + std::to_string(drawn) + " is not one of 0.." + std::to_string(n - 1);
+                drawn = std::clamp(drawn, 0, n - 1);
+            }
+        }
+    } else {
+        drawn = std::uniform_int_distribution<int>(0, n - 1)(rng_);
+    }
+    draws_.push_back(drawn);
+    return drawn;
+}
+
+std::string RandomMusician::chooseAnswer(const std::vector<std::string>& options)
+{
+    std::string chosen;
+    if (replaying_) {
+        if (toAnswer_.empty()) {
+            if (offPath_.empty())
+                offPath_ = "it meets a question it did not record";
+            chosen = std::find(options.begin(), options.end(), "Cancel") != options.end() ? "Cancel" : options.back();
+        } else {
+            chosen = toAnswer_.front();
+            toAnswer_.erase(toAnswer_.begin());
+            if (std::find(options.begin(), options.end(), chosen) == options.end() && offPath_.empty())
+                offPath_ = "its recorded answer \"" + chosen + "\" is not one this question offers";
+        }
+    } else {
+        chosen = options[std::size_t(std::uniform_int_distribution<int>(0, int(options.size()) - 1)(rng_))];
+    }
+    answers_.push_back(chosen);
+    return chosen;
+}
 
 // Questions: the one before a program replaces an edited one is answered Write (the write dialog
 // then cancelled), Discard or Cancel at random; the quit question is always declined; leaving
@@ -1077,9 +1234,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
     if (has("Write") && has("Discard") && has("Cancel")) {
-        static const char* const answers[] = {"Write", "Discard", "Cancel", "Discard", "Cancel"};
-        chosen = answers[pick(5)];
-        if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument)
+        chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
+        if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
         const std::size_t at = text.find("on channel ");
         const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;
@@ -1091,7 +1247,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         quitQuestion = text;
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (has("Stay in Multi Mode")) {
-        chosen = chance(50) ? "Discard" : "Stay in Multi Mode";
+        chosen = chooseAnswer({"Discard", "Stay in Multi Mode"});
     } else {
         for (const char* b : {"Cancel", "No", "OK"})
             if (has(b)) {
@@ -1108,7 +1264,9 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 // The write dialog a Write answer opens is cancelled once it shows (it runs its own loop).
 void RandomMusician::closeWriteDialogWhenShown(int tries)
 {
-    QTimer::singleShot(5, QApplication::instance(), [this, tries] {
+    QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_] {
+        if (turn != musicianTurn())
+            return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {
             steps_.push_back("    the write dialog: Cancel");
@@ -1125,40 +1283,25 @@ RandomMusician::Parts RandomMusician::fingerprint(Int channel) const
     const MtnProgClass* p = editBuffer(channel);
     if (!p)
         return {};
-    Parts parts{{"name", p->pName}, {"common", p->DAT_C.toString()}, {"organ", (p->Zuvon ? "Z" : "-") + p->DAT_K.toString()}};
-    const Int layers = std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers);
-    for (Int l = 0; l < layers; ++l)
-        parts.push_back({"layer " + std::to_string(l + 1), p->LAY_X[std::size_t(l)].MLbL.toString()});
+    Parts parts = partsOf(*p);
+    // An organ program is its organ part: the instrument's copy of one carries layer bytes the
+    // stored image does not, and no window shows them.
+    if (p->Zuvon)
+        parts.resize(std::min<std::size_t>(parts.size(), 3));
     return parts;
 }
 
 namespace {
-// Whether a buffer still holds the program and the edit it held: off line byte for byte, on the
-// instrument by name and layer count.
-bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool onInstrument)
+// Whether a buffer still holds the program and the edit it held, byte for byte; by name and
+// layer count only where a window's request may bring back an instrument's copy that missed an
+// edit (on the instrument while the instrument check waits on its mends).
+bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool byNameOnly)
 {
-    if (!onInstrument)
+    if (!byNameOnly)
         return was == now;
     return was.size() == now.size() && !was.empty() && was[0] == now[0];
 }
 
-// Where two fingerprints differ: the part and its first differing byte.
-std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::Parts& b)
-{
-    for (std::size_t i = 0; i < std::max(a.size(), b.size()); ++i) {
-        if (i >= a.size() || i >= b.size())
-            return "the layer count";
-        const std::string &x = a[i].second, &y = b[i].second;
-        if (x == y)
-            continue;
-        std::size_t k = 0;
-        while (k < x.size() && k < y.size() && x[k] == y[k])
-            ++k;
-        return a[i].first + ", byte " + std::to_string(k) + " (" + (k < x.size() ? std::to_string(uint8_t(x[k])) : "-") +
-               " -> " + (k < y.size() ? std::to_string(uint8_t(y[k])) : "-") + ")";
-    }
-    return "nowhere";
-}
 } // namespace
 
 void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
@@ -1204,13 +1347,14 @@ std::string RandomMusician::checkAll()
                 return "the edit of " + who + " is no longer marked edited, though no question was answered Discard";
             // On the instrument a window's request brings the instrument's copy back, which is
             // the same program and edit but not always the same bytes in every field.
-            const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_);
+            const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_ && !switches_.instrumentCopy);
             if (!edits && !sameProgram)
                 return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
                        "), though no question was answered Discard";
         }
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
-            std::fprintf(stderr, "musician    channel %d: %s\n", int(ch + 1), whereChanged(was.bytes, now).c_str());
+            std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
+                         p->UnsavedEdits ? " (edited)" : "");
         was = {p->UnsavedEdits, now};
     }
     if (!quitQuestion.empty() && quitQuestion.rfind("Unsaved edits:", 0) == 0) {
@@ -1242,9 +1386,91 @@ std::string RandomMusician::report(const std::string& failure) const
         << " actions:\n";
     for (const std::string& s : steps_)
         out << "  " << s << "\n";
-    out << "failed: " << failure << "\n"
-        << "replay: VORLAN_MUSICIAN_SEED=" << seed_ << " VORLAN_MUSICIAN_ACTIONS=<n>\n";
+    out << "failed: " << failure << "\n";
+    if (!replaying_)
+        out << "replay: VORLAN_MUSICIAN_SEED=" << seed_ << " VORLAN_MUSICIAN_ACTIONS=" << recorded_.size() << "\n";
+    out << "recorded steps (a found case keeps these):\n";
+    for (const std::string& r : recorded_)
+        out << "        \"" << r << "\",\n";
     return out.str();
+}
+
+namespace {
+std::string stepLine(const std::string& row, const std::vector<int>& draws, const std::vector<std::string>& answers)
+{
+    std::string line = row + ":";
+    for (const int d : draws)
+        line += " " + std::to_string(d);
+    for (std::size_t i = 0; i < answers.size(); ++i)
+        line += (i == 0 ? " | " : ", ") + answers[i];
+    return line;
+}
+
+// A recorded step taken apart: the row's name, its draws and its answers.
+bool readStep(const std::string& line, std::string& row, std::vector<int>& draws, std::vector<std::string>& answers)
+{
+    const std::size_t colon = line.find(':');
+    if (colon == std::string::npos)
+        return false;
+    row = line.substr(0, colon);
+    const std::size_t bar = line.find('|', colon);
+    std::istringstream numbers(line.substr(colon + 1, bar == std::string::npos ? std::string::npos : bar - colon - 1));
+    draws.clear();
+    answers.clear();
+    for (int d; numbers >> d;)
+        draws.push_back(d);
+    if (!numbers.eof())
+        return false;
+    if (bar != std::string::npos) {
+        std::string rest = line.substr(bar + 1);
+        for (std::size_t at = 0; at <= rest.size();) {
+            std::size_t comma = rest.find(',', at);
+            if (comma == std::string::npos)
+                comma = rest.size();
+            std::string a = rest.substr(at, comma - at);
+            while (!a.empty() && a.front() == ' ')
+                a.erase(a.begin());
+            while (!a.empty() && a.back() == ' ')
+                a.pop_back();
+            if (!a.empty())
+                answers.push_back(a);
+            at = comma + 1;
+        }
+    }
+    return true;
+}
+} // namespace
+
+std::string RandomMusician::playOne(int n, const Row& row)
+{
+    mayDrop_.clear();
+    editing_.clear();
+    pending_.clear();
+    quitQuestion.clear();
+    draws_.clear();
+    answers_.clear();
+    const std::size_t before = steps_.size();
+    steps_.push_back(std::to_string(n) + ". " + row.name);
+    closeModalIfOpens(steps_);
+    std::string done = row.act(*this);
+    if (done.empty())
+        steps_.erase(steps_.begin() + std::ptrdiff_t(before));
+    else
+        steps_[before] = std::to_string(n) + ". " + done;
+    if (std::getenv("VORLAN_MUSICIAN_TRACE") && !done.empty())
+        std::fprintf(stderr, "musician %s\n", steps_[before].c_str());
+    return done;
+}
+
+// After an action: its deferred work settled, then every check. Empty when all held.
+std::string RandomMusician::afterAction()
+{
+    QApplication::processEvents();
+    const bool settled = settle();
+    ++menuWatch();
+    if (!settled)
+        return "the editor's deferred work never settled";
+    return checkAll();
 }
 
 std::string RandomMusician::play(int count)
@@ -1255,9 +1481,10 @@ std::string RandomMusician::play(int count)
     for (int n = 1; n <= count; ++n) {
         // Draw until an action can be done now; the draws are the seed's, so a replay does the same.
         std::string done;
+        const Row* row = nullptr;
         for (int tries = 0; tries < 50 && done.empty(); ++tries) {
-            int at = pick(total);
-            const Row* row = &actions().front();
+            int at = std::uniform_int_distribution<int>(0, total - 1)(rng_);
+            row = &actions().front();
             for (const Row& r : actions()) {
                 if (at < r.weight) {
                     row = &r;
@@ -1265,41 +1492,59 @@ std::string RandomMusician::play(int count)
                 }
                 at -= r.weight;
             }
-            mayDrop_.clear();
-            editing_.clear();
-            pending_.clear();
-            quitQuestion.clear();
-            const std::size_t before = steps_.size();
-            steps_.push_back(std::to_string(n) + ". " + row->name);
-            closeModalIfOpens(steps_);
-            done = row->act(*this);
-            if (done.empty())
-                steps_.erase(steps_.begin() + std::ptrdiff_t(before));
-            else
-                steps_[before] = std::to_string(n) + ". " + done;
+            done = playOne(n, *row);
         }
-        if (std::getenv("VORLAN_MUSICIAN_TRACE"))
-            std::fprintf(stderr, "musician %s\n", steps_.empty() ? "" : steps_.back().c_str());
-        QApplication::processEvents();
-        const bool settled = settle();
-        ++menuWatch();
-        if (!settled)
-            return report("the editor's deferred work never settled");
-        if (std::string failed = checkAll(); !failed.empty())
+        const std::string failed = afterAction();
+        if (!done.empty())
+            recorded_.push_back(stepLine(row->name, draws_, answers_));
+        if (!failed.empty())
             return report(failed);
     }
     return {};
 }
 
-std::vector<uint32_t> RandomMusician::seeds(int count)
+std::string RandomMusician::replay(const std::vector<std::string>& steps)
+{
+    replaying_ = true;
+    int n = 0;
+    for (const std::string& line : steps) {
+        ++n;
+        std::string name;
+        std::vector<int> draws;
+        std::vector<std::string> answers;
+        if (!readStep(line, name, draws, answers))
+            return report("recorded step " + std::to_string(n) + " (\"" + line + "\") does not read");
+        const auto row = std::find_if(actions().begin(), actions().end(), [&](const Row& r) { return name == r.name; });
+        if (row == actions().end())
+            return report("recorded step " + std::to_string(n) + " names no action row: \"" + name + "\"");
+        toDraw_ = draws;
+        toAnswer_ = answers;
+        offPath_.clear();
+        const std::string done = playOne(n, *row);
+        const std::string failed = done.empty() ? std::string() : afterAction();
+        recorded_.push_back(stepLine(row->name, draws_, answers_));
+        if (done.empty())
+            return report("recorded step " + std::to_string(n) + " (\"" + line +
+                          "\") cannot be done now: the replay left its recorded path");
+        if (!failed.empty())
+            return report(failed);
+        if (offPath_.empty() && !toDraw_.empty())
+            offPath_ = "it leaves " + std::to_string(toDraw_.size()) + " recorded draws undrawn";
+        if (offPath_.empty() && !toAnswer_.empty())
+            offPath_ = "the question answered \"" + toAnswer_.front() + "\" is not asked";
+        if (!offPath_.empty())
+            return report("the replay left its recorded path at step " + std::to_string(n) + " (\"" + line +
+                          "\"): " + offPath_);
+    }
+    return {};
+}
+
+uint32_t RandomMusician::freshSeed()
 {
     if (const char* s = std::getenv("VORLAN_MUSICIAN_SEED"); s && *s)
-        return {uint32_t(std::strtoul(s, nullptr, 10))};
+        return uint32_t(std::strtoul(s, nullptr, 10));
     std::random_device device;
-    std::vector<uint32_t> fresh;
-    for (int i = 0; i < count; ++i)
-        fresh.push_back(device() % 1000000);
-    return fresh;
+    return device() % 1000000;
 }
 
 int RandomMusician::actionCount(int otherwise)

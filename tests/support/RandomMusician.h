@@ -7,7 +7,10 @@
 // edit went unasked. The same seed on the same start plays the same actions.
 //
 // The actions and the checks are rows of a table each (RandomMusician.cpp); a new one is a row
-// and a small function. A new action row changes what every seed plays (the draws change).
+// and a small function. A new action row changes what every seed plays (the draws change), so a
+// run that found a fault is kept as its recorded steps (each action row by name, the draws it
+// made and the answers given to the questions it met), which replay the same path whatever rows
+// are added later.
 #include <cstdint>
 #include <functional>
 #include <random>
@@ -53,8 +56,18 @@ struct MusicianSwitches {
     // channel plays program mode's program until the editor sends it the buffer, and a later
     // request of the channel's program (the channel mixer's) brings the edit back.
     bool leaveMultiModeWithEditsOnTheInstrument = true;
-    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true}; }
-    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false}; }
+    // After every action on the instrument, each channel's (each zone's) program on the instrument
+    // against its edit buffer, byte for byte, and an edited buffer byte for byte against itself
+    // (else by name and layer count). Off while what it meets waits on a mend: a layer's
+    // Alt Method on the key map page reaches the buffer but not the instrument's copy; after
+    // leaving multi mode with the multi discarded, a channel whose program mode edit was
+    // discarded in multi mode plays that edit on the instrument while its buffer holds the stored
+    // program; a layer edit on the envelope pages missing from the instrument's copy, which the
+    // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
+    // other zone's copy.
+    bool instrumentCopy = false;
+    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true, true}; }
+    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false, false}; }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);
@@ -70,15 +83,24 @@ public:
     RandomMusician& operator=(const RandomMusician&) = delete;
 
     // Plays up to `actions` actions, checking after each; stops at the first failed check.
-    // Empty when every check held, else the report: the seed, the actions so far and the check.
+    // Empty when every check held, else the report: the seed, the actions so far, the check and
+    // the recorded steps.
     std::string play(int actions);
+    // Plays recorded steps (as `recorded()` gives them) one after the other, checking after each;
+    // a step that cannot be done now, or that asks for other draws or answers than it recorded,
+    // is a failure too (the replay left the recorded path).
+    std::string replay(const std::vector<std::string>& steps);
+
+    // One played action as a line: "row name: draws | answers", e.g.
+    // "pick from the main list: 2 | Discard".
+    const std::vector<std::string>& recorded() const { return recorded_; }
 
     // The actions played so far, one line each.
     const std::vector<std::string>& steps() const { return steps_; }
 
-    // The seeds a run plays: VORLAN_MUSICIAN_SEED when set, else `count` fresh ones. The
-    // action count: VORLAN_MUSICIAN_ACTIONS when set, else `otherwise`.
-    static std::vector<uint32_t> seeds(int count);
+    // The seed a fresh run plays, drawn when it starts: VORLAN_MUSICIAN_SEED when set, else a
+    // fresh one. The action count: VORLAN_MUSICIAN_ACTIONS when set, else `otherwise`.
+    static uint32_t freshSeed();
     static int actionCount(int otherwise);
 
     // ---- What the rows use (public for the tables in the .cpp) ------------------------------
@@ -86,8 +108,9 @@ public:
     struct Check;
     // An edit buffer's parts by name (name, common, organ, each layer), as bytes.
     using Parts = std::vector<std::pair<std::string, std::string>>;
-    std::mt19937& rng() { return rng_; }
-    int pick(int n) { return n <= 0 ? 0 : int(std::uniform_int_distribution<int>(0, n - 1)(rng_)); }
+    // A draw of 0..n-1 for the action being played: from the seed (and recorded), or in a replay
+    // the recorded one.
+    int pick(int n);
     bool chance(int percent) { return pick(100) < percent; }
     bool onInstrument() const { return onInstrument_; }
     EditorOnSimulator& editor() { return editor_; }
@@ -103,6 +126,10 @@ public:
 
 private:
     std::string answer(const std::string& text, const std::vector<std::string>& buttons);
+    // The answer to a question among `options` (drawn, or in a replay the recorded one).
+    std::string chooseAnswer(const std::vector<std::string>& options);
+    std::string playOne(int n, const Row& row);
+    std::string afterAction();
     void closeWriteDialogWhenShown(int tries);
     std::string checkAll();
     Parts fingerprint(int64_t channel) const;
@@ -114,6 +141,18 @@ private:
     MusicianSwitches switches_;
     std::mt19937 rng_;
     std::vector<std::string> steps_;
+    // The steps as recorded, and the one being played: its draws and answers so far; in a replay
+    // the draws and answers it has still to give, and where the replay left its path.
+    std::vector<std::string> recorded_;
+    std::vector<int> draws_;
+    std::vector<std::string> answers_;
+    bool replaying_ = false;
+    std::vector<int> toDraw_;
+    std::vector<std::string> toAnswer_;
+    std::string offPath_;
+    // This musician's turn among the musicians of the run: a timer it set finds it gone when the
+    // turn moved on.
+    int turn_ = 0;
     std::vector<int64_t> mayDrop_, editing_;
     std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.

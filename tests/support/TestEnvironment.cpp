@@ -1,5 +1,6 @@
 #include "support/TestEnvironment.h"
 
+#include "files/ProgramLibraryFile.h"
 #include "midi/ClockWin.h"
 #include "platform/Timer.h"
 
@@ -265,6 +266,8 @@ TempFolders::TempFolders()
 
 TempFolders::~TempFolders()
 {
+    // The program library's writer thread writes into these folders: its writes end first.
+    Lib_Prg_Module::finishLibraryWrites();
     auto& stack = foldersInUse();
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     platform::setApplicationFolderOverride(stack.empty() ? std::string() : stack.back()->app());

@@ -85,4 +85,19 @@ inline bool tabToAndReturn(QWidget& window, QWidget* from, QWidget* to, int step
     return false;
 }
 
+// Tab pressed `times` times where the focus of `window` is, starting at `from`; after each the
+// window's focus widget is handed to `after`, which may check what the Tab changed.
+template <class After>
+void tabAround(QWidget& window, QWidget* from, int times, After after)
+{
+    from->setFocus();
+    for (int i = 0; i < times; ++i) {
+        QWidget* focus = window.focusWidget();
+        if (!focus)
+            return;
+        keyPress(focus, Qt::Key_Tab, "\t");
+        after(window.focusWidget());
+    }
+}
+
 } // namespace testsupport::events

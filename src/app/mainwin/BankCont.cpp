@@ -408,6 +408,17 @@ void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>
         PRGGrid->SetValue(id, false);
 }
 
+void BankCont::showStoredProgram()
+{
+    const Int channel = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+    const Int id = D::CUR_Prg[std::size_t(channel)];
+    if (Win_Manage_Module::Mtn_Mode != 0 || id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ ||
+        !D::MtnOBJ->Program[std::size_t(id)].OK() || ProgramReplace::editing(channel, id))
+        return;
+    const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+    showProgram(channel, id, Mtn_Program_Setup_Module::programCaptions(id), p.CatM(), p.CatS());
+}
+
 void BankCont::showMulti(Int id)
 {
     if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
@@ -535,23 +546,23 @@ void BankCont::paintEvent(QPaintEvent* e)
     const QRect front = frontPanelRect();
     const QRect display = displayFrameRect();
     const bool program = Win_Manage_Module::Mtn_Mode == 0;
-    if (backdrop_.picture().size() != size() || backdropProgram_ != program || backdropFront_ != front ||
-        backdropDisplay_ != display || backdropPictures_ != ControlPictures::generation()) {
+    Backdrop& backdrop = backdrops_[program ? 1 : 0];
+    if (backdrop.picture.picture().size() != size() || backdrop.front != front || backdrop.display != display ||
+        backdrop.pictures != ControlPictures::generation()) {
         QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         picture.fill(Qt::transparent);
         QPainter b(&picture);
         drawBackdrop(b, program);
         b.end();
-        backdrop_.set(picture);
-        backdropProgram_ = program;
-        backdropFront_ = front;
-        backdropDisplay_ = display;
-        backdropPictures_ = ControlPictures::generation();
+        backdrop.picture.set(picture);
+        backdrop.front = front;
+        backdrop.display = display;
+        backdrop.pictures = ControlPictures::generation();
     }
     // The backdrop is the whole browser: its ground, the band, the display frame and the front
     // picture; only the area asked for is laid.
     QPainter p(this);
-    backdrop_.draw(p, e->rect());
+    backdrop.picture.draw(p, e->rect());
 }
 
 void BankCont::drawBackdrop(QPainter& p, bool program)

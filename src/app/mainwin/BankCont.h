@@ -60,6 +60,9 @@ public:
     void showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS);
     // The caption of one channel's button in the channel bar, current channel or not.
     void setChannelCaption(Int channel, const std::string& caption);
+    // The name display as the store now holds the current channel's program, after a write into
+    // it; an unsaved edit of it on the channel keeps the display the edit gives.
+    void showStoredProgram();
     // The multi display and the zone strip for the current multi.
     void showMulti(Int id);
     // ... for the edit multi as it now stands, under the current multi's ID.
@@ -94,15 +97,17 @@ private:
     // The band with its bars, the display frame, the glass, the logos and (in program mode) the
     // instrument's front: drawn once per size, mode and places of the name display and the front,
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
+    // One is kept for each mode, so switching between them draws neither again.
     void drawBackdrop(QPainter& p, bool program);
     Int mode_ = 0;
     // The rename box whose closing refreshes the displays (connected once per box).
     QPointer<QObject> watchedRenameBox_;
-    SparsePicture backdrop_;
-    bool backdropProgram_ = false;
-    QRect backdropFront_;
-    QRect backdropDisplay_;
-    int backdropPictures_ = -1;
+    struct Backdrop {
+        SparsePicture picture;
+        QRect front, display;
+        int pictures = -1;
+    };
+    Backdrop backdrops_[2]; // multi mode, program mode
     // The channel buttons take the caption a channel's edit program gives when it is shown,
     // for every channel, current or not; the name display takes the current channel's.
     struct ChannelCaptions : ProgramViews {

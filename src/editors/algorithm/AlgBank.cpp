@@ -141,10 +141,9 @@ void AlgBank::ShowMe(Int layer)
     C_Layer = layer;
     setWindowTitle(QString("Algorithm Bank (Layer %1)").arg(layer + 1));
     QPointer<AlgBank> self(this);
-    show();
-    Event_Activate();
-    if (self && isVisible())
-        exec();
+    // The request for the layer's algorithm goes out when the window comes to the front (the
+    // activation), once for the first opening as for every later one.
+    exec();
     // However it ended, the next opening starts afresh.
     if (self) {
         forgetInstance();

@@ -241,9 +241,7 @@ void ArpEdit::ShowMe(Int domain)
     panel_->resize(panel_->width(), 110);
     setHeld(false);
     if (DomainType == Arp_Module::kZone) {
-        // What the editor holds of the zone shows at once; the instrument's answer follows.
-        if (Program_Banks_Module::MtnSET && target_ < Program_Banks_Module::MtnSET->read_ZONE_COUNT())
-            Arrange_Arp_Mlt(target_);
+        showZoneCopy();
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     } else {
         showEditorsCopy();
@@ -257,6 +255,16 @@ void ArpEdit::showEditorsCopy()
     setHeld(false);
     const MtnProgClass* program = programOf(target_);
     if (!program || program->DAT_ARP.size() < ArpBlock::kSettingsBytes || !Arrange_Arp_Prg(program->DAT_ARP))
+        UpdateARP();
+}
+
+void ArpEdit::showZoneCopy()
+{
+    // What the editor holds of the zone shows at once; the instrument's answer follows.
+    setHeld(false);
+    setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(target_ + 1));
+    MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    if (!multi || target_ >= multi->read_ZONE_COUNT() || !Arrange_Arp_Mlt(target_))
         UpdateARP();
 }
 
@@ -286,7 +294,7 @@ void ArpEdit::Event_Activate()
         if (DomainType == Arp_Module::kZone && target_ != D::CUR_CHANNEL) {
             target_ = D::CUR_CHANNEL;
             panel_->setContext(target_, target_);
-            UpdateARP();
+            showZoneCopy();
         }
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     }
@@ -376,7 +384,9 @@ bool ArpEdit::Arrange_Arp_Mlt(Int zone)
     }
     setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(zone + 1));
     UpdateARP();
-    setHeld(true);
+    // The instrument keeps a beat count and a duration of 1 at least: a zone holding 0 in
+    // either (a multi made by the editor) holds nothing of the instrument's arpeggiator yet.
+    setHeld(v[1] >= 1 && v[2] >= 1);
     layoutFor(v[9]);
     if (v[9] == 1)
         fillSteps(count, rows);

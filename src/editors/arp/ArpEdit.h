@@ -63,7 +63,7 @@ public:
     Button_Class* ExitCC() const { return exit_; }
     QvrVirPRGCont* control(Int p) const;
     // The line that says the window holds nothing of the arpeggiator yet (hidden once a block or
-    // a zone came, or the edit buffer holds one).
+    // a zone with a beat count and a duration came, or the edit buffer holds one).
     QLabel* missingLine() const { return missing_; }
     static constexpr const char* kMissingText =
         "Nothing of this arpeggiator has come from the instrument yet: its settings show once it answers.";
@@ -94,6 +94,8 @@ private:
     void setHeld(bool held);
     // A program's arpeggiator as the edit buffer holds it, or the missing line.
     void showEditorsCopy();
+    // The zone's arpeggiator as the edit multi holds it, or the missing line.
+    void showZoneCopy();
     // Another channel (a zone in multi mode) made current: the program domain shows that
     // channel's arpeggiator, as Program Common shows its program.
     void followCurrentChannel();

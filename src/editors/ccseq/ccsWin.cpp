@@ -162,6 +162,9 @@ void ccsWin::ShowMe(Int domain)
     else if (domain == kZone)
         setWindowTitle(QString("Zone %1 MIDI CC Step Sequencer").arg(D::CUR_CHANNEL + 1));
     ResizeMe();
+    // What the edit buffer holds shows at once (a window opened again after an edit shows the
+    // edit); the instrument's answer to the activation's request follows.
+    Display_CCS();
     show();
 }
 

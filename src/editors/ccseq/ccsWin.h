@@ -4,8 +4,9 @@
 // settings with the preset display, the length bar, the step scroller under the lanes and an
 // activity meter per lane for incoming controllers; Write, Copy From and Receive.
 //
-// Every activation asks the instrument for the sequencer (program or zone by the editor's mode);
-// the reply, stored in the edit buffer, is shown whole (Display_CCS). A setting edited in a panel
+// The window opens on the sequencer the edit buffer holds; every activation asks the instrument
+// for it (program or zone by the editor's mode), and the reply, stored in the edit buffer, is
+// shown whole (Display_CCS). A setting edited in a panel
 // is stored, shown again from the buffer (Display_Param) and sent; a step edit is stored in the
 // buffer as it is sent. The length bar sets the step count, which lays the lanes out anew.
 //

@@ -97,8 +97,7 @@ bool MsgWin::fitsQuestionForm(const std::string& text) const
 void MsgWin::layOutQuestionForm()
 {
     // The question box of Message and Ask: No, Yes and Cancel from left to right under a
-    // two-line text, Cancel the default, under the title "-".
-    setWindowTitle(QStringLiteral("-"));
+    // two-line text, Cancel the default, under the editor's name as every other box.
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);

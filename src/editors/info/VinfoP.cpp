@@ -14,9 +14,8 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
-#include "midi/Model_Module.h"
 #include "midi/ReceiveHooks.h"
-#include "midi/SpoolClass.h"
+#include "midi/Sent_Module.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -42,8 +41,6 @@ namespace {
 namespace D = Declaration_Module;
 using Int = VinfoP::Int;
 
-constexpr Int kProgramType = 2;
-constexpr Int kStoredSlot = 32;
 constexpr Int kBarHeight = 40;
 constexpr Int kGridTop = 23;
 const QColor kNoValue(20, 22, 24);
@@ -595,13 +592,12 @@ bool VinfoP::Function_SendBuffer()
         edit.NoteEdit();
         entriesChanged_ = false;
     }
-    auto spool = std::make_unique<SpoolClass>();
-    spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 4, 0, edit.Pack_Info(), 3), " Info Page ", 4);
-    spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 5, 0, edit.Pack_VPS(), 3), " Virtual Parameter Table ", 5);
-    spool->Add(Model_Module::Dump_Print(0, kProgramType, C_CHAN, 0, 0, edit.PackCommon(), 1), "Common", 0);
+    // The three blocks leave at once, one after the other; nothing waits for an answer.
     unsent_ = false;
-    Write_Module::SendSpool = std::move(spool);
-    Write_Module::SendSpool->Start(1);
+    const Int channel = C_CHAN;
+    Sent_Module::Send_Edit_Prog_Info(channel, platform::ByteBuffer::fromString(edit.Pack_Info()), 3, false);
+    Sent_Module::Send_Edit_Prog_VPS(channel, platform::ByteBuffer::fromString(edit.Pack_VPS()), 3, false);
+    Sent_Module::Send_Edit_ProgCom(channel, edit.PackCommon(), 1, false);
     return true;
 }
 
@@ -625,20 +621,13 @@ bool VinfoP::Function_Write()
         return true;
     }
     const MtnProgClass& edit = *editBuffer();
-    // The page goes straight into the stored program, not into the edit buffer.
+    // The page goes straight into the stored program, not into the edit buffer, the three
+    // blocks at once, one after the other.
     entriesChanged_ = false;
-    auto spool = std::make_unique<SpoolClass>();
-    char number[16];
-    std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(PNO));
-    spool->Add(Model_Module::Dump_Print(PNO, kProgramType, kStoredSlot, 4, 0, edit.Pack_Info(), 3),
-               std::string(number) + " Info Page ", 4);
-    spool->Add(Model_Module::Dump_Print(PNO, kProgramType, kStoredSlot, 5, 0, edit.Pack_VPS(), 3),
-               std::string(number) + " Virtual Parameter Table ", 5);
-    spool->Add(Model_Module::Dump_Print(PNO, kProgramType, kStoredSlot, 0, 0, edit.PackCommon(), 1),
-               std::string(number) + " Common ", 0);
     unsent_ = false;
-    Write_Module::SendSpool = std::move(spool);
-    Write_Module::SendSpool->Start(1);
+    Write_Module::Write_Prog_Info(PNO, platform::ByteBuffer::fromString(edit.Pack_Info()), false);
+    Write_Module::Write_Prog_VPS(PNO, platform::ByteBuffer::fromString(edit.Pack_VPS()), false);
+    Write_Module::Write_ProgCom(PNO, edit.PackCommon(), false);
     return true;
 }
 
@@ -680,10 +669,11 @@ void VinfoP::RenameCon_RenameObj(const std::string& kind, Int, const std::string
 
 bool VinfoP::VPadd_AddVP(const std::string& description, Int control)
 {
-    // Refused before anything changes: the panel keeps the choice and the text.
+    // Refused before anything changes: the panel keeps the choice and the text. The test is the
+    // one the send makes, so an entry is added exactly when the page can go out.
     const MtnProgClass* edit = editBuffer();
     VPTClass* m = model();
-    if (!edit || !m || edit->DAT_C.size() != MtnProgClass::kCommonSize) {
+    if (!edit || !m || edit->DAT_C.size() < 50) {
         platform::messageBox("The entry cannot be added: channel " + std::to_string(C_CHAN + 1) +
                              " holds no program. Choose a program in the main window first.");
         return false;
@@ -691,13 +681,12 @@ bool VinfoP::VPadd_AddVP(const std::string& description, Int control)
     // The entry goes into the instrument's edit buffer: off line there is none to take it.
     if (InstrumentPresence::refuseOffLine("Adding an entry to the parameter table"))
         return false;
-    if (const std::string refusal = m->AddRefusal(description, control); !refusal.empty()) {
-        platform::messageBox(refusal);
-        return false;
+    // An entry the page does not take (the panel has said why before it got here) leaves the
+    // page as it was; the page goes out and is asked for again all the same.
+    if (m->Add_Parameter(description, control)) {
+        entriesChanged_ = true;
+        Display_VP_FromDump();
     }
-    m->Add_Parameter(description, control);
-    entriesChanged_ = true;
-    Display_VP_FromDump();
     const Int channel = C_CHAN;
     Function_SendBuffer();
     DumpReq_Module::ASK_PROGRAM_COMM(0, channel);

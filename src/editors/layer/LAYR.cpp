@@ -19,6 +19,7 @@
 #include "editors/setup/NoteCatch.h"
 #include "controls/AlgClass.h"
 #include "controls/ColourScheme.h"
+#include "controls/ControlHost.h"
 #include "controls/JustCont.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
@@ -122,6 +123,9 @@ LAYR::~LAYR()
 
 LAYR::LAYR() : QWidget(nullptr)
 {
+    // Each page is drawn once, by the paint that shows it: not at each control list, skin and
+    // context set while the window is built, nor the pages not in sight.
+    ControlHost::RepaintBatch batch;
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint);
     resize(1024, 740);

@@ -1,6 +1,7 @@
 #include "editors/layer/RenWin.h"
 
 #include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "midi/Write_Module.h"
 
 #include <QCloseEvent>
@@ -77,18 +78,7 @@ void RenWin::ShowMe(const std::string& kind, Int number, const std::string& name
 
 std::string RenWin::NameBytes(const QString& typed, std::size_t maxBytes)
 {
-    std::string out;
-    // Decomposed, accents are their own characters and can be dropped whole.
-    for (const QChar c : typed.normalized(QString::NormalizationForm_D)) {
-        if (c.category() == QChar::Mark_NonSpacing)
-            continue;
-        if (out.size() >= maxBytes)
-            break;
-        const char16_t u = c.unicode();
-        out.push_back(u >= 0x20 && u < 0x7F ? static_cast<char>(u) : '?');
-    }
-    out.resize(std::max<std::size_t>(out.size(), 20), '\0');
-    return out;
+    return MacModule::TypedName(typed.toStdString(), maxBytes);
 }
 
 void RenWin::CloseMe()

@@ -46,6 +46,7 @@ QTableWidget* makeList(QWidget* parent, int columns, QRect place, int fontSize)
     list->setSortingEnabled(false);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setWordWrap(false);
+    list->setTabKeyNavigation(false); // Tab goes on to the next field, never to another cell
     return list;
 }
 

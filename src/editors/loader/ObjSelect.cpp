@@ -105,6 +105,7 @@ ObjSelect::ObjSelect()
     ListB->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListB->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListB->setWordWrap(false);
+    ListB->setTabKeyNavigation(false); // Tab goes on to the next field, never to another row
     ListB->setAlternatingRowColors(true);
     // Rows 0, 2, 4 ... light blue, the others white (Qt draws the alternate colour on odd rows).
     ListB->setStyleSheet("QTableWidget { background: #F1F6FE; alternate-background-color: white; color: black; }"

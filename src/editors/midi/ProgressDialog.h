@@ -8,6 +8,23 @@
 //
 // A dialog derives from ProgressDialog and SingleWindow<Self>, builds its controls, then calls
 // setProgressParts. Closing it (close button, Escape, the work's end) lets go first.
+//
+// The four windows: the receive-progress window (M_BAR_PN), the program-action window (M_REC_SM),
+// bulk receive (M_REC) and bulk transmit (M_TRN). setProgressParts takes the status line, bar and
+// closing timer; startRun the give-up time; letGo lets go (the spool, the object transfer and the
+// receive dispatcher drop the window's controls); RunModal is the modal run. The MIDI layer opens
+// the receive-progress window with MidiWindows::ShowRecR, and a spool finds its window with
+// MidiWindows::hooks().spoolWindow (mode 1 M_BAR_PN, else M_TRN).
+//
+// The stop of a receive run (workStopped) is told by the dispatcher through
+// MidiWindows::runStopped: data the run cannot use closes the window and says so at once, on line;
+// no answer gives up at once. A program's common part outside such a run that is another
+// program's than the edit buffer held (name or layer count), or whose layers the buffer lacks,
+// asks for the layers too (layersFit in FIFOClass_Program.cpp). A whole-program run (205), a
+// whole-multi run (10) and a whole-chain run (502: the FX chain being edited, whose boxes the run
+// asks for one by one after the base) hold the parts that came aside, each checked as it comes,
+// and put them into the edit buffer only when the last one is in, so a stopped run leaves the edit
+// buffer as it was; M_REC_SM::ShowMeModal answers whether the run ended whole.
 #include "platform/Timer.h"
 
 #include <QDialog>

@@ -717,7 +717,7 @@ void MixerMtnClass::paintBackdrop(QPainter& p) const
     p.fillRect(rect(), QColor(0x14, 0x16, 0x18));
     const QImage& logo = Migration_Module::talmlogo_M;
     if (!logo.isNull())
-        p.drawImage(QPoint(620, 10), logo);
+        p.drawImage(kLogoAt, logo);
     p.setPen(QColor(0x5B, 0x5B, 0x5B));
     static constexpr int tops[4] = {65, 83, 101, 123};
     for (int k = 0; k < 16; ++k)
@@ -730,13 +730,18 @@ void MixerMtnClass::paintBackdrop(QPainter& p) const
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 
+QFont MixerMtnClass::statusFont()
+{
+    QFont f("Arial");
+    f.setPixelSize(11);
+    return f;
+}
+
 void MixerMtnClass::paintStatus(QPainter& p) const
 {
     if (status_.empty())
         return;
-    QFont f("Arial");
-    f.setPixelSize(11);
-    p.setFont(f);
+    p.setFont(statusFont());
     p.setPen(QColor(0xFF, 0xC2, 0x00));
-    p.drawText(kStatusLine, Qt::AlignLeft | Qt::AlignVCenter, QString::fromStdString(status_));
+    p.drawText(kStatusLine, kStatusFlags, QString::fromStdString(status_));
 }

@@ -10,6 +10,7 @@
 // anything of them is applied.
 #include "model/MixerImage.h"
 
+#include <QFont>
 #include <QImage>
 #include <QRect>
 #include <QWidget>
@@ -67,6 +68,12 @@ public:
     // The receive chain's progress ("" hides the line).
     void showStatus(const std::string& text, Int received, bool running);
     const std::string& statusText() const { return status_; }
+    // Where the status line stands: between the EFFECT/CONTROLS frame and the logo, wrapped onto a
+    // second line when one is not enough, the last line at the foot of the top strip.
+    static constexpr QPoint kLogoAt{620, 10};
+    static constexpr QRect kStatusLine{450, 4, 166, 40};
+    static constexpr int kStatusFlags = Qt::AlignLeft | Qt::AlignBottom | Qt::TextWordWrap;
+    static QFont statusFont();
 
     // ---- strip actions ----
     void ChnV_QvrMixCompAct(MixComp& strip);
@@ -135,7 +142,6 @@ private:
     Button_Class* cn_ = nullptr;
     PBarClass* pbar_ = nullptr;
     std::string status_;
-    static constexpr QRect kStatusLine{450, 28, 240, 16};
     void paintBackdrop(QPainter& p) const;
     void paintStatus(QPainter& p) const;
     struct GroundKey {

@@ -1,5 +1,6 @@
 #include "editors/play/KeyboardPlayer.h"
 
+#include "editors/midi/MIDI_IO.h"
 #include "editors/play/StatWin.h"
 #include "midi/Key_Piano_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -9,6 +10,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 
 namespace KeyboardPlayer {
@@ -18,27 +20,42 @@ namespace {
 constexpr std::array<int, 12> kQtKeys{Qt::Key_Z, Qt::Key_S, Qt::Key_X, Qt::Key_D, Qt::Key_C, Qt::Key_V,
                                       Qt::Key_G, Qt::Key_B, Qt::Key_H, Qt::Key_N, Qt::Key_J, Qt::Key_M};
 
-// Watches every key release and the application's activation.
+// Which note keys are down, as their presses and releases told. The platform has no query of a
+// key's state at a given moment; the events are its knowledge of it.
+std::array<bool, 12> g_down{};
+
+// Watches every key press and release and the application's activation.
 class ReleaseWatcher : public QObject {
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         switch (event->type()) {
+        case QEvent::KeyPress: {
+            const auto* e = static_cast<QKeyEvent*>(event);
+            const int64_t index = keyIndexOfQtKey(e->key());
+            if (index >= 0)
+                g_down[std::size_t(index)] = true;
+            break;
+        }
         case QEvent::KeyRelease: {
             const auto* e = static_cast<QKeyEvent*>(event);
             // A key repeat's release is no release; the same key is still held.
-            if (!e->isAutoRepeat() && watched->isWidgetType()) {
-                const int64_t index = keyIndexOfQtKey(e->key());
-                if (index >= 0)
+            const int64_t index = keyIndexOfQtKey(e->key());
+            if (!e->isAutoRepeat() && index >= 0) {
+                g_down[std::size_t(index)] = false;
+                if (watched->isWidgetType())
                     Key_Piano_Module::Trigger_Note_OFF_Index(index);
             }
             break;
         }
         case QEvent::ApplicationStateChange:
-            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive)
+            if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
+                g_down.fill(false);
                 Key_Piano_Module::endAllNotes();
+            }
             break;
         case QEvent::ApplicationDeactivate:
+            g_down.fill(false);
             Key_Piano_Module::endAllNotes();
             break;
         case QEvent::WindowDeactivate:
@@ -59,6 +76,19 @@ protected:
 
 } // namespace
 
+namespace {
+
+// One tick of the release watch: the notes of keys let go end; true while a note key is down.
+bool endReleasedNotes()
+{
+    for (int64_t index : Key_Piano_Module::heldKeys())
+        if (!g_down[std::size_t(index)])
+            Key_Piano_Module::Trigger_Note_OFF_Index(index);
+    return std::find(g_down.begin(), g_down.end(), true) != g_down.end();
+}
+
+} // namespace
+
 int64_t keyIndexOfQtKey(int qtKey)
 {
     for (std::size_t i = 0; i < kQtKeys.size(); ++i)
@@ -71,6 +101,9 @@ void install()
 {
     Win_Manage_Module::PlayNoteON = [](const std::string& key) { Key_Piano_Module::PlayNoteON(key); };
     Key_Piano_Module::hooks().showStatus = [](const std::string& text) { StatWin::showStatus(text); };
+    // The release watch of the MIDI setup window's note timer: every tick ends the notes whose
+    // keys are no longer down, and the timer stops at the first tick with no note key down.
+    MIDI_IO::setKeyboardRelease(&endReleasedNotes);
     static QPointer<ReleaseWatcher> watcher;
     if (!watcher && qApp) {
         watcher = new ReleaseWatcher;

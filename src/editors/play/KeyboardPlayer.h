@@ -2,7 +2,8 @@
 // The computer-keyboard note player's window side: it hands the editor windows' key presses to
 // Key_Piano_Module::PlayNoteON, ends a note when its key is let go (a key-release event of the
 // key that started it, wherever the focus is by then), ends every note when the application
-// loses the keyboard, and shows the player's status window.
+// loses the keyboard, and shows the player's status window. While a note sounds the MIDI setup
+// window's note timer ticks, ending the notes of keys no longer down, and stops when none is.
 #include <QObject>
 
 #include <cstdint>

@@ -11,6 +11,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlDomains.h"
+#include "controls/ControlHost.h"
 #include "controls/ControlLog.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
@@ -185,6 +186,8 @@ void PrgCOMM::installHooks()
 
 PrgCOMM::PrgCOMM()
 {
+    // Each panel is drawn once, by the paint that shows it (the pads panel when it is shown).
+    ControlHost::RepaintBatch batch;
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setWindowTitle("Program Common");

@@ -14,6 +14,7 @@
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjectLists.h"
 #include "model/Win_Manage_Module.h"
@@ -227,23 +228,51 @@ void ProgSelect::SelectObject(Int id)
         if (Win_Manage_Module::Mtn_Mode == 0) {
             // A channel always plays a program: "none" changes nothing in program mode.
             if (id >= 1) {
-                if (!ProgramReplace::mayReplace(MyChan))
+                if (!ProgramReplace::mayReplace(MyChan)) {
+                    // Declined: the channel keeps its program, and the list shows that one.
+                    showChosen(D::CUR_Prg[std::size_t(MyChan)]);
                     return;
+                }
                 Master_Module::COM_ChangeProgram(MyChan, id, true);
                 DumpReq_Module::ASK_PROGRAM_COMM(0, MyChan);
             }
         } else {
             // The zone's program control asks before its edit buffer takes another program.
-            New_SetupModule::putZoneProgram(MyChan, id);
+            zoneProgram(id);
+            return;
         }
     } else if (TypeX == "Szone") {
         // The zone's channel takes the zone's new program into its edit buffer (its program
         // control asks first).
-        New_SetupModule::putZoneProgram(MyChan, id);
+        zoneProgram(id);
+        return;
     } else if (TypeX == "Pad" && padControl_) {
         padControl_->set_Value(id);
     }
-    const std::string name = D::MtnOBJ ? D::MtnOBJ->Program[id].Name() : std::string();
+    showChosen(id);
+}
+
+void ProgSelect::zoneProgram(Int id)
+{
+    // A declined change puts the zone's program back: the list shows the one the zone plays.
+    MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    if (!New_SetupModule::putZoneProgram(MyChan, id) && multi && multi->zoneHeld(MyChan) &&
+        multi->read_ZONE_Common_Program(MyChan) != id) {
+        showChosen(multi->read_ZONE_Common_Program(MyChan));
+        return;
+    }
+    showChosen(id);
+}
+
+void ProgSelect::showChosen(Int id)
+{
+    Cur_Obj = id;
+    if (PRGSGrid->GetValue() != id) {
+        PRGSGrid->SetValue(id, false);
+        PRGSGrid->PaintMe();
+    }
+    const std::string name = D::MtnOBJ && id >= 0 && id <= StoredObjectLists::kLastId ? D::MtnOBJ->Program[id].Name()
+                                                                                        : std::string();
     const std::string text = "ID# " + std::to_string(id) + "  " + name;
     StatPN->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
 }

@@ -71,4 +71,8 @@ private:
     // The chooser lists in the program grid (PRGSGrid): the plain list grid is not there.
     using ObjectSelector::Grid;
     QvrCont* padControl_ = nullptr;
+    // A zone's program from the list (through the zone's program control, which may decline).
+    void zoneProgram(Int id);
+    // The program the opening's target now has: its row in the list and the status line.
+    void showChosen(Int id);
 };

@@ -9,6 +9,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MidiWindows.h"
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
@@ -69,6 +70,17 @@ void playDuplicatedZone(MultiClass& m)
     SelectPrgForSetup(n, id);
 }
 
+// "Initial Multi": the instrument makes its multi 128 current. Off line the editor can show
+// only its own copy; with none it says once that the instrument is needed, and changes nothing.
+void selectInitialMulti()
+{
+    constexpr Int kInitialMulti = 128;
+    const bool held = Declaration_Module::MtnOBJ && Declaration_Module::MtnOBJ->Multi.at(kInitialMulti).OK();
+    if (!held && InstrumentPresence::refuseOffLine("loading the initial multi"))
+        return;
+    MainWindowSeam::selectMulti(kInitialMulti);
+}
+
 } // namespace
 
 std::vector<Item> fileItems(const std::string& multiName)
@@ -126,7 +138,7 @@ void HandlerPopUpFile(Int tag)
     switch (tag) {
     case 1: TMAIN_Module::open("multi-arrangement-save", Declaration_Module::CUR_SetNo); break;
     case 2: TMAIN_Module::open("multi-arrangement-load", Declaration_Module::CUR_SetNo); break;
-    case 3: MainWindowSeam::selectMulti(128); break;
+    case 3: selectInitialMulti(); break;
     default: break;
     }
 }

@@ -24,6 +24,12 @@ void listUserPrograms(Int id)
         hooks().listUserPrograms(id);
 }
 
+void storedProgramsWritten()
+{
+    if (hooks().storedProgramsWritten)
+        hooks().storedProgramsWritten();
+}
+
 void listUserMultis(Int id)
 {
     if (hooks().listUserMultis)

@@ -22,6 +22,10 @@ struct Hooks {
     // The main window lists the user programs (multis) again and selects id (0: none).
     std::function<void(Int id)> listUserPrograms;
     std::function<void(Int id)> listUserMultis;
+    // Programs were written into the bank while every channel keeps its program (the librarian's
+    // writes): the user programs are listed with them, and the display names the current
+    // channel's program as the store now holds it.
+    std::function<void()> storedProgramsWritten;
     // The window menu on a right click: whether the preferences ask for it, and the menu itself
     // at the screen point.
     std::function<bool()> windowMenuOnContextClick;
@@ -48,6 +52,7 @@ void frontEditor(Int code);
 bool quitting();
 void listUserPrograms(Int id = 0);
 void listUserMultis(Int id = 0);
+void storedProgramsWritten();
 bool windowMenuOnContextClick();
 void windowMenu(QWidget* window, Int x, Int y);
 // A window's right click: where the system has no full-screen button of its own, the click offers

@@ -13,6 +13,7 @@
 #include <QPalette>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -63,6 +64,14 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     BankList->setEditTriggers(QAbstractItemView::NoEditTriggers);
     BankList->setShowGrid(true);
     BankList->setWordWrap(false);
+    // Tab goes on to the next field and never moves the choice; the list never scrolls sideways,
+    // so its ID column stays in view whichever cell the keys make current.
+    BankList->setTabKeyNavigation(false);
+    QScrollBar* sideways = BankList->horizontalScrollBar();
+    connect(sideways, &QScrollBar::valueChanged, this, [sideways](int v) {
+        if (v != 0)
+            sideways->setValue(0);
+    });
 
     DestID = new QLabel("-", this);
     DestID->setGeometry(373, 0, 157, 20);

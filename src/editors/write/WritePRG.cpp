@@ -122,9 +122,10 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     Prog_Edit_DRV();
     MoreB->show();
     RefreshB->show();
-    if (mode == 987 || mode == 988)
-        C_PrgNo = range().first;
-    else if (mode == 2)
+    // Every mode proposes the ID its caller gives (a loader: the channel's program, or the ID
+    // the file had), or the first user ID that holds no program when that lies outside the user
+    // bank.
+    if (mode == 2)
         DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
     AssertObj(C_PrgNo);
     C_PrgNo = heldId();

@@ -21,6 +21,7 @@
 #include "model/AlgorithmUsage.h"
 #include "model/MtnClass.h"
 #include "model/ProgramTestImages.h"
+#include "midi/DumpReq_Module.h"
 #include "platform/EventLoop.h"
 
 #include <QPlainTextEdit>
@@ -243,4 +244,42 @@ TEST_F(AlgorithmBankTest, TheListRepaintsAfterABankLoadAndAReceivedAlgorithm)
     QApplication::processEvents();
     EXPECT_GE(counter.paints, 1) << "the list shows a received algorithm";
     w.AlgGrid->removeEventFilter(&counter);
+}
+
+// Every time the window comes to the front, the first opening too, it asks once for the
+// algorithm of its layer on the current channel.
+TEST_F(AlgorithmBankTest, EachActivationAlsoTheFirstAsksOnceForTheLayersAlgorithm)
+{
+    AlgBank::install();
+    const std::string ask = DumpReq_Module::requestMessage(0, 5, D::CUR_CHANNEL, 1, 2);
+    ASSERT_FALSE(ask.empty());
+    auto asks = [&] {
+        const auto& sent = sim.transport().sent();
+        return std::count(sent.begin(), sent.end(), ask);
+    };
+    sim.transport().clearSent();
+    QWidget other;
+    other.resize(100, 100);
+    long onFirst = -1, onReturn = -1;
+    QTimer::singleShot(0, [&] {
+        AlgBank* w = AlgBank::existing();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }));
+        QApplication::processEvents();
+        onFirst = asks();
+        // Another window takes the front, then this one comes back.
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+        EXPECT_EQ(asks(), onFirst) << "losing the front asks nothing";
+        w->activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }));
+        QApplication::processEvents();
+        onReturn = asks();
+        w->reject();
+    });
+    ProgramPageHooks::hooks().AlgBank_ShowMe(2);
+    EXPECT_EQ(onFirst, 1) << "the first opening asks once";
+    EXPECT_EQ(onReturn, 2) << "each later activation asks once more";
+    ProgramPageHooks::hooks().AlgBank_ShowMe = {};
 }

@@ -15,8 +15,8 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "app/App.h"
 #include "app/mainwin/MainFunctions.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
-#include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/ModToVP_module.h"
@@ -448,23 +448,56 @@ TEST_F(InfoPageWindow, APageWithoutInfoEntriesTakesNoCellClicks)
     EXPECT_EQ(model().PVP.vp_midi_cc[1], 71);
 }
 
-// The page goes out through the transmit spool, one message per acknowledgement: an instrument
-// that answers nothing gets the first message only.
-TEST_F(InfoPageWindow, SendingTheBufferGoesThroughTheSpool)
+// The three blocks leave at once, one after the other, waiting for no answer: an instrument
+// that answers nothing gets all three, in the order info, table, common, for "Send Buffer" into
+// the channel's edit buffer as for "Write" into a stored program.
+TEST_F(InfoPageWindow, SendAndWriteSendTheirThreeBlocksAtOnceWithoutWaiting)
 {
     VinfoP& w = open();
-    const auto savedTimeout = Write_Module::SpoolTimeoutMs;
-    Write_Module::SpoolTimeoutMs = 150;
     sim().setSilent(true);
-    const std::size_t before = sim().received().size();
-    EXPECT_TRUE(w.Function_SendBuffer());
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }))
-        << "the unanswered send never gave up";
-    Write_Module::SpoolTimeoutMs = savedTimeout;
+    struct Case {
+        const char* what;
+        std::function<bool()> run;
+        int id, slot;
+    };
+    const std::vector<Case> cases{
+        {"send buffer", [&] { return w.Function_SendBuffer(); }, 0, 0},
+        {"write", [&] { return w.Function_Write(); }, int(kProgram), 32},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t before = sim().received().size();
+        ASSERT_TRUE(c.run());
+        // Nothing is pumped: the three are out when the command returns.
+        std::vector<int> parts;
+        for (std::size_t i = before; i < sim().received().size(); ++i) {
+            const std::string& m = sim().received()[i];
+            if (m.size() > 13 && uint8_t(m[5]) == 2 && uint8_t(m[11]) != 0) {
+                EXPECT_EQ(m.substr(6, 3), platform::bytesToString({c.id / 128, c.id % 128, c.slot}));
+                parts.push_back(uint8_t(m[9]));
+            }
+        }
+        EXPECT_EQ(parts, (std::vector<int>{4, 5, 0}));
+    }
     sim().setSilent(false);
-    EXPECT_EQ(programDumps(sim(), before, 4).size(), 1u);
-    EXPECT_TRUE(programDumps(sim(), before, 5).empty());
-    EXPECT_TRUE(programDumps(sim(), before, 0).empty());
+}
+
+// An added entry the page does not take (a controller that has one already; the panel says so
+// before it hands anything on) leaves the page as it was, and the page goes out and is asked
+// for again all the same.
+TEST_F(InfoPageWindow, AnAddedEntryThePageRefusesStillSendsThePageAndAsksForIt)
+{
+    VinfoP& w = open();
+    testsupport::shownMessages().clear();
+    const std::size_t before = sim().received().size();
+    EXPECT_TRUE(w.VPadd_AddVP("Again", 20));
+    EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    const ByteBuffer info = infoBlock(258, {{20, 1, "Cutoff"}, {21, 2, "Resonance"}});
+    EXPECT_EQ(programDumps(sim(), before, 4), std::vector<std::string>{partMessage(sim(), 0, 0, 4, 3, info)});
+    EXPECT_EQ(programDumps(sim(), before, 0).size(), 1u);
+    const std::string ask = DumpReq_Module::requestMessage(0, 2, 0, 0, 0);
+    EXPECT_EQ(std::count(sim().received().begin() + long(before), sim().received().end(), ask), 1);
 }
 
 // "Params" on a channel without a program: the window shows as it was made, titled "0." and not

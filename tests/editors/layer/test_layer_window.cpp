@@ -396,6 +396,8 @@ TEST_F(LayerWindow, NameBytesKeepWholeSevenBitCharacters)
     const std::string sixteen = RenWin::NameBytes(QString::fromUtf8("Crème Brûlée Pad"));
     EXPECT_EQ(sixteen, std::string("Creme Brulee Pad") + std::string(4, '\0'));
     EXPECT_EQ(RenWin::NameBytes(QString::fromUtf8("Flûte ♪ 日本語")), std::string("Flute ? ???") + std::string(9, '\0'));
+    // A character outside the basic plane (two UTF-16 halves) is one "?".
+    EXPECT_EQ(RenWin::NameBytes(QString::fromUtf8("Keys \xF0\x9F\x8E\xB9")), std::string("Keys ?") + std::string(14, '\0'));
     EXPECT_EQ(RenWin::NameBytes(""), std::string(20, '\0'));
     EXPECT_EQ(RenWin::NameBytes("12345678901234567890").size(), 20u);
     EXPECT_EQ(RenWin::NameBytes("12345678901234567890").substr(0, 17), std::string("1234567890123456") + '\0');

@@ -27,6 +27,7 @@
 #include "support/EditorOnSimulator.h"
 #include "tables/ObjectLoaderMenu.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -626,6 +627,16 @@ TEST_F(ObjectLoader, ANewIdCellChoosesThatObjectsDestinationInTheDestinationDial
     int64_t opened = 0;
     WhileOpen<ObjSelect> pick([&](ObjSelect& d) {
         opened = d.NewDest;
+        // Tab goes from field to field, round the list too, and never moves the destination.
+        int inListInARow = 0;
+        bool reachedList = false;
+        testsupport::events::tabAround(d, d.EFT, 12, [&](QWidget* focus) {
+            reachedList = reachedList || focus == d.ListB;
+            inListInARow = focus == d.ListB ? inListInARow + 1 : 0;
+            EXPECT_LT(inListInARow, 2) << "Tab stayed in the destination list";
+            EXPECT_EQ(d.NewDest, opened) << "Tab moved the destination";
+        });
+        EXPECT_TRUE(reachedList);
         d.EFT->setText("4300");
         clickWidget(*d.SelP);
     });

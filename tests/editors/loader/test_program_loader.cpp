@@ -196,6 +196,31 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(sim.programChanges.back(), std::make_pair(2, 4600));
 }
 
+TEST_F(ProgramLoaderTest, SendProposesTheChannelsProgramNotTheFirstUserId)
+{
+    save();
+    testsupport::shownMessages().clear();
+    // The first user ID holds a program; the channel plays 4105.
+    D::MtnOBJ->Program[4096].CopyFrom(testsupport::programImage("Occupied", 0, 0, 0, {{0, 0, 0}}, 3));
+    files.answers = {path};
+    D::CUR_CHANNEL = 2;
+    D::CUR_Prg[2] = 4105;
+    WhileOpen<SelectLoad> mode([&](SelectLoad& d) { clickWidget(*d.PushB(SelectLoad::kCustom)); });
+    Program_Menu_Module::otherCommand()("Load", 2);
+    ASSERT_TRUE(mode.ran());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        EXPECT_EQ(d.heldId(), 4105);
+        EXPECT_EQ(d.EFT->text().toStdString(), "4105");
+        EXPECT_EQ(d.DestID->text().toStdString(), "As ID# 4105");
+        clickWidget(*d.CancelB);
+    });
+    editor.sim().transferObjects.clear();
+    clickWidget(*ProgramLoader::instance().ButtF(3));
+    ASSERT_TRUE(write.ran());
+    EXPECT_TRUE(editor.sim().transferObjects.empty()); // left with Cancel
+}
+
 TEST_F(ProgramLoaderTest, SendToOriginalLocationsAndCancelledOrRefusedLoads)
 {
     auto& sim = editor.sim();

@@ -43,6 +43,7 @@
 #include "../../controls/ControlEvents.h"
 
 #include <QDir>
+#include <QFontMetrics>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -477,6 +478,40 @@ TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherCh
     Mix_Module::Start_Request_Mixer();
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_NE(mix().statusText().find("Off line"), std::string::npos);
+}
+
+// What the status line says stands whole between the EFFECT/CONTROLS frame and the logo: the
+// off-line line and a channel that did not answer, each laid out in the line's own font.
+TEST_F(ChannelMixer, TheStatusLineShowsItsWholeTextClearOfTheLogo)
+{
+    const auto fitsWhole = [](const std::string& text) {
+        SCOPED_TRACE(text);
+        ASSERT_FALSE(text.empty());
+        const QRect room = MixerMtnClass::kStatusLine;
+        const QRect needed = QFontMetrics(MixerMtnClass::statusFont())
+                                 .boundingRect(room, MixerMtnClass::kStatusFlags, QString::fromStdString(text));
+        EXPECT_TRUE(room.contains(needed)) << needed.x() << "," << needed.y() << " " << needed.width() << "x"
+                                           << needed.height();
+        EXPECT_LT(needed.right(), MixerMtnClass::kLogoAt.x()) << "the text runs under the logo";
+        EXPECT_GT(needed.left(), 439) << "the text runs into the EFFECT/CONTROLS frame";
+    };
+    sim.setSilent(true);
+    MixerP::open();
+    for (int i = 0; i <= Mix_Module::kRetries; ++i)
+        Mix_Module::timedOut();
+    ASSERT_FALSE(Mix_Module::receiving());
+    fitsWhole(mix().statusText());
+    Global_Module::offline = false;
+    Mix_Module::Start_Request_Mixer();
+    ASSERT_NE(mix().statusText().find("Off line"), std::string::npos);
+    fitsWhole(mix().statusText());
+    // The line is drawn: its colour shows inside its room.
+    const QImage shot = mix().grab().toImage();
+    bool drawn = false;
+    for (int y = MixerMtnClass::kStatusLine.top(); y <= MixerMtnClass::kStatusLine.bottom() && !drawn; ++y)
+        for (int x = MixerMtnClass::kStatusLine.left(); x <= MixerMtnClass::kStatusLine.right() && !drawn; ++x)
+            drawn = shot.pixelColor(x, y).red() > 200 && shot.pixelColor(x, y).blue() < 80;
+    EXPECT_TRUE(drawn);
 }
 
 TEST_F(ChannelMixer, ComingBackFromTheProgramEditorOrADialogAsksOnlyWhatItShould)

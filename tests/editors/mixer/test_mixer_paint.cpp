@@ -216,7 +216,7 @@ TEST_F(MixerPaint, AChangeShowsAtTheNextPaintAndAnUnchangedPaintDrawsNothingAgai
     EXPECT_EQ(testsupport::pixelsApart(now, before, mix().ChanBut(3)->geometry()), 0);
 
     // The status line comes and goes.
-    const QRect statusArea(450, 28, 240, 16);
+    const QRect statusArea = MixerMtnClass::kStatusLine;
     EXPECT_EQ(yellowPixels(now, statusArea), 0);
     mix().showStatus("Receiving channel 7 of 16...", 6, true);
     now = shown();

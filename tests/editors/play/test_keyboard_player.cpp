@@ -5,6 +5,9 @@
 #include "PlayBench.h"
 
 #include "editors/play/StatWin.h"
+#include "midi/ClockWin.h"
+#include "midi/Key_Piano_Module.h"
+#include "platform/Timer.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -57,6 +60,33 @@ TEST_F(KeyboardPlayerTest, AHeldKeySendsOneNoteOnAndItsReleaseTheMatchingNoteOff
     ev::keyPress(&window, Qt::Key_Z, QStringLiteral("Z"), false, Qt::ShiftModifier);
     ev::keyRelease(&window, Qt::Key_Z, QStringLiteral("Z"));
     EXPECT_TRUE(sim.noteEvents.empty());
+}
+
+// A note starting sets the note timer ticking; each tick ends the notes of keys no longer down,
+// and the first tick with no note key down stops it.
+TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeysLetGo)
+{
+    platform::Timer& timer = *ClockWin::instance().TimerNote;
+    timer.setMode(platform::Timer::Mode::Off);
+    hold(Qt::Key_Z, "z");
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Multiple);
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Multiple) << "the key is down";
+    EXPECT_EQ(sim.soundingCount(), 1);
+    let(Qt::Key_Z, "z");
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
+    expectSilentAndPaired();
+
+    // A note whose key's release never came to a window: the next tick ends it.
+    clearMidi();
+    Key_Piano_Module::Trigger_Note_ON(4);
+    EXPECT_EQ(sim.soundingCount(), 1);
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Multiple);
+    timer.fire();
+    EXPECT_EQ(sim.soundingCount(), 0);
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
+    expectSilentAndPaired();
 }
 
 TEST_F(KeyboardPlayerTest, ChangingOctaveChordVelocityOrChannelWhileAKeyIsHeldEndsTheNoteThatWasStarted)

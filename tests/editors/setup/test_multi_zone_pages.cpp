@@ -42,6 +42,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/SampleLibrary.h"
+#include "tables/InfoPageBinding.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -865,4 +866,39 @@ TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
     EXPECT_FALSE(second.KeysOn[60] || second.KeysOn[100]);
     EXPECT_EQ(second.IMG.pixelColor(mark.topLeft()), before);
     Mtn_MIDI_Module::Accept_Note = 0;
+}
+
+// The ribbon's destination menu names the controllers as the program of the first zone
+// describes them, the zone that holds the ribbon, whichever zone is chosen and whichever
+// channel is current.
+TEST_F(MultiZonePages, RibbonDestinationMenuTakesTheFirstZonesDescriptions)
+{
+    infopagetest::clearAll();
+    infopagetest::describe(0, 7, "First zone's");
+    infopagetest::describe(2, 7, "Chosen zone's");
+    infopagetest::describe(5, 7, "Current channel's");
+    SetupWin& w = open();
+    clickButton(*w.ButZ(2));
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    D::CUR_CHANNEL = 5;
+    RibbonSectionCon& first = *w.SetupRibbon->Rib(1);
+    testsupport::HostDriver drive(first);
+    QvrVirPRGCont& destination = S::MLT_COMM.ref(110, "MLT_COMM");
+    std::vector<std::string> described;
+    int menus = 0;
+    PopupMenu::setPopper([&](const MenuTree::Node& root, Int, Int) -> Int {
+        ++menus;
+        for (const MenuTree::Node& c : root.children)
+            if (c.caption == "PARAMETERS")
+                for (const MenuTree::Node& leaf : c.children)
+                    described.push_back(leaf.caption);
+        return MenuTree::kNoChoice;
+    });
+    drive.click(destination, int(destination.width) - 20, int(destination.Height / 2));
+    PopupMenu::setPopper({});
+    D::CUR_CHANNEL = 0;
+    infopagetest::clearAll();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(described, (std::vector<std::string>{"MIDI 7 (First zone's)"}));
 }

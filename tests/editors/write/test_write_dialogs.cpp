@@ -33,6 +33,7 @@
 #include "support/SampleLibrary.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
+#include "WriteDialogTabs.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -296,6 +297,55 @@ TEST_F(WriteDialogs, ReturnOnCancelReachedWithTabCancelsAndWritesNothing)
     EXPECT_FALSE(W::Write_Prog_ON);
 }
 
+// Tab goes from field to field round the program and the multi dialog and never moves the
+// destination nor scrolls the list sideways; a letter typed once Tab has reached the name goes
+// into the name, and Return then writes to the ID chosen before the Tabs.
+TEST_F(WriteDialogs, TabGoesFromFieldToFieldAndReturnWritesToTheChosenId)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4100;
+    const auto typeAfterTabs = [](WriteDialogFrame& d) {
+        writetabs::tabsKeepTheChoice(d, d.windowTitle().toStdString().c_str());
+        for (int i = 0; i < 20 && d.focusWidget() != d.NameText; ++i)
+            testsupport::events::keyPress(d.focusWidget(), Qt::Key_Tab, "\t");
+        ASSERT_EQ(d.focusWidget(), d.NameText);
+        d.NameText->selectAll();
+        for (const char c : std::string("Tabbed"))
+            testsupport::events::keyPress(d.NameText, Qt::Key(QChar(c).toUpper().unicode()), QString(QChar(c)));
+        EXPECT_EQ(d.NameText->text(), "Tabbed");
+        testsupport::events::keyPress(d.NameText, Qt::Key_Return, "\r");
+    };
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        ASSERT_EQ(d.heldId(), 4100);
+        typeAfterTabs(d);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(program.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(sim.transferObjects.count({138, 4100}));
+    EXPECT_EQ((sim.transferObjects[{138, 4100}].name), nameField("Tabbed"));
+    EXPECT_FALSE(sim.transferObjects.count({138, 4101}));
+
+    W::Mtn_Mode = 1;
+    Int64 source = 0;
+    for (Int64 m = 1; m < 8192 && !source; ++m)
+        if (D::MtnOBJ->Multi[std::size_t(m)].OK())
+            source = m;
+    ASSERT_GT(source, 0);
+    sim.editMulti = D::MtnOBJ->Multi[std::size_t(source)].DATA;
+    Int64 proposed = 0;
+    WhileOpen<WriteSTP> multi([&](WriteSTP& d) {
+        proposed = d.heldId();
+        typeAfterTabs(d);
+    });
+    TMAIN_Module::open("write-multi");
+    ASSERT_TRUE(multi.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(sim.transferObjects.count({155, proposed})) << proposed;
+    EXPECT_EQ((sim.transferObjects[{155, proposed}].name), nameField("Tabbed"));
+    EXPECT_FALSE(sim.transferObjects.count({155, proposed + 1}));
+}
+
 TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesItsEditBuffer)
 {
     auto& sim = editor.sim();
@@ -525,7 +575,7 @@ TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListSh
     EXPECT_EQ(bank->SpGrid->GetValue(), 4098);
 }
 
-TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheFirstUserId)
+TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheIdTheyPass)
 {
     const struct {
         Int64 mode, id, catM, catS;
@@ -537,8 +587,8 @@ TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOp
         {2, 4500, 1, 1, 0, 1, 4500},     // a listed sub-category is selected
         {2, 4500, 1, 200, 0, 0, 4500},   // an unknown sub-category shows "--------"
         {2, 4500, 250, 3, 0, 0, 4500},   // a main category above the table still opens
-        {987, 6000, 1, 0, 0, 0, 4096},   // the loaders' dialogs open at 4096 whatever they pass
-        {988, 6000, 1, 0, 0, 0, 4096},
+        {987, 6000, 1, 0, 0, 0, 6000},   // the loaders' dialogs open at the ID they pass
+        {988, 6000, 1, 0, 0, 0, 6000},
     };
     // The instrument stays quiet, so its edit buffer's common part does not replace what was given.
     editor.sim().setSilent(true);

@@ -27,6 +27,7 @@
 #include "support/TestEnvironment.h"
 #include "support/TextFit.h"
 #include "support/WhileOpen.h"
+#include "WriteDialogTabs.h"
 #include "tables/FX_Module.h"
 
 #include <QFileInfo>
@@ -436,6 +437,32 @@ TEST_F(WriteObjectDialogs, PresetDialogsRefuseTheFactoryAreaAndOtherTypes)
     EXPECT_FALSE(WriteARP::isOpen());
     for (const std::string& m : sentSince(opened))
         EXPECT_NE(uint8_t(m[0]), 0xF0);
+}
+
+// Tab goes from field to field in every other write dialog of the family too (algorithms, FX
+// chains, both preset kinds, the minor objects): it never moves the destination nor scrolls the
+// list sideways.
+TEST_F(WriteObjectDialogs, TabGoesFromFieldToFieldAndNeverMovesTheDestination)
+{
+    const auto walk = [](WriteDialogFrame& d) {
+        writetabs::tabsKeepTheChoice(d, d.windowTitle().toStdString().c_str());
+        clickButton(*d.CancelB);
+    };
+    WhileOpen<WriteAlg> alg([&](WriteAlg& d) { walk(d); });
+    TMAIN_Module::open("write-alg");
+    EXPECT_TRUE(alg.ran());
+    WhileOpen<WriteFX> fx([&](WriteFX& d) { walk(d); });
+    WriteFX::instance().ShowMe(4096, WriteFX::kWriteEdited, 0, "Chain");
+    EXPECT_TRUE(fx.ran());
+    WhileOpen<WriteARP> arp([&](WriteARP& d) { walk(d); });
+    WriteARP::instance().ShowWrite(WriteARP::kArpPreset, "Arp");
+    EXPECT_TRUE(arp.ran());
+    WhileOpen<WriteCCS> ccs([&](WriteCCS& d) { walk(d); });
+    WriteCCS::instance().ShowWrite(WriteCCS::kCCSPreset, "Seq");
+    EXPECT_TRUE(ccs.ran());
+    WhileOpen<WriteObj> obj([&](WriteObj& d) { walk(d); });
+    WriteObj::ShowMe(100, 164, 0, named("Old", body(5, 60)), "Old");
+    EXPECT_TRUE(obj.ran());
 }
 
 TEST_F(WriteObjectDialogs, CCSequencerPresetsAreWrittenUnderAnyIdFromOne)

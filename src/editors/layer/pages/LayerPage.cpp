@@ -58,14 +58,13 @@ void LayerPage::open()
                     LayerBoundsModule::LC_H[i]);
     }
     QImage skin = makeSkin(width(), height());
-    setSkin(skin);
-    // The glass is taken before the caption and labels are written, so no control carries them.
+    // The glass is taken before the caption and labels are written, so no control carries them;
+    // the page takes the skin once, written.
     for (QvrVirPRGCont* c : controls())
         if (c->Visible && takesGlass(*c))
             c->SetParamGlass(skin);
     decorateSkin(skin);
-    setSkin(skin);
-    repaintAll();
+    setSkin(skin); // which repaints the page
 }
 
 QImage LayerPage::makeSkin(int w, int h) const

@@ -1,0 +1,132 @@
+// The paths on which the random musician found a fault, kept as the steps it recorded (each
+// action row by name, the draws it made, the answers it gave), so each replays the same path
+// whatever action rows are added later. A step that cannot be done any more, or that draws or
+// asks otherwise than recorded, fails the case: the path is lost and wants recording again.
+#include "support/MusicianStage.h"
+#include "support/RandomMusician.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using testsupport::RandomMusician;
+
+struct Found {
+    const char* name;
+    bool onInstrument;
+    std::vector<std::string> steps;
+};
+void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
+
+class FoundFaults : public testsupport::MusicianStageWithParam<Found> {};
+
+TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
+{
+    const Found& f = GetParam();
+    start(f.onInstrument);
+    ASSERT_FALSE(HasFatalFailure());
+    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::allOn());
+    const std::string failure = musician.replay(f.steps);
+    EXPECT_TRUE(failure.empty()) << failure;
+}
+
+const Found kFound[] = {
+    // The program windows did not follow a switch of channel: the organ window stayed open on
+    // channel 2's standard program (Init Organ from the main list, EDIT, channel 2).
+    {"OrganWindowFollowsTheChannel_OffLine", false,
+     {"pick from the main list: 2", "EDIT:", "switch channel or zone: 1"}},
+    {"OrganWindowFollowsTheChannel_OnTheInstrument", true,
+     {"pick from the main list: 2", "EDIT:", "switch channel or zone: 1"}},
+    // Program Common went on saying "2 Init FM" on channel 4, which holds Init Program.
+    {"ProgramCommonFollowsTheChannel", false,
+     {"pick from the main list: 1", "open a window: 0", "switch channel or zone: 3"}},
+    // The layer window went on showing channel 4's Pan 1 (dragged up) on channel 3.
+    {"LayerWindowFollowsTheChannel", false,
+     {"switch channel or zone: 3", "open a window: 1", "drag Pan 1:", "switch channel or zone: 2"}},
+    // The layer window kept the standard pages for zone 1's Init FM after a zone switch.
+    {"LayerWindowFollowsTheZone", false,
+     {"switch mode:", "EDIT:", "pick on the zone display: 1", "duplicate a zone:", "pick on the zone display: 0",
+      "open a window: 1", "switch channel or zone: 0"}},
+    // Back in program mode the channel mixer showed the ID 4 (no program) the zone stepped onto.
+    {"MixerAfterAZoneSteppedOntoAnEmptyID", false,
+     {"switch mode:", "EDIT:", "pick on the zone display: 2", "step the zone's program: 0", "open a window: 2",
+      "switch mode: | Discard"}},
+    // Back in program mode the librarian's bank list highlighted the last zone's program 1, not
+    // channel 1's 3.
+    {"LibrarianBackInProgramMode", true,
+     {"pick from the main list: 2", "switch mode:", "open a window: 4", "switch mode:"}},
+    // Back in program mode with an edit made in multi mode: the main display said "2 Init FM",
+    // the buffer held the edited Init Program.
+    {"MainDisplayAfterAnEditInMultiMode", false,
+     {"pick from the main list: 1", "switch mode:", "open a window: 1", "drag Pan 1:", "switch mode:"}},
+    // In multi mode, zone 1's channel holding an edit of Init FM kept from program mode: Init
+    // Organ from the librarian, the question answered Write, the write dialog cancelled: the
+    // buffer held the instrument's Init Program, the edit gone unasked.
+    {"AnEditKeptThroughMultiModeAndAWriteCancelled", true,
+     {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
+      "pick from the librarian: 2 | Write"}},
+    // Off line, Duplicate Zone told the channel mixer that channel 2 plays ID 0 (the new zone's
+    // empty entry) while its buffer kept Init Program; back in program mode mixer strip 2 still
+    // said 0 "".
+    {"MixerAfterADuplicatedZone", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "open a window: 2", "switch mode: | Discard"}},
+    // Init Organ on channel 1, MULTI, the channel mixer's receive brought Init Organ into
+    // channel 1's buffer while zone 1 plays Init Program; an organ edit kept through PROGRAM
+    // (the multi discarded): channel button 1 said "01:   1   Init Program" over the buffer's
+    // edited Init Organ.
+    {"ChannelButtonAfterAnOrganEditThroughPROGRAM", true,
+     {"pick from the main list: 2", "switch mode:", "open a window: 2", "EDIT:", "wheel on a control: 0 99 0",
+      "switch mode: | Discard"}},
+    // Channel 1's edit made in multi mode kept back in program mode, channel 3 current: the
+    // channel mixer's opening brought the instrument's Init Organ into channel 1's buffer, the
+    // edit gone unasked.
+    {"AnEditKeptBackInProgramModeWhenTheMixerOpens", true,
+     {"pick from the main list: 2", "switch mode:", "open a window: 1", "drag Pan 1:", "switch mode:",
+      "switch channel or zone: 2", "open a window: 2"}},
+    // The program an edited zone plays, chosen again on the zone display: the edit went unasked.
+    {"ZoneProgramChosenAgain_OffLine", false,
+     {"switch mode:", "EDIT:", "open a window: 1", "drag Pan 1:", "pick on the zone display: 0"}},
+    {"ZoneProgramChosenAgain_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "open a window: 1", "drag Pan 1:", "pick on the zone display: 0"}},
+    // In multi mode, the program the multi gives a zone chosen from the librarian while the
+    // zone's channel held another program: nothing was asked and the list highlighted the
+    // program the channel did not take.
+    {"LibrarianPickOfTheZonesProgram", true,
+     {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
+      "open a window: 4", "pick from the librarian: 0 | Cancel"}},
+    // A zone duplicated onto zone 1's MIDI channel given another program: the channel mixer's
+    // receive brought it into zone 1's edited buffer, the edit gone unasked.
+    {"TwoZonesOnOneChannel", true,
+     {"switch mode:", "EDIT:", "open a window: 1", "drag Pan 1:", "close a window: 0", "duplicate a zone:",
+      "pick on the zone display: 2", "open a window: 2", "switch channel or zone: 0"}},
+    // Zone 1's Init Organ stepped onto ID 4 (no program) with the zone display's Up key, then an
+    // edit: back in program mode mixer strip 1 showed 4 "".
+    {"AZoneSteppedOntoAnEmptyIDAndEdited", false,
+     {"switch mode:", "EDIT:", "pick on the zone display: 2", "step the zone's program: 0", "open a window: 2",
+      "EDIT:", "wheel on a control: 0 99 0", "switch mode: | Discard"}},
+    // A zone duplicated into a place whose buffer held channel 2's program mode Init FM, the
+    // instrument's another; the buffer's edit then went by the write dialog's request.
+    {"ADuplicatedZonesPlaceAndAWriteCancelled", true,
+     {"switch channel or zone: 1", "pick from the main list: 1", "switch mode:", "EDIT:", "duplicate a zone:",
+      "open a window: 1", "drag Pan 1:", "pick on the zone display: 2 | Write"}},
+    // In multi mode, the arpeggiator window opened from Program Common on zone 7, then zone row
+    // 1: the window went on showing zone 7's arpeggiator.
+    {"ArpeggiatorWindowFollowsTheZone", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "duplicate a zone:", "duplicate a zone:",
+      "duplicate a zone:", "duplicate a zone:", "open a window: 0", "open a part of the program: 0",
+      "switch channel or zone: 0"}},
+    // Zone 1 given Init FM from the librarian, then the arpeggiator window opened beside the
+    // multi window: the zone that came at its request went into the edit multi but not into the
+    // multi window's zone strip, which said "2   Init FM".
+    {"ZoneStripBesideTheArpeggiatorWindow", true,
+     {"switch mode:", "EDIT:", "open a window: 4", "pick from the librarian: 1", "open a window: 0",
+      "open a part of the program: 0"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),
+                         [](const ::testing::TestParamInfo<Found>& p) { return std::string(p.param.name); });
+
+} // namespace

@@ -1,0 +1,60 @@
+// The random musician's fresh runs: each case draws its seed when it starts (ctest runs every
+// case in a process of its own, the shuffled run and the sanitizer pass run them too), plays
+// that many actions through mouse and keys off line or on the simulated instrument, and checks
+// after every action that every open window shows the program of the channel it belongs to, that
+// the instrument plays what the windows say and that no edit went unasked. A failure prints its
+// seed, its actions and its recorded steps (which a found case keeps, see
+// test_journey_random_musician_found). VORLAN_MUSICIAN_SEED=n plays seed n in every case,
+// VORLAN_MUSICIAN_ACTIONS=n that many actions; VORLAN_MUSICIAN_ALL_ON=1 plays also the actions
+// left out while the fault they meet waits on its mend (VORLAN_MUSICIAN_SWITCH=name one of them).
+#include "support/MusicianStage.h"
+#include "support/RandomMusician.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using testsupport::RandomMusician;
+
+// How many actions a fresh run plays, and how many runs each start plays.
+constexpr int kActionsOnTheInstrument = 150;
+constexpr int kActionsOffLine = 120;
+constexpr int kRuns = 3;
+
+class FreshRun : public testsupport::MusicianStageWithParam<int> {
+protected:
+    void playFresh(bool onInstrument, int actions)
+    {
+        const uint32_t seed = RandomMusician::freshSeed();
+        // Said before it plays, so a run that crashes names its seed too.
+        std::fprintf(stderr, "random musician: seed %u, %s\n", seed, onInstrument ? "on the instrument" : "off line");
+        RecordProperty("seed", std::to_string(seed));
+        start(onInstrument);
+        ASSERT_FALSE(HasFatalFailure());
+        const char* allOn = std::getenv("VORLAN_MUSICIAN_ALL_ON");
+        const char* one = std::getenv("VORLAN_MUSICIAN_SWITCH");
+        RandomMusician musician(editor, onInstrument, seed,
+                                allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
+                                                       : testsupport::MusicianSwitches::plus(one ? one : ""));
+        const std::string failure = musician.play(RandomMusician::actionCount(actions));
+        EXPECT_TRUE(failure.empty()) << failure;
+        EXPECT_FALSE(musician.recorded().empty()) << "seed " << seed << " played no action";
+    }
+};
+
+class OffLine : public FreshRun {};
+class OnTheInstrument : public FreshRun {};
+
+TEST_P(OffLine, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked) { playFresh(false, kActionsOffLine); }
+TEST_P(OnTheInstrument, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked)
+{
+    playFresh(true, kActionsOnTheInstrument);
+}
+
+INSTANTIATE_TEST_SUITE_P(FreshSeeds, OffLine, ::testing::Range(0, kRuns));
+INSTANTIATE_TEST_SUITE_P(FreshSeeds, OnTheInstrument, ::testing::Range(0, kRuns));
+
+} // namespace

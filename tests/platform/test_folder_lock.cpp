@@ -1,0 +1,233 @@
+// The lock a folder's editor holds: a lock file nobody holds is taken over whatever it says, one
+// a running editor holds keeps the folder out and names that editor, and a folder given twice
+// (under one name or two) is claimed once.
+#include "platform/FolderClaim.h"
+#include "platform/Files.h"
+
+#include <QCoreApplication>
+#include <QLockFile>
+#include <QSysInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+std::string lockIn(const std::string& folder) { return platform::joinPath(folder, platform::kFolderLockName); }
+
+// Another running editor: a process of its own holding the folder's lock until it is told to go.
+class OtherEditor {
+public:
+    explicit OtherEditor(const std::string& folder)
+    {
+        int ready[2], go[2];
+        if (::pipe(ready) != 0 || ::pipe(go) != 0)
+            return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            ::close(ready[0]);
+            ::close(go[1]);
+            const int fd = ::open(lockIn(folder).c_str(), O_RDWR | O_CREAT, 0644);
+            if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+                ::_exit(1);
+            const std::string text = std::to_string(::getpid()) + "\nVorlan Editor\n" +
+                                     QSysInfo::machineHostName().toStdString() + "\n";
+            (void)!::ftruncate(fd, 0);
+            (void)!::write(fd, text.data(), text.size());
+            (void)!::write(ready[1], "r", 1);
+            char c;
+            (void)!::read(go[0], &c, 1); // until the parent closes its end
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(go[0]);
+        go_ = go[1];
+        char c = 0;
+        holding_ = ::read(ready[0], &c, 1) == 1;
+        ::close(ready[0]);
+    }
+    ~OtherEditor()
+    {
+        if (go_ >= 0)
+            ::close(go_);
+        if (pid_ > 0)
+            ::waitpid(pid_, nullptr, 0);
+    }
+    bool holding() const { return holding_; }
+    pid_t pid() const { return pid_; }
+
+private:
+    pid_t pid_ = -1;
+    int go_ = -1;
+    bool holding_ = false;
+};
+
+struct LeftLock {
+    const char* what;
+    std::string text;
+};
+
+TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
+{
+    const std::vector<LeftLock> cases = {
+        {"an empty file", ""},
+        {"garbage", std::string("\xff\x00\x01 not a lock\n\n\n", 17)},
+        {"another computer's", "4711\nVorlan Editor\nsome-other-machine\n"},
+        {"a live process's of this computer that holds no lock",
+         std::to_string(::getppid()) + "\nVorlan Editor\n" + QSysInfo::machineHostName().toStdString() + "\n"},
+        {"a crashed editor's", "999999999\nVorlan Editor\n" + QSysInfo::machineHostName().toStdString() + "\n"},
+    };
+    for (const LeftLock& left : cases) {
+        SCOPED_TRACE(left.what);
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        ASSERT_TRUE(platform::writeWholeFile(lockIn(folder), left.text));
+        platform::FolderClaim claim;
+        EXPECT_TRUE(claim.claim({folder}));
+        EXPECT_TRUE(claim.holds());
+        EXPECT_EQ(platform::readWholeFile(lockIn(folder)), platform::lockFileText());
+        // It is held now: another claim on the folder is refused.
+        platform::FolderClaim second;
+        EXPECT_FALSE(second.claim({folder}));
+        EXPECT_EQ(second.heldElsewhere(), folder);
+        claim.release();
+        EXPECT_FALSE(platform::fileExists(lockIn(folder)));
+        EXPECT_TRUE(second.claim({folder}));
+    }
+}
+
+TEST(FolderLock, ALiveEditorsFolderIsRefusedNamingOnlyThatFolderAndThatEditor)
+{
+    QTemporaryDir free, held;
+    const std::string freeFolder = free.path().toStdString(), heldFolder = held.path().toStdString();
+    OtherEditor other(heldFolder);
+    ASSERT_TRUE(other.holding());
+
+    platform::FolderClaim claim;
+    EXPECT_FALSE(claim.claim({freeFolder, heldFolder}));
+    EXPECT_FALSE(claim.holds());
+    EXPECT_EQ(claim.heldElsewhere(), heldFolder);
+    ASSERT_TRUE(claim.holder());
+    EXPECT_EQ(claim.holder()->pid, other.pid());
+    EXPECT_EQ(platform::lockHolderText(claim.holder()), "process " + std::to_string(other.pid()) + " on this computer");
+    // The free folder's lock, taken on the way, is let go again.
+    EXPECT_FALSE(platform::fileExists(lockIn(freeFolder)));
+    platform::FolderClaim onlyFree;
+    EXPECT_TRUE(onlyFree.claim({freeFolder}));
+}
+
+TEST(FolderLock, ALinkUnderTheLocksNameIsReplacedNeverFollowed)
+{
+    QTemporaryDir dir, elsewhere;
+    const std::string folder = dir.path().toStdString();
+    const std::string target = elsewhere.path().toStdString() + "/precious";
+    ASSERT_TRUE(platform::writeWholeFile(target, "keep"));
+    ASSERT_EQ(::symlink(target.c_str(), lockIn(folder).c_str()), 0);
+    platform::FolderClaim claim;
+    EXPECT_TRUE(claim.claim({folder}));
+    EXPECT_TRUE(claim.holds());
+    EXPECT_EQ(platform::whatStandsAt(lockIn(folder)), platform::NameHolds::File);
+    EXPECT_EQ(platform::readWholeFile(target), "keep");
+    platform::FolderClaim second;
+    EXPECT_FALSE(second.claim({folder}));
+}
+
+TEST(FolderLock, AQLockFileHoldersFolderIsRefused)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    QLockFile earlier(QString::fromStdString(lockIn(folder)));
+    ASSERT_TRUE(earlier.tryLock(0));
+    platform::FolderClaim claim;
+    EXPECT_FALSE(claim.claim({folder}));
+    ASSERT_TRUE(claim.holder());
+    EXPECT_EQ(claim.holder()->pid, QCoreApplication::applicationPid());
+}
+
+TEST(FolderLock, AFolderGivenTwiceIsClaimedOnce)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    const std::string link = folder + "-link";
+    ASSERT_EQ(::symlink(folder.c_str(), link.c_str()), 0);
+    platform::FolderClaim claim;
+    EXPECT_TRUE(claim.claim({folder, folder}));
+    EXPECT_TRUE(claim.claim({folder, link, folder + "/"}));
+    EXPECT_TRUE(claim.holds());
+    platform::FolderClaim second;
+    EXPECT_FALSE(second.claim({link}));
+    ::unlink(link.c_str());
+}
+
+TEST(FolderLock, WhatALockFileSaysOfItsHolder)
+{
+    struct Case {
+        std::string text;
+        std::optional<platform::LockHolder> holder;
+    };
+    const std::vector<Case> cases = {
+        {"4711\nVorlan Editor\nstudio\n", platform::LockHolder{4711, "Vorlan Editor", "studio"}},
+        {"4711\r\nVorlan Editor\r\n", platform::LockHolder{4711, "Vorlan Editor", ""}},
+        {"12", platform::LockHolder{12, "", ""}},
+        {"4711\nbad\x1b[2Jname\nst\tudio\n", platform::LockHolder{4711, "bad?[2Jname", "st?udio"}},
+        {"4711\n" + std::string(200, 'x') + "\n", platform::LockHolder{4711, std::string(platform::kLongestLockField, 'x'), ""}},
+        {"", std::nullopt},
+        {"\n4711\n", std::nullopt},
+        {"0\n", std::nullopt},
+        {"-4711\n", std::nullopt},
+        {"47 11\n", std::nullopt},
+        {"99999999999999999999999\n", std::nullopt},
+        {std::string("\0\0\0", 3), std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto holder = platform::lockHolderOf(c.text);
+        ASSERT_EQ(holder.has_value(), c.holder.has_value());
+        if (!holder)
+            continue;
+        EXPECT_EQ(holder->pid, c.holder->pid);
+        EXPECT_EQ(holder->program, c.holder->program);
+        EXPECT_EQ(holder->host, c.holder->host);
+    }
+    EXPECT_EQ(platform::lockHolderText(platform::LockHolder{4711, "Vorlan Editor", "far-away"}),
+              "process 4711 on the computer \"far-away\"");
+    EXPECT_EQ(platform::lockHolderText(std::nullopt), "");
+}
+
+} // namespace
+
+namespace {
+
+// A stale lock file another user left (which this user may not write) in a folder both may
+// write: it is replaced by one of this user's. The claim runs in a child process, as the
+// unprivileged user "nobody" when the tests run as root (root writes any file).
+TEST(FolderLock, AnotherUsersStaleLockFileInASharedFolderIsReplaced)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
+    ASSERT_TRUE(platform::writeWholeFile(lockIn(folder), "4711\nVorlan Editor\nstudio\n"));
+    ASSERT_EQ(::chmod(lockIn(folder).c_str(), 0444), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        if (::open(lockIn(folder).c_str(), O_RDWR) >= 0)
+            ::_exit(4); // the file is this user's to write: nothing to show
+        platform::FolderClaim claim;
+        const bool claimed = claim.claim({folder}) && claim.holds() &&
+                             platform::readWholeFile(lockIn(folder)) == platform::lockFileText();
+        ::_exit(claimed ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace

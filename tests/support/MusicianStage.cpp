@@ -1,0 +1,139 @@
+#include "support/MusicianStage.h"
+
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/ButtonFrame.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "model/ArpBlock.h"
+#include "model/Declaration_Module.h"
+#include "model/Lib_Prg_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
+#include "model/VPTClass.h"
+#include "model/Win_Manage_Module.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QDialog>
+
+#include <algorithm>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace testsupport {
+
+std::string MusicianStage::nameOf(const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    return stored.Name();
+}
+
+Int MusicianStage::panOf(const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.CopyFrom(image);
+    MtnProgClass program;
+    program.CopyFrom_Obj(stored);
+    return program.LAY_X[0].lprm(79);
+}
+
+namespace {
+// Program 2 carries an info page of its own (one control described, and the table entry that
+// names it), so the info page's entries have something to show when it is chosen.
+void describeProgram2()
+{
+    ObjProgramClass& stored = D::MtnOBJ->Program[2];
+    ASSERT_TRUE(stored.OK());
+    MtnProgClass program;
+    program.CopyFrom_Obj(stored);
+    VPTClass page;
+    page.Decode_VP(platform::ByteBuffer::fromBytes({0, 3, 0, 1, 0, 5, 64, 74}));
+    ASSERT_TRUE(page.Add_Parameter("Brightness", 5));
+    program.CopyFrom_Info(page.Collect_IP());
+    program.CopyFrom_VPS(page.Collect_VP());
+    stored.CopyFrom(program.Render_Obj());
+    ASSERT_TRUE(stored.OK());
+}
+} // namespace
+
+void MusicianStage::start(bool onInstrument)
+{
+    if (onInstrument) {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        describeProgram2();
+        ASSERT_FALSE(HasFatalFailure());
+        // The instrument holds the editor's stored programs, plays the editor's first program
+        // on every channel and takes program dumps into its edit buffers.
+        for (const int id : {1, 2, 3})
+            editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+        for (int ch = 0; ch < 16; ++ch)
+            editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
+        editor.sim().addHandler(makeProgramDumpHandler());
+        // Each channel's arpeggiator and pads, told apart by their values (the arpeggiator's
+        // mode, play order and latch; every pads setting), so a window left on another
+        // channel's shows it.
+        for (int ch = 0; ch < 16; ++ch) {
+            platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
+            arp.setByte(41, ch % 3 == 2 ? 128 : ch % 3); // the arpeggiator, the step sequencer, off
+            arp.setByte(8, ch % 4);
+            arp.setByte(7, ch % 2);
+            editor.sim().arpBlocks[ch] = arp;
+            platform::ByteBuffer pads(PadBlock::kMinSize);
+            for (std::size_t i = 0; i < pads.size(); ++i)
+                pads.setByte(i, ch % 3);
+            editor.sim().padBlocks[ch] = pads;
+        }
+        ASSERT_TRUE(editor.identify());
+        TMAIN::instance().showMe();
+        // It holds the editor's stored multis too, and the current one (the first before one
+        // is chosen) as its edit multi, whose zones play in multi mode.
+        for (int id = 1; id < MtnClass::kSlots; ++id)
+            if (D::MtnOBJ->Multi[std::size_t(id)].OK())
+                editor.sim().objects[{11, id}] = D::MtnOBJ->Multi[std::size_t(id)].DATA;
+        const int first = int(std::max<Int>(D::CUR_MULTI, 1));
+        if (const auto current = editor.sim().objects.find({11, first}); current != editor.sim().objects.end())
+            editor.sim().objects[{11, 0}] = current->second;
+    } else {
+        ASSERT_TRUE(editor.startOffLine());
+        describeProgram2();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);
+    ASSERT_TRUE(settle());
+    shownMessages().clear();
+}
+
+// What a failed check or assertion may leave: a menu open, a dialog waiting in its own loop, the
+// question answerer of the musician. All go before the windows do, so the next test starts on an
+// editor of its own.
+void MusicianStage::TearDown()
+{
+    setQuestionAnswerer(nullptr);
+    for (int i = 0; i < 8 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    for (int i = 0; i < 8; ++i) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal)
+            break;
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->close();
+        QApplication::processEvents();
+    }
+    settle();
+    Lib_Prg_Module::ClearLibrary();
+    EditorOnSimulator::closeWindows();
+    QApplication::processEvents();
+}
+
+} // namespace testsupport

@@ -369,6 +369,8 @@ void IOClass::Resp_Nack(Int /*code*/, Int reason)
     }
     const Int id = cur_ID;
     if (meansNoSuchObject(reason)) {
+        // The instrument holds nothing there: a written object's read back is no longer awaited.
+        PendingWrite::objectReadBack(Ob_Type, id);
         if (Controls_ON) {
             status("Checking... " + fourDigits(id));
             Clean_Object(Ob_Type, id);

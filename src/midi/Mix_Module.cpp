@@ -34,7 +34,8 @@ std::string listed(const std::vector<Int>& values, const char* one, const char* 
     return text;
 }
 
-// What the chain says at its end: nothing when every channel came.
+// What the chain says at its end (short: the mixer's status line has room for three short lines):
+// nothing when every channel came.
 std::string refusalText()
 {
     if (refusedChannels.empty())
@@ -42,9 +43,10 @@ std::string refusalText()
     std::vector<Int> numbers;
     for (Int ch : refusedChannels)
         numbers.push_back(ch + 1);
-    return "The instrument refused the request for " + listed(numbers, "channel", "channels") + " (" +
-           listed(refusalCodes, "error", "errors") + "); the mixer shows the editor's copy of " +
-           (numbers.size() == 1 ? "it." : "them.");
+    const std::string which = numbers.size() > 4
+                                  ? std::to_string(numbers.size()) + " of the 16 channels"
+                                  : listed(numbers, "channel", "channels");
+    return "The instrument refused " + which + " (" + listed(refusalCodes, "error", "errors") + ").";
 }
 
 platform::Timer& timer()

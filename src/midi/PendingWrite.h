@@ -48,7 +48,8 @@ void clear();
 
 // A confirmed program or multi write stores the written object under its ID at once and asks
 // for the instrument's copy. Until that copy is in (object transfer type code, ID), it is
-// asked for again whenever the instrument answers after an off-line spell.
+// asked for again whenever the instrument answers after an off-line spell. The object transfer
+// tells of the copy's arrival, or of the instrument holding nothing under the ID.
 void objectReadBack(Int typeCode, Int id);
 void askUnreadAgain();
 

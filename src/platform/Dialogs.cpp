@@ -148,6 +148,11 @@ void standFor(QWidget* box, QWidget* owner, BoxLoop loop)
     // mapped again; one in its own loop keeps its mapping (hiding it would end the loop), and
     // the application's modality follows the new owner.
     const bool remap = changes && loop == BoxLoop::Alongside && box->isVisible();
+    // A box the user already sees stays where it is when it moves on to another window: the
+    // window manager would place a mapped-again transient window anew (over its new owner), and
+    // the click aimed at its button would miss.
+    const bool shown = box->isVisible();
+    const QPoint at = box->pos();
     if (remap)
         box->hide();
     if (!box->isVisible())
@@ -155,6 +160,8 @@ void standFor(QWidget* box, QWidget* owner, BoxLoop loop)
     window->setTransientParent(owner->windowHandle());
     if (remap)
         box->show();
+    if (shown && changes && box->pos() != at)
+        box->move(at);
     bool watched = false;
     for (QObject* child : box->children())
         if (auto* old = dynamic_cast<OwnerWatch*>(child)) {

@@ -69,6 +69,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -387,6 +388,11 @@ TEST_F(OnLineViews, TheChannelMixerSaysWhichChannelsTheInstrumentRefused)
     EXPECT_NE(status.find("refused"), std::string::npos) << status;
     EXPECT_NE(status.find("channels 3 and 7"), std::string::npos) << status;
     EXPECT_NE(status.find("error 5"), std::string::npos) << status;
+    // Whole in the status line's room.
+    const QRect room = MixerMtnClass::kStatusLine;
+    EXPECT_TRUE(room.contains(QFontMetrics(MixerMtnClass::statusFont())
+                                  .boundingRect(room, MixerMtnClass::kStatusFlags, QString::fromStdString(status))))
+        << status;
     EXPECT_TRUE(InstrumentPresence::offLine() == false) << "an error reply is an answer";
     MixerP::instance().close();
 }

@@ -3,7 +3,8 @@
 // scripts/with-x-display.sh). A box stays above the window it belongs to when that window is
 // clicked with the real pointer, and a box that asks or refuses is modal to it: the refusal of
 // MIDI > Receive Data > Programs > Start off line, once its dialog has closed, stands for the main
-// window; a refusal or a question raised over the save dialog stands for the save dialog.
+// window; a refusal or a question raised over the save dialog stands for the save dialog; a box
+// raised over a progress window stays where it appeared when that window closes behind it.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -21,8 +22,10 @@
 #include "x11/XWindowSystem.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -165,4 +168,95 @@ TEST_F(BoxesInFront, BoxesRaisedOverTheSaveDialogStayAboveItAndAreModalToIt)
                           .extension = ".vorlan_mlt", .suggestedName = "Live Set"});
     EXPECT_TRUE(refusalLooked);
     EXPECT_TRUE(questionLooked);
+}
+
+// A progress window over the main window, a notice raised over it, and the progress window
+// closing behind the notice: the notice moves on to the main window but stays where it appeared,
+// so a real click on its OK, where the musician saw it, closes it.
+TEST_F(BoxesInFront, ABoxStaysWhereItAppearedWhenTheProgressWindowBehindItCloses)
+{
+    QDialog progress(main);
+    progress.setWindowTitle("Receiving");
+    progress.resize(420, 120);
+    progress.move(main->frameGeometry().topLeft() + QPoint(40, 40));
+    progress.show();
+    ASSERT_TRUE(managed(&progress));
+    progress.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &progress; }, kWaitMs));
+
+    platform::notice("The instrument answered with an error.");
+    ASSERT_TRUE(platform::noticeOpen());
+    auto* box = qobject_cast<QMessageBox*>(platform::noticeWindow());
+    ASSERT_NE(box, nullptr);
+    ASSERT_TRUE(managed(box));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.transientFor(xid(box)) == xid(&progress); }, kWaitMs));
+    x.askWindowManager();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::settle());
+    QAbstractButton* ok = box->button(QMessageBox::Ok);
+    ASSERT_NE(ok, nullptr);
+    const QPoint okCentre = ok->mapTo(box, ok->rect().center());
+    const QPoint okOnScreen = x.onScreen(xid(box), okCentre);
+
+    // The progress window closes: the notice now stands for the main window, where it was.
+    progress.close();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.transientFor(xid(box)) == xid(main); }, kWaitMs))
+        << "the notice did not move on to the main window";
+    ASSERT_TRUE(managed(box));
+    x.askWindowManager();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(x.onScreen(xid(box), okCentre), okOnScreen) << "the notice moved";
+
+    // The first click where OK was closes it.
+    xtest::ReleaseSeen release(x, xid(box));
+    x.click(okOnScreen);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return release.seen(); }, kWaitMs)) << "the click did not reach the notice";
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !platform::noticeOpen(); }, kWaitMs)) << "the click missed OK";
+}
+
+// The same for a question in its own loop (which keeps its mapping, so its window stays as the
+// window system has it): the progress window closes behind it, the question stays where it
+// appeared, and the first click on its button answers it.
+TEST_F(BoxesInFront, AQuestionStaysWhereItAppearedWhenTheProgressWindowBehindItCloses)
+{
+    QDialog progress(main);
+    progress.setWindowTitle("Receiving");
+    progress.resize(420, 120);
+    progress.move(main->frameGeometry().topLeft() + QPoint(40, 40));
+    progress.show();
+    ASSERT_TRUE(managed(&progress));
+    progress.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &progress; }, kWaitMs));
+
+    bool looked = false;
+    QTimer::singleShot(0, [&] {
+        MsgWin* box = nullptr;
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return (box = MsgWin::existing()) && box->isVisible(); }, kWaitMs));
+        ASSERT_TRUE(managed(box));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.transientFor(xid(box)) == xid(&progress); }, kWaitMs));
+        x.askWindowManager();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs));
+        ASSERT_TRUE(testsupport::settle());
+        QPushButton* yes = box->PushB(1);
+        ASSERT_NE(yes, nullptr);
+        const QPoint centre = yes->mapTo(box, yes->rect().center());
+        const QPoint onScreen = x.onScreen(xid(box), centre);
+        progress.close();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !progress.isVisible(); }, kWaitMs));
+        ASSERT_TRUE(testsupport::settle());
+        x.askWindowManager();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerAnswered(); }, kWaitMs));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(x.onScreen(xid(box), centre), onScreen) << "the question moved";
+        looked = true;
+        x.click(onScreen);
+        if (!testsupport::pumpUntil([&] { return !box->isVisible(); }, kWaitMs)) {
+            ADD_FAILURE() << "the click missed the button";
+            box->reject();
+        }
+    });
+    const int answer = platform::askBox("Replace the program?", {"Cancel", "Yes"}, 0);
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(answer, 1) << "the click where Yes was did not answer Yes";
 }

@@ -98,6 +98,8 @@ private:
     // instrument's front: drawn once per size, mode and places of the name display and the front,
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
     void drawBackdrop(QPainter& p, bool program);
+    // Installs the receive dispatcher's hooks for the stored-object replies that this browser shows.
+    void listenToStoredObjectReplies();
     Int mode_ = 0;
     // The rename box whose closing refreshes the displays (connected once per box).
     QPointer<QObject> watchedRenameBox_;

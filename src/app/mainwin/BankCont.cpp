@@ -23,6 +23,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/layer/RenWin.h"
+#include "midi/IOClass.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
@@ -365,7 +366,7 @@ void BankCont::showChannel(Int channel)
 void BankCont::listenToStoredObjectReplies()
 {
     // Replies about single stored objects (a stored program's common part or summary, a stored
-    // or the edited multi's zone summary) reach the browser standing last.
+    // or the edited multi's zone summary, a confirmed deletion) reach the browser standing last.
     const QPointer<BankCont> self(this);
     ReceiveHooks::programListRepaint = [self] {
         if (self && self->PRGGrid)
@@ -379,6 +380,15 @@ void BankCont::listenToStoredObjectReplies()
         if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots)
             D::MtnOBJ->Program[std::size_t(id)].DisplayProgramProperty(id);
     };
+    // A deletion the instrument confirmed repaints the list of its kind.
+    TransferHooks::setObjectDeleted("main window", [self](int64_t typeCode) {
+        if (!self)
+            return;
+        if (typeCode == ObjProgramClass::kKind.typeCode && self->PRGGrid)
+            self->PRGGrid->PaintMe();
+        else if (typeCode == ObjMultiClass::kKind.typeCode && self->SpGrid)
+            self->SpGrid->PaintMe();
+    });
     ReceiveHooks::zoneStripShown = [self](int last, const std::vector<ReceiveHooks::ZoneSummary>& zones) {
         if (!self || !self->ZoneArr)
             return;

@@ -33,6 +33,26 @@ void checkZoneProgram(FIFOClass::Int zone, const std::string& data)
         throw platform::FormatException("zone " + std::to_string(zone + 1) + ": the program " + why.substr(4));
 }
 
+// After a zone reply is taken: the setup editor's status line, and the request for the
+// additional data of the zone that the setup editor shows, which may be another one.
+void tellZoneReceived(FIFOClass::Int zone, std::size_t bytes)
+{
+    if (Declaration_Module::Setup_Win)
+        ReceiveHooks::setupStatus("Receiving Zone " + std::to_string(zone + 1) + ". . . (" + std::to_string(bytes) +
+                                  ")");
+    if (validZone(Declaration_Module::CUR_CHANNEL))
+        DumpReq_Module::ASK_SETUP_ZONE_ADD(0, Declaration_Module::CUR_CHANNEL);
+}
+
+// A zone stored into the edited setup and shown.
+void storeZone(FIFOClass::Int zone, const std::string& data)
+{
+    MultiClass& s = editedSetup();
+    checkZoneProgram(zone, data);
+    s.Unpack_Zone(zone, data);
+    s.Display_Zone(zone);
+}
+
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -78,6 +98,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (!validZone(sub))
             return;
         take();
+        // A zone held aside is told as it comes, as one stored at once tells it: the whole
+        // multi goes into the edit multi only after its last zone.
+        if (hold)
+            tellZoneReceived(sub, data.size());
         if (RecType == 10) {
             if (PBAR)
                 PBAR->setValue(int(sub + 2));
@@ -143,8 +167,13 @@ void FIFOClass::holdSetupPart(Int part, Int sub, const std::string& data)
 
 void FIFOClass::takeHeldSetupParts()
 {
-    for (const HeldPart& h : releaseHeldParts())
-        storeSetupPart(h.part, h.sub, h.data);
+    // Each zone was told when it came; now it is only stored and shown.
+    for (const HeldPart& h : releaseHeldParts()) {
+        if (h.part == 2)
+            storeZone(h.sub, h.data);
+        else
+            storeSetupPart(h.part, h.sub, h.data);
+    }
 }
 
 void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -205,16 +234,8 @@ void FIFOClass::Receive_Edit_Setup_FX(const std::string& data)
 
 void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
 {
-    MultiClass& s = editedSetup();
-    checkZoneProgram(zone, data);
-    s.Unpack_Zone(zone, data);
-    s.Display_Zone(zone);
-    if (Declaration_Module::Setup_Win)
-        ReceiveHooks::setupStatus("Receiving Zone " + std::to_string(zone + 1) + ". . . (" +
-                                  std::to_string(data.size()) + ")");
-    // The additional data of the zone the setup editor shows, which may be another one.
-    if (validZone(Declaration_Module::CUR_CHANNEL))
-        DumpReq_Module::ASK_SETUP_ZONE_ADD(0, Declaration_Module::CUR_CHANNEL);
+    storeZone(zone, data);
+    tellZoneReceived(zone, data.size());
 }
 
 void FIFOClass::Receive_Edit_Setup_Additional(Int zone, const std::string& data)

@@ -13,10 +13,23 @@
 #include "controls/LCDClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/PixelCompare.h"
+#include "support/PaintCounter.h"
+#include "support/WidgetEvents.h"
+#include "controls/ZoneSummaryClass.h"
+#include "controls/QvrPrgGridControl.h"
+#include "midi/FIFOClass.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
+
+namespace D = Declaration_Module;
 
 namespace {
 
@@ -264,4 +277,84 @@ TEST_F(MainWindowDisplay, TheBrowserAndTheZoneStripLieOnTheMainWindowsGround)
         for (int x = 0; x < 700; x += 2)
             other += shot.pixelColor(origin + onStrip.topLeft() + QPoint(x, y)) != ground;
     EXPECT_EQ(other, 0);
+}
+
+// A zone summary reply, of the edit multi or of a stored one, fills the main window's zone
+// strip: one row per zone of its count (one for a count of 0), each with its program, keys and
+// channel; the other rows are hidden.
+TEST_F(MainWindowDisplay, ZoneSummaryRepliesFillTheZoneStrip)
+{
+    struct Zone {
+        int program, low, high, channel;
+    };
+    auto summary = [](std::initializer_list<Zone> zones, int count) {
+        platform::ByteBuffer records;
+        for (const Zone& z : zones)
+            records.append(platform::ByteBuffer::fromBytes(
+                {z.program / 256, z.program % 256, z.low, z.high, z.channel}));
+        return std::string(1, char(count)) + MIDI_codec_Module::Data_Pack(records).toString();
+    };
+    ctl::click(*bank->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneArrayCont& strip = *bank->ZoneArr;
+    FIFOClass& fifo = *Mtn_MIDI_Declarations_Module::FIFO;
+    struct Case {
+        const char* what;
+        bool stored;
+        std::string data;
+        int rows;
+        Zone first;
+    };
+    const Case cases[] = {
+        {"stored multi, 3 zones", true, summary({{4101, 36, 96, 2}, {1, 0, 127, 3}, {2, 10, 20, 4}}, 3), 3,
+         {4101, 36, 96, 2}},
+        {"edit multi, 2 zones", false, summary({{3, 40, 60, 5}, {4, 0, 127, 6}}, 2), 2, {3, 40, 60, 5}},
+        {"edit multi, count 0", false, summary({{5, 1, 2, 7}}, 0), 1, {5, 1, 2, 7}},
+    };
+    for (const Case& c : cases) {
+        strip.ArrZones(16, {});
+        if (c.stored)
+            fifo.Receive_ROM_SetupSumary(77, c.data);
+        else
+            fifo.Receive_Edit_SetupSumary(c.data);
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(!strip.ZoneSum(i)->isHidden(), i < c.rows) << c.what << ", row " << i;
+        const ZoneSummaryClass& row = *strip.ZoneSum(0);
+        EXPECT_EQ(row.KeyL, c.first.low) << c.what;
+        EXPECT_EQ(row.KeyR, c.first.high) << c.what;
+        EXPECT_EQ(row.Chan, c.first.channel - 1) << c.what;
+        const std::string name = D::MtnOBJ->Program[std::size_t(c.first.program)].Name();
+        EXPECT_EQ(row.mProgName, name) << c.what;
+    }
+}
+
+// A stored program's common reply repaints the program list and, for the program playing on
+// the current channel, shows the store's data in the program display.
+TEST_F(MainWindowDisplay, AStoredProgramsCommonReplyRepaintsTheListAndShowsTheCurrentProgram)
+{
+    FIFOClass& fifo = *Mtn_MIDI_Declarations_Module::FIFO;
+    ASSERT_TRUE(D::MtnOBJ->Program[1].OK());
+    D::CUR_CHANNEL = 0;
+    D::CUR_Prg[0] = 1;
+    // An empty edit buffer: the display shows the stored program the reply names.
+    Program_Banks_Module::MtnEDIT[0].create();
+    ASSERT_FALSE(Program_Banks_Module::MtnEDIT[0]().holdsProgram());
+    testsupport::PaintCounter paints;
+    bank->PRGGrid->installEventFilter(&paints);
+    bank->LCD_prg->SetCaptions({"", "", "", ""}, 0, 0);
+    const std::string reply = std::string(4, '\0') + std::string(1, char(2)) + std::string(1, '\0') +
+                              std::string(1, char(1)) + std::string(1, char(32)) + std::string(4, '\0') +
+                              std::string(40, char(1));
+    fifo.ReceiveROMCur(reply, 1, 2, 0, 0, 1);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_GT(paints.paints, 0) << "the program list repaints";
+    const ObjProgramClass& p = D::MtnOBJ->Program[1];
+    EXPECT_EQ(bank->LCD_prg->Caption[0], "1   " + p.Name());
+    // Another program than the current channel's: only the list repaints.
+    bank->LCD_prg->SetCaptions({"", "", "", ""}, 0, 0);
+    paints.paints = 0;
+    fifo.ReceiveROMCur(reply, 2, 2, 0, 0, 1);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_GT(paints.paints, 0);
+    EXPECT_EQ(bank->LCD_prg->Caption[0], "");
 }

@@ -16,6 +16,7 @@
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/PaintCounter.h"
 #include "support/SampleLibrary.h"
 
 #include <QAction>
@@ -232,6 +233,23 @@ TEST_F(ProgramBankMenu, DeleteAsksAndOnYesRemovesTheProgramFromTheInstrument)
     ASSERT_FALSE(testsupport::shownMessages().empty());
     EXPECT_EQ(testsupport::shownMessages().back().substr(0, 7), "Delete ");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !sim.transferObjects.count({138, 4100}); }));
+}
+
+// The program list repaints when the instrument has confirmed a deletion, showing the emptied
+// slot; before that answer nothing changes.
+TEST_F(ProgramBankMenu, AConfirmedDeleteRepaintsTheProgramList)
+{
+    auto& sim = editor.sim();
+    sim.transferObjects[{138, 4100}] = {std::string(18, '\0'), D::MtnOBJ->Program[4100].DATA};
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::PaintCounter paints;
+    bank->PRGGrid->installEventFilter(&paints);
+    testsupport::setMessageAnswer(1); // "Yes"
+    Master_Module::COM_Delete_OBJ(138, 4100);
+    paints.paints = 0;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !D::MtnOBJ->Program[4100].OK(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_GT(paints.paints, 0);
 }
 
 TEST_F(ProgramBankMenu, EveryDeleteQuestionLeavesTheMainWindowsNextActivationWithoutItsModeCommand)

@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -373,6 +374,11 @@ TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
     EXPECT_EQ(countSent(request(11, 0, 0, 2, 1)), 1);
     EXPECT_EQ(countSent(request(11, 0, 0, 2, 2)), 0);
     EXPECT_EQ(countSent(request(11, 0, 0, 5, 0)), 2);
+    // The additional-data request of zone 0's reply goes out with that reply, before the request
+    // for zone 1 (the multi is held aside until its last zone, but every reply asks as it comes).
+    const auto& out = sent();
+    const auto firstOf = [&](const std::string& m) { return std::find(out.begin(), out.end(), m) - out.begin(); };
+    EXPECT_LT(firstOf(request(11, 0, 0, 5, 0)), firstOf(request(11, 0, 0, 2, 1)));
 }
 
 // A whole-multi run that stops at its last zone (no answer, an error reply) leaves the edit multi as

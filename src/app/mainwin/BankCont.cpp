@@ -23,6 +23,8 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/layer/RenWin.h"
+#include "midi/IOClass.h"
+#include "midi/ReceiveHooks.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -77,6 +79,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         if (self)
             self->reDraw();
     };
+    listenToStoredObjectReplies();
 
     LCD_prg = new LCDClass(this);
     LCD_prg->setGeometry(134, 34, 150, 82);
@@ -358,6 +361,44 @@ void BankCont::showChannel(Int channel)
     }
     PRGGrid->Heading = "Channel: " + std::to_string(channel + 1);
     PRGGrid->reDraw(false);
+}
+
+void BankCont::listenToStoredObjectReplies()
+{
+    // Replies about single stored objects (a stored program's common part or summary, a stored
+    // or the edited multi's zone summary, a confirmed deletion) reach the browser standing last.
+    const QPointer<BankCont> self(this);
+    ReceiveHooks::programListRepaint = [self] {
+        if (self && self->PRGGrid)
+            self->PRGGrid->PaintMe();
+    };
+    ReceiveHooks::currentProgramShown = [self](const std::vector<std::string>& captions, Int main, Int sub) {
+        if (self && self->LCD_prg)
+            self->LCD_prg->SetCaptions(captions, main, sub);
+    };
+    ReceiveHooks::programPropertiesShown = [](Int id) {
+        if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots)
+            D::MtnOBJ->Program[std::size_t(id)].DisplayProgramProperty(id);
+    };
+    // A deletion the instrument confirmed repaints the list of its kind.
+    TransferHooks::setObjectDeleted("main window", [self](int64_t typeCode) {
+        if (!self)
+            return;
+        if (typeCode == ObjProgramClass::kKind.typeCode && self->PRGGrid)
+            self->PRGGrid->PaintMe();
+        else if (typeCode == ObjMultiClass::kKind.typeCode && self->SpGrid)
+            self->SpGrid->PaintMe();
+    });
+    ReceiveHooks::zoneStripShown = [self](int last, const std::vector<ReceiveHooks::ZoneSummary>& zones) {
+        if (!self || !self->ZoneArr)
+            return;
+        self->ZoneArr->ArrZones(Int(last) + 1, [&zones](Int zone) -> std::array<Int, 5> {
+            if (zone < 0 || zone >= Int(zones.size()))
+                return {};
+            const ReceiveHooks::ZoneSummary& z = zones[std::size_t(zone)];
+            return {z.program / 256, z.program % 256, z.lowKey, z.highKey, z.channel};
+        });
+    };
 }
 
 void BankCont::StoredPrograms::redrawProgramGrid()

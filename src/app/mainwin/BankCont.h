@@ -99,6 +99,8 @@ private:
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
     // One is kept for each mode, so switching between them draws neither again.
     void drawBackdrop(QPainter& p, bool program);
+    // Installs the receive dispatcher's hooks for the stored-object replies that this browser shows.
+    void listenToStoredObjectReplies();
     Int mode_ = 0;
     // The rename box whose closing refreshes the displays (connected once per box).
     QPointer<QObject> watchedRenameBox_;

@@ -43,6 +43,7 @@
 #include "editors/midi/M_REC.h"
 #include "support/PaintCounter.h"
 #include "editors/select/ArpSelect.h"
+#include "midi/IOClass.h"
 #include "editors/select/ObjectSelectMenu.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
@@ -911,6 +912,28 @@ TEST_F(Selectors, TheArpPresetSelectorHandsThePresetToItsControl)
     w.close();
     QApplication::processEvents();
     EXPECT_FALSE(D::ArpSelect_win);
+}
+
+// A deletion the instrument confirmed makes the open arpeggiator preset selector list every
+// slot, the emptied one among them.
+TEST_F(Selectors, AConfirmedDeleteListsEveryPresetInTheArpSelector)
+{
+    platform::ByteBuffer preset = platform::ByteBuffer::fromString(std::string("Up Down 8") + std::string(11, '\0'));
+    preset.append(platform::ByteBuffer(80));
+    D::MtnOBJ->Arp_Obj[4500].CopyFrom(preset);
+    QvrVirPRGCont* control = New_MasterModule::MSTPAR(3162);
+    ASSERT_NE(control, nullptr);
+    ArpSelect& w = ArpSelect::instance();
+    w.ShowArpSelect(33, control);
+    ASSERT_EQ(w.Grid->Heading, "Found:");
+    D::MtnOBJ->ClearObject(168, 4500);
+    TransferHooks::objectDeleted(168);
+    EXPECT_EQ(w.Grid->Heading, "All Presets:");
+    EXPECT_EQ(w.Grid->getRows(), 8191);
+    TransferHooks::objectDeleted(138); // another kind: the selector stays as it is
+    EXPECT_EQ(w.Grid->Heading, "All Presets:");
+    w.close();
+    QApplication::processEvents();
 }
 
 TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)

@@ -230,11 +230,19 @@ TEST_F(CommonOpeners, AtTheSmallestSizeTheStripScrollsToAllThirtyTwoLayers)
     ASSERT_TRUE(scroller.isVisibleTo(&window()));
     EXPECT_EQ(scroller.geometry().right(), strip.width() - 1);
     EXPECT_EQ(visibleTiles(), 32);
-    // The wheel over the strip scrolls it, one tile per notch, until the last layer shows whole.
+    // The wheel over the tiles is passed on: the strip stays where it is.
     ButtonLayerClass& last = window().tile(31);
+    for (bool down : {true, false})
+        for (QWidget* w : {static_cast<QWidget*>(&window().tile(1)), static_cast<QWidget*>(&strip)}) {
+            ctl::wheel(*w, 200, 10, down);
+            EXPECT_EQ(window().tile(0).y(), 0);
+            EXPECT_EQ(window().tile(1).y(), 40);
+            EXPECT_EQ(scroller.Value, 0);
+        }
+    // The wheel over the scroller scrolls, one tile per notch, until the last layer shows whole.
     const QRect inside(QPoint(0, 0), strip.size());
     for (int i = 0; i < 40 && !inside.contains(last.geometry()); ++i)
-        ctl::wheel(strip, 400, 40, true);
+        ctl::wheel(scroller, 8, 40, true);
     ASSERT_TRUE(inside.contains(last.geometry())) << last.geometry().top();
     std::vector<std::pair<Int, Int>> edited;
     PrgCOMM::editLayer() = [&](Int ch, Int layer) { edited.push_back({ch, layer}); };
@@ -243,7 +251,7 @@ TEST_F(CommonOpeners, AtTheSmallestSizeTheStripScrollsToAllThirtyTwoLayers)
     EXPECT_EQ(edited, (std::vector<std::pair<Int, Int>>{{kCh, 31}}));
     // Turned back towards the first layer.
     for (int i = 0; i < 40; ++i)
-        ctl::wheel(strip, 400, 40, false);
+        ctl::wheel(scroller, 8, 40, false);
     EXPECT_EQ(window().tile(0).y(), 0);
     EXPECT_EQ(scroller.Value, 0);
 }

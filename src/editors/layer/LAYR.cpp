@@ -300,6 +300,8 @@ void LAYR::attachPages()
         pages->FM = FM;
         pages->DisplayLayer();
         pages->ArrControls(pages->ScrollMe->Value);
+        // The algorithm page shows the layer now shown from the blocks its program holds: left to
+        // the algorithm's reply, it would keep the previous layer's blocks (off line, for good).
         algorithmPage->DisplayFunction(D::CUR_CHANNEL, D::CUR_LAYER);
     };
 }

@@ -244,6 +244,8 @@ PrgCOMM::PrgCOMM()
     // The tile's mute and solo marks mute and solo the layer on the instrument.
     a.muteLayer = [](Int channel, Int layer, Int mode) { Layer_Module::MuteLayer(channel, layer, mode); };
     a.soloLayer = [](Int channel, Int layer, Int on) { Layer_Module::SoloLayer(channel, layer, on); };
+    // The tile menu opens at the pointer: from the strip's own origin on the screen, since the
+    // window's left and top alone would put it the strip's offset (158 pixels) above the click.
     a.windowOrigin = [this] { return LSUM_->mapToGlobal(QPoint(0, 0)); };
 
     CMN_FX_ = new CMN_FXCon(0, this);

@@ -4,7 +4,6 @@
 #include "controls/ColourScheme.h"
 
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -108,17 +107,6 @@ void LayerSumCon::ResizeMe(int w, int h)
     scroll_->setGeometry(w - scroll_->width(), scroll_->y(), scroll_->width(),
                          std::max(1, height - scroll_->y() - 16));
     ScrollON();
-}
-
-void LayerSumCon::wheelEvent(QWheelEvent* e)
-{
-    if (!scroll_->isVisibleTo(this)) {
-        e->ignore();
-        return;
-    }
-    const QPoint d = e->angleDelta();
-    scroll_->Event_MouseWheel(0, -d.y()); // turned away from the user: towards the first tile
-    e->accept();
 }
 
 void LayerSumCon::paintEvent(QPaintEvent*)

@@ -48,8 +48,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The wheel anywhere on the column turns the scroller while it shows.
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     std::array<ButtonLayerClass*, kTiles> tiles_{};

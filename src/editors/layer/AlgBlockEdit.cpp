@@ -1,5 +1,8 @@
 #include "editors/layer/AlgBlockEdit.h"
 
+#include "controls/AlgClass.h"
+#include "editors/algorithm/AlgWin.h"
+
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "controls/ControlLog.h"
@@ -64,6 +67,10 @@ void reconfigure(Int layer)
         Alg_Fun_Module::AlgCnt->ALGTYPECONFIG(codes[0], codes[1], codes[2], codes[3]);
     if (ProgramViews* views = ProgramViews::current())
         views->algorithmTypeConfig(codes[0], codes[1], codes[2], codes[3]);
+    // An open algorithm window shows the new function too, not only when the layer arrives.
+    if (D::ALG_Win > 0)
+        if (AlgWin* w = AlgWin::existing(); w && w->AlgC)
+            w->AlgC->reDraw(false);
 }
 
 bool send(Int block, Int field, Int channel, Int layer, Int value)

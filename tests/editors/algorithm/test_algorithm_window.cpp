@@ -12,6 +12,7 @@
 #include "controls/ButtonInOutClass.h"
 #include "controls/ControlEvents.h"
 #include "editors/algorithm/AlgWin.h"
+#include "editors/layer/AlgBlockEdit.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "files/AlgTemplates.h"
 #include "model/Global_Module.h"
@@ -23,6 +24,8 @@
 #include "midi/ReceiveHooks.h"
 #include "model/AlgControl.h"
 #include "platform/Timer.h"
+#include "support/PaintCounter.h"
+#include "support/TestEnvironment.h"
 #include "model/Alg_Fun_Module.h"
 
 #include <QFontMetrics>
@@ -433,4 +436,20 @@ TEST_F(AlgorithmWindowTest, AllBlocksJoinedReopeningKeysAndTheDiagramsMenu)
     const auto& sent = sim.transport().sent();
     EXPECT_EQ(std::count(sent.begin(), sent.end(), askAlgorithm()), 1);
     EXPECT_GE(sent.size(), 2u);
+}
+
+TEST_F(AlgorithmWindowTest, AFunctionChosenForTheShownLayerRedrawsTheWindowsDiagram)
+{
+    AlgWin& w = openFromLayerWindow();
+    testsupport::PaintCounter paints;
+    ASSERT_TRUE(testsupport::settle());
+    w.AlgC->installEventFilter(&paints);
+    // Not the shown layer: the diagram model stays, and so does the picture.
+    AlgBlockEdit::LAY_Mod_Parameter(0, 14, kChannel, 1, 15);
+    testsupport::pumpFor(50);
+    EXPECT_EQ(paints.paints, 0);
+    // The shown layer: the window's own picture is drawn again with the new box caption.
+    AlgBlockEdit::LAY_Mod_Parameter(0, 14, kChannel, D::CUR_LAYER, 15);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return paints.paints > 0; }, 5000));
+    w.AlgC->removeEventFilter(&paints);
 }

@@ -67,7 +67,8 @@ TEST(InstalledStartChild, Run)
 TEST(InstalledStart, AnEditorInAFolderTheUserCannotWriteStartsAndKeepsItsSettingsInTheUsersFolder)
 {
     const bool root = ::geteuid() == 0;
-    QTemporaryDir scratch;
+    // Beside the test programs, where programs may run (a temporary folder may forbid it).
+    QTemporaryDir scratch(QCoreApplication::applicationDirPath() + "/installed-start-XXXXXX");
     ASSERT_TRUE(scratch.isValid());
     const QString base = scratch.path();
     const QString installed = base + "/opt/vorlan-test";

@@ -79,14 +79,14 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
     for (int attempt = 0; attempt < 100; ++attempt) {
         int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         const bool writable = fd >= 0;
-        // A folder that takes no writes (a lock file left on a read-only drive) is still asked
-        // whether a running editor holds it.
         // A link planted under the lock's name is removed, never followed.
         if (!writable && errno == ELOOP) {
             if (::unlink(path.c_str()) == 0)
                 continue;
             return Outcome::NotLockable;
         }
+        // A folder that takes no writes (a lock file left on a read-only drive) is still asked
+        // whether a running editor holds it.
         if (!writable)
             fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd < 0)

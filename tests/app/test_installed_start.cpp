@@ -3,7 +3,7 @@
 // which is also its data folder: the editor claims that folder once, starts, and writes its
 // settings there at the end. The installed editor is this program again, copied into such a
 // folder and run (as the unprivileged user "nobody" when the tests run as root, since root writes
-// any folder) as a child process running only InstalledStartChild.Run.
+// any folder, see support/InstalledCopy.h) as a child process running only InstalledStartChild.Run.
 #include "app/App.h"
 #include "files/Default_Module.h"
 #include "midi/MIDI_Module.h"
@@ -12,21 +12,17 @@
 #include "platform/FolderClaim.h"
 #include "platform/Paths.h"
 #include "support/EditorOnSimulator.h"
+#include "support/InstalledCopy.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <unistd.h>
 
 namespace {
-
-constexpr uid_t kNobody = 65534;
 
 bool said(const std::string& part)
 {
@@ -66,59 +62,13 @@ TEST(InstalledStartChild, Run)
 
 TEST(InstalledStart, AnEditorInAFolderTheUserCannotWriteStartsAndKeepsItsSettingsInTheUsersFolder)
 {
-    const bool root = ::geteuid() == 0;
-    QTemporaryDir scratch;
-    ASSERT_TRUE(scratch.isValid());
-    const QString base = scratch.path();
-    const QString installed = base + "/opt/vorlan-test";
-    const QString home = base + "/home";
-    ASSERT_TRUE(QDir().mkpath(installed));
-    ASSERT_TRUE(QDir().mkpath(home + "/.config"));
-    ASSERT_TRUE(QDir().mkpath(home + "/tmp"));
-    ASSERT_TRUE(QDir().mkpath(home + "/run"));
-    const QString program = installed + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationFilePath(), program));
-    const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |
-                     QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther;
-    for (const QString& folder : {base, base + "/opt", installed})
-        ASSERT_TRUE(QFile::setPermissions(folder, all));
-    ASSERT_TRUE(QFile::setPermissions(program, all));
-    if (root) {
-        // The user's own home; the installed folder stays root's.
-        for (const QString& path : {home, home + "/.config", home + "/tmp", home + "/run"})
-            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNobody), 0);
-    } else {
-        ASSERT_TRUE(QFile::setPermissions(installed, all & ~QFileDevice::WriteOwner));
-    }
-    ASSERT_TRUE(QFile::setPermissions(home + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
-
-    QProcess child;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("VORLAN_INSTALLED_FOLDER", installed);
-    env.insert("HOME", home);
-    env.insert("XDG_CONFIG_HOME", home + "/.config");
-    env.insert("XDG_RUNTIME_DIR", home + "/run");
-    env.insert("TMPDIR", home + "/tmp");
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    child.setProcessEnvironment(env);
-    if (root)
-        child.setChildProcessModifier([] {
-            // An ordinary user: these fail only where root could not give up its rights.
-            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
-                ::_exit(97);
-        });
-    child.setProcessChannelMode(QProcess::MergedChannels);
-    child.start(program, {"--gtest_filter=InstalledStartChild.Run"});
-    ASSERT_TRUE(child.waitForStarted(10000));
-    ASSERT_TRUE(child.waitForFinished(120000));
-    const std::string output = child.readAll().toStdString();
-    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
-    EXPECT_EQ(child.exitCode(), 0) << output;
-    EXPECT_NE(output.find("[       OK ] InstalledStartChild.Run"), std::string::npos) << output;
+    const testsupport::InstalledCopy copy;
+    ASSERT_TRUE(copy.ok());
+    std::string output;
+    EXPECT_TRUE(copy.runPasses("InstalledStartChild.Run", "offscreen", &output)) << output;
     // The settings are the user's; nothing came into the installed folder.
-    EXPECT_TRUE(QFile::exists(home + "/.config/Vorlan Editor/tvoredit.ini"));
-    EXPECT_EQ(QDir(installed).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
-    QFile::setPermissions(installed, all); // so the scratch folder goes whole
+    EXPECT_TRUE(QFile::exists(copy.configFolder() + "/Vorlan Editor/tvoredit.ini"));
+    EXPECT_EQ(QDir(copy.installed()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
 }
 
 } // namespace

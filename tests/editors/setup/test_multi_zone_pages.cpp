@@ -30,6 +30,7 @@
 #include <QLabel>
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
@@ -557,6 +558,50 @@ TEST_F(MultiZonePages, EveryRowKindTakesADragAndAChoiceFromItsMenu)
         EXPECT_EQ(multi().r_MULTI_PAR_VALUE(panel.Group, 0, panel.xIndex), choice);
         EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, segment, panel.NRPN_i, k.chosenIndex) == choice; }));
     }
+}
+
+// The instrument stores the written multi and then falls silent before its read back: the store
+// holds the written multi under its ID meanwhile, and once the instrument answers again the
+// multi is asked for again.
+TEST_F(MultiZonePages, AMultiWhoseReadBackWentUnansweredIsStoredAndAskedForAgain)
+{
+    struct StopsAtReadBack : testsupport::SimHandler {
+        int opens = 0;
+        bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+        {
+            const std::string h = sim.header();
+            if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+                uint8_t(m[8]) + 128 * uint8_t(m[9]) == 155 && uint8_t(m[10]) + 128 * uint8_t(m[11]) == 4101 &&
+                ++opens == 1)
+                sim.setSilent(true);
+            return false;
+        }
+    };
+    auto owned = std::make_unique<StopsAtReadBack>();
+    StopsAtReadBack& watch = *owned;
+    sim().addHandlerFirst(std::move(owned));
+    ASSERT_FALSE(D::MtnOBJ->Multi[4101].OK());
+
+    PendingWrite::saveMultiAs(4101, "Kept Set");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.opens > 0; })) << "the multi was not read back";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(D::MtnOBJ->Multi[4101].OK()) << "the written multi is not in the store";
+    EXPECT_EQ(D::MtnOBJ->Multi[4101].Name().substr(0, 8), "Kept Set");
+    MultiClass stored;
+    stored.DATA = D::MtnOBJ->Multi[4101].DATA;
+    ASSERT_TRUE(stored.Calculate_Offsets());
+    EXPECT_EQ(stored.read_ZONE_COUNT(), 3);
+
+    // The instrument answers again: the multi is asked for, and the store holds its copy.
+    sim().setSilent(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.opens > 1; })) << "the multi was not asked for again";
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE((sim().transferObjects.count({155, 4101})));
+    const auto& there = sim().transferObjects[{155, 4101}];
+    EXPECT_EQ(D::MtnOBJ->Multi[4101].DATA.mid(20, there.data.size()), there.data);
 }
 
 TEST_F(MultiZonePages, AWrittenMultiKeepsItsZonesAndTheirPerKeyVelocities)

@@ -17,6 +17,7 @@
 #include "support/WidgetEvents.h"
 #include "controls/ZoneSummaryClass.h"
 #include "controls/QvrPrgGridControl.h"
+#include "editors/program/ProgProp.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -350,6 +351,15 @@ TEST_F(MainWindowDisplay, AStoredProgramsCommonReplyRepaintsTheListAndShowsTheCu
     EXPECT_GT(paints.paints, 0) << "the program list repaints";
     const ObjProgramClass& p = D::MtnOBJ->Program[1];
     EXPECT_EQ(bank->LCD_prg->Caption[0], "1   " + p.Name());
+    // With the program-properties window open, the reply for the current program refills it.
+    ProgProp& properties = ProgProp::instance();
+    properties.show();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::ProgProp_Win > 0; }));
+    properties.LAstChecked = 0;
+    fifo.ReceiveROMCur(reply, 1, 2, 0, 0, 1);
+    EXPECT_EQ(properties.LAstChecked, 1);
+    properties.close();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::ProgProp_Win == 0; }));
     // Another program than the current channel's: only the list repaints.
     bank->LCD_prg->SetCaptions({"", "", "", ""}, 0, 0);
     paints.paints = 0;

@@ -92,6 +92,8 @@ void EnvASRClass::Paint_Me(bool refresh)
         const QString text = QString::fromStdString(EnvelopeLook::timeText(ValueX[d]));
         const int tw = p.fontMetrics().horizontalAdvance(text);
         int x = int(XX[d]) + 5;
+        // Right of the end, unless it would run off the picture (a late release end at 189 of
+        // 196 would show none of it): then left of the end.
         if (x + tw > W - 2)
             x = std::max(2, int(XX[d]) - 5 - tw);
         p.drawText(QPoint(x, YY[d] < 15 ? 15 : int(YY[d])), text);

@@ -85,9 +85,7 @@ void EnvASRClass::Paint_Me(bool refresh)
     p.drawLine(int(XX[3]), B, int(XX[3]), H);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t d = size_t(DownIndex);
-        QFont f("Arial");
-        f.setPixelSize(9);
-        p.setFont(f);
+        p.setFont(EnvelopeLook::readoutFont());
         p.setPen(Qt::white);
         const QString text = QString::fromStdString(EnvelopeLook::timeText(ValueX[d]));
         const int tw = p.fontMetrics().horizontalAdvance(text);

@@ -128,6 +128,7 @@ TEST(InstalledHooks, TheRunningEditorInstallsEveryHookWhoseAbsenceIsSilent)
         {"global settings: main window repaint", bool(MasterVorlan::hooks().mainWindowRepaint)},
         {"keyboard player: status", bool(Key_Piano_Module::hooks().showStatus)},
         {"keyboard player: note", bool(Win_Manage_Module::PlayNoteON)},
+        {"stored FX chains: chain selector", bool(ReceiveHooks::storedChainsRepaint)},
     };
     for (const auto& [name, installed] : atStartUp)
         EXPECT_TRUE(installed) << name << " is not installed";

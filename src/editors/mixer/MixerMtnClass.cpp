@@ -310,6 +310,8 @@ void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
             showProblem("FX chain", "The FX chain selector could not be opened.");
             return;
         }
+        // The chooser opens on the chain the slot holds: opened on chain 0 it would show another
+        // chain's boxes and usage as the slot's.
         h.FXSelect_ShowMe(mode, channel, 0, s.Par_Value[std::size_t(p)]);
         break;
     }

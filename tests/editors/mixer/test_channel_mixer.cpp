@@ -642,3 +642,29 @@ TEST_F(ChannelMixer, AChannelPlayingAnotherProgramBringsItsArpeggiatorAndPadsToo
     EXPECT_EQ(program(ch).DAT_PAD, sim.padBlocks[ch]);
     EXPECT_EQ(program(5).DAT_ARP, arp5);
 }
+
+// A strip's chain field opens the FX chain chooser for its own slot and channel, on the chain
+// the slot holds (opened on chain 0 it would show another chain's boxes as the slot's); nothing
+// is applied or sent until a chain is chosen there.
+TEST_F(ChannelMixer, AChainFieldOpensTheChooserForItsSlotOnTheChainItHoldsAndSendsNothing)
+{
+    openAndReceive();
+    const int ch = 4;
+    testsupport::HostDriver drive(strip(ch));
+    const struct {
+        int control;
+        int mode;
+    } cases[] = {{1, 503}, {3, 501}, {7, 502}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        calls.clear();
+        const Int chain = strip(ch).Par_Value[std::size_t(c.control)];
+        const Int held = edit(ch, int(MI::kParameters[std::size_t(c.control)]));
+        drive.click(strip(ch).control(c.control), 5, 5);
+        EXPECT_EQ(starting("fx select"),
+                  std::vector<std::string>{"fx select " + std::to_string(c.mode) + " 4/0 chain " + std::to_string(chain)});
+        EXPECT_EQ(edit(ch, int(MI::kParameters[std::size_t(c.control)])), held);
+    }
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_TRUE(sim.parameterMessages.empty());
+}

@@ -326,7 +326,7 @@ void MixerMtnClass::ChanBut_showEdit(Int channel)
     // Coming back from the program editor brings the headers only, not every channel again.
     if (setDISREC)
         setDISREC();
-    MainWindowSeam::selectChannel(channel);
+    MainWindowSeam::pressChannelButton(channel);
     if (!TMAIN_Module::open("edit-program"))
         showProblem("Program editor", "The program editor could not be opened.");
 }
@@ -340,7 +340,7 @@ void MixerMtnClass::ButCH_MouseDown(Int channel)
 
 void MixerMtnClass::ButCH_MouseUp(Int channel)
 {
-    MainWindowSeam::selectChannel(channel);
+    MainWindowSeam::pressChannelButton(channel);
     bDown = false;
     if (QWidget* w = ButCH(channel))
         w->update();
@@ -633,7 +633,7 @@ void MixerMtnClass::CommandMenuEffect()
 
 void MixerMtnClass::openControls(Int channel)
 {
-    MainWindowSeam::selectChannel(channel);
+    MainWindowSeam::pressChannelButton(channel);
     if (setLoadON)
         setLoadON();
     if (!TMAIN_Module::open("controls"))

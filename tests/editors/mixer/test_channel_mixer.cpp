@@ -17,6 +17,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/Openers.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Mix_Module.h"
@@ -667,4 +668,29 @@ TEST_F(ChannelMixer, AChainFieldOpensTheChooserForItsSlotOnTheChainItHoldsAndSen
     }
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_TRUE(sim.parameterMessages.empty());
+}
+
+// A channel number button and a header's top-right corner choose the channel as the main
+// window's channel bar does: the channel becomes current and its program-common part is asked
+// for, once.
+TEST_F(ChannelMixer, ChoosingAChannelInTheMixerAsksForItsCommonPartAsTheChannelBarDoes)
+{
+    openAndReceive();
+    const struct {
+        const char* what;
+        int channel;
+        std::function<void(int)> choose;
+    } cases[] = {
+        {"number button", 5, [this](int ch) { ctl::click(*mix().ButCH(ch), 20, 7); }},
+        {"header corner", 9, [this](int ch) { mix().ChanBut_showEdit(ch); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.transport().clearSent();
+        c.choose(c.channel);
+        EXPECT_EQ(D::CUR_CHANNEL, c.channel);
+        const std::string common = DumpReq_Module::requestMessage(0, 2, c.channel, 0, 0);
+        const auto& sent = sim.transport().sent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), common), 1);
+    }
 }

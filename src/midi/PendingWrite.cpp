@@ -5,7 +5,9 @@
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -131,10 +133,16 @@ bool takeAcknowledgement(Int type, Int id)
             edit->UnsavedEdits = false;
             edit->Rename(writtenName(w.name));
         }
+        // The instrument confirmed it: the store holds the written program under its ID until
+        // the read back brings the instrument's copy, so whatever names that ID meanwhile (the
+        // channel list that follows the change of program) names the written program.
+        if (edit && Declaration_Module::MtnOBJ && w.id >= 0 && w.id < MtnClass::kSlots)
+            Declaration_Module::MtnOBJ->Program[std::size_t(w.id)].CopyFrom(edit->Render_Obj());
         Master_Module::COM_ChangeProgram(w.channel, w.id);
-        // The channel's display shows the program under its new ID before the read back is in.
+        // The channel's windows (its display, its button, Program Common) show the program under
+        // its new ID and name before the read back is in.
         if (edit)
-            edit->Display_Name(w.channel);
+            edit->Display_Common(w.channel);
         DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)
             programWritten(w.channel, w.id);

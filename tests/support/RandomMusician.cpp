@@ -508,7 +508,7 @@ std::string switchMode(RandomMusician& m)
                 return {};
     if (!toMulti && !m.switches().leaveMultiModeWithLibrarianOpen && Prg_LIB::existing() && Prg_LIB::existing()->isVisible())
         return {};
-    if (!toMulti && !m.switches().leaveMultiModeAfterAZonePick &&
+    if (!toMulti && m.onInstrument() && !m.switches().leaveMultiModeAfterAZonePick &&
         std::find(m.pickedZone.begin(), m.pickedZone.end(), true) != m.pickedZone.end())
         return {};
     clickButton(toMulti ? *b.ButMLT : *b.ButPRG);
@@ -830,7 +830,7 @@ std::string pressAKey(RandomMusician& m)
 const std::vector<Row>& actions()
 {
     static const std::vector<Row> rows{
-        {"switch channel or zone", 12, switchChannel},
+        {"switch channel or zone", 16, switchChannel},
         {"pick from the main list", 10, pickFromMainList},
         {"pick from the librarian", 6, pickFromLibrarian},
         {"pick on a mixer strip", 4, pickOnMixerStrip},
@@ -838,9 +838,9 @@ const std::vector<Row>& actions()
         {"step the zone's program", 4, stepZoneProgram},
         {"switch mode", 5, switchMode},
         {"EDIT", 6, pressEdit},
-        {"open a window", 10, openWindow},
+        {"open a window", 12, openWindow},
         {"close a window", 7, closeWindow},
-        {"open a part of the program", 6, openProgramPart},
+        {"open a part of the program", 8, openProgramPart},
         {"drag Pan 1", 6, dragPanOne},
         {"wheel on a control", 10, wheelShownControl},
         {"drag on a control", 5, dragShownControl},

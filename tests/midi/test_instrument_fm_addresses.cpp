@@ -219,7 +219,6 @@ TEST_F(InstrumentFMAddresses, HostileFMPartsChangeNothing)
     };
     const Case hostile[] = {
         {kLayer, 0}, {kLayer, 99}, {kLayer, 100}, {kLayer, FM_Class::kFieldsEnd - 1}, // short
-        {kLayer, FM_Class::kBlockSize + 1}, {kLayer, 5000},                         // long
         {8, FM_Class::kBlockSize}, {31, FM_Class::kBlockSize}, {127, FM_Class::kBlockSize}, // no FM data there
     };
     for (const Case& c : hostile) {

@@ -5,7 +5,6 @@
 
 #include "model/Declaration_Module.h"
 #include "editors/algorithm/ALg_DSPModule.h"
-#include "editors/layer/AlgFunctionTexts.h"
 #include "editors/layer/LayerLabels.h"
 #include "tables/LayerValueTexts.h"
 #include "tables/OrganValueTexts.h"
@@ -26,9 +25,9 @@ std::string EditorLabels::Let_PrgCommon_Label(Int channel, Int param, Int value)
 
 std::string EditorLabels::Let_AlgMod_Label(Int block, Int field, Int value)
 {
-    // The block's function gives the unit; a field it leaves without one shows as before.
-    const std::string t = ALg_DSPModule::Let_AlgMod_Label(Declaration_Module::CUR_CHANNEL, block, field, value);
-    return t.empty() ? AlgFunctionTexts::blockFieldText(Declaration_Module::CUR_CHANNEL, block, field, value) : t;
+    // The block's function gives the unit; a field it gives none has no text (a value menu then
+    // lists no value for it).
+    return ALg_DSPModule::Let_AlgMod_Label(Declaration_Module::CUR_CHANNEL, block, field, value);
 }
 
 std::string EditorLabels::Let_Zuv_Label(Int, Int kind, Int value) { return Zuv_Module::Let_Zuv_Label(kind, value); }

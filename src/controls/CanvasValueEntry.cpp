@@ -44,6 +44,8 @@ RequestingControl& requesting()
 
 void open(const ParameterSeams::PopupRequest& r)
 {
+    // A kind without a value text gives no width: a window of the least width (10 pixels) would
+    // take the keys with nothing to see or pick, so none opens.
     if (r.cntType == 1 || r.width <= 0)
         return;
     RequestingControl& c = requesting();

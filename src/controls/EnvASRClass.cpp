@@ -85,13 +85,13 @@ void EnvASRClass::Paint_Me(bool refresh)
     p.drawLine(int(XX[3]), B, int(XX[3]), H);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t d = size_t(DownIndex);
-        QFont f("Arial");
-        f.setPixelSize(9);
-        p.setFont(f);
+        p.setFont(EnvelopeLook::readoutFont());
         p.setPen(Qt::white);
         const QString text = QString::fromStdString(EnvelopeLook::timeText(ValueX[d]));
         const int tw = p.fontMetrics().horizontalAdvance(text);
         int x = int(XX[d]) + 5;
+        // Right of the end, unless it would run off the picture (a late release end at 189 of
+        // 196 would show none of it): then left of the end.
         if (x + tw > W - 2)
             x = std::max(2, int(XX[d]) - 5 - tw);
         p.drawText(QPoint(x, YY[d] < 15 ? 15 : int(YY[d])), text);

@@ -98,9 +98,7 @@ void EnvClass::Paint_Me(bool refresh)
     p.setRenderHint(QPainter::Antialiasing, false);
     if (Down && DownIndex >= 0 && DownIndex <= 12) {
         const size_t d = size_t(DownIndex);
-        QFont f("Arial");
-        f.setPixelSize(9);
-        p.setFont(f);
+        p.setFont(EnvelopeLook::readoutFont());
         p.setPen(Qt::white);
         const std::string text = readout(d);
         // Keep the label inside the picture near the right edge.

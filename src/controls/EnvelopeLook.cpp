@@ -46,6 +46,13 @@ const QImage& sheen(int width, int height, int level)
 }
 } // namespace
 
+QFont readoutFont()
+{
+    QFont f;
+    f.setPixelSize(9);
+    return f;
+}
+
 void glass(QPainter& p, int x, int y, int width, int height, int level)
 {
     if (width <= 0 || height <= 0)

@@ -2,6 +2,7 @@
 // What the two envelope graphics share: their colours, the glass sheen laid over them, the
 // sunken frame around the kept picture, and the texts of their value labels.
 #include <QColor>
+#include <QFont>
 
 #include <cstdint>
 #include <string>
@@ -22,6 +23,8 @@ QColor drawAlt();  // (13, 183, 202)
 void glass(QPainter& p, int x, int y, int width, int height, int level);
 // The fixed sunken frame of a control of W x H.
 void frame(QPainter& p, int W, int H);
+// The font of the readout beside a held point: the application's default face, 9 pixels.
+QFont readoutFont();
 
 // An envelope or ASR time: "0 s", "0.002 s", "0.005 s", else seconds with two decimals and "s".
 std::string timeText(int64_t value);

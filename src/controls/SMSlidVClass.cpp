@@ -202,5 +202,7 @@ void SMSlidVClass::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Down: c = 31; break;
     default: QWidget::keyPressEvent(e); return;
     }
+    // The arrow stays with the slider: passed on, the window's own arrow handling would step the
+    // parameter control last under the pointer as well, a second edit sent from one key.
     Event_KeyDown(c);
 }

@@ -218,9 +218,10 @@ void FM_Class::FM_Update(Int channel, Int layer, Int index)
 
 bool FM_Class::ApplyData(Int, const platform::ByteBuffer& block)
 {
-    if (block.size() < kFieldsEnd || block.size() > kBlockSize)
+    if (block.size() < kFieldsEnd)
         return false;
-    platform::ByteBuffer fresh(kBlockSize);
+    // A longer part keeps its length; the fields all lie in its first kFieldsEnd bytes.
+    platform::ByteBuffer fresh(std::max(kBlockSize, block.size()));
     std::copy(block.data(), block.data() + block.size(), fresh.data());
     DATA = std::move(fresh);
     return true;

@@ -25,7 +25,7 @@ public:
 
     FM_Class();
 
-    // The layer's FM data block: always kBlockSize bytes.
+    // The layer's FM data block: kBlockSize bytes, or the length of a longer part received.
     platform::ByteBuffer DATA;
 
     // ---- Offsets ----------------------------------------------------------------------------
@@ -116,8 +116,9 @@ public:
     // Runs the rule for all six operators of the layer (before the page shows it).
     void ApplyModeRules(Int layer);
 
-    // A received FM part: kept when it holds kFieldsEnd to kBlockSize bytes (a shorter one is
-    // padded with zeros to the block), refused otherwise with nothing changed. True when kept.
+    // A received FM part: kept when it holds at least kFieldsEnd bytes (one shorter than the
+    // block is padded with zeros to it, a longer one keeps its length), refused otherwise with
+    // nothing changed. True when kept.
     bool ApplyData(Int layer, const platform::ByteBuffer& block);
 
     // ---- Builders of the FM page controls (FM_Module::QVR_FM / QVR_LFM) -----------------------

@@ -3,7 +3,11 @@
 
 #include "controls/EnvFMClass.h"
 
+#include <QFontMetrics>
+
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using namespace controltest;
 
@@ -135,6 +139,38 @@ TEST_F(FMEnvelope, ReadoutWhileHeld)
     release(&env, handle(1));
     env.Paint_Me(false);
     EXPECT_EQ(lighterPixels(released), 0);
+}
+
+TEST_F(FMEnvelope, ReadoutIsInTheDefaultFontAtNinePixels)
+{
+    env.SetValueX(1, 40);
+    env.SetValueY(1, 75);
+    env.Paint_Me(false);
+    const QImage released = env.picture().copy();
+    press(&env, handle(1));
+    ASSERT_TRUE(env.Down);
+    env.Paint_Me(false);
+    // The columns the white readout lightens, beside and above the held point.
+    const QImage& pic = env.picture();
+    int first = -1, last = -1;
+    const int base = std::max(15, int(env.YY[1]));
+    for (int x = 0; x < pic.width(); ++x)
+        for (int y = base - 10; y <= base + 2; ++y)
+            if (qGray(pic.pixel(x, y)) > qGray(released.pixel(x, y)) + 60) {
+                if (first < 0)
+                    first = x;
+                last = x;
+            }
+    const QString text = "R: 40 , L: 75";
+    QFont shown;
+    shown.setPixelSize(9);
+    QFont arial("Arial");
+    arial.setPixelSize(9);
+    const int width = QFontMetrics(shown).horizontalAdvance(text);
+    ASSERT_GE(first, 0) << "no readout drawn";
+    EXPECT_NEAR(first, int(env.XX[1]) + 5, 2);
+    EXPECT_NEAR(last - first + 1, width, 3) << "Arial would be " << QFontMetrics(arial).horizontalAdvance(text);
+    release(&env, handle(1));
 }
 
 } // namespace

@@ -338,6 +338,27 @@ TEST_F(FMData, ReceivedPartsAndTheShownLayer)
     EXPECT_EQ(fm().DATA.byte(11), 0);
 }
 
+TEST_F(FMData, AReceivedPartIsKeptFromTheLastFieldOnWithItsOwnLengthAboveTheBlock)
+{
+    struct Size {
+        std::size_t received, kept; // kept 0: refused
+    };
+    for (const Size& c : {Size{99, 0}, Size{1053, 0}, Size{1054, FM_Class::kBlockSize},
+                          Size{FM_Class::kBlockSize, FM_Class::kBlockSize}, Size{2400, 2400}}) {
+        SCOPED_TRACE(c.received);
+        FM_Class fm;
+        fm.DATA.setByte(11, 5);
+        platform::ByteBuffer part(c.received);
+        part.setByte(11, 7);
+        part.setByte(c.received - 1, 9);
+        EXPECT_EQ(fm.ApplyData(1, part), c.kept != 0);
+        EXPECT_EQ(fm.DATA.size(), c.kept != 0 ? c.kept : FM_Class::kBlockSize);
+        EXPECT_EQ(fm.DATA.byte(11), c.kept != 0 ? 7 : 5);
+        if (c.kept != 0)
+            EXPECT_EQ(fm.DATA.byte(c.received - 1), 9);
+    }
+}
+
 TEST_F(FMData, LayersFromEightUpHaveNoFMData)
 {
     FM_Module::Initialize_FM();

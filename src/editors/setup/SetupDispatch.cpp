@@ -103,6 +103,8 @@ void riff(QvrVirPRGCont& control, Int zone, Int param, Int value)
             Change_Riff_Start(zone, parts[0], parts[1], parts[2]);
         else
             Change_Riff_Stop(zone, parts[0], parts[1], parts[2]);
+        // A moved start or stop is an edit of the multi like any other: marked, so closing or
+        // quitting asks to keep it instead of dropping it unasked.
         markChanged();
         return;
     }

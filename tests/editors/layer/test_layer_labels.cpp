@@ -13,6 +13,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/VP_Module.h"
 #include "model/PlatformValueTexts.h"
+#include "model/Alg_Fun_Module.h"
 
 #include <gtest/gtest.h>
 
@@ -250,4 +251,23 @@ TEST_F(LayerLabels, ControlsGetTheirTextsThroughTheInstalledProvider)
     EXPECT_EQ(controls::labels().Let_PrgCommon_Label(0, 401, 11), "B");
     controls::setLabelProvider(nullptr);
     EXPECT_EQ(controls::labels().Let_Layer_Label(0, 0, 99, 4), "4");
+}
+
+TEST_F(LayerLabels, ADspBlockFieldWithoutAUnitHasNoText)
+{
+    controls::setLabelProvider(std::make_shared<EditorLabels>());
+    const AlgFunctionTables::BlockTables kept = Alg_Fun_Module::Tables;
+    Alg_Fun_Module::Tables = {};
+    Alg_Fun_Module::Tables.DSPType[1][1] = "st";
+    struct Text {
+        Int block, field, value;
+        std::string text;
+    };
+    // Block 0 holds no function: coarse, key tracking, pad and output have no unit and no text.
+    for (const Text& c : {Text{0, 0, 64, ""}, Text{0, 2, 10, ""}, Text{0, 10, 2, ""}, Text{0, 13, 5, ""},
+                          Text{0, 4, 0, "OFF"}, Text{1, 0, -12, "-12 ST"}, Text{1, 1, 3, ""}})
+        EXPECT_EQ(controls::labels().Let_AlgMod_Label(c.block, c.field, c.value), c.text)
+            << c.block << " " << c.field << " " << c.value;
+    Alg_Fun_Module::Tables = kept;
+    controls::setLabelProvider(nullptr);
 }

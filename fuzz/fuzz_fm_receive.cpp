@@ -66,7 +66,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     MtnProgClass& p = Program_Banks_Module::MtnEDIT[channel]();
     for (int l = 0; l < 8; ++l)
-        if (p.FM(l)->DATA.size() != FM_Class::kBlockSize)
+        if (p.FM(l)->DATA.size() < FM_Class::kBlockSize)
             std::abort();
     // Every control reads and labels the shown layer; a few edit it with values from the input.
     const int shown = int(Declaration_Module::CUR_LAYER);

@@ -64,6 +64,7 @@ namespace {
     h.selectMulti = [](Int id) { return TMAIN_Module::Select_Setup(id); };
     h.writeStoredMulti = [](Int number) { Win_Manage_Module::Editor_ROM_Functions(155, 3, number); };
     h.selectChannel = [](Int channel) { TMAIN_Module::Select_ProgramChannel(channel); };
+    h.pressChannelButton = [](Int channel) { CommandModule::Select_ProgramChannel(channel); };
     h.editMultiChanged = [] {
         TMAIN::ifOpen([](TMAIN& main) {
             if (main.BankCnt->ZoneArr->isVisible())

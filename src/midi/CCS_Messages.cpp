@@ -43,6 +43,10 @@ bool Send_NRPN_CCS(Int channel, Int param, Int lane, Int value)
     const Int v = value + 8192 + (param == 27 ? 1 : 0);
     if (v < 0 || v > 16383)
         return false;
+    // The message goes on the channel whose sequencer was edited (in multi mode that channel is
+    // the zone), not on whichever channel is current: an edit stored for another channel would
+    // otherwise change the current channel's sequencer on the instrument, and the edited one's
+    // would never get it.
     const Int zone = Win_Manage_Module::Mtn_Mode == 1 ? channel : 0;
     return NRPN_Module::Send_NRPN_Part(channel, 1, zone, a[0], a[1], a[2], v / 128, v % 128);
 }

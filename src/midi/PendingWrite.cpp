@@ -8,8 +8,8 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
-#include "model/ObjProgramClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -139,20 +139,24 @@ bool takeAcknowledgement(Int type, Int id)
             edit->UnsavedEdits = false;
             edit->Rename(writtenName(w.name));
         }
-        Master_Module::COM_ChangeProgram(w.channel, w.id);
-        // The channel's display shows the program under its new ID before the read back is in.
-        if (edit)
-            edit->Display_Name(w.channel);
-        // The instrument stores what the channel held: the store holds it under the ID until the
-        // read back brings the instrument's own copy (unplugged meanwhile, the lists still name
-        // the program the slot holds).
-        if (edit && edit->holdsProgram() && Declaration_Module::MtnOBJ &&
-            w.id < StoreArray<ObjProgramClass>::size()) {
+        // The instrument confirmed it: the store holds what the channel held under the ID until
+        // the read back brings the instrument's own copy, so whatever names that ID meanwhile
+        // (the channel list that follows the change of program; the lists after an unplug)
+        // names the written program.
+        const bool stored = edit && edit->holdsProgram() && Declaration_Module::MtnOBJ && w.id >= 0 &&
+                            w.id < StoreArray<ObjProgramClass>::size();
+        if (stored)
             Declaration_Module::MtnOBJ->Program[w.id].CopyFrom(edit->Render_Obj());
+        g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
+        Master_Module::COM_ChangeProgram(w.channel, w.id);
+        // The channel's windows (its display, its button, Program Common) show the program under
+        // its new ID and name before the read back is in.
+        if (edit)
+            edit->Display_Common(w.channel);
+        if (stored) {
             StoredProgramViews::current()->redrawProgramGrid();
             TransferHooks::listChanged(ObjProgramClass::kKind.typeCode);
         }
-        g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)
             programWritten(w.channel, w.id);

@@ -24,6 +24,13 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "controls/QvrGridControl.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/SetupArrangeClass.h"
 
 #include <gtest/gtest.h>
 
@@ -367,4 +374,51 @@ TEST_F(MainWindowDisplay, AStoredProgramsCommonReplyRepaintsTheListAndShowsTheCu
     ASSERT_TRUE(testsupport::settle());
     EXPECT_GT(paints.paints, 0);
     EXPECT_EQ(bank->LCD_prg->Caption[0], "");
+}
+
+// What the editor shows without asking the instrument reaches the main window too: the setup
+// selector's summary request first fills the zone strip from the stored multi, the arrangement's
+// re-read of an object refills it from the edited setup, and a stored multi queued for the
+// instrument redraws the multi list.
+TEST_F(MainWindowDisplay, StoredMultisAndTheEditedSetupFillTheZoneStripAndRedrawTheMultiList)
+{
+    ctl::click(*bank->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneArrayCont& strip = *bank->ZoneArr;
+    const std::array<int64_t, 5> stale{0, 1, 50, 60, 3};
+    auto staleStrip = [&](int rows) { strip.ArrZones(rows, [&](int64_t) { return stale; }); };
+
+    // Stored multi 9 of two zones.
+    platform::ByteBuffer image(462 + 2 * 261);
+    image.setByte(23, 3);
+    image.setByte(24, 12);
+    image.setByte(67, 2);
+    ObjMultiClass& stored = D::MtnOBJ->Multi[9];
+    stored.CopyFrom(image);
+    staleStrip(16);
+    DumpReq_Module::ASK_SUMMARY_SETUP(9);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(!strip.ZoneSum(i)->isHidden(), i < 2) << "stored multi, row " << i;
+    for (int z = 0; z < 2; ++z) {
+        EXPECT_EQ(strip.ZoneSum(z)->KeyL, stored.ZoneSumValues(z)[2]) << "stored multi, zone " << z;
+        EXPECT_EQ(strip.ZoneSum(z)->KeyR, stored.ZoneSumValues(z)[3]) << "stored multi, zone " << z;
+    }
+
+    MultiClass& edited = Program_Banks_Module::MtnSET();
+    const int editedRows = int(std::clamp<int64_t>(edited.read_ZONE_COUNT(), 0, 16));
+    staleStrip(editedRows == 16 ? 0 : 16);
+    SetupArrangeClass::ReloadObj(ObjProgramClass::kKind.typeCode, 1);
+    EXPECT_EQ(strip.shownRows(), editedRows) << "edited setup";
+    if (editedRows > 0)
+        EXPECT_EQ(strip.ZoneSum(0)->KeyL, edited.ZoneSumValues(0)[2]) << "edited setup";
+
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::PaintCounter paints;
+    bank->SpGrid->installEventFilter(&paints);
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    stored.Spool_Object(9, true); // the store holds it already: nothing queued, the list redrawn
+    EXPECT_EQ(Write_Module::SendSpool->Count(), 0u);
+    Write_Module::SendSpool.reset();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_GT(paints.paints, 0) << "the multi list redraws";
 }

@@ -47,6 +47,9 @@
 #include "support/WindowTruth.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QMenu>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -474,3 +477,46 @@ TEST_F(TheArpeggiatorWindow, OpenBesideTheMultiWindowLeavesTheZoneStripTrue)
 }
 
 } // namespace
+
+// ---- A program written on the instrument ------------------------------------------------------------
+
+class AProgramWritten : public RandomMusicianJourney {};
+
+// On the instrument, Program Common's Write, a name typed and Write: once the instrument has
+// stored it, channel 1's button in the channel bar names the written program under its new ID,
+// as the main display and the edit buffer do (the bar's caption comes with the instrument's
+// channel list, which names the program from the store).
+TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    bool written = false;
+    std::function<void()> writeWhenShown = [&] {
+        WritePRG* d = WritePRG::existing();
+        if (!d || !d->isVisible()) {
+            QTimer::singleShot(5, writeWhenShown);
+            return;
+        }
+        d->NameText->setText("Night Organ");
+        ctl::click(*d->WriteB, 10, 10);
+        written = true;
+    };
+    QTimer::singleShot(0, writeWhenShown);
+    Button_Class& write = *PrgCOMM::instance().ButC(5);
+    ctl::click(write, write.width() / 2, write.height() / 2);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return written; }));
+    const int64_t id = D::CUR_Prg[0];
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::CUR_Prg[0] != 1 && editor.sim().objects.count({2, int(D::CUR_Prg[0])}); }));
+    ASSERT_TRUE(testsupport::settle());
+    (void)id;
+    const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    EXPECT_EQ(edit.ProgramName(), "Night Organ");
+    EXPECT_FALSE(edit.UnsavedEdits);
+    const std::string& caption = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0)->Caption();
+    EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
+    EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}

@@ -67,7 +67,7 @@ const Found kFound[] = {
     // buffer held the instrument's Init Program, the edit gone unasked.
     {"AnEditKeptThroughMultiModeAndAWriteCancelled", true,
      {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
-      "pick from the librarian: 2 | Write"}},
+      "pick from the librarian: 2 1 | Write"}},
     // Off line, Duplicate Zone told the channel mixer that channel 2 plays ID 0 (the new zone's
     // empty entry) while its buffer kept Init Program; back in program mode mixer strip 2 still
     // said 0 "".
@@ -111,7 +111,7 @@ const Found kFound[] = {
     // instrument's another; the buffer's edit then went by the write dialog's request.
     {"ADuplicatedZonesPlaceAndAWriteCancelled", true,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch mode:", "EDIT:", "duplicate a zone:",
-      "open a window: 1", "drag Pan 1:", "pick on the zone display: 2 | Write"}},
+      "open a window: 1", "drag Pan 1:", "pick on the zone display: 2 1 | Write"}},
     // In multi mode, the arpeggiator window opened from Program Common on zone 7, then zone row
     // 1: the window went on showing zone 7's arpeggiator.
     {"ArpeggiatorWindowFollowsTheZone", true,
@@ -124,6 +124,11 @@ const Found kFound[] = {
     {"ZoneStripBesideTheArpeggiatorWindow", true,
      {"switch mode:", "EDIT:", "open a window: 4", "pick from the librarian: 1", "open a window: 0",
       "open a part of the program: 0"}},
+    // On the instrument, Program Common's Write, a name typed and Write: the channel bar's button
+    // said "01:  4096   " and Program Common "1   Init Program" over the written "Musician 24"
+    // (mended: the confirmed write is stored under its ID and the channel's windows show it;
+    // AProgramWritten.ShowsUnderItsNameOnTheChannelButton).
+    {"AProgramWrittenFromProgramCommon", true, {"open a window: 0", "a Program Common button: 5 0 0 24"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

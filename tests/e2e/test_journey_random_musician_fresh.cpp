@@ -5,7 +5,8 @@
 // the instrument plays what the windows say and that no edit went unasked. A failure prints its
 // seed, its actions and its recorded steps (which a found case keeps, see
 // test_journey_random_musician_found). VORLAN_MUSICIAN_SEED=n plays seed n in every case,
-// VORLAN_MUSICIAN_ACTIONS=n that many actions; VORLAN_MUSICIAN_ALL_ON=1 plays also the actions
+// VORLAN_MUSICIAN_ACTIONS=n that many actions, VORLAN_MUSICIAN_STEPS=file the recorded steps
+// a failure printed (pasted into the file as they stand); VORLAN_MUSICIAN_ALL_ON=1 plays also the actions
 // left out while the fault they meet waits on its mend (VORLAN_MUSICIAN_SWITCH=name one of them).
 #include "support/MusicianStage.h"
 #include "support/RandomMusician.h"
@@ -14,6 +15,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -32,14 +36,25 @@ protected:
         // Said before it plays, so a run that crashes names its seed too.
         std::fprintf(stderr, "random musician: seed %u, %s\n", seed, onInstrument ? "on the instrument" : "off line");
         RecordProperty("seed", std::to_string(seed));
-        start(onInstrument);
+        start(onInstrument, /*varied=*/true);
         ASSERT_FALSE(HasFatalFailure());
         const char* allOn = std::getenv("VORLAN_MUSICIAN_ALL_ON");
         const char* one = std::getenv("VORLAN_MUSICIAN_SWITCH");
         RandomMusician musician(editor, onInstrument, seed,
                                 allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
                                                        : testsupport::MusicianSwitches::plus(one ? one : ""));
-        const std::string failure = musician.play(RandomMusician::actionCount(actions));
+        // VORLAN_MUSICIAN_STEPS=file replays the recorded steps a failure printed (one a line).
+        std::vector<std::string> steps;
+        if (const char* file = std::getenv("VORLAN_MUSICIAN_STEPS"); file && *file) {
+            std::ifstream in(file);
+            for (std::string line; std::getline(in, line);) {
+                const auto a = line.find('"'), b = line.rfind('"');
+                if (a != std::string::npos && b > a)
+                    steps.push_back(line.substr(a + 1, b - a - 1));
+            }
+            ASSERT_FALSE(steps.empty()) << "no recorded steps in " << file;
+        }
+        const std::string failure = steps.empty() ? musician.play(RandomMusician::actionCount(actions)) : musician.replay(steps);
         EXPECT_TRUE(failure.empty()) << failure;
         EXPECT_FALSE(musician.recorded().empty()) << "seed " << seed << " played no action";
     }

@@ -12,6 +12,8 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"
+#include "model/ProgramSelection.h"
+#include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/Win_Manage_Module.h"
 #include "support/TestEnvironment.h"
@@ -59,22 +61,60 @@ void describeProgram2()
     stored.CopyFrom(program.Render_Obj());
     ASSERT_TRUE(stored.OK());
 }
+// Programs 10-12: copies of 1-3 under other names, with another pitch bend range (and Pan 1 of
+// the standard program's layer 1 elsewhere), so each shows otherwise in the windows.
+void addVariedPrograms()
+{
+    struct Variant {
+        int from, id;
+        const char* name;
+        Int bend;
+        Int pan;
+    };
+    static const Variant variants[] = {{1, 10, "Warm Pad", 5, 24}, {2, 11, "Glass Bell", 7, 0}, {3, 12, "Chapel Organ", 3, 0}};
+    for (const Variant& v : variants) {
+        const ObjProgramClass& from = D::MtnOBJ->Program[std::size_t(v.from)];
+        ASSERT_TRUE(from.OK());
+        MtnProgClass program;
+        program.CopyFrom_Obj(from);
+        program.Rename(v.name);
+        program.Store_CommonParameter(37, v.bend);
+        if (v.pan != 0 && program.ProgramLayerNo > 0 && !program.Zuvon && !program.is_FML(0))
+            program.Store_LayerParameter(0, 79, v.pan);
+        ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(v.id)];
+        stored.CopyFrom(program.Render_Obj());
+        ASSERT_TRUE(stored.OK()) << v.name;
+    }
+}
 } // namespace
 
-void MusicianStage::start(bool onInstrument)
+const std::vector<int>& MusicianStage::variedPrograms()
+{
+    static const std::vector<int> programs{1, 2, 3, 10, 11, 12};
+    return programs;
+}
+
+void MusicianStage::start(bool onInstrument, bool varied)
 {
     if (onInstrument) {
         D::CUR_CHANNEL = 0;
         D::CUR_LAYER = 0;
         editor.start();
         describeProgram2();
+        if (varied)
+            addVariedPrograms();
         ASSERT_FALSE(HasFatalFailure());
         // The instrument holds the editor's stored programs, plays the editor's first program
-        // on every channel and takes program dumps into its edit buffers.
-        for (const int id : {1, 2, 3})
-            editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
-        for (int ch = 0; ch < 16; ++ch)
-            editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
+        // on every channel (a varied stage: each channel its own) and takes program dumps into
+        // its edit buffers.
+        for (const int id : {1, 2, 3, 10, 11, 12})
+            if (D::MtnOBJ->Program[std::size_t(id)].OK())
+                editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+        for (int ch = 0; ch < 16; ++ch) {
+            const int id = varied ? variedPrograms()[std::size_t(ch) % variedPrograms().size()]
+                                  : int(D::CUR_Prg[std::size_t(ch)]);
+            editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+        }
         editor.sim().addHandler(makeProgramDumpHandler());
         // Each channel's arpeggiator and pads, told apart by their values (the arpeggiator's
         // mode, play order and latch; every pads setting), so a window left on another
@@ -103,7 +143,22 @@ void MusicianStage::start(bool onInstrument)
     } else {
         ASSERT_TRUE(editor.startOffLine());
         describeProgram2();
+        if (varied)
+            addVariedPrograms();
         ASSERT_FALSE(HasFatalFailure());
+    }
+    // The editor's channels hold what they play (on the instrument its channel list named them).
+    if (varied) {
+        ASSERT_TRUE(settle());
+        for (int ch = 0; ch < 16; ++ch) {
+            const int id = variedPrograms()[std::size_t(ch) % variedPrograms().size()];
+            const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]();
+            if (D::CUR_Prg[std::size_t(ch)] == id && buffer.ProgramName() == D::MtnOBJ->Program[std::size_t(id)].Name())
+                continue;
+            D::CUR_Prg[std::size_t(ch)] = id;
+            D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
+        }
+        ProgramSelection::currentChannelShown();
     }
     Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
     BankCont& bank = *TMAIN::instance().BankCnt;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace testsupport {
 
@@ -22,8 +23,12 @@ protected:
     static std::string nameOf(const platform::ByteBuffer& image);
     static int64_t panOf(const platform::ByteBuffer& image);
     // The editor started (off line, or on the instrument and identified), the main window on All
-    // Programs, no message shown yet.
-    void start(bool onInstrument);
+    // Programs, no message shown yet. Varied: the store holds three more programs (10-12, each
+    // another name and other values of 1-3's), and the channels play 1, 2, 3, 10, 11, 12 in turn
+    // (channel 1 program 1), so a window left on another channel shows another program.
+    void start(bool onInstrument, bool varied = false);
+    // The programs a varied stage's channels play, channel 1's first.
+    static const std::vector<int>& variedPrograms();
     void TearDown() override;
 
     EditorOnSimulator editor;

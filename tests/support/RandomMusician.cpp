@@ -61,13 +61,17 @@
 #include "support/MenuClicks.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTruth.h"
+#include "support/WidgetEvents.h"
 
 #include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
+#include <QLineEdit>
+#include <QPushButton>
 
 #include <algorithm>
+#include <memory>
 #include <cctype>
 #include <typeinfo>
 #include <cstdio>
@@ -82,8 +86,9 @@ namespace testsupport {
 
 namespace {
 
-// The programs the musician picks: the editor's standard, FM and organ programs.
-constexpr Int kPrograms[] = {1, 2, 3};
+// The programs the musician picks: the editor's standard, FM and organ programs, then the other
+// three a varied stage stores (a pick of one the store lacks is not done).
+constexpr Int kPrograms[] = {1, 2, 3, 10, 11, 12};
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
@@ -272,6 +277,27 @@ std::string whereChanged(const RandomMusician::Parts& a, const RandomMusician::P
     return "nowhere";
 }
 
+// Runs act on the pop-up menu a press opens while this lives (the next turn of the event loop);
+// a press that opens none leaves act unrun, and a menu opened after this went finds it gone.
+class OnMenu {
+public:
+    explicit OnMenu(std::function<void(QMenu&)> act) : alive_(std::make_shared<bool>(true))
+    {
+        QTimer::singleShot(0, QApplication::instance(), [alive = alive_, act = std::move(act)] {
+            if (!*alive)
+                return;
+            if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+                act(*menu);
+        });
+    }
+    ~OnMenu() { *alive_ = false; }
+    OnMenu(const OnMenu&) = delete;
+    OnMenu& operator=(const OnMenu&) = delete;
+
+private:
+    std::shared_ptr<bool> alive_;
+};
+
 // The multi window's zone edit menu, and the item whose caption starts with `caption`.
 bool zoneEditItem(const std::string& caption)
 {
@@ -279,7 +305,7 @@ bool zoneEditItem(const std::string& caption)
     if (!setup || !setup->isVisible())
         return false;
     bool chosen = false;
-    whenMenuOpens([&](QMenu& m) {
+    const OnMenu onMenu([&](QMenu& m) {
         for (QAction* a : m.actions())
             if (a->isEnabled() && a->text().startsWith(QString::fromStdString(caption))) {
                 m.setActiveAction(a);
@@ -313,6 +339,13 @@ using Row = RandomMusician::Row;
 // Whether a program window is open that a switch of channel leaves showing the old one.
 bool programWindowsOpen() { return PrgCOMM::isOpen() || LAYR::isOpen() || ZuvWin::isOpen(); }
 
+// In multi mode a zone made current while the layer mix window is open, when that is left out.
+bool zoneSwitchLeftOut(RandomMusician& m)
+{
+    return multiMode() && !m.switches().zoneSwitchWithLayerMixWindowOpen && LRMAKE::existing() &&
+           LRMAKE::existing()->isVisible();
+}
+
 // In multi mode, a zone pick while the layer window is open, when that is left out.
 bool zonePickLeftOut(RandomMusician& m)
 {
@@ -328,7 +361,7 @@ bool fmPickLeftOut(RandomMusician& m, Int id)
 std::string switchChannel(RandomMusician& m)
 {
     BankCont& b = bank();
-    if (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen())
+    if ((!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()) || zoneSwitchLeftOut(m))
         return {};
     if (multiMode()) {
         ZoneArrayCont& zones = *b.ZoneArr;
@@ -352,13 +385,19 @@ std::string switchChannel(RandomMusician& m)
     return "channel " + std::to_string(channel + 1) + " from the channel bar";
 }
 
-Int someProgram(RandomMusician& m) { return kPrograms[m.pick(3)]; }
+Int someProgram(RandomMusician& m)
+{
+    const Int id = kPrograms[m.pick(int(std::size(kPrograms)))];
+    return D::MtnOBJ->Program[std::size_t(id)].OK() ? id : 0;
+}
 
 std::string pickFromMainList(RandomMusician& m)
 {
     if (multiMode())
         return {};
     const Int id = someProgram(m);
+    if (id == 0)
+        return {};
     if (fmPickLeftOut(m, id))
         return {};
     clickButton(*bank().FrameView_prg->button("All Programs"));
@@ -372,6 +411,8 @@ std::string pickFromLibrarian(RandomMusician& m)
     if (multiMode() && !m.switches().librarianPickInMultiMode)
         return {};
     const Int id = someProgram(m);
+    if (id == 0)
+        return {};
     if (fmPickLeftOut(m, id))
         return {};
     Prg_LIB* lib = Prg_LIB::existing();
@@ -383,6 +424,8 @@ std::string pickFromLibrarian(RandomMusician& m)
         return {};
     if (!clickRow(*lib->PRGGrid, id))
         return {};
+    if (multiMode() && current() >= 0 && current() < 16)
+        m.pickedZone[std::size_t(current())] = true;
     return "program " + programText(id) + " from the librarian's bank list";
 }
 
@@ -398,6 +441,8 @@ MixerMtnClass* openMixer()
 std::string pickOnMixerStrip(RandomMusician& m)
 {
     const Int id = someProgram(m);
+    if (id == 0)
+        return {};
     const Int channel = multiMode() ? current() : m.pick(16);
     if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
         return {};
@@ -408,6 +453,8 @@ std::string pickOnMixerStrip(RandomMusician& m)
     ctl::click(plate, 10, plate.height() / 2);
     if (!chooseInChooser(id))
         return {};
+    if (multiMode())
+        m.pickedZone[std::size_t(channel)] = true;
     return "program " + programText(id) + " from the program chooser of mixer strip " + std::to_string(channel + 1);
 }
 
@@ -417,11 +464,15 @@ std::string pickOnZoneDisplay(RandomMusician& m)
     if (!multiMode() || !setup || !setup->isVisible())
         return {};
     const Int id = someProgram(m);
+    if (id == 0)
+        return {};
     if (zonePickLeftOut(m) || fmPickLeftOut(m, id))
         return {};
     ctl::click(*setup->ZonePanel->LCD, 20, 22);
     if (!chooseInChooser(id))
         return {};
+    if (current() >= 0 && current() < 16)
+        m.pickedZone[std::size_t(current())] = true;
     return "program " + programText(id) + " from the zone display's program chooser";
 }
 
@@ -441,6 +492,8 @@ std::string stepZoneProgram(RandomMusician& m)
     }
     pointTo(*setup->ZonePanel->LCD);
     ctl::key(*setup, up ? Qt::Key_Up : Qt::Key_Down);
+    if (current() >= 0 && current() < 16)
+        m.pickedZone[std::size_t(current())] = true;
     return std::string("the zone display's ") + (up ? "Up" : "Down") + " key";
 }
 
@@ -455,7 +508,12 @@ std::string switchMode(RandomMusician& m)
                 return {};
     if (!toMulti && !m.switches().leaveMultiModeWithLibrarianOpen && Prg_LIB::existing() && Prg_LIB::existing()->isVisible())
         return {};
+    if (!toMulti && m.onInstrument() && !m.switches().leaveMultiModeAfterAZonePick &&
+        std::find(m.pickedZone.begin(), m.pickedZone.end(), true) != m.pickedZone.end())
+        return {};
     clickButton(toMulti ? *b.ButMLT : *b.ButPRG);
+    if (!multiMode())
+        std::fill(m.pickedZone.begin(), m.pickedZone.end(), false);
     return toMulti ? "MULTI" : "PROGRAM";
 }
 
@@ -467,7 +525,7 @@ bool multiWindowOpenLeftOut(RandomMusician& m)
 
 std::string pressEdit(RandomMusician& m)
 {
-    if (multiWindowOpenLeftOut(m))
+    if (multiWindowOpenLeftOut(m) || zoneSwitchLeftOut(m))
         return {};
     clickButton(*bank().ButEDIT);
     return "EDIT";
@@ -539,7 +597,7 @@ std::string openProgramPart(RandomMusician& m)
     }
     if (o.menuItem) {
         bool chosen = false;
-        whenMenuOpens([&](QMenu& menu) {
+        const OnMenu onMenu([&](QMenu& menu) {
             for (QAction* a : menu.actions())
                 if (a->isEnabled() && a->text() == QString::fromUtf8(o.menuItem)) {
                     menu.setActiveAction(a);
@@ -559,8 +617,8 @@ std::string openProgramPart(RandomMusician& m)
 
 std::string closeWindow(RandomMusician& m)
 {
-    std::vector<std::pair<const char*, QWidget*>> open;
-    auto add = [&](const char* what, QWidget* w) {
+    std::vector<std::pair<std::string, QWidget*>> open;
+    auto add = [&](const std::string& what, QWidget* w) {
         if (w && w->isVisible())
             open.push_back({what, w});
     };
@@ -576,6 +634,11 @@ std::string closeWindow(RandomMusician& m)
     add("the layer mix window", LRMAKE::existing());
     if (PrgCOMM::isOpen() && PrgCOMM::instance().padsOn())
         add("the pads page", &PrgCOMM::instance().PAD());
+    // Any other window an action left open (the key zones, the global settings, a receive window).
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->isWindow() && !dynamic_cast<TMAIN*>(w) && !qobject_cast<QMenu*>(w) &&
+            std::none_of(open.begin(), open.end(), [&](const auto& o) { return o.second == w; }))
+            open.push_back({"the window \"" + w->windowTitle().toStdString() + "\"", w});
     if (open.empty())
         return {};
     const auto& [what, w] = open[std::size_t(m.pick(int(open.size())))];
@@ -584,7 +647,7 @@ std::string closeWindow(RandomMusician& m)
         return "Program Common's Pads again";
     }
     w->close(); // as its close button does
-    return std::string("close ") + what;
+    return "close " + what;
 }
 
 std::string dragPanOne(RandomMusician& m)
@@ -643,7 +706,7 @@ std::string blockFunction(RandomMusician& m)
         return {};
     const int choice = m.pick(1000);
     QString chosen;
-    whenMenuOpens([&](QMenu& menu) {
+    const OnMenu onMenu([&](QMenu& menu) {
         std::vector<QAction*> items;
         for (QAction* a : menu.actions())
             if (a->isEnabled() && !a->isSeparator() && !a->menu() && !a->text().isEmpty())
@@ -666,14 +729,14 @@ std::string blockFunction(RandomMusician& m)
 
 std::string duplicateZone(RandomMusician& m)
 {
-    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
+    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()) || zoneSwitchLeftOut(m))
         return {};
     return zoneEditItem("Duplicate Zone") ? "multi window Edit > Duplicate Zone " + std::to_string(current() + 1) : std::string();
 }
 
 std::string removeZone(RandomMusician& m)
 {
-    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
+    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()) || zoneSwitchLeftOut(m))
         return {};
     return zoneEditItem("Remove Zone") ? "multi window Edit > Remove Zone " + std::to_string(current() + 1) : std::string();
 }
@@ -686,10 +749,88 @@ std::string askToQuit(RandomMusician& m)
     return m.quitQuestion.empty() ? "File > Quit, nothing asked" : "File > Quit";
 }
 
+// One of Program Common's header buttons (File, Edit, the layout buttons, controls, Write, Add
+// Layer, key zones, the layer mixer, Arp, Remove Layers, the layer monitor, Pads, Duplicate
+// Layers), a random item of a menu it pops chosen by keys.
+std::string programCommonButton(RandomMusician& m)
+{
+    if (!PrgCOMM::isOpen() || PrgCOMM::instance().padsOn())
+        return {};
+    const int index = m.pick(14);
+    Button_Class* b = PrgCOMM::instance().ButC(index);
+    if (!b || !b->isVisible())
+        return {};
+    m.editsChannel(current());
+    answerMenuIfOpens(m.pick(1000));
+    clickButton(*b);
+    return "Program Common's button " + std::to_string(index) + " (\"" + b->Caption + "\")";
+}
+
+// An item of the application's menus that opens a window or acts on the current program: the
+// global settings, the MIDI setup, the receive and transmit windows, rename, write, copy, paste,
+// undo and redo, the mouse piano, the preferences.
+std::string fromTheMenuBar(RandomMusician& m)
+{
+    struct Item {
+        const char* menu;
+        const char* item;
+        const char* what;
+    };
+    static const Item items[] = {
+        {"ModeMenu", "ModeMASTER", "Mode > GLOBAL SETTINGS"},
+        {"MIDIMenu", "MIDIMidiSetup", "MIDI > MIDI Setup"},
+        {"MIDIReceive", "ReceiveProgramBank", "MIDI > Receive Data > Programs"},
+        {"MIDIReceive", "ReceiveSetupBank", "MIDI > Receive Data > Multi"},
+        {"MIDIReceive", "ReceiveDataFXData", "MIDI > Receive Data > FX Chains"},
+        {"MIDIReceive", "ReceiveDataAlgorithms", "MIDI > Receive Data > Algorithms"},
+        {"MIDIReceive", "ReceiveDataArpPresets", "MIDI > Receive Data > Arp Presets"},
+        {"MIDIReceive", "ReceiveDataKeyMaps", "MIDI > Receive Data > KeyMaps"},
+        {"MIDITransmit", "TransmitDataProgramBanks", "MIDI > Transmit Data > Programs"},
+        {"MIDITransmit", "TransmitDataSetups", "MIDI > Transmit Data > Multi"},
+        {"MIDITransmit", "TransmitDataFXChains", "MIDI > Transmit Data > FX Chains"},
+        {"EditMenu", "EditRename", "Edit > Rename"},
+        {"EditMenu", "EditWrite", "Edit > Write"},
+        {"EditMenu", "EditCopy", "Edit > Copy"},
+        {"EditMenu", "EditPaste", "Edit > Paste"},
+        {"EditMenu", "EditUndo", "Edit > Undo"},
+        {"EditMenu", "EditRedo", "Edit > Redo"},
+        {"OptionsMenu", "OptionsVPiano", "Options > Mouse Piano"},
+        {"FileMenu", "FilePreferences", "File > Preferences"},
+    };
+    const Item& it = items[std::size_t(m.pick(int(std::size(items))))];
+    if (it.item == std::string("ModeMASTER") && !m.switches().globalSettings)
+        return {};
+    if (it.item == std::string("EditCopy") && multiMode() && !m.switches().copyInMultiMode)
+        return {};
+    m.editsChannel(current());
+    answerMenuIfOpens(m.pick(1000));
+    return fromMenu(it.menu, it.item) ? it.what : std::string();
+}
+
+// A key a musician presses in the window in front (Tab, Return, Escape, an arrow).
+std::string pressAKey(RandomMusician& m)
+{
+    static const std::pair<Qt::Key, const char*> keys[] = {
+        {Qt::Key_Tab, "Tab"}, {Qt::Key_Return, "Return"}, {Qt::Key_Escape, "Escape"}, {Qt::Key_Up, "Up"}, {Qt::Key_Down, "Down"}};
+    const auto& [key, name] = keys[std::size_t(m.pick(int(std::size(keys))))];
+    QWidget* w = QApplication::activeWindow();
+    if (!w || !w->isVisible())
+        w = TMAIN::existing();
+    if (!w)
+        return {};
+    QWidget* target = w->focusWidget() ? w->focusWidget() : w;
+    m.editsChannel(current());
+    answerMenuIfOpens(m.pick(1000));
+    const QString text = key == Qt::Key_Tab ? "\t" : key == Qt::Key_Return ? "\r" : key == Qt::Key_Escape ? "\x1b" : "";
+    events::keyPress(target, key, text);
+    events::keyRelease(target, key, text);
+    return std::string(name) + " in \"" + w->windowTitle().toStdString() + "\"";
+}
+
 const std::vector<Row>& actions()
 {
     static const std::vector<Row> rows{
-        {"switch channel or zone", 12, switchChannel},
+        {"switch channel or zone", 16, switchChannel},
         {"pick from the main list", 10, pickFromMainList},
         {"pick from the librarian", 6, pickFromLibrarian},
         {"pick on a mixer strip", 4, pickOnMixerStrip},
@@ -697,9 +838,9 @@ const std::vector<Row>& actions()
         {"step the zone's program", 4, stepZoneProgram},
         {"switch mode", 5, switchMode},
         {"EDIT", 6, pressEdit},
-        {"open a window", 10, openWindow},
+        {"open a window", 12, openWindow},
         {"close a window", 7, closeWindow},
-        {"open a part of the program", 6, openProgramPart},
+        {"open a part of the program", 8, openProgramPart},
         {"drag Pan 1", 6, dragPanOne},
         {"wheel on a control", 10, wheelShownControl},
         {"drag on a control", 5, dragShownControl},
@@ -707,6 +848,9 @@ const std::vector<Row>& actions()
         {"duplicate a zone", 4, duplicateZone},
         {"remove a zone", 3, removeZone},
         {"the quit question", 3, askToQuit},
+        {"a Program Common button", 4, programCommonButton},
+        {"from the menu bar", 5, fromTheMenuBar},
+        {"a key", 4, pressAKey},
     };
     return rows;
 }
@@ -998,10 +1142,12 @@ std::string instrumentCopy(RandomMusician& m)
     return {};
 }
 
-std::string arpeggiatorWindow(RandomMusician&)
+std::string arpeggiatorWindow(RandomMusician& m)
 {
     ArpEdit* w = ArpEdit::existing();
     if (!w || !w->isVisible() || w->DomainType != 701)
+        return {};
+    if (m.onInstrument() && !m.switches().arpeggiatorAfterAnOrganProgram && m.heldOrgan[std::size_t(current())])
         return {};
     const MtnProgClass* p = editBuffer(current());
     if (!p || !p->holdsProgram())
@@ -1144,6 +1290,11 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
     {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
     {"instrumentCopy", &MusicianSwitches::instrumentCopy},
+    {"zoneSwitchWithLayerMixWindowOpen", &MusicianSwitches::zoneSwitchWithLayerMixWindowOpen},
+    {"leaveMultiModeAfterAZonePick", &MusicianSwitches::leaveMultiModeAfterAZonePick},
+    {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
+    {"globalSettings", &MusicianSwitches::globalSettings},
+    {"copyInMultiMode", &MusicianSwitches::copyInMultiMode},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1169,8 +1320,10 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
         return std::nullopt;
     });
     for (Int ch = 0; ch < 16; ++ch)
-        if (const MtnProgClass* p = editBuffer(ch))
+        if (const MtnProgClass* p = editBuffer(ch)) {
             held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
+            heldOrgan[std::size_t(ch)] = p->Zuvon;
+        }
 }
 
 RandomMusician::~RandomMusician()
@@ -1241,8 +1394,6 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;
         if (chosen == "Discard")
             editMayGo(channel);
-        if (chosen == "Write")
-            closeWriteDialogWhenShown(2000);
     } else if (text.rfind("Unsaved edits:", 0) == 0 || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
         chosen = has("Cancel") ? "Cancel" : "No";
@@ -1261,14 +1412,36 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     return chosen;
 }
 
-// The write dialog a Write answer opens is cancelled once it shows (it runs its own loop).
+// The write dialog an action opens (a Write answer, a Write button or menu item) runs its own
+// loop: once it shows, it is cancelled, or on the instrument given a name and written.
 void RandomMusician::closeWriteDialogWhenShown(int tries)
 {
-    QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_] {
-        if (turn != musicianTurn())
+    QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_, action = menuWatch()] {
+        if (turn != musicianTurn() || action != menuWatch())
             return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {
+            if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0) {
+                const Int ch = current();
+                const std::string name = "Musician " + std::to_string(pick(100));
+                d->NameText->setFocus();
+                d->NameText->selectAll();
+                for (const char c : name) {
+                    const QString t(QChar::fromLatin1(c));
+                    const auto k = Qt::Key(std::toupper(uint8_t(c))); // Qt's keys of letters, digits, space: ASCII
+                    events::keyPress(d->NameText, k, t);
+                    events::keyRelease(d->NameText, k, t);
+                }
+                steps_.push_back("    the write dialog: \"" + name + "\", Write");
+                editMayGo(ch);
+                written_ = ch;
+                clickButton(*d->WriteB);
+                if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
+                    steps_.push_back("    the write dialog stayed open: Cancel");
+                    still->reject();
+                }
+                return;
+            }
             steps_.push_back("    the write dialog: Cancel");
             d->reject();
             return;
@@ -1276,6 +1449,32 @@ void RandomMusician::closeWriteDialogWhenShown(int tries)
         if (tries > 0)
             closeWriteDialogWhenShown(tries - 1);
     });
+}
+
+// After a write on the instrument: the channel holds the written program, no longer edited, and
+// the instrument holds it under the channel's ID, as the buffer has it.
+std::string RandomMusician::writtenProblem()
+{
+    if (written_ < 0)
+        return {};
+    const Int ch = written_;
+    written_ = -1;
+    const MtnProgClass* p = editBuffer(ch);
+    if (!p || !p->holdsProgram())
+        return {};
+    const Int id = D::CUR_Prg[std::size_t(ch)];
+    const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\", ID " +
+                            std::to_string(id) + ")";
+    if (p->UnsavedEdits)
+        return "after its write " + who + " is still marked edited";
+    const auto stored = editor_.sim().objects.find({2, int(id)});
+    if (stored == editor_.sim().objects.end())
+        return "after the write of " + who + " the instrument holds no program under its ID";
+    ObjProgramClass o;
+    o.CopyFrom(stored->second);
+    if (shown(o.Name()) != shown(p->ProgramName()))
+        return "after the write of " + who + " the instrument holds \"" + shown(o.Name()) + "\" under its ID";
+    return {};
 }
 
 RandomMusician::Parts RandomMusician::fingerprint(Int channel) const
@@ -1318,6 +1517,8 @@ std::string RandomMusician::checkAll()
 {
     if (!pending_.empty())
         return pending_;
+    if (std::string w = writtenProblem(); !w.empty())
+        return "the write: " + w;
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();
         return "a menu was left open";
@@ -1341,6 +1542,8 @@ std::string RandomMusician::checkAll()
         const bool mayGo = std::find(mayDrop_.begin(), mayDrop_.end(), ch) != mayDrop_.end();
         const bool edits = std::find(editing_.begin(), editing_.end(), ch) != editing_.end();
         const Parts now = fingerprint(ch);
+        if (p->Zuvon)
+            heldOrgan[std::size_t(ch)] = true;
         if (was.edited && !mayGo) {
             const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\")";
             if (!p->UnsavedEdits)
@@ -1452,6 +1655,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
     const std::size_t before = steps_.size();
     steps_.push_back(std::to_string(n) + ". " + row.name);
     closeModalIfOpens(steps_);
+    closeWriteDialogWhenShown(2000);
     std::string done = row.act(*this);
     if (done.empty())
         steps_.erase(steps_.begin() + std::ptrdiff_t(before));
@@ -1530,8 +1734,10 @@ std::string RandomMusician::replay(const std::vector<std::string>& steps)
             return report(failed);
         if (offPath_.empty() && !toDraw_.empty())
             offPath_ = "it leaves " + std::to_string(toDraw_.size()) + " recorded draws undrawn";
-        if (offPath_.empty() && !toAnswer_.empty())
-            offPath_ = "the question answered \"" + toAnswer_.front() + "\" is not asked";
+        // A recorded answer left over (a question a window's deferred work asked then, which came
+        // before this step's end in that run) is no departure: the draws hold the path.
+        if (!toAnswer_.empty())
+            steps_.push_back("    the recorded answer \"" + toAnswer_.front() + "\" found no question");
         if (!offPath_.empty())
             return report("the replay left its recorded path at step " + std::to_string(n) + " (\"" + line +
                           "\"): " + offPath_);

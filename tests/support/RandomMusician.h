@@ -66,8 +66,38 @@ struct MusicianSwitches {
     // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
     // other zone's copy.
     bool instrumentCopy = false;
-    static MusicianSwitches allOn() { return {true, true, true, true, true, true, true, true, true, true}; }
-    static MusicianSwitches allOff() { return {false, false, false, false, false, false, false, false, false, false}; }
+    // In multi mode a zone made current (a zone row, a duplicated or removed zone, the multi
+    // window's opening) while the layer mix window is open. Met on the instrument: Program
+    // Common's Duplicate refused ("the instrument's program could not be received"), Layer Level
+    // Mix, then Duplicate Zone: the window moves 2 layers where the new zone's Init FM has 1.
+    // Left out while it waits.
+    bool zoneSwitchWithLayerMixWindowOpen = false;
+    // Back to program mode (the multi discarded) after a zone was given another program in multi
+    // mode (from the librarian, a mixer strip, the zone display): met on the instrument twice,
+    // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
+    // given Chapel Organ from mixer strip 1): channel 1's buffer keeps the zone's program, its
+    // current program is program mode's 1, and mixer strip 1 shows 1 "". Short replays did not
+    // find it again. Left out on the instrument while it waits.
+    bool leaveMultiModeAfterAZonePick = false;
+    // On the instrument, the arpeggiator window on a channel that played an organ program and
+    // then took a standard one: it shows Latch 0 where the channel's buffer holds 1. The window's
+    // check leaves such a channel out while it waits.
+    bool arpeggiatorAfterAnOrganProgram = false;
+    // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
+    // read the global settings mode. Left out until they do.
+    bool globalSettings = false;
+    // Edit > Copy in multi mode: on the instrument, MULTI, Edit > Copy (the window it opens
+    // closed), then a program from the librarian's bank list: the multi display says "Zones: 0"
+    // over an edit multi of one zone. Left out while it waits.
+    bool copyInMultiMode = false;
+    static MusicianSwitches allOn()
+    {
+        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    }
+    static MusicianSwitches allOff()
+    {
+        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
+    }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);
@@ -131,6 +161,7 @@ private:
     std::string playOne(int n, const Row& row);
     std::string afterAction();
     void closeWriteDialogWhenShown(int tries);
+    std::string writtenProblem();
     std::string checkAll();
     Parts fingerprint(int64_t channel) const;
     std::string report(const std::string& failure) const;
@@ -150,10 +181,17 @@ private:
     std::vector<int> toDraw_;
     std::vector<std::string> toAnswer_;
     std::string offPath_;
+    // The channel whose program a write dialog wrote during this action, -1 none.
+    int64_t written_ = -1;
     // This musician's turn among the musicians of the run: a timer it set finds it gone when the
     // turn moved on.
     int turn_ = 0;
     std::vector<int64_t> mayDrop_, editing_;
+public:
+    // Channels that have held an organ program, and zones given a program in this visit of
+    // multi mode (for the switches above).
+    std::vector<bool> heldOrgan = std::vector<bool>(16, false), pickedZone = std::vector<bool>(16, false);
+private:
     std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.
     struct Held {

@@ -389,6 +389,20 @@ void BankCont::listenToStoredObjectReplies()
         else if (typeCode == ObjMultiClass::kKind.typeCode && self->SpGrid)
             self->SpGrid->PaintMe();
     });
+    storedObjects_.multiGridRedraw = [self] {
+        if (self && self->SpGrid)
+            self->SpGrid->reDraw(false);
+    };
+    storedObjects_.zoneStrip = [self](Int lastZone) {
+        if (self && self->ZoneArr)
+            self->ZoneArr->ArrZones(lastZone + 1, {});
+    };
+    storedObjects_.zoneTile = [self](Int zone, const std::array<Int, 5>& values) {
+        if (!self || !self->ZoneArr)
+            return;
+        if (ZoneSummaryClass* tile = self->ZoneArr->ZoneSum(zone))
+            tile->SetZone(values);
+    };
     ReceiveHooks::zoneStripShown = [self](int last, const std::vector<ReceiveHooks::ZoneSummary>& zones) {
         if (!self || !self->ZoneArr)
             return;

@@ -7,6 +7,7 @@
 #include "model/MultiViews.h"
 #include "model/ObjProgramClass.h"
 #include "model/ProgramViews.h"
+#include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 
 #include <QImage>
@@ -135,4 +136,8 @@ private:
     };
     StoredPrograms storedPrograms_;
     ViewRegistration<StoredProgramViews> storedProgramsRegistration_{&storedPrograms_};
+    // A stored multi queued for the instrument redraws the multi list; a stored multi's or the
+    // edited setup's zones shown without asking the instrument fill the zone strip.
+    StoredObjectViews::Views storedObjects_;
+    ViewRegistration<StoredObjectViews::Views> storedObjectsRegistration_{&storedObjects_};
 };

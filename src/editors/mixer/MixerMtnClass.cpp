@@ -310,6 +310,8 @@ void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
             showProblem("FX chain", "The FX chain selector could not be opened.");
             return;
         }
+        // The chooser opens on the chain the slot holds: opened on chain 0 it would show another
+        // chain's boxes and usage as the slot's.
         h.FXSelect_ShowMe(mode, channel, 0, s.Par_Value[std::size_t(p)]);
         break;
     }
@@ -324,7 +326,7 @@ void MixerMtnClass::ChanBut_showEdit(Int channel)
     // Coming back from the program editor brings the headers only, not every channel again.
     if (setDISREC)
         setDISREC();
-    MainWindowSeam::selectChannel(channel);
+    MainWindowSeam::pressChannelButton(channel);
     if (!TMAIN_Module::open("edit-program"))
         showProblem("Program editor", "The program editor could not be opened.");
 }
@@ -338,7 +340,7 @@ void MixerMtnClass::ButCH_MouseDown(Int channel)
 
 void MixerMtnClass::ButCH_MouseUp(Int channel)
 {
-    MainWindowSeam::selectChannel(channel);
+    MainWindowSeam::pressChannelButton(channel);
     bDown = false;
     if (QWidget* w = ButCH(channel))
         w->update();
@@ -631,7 +633,7 @@ void MixerMtnClass::CommandMenuEffect()
 
 void MixerMtnClass::openControls(Int channel)
 {
-    MainWindowSeam::selectChannel(channel);
+    MainWindowSeam::pressChannelButton(channel);
     if (setLoadON)
         setLoadON();
     if (!TMAIN_Module::open("controls"))

@@ -226,7 +226,9 @@ void PattShiftControl::showStep(Int step)
     const Int v = pattern_.value(step);
     const bool off = v < PatSlid->Min;
     PatSlid->SetValue(step, v);
-    PatLed->SetValue(step, off ? 0 : 1);
+    // The LED row is touched when a step goes off or comes on, never for one already lit.
+    if (off || PatLed->state(step) == 0)
+        PatLed->SetValue(step, off ? 0 : 1);
     PatLab->SetCaption(step, off ? std::string() : std::to_string(v));
 }
 

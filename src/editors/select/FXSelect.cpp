@@ -1,4 +1,5 @@
 #include "editors/select/FXSelect.h"
+#include "midi/ReceiveHooks.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
@@ -44,6 +45,8 @@ void FXSelect::install()
     ProgramPageHooks::hooks().FXSelect_ShowMe = [](Int mode, Int channel, Int layer, Int chain) {
         instance().ShowMe(mode, channel, layer, chain);
     };
+    // Stored chains a receive run brings in, one by one and at the run's end.
+    ReceiveHooks::storedChainsRepaint = [] { ifOpen([](FXSelect& w) { w.Grid->PaintMe(); }); };
     // Chains stored, received or deleted: the list shown follows while the window is open.
     TransferHooks::setListChanged("FXSelect", [](int64_t typeCode) {
         if (typeCode == ObjFXChainClass::kKind.typeCode)

@@ -78,6 +78,12 @@ void selectChannel(Int channel)
         hooks().selectChannel(channel);
 }
 
+void pressChannelButton(Int channel)
+{
+    if (hooks().pressChannelButton)
+        hooks().pressChannelButton(channel);
+}
+
 void editMultiChanged()
 {
     if (hooks().editMultiChanged)

@@ -40,6 +40,9 @@ struct Hooks {
     std::function<void(Int number)> writeStoredMulti;
     // The channel bar's choice of a channel (0-15): it becomes the current MIDI channel.
     std::function<void(Int channel)> selectChannel;
+    // A press on the channel bar's button of a channel (0-15): it becomes the current MIDI
+    // channel and its program-common part is asked for, as the channel bar itself does.
+    std::function<void(Int channel)> pressChannelButton;
     // The edit multi changed (its zones or a zone's program): the main window shows it again.
     std::function<void()> editMultiChanged;
     // The main window's program search box is put away.
@@ -64,6 +67,7 @@ bool selectProgram(Int channel, Int id);
 bool selectMulti(Int id);
 void writeStoredMulti(Int number);
 void selectChannel(Int channel);
+void pressChannelButton(Int channel);
 void editMultiChanged();
 void hideProgramSearch();
 

@@ -17,6 +17,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/Openers.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Mix_Module.h"
@@ -641,4 +642,55 @@ TEST_F(ChannelMixer, AChannelPlayingAnotherProgramBringsItsArpeggiatorAndPadsToo
     EXPECT_EQ(program(ch).DAT_ARP, sim.arpBlocks[ch]);
     EXPECT_EQ(program(ch).DAT_PAD, sim.padBlocks[ch]);
     EXPECT_EQ(program(5).DAT_ARP, arp5);
+}
+
+// A strip's chain field opens the FX chain chooser for its own slot and channel, on the chain
+// the slot holds (opened on chain 0 it would show another chain's boxes as the slot's); nothing
+// is applied or sent until a chain is chosen there.
+TEST_F(ChannelMixer, AChainFieldOpensTheChooserForItsSlotOnTheChainItHoldsAndSendsNothing)
+{
+    openAndReceive();
+    const int ch = 4;
+    testsupport::HostDriver drive(strip(ch));
+    const struct {
+        int control;
+        int mode;
+    } cases[] = {{1, 503}, {3, 501}, {7, 502}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        calls.clear();
+        const Int chain = strip(ch).Par_Value[std::size_t(c.control)];
+        const Int held = edit(ch, int(MI::kParameters[std::size_t(c.control)]));
+        drive.click(strip(ch).control(c.control), 5, 5);
+        EXPECT_EQ(starting("fx select"),
+                  std::vector<std::string>{"fx select " + std::to_string(c.mode) + " 4/0 chain " + std::to_string(chain)});
+        EXPECT_EQ(edit(ch, int(MI::kParameters[std::size_t(c.control)])), held);
+    }
+    EXPECT_TRUE(sim.transport().sent().empty());
+    EXPECT_TRUE(sim.parameterMessages.empty());
+}
+
+// A channel number button and a header's top-right corner choose the channel as the main
+// window's channel bar does: the channel becomes current and its program-common part is asked
+// for, once.
+TEST_F(ChannelMixer, ChoosingAChannelInTheMixerAsksForItsCommonPartAsTheChannelBarDoes)
+{
+    openAndReceive();
+    const struct {
+        const char* what;
+        int channel;
+        std::function<void(int)> choose;
+    } cases[] = {
+        {"number button", 5, [this](int ch) { ctl::click(*mix().ButCH(ch), 20, 7); }},
+        {"header corner", 9, [this](int ch) { mix().ChanBut_showEdit(ch); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sim.transport().clearSent();
+        c.choose(c.channel);
+        EXPECT_EQ(D::CUR_CHANNEL, c.channel);
+        const std::string common = DumpReq_Module::requestMessage(0, 2, c.channel, 0, 0);
+        const auto& sent = sim.transport().sent();
+        EXPECT_EQ(std::count(sent.begin(), sent.end(), common), 1);
+    }
 }

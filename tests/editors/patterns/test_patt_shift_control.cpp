@@ -414,3 +414,45 @@ TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
 }
 
 } // namespace
+
+namespace {
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+} // namespace
+
+// Dragging a lit step repaints its slider and caption, not the LED row; a step going off or
+// coming on repaints the row.
+TEST_F(PanelTest, TheLedRowIsRepaintedOnlyWhenAStepGoesOffOrComesOn)
+{
+    QApplication::processEvents();
+    PaintCounter counter;
+    panel.PatLed->installEventFilter(&counter);
+    struct Case {
+        const char* what;
+        Int value;
+        bool repaints;
+    };
+    const Case cases[] = {{"lit step to another value", 40, false},
+                          {"lit step to the lowest value shown", -127, false},
+                          {"lit step off", -128, true},
+                          {"dark step off again", -128, true},
+                          {"dark step on", 5, true},
+                          {"lit step again", 6, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        counter.paints = 0;
+        panel.SetValue(2, c.value);
+        QApplication::processEvents();
+        EXPECT_EQ(counter.paints > 0, c.repaints);
+        EXPECT_EQ(panel.PatLed->state(2), c.value < panel.PatSlid->Min ? 0 : 1);
+    }
+    panel.PatLed->removeEventFilter(&counter);
+}

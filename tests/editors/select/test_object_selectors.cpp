@@ -42,6 +42,8 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/midi/M_REC.h"
 #include "support/PaintCounter.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "editors/select/ArpSelect.h"
 #include "midi/IOClass.h"
 #include "editors/select/ObjectSelectMenu.h"
@@ -421,6 +423,29 @@ TEST_F(Selectors, TheEndOfABankReceiveRefreshesTheOpenSelectorOfItsKind)
     M_REC::ListRefresh()(405); // songs: the song list is drawn again
     EXPECT_TRUE(testsupport::pumpUntil([&] { return painted.paints > 0; }));
     songs->List->removeEventFilter(&painted);
+}
+
+// Stored FX chains that a receive run brings in, one by one and at the run's end, repaint the
+// open chain selector's list.
+TEST_F(Selectors, ChainsAReceiveRunBringsInRepaintTheOpenChainSelector)
+{
+    FXSelect& fx = chainSelector(503, kChannel, 0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return fx.isVisible(); }));
+    ASSERT_EQ(D::FXSelect_Win, 1);
+    FIFOClass& fifo = *Mtn_MIDI_Declarations_Module::FIFO;
+    testsupport::PaintCounter painted;
+    fx.Grid->installEventFilter(&painted);
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"a chain of the run", [&] { fifo.Receive_ROM_FX_Chain(4100, std::string(), true); }},
+        {"the end of an FX chain run", [&] { fifo.TerminateREC(13); }},
+    };
+    for (const auto& [what, step] : steps) {
+        ASSERT_TRUE(testsupport::settle());
+        painted.paints = 0;
+        step();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return painted.paints > 0; })) << what;
+    }
+    fx.Grid->removeEventFilter(&painted);
 }
 
 TEST_F(Selectors, ThePadsProgramControlOpensTheProgramChooser)

@@ -1,5 +1,7 @@
 #include "controls/ParameterLAYM.h"
 
+#include "controls/ParameterSeams.h"
+
 #include "model/Program_Banks_Module.h"
 #include "model/MtnProgClass.h"
 #include "tables/LayerMixerTables.h"
@@ -23,6 +25,23 @@ bool ParameterLAYM::press(Int x, Int y)
     if (CntType == 1)
         return ParameterCanvas::press(x, y);
     return ParameterLAY::press(x, y);
+}
+
+void ParameterLAYM::wheel(int deltaDown)
+{
+    if (deltaDown != 0 || (Domain != 0 && Domain != 99)) {
+        ParameterLAY::wheel(deltaDown);
+        return;
+    }
+    // A step of 0: the search stands on the value shown; only a value with a text is reported.
+    const Int lo = Domain == 99 ? 0 : Min;
+    const Int hi = Domain == 99 ? 500 : Max;
+    if (mValue < lo || mValue > hi)
+        return;
+    const std::string text = Domain == 99 ? ParameterSeams::layerParameterCaption(mValue)
+                                          : ParameterSeams::layerValueText(ControlIndex, ParamType, mValue);
+    if (!text.empty())
+        PutValue(mValue);
 }
 
 bool ParameterLAYM::SetValue(Int v)

@@ -40,6 +40,9 @@ public:
 
 protected:
     void layOut() override;
+    // As the layer-mix canvas, except that a wheel event without vertical movement reports the
+    // shown value again (for the value and parameter-number domains, when it has a text).
+    void wheel(int deltaDown) override;
     // An LED takes a press on its picture only (the mixer's switch takes one a little beyond).
     bool press(Int x, Int y) override;
 };

@@ -237,9 +237,24 @@ void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int valu
     r->CEXE_ValueChanged(channel, layer, param, value);
 }
 
-void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int, Int dx, Int dy)
+void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy)
 {
     if (DomainType == fd::kDomainFMData) {
+        if (Group == 363 && param == 277) {
+            // The layer's insert chain: the FX chain selector, which the layer page module opens.
+            RouteCall call;
+            call.route = Route::FXSelect_ShowMe;
+            call.mode = 504;
+            call.channel = channel;
+            call.layer = layer;
+            call.param = param;
+            call.value = value;
+            if (ParameterDomain* d = domain(kLayer))
+                d->route(*this, call);
+            else
+                logLine("FM page: no layer page module to open the FX chain selector");
+            return;
+        }
         FM_Module::FM_ShowMenu(Param, channel, layer, param, dx, dy);
         return;
     }

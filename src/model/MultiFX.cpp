@@ -8,6 +8,9 @@
 namespace {
 constexpr MultiClass::Int kFX = 68; // image offset of the FX section
 
+// The per-channel fields lie back to back (the 16 aux-1 levels end where the aux-2 levels begin),
+// so a channel index outside 0-15 would read or write another channel's or another field's bytes:
+// it is refused with the out-of-range error, and the image is left as it was.
 MultiClass::Int channelIndex(MultiClass::Int n)
 {
     if (n < 0 || n > 15)

@@ -4,6 +4,7 @@
 #include "model/Win_Manage_Module.h"
 #include "controls/ControlEvents.h"
 #include "controls/ParameterLAYM.h"
+#include "controls/ParameterSeams.h"
 #include "controls/Visual_Par_Module.h"
 #include "model/MtnProgClass.h"
 
@@ -285,4 +286,43 @@ TEST_F(Laym, AnLedTakesAPressOnItsPictureOnlyAndTogglesOnTheRelease)
     EXPECT_TRUE(ctl::press(led, left + w, top + h));
     ctl::release(led, left + w, top + h);
     EXPECT_EQ(changed, (std::vector<Int>{1}));
+}
+
+// A wheel event without vertical movement makes a step of 0: the value and parameter-number
+// controls report the shown value again when it has a text, and nothing when it has none; a
+// plainly stepped control does nothing.
+TEST_F(Laym, AWheelEventWithoutVerticalMovementReportsTheShownValueAgainWhenItHasAText)
+{
+    ParameterSeams::installLayerValueText([](Int, Int, Int v) { return v % 2 == 0 ? std::to_string(v) : std::string(); });
+    ParameterSeams::installLayerParameterCaption([](Int p) { return p == 7 ? std::string("Seven") : std::string(); });
+    auto sideways = [](QWidget& w) {
+        QPointF p(20, 20);
+        QWheelEvent e(p, w.mapToGlobal(p), QPoint(), QPoint(120, 0), Qt::NoButton, {}, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&w, &e);
+    };
+    c.CntType = 3;
+    c.ParamType = 76;
+    c.Open();
+    c.SetMinMax(-96, 24, false);
+    struct Case {
+        Int domain, value;
+        std::vector<Int> reported;
+    };
+    const Case cases[] = {
+        {0, 10, {10}}, // a value with a text
+        {0, 11, {}},   // none: the search would stand still, so it ends at once
+        {99, 7, {7}},  // a parameter number with a caption
+        {99, 8, {}},
+        {5, 10, {}},   // plain numeric steps: no step, no report
+    };
+    for (const Case& k : cases) {
+        changed.clear();
+        c.Domain = k.domain;
+        c.mValue = k.value;
+        sideways(c);
+        EXPECT_EQ(changed, k.reported) << "domain " << k.domain << ", value " << k.value;
+        EXPECT_EQ(c.mValue, k.value);
+    }
+    ParameterSeams::installLayerValueText(nullptr);
+    ParameterSeams::installLayerParameterCaption(nullptr);
 }

@@ -421,3 +421,28 @@ TEST_F(PadsPage, AnAnswerToTheOpeningRequestThatComesAfterAKeyDragKeepsTheEdit)
     EXPECT_EQ(program(kChannel).DAT_PAD, sim.padBlocks[kChannel]);
     EXPECT_EQ(key.ValueLabel, "D# 4");
 }
+
+// A change of the pads channel offers "Pads Program" for "Auto" or a channel and hides it for
+// "Current", whatever the pads control says; the next arrangement by the pads control settles
+// what the page shows.
+TEST_F(PadsPage, APadsChannelChangeOffersTheProgramWhateverThePadsControlSays)
+{
+    struct Case {
+        int control, channel;
+        bool programShown;
+    };
+    const Case cases[] = {{0, 0, true}, {0, -1, false}, {1, 5, true}, {2, 0, true}, {2, -1, false}};
+    for (const Case& c : cases) {
+        setting(0).mValue = c.control;
+        setting(1).mValue = c.channel;
+        setting(2).Visible = !c.programShown;
+        page().setCommParameters(1);
+        EXPECT_EQ(setting(2).Visible, c.programShown) << c.control << " / " << c.channel;
+    }
+    // Under "Arp" the pads control's own arrangement hides it again.
+    setting(0).mValue = 0;
+    setting(1).mValue = 0;
+    page().setCommParameters(1);
+    page().setCommParameters(0);
+    EXPECT_FALSE(setting(2).Visible);
+}

@@ -632,3 +632,25 @@ TEST_F(MultiMessages, ZoneParameters)
     m.Upd_Zone(15, 3, 16, 0, 0, 1);
     EXPECT_EQ(sent(), "110=5 111=15 112=0 113=0 114=1 118=64 119=16");
 }
+
+// The per-channel FX fields lie back to back: a channel index outside 0-15 would reach another
+// channel's or another field's bytes, so every per-channel accessor refuses it and the image stays.
+TEST(MultiParameters, PerChannelFXAccessorsRefuseAChannelIndexOutside0To15)
+{
+    const auto& s = sixteen();
+    MultiClass m;
+    m.DATA = s.image;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    const std::vector<std::function<void(Int)>> accessors = {
+        [&](Int n) { m.read_FX_Allocation(n); },   [&](Int n) { m.write_FX_Allocation(n, 1); },
+        [&](Int n) { m.read_FX_AUX_1_Lev(n); },    [&](Int n) { m.write_FX_AUX_1_Lev(n, 5); },
+        [&](Int n) { m.read_FX_AUX_2_Lev(n); },    [&](Int n) { m.write_FX_AUX_2_Lev(n, 5); },
+        [&](Int n) { m.read_FX_AUX_1_Rt(n); },     [&](Int n) { m.write_FX_AUX_1_Rt(n, 2); },
+        [&](Int n) { m.read_FX_AUX_2_Rt(n); },     [&](Int n) { m.write_FX_AUX_2_Rt(n, 2); },
+    };
+    for (std::size_t a = 0; a < accessors.size(); ++a)
+        for (Int n : {Int(-1), Int(16)}) {
+            EXPECT_THROW(accessors[a](n), platform::OutOfBoundsException) << "accessor " << a << ", channel " << n;
+            EXPECT_EQ(m.DATA, s.image) << "accessor " << a << ", channel " << n;
+        }
+}

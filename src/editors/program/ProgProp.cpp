@@ -7,11 +7,15 @@
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
 #include "controls/PBarClass.h"
+#include "controls/ControlLog.h"
+#include "editors/layer/RenWin.h"
+#include "model/MtnProgClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ViewHub.h"
+#include "platform/Exceptions.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -144,6 +148,52 @@ void ProgProp::Display(Int id, const std::vector<std::string>& captions, const s
     EditP->setPlainText(QString::fromStdString(joined(routing)));
     if (!isVisible())
         exec();
+}
+
+ProgProp::~ProgProp() = default;
+
+void ProgProp::ShowProgramProp(Int /*number*/, const std::string& text, bool rom)
+{
+    ROM = rom;
+    if (!rom) {
+        PCR = std::make_unique<MtnProgClass>();
+        try {
+            PCR->U_Format_PRG(text);
+        } catch (const platform::RuntimeException& e) {
+            controls::logLine(std::string("program properties: the program text could not be read: ") + e.what());
+        }
+    }
+    if (!isVisible())
+        exec();
+}
+
+std::string ProgProp::NameFromCaption(const std::string& caption)
+{
+    std::size_t at = 0;
+    while (at < caption.size() && caption[at] >= '0' && caption[at] <= '9')
+        ++at;
+    if (at > 0)
+        for (int spaces = 0; spaces < 3 && at < caption.size() && caption[at] == ' '; ++spaces)
+            ++at;
+    std::string name = caption.substr(at);
+    static const std::string kOrgan = "-Zuv-";
+    if (name.size() >= kOrgan.size() && name.compare(name.size() - kOrgan.size(), kOrgan.size(), kOrgan) == 0)
+        name.erase(name.size() - kOrgan.size());
+    const auto first = name.find_first_not_of(" \t");
+    if (first == std::string::npos)
+        return {};
+    const auto last = name.find_last_not_of(" \t");
+    return name.substr(first, last - first + 1);
+}
+
+void ProgProp::RenameProgHere()
+{
+    const Int ch = Declaration_Module::CUR_CHANNEL;
+    const Int number = ch >= 0 && ch < Int(Declaration_Module::CUR_Prg.size()) ? Declaration_Module::CUR_Prg[std::size_t(ch)] : 0;
+    // Over the display, on the screen.
+    const QPoint at = mapToGlobal(LCD->geometry().topLeft());
+    RenWin::instance().ShowMe("ProgComRom", number, NameFromCaption(LCD->Caption[0]), 13, 0x848ADD, 0xFFFFFF, at.x(),
+                              at.y(), LCD->width(), 25);
 }
 
 void ProgProp::ResetB_Click()

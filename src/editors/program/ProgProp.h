@@ -12,12 +12,14 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 class Button_Class;
 class LCDClass;
 class MtnClass;
+class MtnProgClass;
 class PBarClass;
 class QLabel;
 class QPlainTextEdit;
@@ -28,6 +30,8 @@ class ProgProp : public QDialog, public SingleWindow<ProgProp> {
 public:
     using Int = int64_t;
 
+    ~ProgProp() override;
+
     static void install();
 
     // Fills the window for program id (0 for a library program) and shows it modally; while it
@@ -35,12 +39,24 @@ public:
     void Display(Int id, const std::vector<std::string>& captions, const std::vector<std::string>& usedIn,
                  const std::vector<std::string>& routing);
     void ResetB_Click();
+    // Keeps the flag in ROM; without it, loads the program given as bank-file text into a buffer
+    // of the window's own (PCR); then shows the window modally. The number is not used. A text
+    // the buffer cannot read is logged and leaves PCR as the reader left it.
+    void ShowProgramProp(Int number, const std::string& text, bool rom);
+    // Opens the rename box over the display for the current channel's program, with the name the
+    // display's first line shows (without its number, an organ program's "-Zuv-" and blanks).
+    void RenameProgHere();
+    // The name part of the display's first line: the leading program number and the three
+    // spaces after it dropped, then a trailing "-Zuv-", then blanks at both ends.
+    static std::string NameFromCaption(const std::string& caption);
 
     // The where-used search over the stored multis (model/ProgramUsage): one line
     // "0012  Name:  Zone 3" per zone that plays the program, read from the store at every search.
     static std::vector<std::string> FindProgramInSetups(const MtnClass& store, Int id, PBarClass* bar);
 
     Int LAstChecked = 0;
+    bool ROM = false;
+    std::unique_ptr<MtnProgClass> PCR;
     QPlainTextEdit* EditF = nullptr;
     QPlainTextEdit* EditP = nullptr;
     Button_Class* ExitO = nullptr;

@@ -1,5 +1,6 @@
 #include "editors/setup/SetupRibbonCon.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlSlots.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
@@ -11,7 +12,9 @@
 #include "tables/AuxFXDescriptors.h"
 
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 namespace S = New_SetupModule;
 using Int = ControlHost::Int;
@@ -194,4 +197,29 @@ void SetupRibbonCon::UpdateRBN_FROMzone()
 void SetupRibbonCon::paintBackground(QPainter& g)
 {
     g.fillRect(rect(), kBackground);
+}
+
+void SetupRibbonCon::mouseMoveEvent(QMouseEvent* e)
+{
+    if (!(e->buttons() & Qt::LeftButton)) {
+        const QPoint pos = CanvasSupport::pixelAt(e).point();
+        msX_ = pos.x();
+        msY_ = pos.y();
+    }
+    ControlHost::mouseMoveEvent(e);
+}
+
+void SetupRibbonCon::wheelEvent(QWheelEvent* e)
+{
+    catchUp(); // the controls hold the values they show before they take input
+    QvrVirPRGCont* c = controlAt(QPoint(int(msX_), int(msY_)));
+    const int dy = e->angleDelta().y();
+    if (!c || dy == 0) {
+        e->ignore();
+        return;
+    }
+    // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
+    c->EH_MouseWheel(channel(), layer(), msX_, msY_, dy < 0 ? 1 : -1);
+    controlHandled(c);
+    e->accept();
 }

@@ -8,6 +8,7 @@
 #include "controls/LscrollClass.h"
 #include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
+#include "support/RecordingDomain.h"
 #include "controls/QvrVirFMCont.h"
 #include "controls/SMSlidVClass.h"
 #include "controls/Button_Class.h"
@@ -676,4 +677,35 @@ TEST_F(FMPage, TheLevelScalesThirdMarkIsAnOvalAndAKnobStandsOnTheMetalOfItsBox)
     const int x0 = int(r2.KnLeft);
     for (QPoint at : {QPoint(x0 + 49, 14), QPoint(x0 + 2, 60), QPoint(x0 + 49, 60)})
         EXPECT_EQ(r2.ImageQ.pixel(at), metal.pixel(at)) << at.x() << "," << at.y();
+}
+
+// A value menu asked of an FM data control of group 363 at index 277 (the layer's insert chain)
+// goes to the layer page module as the FX chain selector in mode 504, with the channel, the layer
+// and the control's value; any other index of that group opens the FM value menu.
+TEST_F(FMPage, TheInsertChainOfGroup363OpensTheFXChainSelector)
+{
+    openPage();
+    QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0));
+    const Int group = r2.Group;
+    r2.Group = 363;
+    auto layers = std::make_shared<testsupport::RecordingDomain>();
+    controls::setDomain(controls::kLayer, layers);
+    int menus = 0;
+    PopupMenu::setPopper([&](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
+        ++menus;
+        return -1;
+    });
+    r2.CEXE_Show_Menu(kCh, kLayer, 277, 42, 0, 0);
+    ASSERT_EQ(layers->calls.size(), 1u);
+    const controls::RouteCall& call = layers->calls[0].args;
+    EXPECT_EQ(call.route, controls::Route::FXSelect_ShowMe);
+    EXPECT_EQ(call.mode, 504);
+    EXPECT_EQ(call.channel, kCh);
+    EXPECT_EQ(call.layer, kLayer);
+    EXPECT_EQ(call.value, 42);
+    EXPECT_EQ(menus, 0);
+    r2.CEXE_Show_Menu(kCh, kLayer, r2.xIndex, r2.mValue, 0, 0);
+    EXPECT_EQ(layers->calls.size(), 1u);
+    EXPECT_EQ(menus, 1);
+    r2.Group = group;
 }

@@ -387,3 +387,46 @@ TEST_F(AuxFXWindows, OffLineTheMasterWindowSaysThatItsValuesAreTheEditorsOwn)
     EXPECT_EQ(testsupport::textCut(*off.Status), "");
     EXPECT_EQ(testsupport::overlappedSiblings(*off.Status), "");
 }
+
+// Redrawing one control of the master table on the allocation strip draws it at its own place,
+// shown or hidden, one of the strip's entries or not; the hit test still finds only the visible
+// entries.
+TEST_F(AuxFXWindows, MasterAllocationRedrawDrawsTheControlAtItsPlaceShownOrNot)
+{
+    Master_AFX& w = openMaster();
+    CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
+    // Where a control's picture differs from the strip's ground, the strip must show the picture.
+    auto drawnAt = [&](QvrVirPRGCont& c) {
+        const QImage& pic = c.f_ImageX(0, 0);
+        const QImage& back = strip.backBuffer();
+        const QRgb ground = back.pixel(back.width() - 1, back.height() - 1);
+        int compared = 0;
+        for (int y = 0; y < pic.height() && y < int(c.Height); y += 2)
+            for (int x = 0; x < pic.width() && x < int(c.width); x += 2) {
+                const QRgb p = pic.pixel(x, y);
+                if (qAlpha(p) != 255 || p == ground)
+                    continue;
+                ++compared;
+                if (back.pixel(int(c.Left) + x, int(c.Top) + y) != p)
+                    return false;
+            }
+        return compared > 0;
+    };
+    QvrVirPRGCont& hidden = M::control(3005);
+    QvrVirPRGCont& other = M::control(3174); // the first override's modulation, not an entry
+    const Int left = other.Left, top = other.Top;
+    other.Left = hidden.Left + 59 * 2; // over channel 8's entry place, which it then covers
+    other.Top = hidden.Top;
+    hidden.Visible = false;
+    strip.repaintAll();
+    EXPECT_FALSE(drawnAt(hidden));
+    strip.Par_SetValueM(3005);
+    EXPECT_TRUE(drawnAt(hidden));
+    EXPECT_EQ(strip.controlAt(QPoint(int(hidden.Left) + 20, int(hidden.Top) + 20)), nullptr);
+    strip.Par_SetValueM(3174);
+    EXPECT_TRUE(drawnAt(other));
+    EXPECT_EQ(strip.controlAt(QPoint(int(other.Left) + 20, int(other.Top) + 20)), &M::control(3007));
+    hidden.Visible = true;
+    other.Left = left;
+    other.Top = top;
+}

@@ -4,17 +4,18 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/ProgProp.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/ViewHub.h"
 #include "support/ArrangementImages.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
 #include <QLabel>
-#include <QPlainTextEdit>
-
+#include <QLineEdit>
 #include <QPlainTextEdit>
 
 #include <gtest/gtest.h>
@@ -91,6 +92,68 @@ TEST_F(ProgramProperties, ALibraryProgramShowsItsNameAloneAndResetChangesNothing
     // A program without data shows nothing.
     ObjProgramClass().DisplayProgramProperty(5);
     EXPECT_FALSE(ProgProp::existing() && ProgProp::existing()->isVisible());
+}
+
+// The display's first line gives the rename box its name: the number and its three spaces, an
+// organ program's "-Zuv-" and the blanks around go.
+TEST(ProgramPropertiesName, TheNameComesFromTheDisplaysFirstLine)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"4100   Pad Stack", "Pad Stack"}, {"12   Tonewheel-Zuv-", "Tonewheel"}, {"Pad Stack", "Pad Stack"},
+        {"4100   Pad  ", "Pad"},           {"7   2001 Strings", "2001 Strings"}, {"", ""},
+    };
+    for (const auto& [caption, name] : cases)
+        EXPECT_EQ(ProgProp::NameFromCaption(caption), name) << caption;
+}
+
+// Without the flag a program given as bank-file text is read into the window's own buffer, and
+// the window shows; with it the buffer stays as it was.
+TEST_F(ProgramProperties, AProgramGivenAsTextIsReadIntoTheWindowsOwnBuffer)
+{
+    MtnProgClass source;
+    source.CopyFrom_Obj(store().Program[4100]);
+    const std::string text = source.Format_PRG(4100);
+    WhileOpen<ProgProp> look([&](ProgProp& w) {
+        EXPECT_FALSE(w.ROM);
+        ASSERT_NE(w.PCR, nullptr);
+        EXPECT_EQ(w.PCR->ProgramName(), source.ProgramName());
+        EXPECT_EQ(w.PCR->DAT_C, source.DAT_C);
+        w.reject();
+    });
+    ProgProp::instance().ShowProgramProp(4100, text, false);
+    EXPECT_TRUE(look.ran());
+    const MtnProgClass* kept = ProgProp::instance().PCR.get();
+    WhileOpen<ProgProp> again([&](ProgProp& w) {
+        EXPECT_TRUE(w.ROM);
+        EXPECT_EQ(w.PCR.get(), kept);
+        w.reject();
+    });
+    ProgProp::instance().ShowProgramProp(0, "not a program", true);
+    EXPECT_TRUE(again.ran());
+}
+
+// The rename box opens over the display with the shown program's name, for the current
+// channel's program, in the display's colours.
+TEST_F(ProgramProperties, RenameHereOpensTheBoxOverTheDisplayForTheCurrentProgram)
+{
+    D::CUR_CHANNEL = 2;
+    D::CUR_Prg[2] = 4100;
+    WhileOpen<ProgProp> look([&](ProgProp& w) {
+        w.RenameProgHere();
+        RenWin* box = RenWin::existing();
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->isVisible());
+        EXPECT_EQ(box->FunctionX, "ProgComRom");
+        EXPECT_EQ(box->PrNo, 4100);
+        EXPECT_EQ(box->RenText->text(), "Pad Stack");
+        EXPECT_EQ(box->geometry(), QRect(w.mapToGlobal(w.LCD->geometry().topLeft()), QSize(w.LCD->width(), 25)));
+        delete box;
+        w.reject();
+    });
+    store().Program[4100].DisplayProgramProperty(4100);
+    EXPECT_TRUE(look.ran());
+    D::CUR_CHANNEL = 0;
+    D::CUR_Prg[2] = 0;
 }
 
 } // namespace

@@ -947,3 +947,30 @@ TEST_F(MultiZonePages, RibbonDestinationMenuTakesTheFirstZonesDescriptions)
     EXPECT_EQ(menus, 1);
     EXPECT_EQ(described, (std::vector<std::string>{"MIDI 7 (First zone's)"}));
 }
+
+// The ribbon page's wheel acts on the control under the last mouse move over the page, not under
+// the wheel event: before any move it steps nothing, after a hover over "Number of sections:" a
+// turn elsewhere on the page steps it.
+TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheLastMouseMove)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    ASSERT_EQ(multi().read_BASE_Rib_Config(), 0);
+    testsupport::HostDriver drive(page);
+    QvrVirPRGCont& number = S::MLT_COMM.ref(1015, "MLT_COMM");
+    // No move over the page yet: the stored place is (0, 0), where no control lies.
+    drive.wheel(number, int(number.width) / 2, int(number.Height / 2), -1);
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 0);
+    EXPECT_FALSE(page.Rib(2)->isVisible());
+    // A hover over the control, then a turn over the page's empty top right: the control steps.
+    drive.hover(number, int(number.width) / 2, int(number.Height / 2));
+    drive.wheel(number, int(number.width) + 100, 5, -1);
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
+    EXPECT_TRUE(page.Rib(2)->isVisible());
+    // A move to the empty part, and a turn over the control: nothing more.
+    drive.hoverAt(QPoint(700, 40));
+    drive.wheel(number, int(number.width) / 2, int(number.Height / 2), 1);
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
+}

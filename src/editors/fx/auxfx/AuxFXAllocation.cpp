@@ -4,6 +4,9 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
 
+#include <QPainter>
+
+#include <algorithm>
 #include <vector>
 
 CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
@@ -20,7 +23,26 @@ void CMN_MSTfxallocCon::Initilize()
     setControls(std::move(entries));
 }
 
-void CMN_MSTfxallocCon::Par_SetValueM(Int p) { repaintControl(&New_MasterModule::control(p)); }
+void CMN_MSTfxallocCon::Par_SetValueM(Int p)
+{
+    QvrVirPRGCont* c = &New_MasterModule::control(p);
+    const auto& entries = controls();
+    if (c->Visible && std::find(entries.begin(), entries.end(), c) != entries.end()) {
+        repaintControl(c);
+        return;
+    }
+    if (std::find(drawnApart_.begin(), drawnApart_.end(), c) == drawnApart_.end())
+        drawnApart_.push_back(c);
+    repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+}
+
+void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
+{
+    const auto& entries = controls();
+    for (QvrVirPRGCont* c : drawnApart_)
+        if (!c->Visible || std::find(entries.begin(), entries.end(), c) == entries.end())
+            g.drawImage(QPoint(int(c->Left), int(c->Top)), c->f_ImageX(channel(), layer()));
+}
 
 CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
 {

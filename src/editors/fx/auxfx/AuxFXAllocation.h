@@ -6,6 +6,7 @@
 #include "controls/ControlHost.h"
 
 #include <cstdint>
+#include <vector>
 
 class QvrVirPRGCont;
 
@@ -15,8 +16,17 @@ public:
     explicit CMN_MSTfxallocCon(QWidget* parent = nullptr);
     // Lists the 16 entries.
     void Initilize();
-    // Draws entry p again from the master object.
+    // Draws control p of the master table again from the master object, at its own place, whether
+    // it shows or not and whether or not it is one of the strip's entries (the hit test takes
+    // only the visible entries).
     void Par_SetValueM(Int p);
+
+protected:
+    void paintOverlay(QPainter& painter) override;
+
+private:
+    // Controls drawn on the strip that are not among its visible entries.
+    std::vector<QvrVirPRGCont*> drawnApart_;
 };
 
 // The multi's strip: the allocation controls of New_SetupModule::MLT_MFX, as many as the multi

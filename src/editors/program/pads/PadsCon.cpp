@@ -82,9 +82,11 @@ void PadsCon::setCommParameters(Int which)
         return;
     }
     case Pad_CommonCon::kChannel:
-        // The program is the channel's own while the pads play on the current channel.
-        com.PadPar(Pad_CommonCon::kProgram).Visible =
-            value(Pad_CommonCon::kControl) >= kNoteChords && value(Pad_CommonCon::kChannel) >= 0;
+        // The program is the channel's own while the pads play on the current channel. This
+        // looks at the channel alone; the pads control's own arrangement (which a refresh ends
+        // with) hides the program again under "Switch", "Arp" and "CC Sequencer".
+        com.setParValue(which);
+        com.PadPar(Pad_CommonCon::kProgram).Visible = value(Pad_CommonCon::kChannel) >= 0;
         com.repaintAll();
         return;
     case Pad_CommonCon::kVelocityMode:

@@ -43,7 +43,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         i += take;
 
         const FXCapture::Outcome o = capture.take(buffer);
-        check(o.taken != !o.refusal.empty());
+        // A taken reply has no refusal; one not taken has its reason, or none for a part the
+        // capture does not know, and then shows and asks nothing.
+        check(!(o.taken && !o.refusal.empty()));
+        if (!o.taken && o.refusal.empty())
+            check(o.part > 2 && o.statA.empty() && !o.next);
         if (o.taken) {
             check(o.id >= 0 && o.id <= FXCapture::kLastId);
             check(o.part >= 0 && o.part <= 2);

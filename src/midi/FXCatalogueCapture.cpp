@@ -74,10 +74,9 @@ Outcome Capture::take(const std::string& buffer)
     out.id = id;
     out.part = part;
     out.sub = s;
-    if (part > 2) {
-        out.refusal = "part " + number(part) + " of ID " + number(id) + " is not captured";
+    // Other parts are none of the capture's records: passed over without a word.
+    if (part > 2)
         return out;
-    }
     if (id > kLastId) {
         out.refusal = "ID " + number(id) + " lies beyond " + number(kLastId);
         return out;

@@ -63,7 +63,7 @@ struct Request {
 
 // What one reply did, for the window to show.
 struct Outcome {
-    bool taken = false;     // false: refused, `refusal` says why, nothing was stored
+    bool taken = false;     // false: nothing was stored; `refusal` says why (empty: a part not captured)
     std::string refusal;
     Int id = 0, part = 0, sub = 0;
     bool hasRecord = false;

@@ -142,7 +142,6 @@ TEST(FXCatalogueCapture, PresetRepliesAndRefusedReplies)
     const Case refused[] = {
         {reply(1501, 0, 0, information("X", 1, 0, 0, "XXXX")), "beyond 1500"},
         {reply(5, 1, 101, parameterRecord("X", 0, 1)), "beyond 100"},
-        {reply(5, 3, 0, parameterRecord("X", 0, 1)), "not captured"},
         {std::string(11, '\0'), "too short"},
     };
     for (const Case& r : refused) {
@@ -152,6 +151,17 @@ TEST(FXCatalogueCapture, PresetRepliesAndRefusedReplies)
         EXPECT_FALSE(o.next);
     }
     EXPECT_TRUE(c.algorithms[1500].Name.empty());
+    // A part other than 0, 1 and 2 is passed over: nothing stored, shown, said or asked.
+    for (const int part : {3, 4, 127}) {
+        o = c.take(reply(9, part, 0, parameterRecord("X", 0, 1)));
+        EXPECT_FALSE(o.taken) << part;
+        EXPECT_TRUE(o.refusal.empty()) << part << ": " << o.refusal;
+        EXPECT_TRUE(o.statA.empty()) << part;
+        EXPECT_FALSE(o.next) << part;
+    }
+    EXPECT_TRUE(c.parameter(9, 0).empty());
+    EXPECT_TRUE(c.algorithms[9].Name.empty());
+    EXPECT_TRUE(c.presetNames[9].empty());
     // A record is kept to its first 521 bytes.
     o = c.take(reply(6, 1, 0, parameterRecord("Long", 0, 1, 900)));
     EXPECT_EQ(c.parameter(6, 0).size(), FXCapture::kMaxRecord);

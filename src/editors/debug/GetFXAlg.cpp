@@ -202,7 +202,8 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
 {
     const FXCapture::Outcome o = capture_.take(replyBuffer);
     if (!o.taken) {
-        statA->setText(QString::fromStdString("Reply refused: " + o.refusal + "."));
+        if (!o.refusal.empty())
+            statA->setText(QString::fromStdString("Reply refused: " + o.refusal + "."));
         return;
     }
     // An information reply's parameter count reaches the running catalogue at once, so the FX

@@ -198,6 +198,12 @@ void MtnLoadCont::HideObjectView()
         w->hide();
 }
 
+void MtnLoadCont::HideForReport()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{DependList, LCDp, LCDs, ButtonC, ButtonO})
+        w->hide();
+}
+
 void MtnLoadCont::DisplayObj(Int kind)
 {
     filling_ = true;

@@ -64,8 +64,12 @@ public:
     void ButtonO_Click();
     // Shows a report's lines in DisList (13 columns); program report or multi report widths.
     void ShowReport(const std::vector<std::string>& lines, bool multi);
-    // Hides the single-object view (the reports cover it).
+    // Hides the single-object view and the report.
     void HideObjectView();
+    // Hides what a report takes the place of: the dependency list, both displays and the two
+    // buttons. The object list, the kind selector, the caption and the report shown before stay
+    // until the new report replaces it.
+    void HideForReport();
 
     // Destination answers of the FX chain and algorithm dialogs; -1 while none was given.
     Int FXcID_DST = -1;

@@ -269,7 +269,7 @@ bool Mtn_Loader::saveEditorData()
 void Mtn_Loader::showReport(bool multi)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    MtnPrgC->HideObjectView();
+    MtnPrgC->HideForReport();
     const MtnClass& store = MtnPrgC->MtnmOBJ();
     const std::vector<std::string> lines =
         multi ? Write_Module::DisplaylSetup_ALL_obj(store, pbAR) : Write_Module::DisplayProgram_ALL_obj(store, pbAR);

@@ -4,6 +4,7 @@
 // that finds data missing.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
 #include "app/App.h"
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
@@ -303,7 +304,34 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
         EXPECT_EQ(text(*panel.DisList, r, columns[r] + 1), rows[std::size_t(r)][2]) << r;
     }
     EXPECT_FALSE(panel.DisList->isColumnHidden(1));
+    // While the next report is worked out (its progress bar showing), the shown report stays,
+    // and so do the object list, the kind selector and the caption; only the single-object view
+    // is hidden.
+    struct WhileWorking : QObject {
+        MtnLoadCont& p;
+        bool seen = false, reportShown = false, objectViewShown = true;
+        explicit WhileWorking(MtnLoadCont& panel) : p(panel) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Show && !seen) {
+                seen = true;
+                reportShown = p.DisList->isVisibleTo(&p);
+                objectViewShown = false;
+                for (QWidget* c : std::initializer_list<QWidget*>{p.DependList, p.LCDp, p.LCDs, p.ButtonC, p.ButtonO})
+                    objectViewShown = objectViewShown || c->isVisibleTo(&p);
+            }
+            return false;
+        }
+    } working(panel);
+    const bool captionShown = panel.SetLab->isVisibleTo(&panel), listShown = panel.ListObj->isVisibleTo(&panel);
+    w.pbAR->installEventFilter(&working);
     ASSERT_TRUE(w.runMenuCommand("DisplayProgramsDependencies"));
+    w.pbAR->removeEventFilter(&working);
+    ASSERT_TRUE(working.seen);
+    EXPECT_TRUE(working.reportShown);
+    EXPECT_FALSE(working.objectViewShown);
+    EXPECT_EQ(panel.SetLab->isVisibleTo(&panel), captionShown);
+    EXPECT_EQ(panel.ListObj->isVisibleTo(&panel), listShown);
     EXPECT_TRUE(panel.DisList->isColumnHidden(1));
     EXPECT_EQ(text(*panel.DisList, 0, 3), "4100");
     // Choosing a kind hides the report again.

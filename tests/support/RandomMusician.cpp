@@ -339,12 +339,7 @@ using Row = RandomMusician::Row;
 // Whether a program window is open that a switch of channel leaves showing the old one.
 bool programWindowsOpen() { return PrgCOMM::isOpen() || LAYR::isOpen() || ZuvWin::isOpen(); }
 
-// In multi mode a zone made current while the layer mix window is open, when that is left out.
-bool zoneSwitchLeftOut(RandomMusician& m)
-{
-    return multiMode() && !m.switches().zoneSwitchWithLayerMixWindowOpen && LRMAKE::existing() &&
-           LRMAKE::existing()->isVisible();
-}
+
 
 // In multi mode, a zone pick while the layer window is open, when that is left out.
 bool zonePickLeftOut(RandomMusician& m)
@@ -361,7 +356,7 @@ bool fmPickLeftOut(RandomMusician& m, Int id)
 std::string switchChannel(RandomMusician& m)
 {
     BankCont& b = bank();
-    if ((!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()) || zoneSwitchLeftOut(m))
+    if ((!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     if (multiMode()) {
         ZoneArrayCont& zones = *b.ZoneArr;
@@ -525,7 +520,7 @@ bool multiWindowOpenLeftOut(RandomMusician& m)
 
 std::string pressEdit(RandomMusician& m)
 {
-    if (multiWindowOpenLeftOut(m) || zoneSwitchLeftOut(m))
+    if (multiWindowOpenLeftOut(m))
         return {};
     clickButton(*bank().ButEDIT);
     return "EDIT";
@@ -729,14 +724,14 @@ std::string blockFunction(RandomMusician& m)
 
 std::string duplicateZone(RandomMusician& m)
 {
-    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()) || zoneSwitchLeftOut(m))
+    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     return zoneEditItem("Duplicate Zone") ? "multi window Edit > Duplicate Zone " + std::to_string(current() + 1) : std::string();
 }
 
 std::string removeZone(RandomMusician& m)
 {
-    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()) || zoneSwitchLeftOut(m))
+    if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     return zoneEditItem("Remove Zone") ? "multi window Edit > Remove Zone " + std::to_string(current() + 1) : std::string();
 }
@@ -800,7 +795,7 @@ std::string fromTheMenuBar(RandomMusician& m)
     const Item& it = items[std::size_t(m.pick(int(std::size(items))))];
     if (it.item == std::string("ModeMASTER") && !m.switches().globalSettings)
         return {};
-    if (it.item == std::string("EditCopy") && multiMode() && !m.switches().copyInMultiMode)
+    if (it.item == std::string("EditCopy") && !m.switches().copy)
         return {};
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
@@ -1215,10 +1210,10 @@ std::string layerMixer(RandomMusician&)
     return {};
 }
 
-std::string layerMixWindow(RandomMusician&)
+std::string layerMixWindow(RandomMusician& m)
 {
     LRMAKE* w = LRMAKE::existing();
-    if (!w || !w->isVisible())
+    if (!w || !w->isVisible() || !m.switches().layerMixWindowFollows)
         return {};
     const MtnProgClass* p = editBuffer(current());
     if (!p || !p->holdsProgram() || p->Zuvon)
@@ -1290,11 +1285,11 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
     {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
     {"instrumentCopy", &MusicianSwitches::instrumentCopy},
-    {"zoneSwitchWithLayerMixWindowOpen", &MusicianSwitches::zoneSwitchWithLayerMixWindowOpen},
+    {"layerMixWindowFollows", &MusicianSwitches::layerMixWindowFollows},
     {"leaveMultiModeAfterAZonePick", &MusicianSwitches::leaveMultiModeAfterAZonePick},
     {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
     {"globalSettings", &MusicianSwitches::globalSettings},
-    {"copyInMultiMode", &MusicianSwitches::copyInMultiMode},
+    {"copy", &MusicianSwitches::copy},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

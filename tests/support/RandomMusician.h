@@ -66,12 +66,11 @@ struct MusicianSwitches {
     // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
     // other zone's copy.
     bool instrumentCopy = false;
-    // In multi mode a zone made current (a zone row, a duplicated or removed zone, the multi
-    // window's opening) while the layer mix window is open. Met on the instrument: Program
-    // Common's Duplicate refused ("the instrument's program could not be received"), Layer Level
-    // Mix, then Duplicate Zone: the window moves 2 layers where the new zone's Init FM has 1.
-    // Left out while it waits.
-    bool zoneSwitchWithLayerMixWindowOpen = false;
+    // The layer mix window's layer count against the current channel's program. Off while it
+    // waits: the window keeps the count it opened with, also after a channel or zone switch
+    // (Duplicate Zone onto a zone playing Init FM: it moves 2 layers for 1) and after a layer
+    // added from Program Common (on the instrument: it moves 1 layer of channel 4's 2).
+    bool layerMixWindowFollows = false;
     // Back to program mode (the multi discarded) after a zone was given another program in multi
     // mode (from the librarian, a mixer strip, the zone display): met on the instrument twice,
     // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
@@ -86,10 +85,12 @@ struct MusicianSwitches {
     // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
     // read the global settings mode. Left out until they do.
     bool globalSettings = false;
-    // Edit > Copy in multi mode: on the instrument, MULTI, Edit > Copy (the window it opens
-    // closed), then a program from the librarian's bank list: the multi display says "Zones: 0"
-    // over an edit multi of one zone. Left out while it waits.
-    bool copyInMultiMode = false;
+    // Edit > Copy from the menu bar, the untitled window it opens then closed: on the instrument
+    // in multi mode a program from the librarian's bank list next makes the multi display say
+    // "Zones: 0" over an edit multi of one zone (MULTI, Edit > Copy, a librarian pick: four
+    // steps); in program mode the info page opened later is titled "(0001 )" over channel 1's
+    // Init Program. Left out while it waits.
+    bool copy = false;
     static MusicianSwitches allOn()
     {
         return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};

@@ -171,7 +171,8 @@ const std::vector<Opening>& openings()
         {"MousePiano", {}, [] { menu("OptionsVPiano"); }},
         {"Preferences", {}, [] { menu("FilePreferences"); }},
         {"About", {}, [] { menu("HelpAbout"); }},
-        {"DataFileLoader", {}, [] { menu("FileLoadMtn"); }},
+        // (The data file item asks for a file first; the loader window's opening with a full file
+        // is held by bench_object_loader.)
         {"Info", {}, [] { TMAIN_Module::open("info"); }},
         {"Librarian", {}, [] { TMAIN_Module::open("librarian"); }},
     };
@@ -295,7 +296,7 @@ std::vector<Figure> runChild(const std::string& name, bool offLine, int times)
     process.start(QString::fromStdString(selfPath), {QString::fromStdString("--child=" + name),
                                                      offLine ? "--off-line" : "--on-line",
                                                      QString("--times=%1").arg(times)});
-    process.waitForFinished(120000);
+    process.waitForFinished(60000);
     std::vector<Figure> out;
     for (const QString& line : QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
         const QStringList f = line.split(' ');

@@ -108,10 +108,22 @@ void BM_ControllerDragStepToMessage(benchmark::State& state)
     CC_Controls::instance().close();
 }
 
+// A full repaint of the controllers window (its panel and every slider, knob and button drawn),
+// against a plain fill of the same area in the same run (counters x_plain_fill, worst_ms).
+void BM_ControllersWindowFullRepaint(benchmark::State& state)
+{
+    Rig rig;
+    CC_Controls::open();
+    CC_Controls& w = CC_Controls::instance();
+    benchsupport::repaintAgainstPlainFill(state, w);
+    w.close();
+}
+
 BENCHMARK(BM_BaselineNoteOnStraightToTheTransport);
 BENCHMARK(BM_KeyPressToNoteOn);
 BENCHMARK(BM_BaselineControllerStraightToTheTransport);
 BENCHMARK(BM_ControllerDragStepToMessage);
+BENCHMARK(BM_ControllersWindowFullRepaint)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

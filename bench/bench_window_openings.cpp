@@ -11,6 +11,7 @@
 
 #include "app/App.h"
 #include "app/TMAIN.h"
+#include "editors/layer/LayMix.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/shell/Openers.h"
 #include "model/Declaration_Module.h"
@@ -146,6 +147,9 @@ struct Opening {
     const char* name;
     std::function<void()> prepare; // untimed, before each opening
     std::function<void()> open;
+    // The window it opens, where another may show at the same time (a box of the instrument's
+    // answer); otherwise the first window shown and painted.
+    std::function<QWidget*()> window = {};
 };
 
 void openProgramCommon()
@@ -161,7 +165,8 @@ const std::vector<Opening>& openings()
     static const std::vector<Opening> list = {
         {"ProgramCommon", {}, [] { menu("PROGRAMEDITCommon"); }},
         {"Layer", {}, [] { menu("PROGRAMEDITLayer"); }},
-        {"LayerMixerFromProgramCommon", openProgramCommon, [] { PrgCOMM::instance().ButC_Click(8); }},
+        {"LayerMixerFromProgramCommon", openProgramCommon, [] { PrgCOMM::instance().ButC_Click(8); },
+         [] { return static_cast<QWidget*>(LayMix::existing()); }},
         {"ControllersFromProgramCommon", openProgramCommon, [] { PrgCOMM::instance().ButC_Click(4); }},
         {"Controllers", {}, [] { menu("OptionsCC_Sliders"); }},
         {"ChannelMixer", {}, [] { menu("SETUPEDITMixer"); }},
@@ -171,7 +176,8 @@ const std::vector<Opening>& openings()
         {"MousePiano", {}, [] { menu("OptionsVPiano"); }},
         {"Preferences", {}, [] { menu("FilePreferences"); }},
         {"About", {}, [] { menu("HelpAbout"); }},
-        {"DataFileLoader", {}, [] { menu("FileLoadMtn"); }},
+        // (The data file item asks for a file first; the loader window's opening with a full file
+        // is held by bench_object_loader.)
         {"Info", {}, [] { TMAIN_Module::open("info"); }},
         {"Librarian", {}, [] { TMAIN_Module::open("librarian"); }},
     };
@@ -231,7 +237,8 @@ Timed timeOpening(const Opening& o)
     CALLGRIND_START_INSTRUMENTATION;
     o.open();
     Timed t;
-    t.shown = untilPainted(before);
+    QWidget* expected = o.window ? o.window() : nullptr;
+    t.shown = untilPainted(before, expected);
     t.window = secondsSince(start);
     CALLGRIND_STOP_INSTRUMENTATION;
     if (t.shown)
@@ -295,7 +302,7 @@ std::vector<Figure> runChild(const std::string& name, bool offLine, int times)
     process.start(QString::fromStdString(selfPath), {QString::fromStdString("--child=" + name),
                                                      offLine ? "--off-line" : "--on-line",
                                                      QString("--times=%1").arg(times)});
-    process.waitForFinished(120000);
+    process.waitForFinished(60000);
     std::vector<Figure> out;
     for (const QString& line : QString::fromLatin1(process.readAllStandardOutput()).split('\n')) {
         const QStringList f = line.split(' ');

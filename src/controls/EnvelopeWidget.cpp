@@ -61,8 +61,8 @@ void EnvelopeWidget::reDraw(bool) { update(); }
 void EnvelopeWidget::DrawEnv(QPainter& p)
 {
     EnvelopeLook::frame(p, width(), height());
-    if (!SLF.isNull())
-        p.drawImage(int(Eleft), int(ETop), SLF);
+    if (const QImage& shown = picture(); !shown.isNull())
+        p.drawImage(int(Eleft), int(ETop), shown);
 }
 
 void EnvelopeWidget::Event_MouseUp()
@@ -76,7 +76,16 @@ void EnvelopeWidget::Event_Open()
 {
     opened_ = true;
     Initialize(5, 5, width() - 9, height() - 9);
-    Paint_Me(false);
+    unrendered_ = true;
+}
+
+const QImage& EnvelopeWidget::picture() const
+{
+    if (unrendered_) {
+        unrendered_ = false;
+        const_cast<EnvelopeWidget*>(this)->Paint_Me(false);
+    }
+    return SLF;
 }
 
 void EnvelopeWidget::showEvent(QShowEvent*)

@@ -44,9 +44,10 @@ public:
     virtual void Paint_Me(bool refresh) = 0;
     void reDraw(bool erase);
     void DrawEnv(QPainter& p);
-    const QImage& picture() const { return SLF; }
+    const QImage& picture() const;
 
-    // Lays the picture out for the control's size and renders it once (the first show does it).
+    // Lays the picture out for the control's size; it is rendered when it is first shown or asked
+    // for (a page of envelopes built out of sight draws none of them).
     void Event_Open();
     virtual bool Event_MouseDown(Int x, Int y) = 0;
     virtual void Event_MouseDrag(Int x, Int y) = 0;
@@ -71,6 +72,8 @@ protected:
 
     bool opened_ = false;
     QImage SLF;
+    // Laid out, not yet rendered.
+    mutable bool unrendered_ = false;
 
 private:
     bool tracking_ = false;

@@ -39,6 +39,20 @@ ParameterANY::ParameterANY(Int kind, Int index, QWidget* parent) : ParameterCanv
     }
     // Laid out now, so the host's range and values meet the control's geometry.
     Open();
+    keepFace_ = true;
+}
+
+void ParameterANY::faceKey(std::vector<Int>& numbers, std::string& texts) const
+{
+    ParameterCanvas::faceKey(numbers, texts);
+    numbers.push_back(mDown ? 1 : 0);
+    numbers.push_back(ControlPictures::generation());
+    texts += '\0';
+    if (GetCaption)
+        texts += GetCaption();
+    texts += '\0';
+    if (GetLabel)
+        texts += GetLabel();
 }
 
 void ParameterANY::layOut()

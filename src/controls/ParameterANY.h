@@ -49,6 +49,9 @@ protected:
     void SetCaption(QPainter& g, const std::string& text) override;
     void ValueLab(QPainter& g, const std::string& text) override;
     VSliderRules vSlider() const override { return {26, 16, 7.0, 14}; }
+    // The face is kept between paints (the window repaints whole, its controls mostly unchanged):
+    // drawn again when the value, the press, a text the host gives or the pictures changed.
+    void faceKey(std::vector<Int>& numbers, std::string& texts) const override;
 
 private:
     void PaintKnob(QPainter& g);

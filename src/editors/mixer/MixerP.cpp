@@ -1,5 +1,7 @@
 #include "editors/mixer/MixerP.h"
 
+#include "controls/ControlHost.h"
+
 #include "editors/shell/Openers.h"
 #include "files/DocumentTypes.h"
 #include "files/MixerFile.h"
@@ -192,7 +194,12 @@ void MixerP::SaveMIXER(const std::string& block)
     LoadON = false;
 }
 
-void MixerP::open() { instance().showMe(); }
+void MixerP::open()
+{
+    // Each strip is drawn once, with its values in place, as the window shows.
+    ControlHost::RepaintBatch batch(true);
+    instance().showMe();
+}
 
 void MixerP::install()
 {

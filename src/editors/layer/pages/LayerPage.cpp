@@ -4,12 +4,14 @@
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/WidgetPictures.h"
 #include "editors/program/New_ProgramModule.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace layerpages {
 
@@ -69,8 +71,25 @@ void LayerPage::open()
 
 QImage LayerPage::makeSkin(int w, int h) const
 {
-    QImage pic(std::max(1, w), std::max(1, h), QImage::Format_ARGB32_Premultiplied);
+    // The brushed ground of a size is the same for every page of that size: punched once a run
+    // (while the metal picture stays), shared, and detached by the page that writes on it.
+    struct Kept {
+        int w, h;
+        qint64 metal;
+        QImage pic;
+    };
+    static std::vector<Kept> kept;
+    w = std::max(1, w);
+    h = std::max(1, h);
+    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
+    for (const Kept& k : kept)
+        if (k.w == w && k.h == h && k.metal == metal)
+            return k.pic;
+    QImage pic(w, h, QImage::Format_ARGB32_Premultiplied);
     Graphics_Module::PunchGroupSkin(pic);
+    if (kept.size() >= 64)
+        kept.clear();
+    kept.push_back({w, h, metal, pic});
     return pic;
 }
 

@@ -21,10 +21,12 @@
 #include "platform/Timer.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 
 #include <algorithm>
 
@@ -178,6 +180,18 @@ void TMAIN::changeEvent(QEvent* event)
 
 void TMAIN::showMe()
 {
+    // The first showing places the window in the middle of the screen's free area, where a
+    // window manager puts a first window on an empty screen: where it would put it otherwise
+    // depends on what else is up at the start (a notice).
+    if (!placed_ && !isVisible()) {
+        placed_ = true;
+        const QScreen* on = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (on) {
+            const QRect area = on->availableGeometry();
+            move(area.left() + std::max(0, (area.width() - width()) / 2),
+                 area.top() + std::max(0, (area.height() - height()) / 2));
+        }
+    }
     show();
     raise();
 }

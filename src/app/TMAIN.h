@@ -57,6 +57,7 @@ private:
     void fitToMenuBar();
     QWidget* central_ = nullptr;
     bool sized_ = false;
+    bool placed_ = false; // the first showing has placed the window
     int barHeight_ = 0;
 };
 

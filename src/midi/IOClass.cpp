@@ -229,6 +229,7 @@ std::string IOClass::Get_Opened_Obj(Int offset, Int size)
 void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, Int action)
 {
     // Off line nothing would answer: said in one line, and the window waiting on the run closes.
+    StoredInRun = -1;
     if (InstrumentPresence::refuseOffLine("receiving objects")) {
         Receive_ON = false;
         Expected_Size = 0;
@@ -240,6 +241,7 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
         return;
     }
     Receive_ON = true;
+    StoredInRun = 0;
     set_OBJ_id(first);
     Ob_Type = type;
     Ob_Offs = offset;
@@ -537,6 +539,7 @@ void IOClass::misfit()
 
 void IOClass::storeObject(const platform::ByteBuffer& object)
 {
+    ++StoredInRun;
     if (!Declaration_Module::MtnOBJ || !MtnClass::HasType(Ob_Type))
         return;
     StoredObject& slot = Declaration_Module::MtnOBJ->ObjectOf(Ob_Type, cur_ID);

@@ -103,6 +103,8 @@ public:
     Int Range_Lo = 0;
     Int Action_Type = 0;
     Int RQ_Len = 0;
+    // The objects the last run stored; -1 when no run was started (refused off line).
+    Int StoredInRun = -1;
     std::vector<std::string> oName;
     bool Receive_ON = false;
     QPointer<QProgressBar> PBar;

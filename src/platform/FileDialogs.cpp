@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 
 #include <dirent.h>
 
@@ -14,6 +15,17 @@ namespace platform {
 namespace {
 
 FileDialogHandler g_handler;
+// The folder of the file last chosen in a dialog this run.
+QString g_lastFolder;
+
+// Where a dialog opens: the folder of the file last chosen, while it is there; else the user's
+// home (never the folder the editor happened to be started in, often one the user cannot write).
+QString startFolder()
+{
+    if (!g_lastFolder.isEmpty() && QFileInfo(g_lastFolder).isDir())
+        return g_lastFolder;
+    return QDir::homePath();
+}
 
 // The dialog itself.
 std::optional<std::string> askUser(const FileDialogRequest& request)
@@ -23,7 +35,7 @@ std::optional<std::string> askUser(const FileDialogRequest& request)
         return std::nullopt;
     QString filter = QString::fromStdString(request.typeName) + " (*" + QString::fromStdString(request.extension) + ")";
     // In front of the window the user chose the command in, like every box.
-    QFileDialog dialog(boxOwner(), QString::fromStdString(request.title), QString(), filter);
+    QFileDialog dialog(boxOwner(), QString::fromStdString(request.title), startFolder(), filter);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     // The dialog reads names as text, so a file whose name is not UTF-8 is not there for it:
     // whether the chosen file is there is judged by its name on the file system, below.
@@ -33,8 +45,10 @@ std::optional<std::string> askUser(const FileDialogRequest& request)
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         // The name as the file system spells it.
         const std::string chosen = fileSystemNameOf(QDir::toNativeSeparators(dialog.selectedFiles().front()));
-        if (request.save || whatStandsAt(chosen) != NameHolds::Nothing)
+        if (request.save || whatStandsAt(chosen) != NameHolds::Nothing) {
+            g_lastFolder = QFileInfo(dialog.selectedFiles().front()).absolutePath();
             return chosen;
+        }
         messageBox("\"" + QFile::decodeName(QByteArray::fromStdString(chosen)).toStdString() + "\" is not there.");
     }
     return std::nullopt;

@@ -30,6 +30,7 @@
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/midi/M_REC.h"
+#include "platform/Notice.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/select/ProgSelect.h"
@@ -610,6 +611,44 @@ TEST_F(OnLineViews, AReceiveCancelledHalfWayListsWhatItBrought)
         EXPECT_EQ(listed(id), held) << id;
     }
     EXPECT_GE(came, 3);
+}
+
+// The instrument holds no user programs: the receive of the whole user range goes through it,
+// says once that nothing came, and the program list keeps its heading, the current channel.
+TEST_F(OnLineViews, AReceiveThatBringsNothingSaysSoOnceAndTheListKeepsItsHeading)
+{
+    for (int id = 4096; id <= 8191; ++id)
+        sim().transferObjects.erase({138, id});
+    ASSERT_EQ(bank->PRGGrid->Heading, "Channel: 1");
+    const int boxes = testsupport::modalBoxesShown();
+
+    bool ran = false;
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            EXPECT_EQ(d.E_From->text(), "4096");
+            EXPECT_EQ(d.E_To->text(), "8191");
+            clickWidget(*d.StartCom);
+        },
+        ran);
+    Menu_Module::setMenuRunner([](const std::vector<Menu_Module::MenuItem>& items) {
+        for (const auto& item : items)
+            if (item.caption == "Receive USER programs ")
+                return item.tag;
+        return Int(0);
+    });
+    clickWidget(*bank->mButMIDI);
+    Menu_Module::setMenuRunner(nullptr);
+    ASSERT_TRUE(ran) << "the receive dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_REC::isOpen(); }, 120000));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(bank->PRGGrid->Heading, "Channel: 1");
+    // One notice, said once; no box.
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Receive Programs: the instrument holds none from 4096 to 8191. Nothing was received."});
+    EXPECT_EQ(platform::noticeCount(), 1);
+    EXPECT_EQ(testsupport::modalBoxesShown(), boxes);
+    platform::closeNotice();
 }
 
 TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)

@@ -7,6 +7,7 @@
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -160,6 +161,53 @@ TEST(ChosenFileNames, TheSaveDialogOffersTheSuggestedNameInItsFolder)
     EXPECT_EQ(shownFolder, dir.path());
     EXPECT_EQ(shownName, "Warm Strings.mtn");
     EXPECT_EQ(chosen, suggested);
+}
+
+// A dialog opens in the user's home, not in the folder the editor was started from; once a file
+// is chosen, the next dialog opens in that file's folder.
+TEST(ChosenFileNames, ADialogOpensAtHomeThenWhereTheLastFileWasChosen)
+{
+    QTemporaryDir home, elsewhere;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toLocal8Bit());
+    const QString oldCurrent = QDir::currentPath();
+    QDir::setCurrent(elsewhere.path());
+    platform::setFileDialogHandler({});
+    std::vector<QString> shown;
+    QString typeIn;
+    QTimer hand;
+    hand.setInterval(5);
+    QObject::connect(&hand, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(w);
+            auto* name = dialog && dialog->isVisible() ? dialog->findChild<QLineEdit*>("fileNameEdit") : nullptr;
+            if (!name || !name->text().isEmpty() || shown.size() > 2)
+                continue;
+            shown.push_back(dialog->directory().absolutePath());
+            name->setFocus();
+            name->setText(typeIn);
+            QTimer::singleShot(0, name, [name] { testsupport::events::keyPress(name, Qt::Key_Return, "\r"); });
+        }
+    });
+    hand.start();
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Save Bank";
+    request.typeName = "Bank";
+    request.extension = ".mtn";
+    QTemporaryDir chosenFolder;
+    typeIn = chosenFolder.path() + "/Kept.mtn";
+    const std::optional<std::string> first = platform::chooseFile(request);
+    typeIn = "Again.mtn";
+    const std::optional<std::string> second = platform::chooseFile(request);
+    hand.stop();
+    QDir::setCurrent(oldCurrent);
+    qputenv("HOME", oldHome);
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].toStdString(), home.path().toStdString());
+    EXPECT_EQ(first, chosenFolder.path().toStdString() + "/Kept.mtn");
+    EXPECT_EQ(shown[1].toStdString(), chosenFolder.path().toStdString());
+    EXPECT_EQ(second, chosenFolder.path().toStdString() + "/Again.mtn");
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QPoint>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -113,6 +115,62 @@ public:
         xcb_test_fake_input(conn_, XCB_BUTTON_PRESS, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
         xcb_test_fake_input(conn_, XCB_BUTTON_RELEASE, 1, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
         std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    }
+
+    // The key code that types a key symbol on the server's keyboard (0 when none does).
+    uint8_t keycode(uint32_t keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(conn_);
+        const uint8_t first = setup->min_keycode, last = setup->max_keycode;
+        xcb_get_keyboard_mapping_reply_t* r = xcb_get_keyboard_mapping_reply(
+            conn_, xcb_get_keyboard_mapping(conn_, first, uint8_t(last - first + 1)), nullptr);
+        uint8_t code = 0;
+        if (r) {
+            const xcb_keysym_t* syms = xcb_get_keyboard_mapping_keysyms(r);
+            const int per = r->keysyms_per_keycode;
+            for (int k = 0; k <= last - first && !code; ++k)
+                for (int i = 0; i < per && !code; ++i)
+                    if (syms[k * per + i] == keysym)
+                        code = uint8_t(first + k);
+        }
+        std::free(r);
+        return code;
+    }
+    // A key typed through the server's input, with the modifier keys held (key symbols, e.g.
+    // 0xffe3 Control_L); false when the keyboard has no key for one of them.
+    bool type(uint32_t keysym, std::vector<uint32_t> held = {})
+    {
+        std::vector<uint8_t> codes;
+        for (uint32_t m : held)
+            codes.push_back(keycode(m));
+        const uint8_t code = keycode(keysym);
+        if (!code || std::find(codes.begin(), codes.end(), uint8_t(0)) != codes.end())
+            return false;
+        for (uint8_t c : codes)
+            xcb_test_fake_input(conn_, XCB_KEY_PRESS, c, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_test_fake_input(conn_, XCB_KEY_PRESS, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        xcb_test_fake_input(conn_, XCB_KEY_RELEASE, code, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        for (auto c = codes.rbegin(); c != codes.rend(); ++c)
+            xcb_test_fake_input(conn_, XCB_KEY_RELEASE, *c, XCB_CURRENT_TIME, XCB_WINDOW_NONE, 0, 0, 0);
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+        return true;
+    }
+    // The window that has the keyboard focus as the server has it.
+    xcb_window_t inputFocus()
+    {
+        xcb_get_input_focus_reply_t* r = xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr);
+        const xcb_window_t w = r ? r->focus : XCB_WINDOW_NONE;
+        std::free(r);
+        return w;
+    }
+    // The frame the window manager put round a window, on the screen: the window's own area
+    // grown by _NET_FRAME_EXTENTS (left, right, top, bottom).
+    QRect frameOnScreen(xcb_window_t w, QSize size)
+    {
+        const QPoint at = onScreen(w, QPoint(0, 0));
+        auto e = property(w, atom("_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL);
+        e.resize(4, 0);
+        return QRect(at.x() - int(e[0]), at.y() - int(e[2]), size.width() + int(e[0] + e[1]), size.height() + int(e[2] + e[3]));
     }
 
     // Asks the window manager for an answer that comes after everything it was sent before; true

@@ -226,10 +226,18 @@ void RefreshLists(Int kind)
     TMAIN::ifOpen([kind](TMAIN& w) {
         BankCont& bank = *w.BankCnt;
         if (kind == 1 || kind == 3) {
-            if (bank.PRGGrid->ModeX == 1)
+            // The list shows what came; its heading (the current channel) and its current row
+            // stay as they were.
+            QvrPrgGridControl& grid = *bank.PRGGrid;
+            if (grid.ModeX == 1) {
+                const std::string heading = grid.Heading;
+                const Int current = grid.GetValue();
                 BOrgClick_prg(bank, 2);
-            else
-                bank.PRGGrid->reDraw(false);
+                grid.Heading = heading;
+                if (current > 0)
+                    grid.SetValue(current, false);
+            }
+            grid.reDraw(false);
         } else if (kind == 8) {
             if (bank.SpGrid->ModeX == 1)
                 BOrgClick_mlt(bank, 2);

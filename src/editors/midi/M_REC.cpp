@@ -6,6 +6,7 @@
 #include "midi/ObjectModule.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 #include "platform/TextNumbers.h"
 
 #include <QLabel>
@@ -190,13 +191,28 @@ void M_REC::TimerClose_Action() { CloseActions(); }
 
 void M_REC::CloseActions()
 {
-    ObjectModule::I_O_I().STOP_RECEIVE();
+    IOClass& engine = ObjectModule::I_O_I();
+    engine.STOP_RECEIVE();
     const Kind* k = kindOf(RecType);
     if (k && k->savedType != 0)
         Mtn_File_Module::FILE_OBJ_SAVE(k->savedType);
     if (k && ListRefresh())
         ListRefresh()(RecType);
+    // A run that went through its whole range and brought nothing says so once (a run refused
+    // off line has said why already).
+    const std::string nothing = k && engine.StoredInRun == 0 ? nothingReceivedText(*k, IO_ID, IO_Rec_Lim) : "";
     QDialog::reject();
+    if (!nothing.empty())
+        platform::notice(nothing);
+}
+
+std::string M_REC::nothingReceivedText(const Kind& kind, Int from, Int to)
+{
+    std::string what = kind.caption;
+    if (!what.empty() && what.back() == ':')
+        what.pop_back();
+    return "Receive " + what + ": the instrument holds none from " + std::to_string(from) + " to " +
+           std::to_string(to) + ". Nothing was received.";
 }
 
 void M_REC::CancelCom_Action()

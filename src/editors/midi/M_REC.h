@@ -37,6 +37,8 @@ public:
         Int savedType; // 0: no data file is written
     };
     static const Kind* kindOf(Int code);
+    // What the end of a run that went through its range and brought nothing says.
+    static std::string nothingReceivedText(const Kind& kind, Int from, Int to);
 
     // Refreshes the open windows that list objects of a kind (installed by those windows; each
     // refreshes only while it is open).

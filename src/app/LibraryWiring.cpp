@@ -3,6 +3,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
+#include "midi/InstrumentPresence.h"
 #include "editors/program/ProgProp.h"
 #include "librarian/Prg_LIB.h"
 #include "app/CommandModule.h"
@@ -54,7 +55,15 @@ void install()
     ProgProp::install();
     // Every change made in the librarian reaches the library file soon after, not only at quit.
     Lib_Prg_Module::keepLibraryAsItChanges();
-    TMAIN_Module::setOpener("library-add-program", [](int64_t id, int64_t) { addStoredProgram(id); });
+    // The program list's "Add to Program Library": the program is fetched from the instrument and
+    // added as it arrives (the progress window's end action below). Off line nothing would
+    // answer, so the editor's stored copy goes in at once.
+    TMAIN_Module::setOpener("library-add-program", [](int64_t id, int64_t) {
+        if (InstrumentPresence::offLine())
+            addStoredProgram(id);
+        else if (id > 0)
+            M_BAR_PN::instance().ShowRecR(403, -1, 0, 0, id);
+    });
     TMAIN_Module::setOpener("program-properties", [](int64_t id, int64_t) {
         if (Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots)
             Declaration_Module::MtnOBJ->Program[id].DisplayProgramProperty(id);

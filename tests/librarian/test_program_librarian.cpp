@@ -686,12 +686,17 @@ TEST_F(ProgramLibrarian, TheMainWindowsOpenersReachTheLibraryAndTheLibrarian)
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(L::Win_Lib, 0);
-    // The program list's "Add to Library" files the stored program under its own category.
+    // The program list's "Add to Library" fetches the program from the instrument and files it
+    // under its own category.
+    editor.sim().transferObjects[{138, 4097}] = {"User 2", stored(4097).mid(20, stored(4097).size() - 20)};
     TMAIN_Module::open("library-add-program", 4097, 0);
     EXPECT_EQ(L::LIB_PRG_SIZE[4], 1);
-    EXPECT_EQ(L::Entry(4, 0).Name(), "User 2");
-    TMAIN_Module::open("library-add-program", 5000, 0); // an empty slot says so
-    EXPECT_NE(testsupport::shownMessages().back().find("holds no data"), std::string::npos);
+    EXPECT_EQ(L::Entry(4, 0).Name().rfind("User 2", 0), 0u);
+    TMAIN_Module::open("library-add-program", 5000, 0); // the instrument holds nothing there
+    int total = 0;
+    for (std::size_t c = 0; c < L::LIB_PRG_SIZE.size(); ++c)
+        total += int(L::LIB_PRG_SIZE[c]);
+    EXPECT_EQ(total, 1);
     // The LIBRARIAN button's opener opens the window on the library in memory.
     TMAIN_Module::open("librarian", 0, 0);
     ASSERT_NE(Prg_LIB::existing(), nullptr);

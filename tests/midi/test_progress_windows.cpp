@@ -7,6 +7,7 @@
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/M_REC_SM.h"
 #include "app/LibraryWiring.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "model/Lib_Prg_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/FIFOClass.h"
@@ -144,6 +145,26 @@ TEST_F(ProgressWindows, AProgramFetchedForTheLibraryIsAddedUnderItsCategory)
         total += int(Lib_Prg_Module::LIB_PRG_SIZE[std::size_t(c)]);
     EXPECT_EQ(total, 1);
     EXPECT_TRUE(shownMessages().empty());
+    Lib_Prg_Module::ClearLibrary();
+}
+
+// The program list's menu item "Add to Program Library" fetches the program from the instrument
+// first: the library gets the instrument's program, not the editor's older copy of it.
+TEST_F(ProgressWindows, TheBankMenuAddsTheProgramTheInstrumentHolds)
+{
+    LibraryWiring::install();
+    Lib_Prg_Module::ClearLibrary();
+    ByteBuffer older(200);
+    older.setByte(10, 2);
+    Declaration_Module::MtnOBJ->Program[4100].SET_Common("Older copy", older);
+    ByteBuffer data(200);
+    data.setByte(10, 6); // image byte 30: the main category
+    sim->transferObjects[{138, 4100}] = {"Grand", data};
+    Menu_Module::HandlerPopUpInBank(10, 4100);
+    EXPECT_FALSE(M_BAR_PN::exists());
+    EXPECT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[2], 0);
+    ASSERT_EQ(Lib_Prg_Module::LIB_PRG_SIZE[6], 1);
+    EXPECT_EQ(Lib_Prg_Module::Entry(6, 0).Name().rfind("Grand", 0), 0u);
     Lib_Prg_Module::ClearLibrary();
 }
 

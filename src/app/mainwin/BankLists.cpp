@@ -225,6 +225,8 @@ void RefreshLists(Int kind)
 {
     TMAIN::ifOpen([kind](TMAIN& w) {
         BankCont& bank = *w.BankCnt;
+        // The user-bank receive (kind 1) repaints the program list too: started from that list's
+        // own menu, it would otherwise go on showing the names from before the receive.
         if (kind == 1 || kind == 3) {
             // The list shows what came; its heading (the current channel) and its current row
             // stay as they were.

@@ -740,6 +740,8 @@ void VinfoP::keyPressEvent(QKeyEvent* e)
         e->accept();
         return;
     }
+    // The keys that step a control carry the channel this page shows: with channel 0 an arrow
+    // on a row would change the info page of channel 1's program instead of this one.
     if (!WindowKeyEvent::handle(this, C_CHAN, D::CUR_LAYER, e))
         QWidget::keyPressEvent(e);
 }

@@ -444,6 +444,12 @@ void MIDI_IO::MChannel_Changed(int channel) { Key_Piano_Module::MIDI_CH = channe
 
 void MIDI_IO::M_Activate()
 {
+    refreshSettings();
+    DisplayDevices();
+}
+
+void MIDI_IO::refreshSettings()
+{
     Declaration_Module::GONOT = true;
     SliderVol->setValue(int(std::clamp<int64_t>(Declaration_Module::MIDIVolume, 0, 127)));
     LabVol->setText(QString::number(Declaration_Module::MIDIVolume));
@@ -457,7 +463,6 @@ void MIDI_IO::M_Activate()
         if (ChunkOUT->itemText(i) == QString::number(ObjectModule::Chunk_Size_OUT))
             ChunkOUT->setCurrentIndex(i);
     }
-    DisplayDevices();
 }
 
 // ---- Automatic port search ------------------------------------------------------------------
@@ -525,9 +530,20 @@ void MIDI_IO::SliderVol_ValueChanged()
 bool MIDI_IO::event(QEvent* e)
 {
     // The global channel, the note velocity, the chunk sizes and the ports show from the first
-    // showing on, also where the window system never activates the window.
-    if (e->type() == QEvent::WindowActivate || e->type() == QEvent::Show)
+    // showing on, also where the window system never activates the window. Where it does, the
+    // activation that follows the showing lists the ports and polls the instrument no second time.
+    if (e->type() == QEvent::Show) {
         M_Activate();
+        refreshedAtShow_ = true;
+    } else if (e->type() == QEvent::WindowActivate) {
+        if (refreshedAtShow_)
+            refreshSettings();
+        else
+            M_Activate();
+        refreshedAtShow_ = false;
+    } else if (e->type() == QEvent::Hide) {
+        refreshedAtShow_ = false;
+    }
     return QWidget::event(e);
 }
 

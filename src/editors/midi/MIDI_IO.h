@@ -153,5 +153,10 @@ private:
     static void openInstrumentInput();
     static void openOutput();
     bool quitting_ = false;
+    // The showing has listed the ports and polled; the activation that follows it does neither
+    // again.
+    bool refreshedAtShow_ = false;
+    // The activation's settings: velocity, channel, keyboard switch and chunk sizes.
+    void refreshSettings();
     int page_ = 0;
 };

@@ -14,6 +14,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ButtonLayerClass.h"
 #include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrGridControl.h"
@@ -338,6 +339,11 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
         EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
     // Until the FM part comes the operators hold no detune: 0, the middle of -7..7, not its end.
     ASSERT_TRUE(testsupport::settle());
+    // The groups scrolled out of sight draw their values when they come into sight: bring each
+    // one's picture up as its paint would.
+    for (const QWidget* child : layer.fmPage->findChildren<QWidget*>())
+        if (const auto* group = dynamic_cast<const ControlHost*>(child))
+            group->backBuffer();
     for (Int op = 0; op < 6; ++op) {
         SCOPED_TRACE(op);
         const Int detune = FM_Class::fm_oper_02_Detune(op);

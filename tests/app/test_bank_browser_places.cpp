@@ -275,9 +275,9 @@ TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
     EXPECT_EQ(scroller.geometry().left(), 703);
     EXPECT_EQ(scroller.height(), MacModule::MACX ? 259 : 259 - 16);
     EXPECT_EQ(scroller.Max, 9);
-    // The wheel over the strip takes the rows up one zone per notch.
+    // The wheel over the scroller takes the rows up one zone per notch.
     for (int i = 0; i < 12; ++i)
-        ctl::wheel(strip, 300, 100, true);
+        ctl::wheel(scroller, 8, 100, true);
     EXPECT_EQ(scroller.Value, 9);
     EXPECT_EQ(strip.ZoneSum(9)->y(), 0);
     EXPECT_EQ(strip.ZoneSum(15)->y(), 180);
@@ -292,7 +292,7 @@ TEST_F(BankBrowser, TheZoneStripShowsNineRowsInItsPlaceAndScrollsTheRest)
     EXPECT_TRUE(scroller.isVisibleTo(&strip));
     EXPECT_EQ(scroller.Max, 9);
     for (int i = 0; i < 12; ++i)
-        ctl::wheel(strip, 300, 100, true);
+        ctl::wheel(scroller, 8, 100, true);
     EXPECT_EQ(scroller.Value, 9);
     EXPECT_EQ(strip.ZoneSum(9)->y(), 0);
 }

@@ -17,6 +17,8 @@
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
+#include "controls/LscrollClass.h"
+#include "support/WidgetEvents.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -762,6 +764,34 @@ TEST_F(MainWindow, ResizeFitsWholeRowsAndTheExitQuestionGuardsTheClose)
     testsupport::setMessageAnswer(1); // No
     EXPECT_FALSE(main->close());
     EXPECT_TRUE(TMAIN::exists());
+}
+
+// The zone strip scrolls by its scroller: the wheel moves it with the pointer over the scroller,
+// while a wheel turned over the zone rows leaves the strip where it is.
+TEST(MainWindowZoneStrip, TheWheelScrollsOnlyOverTheScroller)
+{
+    QWidget host;
+    host.resize(800, 300);
+    auto* strip = new ZoneArrayCont(&host);
+    strip->resize(731, 259);
+    const auto fill = [strip] { strip->ArrZones(16, [](int64_t) { return std::array<int64_t, 5>{0, 1, 0, 127, 1}; }); };
+    fill();
+    host.show();
+    ASSERT_TRUE(strip->ScrollZn()->isVisibleTo(strip));
+    struct Case {
+        const char* where;
+        QWidget* under;
+        int value;
+    };
+    // A wheel over a zone row reaches the strip when the row passes it on.
+    const Case cases[] = {{"over the strip or a zone row", strip, 0}, {"over the scroller", strip->ScrollZn(), 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.where);
+        fill(); // back at the top
+        testsupport::events::wheel(c.under, QPoint(5, 10), -1);
+        EXPECT_EQ(strip->ScrollZn()->Value, c.value);
+        EXPECT_EQ(strip->ZoneSum(1)->y(), 30 - 30 * c.value);
+    }
 }
 
 TEST(MainWindowTables, BankNamesAndPickMenus)

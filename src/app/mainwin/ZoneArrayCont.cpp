@@ -7,7 +7,6 @@
 #include "model/MacModule.h"
 
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -56,7 +55,8 @@ void ZoneArrayCont::ArrZones(Int count, const std::function<std::array<Int, 5>(I
     shown_ = std::clamp<Int>(count, 0, kRows);
     for (Int i = 0; i < shown_; ++i)
         rows_[std::size_t(i)]->SetZone(values ? values(i) : std::array<Int, 5>{});
-    // The rows start from the top again; so does the scroller.
+    // The rows start from the top again; so does the scroller, whose thumb left at its old place
+    // would no longer match the rows shown (the next step would jump).
     scroll_->Value = 0;
     PosZones(0);
     for (Int i = 0; i < kRows; ++i)
@@ -83,17 +83,6 @@ void ZoneArrayCont::resizeEvent(QResizeEvent*)
     scroll_->setGeometry(kScrollerLeft, 0, 16, std::max(1, MacModule::MACX ? height() : height() - 16));
     scroll_->Value = 0;
     PosZones(0);
-}
-
-void ZoneArrayCont::wheelEvent(QWheelEvent* e)
-{
-    if (!scroll_->isVisibleTo(this)) {
-        e->ignore();
-        return;
-    }
-    // Turned away from the user: towards the first zone.
-    scroll_->Increase(e->angleDelta().y() < 0 ? 1 : -1);
-    e->accept();
 }
 
 void ZoneArrayCont::paintEvent(QPaintEvent*)

@@ -37,7 +37,6 @@ public:
 protected:
     void resizeEvent(QResizeEvent*) override;
     void paintEvent(QPaintEvent*) override;
-    void wheelEvent(QWheelEvent*) override;
 
 private:
     void PosZones(Int offset);

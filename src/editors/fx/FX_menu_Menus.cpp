@@ -152,7 +152,7 @@ void PopFX_ChainEdit(Int chain, Int x, Int y)
 void chainEditAction(Int tag, Int chain)
 {
     switch (tag) {
-    case T::kCopyChain: MidiWindows::ShowRecR(1200, 502, chain, 0, chain); return;
+    case T::kCopyChain: MidiWindows::ShowRecR(1200, 502, chain, 0, 0); return;
     case T::kPasteChain: {
         if (Copy_FXChain[0].empty())
             return;

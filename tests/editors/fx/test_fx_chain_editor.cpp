@@ -2,6 +2,7 @@
 // wheel events: the rack lays itself out, a knob goes out as a parameter message, the bypass LED
 // switches the box, the box menu inserts, moves and removes boxes, and closing asks about
 // unwritten changes. After each step the instrument's chain equals the editor's once read back.
+#include "midi/MidiWindows.h"
 #include "FXChainBench.h"
 
 #include "controls/Button_Class.h"
@@ -434,7 +435,18 @@ TEST_F(ChainEditor, CopyingTheChainReceivesItWholeWhileTheEditorIsOpen)
     FX_menu_Module::Copy_FXChain.fill("");
     FX_menu_Module::Copy_FXChain_count = 0;
     chooseNext(FXChainMenuTrees::kCopyChain);
+    // The receive-progress window is asked for the copy of the chain being edited, with no
+    // object number.
+    auto& showRecR = MidiWindows::hooks().ShowRecR;
+    const auto forward = showRecR;
+    std::vector<std::array<int64_t, 5>> asked;
+    showRecR = [&](int64_t f, int64_t r, int64_t c, int64_t l, int64_t p) {
+        asked.push_back({f, r, c, l, p});
+        forward(f, r, c, l, p);
+    };
     ctl::click(*w.ButC[1], 10, 8);
+    showRecR = forward;
+    EXPECT_EQ(asked, (std::vector<std::array<int64_t, 5>>{{1200, 502, ObjectModule::Cur_Chain, 0, 0}}));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3; }, 30000));
     settle();
     EXPECT_EQ(inEditor().ChainName().rfind("Second", 0), 0u);

@@ -185,6 +185,8 @@ void LRARR::buildRows()
         const int v = kValueTop - kPageTop + static_cast<int>(Spacer_Q * r);
         const int k = kKeyMapTop - kPageTop + static_cast<int>(Spacer_K * r);
 
+        // One row pitch high, not 41: rows 41 high at a pitch of 20 would lie over each other, and a
+        // click on a row's value text would edit the layer of the row below it.
         ParameterLAY* value =
             &C::valueCell(*canvas(new ParameterLAYRow(controls), 170, v, 150, static_cast<int>(Spacer_Q)), r);
         value->ValueChanged = [this, r](Int x) { ParV_ValueChanged(r, x); };

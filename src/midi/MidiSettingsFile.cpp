@@ -67,6 +67,8 @@ void readFile()
     std::string why;
     auto read = platform::readTextLinesWithin(path, kLargestFile, "MIDI settings file", &why);
     if (!read) {
+        // Said once: a file that is there but cannot be read (or is far too large to be one) would
+        // otherwise pass for one read, and the saved ports would be lost without a word.
         qWarning("%s", why.c_str());
         platform::notice(why + " The MIDI settings keep their values.");
         return;

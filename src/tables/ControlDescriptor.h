@@ -49,6 +49,43 @@ inline constexpr int kParamTypeSource = 567;
 // Returns the row for `index` in rows, or nullptr.
 const ControlDescriptor* findRow(std::span<const ControlDescriptor> rows, int index);
 
+// The control of a row's slot; a missing one stops the run with a NilObjectException.
+template <class Lookup>
+auto& controlOf(Lookup&& controlAt, const ControlDescriptor& r)
+{
+    auto* c = controlAt(r.index);
+    if (!c)
+        throw platform::NilObjectException("no control in slot " + std::to_string(r.index));
+    return *c;
+}
+
+// The three set-up calls of one row, one at a time.
+template <class Lookup>
+void applyBounds(const ControlDescriptor& r, Lookup&& controlAt)
+{
+    controlOf(controlAt, r).InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
+}
+
+template <class Lookup>
+void applyParams(const ControlDescriptor& r, Lookup&& controlAt)
+{
+    auto* c = &controlOf(controlAt, r);
+    // The control's InitParams may take an unused argument after Domain.
+    if constexpr (requires { c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0,
+                                           r.paramType, r.param, r.group, r.tpn); })
+        c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0, r.paramType, r.param, r.group,
+                      r.tpn);
+    else
+        c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, r.paramType, r.param, r.group,
+                      r.tpn);
+}
+
+template <class Lookup>
+void applyLook(const ControlDescriptor& r, Lookup&& controlAt)
+{
+    controlOf(controlAt, r).InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
+}
+
 // Gives each control of rows its descriptor: InitBounds, InitParams, then InitApear on each. The
 // look preset that InitApear runs needs the control's picture and domain, so the three calls of one
 // control always come in that order; the controls do not depend on each other. `controlAt(index)`
@@ -58,19 +95,9 @@ template <class Lookup>
 void applyRows(std::span<const ControlDescriptor> rows, Lookup&& controlAt)
 {
     for (const ControlDescriptor& r : rows) {
-        auto* c = controlAt(r.index);
-        if (!c)
-            throw platform::NilObjectException("no control in slot " + std::to_string(r.index));
-        c->InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
-        // The control's InitParams may take an unused argument after Domain.
-        if constexpr (requires { c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0,
-                                               r.paramType, r.param, r.group, r.tpn); })
-            c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, 0, r.paramType, r.param,
-                          r.group, r.tpn);
-        else
-            c->InitParams(r.xIndex, r.caption, r.domainType, r.min, r.max, r.domain, r.paramType, r.param, r.group,
-                          r.tpn);
-        c->InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
+        applyBounds(r, controlAt);
+        applyParams(r, controlAt);
+        applyLook(r, controlAt);
     }
 }
 

@@ -94,11 +94,23 @@ void Initialize_LayerLFX(Lookup&& controlAt)
 }
 
 // The 48 algorithm-block controls 400+100*block+field (fields 0-10 and 13). Their block number
-// (MixP) is the builder's to set.
+// (MixP) is the builder's to set. Three passes over all of them, block by block: the rectangles
+// (within a block fields 0-4, 9, 5-8, 10, 13), then the parameters, then the looks, so every
+// control has its picture and its domain before any look is drawn. A missing control stops the
+// pass it is met in.
 template <class Lookup>
 void Initialize_LayerQuiron(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::algorithmBlockRows(), controlAt);
+    const auto rows = descriptors::algorithmBlockRows();
+    constexpr int kBoundsFieldOrder[] = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8, 10, 13};
+    for (int block = 0; block < 4; ++block)
+        for (int field : kBoundsFieldOrder)
+            if (const descriptors::ControlDescriptor* r = descriptors::findRow(rows, 400 + 100 * block + field))
+                descriptors::applyBounds(*r, controlAt);
+    for (const descriptors::ControlDescriptor& r : rows)
+        descriptors::applyParams(r, controlAt);
+    for (const descriptors::ControlDescriptor& r : rows)
+        descriptors::applyLook(r, controlAt);
 }
 
 // Program-common controls 37, 53, 55, 57, 58 (pitch-bend ranges and program output).

@@ -6,6 +6,8 @@
 #include <map>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -285,6 +287,55 @@ TEST(LayerDescriptors, MissingControlStopsTheRunThere)
     EXPECT_EQ(set.controls[15].caption, "Min Delay");   // described before the gap
     EXPECT_EQ(set.controls.count(17), 0u);             // never reached
     EXPECT_EQ(set.controls[79].KnobType, 0);            // nor the knob faces after it
+}
+
+// Logs the set-up calls of every control in the order they come.
+struct LoggedSet {
+    struct Control {
+        std::vector<std::pair<char, int>>* log = nullptr;
+        int index = -1;
+        void InitBounds(int, int, int, int, bool, int) { log->emplace_back('B', index); }
+        void InitParams(int, const std::string&, int, int, int, int, int, int, int, int)
+        {
+            log->emplace_back('P', index);
+        }
+        void InitApear(int, int, int, bool, bool, int) { log->emplace_back('L', index); }
+    };
+    std::map<int, Control> controls;
+    std::vector<std::pair<char, int>> log;
+    std::set<int> missing;
+    Control* operator()(int i)
+    {
+        if (missing.count(i))
+            return nullptr;
+        Control& c = controls[i];
+        c.log = &log;
+        c.index = i;
+        return &c;
+    }
+};
+
+TEST(LayerDescriptors, AlgorithmBlocksGetRectanglesThenParametersThenLooks)
+{
+    const std::vector<int> boundsFields = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8, 10, 13};
+    const std::vector<int> fields = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13};
+    std::vector<std::pair<char, int>> expected;
+    for (auto [pass, order] : {std::pair{'B', &boundsFields}, std::pair{'P', &fields}, std::pair{'L', &fields}})
+        for (int block = 0; block < 4; ++block)
+            for (int f : *order)
+                expected.emplace_back(pass, 400 + 100 * block + f);
+
+    LoggedSet all;
+    LayerBoundsModule::Initialize_LayerQuiron(all);
+    EXPECT_EQ(all.log, expected);
+
+    // A missing control of the last block stops the first pass there: the blocks before have
+    // their rectangles and nothing else.
+    LoggedSet gap;
+    gap.missing.insert(700);
+    EXPECT_THROW(LayerBoundsModule::Initialize_LayerQuiron(gap), platform::NilObjectException);
+    const std::vector<std::pair<char, int>> firstThreeBlocks(expected.begin(), expected.begin() + 36);
+    EXPECT_EQ(gap.log, firstThreeBlocks);
 }
 
 TEST(CommonDescriptors, RepresentativeControls)

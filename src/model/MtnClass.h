@@ -64,7 +64,7 @@ public:
         const std::size_t i = index(id);
         if (Page* page = pages_[i / kPageSlots].get())
             (*page)[i % kPageSlots] = T();
-        else if (romPages_.test(i / kPageSlots))
+        else if (romPages_[i / kPageSlots])
             slot(id) = T();
     }
     // Sets ROM on the objects of slots first..last (see above).
@@ -89,7 +89,7 @@ public:
     bool made(int64_t id) const
     {
         const std::size_t p = index(id) / kPageSlots;
-        return pages_[p] != nullptr || romPages_.test(p);
+        return pages_[p] != nullptr || romPages_[p];
     }
 
 private:
@@ -124,7 +124,7 @@ private:
         // Each object's own constructor sets every member: the page is not zeroed first.
         if (!page) {
             page.reset(new Page);
-            if (romPages_.test(i / kPageSlots)) {
+            if (romPages_[i / kPageSlots]) {
                 for (T& o : *page)
                     o.ROM = true;
                 romPages_.reset(i / kPageSlots);
@@ -136,7 +136,7 @@ private:
     {
         const std::size_t i = index(id);
         const Page* page = pages_[i / kPageSlots].get();
-        return page ? (*page)[i % kPageSlots] : romPages_.test(i / kPageSlots) ? emptyRomObject() : emptyObject();
+        return page ? (*page)[i % kPageSlots] : romPages_[i / kPageSlots] ? emptyRomObject() : emptyObject();
     }
     void copyPages(const StoreArray& other)
     {

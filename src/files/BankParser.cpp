@@ -247,7 +247,32 @@ __attribute__((target("avx2"))) std::size_t closeWithinWide(const char* base, st
         return std::string_view::npos;
     };
     done = true;
-    // 64 places a time while they last, the bytes a kilobyte ahead asked for meanwhile.
+    // 128 places a time while they last, tested together (a closing marker's two first bytes seldom
+    // meet in an image), the bytes a kilobyte ahead asked for meanwhile; a block with a pair is
+    // looked into in two halves, in order.
+#define VORLAN_PAIR_VECTOR(p)                                                                                           \
+    _mm256_and_si256(_mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p))), wantA),         \
+                     _mm256_cmpeq_epi8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(base + (p) + 1)), wantB))
+    for (; at + 127 <= last; at += 128) {
+        __builtin_prefetch(base + at + 1024);
+        __builtin_prefetch(base + at + 1088);
+        const __m256i h0 = VORLAN_PAIR_VECTOR(at), h1 = VORLAN_PAIR_VECTOR(at + 32), h2 = VORLAN_PAIR_VECTOR(at + 64),
+                      h3 = VORLAN_PAIR_VECTOR(at + 96);
+        const __m256i any = _mm256_or_si256(_mm256_or_si256(h0, h1), _mm256_or_si256(h2, h3));
+        if (_mm256_testz_si256(any, any))
+            continue;
+        const std::uint64_t low = std::uint64_t(std::uint32_t(_mm256_movemask_epi8(h0))) |
+                                  std::uint64_t(std::uint32_t(_mm256_movemask_epi8(h1))) << 32;
+        if (low != 0)
+            if (const std::size_t p = first(at, low); p != std::string_view::npos)
+                return p;
+        const std::uint64_t high = std::uint64_t(std::uint32_t(_mm256_movemask_epi8(h2))) |
+                                   std::uint64_t(std::uint32_t(_mm256_movemask_epi8(h3))) << 32;
+        if (high != 0)
+            if (const std::size_t p = first(at + 64, high); p != std::string_view::npos)
+                return p;
+    }
+#undef VORLAN_PAIR_VECTOR
     for (; at + 63 <= last; at += 64) {
         __builtin_prefetch(base + at + 1024);
         const std::uint64_t hits = std::uint64_t(VORLAN_PAIR_HITS(at)) | std::uint64_t(VORLAN_PAIR_HITS(at + 32)) << 32;

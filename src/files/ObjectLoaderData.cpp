@@ -172,10 +172,13 @@ template <class F>
 void eachUserObject(const MtnClass& store, Int typeCode, F&& f)
 {
     // Each kind's own class, whose checks the compiler calls directly.
+    // A slot whose page was never made holds an empty object: its bytes are not looked at.
     auto walk = [&f](const auto& objects) {
         for (Int id = 1; id < MtnClass::kSlots; ++id) {
+            if (!objects.made(id))
+                continue;
             const auto& o = objects[id];
-            if (o.OK() && !o.ROM)
+            if (!o.ROM && o.OK())
                 f(id, o);
         }
     };

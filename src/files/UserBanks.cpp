@@ -166,9 +166,11 @@ bool UserBankSink::finish(std::string* error)
             *error = slot_ ? formText(typeCode_, damaged_) : "no user bank of type " + std::to_string(typeCode_);
         return false;
     }
-    if (userArea_)
-        for (int id = 1; id < kFirstUserId; ++id)
-            slot_(store_, id).ROM = true;
+    // The factory area's pages are flagged whole, not made for it.
+    if (typeCode_ == Mtn_File_Module::kTypeProgram)
+        store_.Program.flagRom(1, kFirstUserId - 1);
+    else if (typeCode_ == Mtn_File_Module::kTypeMulti)
+        store_.Multi.flagRom(1, kFirstUserId - 1);
     return true;
 }
 

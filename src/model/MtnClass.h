@@ -15,6 +15,7 @@
 #include "platform/Exceptions.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -28,6 +29,11 @@
 // of a slot whose page was never made answers one shared empty object of the class, which reads
 // exactly as a slot's new object does. A reference taken that way keeps reading empty: take the
 // slot through the non-const accessor where it is to follow a later write.
+//
+// flagRom flags slots ROM; a whole page of them never made is not made for it: its slots read as
+// a new, empty object flagged ROM, and the page is made (every object of it flagged) when a slot
+// of it is first reached for writing. The object loader flags the 4,095 slots of the factory area
+// of its programs and multis that way.
 template <class T>
 class StoreArray {
 public:
@@ -40,6 +46,7 @@ public:
         if (this != &other) {
             StoreArray copy(other);
             pages_.swap(copy.pages_);
+            std::swap(romPages_, copy.romPages_);
         }
         return *this;
     }
@@ -57,11 +64,33 @@ public:
         const std::size_t i = index(id);
         if (Page* page = pages_[i / kPageSlots].get())
             (*page)[i % kPageSlots] = T();
+        else if (romPages_[i / kPageSlots])
+            slot(id) = T();
+    }
+    // Sets ROM on the objects of slots first..last (see above).
+    void flagRom(int64_t first, int64_t last)
+    {
+        for (int64_t id = first; id <= last;) {
+            const std::size_t p = index(id) / kPageSlots;
+            const int64_t pageFirst = int64_t(p * kPageSlots), pageLast = pageFirst + int64_t(kPageSlots) - 1;
+            if (!pages_[p] && id == pageFirst && last >= pageLast) {
+                romPages_.set(p);
+                id = pageLast + 1;
+                continue;
+            }
+            slot(id).ROM = true;
+            ++id;
+        }
     }
     static constexpr int64_t size() { return kSlots; }
     // True when the slot's page was made (a slot of it was reached for writing): a slot whose
     // page was never made holds an empty object.
-    bool made(int64_t id) const { return pages_[index(id) / kPageSlots] != nullptr; }
+    // A page flagged ROM whole (flagRom) counts as made.
+    bool made(int64_t id) const
+    {
+        const std::size_t p = index(id) / kPageSlots;
+        return pages_[p] != nullptr || romPages_[p];
+    }
 
 private:
     static constexpr std::size_t kPageSlots = 256;
@@ -79,28 +108,45 @@ private:
         static const T empty;
         return empty;
     }
+    static const T& emptyRomObject()
+    {
+        static const T empty = [] {
+            T o;
+            o.ROM = true;
+            return o;
+        }();
+        return empty;
+    }
     T& slot(int64_t id)
     {
         const std::size_t i = index(id);
         std::unique_ptr<Page>& page = pages_[i / kPageSlots];
         // Each object's own constructor sets every member: the page is not zeroed first.
-        if (!page)
+        if (!page) {
             page.reset(new Page);
+            if (romPages_[i / kPageSlots]) {
+                for (T& o : *page)
+                    o.ROM = true;
+                romPages_.reset(i / kPageSlots);
+            }
+        }
         return (*page)[i % kPageSlots];
     }
     const T& peek(int64_t id) const
     {
         const std::size_t i = index(id);
         const Page* page = pages_[i / kPageSlots].get();
-        return page ? (*page)[i % kPageSlots] : emptyObject();
+        return page ? (*page)[i % kPageSlots] : romPages_[i / kPageSlots] ? emptyRomObject() : emptyObject();
     }
     void copyPages(const StoreArray& other)
     {
         for (std::size_t p = 0; p < kPages; ++p)
             if (other.pages_[p])
                 pages_[p] = std::make_unique<Page>(*other.pages_[p]);
+        romPages_ = other.romPages_;
     }
     std::array<std::unique_ptr<Page>, kPages> pages_{};
+    std::bitset<kPages> romPages_; // pages never made whose slots read flagged ROM
 };
 
 class MtnClass {

@@ -9,11 +9,18 @@
 #include "platform/Exceptions.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace StoredObjects {
 
 std::string fourDigits(int64_t id)
 {
+    // The IDs of the store, written without the formatter: lists write thousands of them.
+    if (id >= 0 && id <= 9999) {
+        const char four[4] = {char('0' + id / 1000), char('0' + id / 100 % 10), char('0' + id / 10 % 10),
+                              char('0' + id % 10)};
+        return std::string(four, 4);
+    }
     char digits[32];
     std::snprintf(digits, sizeof digits, "%04lld", static_cast<long long>(id));
     return digits;
@@ -55,10 +62,10 @@ std::string StoredObject::Name() const
 {
     if (DATA.size() < kNameSize)
         return {};
-    std::size_t n = 0;
-    while (n < kNameSize && DATA.byte(n) != 0)
-        ++n;
-    return DATA.stringValue(0, n == 0 ? kNameSize : n);
+    const char* const name = reinterpret_cast<const char*>(DATA.data());
+    const void* zero = std::memchr(name, 0, kNameSize);
+    const std::size_t n = zero ? std::size_t(static_cast<const char*>(zero) - name) : kNameSize;
+    return std::string(name, n == 0 ? kNameSize : n);
 }
 
 void StoredObject::ReName(const platform::ByteBuffer& name)

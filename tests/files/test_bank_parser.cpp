@@ -295,3 +295,26 @@ TEST(BankParser, ARunOfLikeChunksStopsAtAnyByteThatDiffers)
         }
     }
 }
+
+// A long body is looked through many bytes at a time: wherever in it the closing marker's first
+// bytes stand, or the whole marker with another object's number, the chunk ends only at its own
+// closing marker and number.
+TEST(BankParser, ALongBodyEndsAtItsOwnClosingMarkerWhereverDecoysStand)
+{
+    const std::string close = "<Song*Dat*";
+    for (std::size_t size : {40u, 127u, 128u, 300u, 1000u})
+        for (std::size_t at = 0; at + 14 <= size; at += 7) {
+            std::string body(size, 'x');
+            for (std::size_t i = 0; i < size; ++i)
+                body[i] = char('a' + (i * 37) % 26);
+            body.replace(at, 2, close.substr(0, 2)); // the marker's first two bytes
+            if (at + 40 <= size)
+                body.replace(at + 20, 14, close + "0002"); // the whole marker, another number
+            const std::string text = "Song*Bank>" + song(1, body) + song(2, "b") + "<Song*Bank";
+            const ParsedBank bank = parseBank(text, kSong);
+            ASSERT_TRUE(bank.ok()) << size << " " << at << ": " << bank.error;
+            ASSERT_EQ(bank.chunks.size(), 2u) << size << " " << at;
+            EXPECT_EQ(bank.chunks[0].body, body) << size << " " << at;
+            EXPECT_EQ(bank.chunks[1].body, "b");
+        }
+}

@@ -187,3 +187,41 @@ TEST(StoreSlots, WalkingEveryIdOfEveryKindFindsWhatWasWrittenAndNothingElse)
     EXPECT_TRUE(store.Sample.made(3000));
     EXPECT_EQ(countOf(store), expected);
 }
+
+TEST(StoreSlots, SlotsFlaggedROMReadFlaggedWhetherTheirPageIsMadeOrNot)
+{
+    MtnClass store;
+    store.Program[300].CopyFrom(image("Made first"));
+    store.Program.flagRom(1, 4095); // pages 256-511 made before, 512-4095 never, slot 0 left out
+    const MtnClass& reader = store;
+    EXPECT_FALSE(reader.Program[0].ROM);
+    EXPECT_FALSE(reader.Program[4096].ROM);
+    for (int64_t id = 1; id <= 4095; ++id) {
+        ASSERT_TRUE(reader.Program[id].ROM) << id;
+        ASSERT_TRUE(store.Program.made(id)) << id;
+    }
+    EXPECT_EQ(reader.Program[300].Name(), "Made first");
+    EXPECT_FALSE(reader.Program[1000].OK());
+    EXPECT_FALSE(store.Program.made(4096));
+
+    // Copies and assignments keep the flags; writing a slot makes its page with every slot flagged.
+    MtnClass copy(store), assigned;
+    assigned = store;
+    for (const MtnClass* s : {&copy, &assigned}) {
+        EXPECT_TRUE(s->Program[2000].ROM);
+        EXPECT_FALSE(s->Program[0].ROM);
+    }
+    copy.Program[2000].CopyFrom(image("Written"));
+    EXPECT_TRUE(copy.Program[2000].ROM);
+    EXPECT_TRUE(copy.Program[2001].ROM);
+    EXPECT_TRUE(store.Program[2000].ROM);
+    EXPECT_FALSE(store.Program[2000].OK());
+
+    // Clearing a slot of a page flagged whole gives a new object; its neighbours stay flagged.
+    store.ClearObject(138, 3000);
+    EXPECT_FALSE(reader.Program[3000].ROM);
+    EXPECT_TRUE(reader.Program[3001].ROM);
+    store.Constructor();
+    EXPECT_FALSE(reader.Program[2000].ROM);
+    EXPECT_FALSE(store.Program.made(2000));
+}

@@ -1,0 +1,72 @@
+// Opening a bank file of one kind in a library panel (read through the file dialog's reader,
+// checked whole, its objects stored) against a raw read of the same file, the two taken in turn
+// each iteration (counter x_raw_read): a full bank of multis (1,024 of 2,048 bytes), of FX chains
+// (2,048 of 500 bytes) and of algorithms (2,048 of 24 bytes), each written over every ID as the
+// editor writes banks. Target: within 2x of the raw read.
+#include "BenchSupport.h"
+
+#include "files/BankLoaders.h"
+#include "files/BankWriters.h"
+#include "model/MtnClass.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+#include "tables/Mtn_File_Module.h"
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+namespace {
+
+platform::ByteBuffer image(std::size_t size, int id)
+{
+    platform::ByteBuffer b(size);
+    const std::string name = "Bench " + std::to_string(id);
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, i < name.size() ? uint8_t(name[i]) : i < 20 ? 0 : int((i * 37 + id) & 0x7F));
+    return b;
+}
+
+struct Kind {
+    int fileType, typeCode, count;
+    std::size_t size;
+};
+
+const Kind& kindOf(int64_t fileType)
+{
+    static const std::map<int64_t, Kind> kinds{{15, {15, Mtn_File_Module::kTypeMulti, 1024, 2048}},
+                                               {3, {3, Mtn_File_Module::kTypeFXChain, 2048, 500}},
+                                               {1, {1, Mtn_File_Module::kTypeAlg, 2048, 24}}};
+    return kinds.at(fileType);
+}
+
+// The bank file of a kind, written once; its size in bytes.
+std::size_t writeBankFile(const Kind& k, const std::string& path)
+{
+    MtnClass store;
+    for (int id = 1; id <= k.count; ++id)
+        store.ObjectOf(k.typeCode, 8192 - id).DATA = image(k.size, id);
+    const std::string text = Mtn_File_Module::bankText(store, k.typeCode);
+    platform::writeWholeFile(path, text);
+    return text.size();
+}
+
+void BM_BankFileLoadAgainstRawReadInTurn(benchmark::State& state)
+{
+    const Kind& k = kindOf(state.range(0));
+    const std::string path =
+        platform::joinPath(platform::applicationFolder(), "bench_bank_" + std::to_string(k.fileType) + ".bnk");
+    const std::size_t bytes = writeBankFile(k, path);
+    MtnClass target;
+    benchsupport::loadAgainstRawRead(
+        state, [&] { benchmark::DoNotOptimize(platform::readWholeFile(path)->data()); },
+        [&] { return Mtn_File_Module::LoadTo_Bank_Obj(k.fileType, target, false, path); });
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+    state.counters["file_MB"] = double(bytes) / 1e6;
+}
+
+} // namespace
+
+BENCHMARK(BM_BankFileLoadAgainstRawReadInTurn)->Arg(15)->Arg(3)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

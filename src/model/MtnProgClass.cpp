@@ -74,7 +74,9 @@ namespace {
 // rest.
 void writeId(platform::ByteBuffer& image, std::size_t high, std::size_t low, int64_t id)
 {
-    image.byte(low); // both bytes must be there before either is written
+    // Both bytes must be there before either is written: an image that ends between them would
+    // otherwise keep the new high byte beside the old low one, naming an object nobody chose.
+    image.byte(low);
     image.setByte(high, static_cast<int>(id / 256));
     image.setByte(low, static_cast<int>(id - int64_t(image.byte(high)) * 256));
 }

@@ -556,7 +556,8 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
             (this->*decode)(info);
         } catch (const platform::FormatException&) {
             // A damaged chain keeps its list as it was and ends the lookup there: the chains after
-            // it keep theirs too, while the caller goes on with its own steps.
+            // it keep theirs too, while the caller goes on with its own steps (a damaged info text
+            // of one FX chain must not keep a program from coming into its edit buffer).
             return;
         }
     }
@@ -564,6 +565,7 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
 
 void VPTClass::Get_Program_FX_Prg(Int channel)
 {
+    // A channel outside 0-15 (or one without an edit buffer) would read past the edit buffers.
     if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
         return;
     const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();

@@ -246,6 +246,35 @@ TEST_F(EditBuffer, ReferencesArePointedEverywhere)
     EXPECT_THROW(p.Change_LayAlg(33, 1), platform::OutOfBoundsException);
 }
 
+// An image that ends between the two bytes of a reference keeps both old bytes: writing the high
+// byte alone would leave the image naming an object nobody chose.
+TEST_F(EditBuffer, AReferenceIsNeverHalfWrittenIntoAShortImage)
+{
+    struct Case { const char* what; int high; int low; std::size_t size; };
+    const Case cases[] = {
+        {"insert", 84, 85, 85}, {"aux 1", 96, 97, 97}, {"aux 2", 108, 109, 109},
+        {"layer insert", 276, 277, 277}, {"layer algorithm", 158, 160, 159}, {"layer algorithm", 158, 160, 160},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " in " + std::to_string(c.size) + " bytes");
+        platform::ByteBuffer image(c.size);
+        image.setByte(std::size_t(c.high), 7);
+        const bool layer = c.high >= 150;
+        (layer ? p.LAY_X[2].MLbL : p.DAT_C) = image;
+        if (c.high == 84)
+            EXPECT_THROW(p.Change_Insert(4101), platform::OutOfBoundsException);
+        else if (c.high == 96)
+            EXPECT_THROW(p.Change_AUX1(4101), platform::OutOfBoundsException);
+        else if (c.high == 108)
+            EXPECT_THROW(p.Change_AUX2(4101), platform::OutOfBoundsException);
+        else if (c.high == 276)
+            EXPECT_THROW(p.Change_LayInsert(2, 4101), platform::OutOfBoundsException);
+        else
+            EXPECT_THROW(p.Change_LayAlg(2, 4101), platform::OutOfBoundsException);
+        EXPECT_EQ((layer ? p.LAY_X[2].MLbL : p.DAT_C), image);
+    }
+}
+
 // ---- Layers ---------------------------------------------------------------------------------
 
 TEST_F(EditBuffer, LayerSlots)

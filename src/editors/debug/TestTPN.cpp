@@ -72,6 +72,9 @@ bool TestTPN::Start()
     }
     Count = 0;
     Timer1->start();
+    // The run is timed by a monotonic clock of its own: a start kept as a single-precision count
+    // of 1/60 s ticks since boot would be rounded to steps of 2 ticks or more after about three
+    // days, and the duration shown would be off by that much.
     clock_.start();
     return true;
 }

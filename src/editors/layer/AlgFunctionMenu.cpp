@@ -17,15 +17,12 @@ namespace {
 
 namespace D = Declaration_Module;
 
-// Keeps the layer window's activation from asking for the layer while the menu works; the
-// window is not made for it (opened from the algorithm window, there may be none).
+// Keeps the layer window's activation from asking for the layer while the menu works. Opened from
+// the algorithm window there may be no layer window yet: it is made (hidden), so the chosen
+// function is shown on its page when it opens.
 class NoDumpWhile {
 public:
-    NoDumpWhile() : window_(LAYR::existing())
-    {
-        if (window_)
-            window_->NoDump = true;
-    }
+    NoDumpWhile() : window_(&LAYR::instance()) { window_->NoDump = true; }
     ~NoDumpWhile()
     {
         if (window_)

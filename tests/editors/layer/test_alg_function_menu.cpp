@@ -202,6 +202,23 @@ TEST_F(AlgFunctionMenuTest, DismissingCoveredBlocksAndMissesApplyNothing)
 
 // The real pop-up: the separator stands between "NONE" and the functions, and each action
 // applies its function's code.
+TEST_F(AlgFunctionMenuTest, FromTheAlgorithmWindowTheLayerWindowIsMadeForTheChoice)
+{
+    Alg_Fun_Module::AlgCnt->AlgTypeNo = 0;
+    M::Mod_B_Box[0][14] = 15;
+    ASSERT_EQ(LAYR::existing(), nullptr);
+    answer(72);
+    const auto sent = sentBy([&] { AlgFunctionMenu::PopMenuAlgFun(1, 10, 10); });
+    ASSERT_EQ(menus, 1);
+    EXPECT_TRUE(noDumpWhileShown);
+    ASSERT_NE(LAYR::existing(), nullptr);
+    EXPECT_FALSE(LAYR::existing()->isVisible());
+    EXPECT_FALSE(LAYR::existing()->NoDump);
+    EXPECT_EQ(M::Mod_B_Box[0][14], 72);
+    EXPECT_TRUE(asksFor(sent, 2, 2, 0));
+    EXPECT_TRUE(asksFor(sent, 5, 2, 0));
+}
+
 TEST_F(AlgFunctionMenuTest, TheRealMenuShowsTheSeparatorAndTheFunctionsOfTheWiring)
 {
     Alg_Fun_Module::AlgCnt->NoIns[2] = 1; // block C takes two inputs

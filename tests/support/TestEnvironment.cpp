@@ -1,5 +1,8 @@
 #include "support/TestEnvironment.h"
 
+#include <QSettings>
+#include <QTemporaryDir>
+
 #include "files/ProgramLibraryFile.h"
 #include "midi/ClockWin.h"
 #include "platform/Timer.h"
@@ -240,6 +243,11 @@ void TestEnvironment::SetUp()
     });
     platform::setYieldEnabled(false);
     g_folders = std::make_unique<TempFolders>();
+    // Qt keeps settings of its own (the file dialog's history, in "QtProject.conf") in the
+    // user's configuration folder: they go to a folder of the run's, never the user's.
+    static QTemporaryDir qtSettings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
 }
 
 void TestEnvironment::TearDown() { g_folders.reset(); }

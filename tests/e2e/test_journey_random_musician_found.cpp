@@ -129,6 +129,11 @@ const Found kFound[] = {
     // (mended: the confirmed write is stored under its ID and the channel's windows show it;
     // AProgramWritten.ShowsUnderItsNameOnTheChannelButton).
     {"AProgramWrittenFromProgramCommon", true, {"open a window: 0", "a Program Common button: 5 0 0 24"}},
+    // On the instrument, a layer added from Program Common while the layer mix window was open:
+    // the window kept the layer count it opened with and moved 1 layer of the program's 2
+    // (mended: the window follows the program's layer count and channel).
+    {"LayerMixWindowFollowsAnAddedLayer", true,
+     {"open a window: 0", "open a part of the program: 4", "a Program Common button: 6 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -28,6 +28,7 @@
 #include "editors/program/pads/PadsCon.h"
 #include "controls/QvrVirCCSCont.h"
 #include "controls/QvrCont.h"
+#include "model/PadBlock.h"
 #include "controls/LEDClass.h"
 #include <QLabel>
 #include "controls/SeqCC_Group.h"
@@ -1178,7 +1179,32 @@ std::string padsPage(RandomMusician&)
     const MtnProgClass* p = editBuffer(current());
     if (!p || !p->holdsProgram() || p->DAT_PAD.empty())
         return {};
-    return staleControl<QvrCont>(PrgCOMM::instance().PAD(), "the pads page");
+    // A pads control reads its value from the buffer itself, so it is compared here with the
+    // pads block's own bytes, not with what the control would read.
+    QWidget& page = PrgCOMM::instance().PAD();
+    std::vector<ControlHost*> hosts;
+    if (auto* self = dynamic_cast<ControlHost*>(&page))
+        hosts.push_back(self);
+    for (QWidget* child : page.findChildren<QWidget*>())
+        if (auto* host = dynamic_cast<ControlHost*>(child))
+            hosts.push_back(host);
+    for (ControlHost* host : hosts) {
+        if (!host->isVisible())
+            continue;
+        (void)host->backBuffer(); // its controls take their values as it comes into sight
+        for (QvrVirPRGCont* c : host->controls()) {
+            auto* pad = dynamic_cast<QvrCont*>(c);
+            if (!pad || !pad->Visible)
+                continue;
+            const std::optional<Int> held = PadBlock::read(p->DAT_PAD, pad->Param, pad->Instance, pad->xIndex);
+            if (!held || *held < pad->Min || *held > pad->Max)
+                continue; // a value the control cannot show leaves it as it was
+            if (pad->mValue != *held)
+                return "the pads page's " + describe(*host, *pad) + " shows " + std::to_string(pad->mValue) +
+                       ", channel " + std::to_string(current() + 1) + "'s pads block holds " + std::to_string(*held);
+        }
+    }
+    return {};
 }
 
 std::string ccSequencer(RandomMusician&)

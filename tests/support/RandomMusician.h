@@ -66,11 +66,10 @@ struct MusicianSwitches {
     // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
     // other zone's copy.
     bool instrumentCopy = false;
-    // The layer mix window's layer count against the current channel's program. Off while it
-    // waits: the window keeps the count it opened with, also after a channel or zone switch
-    // (Duplicate Zone onto a zone playing Init FM: it moves 2 layers for 1) and after a layer
-    // added from Program Common (on the instrument: it moves 1 layer of channel 4's 2).
-    bool layerMixWindowFollows = false;
+    // The layer mix window's layer count against the current channel's program (it once kept
+    // the count it opened with: after Duplicate Zone it moved 2 layers for 1, after a layer added
+    // on the instrument 1 of 2).
+    bool layerMixWindowFollows = true;
     // Back to program mode (the multi discarded) after a zone was given another program in multi
     // mode (from the librarian, a mixer strip, the zone display): met on the instrument twice,
     // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
@@ -80,7 +79,9 @@ struct MusicianSwitches {
     bool leaveMultiModeAfterAZonePick = false;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
     // then took a standard one: it shows Latch 0 where the channel's buffer holds 1. The window's
-    // check leaves such a channel out while it waits.
+    // check leaves such a channel out while it waits. Replays on the instrument in four recorded
+    // steps: "switch channel or zone: 5", "pick from the main list: 0", "EDIT:",
+    // "open a part of the program: 0".
     bool arpeggiatorAfterAnOrganProgram = false;
     // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
     // read the global settings mode. Left out until they do.

@@ -33,6 +33,13 @@ class LRMAKE::Views : public ProgramViews {
 public:
     explicit Views(LRMAKE& w) : w_(w) {}
     void layerMixUpdateControls(Int layer) override { w_.UpdateControls(layer); }
+    // The program shown again (a layer added or removed, another channel or zone): the control
+    // moves the layers the program now has.
+    void showProgramCommon(Int channel, const std::vector<std::string>&, Int, Int, Int lastTile) override
+    {
+        if (channel == D::CUR_CHANNEL)
+            w_.follow(lastTile);
+    }
 
 private:
     LRMAKE& w_;
@@ -106,15 +113,29 @@ Button_Class* LRMAKE::ButC(Int index) const
 
 ParameterLAYM* LRMAKE::ParLM(Int index) const { return index == 0 ? parLM_ : nullptr; }
 
-void LRMAKE::ShowSelf(Int last)
+void LRMAKE::takeLayers(Int last)
 {
     parLM_->SetValue(0);
     lastControlValue_ = 0;
     CCount = std::clamp<Int>(last, 0, kLayers - 1);
+    channel_ = D::CUR_CHANNEL;
     const Int p = parLM_->ParamType;
     for (Int i = 0; i <= CCount; ++i)
         parLM_->lmValue[static_cast<std::size_t>(i)] = C::layerValue(i, p);
     parLM_->SetGroups();
+}
+
+void LRMAKE::follow(Int last)
+{
+    // The same layers of the same channel keep the move in hand; another count or channel
+    // starts a new one from the layers' present levels.
+    if (std::clamp<Int>(last, 0, kLayers - 1) != CCount || channel_ != D::CUR_CHANNEL)
+        takeLayers(last);
+}
+
+void LRMAKE::ShowSelf(Int last)
+{
+    takeLayers(last);
     // The receive starts first; this window then comes up in front of its progress window.
     ReceiveData();
     show();

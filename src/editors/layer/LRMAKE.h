@@ -58,6 +58,12 @@ private:
     // A layer changed elsewhere since the last move keeps that change: its snapshot entry is
     // moved so that the control's present value gives the layer's present value.
     void adoptOutsideEdits();
+    // Layers 0..last of the current channel's program as the control's new snapshot, at 0.
+    void takeLayers(Int last);
+    // The program was shown again with layers 0..last: a new snapshot when the count or the
+    // channel changed.
+    void follow(Int last);
+    Int channel_ = -1;
 
     std::array<Button_Class*, 4> butC_{};
     ParameterLAYM* parLM_ = nullptr;

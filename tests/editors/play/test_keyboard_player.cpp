@@ -66,6 +66,11 @@ TEST_F(KeyboardPlayerTest, AHeldKeySendsOneNoteOnAndItsReleaseTheMatchingNoteOff
 // and the first tick with no note key down stops it.
 TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeysLetGo)
 {
+    // A key an earlier test left down counts for nothing here: the application losing the
+    // keyboard forgets every key.
+    QApplicationStateChangeEvent inactive(Qt::ApplicationInactive);
+    QApplication::sendEvent(qApp, &inactive);
+    clearMidi();
     platform::Timer& timer = *ClockWin::instance().TimerNote;
     timer.setMode(platform::Timer::Mode::Off);
     hold(Qt::Key_Z, "z");

@@ -512,6 +512,8 @@ void ControlHost::mouseMoveEvent(QMouseEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
     const QPoint pos = CanvasSupport::pixelAt(event).point();
+    if (!(event->buttons() & Qt::LeftButton))
+        lastMove_ = pos;
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         QvrVirPRGCont* c = pressed_;
         c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
@@ -540,7 +542,7 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 void ControlHost::wheelEvent(QWheelEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    const QPoint pos = wheelAtLastMove_ ? lastMove_ : CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();
     if (!c || dy == 0) {

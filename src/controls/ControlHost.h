@@ -106,6 +106,10 @@ protected:
     // the places of controls whose pictures, places, visibility or focus changed since they were
     // last copied: the back buffer ends as a repaint of everything would leave it.
     virtual QRegion overlayArea() const;
+    // A page whose wheel steps the control under the last mouse move made without a button, not
+    // the one under the wheel event's own position (where the event has no position of its own
+    // to trust, the point is where the pointer last hovered).
+    void setWheelAtLastMove(bool on) { wheelAtLastMove_ = on; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -158,6 +162,8 @@ private:
     bool framesFocus_ = true;
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;
+    bool wheelAtLastMove_ = false;
+    QPoint lastMove_;
     bool stale_ = false; // a repaint was left for the next paint, the page being out of sight
     // What the back buffer holds, control by control, when it holds a whole repaint.
     std::vector<Copied> copied_;

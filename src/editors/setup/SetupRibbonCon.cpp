@@ -121,6 +121,9 @@ SetupRibbonCon::SetupRibbonCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // The wheel steps the control under the place of the last mouse move over the page (before
+    // any move, (0, 0): nothing), not the wheel event's own place.
+    setWheelAtLastMove(true);
     resize(kWidth, kHeight);
     S::Initialize_QVRSTP_ini_Ribbon();
     QvrVirPRGCont& n = common(1015);
@@ -199,27 +202,3 @@ void SetupRibbonCon::paintBackground(QPainter& g)
     g.fillRect(rect(), kBackground);
 }
 
-void SetupRibbonCon::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!(e->buttons() & Qt::LeftButton)) {
-        const QPoint pos = CanvasSupport::pixelAt(e).point();
-        msX_ = pos.x();
-        msY_ = pos.y();
-    }
-    ControlHost::mouseMoveEvent(e);
-}
-
-void SetupRibbonCon::wheelEvent(QWheelEvent* e)
-{
-    catchUp(); // the controls hold the values they show before they take input
-    QvrVirPRGCont* c = controlAt(QPoint(int(msX_), int(msY_)));
-    const int dy = e->angleDelta().y();
-    if (!c || dy == 0) {
-        e->ignore();
-        return;
-    }
-    // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
-    c->EH_MouseWheel(channel(), layer(), msX_, msY_, dy < 0 ? 1 : -1);
-    controlHandled(c);
-    e->accept();
-}

@@ -61,13 +61,8 @@ public:
 protected:
     Int layer() const override { return 0; }
     void paintBackground(QPainter& painter) override;
-    // The wheel steps the control under the place of the last mouse move over the page (before
-    // any move, (0, 0): nothing), not the wheel event's own place.
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
-    Int msX_ = 0, msY_ = 0;
     std::array<RibbonSectionCon*, 3> rib_{};
     QLabel* missing_ = nullptr;
     void showWhatIsMissing();

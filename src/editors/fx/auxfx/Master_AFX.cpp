@@ -61,6 +61,8 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     setWindowTitle(QStringLiteral("Master FX"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // The wheel steps the hosted control under the pointer's last hover position.
+    setWheelAtLastMove(true);
     attachWindow(this, {.openCount = &D::Master_AFX_win});
 
     buildRow(ParAux2, 250, 3400, 502);
@@ -245,29 +247,6 @@ void Master_AFX::keyPressEvent(QKeyEvent* e)
         ControlHost::keyPressEvent(e);
 }
 
-void Master_AFX::mouseMoveEvent(QMouseEvent* e)
-{
-    if (!(e->buttons() & Qt::LeftButton)) {
-        const QPoint pos = CanvasSupport::pixelAt(e).point();
-        msX_ = pos.x();
-        msY_ = pos.y();
-    }
-    ControlHost::mouseMoveEvent(e);
-}
-
-void Master_AFX::wheelEvent(QWheelEvent* e)
-{
-    QvrVirPRGCont* c = controlAt(QPoint(int(msX_), int(msY_)));
-    const int dy = e->angleDelta().y();
-    if (!c || dy == 0) {
-        e->ignore();
-        return;
-    }
-    // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
-    c->EH_MouseWheel(channel(), layer(), msX_, msY_, dy < 0 ? 1 : -1);
-    controlHandled(c);
-    e->accept();
-}
 
 void Master_AFX::closeEvent(QCloseEvent* e)
 {

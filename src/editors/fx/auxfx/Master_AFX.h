@@ -61,9 +61,6 @@ protected:
     bool event(QEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
-    void mouseMoveEvent(QMouseEvent* e) override;
-    // The wheel steps the hosted control under the pointer's last hover position.
-    void wheelEvent(QWheelEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -71,6 +68,4 @@ private:
     void buildRow(ParControlRow*& row, int top, Int base, Int mode);
     void Event_Activate();
     void showPresence();
-
-    Int msX_ = 0, msY_ = 0; // where the pointer last hovered over the window's surface
 };

@@ -131,7 +131,7 @@ void HandlerPopUpInBank(Int tag, Int id)
     case 4: TMAIN_Module::open("program-file-load", id, D::CUR_CHANNEL); break;
     case 5: Master_Module::COM_Delete_OBJ(kProgramType, id); break;
     case 6: TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->RenameProgramHere_prg(); }); break;
-    case 9: TMAIN_Module::open("info", CurX, CurY); break;
+    case 9: TMAIN_Module::open("info", id, 0); break;
     case 10: TMAIN_Module::open("library-add-program", id, 0); break;
     case 11: TMAIN_Module::open("program-properties", id, 0); break;
     default: break;

@@ -128,7 +128,7 @@ FXMODWin::FXMODWin() : QDialog(nullptr)
 
 void FXMODWin::install()
 {
-    TMAIN_Module::setOpener("fx-mods", [](Int chain, Int) { instance().ShowFXMODS(chain); });
+    TMAIN_Module::setOpener("fx-mods", [](Int layer, Int) { instance().ShowFXMODS(layer); });
     New_FXModule::install();
     auto& v = FXChainViews::views();
     v.modulationChainStored = [] {

@@ -7,7 +7,8 @@
 // thread); "Write" opens the FX chain write dialog. Received chains and info blocks reach the
 // pages through the FX chain views while the window is open (Declaration_Module::FXMODWin_Win).
 //
-// Opened by TMAIN_Module::open("fx-mods", chain) (the FX chain window's "Modulation" button),
+// Opened by TMAIN_Module::open("fx-mods", layer) (the FX chain window's "Modulation" button, with
+// the layer that window edits for),
 // after that window has applied the chain's base image to the pages' value caches.
 #include "platform/SingleWindow.h"
 

@@ -322,7 +322,8 @@ void FXWin::Button_Click(Int code)
                 New_FXModule::APL_FX_LFO(chain->DAT_C);
             }
         }
-        if (TMAIN_Module::open("fx-mods", ObjectModule::Cur_Chain, 0))
+        // The modulation window writes for the layer this window was opened for.
+        if (TMAIN_Module::open("fx-mods", C_Layer, 0))
             FX_menu_Module::ReceiveFX(0, 0, 0);
         return;
     }

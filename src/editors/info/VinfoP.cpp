@@ -136,14 +136,19 @@ void VinfoP::install()
         }
         return true;
     };
-    // The main window's PARAMS: the stored program the current channel plays, in a new window.
-    TMAIN_Module::setOpener("info", [closeOpen](Int, Int) {
+    // A stored program's page in a new window, on the current channel: the program given (the
+    // bank list's "Info Page"), or with 0 the one the current channel plays (the main window's
+    // PARAMS).
+    TMAIN_Module::setOpener("info", [closeOpen](Int program, Int) {
         const Int ch = D::CUR_CHANNEL;
-        if (ch < 0 || ch > 15 || D::CUR_Prg[std::size_t(ch)] == 0)
+        if (ch < 0 || ch > 15)
+            return;
+        const Int id = program > 0 ? program : D::CUR_Prg[std::size_t(ch)];
+        if (id <= 0 || id >= MtnClass::kSlots)
             return;
         if (!closeOpen())
             return;
-        instance().ShowMeObj(D::CUR_Prg[std::size_t(ch)], ch);
+        instance().ShowMeObj(id, ch);
     });
     TMAIN_Module::setOpener("program-params", [](Int, Int) { instance().ShowMePrg(D::CUR_CHANNEL); });
     // Opened afresh for the current channel's edited program.

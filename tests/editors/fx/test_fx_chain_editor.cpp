@@ -738,6 +738,32 @@ TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
     w.close();
 }
 
+// The modulation window's "Write" writes for the layer the chain editor was opened for (the
+// chain slot is no layer).
+TEST_F(ChainEditor, TheModulationWindowsWriteTakesTheChainEditorsLayer)
+{
+    instrumentChain(2);
+    FXWin& w = openEditor(2);
+    w.C_Layer = 2;
+    std::vector<Int> asked;
+    auto saved = FXMODWin::writeDialog();
+    FXMODWin::writeDialog() = [&](Int id, Int type, Int layer, const std::string&) { asked = {id, type, layer}; };
+    bool seen = false;
+    testsupport::whenShown<FXMODWin>([&](FXMODWin& mods) {
+        ctl::click(*mods.ButREQ1, 20, 10);
+        mods.close();
+    }, seen);
+    ctl::click(*w.ButC[6], 10, 8);
+    settle();
+    FXMODWin::writeDialog() = saved;
+    EXPECT_TRUE(seen);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1], 13);
+    EXPECT_EQ(asked[2], 2);
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
 TEST_F(ChainEditor, OffLineAnInsertIsRefusedInOneLineAndClosingTheModulationWindowWaitsForNothing)
 {
     instrumentChain(2);

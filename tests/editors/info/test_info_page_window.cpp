@@ -15,6 +15,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "app/App.h"
 #include "app/mainwin/MainFunctions.h"
+#include "app/mainwin/ProgramBankMenu.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Write_Module.h"
@@ -635,6 +636,23 @@ TEST_F(InfoPageWindow, TheMainWindowsParamsClosesAnOpenWindowAndOpensANewOne)
     EXPECT_TRUE(VinfoP::isOpen());
     EXPECT_EQ(D::VinfoP_Win, 1);
     again->close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+}
+
+// "Info Page" on a program of the bank list titles the window with that program, not with the
+// one the channel plays; the main window's PARAMS keeps the channel's.
+TEST_F(InfoPageWindow, TheBankListsInfoPageOpensOnTheClickedProgram)
+{
+    constexpr Int kOther = 4097;
+    D::MtnOBJ->Program[kOther].CopyFrom(programtest::makeProgram(1, false, 2).DATA);
+    ASSERT_TRUE(D::MtnOBJ->Program[kOther].OK());
+    Menu_Module::HandlerPopUpInBank(9, kOther);
+    VinfoP* w = VinfoP::existing();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->windowTitle().startsWith("Virtual Parameter Table:  (4097 ")) << w->windowTitle().toStdString();
+    EXPECT_EQ(w->PNO, kOther);
+    EXPECT_EQ(w->C_CHAN, 0);
+    w->close();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
 }
 

@@ -23,6 +23,9 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/PatternSelectors.h"
 #include "editors/write/WriteObj.h"
+#include "controls/LCDClass.h"
+#include "support/WhileOpen.h"
+#include "editors/write/WritePresets.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -532,6 +535,22 @@ TEST_F(PatternSelectorsTest, APresetWrittenFromTheStepEditorIsListedAndChosenInI
         w.close();
         QApplication::processEvents();
     }
+}
+
+TEST_F(PatternSelectorsTest, ThePanelsSaveArpOpensTheArpPresetWriteWithTheShownName)
+{
+    ArpEdit& arp = arpWindow();
+    ArpPanel& panel = *arp.ArpX();
+    panel.aLCD->Caption[0] = "Bounce";
+    bool shown = false;
+    QString name;
+    testsupport::whenShown<WriteARP>([&](WriteARP& d) {
+        name = d.NameText->text();
+        d.CancelB_Action();
+    }, shown);
+    panel.ButWRITE->Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(name, "Bounce");
 }
 
 TEST_F(PatternSelectorsTest, TheLibraryPanelsEditAndMIDIButtonsOpenTheStoredObjectMenus)

@@ -1,4 +1,5 @@
 #include "editors/arp/ArpPanel.h"
+#include "editors/write/WritePresets.h"
 
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
@@ -119,6 +120,8 @@ ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent)
 
     ButWRITE = button(this, "Save Arp", QRect(561, -31, 60, 20), "Save ARP settings");
     ButWRITE->hide();
+    // Saves the preset the instrument holds under the name the display shows.
+    ButWRITE->Click = [this] { WriteARP::instance().ShowWrite(WriteARP::kArpPreset, aLCD->Caption[0]); };
     ButCOPY = button(this, "Copy From", QRect(622, 1, 74, 20), "Copy Arp from other Programs");
     ButMD = button(this, "Mode", QRect(696, 1, 54, 20), "Select Sequencer Step change mode");
     ButRQ = button(this, "Receive", QRect(750, 1, 54, 20), "Receive current Arp settings");

@@ -67,6 +67,7 @@ CCSSelect::CCSSelect() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Preset
     attachWindow(this, {.openFlag = &CCS_Module::CCSSelect_win, .openCount = nullptr,
                         .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
     layOut(*this, "CC Seq Preset Select", QColor(0x14, 0x16, 0x18));
+    followsWrites = true;
     setWindowModality(Qt::ApplicationModal);
 }
 

@@ -19,6 +19,7 @@ using Int = ArpSelect::Int;
 ArpSelect::ArpSelect() : ObjectSelector(ObjArpClass::kKind.typeCode, "All Presets:", QColor(0x32, 0x34, 0x38))
 {
     setWindowTitle("Arp Preset Select");
+    followsWrites = true;
     setMinimumSize(360, 428);
     setMaximumSize(2000, 2000);
     resize(360, 472);

@@ -12,6 +12,8 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 
 #include <QEvent>
@@ -74,7 +76,20 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
     LibC->setGeometry(-512, 22, 600, 465);
     LibC->MeColor = background;
     LibC->hide();
+
+    // An object of this kind written through the save dialog of minor objects: every ID is
+    // listed and the written one is chosen, as a pick in the list would (followsWrites).
+    storeViews_ = std::make_unique<StoredObjectViews::Views>();
+    storeViews_->objectWritten = [this](Int type, Int id) {
+        if (!followsWrites || type != typeCode_ || !isVisible())
+            return;
+        GridShow_Type(kAll);
+        SelectObject(id);
+    };
+    storeRegistration_ = std::make_unique<ViewRegistration<StoredObjectViews::Views>>(storeViews_.get());
 }
+
+ObjectSelector::~ObjectSelector() = default;
 
 Button_Class* ObjectSelector::makeButton(const char* caption, QRect at, int fontSize, Int scheme)
 {

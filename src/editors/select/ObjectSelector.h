@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Button_Class;
@@ -18,6 +19,11 @@ class LibControl;
 class QLabel;
 class QvrGridBase;
 class QvrGridControl;
+template <class Views>
+class ViewRegistration;
+namespace StoredObjectViews {
+struct Views;
+}
 
 class ObjectSelector : public QWidget {
 public:
@@ -28,6 +34,7 @@ public:
     // ("All FX:", "All Songs:"). The list is the plain list grid unless the window brings a grid
     // of its own (the program chooser lists in the program grid, with its category pictures).
     ObjectSelector(Int typeCode, const std::string& allHeading, QColor background, QvrGridBase* list = nullptr);
+    ~ObjectSelector() override;
 
     // Fills the list in a view (1-4); any other number changes nothing. No row is selected.
     void GridShow_Type(Int view);
@@ -84,6 +91,10 @@ protected:
     // arrows to the parameter control under the pointer). Unset, Return, Enter and the arrows
     // do nothing here; Escape and Command-W still close and other keys still play notes.
     bool sharedWindowKeys = true;
+    // Set by the selectors of the kinds the save dialog of minor objects writes (patterns,
+    // intonation tables, arpeggiator and CC-sequencer presets): a written object of the kind is
+    // listed with every ID and chosen.
+    bool followsWrites = false;
     // The highest ID the Found, Sorted and User views list (the "All" view lists 1-8191).
     Int listLast = 8191;
     QColor background_;
@@ -96,4 +107,6 @@ private:
 
     Int typeCode_;
     std::string allHeading_;
+    std::unique_ptr<StoredObjectViews::Views> storeViews_;
+    std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> storeRegistration_;
 };

@@ -119,6 +119,7 @@ PatternSelector::PatternSelector(const Family& family)
     : ObjectSelector(family.typeCode, family.allHeading, kBackground), family_(family)
 {
     setWindowTitle(family.title);
+    followsWrites = true;
     setMinimumSize(family.minimum);
     setMaximumSize(2000, 2000);
     resize(family.size);
@@ -149,16 +150,6 @@ PatternSelector::PatternSelector(const Family& family)
     Stat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Stat->setStyleSheet("QLabel { color: rgb(238, 198, 138); background: transparent; font-size: 11px; }");
 
-    // A pattern or table written through the save dialog: every ID is listed and the new one
-    // is applied.
-    storeViews_ = std::make_unique<StoredObjectViews::Views>();
-    storeViews_->objectWritten = [this](Int type, Int id) {
-        if (type != family_.typeCode || !isVisible())
-            return;
-        GridShow_Type(kAll);
-        SelectObject(id);
-    };
-    storeRegistration_ = std::make_unique<ViewRegistration<StoredObjectViews::Views>>(storeViews_.get());
     GridShow_Type(kFound);
 }
 
@@ -230,7 +221,6 @@ void PatternSelector::open()
 
 void PatternSelector::closeEvent(QCloseEvent* e)
 {
-    storeRegistration_.reset();
     ObjectSelector::closeEvent(e);
 }
 

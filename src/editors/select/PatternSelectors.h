@@ -64,8 +64,6 @@ protected:
 
 private:
     const Family& family_;
-    std::unique_ptr<StoredObjectViews::Views> storeViews_;
-    std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> storeRegistration_;
 };
 
 // "Shift Pattern Select" (kind 9) and "Velocity Pattern Select" (kind 10): opened by the

@@ -14,6 +14,7 @@
 #include "controls/QvrVirPRGCont.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
+#include "editors/ccseq/CCSSelect.h"
 #include "editors/patterns/PattShiftControl.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/select/ObjectSelectMenu.h"
@@ -22,6 +23,9 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/PatternSelectors.h"
 #include "editors/write/WriteObj.h"
+#include "controls/LCDClass.h"
+#include "support/WhileOpen.h"
+#include "editors/write/WritePresets.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -36,6 +40,7 @@
 #include "support/HostDriver.h"
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -490,6 +495,62 @@ TEST_F(PatternSelectorsTest, APatternWrittenFromTheVelocityEditorIsListedAndChos
     EXPECT_EQ(w->Cur_Obj, 4300);
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(10), 4300);
     EXPECT_EQ(w->PSC->pattern().value(1), 25);
+}
+
+TEST_F(PatternSelectorsTest, APresetWrittenFromTheStepEditorIsListedAndChosenInItsOpenSelector)
+{
+    // The step editor's Write saves arpeggiator and CC-sequencer presets through the save dialog
+    // of minor objects too; the open selector of the kind lists every ID and chooses the written
+    // one, and a selector of another kind is left as it was.
+    struct Case {
+        const char* what;
+        Int type;
+        std::function<ObjectSelector&()> open;
+    };
+    const Case cases[] = {
+        {"arp preset", 168,
+         [] () -> ObjectSelector& {
+             ArpSelect::instance().ShowArpSelect(701, nullptr);
+             return ArpSelect::instance();
+         }},
+        {"CC sequencer preset", 174,
+         [] () -> ObjectSelector& {
+             CCSSelect::instance().ShowCCSSelect(0, nullptr);
+             return CCSSelect::instance();
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ObjectSelector& w = c.open();
+        QApplication::processEvents();
+        ASSERT_TRUE(w.isVisible());
+        ASSERT_NE(w.Grid, nullptr);
+        const std::string before = w.Grid->Heading;
+        tellAll(&StoredObjectViews::Views::objectWritten, Int(164), Int(4301));
+        EXPECT_EQ(w.Grid->Heading, before) << "another kind's write leaves the list";
+        EXPECT_NE(w.Cur_Obj, 4301);
+        tellAll(&StoredObjectViews::Views::objectWritten, c.type, Int(4300));
+        EXPECT_EQ(w.Grid->Heading, "All Presets:");
+        EXPECT_EQ(w.Cur_Obj, 4300);
+        w.close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(PatternSelectorsTest, ThePanelsSaveArpOpensTheArpPresetWriteWithTheShownName)
+{
+    ArpEdit& arp = arpWindow();
+    ArpPanel& panel = *arp.ArpX();
+    panel.aLCD->Caption[0] = "Bounce";
+    bool shown = false;
+    QString name;
+    testsupport::whenShown<WriteARP>([&](WriteARP& d) {
+        name = d.NameText->text();
+        d.CancelB_Action();
+    }, shown);
+    panel.ButWRITE->Click();
+    EXPECT_TRUE(shown);
+    EXPECT_EQ(name, "Bounce");
 }
 
 TEST_F(PatternSelectorsTest, TheLibraryPanelsEditAndMIDIButtonsOpenTheStoredObjectMenus)

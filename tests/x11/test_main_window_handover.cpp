@@ -3,6 +3,8 @@
 // its own, see scripts/with-x-display.sh).
 #include "x11/MainWindowOnX.h"
 
+#include <QPointer>
+
 TEST_F(MainWindowHandover, DoneInTheMidiSetupGivesTheKeyboardBackToTheMainWindow)
 {
     TMAIN& main = TMAIN::instance();
@@ -19,6 +21,7 @@ TEST_F(MainWindowHandover, DoneInTheMidiSetupGivesTheKeyboardBackToTheMainWindow
 
     // MIDI Setup comes to the front; a real click on its "Done".
     MIDI_IO& setup = MIDI_IO::instance();
+    const QPointer<MIDI_IO> shown(&setup); // Done may take the window away altogether
     setup.show();
     setup.raise();
     ASSERT_TRUE(managed(&setup));
@@ -27,7 +30,7 @@ TEST_F(MainWindowHandover, DoneInTheMidiSetupGivesTheKeyboardBackToTheMainWindow
     xtest::ReleaseSeen release(x, xid(&setup));
     x.click(x.onScreen(xid(&setup), setup.Welcl->geometry().center()));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return release.seen(); }, kWaitMs)) << "the click did not arrive";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !setup.isVisible(); }, kWaitMs)) << "Done left the window up";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown || !shown->isVisible(); }, kWaitMs)) << "Done left the window up";
     ASSERT_TRUE(windowManagerDone());
 
     EXPECT_TRUE(testsupport::pumpUntil([&] { return main.isActiveWindow(); }, kWaitMs)) << "the main window is not active";

@@ -134,6 +134,12 @@ const Found kFound[] = {
     // (mended: the window follows the program's layer count and channel).
     {"LayerMixWindowFollowsAnAddedLayer", true,
      {"open a window: 0", "open a part of the program: 4", "a Program Common button: 6 0"}},
+    // Off line, Program Common's File > Initial Program: the channel took program 999, which the
+    // store did not know, and its buffer kept the program played before, so the main display said
+    // "999   " over a buffer named "Init Program" (mended: the buffer takes the editor's own
+    // initial program until the instrument tells 999).
+    {"InitialProgramOffLine", false,
+     {"pick from the main list: 0", "switch mode:", "switch mode:", "EDIT:", "EDIT:", "a Program Common button: 0 638"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -194,6 +194,9 @@ void answerMenuIfOpens(int choice, int tries = 40)
             return;
         }
         menu->setActiveAction(items[std::size_t(choice) % items.size()]);
+        // VORLAN_MUSICIAN_MENUS=1 says which item each menu answer chose.
+        if (const char* say = std::getenv("VORLAN_MUSICIAN_MENUS"); say && *say == '1')
+            std::fprintf(stderr, "menu item: %s\n", qPrintable(items[std::size_t(choice) % items.size()]->text()));
         ctl::key(*menu, Qt::Key_Return);
     });
 }

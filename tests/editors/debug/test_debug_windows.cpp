@@ -318,6 +318,13 @@ TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
     qt::click(w.SendButton);
     EXPECT_TRUE(sentSince(mark2).empty());
     EXPECT_NE(w.Status->text().indexOf("F7"), -1);
+
+    // "Copy text" does nothing: the clipboard keeps what it held, nothing is sent.
+    QApplication::clipboard()->setText("before");
+    const std::size_t mark3 = sim.received().size();
+    qt::click(w.CopyText);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_TRUE(sentSince(mark3).empty());
 }
 
 TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCache)

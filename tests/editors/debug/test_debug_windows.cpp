@@ -16,6 +16,7 @@
 #include "editors/debug/Debug_SR.h"
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TSAORAMA.h"
+#include "editors/debug/TestTPN.h"
 #include "editors/shell/Openers.h"
 #include "midi/DeveloperSend.h"
 #include "midi/DumpReq_Module.h"
@@ -534,6 +535,28 @@ TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
     EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
     qt::click(w.clearButton());
     EXPECT_EQ(w.ListN()->count(), 0);
+}
+
+TEST_F(DebugWindowsTest, DeveloperWindowsOfferCloseAndMinimiseButNoMaximise)
+{
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"DebugObjectIO", [] { return static_cast<QWidget*>(&DebugIO::instance()); }},
+        {"DebugNRPNMonitor", [] { return static_cast<QWidget*>(&DebNRPN::instance()); }},
+        {"DebugTPNIOTest", [] { return static_cast<QWidget*>(&TestTPN::instance()); }},
+        {"DebugToolsDebugVPt", [] { return static_cast<QWidget*>(&DebVPT::instance()); }},
+        {"DebugToolsZuvSegmentdump", [] { return static_cast<QWidget*>(&DebZuv::instance()); }},
+        {"DebugDebugFX", [] { return static_cast<QWidget*>(&DebFX::instance()); }},
+    };
+    for (const auto& [command, window] : windows) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(DebugWindows::open(command));
+        QWidget* w = window();
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        w->close();
+    }
 }
 
 TEST_F(DebugWindowsTest, CompareWindowShowsTheBlockCaptionsOfStoredProgramOne)

@@ -140,6 +140,12 @@ const Found kFound[] = {
     // initial program until the instrument tells 999).
     {"InitialProgramOffLine", false,
      {"pick from the main list: 0", "switch mode:", "switch mode:", "EDIT:", "EDIT:", "a Program Common button: 0 638"}},
+    // On the instrument, the arpeggiator window on channel 6, whose arpeggiator is off with
+    // Latch 1: the check read "Latch" 0 from the control the window hides while the arpeggiator
+    // is off (mended in the check: it reads the controls the window shows; turned on, the
+    // arpeggiator shows Latch 1, ArpWindow.AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff).
+    {"ArpeggiatorOffShowsOnlyItsMode", true,
+     {"switch channel or zone: 5", "EDIT:", "open a part of the program: 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -317,13 +317,12 @@ void Select_Prg_Channel(Int channel)
     const Int previous = D::CUR_CHANNEL;
     D::CUR_CHANNEL = channel;
     pCUR_CHANNEL = channel;
+    // Told also when the channel stays the same; on screen that changes nothing.
     if (Win_Manage_Module::Mtn_Mode == 0)
         Master_Module::COM_ChangeChannel(channel);
-    // The channel's button and the list's heading, also for the channel already current (the
-    // list may have been organised by a view since).
-    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     if (previous == channel)
         return;
+    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
     ProgramSelection::currentChannelShown();
 }

@@ -383,11 +383,20 @@ TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
         EXPECT_EQ(grid.IndexTop, 0) << button;
     }
 
-    // The channel bar's button of the channel already current names it above the list again.
+    // The channel bar's button of the channel already current tells the instrument the channel
+    // again and changes nothing on screen: the list keeps the view's heading, the buttons their
+    // looks.
+    auto& sim = editor.sim();
     clickButton(*bank->ButCHN);
     ASSERT_TRUE(bank->SETCHANNEL->isVisible());
-    clickButton(*bank->SETCHANNEL->ChanBut(D::CUR_CHANNEL));
-    EXPECT_EQ(grid.Heading, "Channel: " + std::to_string(D::CUR_CHANNEL + 1));
+    ButtonChanClass& current = *bank->SETCHANNEL->ChanBut(D::CUR_CHANNEL);
+    const std::vector<Int64> look{current.RC, current.GC, current.BC, current.Selected ? 1 : 0, current.Bold ? 1 : 0};
+    const std::size_t before = sim.received().size();
+    clickButton(current);
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x40, int(D::CUR_CHANNEL)})));
+    EXPECT_EQ(grid.Heading, "");
+    EXPECT_EQ(std::vector<Int64>({current.RC, current.GC, current.BC, current.Selected ? 1 : 0, current.Bold ? 1 : 0}),
+              look);
 }
 
 TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)

@@ -263,7 +263,9 @@ std::array<std::string, 5> programCaptions(Int id)
         return c;
     const ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
     c[0] = BANKNOPROGNO(id) + p.Name();
-    // A program the store does not hold (a user program not received yet) shows its ID alone.
+    // A program the store does not hold (a user program not received yet) shows its ID alone:
+    // the neutral captions ("-----------", "Layers: 0") would tell of a program without layers,
+    // which the instrument's program is not; its edit buffer's captions follow when it comes.
     if (!p.OK())
         return c;
     const Int m = p.CatM(), s = p.CatS();

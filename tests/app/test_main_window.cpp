@@ -249,6 +249,16 @@ TEST_F(MainWindow, TheChannelButtonsOpenWithTheCurrentOnePressedOnTheCommonBase)
     EXPECT_EQ(bar.ChanBut(1)->Caption().substr(0, 6), "02:  2");
 }
 
+// A user program the editor has not received shows its number alone: "Layers: 0" and the
+// empty category would tell of a program without layers, which the instrument's is not.
+TEST_F(MainWindow, AProgramTheStoreDoesNotHoldShowsItsNumberAlone)
+{
+    D::MtnOBJ->Program[5000].Constructor();
+    const auto captions = Mtn_Program_Setup_Module::programCaptions(5000);
+    EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.end()),
+              (std::vector<std::string>{"5000   ", "", "", "", ""}));
+}
+
 TEST_F(MainWindow, AVolumePanReplyRewritesEveryChannelButtonAndShowsTheCurrentChannelsProgram)
 {
     auto& sim = editor.sim();

@@ -727,3 +727,57 @@ TEST_F(TemplateKit, ThePanelsFieldsReachTheControlAsTheyReadWithNothingRefused)
     EXPECT_EQ(c.Min, 0);
     EXPECT_EQ(c.Max, 1);
 }
+
+TEST_F(TemplateKit, TheKitMenuShowsTheArraysEntriesInOrderAndReturnsTheChosenEntrysIndex)
+{
+    auto layers = [] {
+        std::vector<std::string> e(501);
+        for (int k = 0; k < 32; ++k)
+            e[std::size_t(k)] = "Layer " + std::to_string(k + 1);
+        return e;
+    };
+    auto at = [](std::vector<std::pair<std::size_t, std::string>> cells, std::size_t size) {
+        std::vector<std::string> e(size);
+        for (auto& [i, t] : cells)
+            e[i] = t;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> entries;
+        std::vector<std::string> shown; // the menu's items in order, "-" for a separator line
+        std::string pick;               // the caption chosen, empty to close the menu
+        int pickOccurrence;             // which of the items so captioned
+        TKitCon::Int expected;
+    } cases[] = {
+        {"32 layers in 501", layers(), {}, "Layer 5", 0, 4},
+        {"entries at 2 and 3 only", at({{2, "A"}, {3, "B"}}, 10), {"A", "B"}, "A", 0, 2},
+        {"entries at 2 and 3, the second", at({{2, "A"}, {3, "B"}}, 10), {"A", "B"}, "B", 0, 3},
+        {"a separator between", at({{0, "One"}, {1, "-"}, {2, "Two"}}, 3), {"One", "-", "Two"}, "Two", 0, 2},
+        {"closed without a choice", at({{0, "One"}}, 1), {"One"}, "", 0, -1},
+        {"nothing to choose", std::vector<std::string>(20), {}, "", 0, -1},
+        {"an empty array", {}, {}, "", 0, -1},
+        {"the same text twice, the first", at({{4, "Same"}, {9, "Same"}}, 12), {"Same", "Same"}, "Same", 0, 4},
+        {"the same text twice, the second", at({{4, "Same"}, {9, "Same"}}, 12), {"Same", "Same"}, "Same", 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> shown;
+        PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+            int seen = 0;
+            std::optional<int64_t> answer;
+            for (const MenuTree::Node& item : root.children) {
+                EXPECT_TRUE(item.children.empty()) << "no item has a submenu";
+                shown.push_back(item.caption);
+                if (!c.pick.empty() && item.caption == c.pick && item.isLeaf() && seen++ == c.pickOccurrence)
+                    answer = item.tag;
+            }
+            return answer;
+        });
+        EXPECT_EQ(TKitCon::KitPopMenu(c.entries, 10, 20), c.expected);
+        if (c.entries.size() == 501)
+            EXPECT_EQ(shown.size(), 32u);
+        else
+            EXPECT_EQ(shown, c.shown);
+    }
+}

@@ -85,12 +85,12 @@ struct MusicianSwitches {
     // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
     // read the global settings mode. Left out until they do.
     bool globalSettings = false;
-    // Edit > Copy from the menu bar, the untitled window it opens then closed: on the instrument
-    // in multi mode a program from the librarian's bank list next makes the multi display say
-    // "Zones: 0" over an edit multi of one zone (MULTI, Edit > Copy, a librarian pick: four
-    // steps); in program mode the info page opened later is titled "(0001 )" over channel 1's
-    // Init Program. Left out while it waits.
-    bool copy = false;
+    // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
+    // the fetch may be told the instrument holds no object under the ID, and the store lets go of
+    // its copy: the multi display and the info page's title then follow the edit multi and the
+    // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
+    // "(0001 )" over channel 1's Init Program).
+    bool copy = true;
     static MusicianSwitches allOn()
     {
         return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};

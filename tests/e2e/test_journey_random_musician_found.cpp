@@ -157,6 +157,14 @@ const Found kFound[] = {
     // channel 1's Init Program (mended: a program the store no longer holds is named as the
     // channel's edit buffer holds it).
     {"InfoPageAfterACopyTheInstrumentCouldNotGive", true, {"from the menu bar: 13 0", "open a part of the program: 5"}},
+    // On the instrument, the pads page opened on channel 1 and on channel 2, then channel 1 from
+    // the channel bar: the page went on showing channel 2's pads ("Pads Control" 1 over channel
+    // 1's 0), and a key wheeled there stepped from and sent channel 2's value on channel 1
+    // (mended: the open pads page follows the current channel or zone, reads its buffer and asks
+    // for its pads; PadsPage.FollowsTheCurrentChannel).
+    {"PadsPageFollowsTheChannel", true,
+     {"open a window: 0", "open a part of the program: 1", "open a part of the program: 1", "switch channel or zone: 1",
+      "open a part of the program: 1", "switch channel or zone: 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -294,6 +294,30 @@ TEST_F(CommonWindow, AnArrowKeyInAnotherWindowLeavesAClosedWindowsControlAlone)
     other.close();
 }
 
+// With the pointer over a control of this window while another window has the keyboard, that
+// window's arrow keys (handed on with its own channel 0) step nothing, on no channel; this
+// window's own arrow keys step the control on its channel.
+TEST_F(CommonWindow, AnArrowKeyInAnotherWindowLeavesTheControlUnderThePointerAlone)
+{
+    CMN_ComCon& panel = window().CMN_Com();
+    QvrVirPRGCont& bend = commonControl(37);
+    testsupport::HostDriver(panel).hover(bend, int(bend.width / 2), int(bend.Height / 2));
+    const auto fourth = program(3).CMN_E, first = program(0).CMN_E;
+    MIDI_IO& other = MIDI_IO::instance();
+    other.show();
+    testsupport::events::keyPress(&other, Qt::Key_Down, "");
+    testsupport::events::keyRelease(&other, Qt::Key_Down, "");
+    EXPECT_EQ(program(3).CMN_E, fourth);
+    EXPECT_EQ(program(0).CMN_E, first);
+    EXPECT_TRUE(sim.parameterMessages.empty());
+    other.close();
+    testsupport::events::keyPress(&window(), Qt::Key_Down, "");
+    testsupport::events::keyRelease(&window(), Qt::Key_Down, "");
+    EXPECT_EQ(PRG_COM[3][37], fourth[37] - 1);
+    expectAgree(3, 37, fourth[37] - 1, fourth[37] - 1);
+    EXPECT_EQ(program(0).CMN_E, first);
+}
+
 TEST_F(CommonWindow, AnEditOnAnotherChannelGoesToThatChannel)
 {
     const Int old3 = program(3).CMN_E[55];

@@ -70,6 +70,7 @@ ControlHost::ControlHost(QWidget* parent) : QWidget(parent)
 
 ControlHost::~ControlHost()
 {
+    dropKeyTarget();
     auto& hosts = batched();
     hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }
@@ -117,6 +118,8 @@ bool ControlHost::deferRepaint()
 void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
 {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    if (std::find(list.begin(), list.end(), controls::QVRACT) == list.end())
+        dropKeyTarget();
     controls_ = std::move(list);
     pressed_ = nullptr;
     focused_ = nullptr;
@@ -126,6 +129,7 @@ void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
 
 void ControlHost::releaseControls()
 {
+    dropKeyTarget();
     controls_.clear();
     copied_.clear();
     wholeKept_ = false;
@@ -590,5 +594,19 @@ void ControlHost::keyPressEvent(QKeyEvent* event)
 }
 
 void ControlHost::leaveEvent(QEvent*) { controls::ACT_READY = false; }
+
+void ControlHost::hideEvent(QHideEvent* event)
+{
+    dropKeyTarget();
+    QWidget::hideEvent(event);
+}
+
+void ControlHost::dropKeyTarget()
+{
+    if (!controls::QVRACT || std::find(controls_.begin(), controls_.end(), controls::QVRACT) == controls_.end())
+        return;
+    controls::QVRACT = nullptr;
+    controls::ACT_READY = false;
+}
 
 void ControlHost::focusOutEvent(QFocusEvent*) { setFocusedControl(nullptr); }

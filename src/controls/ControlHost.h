@@ -120,8 +120,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A page that goes out of sight (its window closed or hidden, another page shown) takes its
+    // controls out of the keys' reach: an arrow key pressed in another window steps nothing of it.
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The key target (the control last under the pointer) is no longer one of ours to step.
+    void dropKeyTarget();
     // What the back buffer holds of one control: the picture copied, where, and with the frame.
     struct Copied {
         const QvrVirPRGCont* control = nullptr;

@@ -165,6 +165,14 @@ const Found kFound[] = {
     {"PadsPageFollowsTheChannel", true,
      {"open a window: 0", "open a part of the program: 1", "open a part of the program: 1", "switch channel or zone: 1",
       "open a part of the program: 1", "switch channel or zone: 0"}},
+    // In multi mode, Drum Remap dragged on Program Common (channel 1), PROGRAM and MULTI again
+    // (Program Common closed), a zone duplicated and zone row 2 chosen: Up in the multi window
+    // stepped the closed window's Drum Remap on channel 1, an edit nobody made there (mended: a
+    // page going out of sight takes its controls out of the arrow keys' reach;
+    // CommonWindow.AnArrowKeyInAnotherWindowLeavesAClosedWindowsControlAlone).
+    {"AnArrowKeyAfterProgramCommonClosed", false,
+     {"switch mode:", "open a window: 0", "drag on a control: 1 74 281", "switch mode: | Discard", "switch mode:",
+      "open a window: 3", "duplicate a zone:", "switch channel or zone: 1", "a key: 3 434"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

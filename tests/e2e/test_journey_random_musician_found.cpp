@@ -140,6 +140,11 @@ const Found kFound[] = {
     // initial program until the instrument tells 999).
     {"InitialProgramOffLine", false,
      {"pick from the main list: 0", "switch mode:", "switch mode:", "EDIT:", "EDIT:", "a Program Common button: 0 638"}},
+    // On the instrument, the key map page's Timbre Shift turned: the pitch, stored relative to
+    // the shift, kept its value and so moved its byte in the buffer's layer, but only the shift
+    // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
+    // after the shift).
+    {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

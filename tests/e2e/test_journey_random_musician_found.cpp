@@ -173,6 +173,11 @@ const Found kFound[] = {
     {"AnArrowKeyAfterProgramCommonClosed", false,
      {"switch mode:", "open a window: 0", "drag on a control: 1 74 281", "switch mode: | Discard", "switch mode:",
       "open a window: 3", "duplicate a zone:", "switch channel or zone: 1", "a key: 3 434"}},
+    // On the instrument, the key map page's Timbre Shift turned: the pitch, stored relative to
+    // the shift, kept its value and so moved its byte in the buffer's layer, but only the shift
+    // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
+    // after the shift).
+    {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -542,6 +542,11 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 void ControlHost::wheelEvent(QWheelEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
+    // The wheel steps the control under the pointer where the wheel turned. The last mouse move
+    // is stale whenever a window opens or a page is laid out anew under a resting pointer (no
+    // move comes until the pointer moves), and before the first move it would step whatever lies
+    // at 0,0: a control the musician is not pointing at. Pages that ask for the last move's
+    // point say so (setWheelAtLastMove).
     const QPoint pos = wheelAtLastMove_ ? lastMove_ : CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();

@@ -140,6 +140,23 @@ const Found kFound[] = {
     // initial program until the instrument tells 999).
     {"InitialProgramOffLine", false,
      {"pick from the main list: 0", "switch mode:", "switch mode:", "EDIT:", "EDIT:", "a Program Common button: 0 638"}},
+    // On the instrument, the arpeggiator window on channel 6, whose arpeggiator is off with
+    // Latch 1: the check read "Latch" 0 from the control the window hides while the arpeggiator
+    // is off (mended in the check: it reads the controls the window shows; turned on, the
+    // arpeggiator shows Latch 1, ArpWindow.AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff).
+    {"ArpeggiatorOffShowsOnlyItsMode", true,
+     {"switch channel or zone: 5", "EDIT:", "open a part of the program: 0"}},
+    // On the instrument in multi mode, Edit > Copy of multi 1, which the instrument's object
+    // transfer says it does not hold (the store lets go of its copy), then a program from the
+    // librarian for zone 1: the multi display said "Zones: 0" over an edit multi of one zone
+    // (mended: a change of the edit multi shows the edit multi, not the stored one).
+    {"MultiDisplayAfterACopyTheInstrumentCouldNotGive", true,
+     {"switch mode:", "open a window: 4", "from the menu bar: 13 0", "pick from the librarian: 1"}},
+    // On the instrument, Edit > Copy of program 1, which the instrument's object transfer says
+    // it does not hold, then the main window's INFO: the info page was titled "(0001 )" over
+    // channel 1's Init Program (mended: a program the store no longer holds is named as the
+    // channel's edit buffer holds it).
+    {"InfoPageAfterACopyTheInstrumentCouldNotGive", true, {"from the menu bar: 13 0", "open a part of the program: 5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

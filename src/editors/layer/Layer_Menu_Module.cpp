@@ -225,8 +225,6 @@ void HandlerPopUpLayerEdit(Int channel, Int layer, Int value)
     switch (value) {
     case 1: copyLayer(channel, layer); break;
     case 2: PasteLayer(channel, layer); break;
-    // The layer mixer's "Initialize Layer n": the layer tile's initialise.
-    case 3: if (commands().initialiseLayer) commands().initialiseLayer(channel, layer); break;
     case 4: if (commands().pasteFrom) commands().pasteFrom(channel, layer); break;
     default: break;
     }
@@ -287,11 +285,11 @@ void HandlerPopUpSync(Int value)
 
 void HandlerPopUpAdd(Int channel, Int value)
 {
-    // Both kinds act on the channel the user acted on.
+    // The FM layer is the instrument's own add-layer command, which works on the current channel.
     if (value == 1 && commands().addStandardLayer)
         commands().addStandardLayer(channel);
     else if (value == 2 && commands().addFMLayer)
-        commands().addFMLayer(channel);
+        commands().addFMLayer(D::CUR_CHANNEL);
 }
 
 void install()

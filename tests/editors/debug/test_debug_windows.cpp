@@ -403,28 +403,31 @@ TEST_F(DebugWindowsTest, ParameterComposerSendsThroughTheEditorsAddressCache)
     EXPECT_EQ(sim.parameterMessages.back().value, 255);
 }
 
-TEST_F(DebugWindowsTest, DeveloperSendOnTheCachedChannelPutsTheCachedAddressBack)
+TEST_F(DebugWindowsTest, ADeveloperCommandLeavesTheEditorsNextParameterMessageItsWholeAddress)
 {
-    // The editor's last message: channel 4, class 1, address 0/3/4.
-    ASSERT_TRUE(NRPN_Module::Send_NRPN(4, 1, 0, 3, 4, 9, 64, 0));
-    const std::size_t mark = sim.received().size();
-    EXPECT_EQ(DeveloperSend::parameterMessage(4, 2, 1, 1, 1, 7, 64, 5), "");
-    // The developer message, then the cached address controllers again.
-    const auto sent = sentSince(mark);
-    ASSERT_EQ(sent.size(), 11u);
-    EXPECT_EQ(std::vector<std::string>(sent.end() - 4, sent.end()),
-              (std::vector<std::string>{bytes({0xB4, 110, 1}), bytes({0xB4, 111, 0}), bytes({0xB4, 112, 3}),
-                                        bytes({0xB4, 113, 4})}));
-    // The editor's next message leans on its cache and reaches the address it means.
-    ASSERT_TRUE(NRPN_Module::Send_NRPN(4, 1, 0, 3, 4, 10, 64, 7));
-    const auto& p = sim.parameterMessages.back();
-    EXPECT_EQ(std::vector<int>({p.msgClass, p.address1, p.address2, p.address3, p.parameter, p.value}),
-              std::vector<int>({1, 0, 3, 4, 10, 7}));
-    // Fields that are no data bytes, and channels outside 0..15, send nothing.
+    // The editor's last message went out on channel 0, class 0, address 0/0/4; then a command on
+    // channel 0 whose sub-domain and action rewrite controllers 111 and 112 there.
+    struct Case {
+        int64_t commandChannel;
+    } cases[] = {{0}, {4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandChannel);
+        ASSERT_TRUE(NRPN_Module::Send_NRPN(0, 0, 0, 0, 4, 9, 64, 0));
+        const std::size_t mark = sim.received().size();
+        EXPECT_EQ(DeveloperSend::commandMessage(c.commandChannel, 1, 2, 3, 0, 0, 0), "");
+        EXPECT_EQ(sentSince(mark).size(), 9u) << "the command's nine controllers and nothing more";
+        // The editor's next message, on channel 0 with class 0 and address 0/0/4, reaches that
+        // address: it carries it whole.
+        ASSERT_TRUE(NRPN_Module::Send_NRPN(0, 0, 0, 0, 4, 10, 64, 7));
+        const auto& p = sim.parameterMessages.back();
+        EXPECT_EQ(std::vector<int>({p.channel, p.msgClass, p.address1, p.address2, p.address3, p.parameter, p.value}),
+                  std::vector<int>({0, 0, 0, 0, 4, 10, 7}));
+    }
+    // Fields that are no data bytes send nothing.
     const std::size_t mark2 = sim.received().size();
-    EXPECT_NE(DeveloperSend::parameterMessage(-1, 0, 0, 0, 0, 0, 64, 0), "");
-    EXPECT_NE(DeveloperSend::parameterMessage(16, 0, 0, 0, 0, 0, 64, 0), "");
-    EXPECT_NE(DeveloperSend::parameterMessage(0, 128, 0, 0, 0, 0, 64, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(-1, 0, 0, 0, 0, 0, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(16, 0, 0, 0, 0, 0, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(0, 128, 0, 0, 0, 0, 0), "");
     EXPECT_NE(DeveloperSend::commandMessage(0, 0, 0, 0, 9000, 0, 0), "");
     EXPECT_NE(DeveloperSend::sysex(bytes({0xF0, 0x80, 0xF7})), "");
     EXPECT_NE(DeveloperSend::sysex(bytes({0x01, 0xF7})), "");
@@ -481,9 +484,8 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     EXPECT_EQ(w.LB()->item(0)->text(), "2  73  1          (115)");
     EXPECT_EQ(w.LB()->item(3)->text(), "2  71  3F          (113)");
     EXPECT_EQ(w.LB()->item(8)->text(), "2  77  7F          (119)");
-    // The cache is untouched (the editor's command path would have written zeros into it).
-    EXPECT_EQ(NRPN_Module::NRPN_0, 0);
-    EXPECT_EQ(NRPN_Module::NRPN_2, 0);
+    // The cache asks for the whole address next time.
+    EXPECT_EQ(NRPN_Module::NRPN_0, -1);
 }
 
 TEST_F(DebugWindowsTest, ComposersTabThroughTheirControlsInTheFormsOrder)

@@ -37,7 +37,8 @@ Chooser& chooserHook()
 
 std::string number(Int layer) { return std::to_string(layer + 1); }
 
-// The copied layer's name, from the first 20 bytes of the clipboard (its name field), as shown.
+// The copied layer's name, from the first 20 bytes of the clipboard (its name field), as shown:
+// the zero bytes that fill the field end it, as a menu draws each of them as a box.
 std::string clipboardName() { return ObjectNames::shownName(Copy_Module::Copy_Layer.substr(0, 20)); }
 
 MtnProgClass& editProgram(Int channel)

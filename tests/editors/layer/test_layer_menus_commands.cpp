@@ -70,7 +70,7 @@ TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
                                         "Duplicate Layer 1", "-", "Remove Layer 1", "-", "Initialize Layer 1"}));
     EXPECT_EQ(OneLayerMenu(0)[1].value, 0); // the empty entry does nothing
     Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
-    const std::string name = "Pad"; // shown without the name field's NUL padding
+    const std::string name = "Pad"; // without the name field's NUL padding, which a menu draws as boxes
     EXPECT_EQ(EditMenu(0)[1], (Entry{"Paste Layer " + name, 2}));
     const Menu tile = OneLayerMenu(4);
     EXPECT_EQ(tile[1].value, 2);

@@ -61,10 +61,10 @@ public:
             }
             if (!converted->empty()) {
                 unpacked_.push_back(std::move(*converted));
-                images_.push_back({id, unpacked_.back()});
+                add(id, unpacked_.back());
             }
         } else if (!image->empty()) {
-            images_.push_back({id, *image});
+            add(id, *image);
         }
     }
     bool ignores(std::string_view body) const override
@@ -77,6 +77,14 @@ public:
     std::vector<SkippedChunk> tooShort;
 
 private:
+    // Fields stored one by one: an image built on the stack and copied in whole stalls each load
+    // of it (thousands a bank).
+    __attribute__((always_inline)) void add(int id, std::string_view bytes)
+    {
+        CheckedBank::Image& image = images_.emplace_back();
+        image.id = id;
+        image.bytes = bytes;
+    }
     int typeCode_;
     BodyForm form_;
     std::vector<CheckedBank::Image>& images_;
@@ -98,7 +106,10 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
     out.typeCode = typeCode;
     out.images.clear();
     out.unpacked.clear();
-    out.images.reserve(256);
+    // Room for as many images as the text can hold chunks with data (at most every ID's), so the
+    // list never grows while the parse runs.
+    const std::size_t smallestChunk = layout->chunkOpen.size() + layout->chunkClose.size() + 9;
+    out.images.reserve(std::min<std::size_t>(kLastId, text.size() / smallestChunk + 1));
     // Each chunk is checked as the parse reaches it; a bank out of order is checked from the list
     // of chunks its parse reads ID by ID.
     BankCheck handed(typeCode, out.images, out.unpacked), listed(typeCode, out.images, out.unpacked);

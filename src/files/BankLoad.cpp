@@ -174,7 +174,22 @@ std::string skippedText(const CheckedBank& bank)
     return text + parts + ". Those objects keep what they held; the others were read.";
 }
 
-void storeBank(MtnClass& store, const CheckedBank& bank)
+namespace {
+
+// Whether the large images of a bank checked in text fill at least half of it: only then is the
+// text kept for them (a bank of a few objects in a large file copies them and frees the text).
+bool worthSharing(const CheckedBank& bank, const std::string& text)
+{
+    std::size_t shared = 0;
+    for (const CheckedBank::Image& image : bank.images)
+        if (image.bytes.size() >= kSharedImage)
+            shared += image.bytes.size();
+    return shared >= text.size() / 2;
+}
+
+} // namespace
+
+void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<const std::string>& text)
 {
     if (!bank.skipped.empty()) {
         const std::string text = skippedText(bank);
@@ -182,9 +197,24 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
         platform::notice(text);
     }
     // The kind's array is found once for the bank; each image goes into the block its slot holds.
-    MtnClass::WithArray(store, bank.typeCode, [&bank](auto& objects) {
-        for (const CheckedBank::Image& image : bank.images)
-            objects[image.id].DATA.assign(image.bytes);
+    const bool share = text && worthSharing(bank, *text);
+    MtnClass::WithArray(store, bank.typeCode, [&](auto& objects) {
+        if (!share) {
+            for (const CheckedBank::Image& image : bank.images)
+                objects[image.id].DATA.assign(image.bytes);
+            return;
+        }
+        const char* const first = text->data();
+        const char* const end = first + text->size();
+        for (const CheckedBank::Image& image : bank.images) {
+            // Images unpacked from their 7-bit form lie outside the text: those are copied.
+            const char* at = image.bytes.data();
+            if (image.bytes.size() >= kSharedImage && at >= first && at + image.bytes.size() <= end)
+                objects[image.id].DATA =
+                    platform::ByteBuffer::sharing(text, std::size_t(at - first), image.bytes.size());
+            else
+                objects[image.id].DATA.assign(image.bytes);
+        }
     });
 }
 
@@ -202,6 +232,19 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text)
     if (!checkBank(typeCode, text, bank))
         return false;
     storeBank(store, bank);
+    LastLoadError.clear();
+    return true;
+}
+
+bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text)
+{
+    std::optional<BankLayout> layout = bankLayout(typeCode);
+    if (!text || !layout || text->find(layout->bankOpen) == std::string::npos)
+        return loadBank(store, typeCode, text ? std::string_view(*text) : std::string_view());
+    CheckedBank bank;
+    if (!checkBank(typeCode, *text, bank))
+        return false;
+    storeBank(store, bank, text);
     LastLoadError.clear();
     return true;
 }

@@ -39,7 +39,8 @@ public:
           lastId_(Write_Module::lastIdOf(typeCode))
     {
     }
-    void take(int id, std::string_view body) override
+    // Everything it calls in line but the conversion of an algorithm's 7-bit form.
+    __attribute__((flatten)) void take(int id, std::string_view body) override
     {
         if (damaged != 0 || body.empty())
             return; // an empty chunk keeps its object (most chunks of a full-range bank)
@@ -176,6 +177,31 @@ std::string skippedText(const CheckedBank& bank)
 
 namespace {
 
+// Each image copied into its slot, the slot's look-up in line (thousands of small images a bank).
+template <class Array>
+__attribute__((flatten)) void copyImages(Array& objects, const std::vector<CheckedBank::Image>& images)
+{
+    for (const CheckedBank::Image& image : images)
+        objects[image.id].DATA.assign(image.bytes);
+}
+
+// Each large image read where it stands in text, the others copied; the slot's look-up in line.
+template <class Array>
+__attribute__((flatten)) void shareImages(Array& objects, const std::vector<CheckedBank::Image>& images,
+                                          const std::shared_ptr<const std::string>& text)
+{
+    const char* const first = text->data();
+    const char* const end = first + text->size();
+    for (const CheckedBank::Image& image : images) {
+        // Images unpacked from their 7-bit form lie outside the text: those are copied.
+        const char* at = image.bytes.data();
+        if (image.bytes.size() >= kSharedImage && at >= first && at + image.bytes.size() <= end)
+            objects[image.id].DATA = platform::ByteBuffer::sharing(text, std::size_t(at - first), image.bytes.size());
+        else
+            objects[image.id].DATA.assign(image.bytes);
+    }
+}
+
 // Whether the large images of a bank checked in text fill at least half of it: only then is the
 // text kept for them (a bank of a few objects in a large file copies them and frees the text).
 bool worthSharing(const CheckedBank& bank, const std::string& text)
@@ -200,21 +226,10 @@ void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<c
     const bool share = text && worthSharing(bank, *text);
     MtnClass::WithArray(store, bank.typeCode, [&](auto& objects) {
         if (!share) {
-            for (const CheckedBank::Image& image : bank.images)
-                objects[image.id].DATA.assign(image.bytes);
+            copyImages(objects, bank.images);
             return;
         }
-        const char* const first = text->data();
-        const char* const end = first + text->size();
-        for (const CheckedBank::Image& image : bank.images) {
-            // Images unpacked from their 7-bit form lie outside the text: those are copied.
-            const char* at = image.bytes.data();
-            if (image.bytes.size() >= kSharedImage && at >= first && at + image.bytes.size() <= end)
-                objects[image.id].DATA =
-                    platform::ByteBuffer::sharing(text, std::size_t(at - first), image.bytes.size());
-            else
-                objects[image.id].DATA.assign(image.bytes);
-        }
+        shareImages(objects, bank.images, text);
     });
 }
 

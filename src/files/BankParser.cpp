@@ -232,7 +232,7 @@ __attribute__((always_inline)) inline bool noPairBefore(const char* base, std::s
 {
 #if defined(__SSE2__)
     const __m128i wantA = _mm_set1_epi8(a), wantB = _mm_set1_epi8(b);
-    auto hitsAt = [&](std::size_t at) {
+    auto hitsAt = [&](std::size_t at) __attribute__((always_inline)) {
         const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
         const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + 1));
         return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, wantA), _mm_cmpeq_epi8(y, wantB))));
@@ -583,7 +583,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 // The next ID's chunk with a short body (none, or an empty object's section
                 // markers): its closing marker is looked for among the next bytes.
                 if (at10(p, open) && isNumber(p + 10, id)) {
-                    const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
+                    const std::size_t from = pos + 14;
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
                         // Most often a run of them, read in one tight loop.
                         const int last = runFrom(id, pos, nullptr, 0);

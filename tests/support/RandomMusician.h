@@ -75,7 +75,8 @@ struct MusicianSwitches {
     // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
     // given Chapel Organ from mixer strip 1): channel 1's buffer keeps the zone's program, its
     // current program is program mode's 1, and mixer strip 1 shows 1 "". Short replays did not
-    // find it again. Left out on the instrument while it waits.
+    // find it again, nor did 84 later fresh runs on the instrument with it on (of 150, 300 and
+    // 500 actions). Left out on the instrument while it waits.
     bool leaveMultiModeAfterAZonePick = false;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
     // then took a standard one (channels 6 and 12 of a varied stage, the only ones whose

@@ -151,6 +151,11 @@ const Found kFound[] = {
     // channel 1's Init Program (mended: a program the store no longer holds is named as the
     // channel's edit buffer holds it).
     {"InfoPageAfterACopyTheInstrumentCouldNotGive", true, {"from the menu bar: 13 0", "open a part of the program: 5"}},
+    // On the instrument, the Global Settings window opened, then the main window brought to the
+    // front: its activation told the instrument program mode while the window stayed open
+    // (mended: while the window is open the main window's activation leaves the instrument in its
+    // global mode; GlobalSettings.TheMainWindowComingToTheFrontLeavesTheInstrumentInItsGlobalMode).
+    {"GlobalModeWhileTheMainWindowComesToTheFront", true, {"from the menu bar: 0 0", "the main window to the front:"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

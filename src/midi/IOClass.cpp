@@ -391,10 +391,8 @@ void IOClass::Resp_Nack(Int /*code*/, Int reason)
         status(text);
         progress(id - Range_Lo);
     }
-    if (Action_Type == kOneObject) {
-        STOP_RECEIVE();
-        return;
-    }
+    // The run goes on with the next ID; past the last one (at once in a one-object run) the open
+    // ends the run.
     set_OBJ_id(id + 1);
     Repeats = 0;
     RepeatReqest();

@@ -83,7 +83,7 @@ void ByteBuffer::clear()
     bytes_.clear();
 }
 
-void ByteBuffer::assign(std::string_view bytes)
+void ByteBuffer::assignAnySize(std::string_view bytes)
 {
     shared_.reset();
     const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());

@@ -196,6 +196,11 @@ TEST_F(OrganEditorJourney, ADraggedDrawbarGoesOutAtOnceByteForByte)
     const std::string last = organMessage(kChannel, 1, 34, int(after)).substr(15);
     EXPECT_EQ(bytes.substr(bytes.size() - last.size()), last);
     EXPECT_EQ(bytes.substr(0, 15), organMessage(kChannel, 1, 34, 0).substr(0, 15)); // the whole address first
+    // The instrument keeps the drawbar in its segment's nine-step scale, as the edit buffer does.
+    ObjProgramClass playing;
+    playing.CopyFrom(sim().editPrograms.at(kChannel));
+    EXPECT_EQ(playing.GET_Zuv().byte(76), editBuffer().DAT_K.byte(76));
+    EXPECT_EQ(playing.GET_Zuv().mid(1, MtnProgClass::kOrganSize - 1), editBuffer().DAT_K.mid(1, MtnProgClass::kOrganSize - 1));
     // The drawbar was not held back.
     EXPECT_EQ(w.pendingSends(), 0u);
 }

@@ -9,6 +9,8 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/ViewHub.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
@@ -127,6 +129,31 @@ TEST_F(EditsReachInstrument, SendTypeLeavesCacheEditBufferAndInstrumentAgreeing)
     EXPECT_EQ(levelMessages, 1);
     EXPECT_EQ(PRG_COM_MAX_87[3], 100);
     EXPECT_EQ(sim.parameterMessages.size(), 2u); // the type and its cleared level, each once
+}
+
+// The FX routing switches and sends that the instrument keeps together in one byte of the common
+// image, and the globals switch among the flags: each edit leaves the instrument's common image
+// as the edit buffer's, byte for byte.
+TEST_F(EditsReachInstrument, PackedCommonSettingsLeaveTheInstrumentsCommonImageAsTheEditBuffers)
+{
+    D::PrgCOMM_Win = true;
+    sim.editPrograms[3] = program(3).Render_Obj();
+    auto instrumentCommon = [&] {
+        ObjProgramClass stored;
+        stored.CopyFrom(sim.editPrograms.at(3));
+        MtnProgClass p;
+        p.CopyFrom_Obj(stored);
+        return p.DAT_C;
+    };
+    for (const int n : {83, 176, 177, 86, 186, 87, 187, 95, 107, 100}) {
+        SCOPED_TRACE(n);
+        QvrVirPRGCont& c = commonControl(n);
+        const Int before = PRG_COM[3][n];
+        wheel(c, before > c.Min ? 1 : -1);
+        ASSERT_NE(PRG_COM[3][n], before);
+        EXPECT_EQ(program(3).CMN_E[std::size_t(n)], PRG_COM[3][n]);
+        EXPECT_EQ(instrumentCommon(), program(3).DAT_C);
+    }
 }
 
 TEST_F(EditsReachInstrument, OrganUpperVolume)

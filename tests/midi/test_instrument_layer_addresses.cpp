@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -68,6 +69,23 @@ protected:
         return testsupport::pumpUntil([&] { return sim.parameterMessages.size() > before; });
     }
 
+    // The same for a packed setting, its partners read from the layer image as the editor's
+    // layer sender reads them (only the layer on show has its parameter table decoded).
+    bool editPacked(int layer, int number, int value)
+    {
+        const std::size_t before = sim.parameterMessages.size();
+        if (!program.Store_LayerParameter(layer, number, value))
+            return false;
+        const auto& l = program.LAY_X[layer];
+        std::vector<NRPN_Module::Int> t(l.DAT_L.begin(), l.DAT_L.end());
+        for (int n = 0; n < int(t.size()); ++n)
+            if (LayerIntClass::hasField(n))
+                t[std::size_t(n)] = l.lprm(n);
+        if (!NRPN_Module::Send_NRPN_Layer_Data(kChannel, layer, number, value, t, l.MLbL, false))
+            return false;
+        return testsupport::pumpUntil([&] { return sim.parameterMessages.size() > before; });
+    }
+
     std::unique_ptr<MtnProgClass> onInstrument()
     {
         ObjProgramClass stored;
@@ -88,7 +106,7 @@ private:
 TEST_F(InstrumentLayerAddresses, EverySingleSettingLandsOnTheSameSettingOfTheInstrument)
 {
     const std::vector<int> numbers = testsupport::simlayer::settingNumbers();
-    ASSERT_EQ(numbers.size(), 199u); // 214 addresses, of which 15 carry packed or translated values
+    ASSERT_EQ(numbers.size(), 202u); // 214 addresses, of which 12 carry packed or translated values
     std::vector<int> withoutField;
     for (int n : numbers) {
         if (!LayerIntClass::hasField(n)) {
@@ -105,6 +123,33 @@ TEST_F(InstrumentLayerAddresses, EverySingleSettingLandsOnTheSameSettingOfTheIns
     }
     // Field 14 of the four algorithm blocks has an address but no place in the layer image.
     EXPECT_EQ(withoutField, (std::vector<int>{334, 354, 374, 394}));
+}
+
+// The settings that travel packed with their partners or translated (the pitch-bend mode in the
+// instrument's own order, the alternate method as its bit): each edit reaches the instrument's
+// layer image byte for byte, the partners and the free bits of the byte kept.
+TEST_F(InstrumentLayerAddresses, EveryPackedOrTranslatedSettingLandsOnTheInstrumentsImage)
+{
+    struct Case {
+        int number, value;
+    };
+    const Case cases[] = {
+        {10, 3},  {11, 5},  {6, 1},   {13, 1},  {85, 1},  {12, 0},  {12, 2},  {18, 1},  {21, 1},
+        {8, 3},   {42, 5},  {43, 17}, {58, 2},  {59, 31}, {74, 6},  {75, 9},  {275, 1}, {290, 1},
+        {291, 1}, {278, 100}, {292, 1}, {279, 77}, {293, 1}, {320, 3}, {5, 1},  {5, 0},   {218, -3},
+        {7, 5},   {218, 12}, {2, -7},
+    };
+    // Free bits of the velocity and playback-mode bytes that no setting covers, carried along.
+    program.LAY_X[1].MLbL.setByte(4, uint8_t(program.LAY_X[1].MLbL.byte(4) | 0xC0));
+    program.LAY_X[1].MLbL.setByte(159, uint8_t(program.LAY_X[1].MLbL.byte(159) | 0x81));
+    sim.editPrograms[kChannel] = program.Render_Obj();
+    for (const Case& c : cases) {
+        ASSERT_TRUE(editPacked(1, c.number, c.value)) << "number " << c.number;
+        ASSERT_EQ(program.LAY_X[1].lprm(c.number), c.value) << "number " << c.number;
+        const auto instrument = onInstrument();
+        EXPECT_EQ(instrument->LAY_X[1].lprm(c.number), c.value) << "number " << c.number;
+        EXPECT_EQ(instrument->LAY_X[1].MLbL.toString(), program.LAY_X[1].MLbL.toString()) << "number " << c.number;
+    }
 }
 
 TEST_F(InstrumentLayerAddresses, ValuesAboveOneTwentySevenComeBackWhole)

@@ -1208,10 +1208,11 @@ std::string arpeggiatorWindow(RandomMusician& m)
     }
     if (w->missingLine()->isVisible())
         return "the arpeggiator window says nothing of it came, " + who + "'s buffer holds its arpeggiator";
-    // The mode, the play order and the latch.
+    // The mode, the limit option and the latch, where the window shows them: with the
+    // arpeggiator off it shows only the mode (the others show the block's values once it is on).
     for (Int n : {9, 8, 7}) {
         const QvrVirPRGCont* c = w->control(n);
-        if (c && c->mValue != d.values[std::size_t(n)])
+        if (c && c->Visible && c->mValue != d.values[std::size_t(n)])
             return "the arpeggiator window's \"" + c->caption + "\" (" + std::to_string(n) + ") shows " +
                    std::to_string(c->mValue) + ", " + who + "'s arpeggiator holds " + std::to_string(d.values[std::size_t(n)]);
     }

@@ -78,11 +78,10 @@ struct MusicianSwitches {
     // find it again. Left out on the instrument while it waits.
     bool leaveMultiModeAfterAZonePick = false;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
-    // then took a standard one: it shows Latch 0 where the channel's buffer holds 1. The window's
-    // check leaves such a channel out while it waits. Replays on the instrument in four recorded
-    // steps: "switch channel or zone: 5", "pick from the main list: 0", "EDIT:",
-    // "open a part of the program: 0".
-    bool arpeggiatorAfterAnOrganProgram = false;
+    // then took a standard one (channels 6 and 12 of a varied stage, the only ones whose
+    // arpeggiator is off with Latch 1): the window's check once read the hidden Latch control,
+    // which shows nothing while the arpeggiator is off. Left out, the check skips such a channel.
+    bool arpeggiatorAfterAnOrganProgram = true;
     // Mode > GLOBAL SETTINGS from the menu bar. While the window is open the editor is in program
     // mode and the instrument in its global mode until the main window chooses a mode (the main
     // window coming to the front once told the instrument program mode); the pages show the

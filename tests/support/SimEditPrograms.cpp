@@ -4,9 +4,12 @@
 //   first into `editPrograms`; the acknowledgements come from the dump and section handlers);
 // - parameter messages change it (applyParameterToEditProgram, called by the parameter handler):
 //   a layer address is decoded from the message bytes by the instrument's own layout, so a wrong
-//   address in the editor changes another setting or none; program-common addresses still go
-//   through the editor's table. The value is stored with the editor's program class, so a test
-//   sees an edit in the instrument's object itself;
+//   address in the editor changes another setting or none, and a packed value puts each of its
+//   settings' bits into the byte that holds them; program-common addresses of one setting still
+//   go through the editor's table, the packed ones (an FX output with its types, a send with its
+//   pre/post switch, the globals flag) are whole bytes or bits of the common image. The value is
+//   stored with the editor's program class, so a test sees an edit in the instrument's object
+//   itself;
 // - a save-as (mode 17) stores the channel's program under an ID and the name it carries, where
 //   the object transfer finds it, and acknowledges it.
 #include "midi/NRPN_Module.h"
@@ -58,6 +61,39 @@ bool commonParameterOf(const SimulatedInstrument::ParameterMessage& p, int& numb
         default: number = n; value = p.value; return true;
         }
     }
+    return false;
+}
+
+// Program-common values that are a whole byte of the common image (the output switch of each FX
+// with the bits kept beside it, each aux send with its pre/post switch), or one bit of it (the
+// globals switch among the flags of byte 36): (segment, index, parameter) -> byte and bits taken.
+struct CommonBits {
+    int segment, index, parameter, byte, mask;
+};
+constexpr CommonBits kCommonBits[] = {
+    {5, 0, 0, 83, 0xFF},  // the insert's output and its two types
+    {5, 0, 2, 86, 0xFF},  // aux 1 send and pre/post
+    {5, 0, 3, 87, 0xFF},  // aux 2 send and pre/post
+    {5, 1, 0, 95, 0xFF},  // aux 1 output
+    {5, 2, 0, 107, 0xFF}, // aux 2 output
+};
+constexpr int kGlobalsBit = 0x04;
+
+bool applyCommonBits(const SimulatedInstrument::ParameterMessage& p, platform::ByteBuffer& common)
+{
+    auto put = [&](int byte, int mask, int v) {
+        if (common.size() > std::size_t(byte))
+            common.setByte(std::size_t(byte), uint8_t((common.byte(std::size_t(byte)) & ~mask) | (v & mask)));
+    };
+    if (p.address2 == 1 && p.address3 == 0 && p.parameter == 2) {
+        put(36, kGlobalsBit, p.value ? kGlobalsBit : 0);
+        return true;
+    }
+    for (const CommonBits& c : kCommonBits)
+        if (c.segment == p.address2 && c.index == p.address3 && c.parameter == p.parameter) {
+            put(c.byte, c.mask, p.value);
+            return true;
+        }
     return false;
 }
 
@@ -115,16 +151,21 @@ bool applyParameterToEditProgram(SimulatedInstrument& sim, const SimulatedInstru
     auto it = sim.editPrograms.find(p.channel);
     if (it == sim.editPrograms.end() || (p.msgClass != 1 && p.msgClass != 2))
         return false;
-    int number = 0, value = 0;
-    if (p.msgClass == 2 ? !layerParameterOf(p, number, value) : !commonParameterOf(p, number, value))
-        return false;
     ObjProgramClass stored;
     stored.CopyFrom(it->second);
     MtnProgClass program;
     program.CopyFrom_Obj(stored);
-    if (p.msgClass == 2) {
-        if (p.address1 < 0 || p.address1 >= program.ProgramLayerNo)
-            return false;
+    if (p.msgClass == 2 && (p.address1 < 0 || p.address1 >= program.ProgramLayerNo))
+        return false;
+    int number = 0, value = 0;
+    if (p.msgClass == 2 &&
+        simlayer::applyPacked(p.address2, p.address3, p.parameter, p.value, program.Zuvon, program.layerAt(p.address1).MLbL)) {
+        // taken into the layer image as it stands
+    } else if (p.msgClass == 1 && applyCommonBits(p, program.DAT_C)) {
+        program.SetCommonEXP();
+    } else if (p.msgClass == 2 ? !layerParameterOf(p, number, value) : !commonParameterOf(p, number, value)) {
+        return false;
+    } else if (p.msgClass == 2) {
         program.Store_LayerParameter(p.address1, number, value);
         // A block's DSP function (334, 354, 374, 394) is the byte before the block's fields in
         // the layer image: 163, 185, 229, 251.

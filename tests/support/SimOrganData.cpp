@@ -3,8 +3,8 @@
 //   `editPrograms` where `dumps` holds nothing for it;
 // - organ parameter messages (class 3) are read by the instrument's own organ address layout,
 //   kept by channel and organ parameter in `organParameters`, and written into the organ
-//   segment of the channel's edit program (drawbars excepted: the message carries the drawbar's
-//   position, which the segment stores in its own scale).
+//   segment of the channel's edit program (a drawbar's message carries its position, which the
+//   segment stores in the scale its byte 8 names: nine steps while it is 255, else 128).
 #include "model/ObjProgramClass.h"
 #include "support/SimulatedInstrument.h"
 
@@ -31,6 +31,15 @@ constexpr Run kRuns[] = {
     {1, 30, 72, 14}, // drawbars 72-80, note attack/release, random, lower transpose 81-85
     {1, 44, 87, 1},  // rotary pedal
 };
+
+// The stored byte of a drawbar at a position, in the segment's scale.
+int drawbarByte(bool nineStep, int position)
+{
+    if (!nineStep)
+        return 127 - position;
+    constexpr int kNineStep[9] = {127, 107, 92, 77, 63, 49, 35, 21, 0};
+    return position >= 0 && position <= 8 ? kNineStep[position] : 0;
+}
 
 int organNumberAt(int segment, int address)
 {
@@ -80,14 +89,16 @@ bool applyOrganParameter(SimulatedInstrument& sim, const SimulatedInstrument::Pa
         return false;
     sim.organParameters[{p.channel, n}] = p.value;
     auto it = sim.editPrograms.find(p.channel);
-    if (it == sim.editPrograms.end() || (n >= 72 && n <= 80))
+    if (it == sim.editPrograms.end())
         return true;
     ObjProgramClass program;
     program.CopyFrom(it->second);
     platform::ByteBuffer segment = program.GET_Zuv();
     if (segment.size() <= std::size_t(n))
         return true;
-    segment.setByte(std::size_t(n), uint8_t(p.value < 0 ? p.value + 256 : p.value));
+    const bool drawbar = n >= 72 && n <= 80;
+    const int stored = drawbar ? drawbarByte(segment.size() > 8 && segment.byte(8) == 255, p.value) : p.value;
+    segment.setByte(std::size_t(n), uint8_t(stored < 0 ? stored + 256 : stored));
     program.SET_Zuv(segment);
     it->second = program.DATA;
     return true;

@@ -147,11 +147,16 @@ Sent LAY_Parameter(Int channel, Int layer, Int parameter, Int value)
             program.Store_LayerParameter(0, 2, value + LayerIntClass::kOrganXposeOffset);
         if (D::GONOT)
             return Sent::NotSent;
-        return NRPN_Module::Send_NRPN_LayerSTZuv(channel, layer, parameter, value) ? Sent::Parameter
-                                                                                  : Sent::Failed;
+        const bool sent = NRPN_Module::Send_NRPN_LayerSTZuv(channel, layer, parameter, value);
+        // The pitch stored beside the timbre shift changed in the image: the instrument hears it too.
+        if (sent && layer == 0 && parameter == 7)
+            NRPN_Module::Send_NRPN_LayerSTZuv(channel, 0, 218, cached(channel, 0, 218));
+        return sent ? Sent::Parameter : Sent::Failed;
     }
 
-    // 3. The timbre shift carries the cached pitch with it.
+    // 3. The timbre shift carries the cached pitch with it: the pitch keeps its value, so its
+    // byte in the image moves with the shift (it is stored relative to it), and is sent after
+    // the shift so that the instrument's copy moves alike.
     if (parameter == 7)
         program.Store_LayerParameter(layer, 218, cached(channel, layer, 218));
 
@@ -161,6 +166,8 @@ Sent LAY_Parameter(Int channel, Int layer, Int parameter, Int value)
         // The sender answers false only for a parameter without a message address.
         result = NRPN_Module::Send_NRPN_Layer(channel, layer, parameter, value) ? Sent::Parameter
                                                                                 : sendAsLayerDump(channel, layer, l);
+        if (parameter == 7 && result == Sent::Parameter)
+            NRPN_Module::Send_NRPN_Layer(channel, layer, 218, cached(channel, layer, 218));
     }
 
     // 5. The views of the layer outside the layer window.

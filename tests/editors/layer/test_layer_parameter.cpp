@@ -154,6 +154,14 @@ TEST_F(LayerParameter, TimbreShiftTakesTheCachedPitch)
     LAY_Parameter(2, 1, 7, 3);
     EXPECT_EQ(dat(2, 1, 7), 3);
     EXPECT_EQ(dat(2, 1, 218), -5);
+    // The pitch is stored relative to the shift, so its byte moved: the instrument hears the
+    // pitch after the shift.
+    EXPECT_EQ(program(2).LAY_X[1].lprm(218), -5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 10, 0, 15}) > 0; }));
+    EXPECT_EQ((sim.layerParameters[{2, 1, 10, 0, 13}]), 3);
+    EXPECT_EQ((sim.layerParameters[{2, 1, 10, 0, 15}]), -5);
+    ASSERT_GE(sim.parameterMessages.size(), 2u);
+    EXPECT_EQ(sim.parameterMessages.back().parameter, 15);
 }
 
 TEST_F(LayerParameter, WhileGonotViewsAreRefreshedButNothingIsSent)

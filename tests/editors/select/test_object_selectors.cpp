@@ -1134,6 +1134,12 @@ TEST_F(Selectors, LettersPlayNotesAndOnlyEscapeClosesASelector)
         ctl::key(*w, Qt::Key_Down);
         QApplication::processEvents();
         EXPECT_TRUE(w->isVisible());
+        // The multi selector's own keys close it by Escape alone.
+        if (w == SetupSel::existing()) {
+            ctl::key(*w, Qt::Key_W, QStringLiteral("\x17"), Qt::ControlModifier);
+            QApplication::processEvents();
+            EXPECT_TRUE(w->isVisible()) << "Ctrl+W";
+        }
         ctl::key(*w, Qt::Key_Escape);
         QApplication::processEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -178,6 +178,11 @@ const Found kFound[] = {
     // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
     // after the shift).
     {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
+    // On the instrument, the Global Settings window opened, then the main window brought to the
+    // front: its activation told the instrument program mode while the window stayed open
+    // (mended: while the window is open the main window's activation leaves the instrument in its
+    // global mode; GlobalSettings.TheMainWindowComingToTheFrontLeavesTheInstrumentInItsGlobalMode).
+    {"GlobalModeWhileTheMainWindowComesToTheFront", true, {"from the menu bar: 0 0", "the main window to the front:"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -83,9 +83,11 @@ struct MusicianSwitches {
     // arpeggiator is off with Latch 1): the window's check once read the hidden Latch control,
     // which shows nothing while the arpeggiator is off. Left out, the check skips such a channel.
     bool arpeggiatorAfterAnOrganProgram = true;
-    // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
-    // read the global settings mode. Left out until they do.
-    bool globalSettings = false;
+    // Mode > GLOBAL SETTINGS from the menu bar. While the window is open the editor is in program
+    // mode and the instrument in its global mode until the main window chooses a mode (the main
+    // window coming to the front once told the instrument program mode); the pages show the
+    // global settings the editor holds; closed, the instrument is in the editor's mode.
+    bool globalSettings = true;
     // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
     // the fetch may be told the instrument holds no object under the ID, and the store lets go of
     // its copy: the multi display and the info page's title then follow the edit multi and the
@@ -193,6 +195,9 @@ public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).
     std::vector<bool> heldOrgan = std::vector<bool>(16, false), pickedZone = std::vector<bool>(16, false);
+    // The Global Settings window: opened by this action (from closed), and a mode chosen in the
+    // main window while it stayed open (the instrument then left its global mode).
+    bool globalOpening = false, globalModeLeft = false;
 private:
     std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.

@@ -58,14 +58,11 @@ struct MusicianSwitches {
     bool leaveMultiModeWithEditsOnTheInstrument = true;
     // After every action on the instrument, each channel's (each zone's) program on the instrument
     // against its edit buffer, byte for byte, and an edited buffer byte for byte against itself
-    // (else by name and layer count). Off while what it meets waits on a mend: a layer's
-    // Alt Method on the key map page reaches the buffer but not the instrument's copy; after
-    // leaving multi mode with the multi discarded, a channel whose program mode edit was
-    // discarded in multi mode plays that edit on the instrument while its buffer holds the stored
-    // program; a layer edit on the envelope pages missing from the instrument's copy, which the
-    // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
-    // other zone's copy.
-    bool instrumentCopy = false;
+    // (else by name and layer count). It once met a layer's Alt Method, the envelope loops, a
+    // send with its pre/post switch, the FX output switches and the drawbars that the simulated
+    // instrument did not take into its copy (it takes them as it keeps them now), and a timbre
+    // shift whose pitch moved in the buffer but was never sent (mended).
+    bool instrumentCopy = true;
     // The layer mix window's layer count against the current channel's program (it once kept
     // the count it opened with: after Duplicate Zone it moved 2 layers for 1, after a layer added
     // on the instrument 1 of 2).

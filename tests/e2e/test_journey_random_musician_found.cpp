@@ -145,6 +145,13 @@ const Found kFound[] = {
     // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
     // after the shift).
     {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
+    // On the instrument, Init FM edited on channel 1, MULTI, the edit discarded for Init Organ
+    // from the librarian, PROGRAM with the multi discarded: channel 1's buffer took the stored
+    // Init FM again, while the instrument's channel, back in program mode, played the edit
+    // (mended: such a buffer is sent to its channel after the mode change).
+    {"AProgramModeEditDiscardedInMultiMode", true,
+     {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
+      "pick from the librarian: 2 | Discard", "switch mode: | Discard"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

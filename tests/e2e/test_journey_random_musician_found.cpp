@@ -178,6 +178,15 @@ const Found kFound[] = {
     // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
     // after the shift).
     {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
+    // In multi mode, Tab three times in the main window (onto the multi list) and Down: the list
+    // stepped onto multi 2, which the store does not hold; the instrument and the edit multi went
+    // on playing multi 1's zone, but the multi display said "2   " and "Zones: 0" and the zone
+    // rows were empty (mended: an ID without a stored multi shows the edit multi that still
+    // plays; MainWindowDisplay.AMultiListStepOntoAnEmptyIDShowsTheEditMultiThatStillPlays).
+    {"MultiListStepOntoAnEmptyID_OffLine", false,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
+    {"MultiListStepOntoAnEmptyID_OnTheInstrument", true,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

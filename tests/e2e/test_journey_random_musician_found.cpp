@@ -190,6 +190,15 @@ const Found kFound[] = {
     {"AProgramModeEditDiscardedInMultiMode", true,
      {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
       "pick from the librarian: 2 | Discard", "switch mode: | Discard"}},
+    // In multi mode, Tab three times in the main window (onto the multi list) and Down: the list
+    // stepped onto multi 2, which the store does not hold; the instrument and the edit multi went
+    // on playing multi 1's zone, but the multi display said "2   " and "Zones: 0" and the zone
+    // rows were empty (mended: an ID without a stored multi shows the edit multi that still
+    // plays; MainWindowDisplay.AMultiListStepOntoAnEmptyIDShowsTheEditMultiThatStillPlays).
+    {"MultiListStepOntoAnEmptyID_OffLine", false,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
+    {"MultiListStepOntoAnEmptyID_OnTheInstrument", true,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -1172,6 +1172,13 @@ std::string instrumentCopy(RandomMusician& m)
             return "the instrument's program for " + who + " does not read: " + e.what();
         }
         RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
+        // A name ends in blanks or in zero bytes alike: the object transfer hands the editor a
+        // name whose zero bytes it keeps as blanks, the instrument keeps its own.
+        for (RandomMusician::Parts* parts : {&mine, &theirs}) {
+            std::string& name = (*parts)[0].second;
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+                name.pop_back();
+        }
         // An organ program plays its organ part; the windows show no layer of it.
         if (p->Zuvon && copy.Zuvon) {
             mine.resize(std::min<std::size_t>(mine.size(), 3));

@@ -317,7 +317,8 @@ void SetupWin::buildForm()
     connect(BevelButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_BASE(0); });
     LCD = new LCDClass(this);
     LCD->setGeometry(19, 2, 220, 20);
-    LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
+    // The multi's name: one slot over the whole display, 13 points, not bold.
+    LCD->Add_Label(0, 0, 220, 20, true, 13, false, Qt::white);
     for (Int i : {6, 21, 5})
         page(i);
     PushButton1 = new QPushButton(QStringLiteral("Zone request"), this);

@@ -177,6 +177,12 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_FALSE(w.LCD->Bold[0]);
     EXPECT_TRUE(w.LCD->Centered[0]);
     EXPECT_EQ(w.LCD->TextColors[0], QColor(Qt::white));
+    // The form's stacking order: the zone strip lies over the zone buttons and under page button
+    // "KEYS" and everything made after it.
+    const QObjectList& made = w.children();
+    EXPECT_LT(made.indexOf(w.ButZ(15)), made.indexOf(w.ZonePanel));
+    EXPECT_LT(made.indexOf(w.ZonePanel), made.indexOf(w.Butt(20)));
+    EXPECT_LT(made.indexOf(w.ZonePanel), made.indexOf(w.Stat));
 
     // A second activation without a deactivation between asks for nothing again.
     activation(w, true);

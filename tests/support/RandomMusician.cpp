@@ -1145,7 +1145,7 @@ std::string programWindowControls(RandomMusician&)
 // every edit the windows show reached it, every pick and zone change too.
 std::string instrumentCopy(RandomMusician& m)
 {
-    if (!m.onInstrument() || !m.switches().instrumentCopy)
+    if (!m.onInstrument() || !m.switches().instrumentCopy || m.instrumentCopyUnconfirmed)
         return {};
     Int channels = 16;
     if (multiMode()) {
@@ -1556,6 +1556,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
                 break;
             }
     }
+    if (text.find("the instrument's program could not be received") != std::string::npos)
+        instrumentCopyUnconfirmed = true;
     std::string line = text.substr(0, 100);
     std::replace(line.begin(), line.end(), '\n', ' ');
     steps_.push_back("    asked \"" + line + "\": " + (chosen.empty() ? "(default)" : chosen));

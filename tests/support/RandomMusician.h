@@ -154,6 +154,10 @@ public:
     void lookAtModal(QWidget* window, std::string (*check)());
     // The text of the last quit question, and whether one was asked during this action.
     std::string quitQuestion;
+    // The editor said it could not receive the instrument's program after a layer command (its
+    // receive window closed by the musician): it knows its copy is not the instrument's, and
+    // the byte-for-byte comparison with the instrument stops for the run.
+    bool instrumentCopyUnconfirmed = false;
 
 private:
     std::string answer(const std::string& text, const std::vector<std::string>& buttons);

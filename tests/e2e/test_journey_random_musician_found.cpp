@@ -199,6 +199,21 @@ const Found kFound[] = {
      {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
     {"MultiListStepOntoAnEmptyID_OnTheInstrument", true,
      {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
+    // In multi mode, zone 2 given Init Organ and edited, zone 1 current, Init FM from mixer strip
+    // 2: the question answered Write made channel 2 current as program mode's channel bar does,
+    // so the write dialog (cancelled) offered zone 2's edit, but the multi window's zone strip went
+    // on showing zone 1's "1   Init Program" over zone 2's Init Organ, and program mode's channel
+    // became 2 (mended: the question's Write makes the zone current as a choice of zone does, and
+    // program mode's channel stays; WriteAtTheQuestionOfAnotherZone in
+    // test_journey_random_musician).
+    {"WriteAtTheQuestionOfAnotherZonesStrip_OffLine", false,
+     {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
+      "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
+      "pick on a mixer strip: 1 1 | Write"}},
+    {"WriteAtTheQuestionOfAnotherZonesStrip_OnTheInstrument", true,
+     {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
+      "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
+      "pick on a mixer strip: 1 1 1 | Write"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

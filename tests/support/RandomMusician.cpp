@@ -450,8 +450,14 @@ std::string pickOnMixerStrip(RandomMusician& m)
     const Int id = someProgram(m);
     if (id == 0)
         return {};
-    const Int channel = multiMode() ? current() : m.pick(16);
-    if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
+    // In multi mode a strip of any zone: its program is that zone's, which need not be current.
+    Int channel = -1;
+    if (!multiMode()) {
+        channel = m.pick(16);
+    } else if (MultiClass* multi = editMulti(); multi && multi->Calculate_Offsets() && multi->read_ZONE_COUNT() > 0) {
+        channel = m.pick(int(std::min<Int>(multi->read_ZONE_COUNT(), 16)));
+    }
+    if (channel < 0 || zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
         return {};
     MixerMtnClass* mix = openMixer();
     if (!mix || channel < 0 || channel > 15)

@@ -481,12 +481,15 @@ void BankCont::showMulti(Int id)
     D::CUR_SetNo = id;
     const ObjMultiClass& m = D::MtnOBJ->Multi[std::size_t(id)];
     // Choosing a stored multi brings it into the edit multi: the zones shown are the edit
-    // multi's as they stand, with the edits of the multi window.
+    // multi's as they stand, with the edits of the multi window. Where the store no longer holds
+    // the multi (the instrument said it has none under that ID) the edit multi is still what
+    // plays: its zones and its name are shown.
     MultiClass* edit = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
-    if (edit && (!m.OK() || !edit->Calculate_Offsets()))
+    if (edit && !edit->Calculate_Offsets())
         edit = nullptr;
     const Int zones = edit ? edit->read_ZONE_COUNT() : m.OK() ? m.FUN_Zone_Count() : 0;
-    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(id) + m.Name(), "MULTI", "",
+    const std::string name = m.OK() || !edit ? m.Name() : edit->getName();
+    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(id) + name, "MULTI", "",
                           "Zones: " + std::to_string(std::clamp<Int>(zones, 0, 16))},
                          0, 0);
     if (edit)

@@ -5,6 +5,7 @@
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "editors/layer/Copy_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -98,6 +99,8 @@ const std::vector<int>& MusicianStage::variedPrograms()
 
 void MusicianStage::start(bool onInstrument, bool varied)
 {
+    // The clipboard an earlier case filled would let this one paste what it never copied.
+    Copy_Module::clear();
     if (onInstrument) {
         D::CUR_CHANNEL = 0;
         D::CUR_LAYER = 0;

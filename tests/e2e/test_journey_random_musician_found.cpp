@@ -188,6 +188,22 @@ const Found kFound[] = {
     // (mended: while the window is open the main window's activation leaves the instrument in its
     // global mode; GlobalSettings.TheMainWindowComingToTheFrontLeavesTheInstrumentInItsGlobalMode).
     {"GlobalModeWhileTheMainWindowComesToTheFront", true, {"from the menu bar: 0 0", "the main window to the front:"}},
+    // On the instrument, Init FM edited on channel 1, MULTI, the edit discarded for Init Organ
+    // from the librarian, PROGRAM with the multi discarded: channel 1's buffer took the stored
+    // Init FM again, while the instrument's channel, back in program mode, played the edit
+    // (mended: such a buffer is sent to its channel after the mode change).
+    {"AProgramModeEditDiscardedInMultiMode", true,
+     {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
+      "pick from the librarian: 2 | Discard", "switch mode: | Discard"}},
+    // In multi mode, Tab three times in the main window (onto the multi list) and Down: the list
+    // stepped onto multi 2, which the store does not hold; the instrument and the edit multi went
+    // on playing multi 1's zone, but the multi display said "2   " and "Zones: 0" and the zone
+    // rows were empty (mended: an ID without a stored multi shows the edit multi that still
+    // plays; MainWindowDisplay.AMultiListStepOntoAnEmptyIDShowsTheEditMultiThatStillPlays).
+    {"MultiListStepOntoAnEmptyID_OffLine", false,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
+    {"MultiListStepOntoAnEmptyID_OnTheInstrument", true,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

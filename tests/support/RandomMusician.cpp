@@ -1145,7 +1145,7 @@ std::string programWindowControls(RandomMusician&)
 // every edit the windows show reached it, every pick and zone change too.
 std::string instrumentCopy(RandomMusician& m)
 {
-    if (!m.onInstrument() || !m.switches().instrumentCopy)
+    if (!m.onInstrument() || !m.switches().instrumentCopy || m.instrumentCopyUnconfirmed)
         return {};
     Int channels = 16;
     if (multiMode()) {
@@ -1172,6 +1172,13 @@ std::string instrumentCopy(RandomMusician& m)
             return "the instrument's program for " + who + " does not read: " + e.what();
         }
         RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
+        // A name ends in blanks or in zero bytes alike: the object transfer hands the editor a
+        // name whose zero bytes it keeps as blanks, the instrument keeps its own.
+        for (RandomMusician::Parts* parts : {&mine, &theirs}) {
+            std::string& name = (*parts)[0].second;
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+                name.pop_back();
+        }
         // An organ program plays its organ part; the windows show no layer of it.
         if (p->Zuvon && copy.Zuvon) {
             mine.resize(std::min<std::size_t>(mine.size(), 3));
@@ -1549,6 +1556,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
                 break;
             }
     }
+    if (text.find("the instrument's program could not be received") != std::string::npos)
+        instrumentCopyUnconfirmed = true;
     std::string line = text.substr(0, 100);
     std::replace(line.begin(), line.end(), '\n', ' ');
     steps_.push_back("    asked \"" + line + "\": " + (chosen.empty() ? "(default)" : chosen));

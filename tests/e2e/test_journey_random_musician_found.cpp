@@ -178,6 +178,11 @@ const Found kFound[] = {
     // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
     // after the shift).
     {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
+    // The same copy of multi 1 the instrument could not give, then PROGRAM and MULTI: the multi
+    // display said "Zones: 0" over an edit multi of one zone (mended: the multi display shows the
+    // edit multi's zones and name where the store no longer holds the multi chosen).
+    {"MultiDisplayBackInMultiModeAfterACopyTheInstrumentCouldNotGive", true,
+     {"switch mode:", "from the menu bar: 13 0", "switch mode:", "switch mode:"}},
     // On the instrument, the Global Settings window opened, then the main window brought to the
     // front: its activation told the instrument program mode while the window stayed open
     // (mended: while the window is open the main window's activation leaves the instrument in its

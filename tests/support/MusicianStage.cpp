@@ -5,9 +5,11 @@
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "editors/layer/Copy_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
+#include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
@@ -16,6 +18,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/Win_Manage_Module.h"
+#include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -96,6 +99,8 @@ const std::vector<int>& MusicianStage::variedPrograms()
 
 void MusicianStage::start(bool onInstrument, bool varied)
 {
+    // The clipboard an earlier case filled would let this one paste what it never copied.
+    Copy_Module::clear();
     if (onInstrument) {
         D::CUR_CHANNEL = 0;
         D::CUR_LAYER = 0;
@@ -135,6 +140,13 @@ void MusicianStage::start(bool onInstrument, bool varied)
             for (std::size_t i = 0; i < pads.size(); ++i)
                 pads.setByte(i, ch % 3);
             editor.sim().padBlocks[ch] = pads;
+        }
+        // Its global settings: those the editor holds at the start, so the Global Settings
+        // window's chain of sections comes whole.
+        {
+            const MasterClass& master = D::MtnMASTER();
+            masterState(editor.sim()).sections = {{0, master.DAT_M}, {2, master.DAT_E}, {5, master.DAT_MESS}};
+            editor.sim().masterFX = master.DAT_F;
         }
         ASSERT_TRUE(editor.identify());
         TMAIN::instance().showMe();

@@ -39,7 +39,11 @@ for rc in "$logs"/*.rc; do
     f=$(( f > 0 ? f / 2 : 1 )) # gtest lists each failure twice: as it happens and in the summary
     failed=$((failed + f))
     echo "FAILED: $(basename "$log" .log)"
-    grep -E '^\[  FAILED  \]|Failure$' "$log" | head -20
+    # Each failure with the lines that say what failed (a random musician's failure ends with
+    # the line that replays it), then the failed tests.
+    grep -E -A8 'Failure$' "$log" | head -60
+    grep -E '^failed: |^replay: ' "$log" | head -20
+    grep -E '^\[  FAILED  \]' "$log" | head -20
   fi
 done
 rm -rf "$logs"

@@ -124,6 +124,8 @@ std::string App::shortVersion() { return kVersion; }
 
 bool App::Event_UnhandledException(const std::exception& error)
 {
+    // The editor goes on with what the steps before the failure built; the failure goes to the
+    // log, so a start that silently left out its ports or its store can still be told apart.
     qWarning("unhandled failure: %s", error.what());
     return true;
 }

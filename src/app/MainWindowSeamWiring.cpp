@@ -15,6 +15,8 @@
 #include "editors/shell/MainWindowSeam.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <algorithm>
 
@@ -65,9 +67,17 @@ namespace {
     h.writeStoredMulti = [](Int number) { Win_Manage_Module::Editor_ROM_Functions(155, 3, number); };
     h.selectChannel = [](Int channel) { TMAIN_Module::Select_ProgramChannel(channel); };
     h.pressChannelButton = [](Int channel) { CommandModule::Select_ProgramChannel(channel); };
+    // The edit multi is what plays: the display and the zone rows show it as it stands, also
+    // where the store no longer holds the multi it came from (the instrument said it has none
+    // under that ID). Without an edit multi they show the stored one.
     h.editMultiChanged = [] {
         TMAIN::ifOpen([](TMAIN& main) {
-            if (main.BankCnt->ZoneArr->isVisible())
+            if (!main.BankCnt->ZoneArr->isVisible())
+                return;
+            MultiClass* edit = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+            if (edit && edit->Calculate_Offsets())
+                main.BankCnt->showEditMulti();
+            else
                 main.BankCnt->showMulti(Declaration_Module::CUR_SetNo);
         });
     };

@@ -277,7 +277,9 @@ std::array<std::string, 5> programCaptions(Int id)
         return c;
     const ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
     c[0] = BANKNOPROGNO(id) + p.Name();
-    // A program the store does not hold (a user program not received yet) shows its ID alone.
+    // A program the store does not hold (a user program not received yet) shows its ID alone:
+    // the neutral captions ("-----------", "Layers: 0") would tell of a program without layers,
+    // which the instrument's program is not; its edit buffer's captions follow when it comes.
     if (!p.OK())
         return c;
     const Int m = p.CatM(), s = p.CatS();
@@ -331,13 +333,12 @@ void Select_Prg_Channel(Int channel)
     const Int previous = D::CUR_CHANNEL;
     D::CUR_CHANNEL = channel;
     pCUR_CHANNEL = channel;
+    // Told also when the channel stays the same; on screen that changes nothing.
     if (Win_Manage_Module::Mtn_Mode == 0)
         Master_Module::COM_ChangeChannel(channel);
-    // The channel's button and the list's heading, also for the channel already current (the
-    // list may have been organised by a view since).
-    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     if (previous == channel)
         return;
+    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->showChannel(channel); });
     Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
     ProgramSelection::currentChannelShown();
 }

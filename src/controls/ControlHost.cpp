@@ -70,6 +70,7 @@ ControlHost::ControlHost(QWidget* parent) : QWidget(parent)
 
 ControlHost::~ControlHost()
 {
+    dropKeyTarget();
     auto& hosts = batched();
     hosts.erase(std::remove(hosts.begin(), hosts.end(), this), hosts.end());
 }
@@ -117,6 +118,8 @@ bool ControlHost::deferRepaint()
 void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
 {
     list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+    if (std::find(list.begin(), list.end(), controls::QVRACT) == list.end())
+        dropKeyTarget();
     controls_ = std::move(list);
     pressed_ = nullptr;
     focused_ = nullptr;
@@ -126,6 +129,7 @@ void ControlHost::setControls(std::vector<QvrVirPRGCont*> list)
 
 void ControlHost::releaseControls()
 {
+    dropKeyTarget();
     controls_.clear();
     copied_.clear();
     wholeKept_ = false;
@@ -542,6 +546,11 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 void ControlHost::wheelEvent(QWheelEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
+    // The wheel steps the control under the pointer where the wheel turned. The last mouse move
+    // is stale whenever a window opens or a page is laid out anew under a resting pointer (no
+    // move comes until the pointer moves), and before the first move it would step whatever lies
+    // at 0,0: a control the musician is not pointing at. Pages that ask for the last move's
+    // point say so (setWheelAtLastMove).
     const QPoint pos = wheelAtLastMove_ ? lastMove_ : CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();
@@ -585,5 +594,19 @@ void ControlHost::keyPressEvent(QKeyEvent* event)
 }
 
 void ControlHost::leaveEvent(QEvent*) { controls::ACT_READY = false; }
+
+void ControlHost::hideEvent(QHideEvent* event)
+{
+    dropKeyTarget();
+    QWidget::hideEvent(event);
+}
+
+void ControlHost::dropKeyTarget()
+{
+    if (!controls::QVRACT || std::find(controls_.begin(), controls_.end(), controls::QVRACT) == controls_.end())
+        return;
+    controls::QVRACT = nullptr;
+    controls::ACT_READY = false;
+}
 
 void ControlHost::focusOutEvent(QFocusEvent*) { setFocusedControl(nullptr); }

@@ -38,6 +38,10 @@ public:
     // go (a destructor may run when nothing can be painted any more, at the end of the process).
     void releaseControls();
     const std::vector<QvrVirPRGCont*>& controls() const { return controls_; }
+    // A page whose wheel steps the control under the last mouse move made without a button, not
+    // the one under the wheel event's own position (where the event has no position of its own
+    // to trust, the point is where the pointer last hovered).
+    void setWheelAtLastMove(bool on) { wheelAtLastMove_ = on; }
 
     // The MIDI channel and layer (or zone) passed to every control call.
     void setContext(Int channel, Int layer);
@@ -106,10 +110,6 @@ protected:
     // the places of controls whose pictures, places, visibility or focus changed since they were
     // last copied: the back buffer ends as a repaint of everything would leave it.
     virtual QRegion overlayArea() const;
-    // A page whose wheel steps the control under the last mouse move made without a button, not
-    // the one under the wheel event's own position (where the event has no position of its own
-    // to trust, the point is where the pointer last hovered).
-    void setWheelAtLastMove(bool on) { wheelAtLastMove_ = on; }
 
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -120,8 +120,13 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // A page that goes out of sight (its window closed or hidden, another page shown) takes its
+    // controls out of the keys' reach: an arrow key pressed in another window steps nothing of it.
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    // The key target (the control last under the pointer) is no longer one of ours to step.
+    void dropKeyTarget();
     // What the back buffer holds of one control: the picture copied, where, and with the frame.
     struct Copied {
         const QvrVirPRGCont* control = nullptr;

@@ -94,8 +94,8 @@ public:
     // The value-box picture of a bevel (ridge, dark top-left frame, light bottom-right frame,
     // transparent corners).
     static QImage bevel(Int w, Int h);
-    // Knob angle 0-290 of the current value.
-    double knobAngle() const;
+    // Knob angle 0-290 of the current value, k = 290 / Range and the angle kept single.
+    virtual double knobAngle() const;
     // The thumb's offset along its track.
     double thumbOffsetH() const;
     double thumbOffsetV() const;

@@ -14,6 +14,14 @@ ParameterLAYM::ParameterLAYM(QWidget* parent) : ParameterLAY(parent)
     valueBoxTop_ = 0;
 }
 
+double ParameterLAYM::knobAngle() const
+{
+    if (Range == 0)
+        return 0;
+    const float perUnit = 290.0f / Range;
+    return static_cast<float>(290.0 - (static_cast<double>(Range) - static_cast<double>(mValue - Min)) * perUnit);
+}
+
 void ParameterLAYM::layOut()
 {
     SetParLayControl();

@@ -37,6 +37,9 @@ public:
     // parameter of the layer). Reads only; raises nothing. A channel without a program, a
     // parameter outside 0..500 or a last layer past 32 is limited to what exists.
     void PrepareMix(Int channel, Int lastLayer);
+    // The knob's angle: k = 290 / Range kept single, the product and the difference worked out
+    // in double and the angle passed on single (0..435 at 159 shows frame 19, not 20).
+    double knobAngle() const override;
 
 protected:
     void layOut() override;

@@ -174,6 +174,35 @@ QImage endMask(bool right)
     return img;
 }
 
+// A corner of the controllers panel's frame in its Hesta look: a quarter circle in the rule
+// grey on a transparent ground, joining the frame's edge lines. The top corners reach down to
+// where the side lines begin (26 and 25 rows); the bottom ones are 14 x 14.
+QImage frameCorner(bool right, bool bottom)
+{
+    const int w = bottom ? 14 : 12;
+    const int h = bottom ? 14 : (right ? 25 : 26);
+    QImage img(w, h, QImage::Format_ARGB32);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0xA8, 0xA8, 0xA8), 1));
+    const double r = w - 1;
+    const double cx = right ? 0.5 : w - 0.5;
+    const double cy = bottom ? 0.5 : r + 0.5;
+    int start = 0; // degrees, counter-clockwise from three o'clock
+    if (!bottom)
+        start = right ? 0 : 90;
+    else
+        start = right ? 270 : 180;
+    p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), start * 16, 90 * 16);
+    if (!bottom) {
+        // On down to where the frame's side line begins.
+        const double x = right ? w - 0.5 : 0.5;
+        p.drawLine(QPointF(x, cy), QPointF(x, h - 0.5));
+    }
+    return img;
+}
+
 const std::map<std::string, std::function<QImage()>>& makers()
 {
     static const std::map<std::string, std::function<QImage()>> m = [] {
@@ -195,6 +224,10 @@ const std::map<std::string, std::function<QImage()>>& makers()
         out["hesta_rub_1.bmp"] = [] { return rubberFace(true); };
         out["hesta_rub_maskL.bmp"] = [] { return endMask(false); };
         out["hesta_rub_maskR.bmp"] = [] { return endMask(true); };
+        out["lumoframe_LT.png"] = [] { return frameCorner(false, false); };
+        out["lumoframe_RT.png"] = [] { return frameCorner(true, false); };
+        out["lumoframe_LB.png"] = [] { return frameCorner(false, true); };
+        out["lumoframe_RB.png"] = [] { return frameCorner(true, true); };
         return out;
     }();
     return m;

@@ -3,7 +3,9 @@
 // key pictures ("key_Cu.png" ... "key_Bd.png", "key_Su.bmp", "key_Sd.bmp"), the wheels' track
 // and thumb ("SliderVBlue", "ThumbBlue"), the layer monitor's keyboard strip ("uOct127"), and the
 // controller sliders' track and buttons' faces and masks ("Zud_Area.bmp", "hesta_rub_0.bmp",
-// "hesta_rub_1.bmp", "hesta_rub_maskL.bmp", "hesta_rub_maskR.bmp"). ARGB32.
+// "hesta_rub_1.bmp", "hesta_rub_maskL.bmp", "hesta_rub_maskR.bmp"), and the corners of the
+// controllers panel's Hesta frame ("lumoframe_LT.png", "lumoframe_RT.png", "lumoframe_LB.png",
+// "lumoframe_RB.png"). ARGB32.
 #include <QImage>
 
 #include <string>

@@ -27,7 +27,9 @@
 
 namespace {
 
-// The grid that armed the one shared double-click flag: only that grid may take the repeat.
+// The grid that armed the one shared double-click flag: only that grid may take the repeat (a
+// first press on another grid would otherwise open or apply the row it lands on, one click after
+// a click elsewhere).
 QvrGridBase* armedGrid = nullptr;
 
 QString q(const std::string& s) { return QString::fromStdString(s); }

@@ -39,7 +39,8 @@ public:
           lastId_(Write_Module::lastIdOf(typeCode))
     {
     }
-    void take(int id, std::string_view body) override
+    // Everything it calls in line but the conversion of an algorithm's 7-bit form.
+    __attribute__((flatten)) void take(int id, std::string_view body) override
     {
         if (damaged != 0 || body.empty())
             return; // an empty chunk keeps its object (most chunks of a full-range bank)
@@ -61,10 +62,10 @@ public:
             }
             if (!converted->empty()) {
                 unpacked_.push_back(std::move(*converted));
-                images_.push_back({id, unpacked_.back()});
+                add(id, unpacked_.back());
             }
         } else if (!image->empty()) {
-            images_.push_back({id, *image});
+            add(id, *image);
         }
     }
     bool ignores(std::string_view body) const override
@@ -77,6 +78,14 @@ public:
     std::vector<SkippedChunk> tooShort;
 
 private:
+    // Fields stored one by one: an image built on the stack and copied in whole stalls each load
+    // of it (thousands a bank).
+    __attribute__((always_inline)) void add(int id, std::string_view bytes)
+    {
+        CheckedBank::Image& image = images_.emplace_back();
+        image.id = id;
+        image.bytes = bytes;
+    }
     int typeCode_;
     BodyForm form_;
     std::vector<CheckedBank::Image>& images_;
@@ -98,7 +107,10 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
     out.typeCode = typeCode;
     out.images.clear();
     out.unpacked.clear();
-    out.images.reserve(256);
+    // Room for as many images as the text can hold chunks with data (at most every ID's), so the
+    // list never grows while the parse runs.
+    const std::size_t smallestChunk = layout->chunkOpen.size() + layout->chunkClose.size() + 9;
+    out.images.reserve(std::min<std::size_t>(kLastId, text.size() / smallestChunk + 1));
     // Each chunk is checked as the parse reaches it; a bank out of order is checked from the list
     // of chunks its parse reads ID by ID.
     BankCheck handed(typeCode, out.images, out.unpacked), listed(typeCode, out.images, out.unpacked);
@@ -163,7 +175,47 @@ std::string skippedText(const CheckedBank& bank)
     return text + parts + ". Those objects keep what they held; the others were read.";
 }
 
-void storeBank(MtnClass& store, const CheckedBank& bank)
+namespace {
+
+// Each image copied into its slot, the slot's look-up in line (thousands of small images a bank).
+template <class Array>
+__attribute__((flatten)) void copyImages(Array& objects, const std::vector<CheckedBank::Image>& images)
+{
+    for (const CheckedBank::Image& image : images)
+        objects[image.id].DATA.assign(image.bytes);
+}
+
+// Each large image read where it stands in text, the others copied; the slot's look-up in line.
+template <class Array>
+__attribute__((flatten)) void shareImages(Array& objects, const std::vector<CheckedBank::Image>& images,
+                                          const std::shared_ptr<const std::string>& text)
+{
+    const char* const first = text->data();
+    const char* const end = first + text->size();
+    for (const CheckedBank::Image& image : images) {
+        // Images unpacked from their 7-bit form lie outside the text: those are copied.
+        const char* at = image.bytes.data();
+        if (image.bytes.size() >= kSharedImage && at >= first && at + image.bytes.size() <= end)
+            objects[image.id].DATA.share(text, std::size_t(at - first), image.bytes.size());
+        else
+            objects[image.id].DATA.assign(image.bytes);
+    }
+}
+
+// Whether the large images of a bank checked in text fill at least half of it: only then is the
+// text kept for them (a bank of a few objects in a large file copies them and frees the text).
+bool worthSharing(const CheckedBank& bank, const std::string& text)
+{
+    std::size_t shared = 0;
+    for (const CheckedBank::Image& image : bank.images)
+        if (image.bytes.size() >= kSharedImage)
+            shared += image.bytes.size();
+    return shared >= text.size() / 2;
+}
+
+} // namespace
+
+void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<const std::string>& text)
 {
     if (!bank.skipped.empty()) {
         const std::string text = skippedText(bank);
@@ -171,9 +223,13 @@ void storeBank(MtnClass& store, const CheckedBank& bank)
         platform::notice(text);
     }
     // The kind's array is found once for the bank; each image goes into the block its slot holds.
-    MtnClass::WithArray(store, bank.typeCode, [&bank](auto& objects) {
-        for (const CheckedBank::Image& image : bank.images)
-            objects[image.id].DATA.assign(image.bytes);
+    const bool share = text && worthSharing(bank, *text);
+    MtnClass::WithArray(store, bank.typeCode, [&](auto& objects) {
+        if (!share) {
+            copyImages(objects, bank.images);
+            return;
+        }
+        shareImages(objects, bank.images, text);
     });
 }
 
@@ -191,6 +247,19 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text)
     if (!checkBank(typeCode, text, bank))
         return false;
     storeBank(store, bank);
+    LastLoadError.clear();
+    return true;
+}
+
+bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text)
+{
+    std::optional<BankLayout> layout = bankLayout(typeCode);
+    if (!text || !layout || text->find(layout->bankOpen) == std::string::npos)
+        return loadBank(store, typeCode, text ? std::string_view(*text) : std::string_view());
+    CheckedBank bank;
+    if (!checkBank(typeCode, *text, bank))
+        return false;
+    storeBank(store, bank, text);
     LastLoadError.clear();
     return true;
 }

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <list>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -25,6 +26,10 @@ extern std::function<void(int typeCode)> repaintList;
 
 // The bank of typeCode in text (a whole file or the bank alone, with or without its markers).
 bool loadBank(MtnClass& store, int typeCode, std::string_view text);
+// The same from a file's text the store may keep: where the images fill most of it, each image of
+// kSharedImage bytes or more is read where it stands (platform/ByteBuffer.h) instead of copied,
+// and the text is freed with the last of them.
+bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text);
 
 // A checked bank, ready to be stored: the images of the objects that carry data.
 struct CheckedBank {
@@ -44,12 +49,16 @@ struct CheckedBank {
 // The result points into text, which must outlive it.
 bool checkBank(int typeCode, std::string_view text, CheckedBank& out);
 // Stores a checked bank's images into the store; chunks it passed over are named to the user
-// in the notice window (and the log).
-void storeBank(MtnClass& store, const CheckedBank& bank);
+// in the notice window (and the log). With the text the bank was checked in, large images read
+// it where they stand (loadBank above).
+void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<const std::string>& text = nullptr);
 // What the user is told of a bank's skipped chunks; empty when none were.
 std::string skippedText(const CheckedBank& bank);
 
 // A program, multi or FX chain chunk body shorter than this holds no object and is not taken.
 inline constexpr std::size_t kShortestSectionedBody = 100;
+// An image this long or longer is shared with the file's text rather than copied: a copy of a
+// smaller one costs less than sharing it.
+inline constexpr std::size_t kSharedImage = 128;
 
 } // namespace Mtn_File_Module

@@ -11,6 +11,7 @@
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
 
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -79,7 +80,10 @@ bool loadChecked(MtnClass& store, int typeCode)
         refuse("it holds no " + kindName(typeCode) + " bank");
         return false;
     }
-    if (!Mtn_File_Module::loadBank(store, typeCode, text)) {
+    // The file's text goes to the store, whose large objects read it where they stand.
+    auto shared = std::make_shared<const std::string>(std::move(Xel_FileM_Module::FILEMANData));
+    Xel_FileM_Module::FILEMANData.clear();
+    if (!Mtn_File_Module::loadBank(store, typeCode, std::move(shared))) {
         refuse(Mtn_File_Module::LastLoadError);
         return false;
     }

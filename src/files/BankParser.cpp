@@ -224,6 +224,38 @@ std::size_t pairWithin(const char* base, std::size_t from, std::size_t last, cha
     return last + 1;
 }
 
+// Whether no place in from..end-1 holds byte a with byte b right behind it; base[end] must be
+// readable. A short body as long as the one before is judged with a vector or two, where the search
+// of closeWithin costs a call and a block of 128 bytes.
+__attribute__((always_inline)) inline bool noPairBefore(const char* base, std::size_t from, std::size_t end, char a,
+                                                        char b)
+{
+#if defined(__SSE2__)
+    const __m128i wantA = _mm_set1_epi8(a), wantB = _mm_set1_epi8(b);
+    auto hitsAt = [&](std::size_t at) __attribute__((always_inline)) {
+        const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at));
+        const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + at + 1));
+        return unsigned(_mm_movemask_epi8(_mm_and_si128(_mm_cmpeq_epi8(x, wantA), _mm_cmpeq_epi8(y, wantB))));
+    };
+    std::size_t at = from;
+    for (; at + 16 <= end; at += 16)
+        if (hitsAt(at) != 0)
+            return false;
+    if (at == end)
+        return true;
+    if (end >= 16) {
+        // The 16 places that end at end - 1, those before at left out.
+        const std::size_t window = end - 16;
+        return (hitsAt(window) & (0xFFFFu << (at - window)) & 0xFFFFu) == 0;
+    }
+    from = at;
+#endif
+    for (std::size_t at = from; at < end; ++at)
+        if (base[at] == a && base[at + 1] == b)
+            return false;
+    return true;
+}
+
 #if defined(VORLAN_CHUNK_RUNS_AVX2)
 // closeWithin (below) 64 bytes at a time, every place of a block where the marker's first two bytes stand
 // tested in turn: the place found, or one past last when there is none (done set); the place to go
@@ -462,6 +494,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     const bool uniqueClose =
         closeSize > 0 && layout.chunkClose.find(layout.chunkClose[0], 1) == std::string_view::npos;
     std::string_view repeated; // the last short body, when it holds no closing marker
+    std::size_t lastLength = 0; // the body length the closing marker was last found behind
     // Where the body of the last chunk passed over (its number out of range) starts, and where
     // the chunk ends.
     std::size_t skippedFrom = 0, skippedEnd = std::string_view::npos;
@@ -500,6 +533,46 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
         }
         return last;
     };
+    // How far the chunks behind the chunk of ID id go (the first of them at next) whose bodies are
+    // size bytes, each the next ID's chunk with its closing marker and number right behind its
+    // body, the first in it: each is added as the parse below would add it. The last ID added
+    // (id when none was). Most banks hold objects of one size, so most of their chunks are read here.
+    // Whether a closing marker and the number at `number` stand anywhere in from..end-1, where the
+    // closing marker and that number stand at end: a false answer may be wrong (the parse then
+    // looks further), a true one never is. None can start in the 13 places before end when the
+    // marker's first byte stands in it once and is no digit: such a marker would reach into the one
+    // at end with a byte other than its first, or its number into that first byte. So the inner
+    // closing marker right before a program's, multi's or FX chain's own is not looked at.
+    const bool tailFree = uniqueClose && (layout.chunkClose[0] < '0' || layout.chunkClose[0] > '9');
+    auto noCloseBefore = [&](std::size_t from, std::size_t end, const char* number) {
+        if (tailFree)
+            end = end - from > 13 ? end - 13 : from;
+        if (end == from)
+            return true;
+        if (end - from <= 64)
+            return noPairBefore(text.data(), from, end, layout.chunkClose[0], layout.chunkClose[1]);
+        return closeWithin(text, from, end - 1, close10, layout.chunkClose, number) >= end;
+    };
+    auto sizedRunFrom = [&](int id, std::size_t next, std::size_t size) {
+        if (!tenByteMarkers)
+            return id;
+        const std::size_t stride = emptyChunk + size;
+        const char* const base = text.data();
+        while (id < kMaxId && text.size() - next >= stride) {
+            const char* q = base + next;
+            if (!at10(q, open) || !isNumber(q + 10, id + 1) || !at10(q + 14 + size, close10) ||
+                !isNumber(q + 24 + size, id + 1))
+                break;
+            const std::size_t from = next + 14, end = from + size;
+            if (!noCloseBefore(from, end, q + 10))
+                break; // maybe an earlier closing marker: the parse below finds it
+            if (size <= 64 && equalBytes(base + from, base + from - stride, size))
+                break; // a run of one short body, which the parse below may pass by whole
+            held.add(++id, std::string_view(base + from, size));
+            next += stride;
+        }
+        return id;
+    };
     while (true) {
         if (startsWithAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
@@ -524,7 +597,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 // The next ID's chunk with a short body (none, or an empty object's section
                 // markers): its closing marker is looked for among the next bytes.
                 if (at10(p, open) && isNumber(p + 10, id)) {
-                    const std::size_t from = pos + 14, last = std::min(text.size() - 14, from + 64);
+                    const std::size_t from = pos + 14;
                     if (at10(p + 14, close10) && sameNumber(p + 10, p + 24)) {
                         // Most often a run of them, read in one tight loop.
                         const int last = runFrom(id, pos, nullptr, 0);
@@ -548,18 +621,30 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                         continue;
                     }
                     // Its first closing marker and number anywhere on: a short body is the one
-                    // the next chunks may repeat (a long one leaves that as it was).
+                    // the next chunks may repeat (a long one leaves that as it was). Most banks
+                    // hold objects of one size: where the marker and number stand as far on as
+                    // the body before ended, only the bytes before them are looked through.
                     const std::size_t whole = text.size() - 14;
-                    const std::size_t at = closeWithin(text, from, whole, close10, layout.chunkClose, p + 10);
+                    const std::size_t guess = from + lastLength;
+                    std::size_t at = whole + 1;
+                    if (lastLength > 0 && guess <= whole && at10(text.data() + guess, close10) &&
+                        sameNumber(p + 10, text.data() + guess + 10) && noCloseBefore(from, guess, p + 10))
+                        at = guess;
+                    if (at > whole)
+                        at = closeWithin(text, from, whole, close10, layout.chunkClose, p + 10);
                     if (at <= whole) {
-                        const std::string_view body(text.data() + from, at - from);
-                        held.add(id, body);
-                        lastId = id;
-                        pos = at + 14;
-                        if (at <= last)
+                        const std::size_t size = at - from;
+                        lastLength = size;
+                        held.add(id, std::string_view(text.data() + from, size));
+                        // The chunks behind it with bodies of the same size, read in one loop.
+                        lastId = sizedRunFrom(id, at + 14, size);
+                        pos = at + 14 + std::size_t(lastId - id) * (emptyChunk + size);
+                        if (size <= 64) {
+                            const std::string_view body(text.data() + pos - 14 - size, size);
                             repeated = uniqueClose && body.find(layout.chunkClose) == std::string_view::npos
                                            ? body
                                            : std::string_view();
+                        }
                         continue;
                     }
                     // No closing marker at all: the search below says so.

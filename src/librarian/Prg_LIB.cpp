@@ -28,6 +28,7 @@
 #include "model/ProgramSelection.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "controls/KeptMenuBar.h"
 
@@ -330,11 +331,6 @@ Prg_LIB::Prg_LIB()
     CatArr = new QLabel(Content);
     CatArr->setGeometry(389, 49, 12, 11);
     CatArr->setPixmap(QPixmap::fromImage(ArrowPictures::picture("Arrowright_Lib.png")));
-    Status = new QLabel(Content);
-    Status->setGeometry(389, 476, 200, 70);
-    Status->setWordWrap(true);
-    Status->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setLabelLook(Status, 10, false, 0xDABC54, false);
     RenameCon = new RenameContainer(Content);
     RenameCon->setGeometry(-306, -72, 285, 46);
     RenameCon->hide();
@@ -575,7 +571,7 @@ std::string Prg_LIB::LIBGrid_GetCaption(Int n, Int column) const
     }
 }
 
-void Prg_LIB::say(const std::string& text) { Status->setText(QString::fromStdString(text)); }
+void Prg_LIB::say(const std::string& text) { platform::notice(text); }
 
 std::vector<Int> Prg_LIB::selectedLibRows() const
 {

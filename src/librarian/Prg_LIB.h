@@ -137,7 +137,6 @@ public:
     Button_Class* PushEditBut = nullptr;
     Button_Class* ButBankF = nullptr;
     RenameContainer* RenameCon = nullptr;
-    QLabel* Status = nullptr;
 
 protected:
     void closeEvent(QCloseEvent*) override;
@@ -159,6 +158,7 @@ private:
     bool putOnChannel(ObjProgramClass& program, Int id);
     ObjProgramClass* libProgram(Int position);
     Int runMenu(const MenuEntries& entries, QPoint at);
+    // What the window has to say, in the notice.
     void say(const std::string& text);
     // Hears of every program a channel takes, whichever window chose it.
     ProgramSelection::Views selection_;

@@ -17,19 +17,6 @@ std::string checkChannel(Int channel)
     return channel >= 0 && channel <= 15 ? std::string() : "channel " + std::to_string(channel) + " is not 1..16";
 }
 
-// Puts the instrument's address registers of the cached channel back to the cached address.
-void restoreCachedAddress(Int channel)
-{
-    using namespace NRPN_Module;
-    if (NRPN_0 != channel || !dataByte(NRPN_1) || !dataByte(NRPN_2) || !dataByte(NRPN_3) || !dataByte(NRPN_4))
-        return; // another channel, or a cache that already asks for the full address next time
-    const Int status = 0xB0 + channel;
-    MIDI_Module::Send_CC(status, 110, NRPN_1);
-    MIDI_Module::Send_CC(status, 111, NRPN_2);
-    MIDI_Module::Send_CC(status, 112, NRPN_3);
-    MIDI_Module::Send_CC(status, 113, NRPN_4);
-}
-
 std::string sendAll(Int channel, const std::vector<std::pair<int, Int>>& controllers)
 {
     for (const auto& [controller, value] : controllers)
@@ -39,7 +26,6 @@ std::string sendAll(Int channel, const std::vector<std::pair<int, Int>>& control
     for (const auto& [controller, value] : controllers)
         if (!MIDI_Module::Send_CC(0xB0 + channel, controller, value))
             return "the MIDI output refused controller " + std::to_string(controller);
-    restoreCachedAddress(channel);
     return {};
 }
 
@@ -54,15 +40,6 @@ std::string sysex(const std::string& message)
     return MIDI_Module::Send_sysex(message) ? std::string() : "the MIDI output refused the message";
 }
 
-std::string parameterMessage(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter,
-                             Int msb, Int lsb)
-{
-    if (std::string why = checkChannel(channel); !why.empty())
-        return why;
-    return sendAll(channel, {{110, msgClass}, {111, address1}, {112, address2}, {113, address3}, {114, parameter},
-                             {118, msb}, {119, lsb}});
-}
-
 std::string commandMessage(Int channel, Int domain, Int subDomain, Int action, Int arg1, Int arg2, Int arg3,
                            std::vector<std::string>* rows)
 {
@@ -74,6 +51,12 @@ std::string commandMessage(Int channel, Int domain, Int subDomain, Int action, I
     const auto h1 = NRPN_Module::Split(arg1), h2 = NRPN_Module::Split(arg2), h3 = NRPN_Module::Split(arg3);
     std::string why = sendAll(channel, {{115, domain}, {111, subDomain}, {112, action}, {113, h1.msb}, {114, h1.lsb},
                                         {116, h2.msb}, {117, h2.lsb}, {118, h3.msb}, {119, h3.lsb}});
+    // Controllers 111 to 113 now hold the command's fields on that channel, and the instrument's
+    // other channels hold what the cache cannot tell: the editor's next parameter message carries
+    // its whole address. A cache set to channel 0 and class 0 instead would let a channel-0
+    // message leave out an address the instrument does not hold, and reach another parameter.
+    if (why.empty() || why.rfind("the MIDI output refused", 0) == 0)
+        NRPN_Module::Reset_NRPNs();
     if (why.empty() && rows)
         *rows = NRPN_Module::TSA_Rows(channel, domain, subDomain, action, arg1, arg2, arg3);
     return why;

@@ -241,9 +241,10 @@ bool FIFOClass::checkLength(Int type, Int part, Int sub, Int mode, std::size_t l
 
 bool FIFOClass::EXCEPTION_CHECK(const std::string& bufferText)
 {
-    // FX preset replies feed the FX-catalogue capture, but only while it listens: a reply never
-    // opens a window. The capture shows its error replies itself.
-    if (bufferText.size() <= kType || uint8_t(bufferText[kType]) != 12 || !ReceiveHooks::fxPresetReplyListener)
+    // FX preset replies feed the FX-catalogue capture, whose window a reply opens when it is
+    // closed. The capture shows its error replies itself.
+    if (bufferText.size() <= kType || uint8_t(bufferText[kType]) != 12 ||
+        !(ReceiveHooks::fxPresetReplyListener || ReceiveHooks::fxPresetReplyOpener))
         return false;
     ReceiveHooks::fxPresetReply(bufferText);
     return true;

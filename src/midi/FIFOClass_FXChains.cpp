@@ -347,9 +347,7 @@ void FIFOClass::storeReceivedChain()
 
 void FIFOClass::ReceiveROM_FXBox(const std::string& bufferText, Int, Int, Int, Int, Int)
 {
-    // To the FX catalogue capture only while its window is open. Making the window here would
-    // bring it back, fresh, for a reply it asked for before it was closed, and carry its capture
-    // on from the next ID: closing it could not stop a capture. Nor may another device's message
-    // open it.
+    // To the FX catalogue capture; a closed capture window opens again, empty, and carries the
+    // run on from this reply.
     ReceiveHooks::fxPresetReply(bufferText);
 }

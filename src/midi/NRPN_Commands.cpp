@@ -38,7 +38,11 @@ bool sendCommand(Int channel, Int domain, Int subDomain, Int action, Int arg1, I
         qWarning("command message refused: a field is outside its range");
         return false;
     }
-    NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = 0;
+    // The command rewrites controllers 111 to 113 on its channel, and the cache cannot tell what
+    // the instrument's other channels hold: the next parameter message carries its whole address.
+    // (A cache set to channel 0, class 0 and address 0/0 would let a message on channel 0 of class
+    // 0 leave out an address the instrument does not hold, and change another parameter.)
+    Reset_NRPNs();
     for (const auto& cc : ccs)
         MIDI_Module::Send_CC(0xB0 + channel, cc.controller, cc.data);
     return true;

@@ -6,6 +6,7 @@ std::function<bool()> setupTransferIsOpen;
 std::function<void()> editChainBaseStored;
 std::function<void()> editChainInfoStored;
 std::function<void(const std::string&)> fxPresetReplyListener;
+std::function<void(const std::string&)> fxPresetReplyOpener;
 std::function<void(const std::string&)> acknowledgementListener;
 std::function<void(const std::string&)> refusalListener;
 std::function<void(int)> masterSectionStored;
@@ -41,6 +42,8 @@ void fxPresetReply(const std::string& bufferText)
 {
     if (fxPresetReplyListener)
         fxPresetReplyListener(bufferText);
+    else if (fxPresetReplyOpener)
+        fxPresetReplyOpener(bufferText);
 }
 
 void acknowledgement(const std::string& bufferText)
@@ -145,6 +148,7 @@ void clearAll()
     editChainBaseStored = nullptr;
     editChainInfoStored = nullptr;
     fxPresetReplyListener = nullptr;
+    fxPresetReplyOpener = nullptr;
     acknowledgementListener = nullptr;
     refusalListener = nullptr;
     masterSectionStored = nullptr;

@@ -17,6 +17,9 @@ extern std::function<void()> editChainBaseStored;
 extern std::function<void()> editChainInfoStored;
 // An FX preset reply or error reply for the FX-catalogue capture.
 extern std::function<void(const std::string& bufferText)> fxPresetReplyListener;
+// While no capture listens: opens the FX-catalogue capture window and hands it the reply, so a
+// capture run goes on in a new window after its window was closed.
+extern std::function<void(const std::string& bufferText)> fxPresetReplyOpener;
 // A master section reply was stored while the global settings window is open (part 0 MIDI,
 // 1 FX, 2 edit, 5 messages): the window asks for the next section or fills its pages.
 extern std::function<void(int part)> masterSectionStored;

@@ -222,6 +222,10 @@ void ObjProgramClass::U_Format_PRG_Old(const ByteBuffer& block)
     }
     ByteBuffer image = sections->name;
     image.append(ByteBuffer::fromString(std::string("Mtn") + char(4) + char(5)));
+    // The common part takes its 132 bytes whatever the section's length, so the organ segment
+    // and the layers stand at 157 and 249 where every reader of an image looks for them (a
+    // longer or shorter common part moved them all). A malformed chunk is refused by
+    // readSections with its reason, the image unchanged.
     image.append(sections->common.mid(0, kCommonSize - 1));
     image.append(organ);
     for (const ByteBuffer& layer : sections->layers)

@@ -61,7 +61,8 @@ public:
     void Set_GlobalsON(bool on);
     Int File_Version() const { return 0; }
     // A fresh program: a copy of stored program 2047 named "INITIAL". When 2047 holds no
-    // complete program, a built-in one-layer program of zeros with empty tail sections.
+    // complete program, a built-in one-layer program of zeros with empty tail sections: a
+    // damaged 2047 copied as it is would give a new program whose sections run past its end.
     void NEW_Program();
     // The built-in initial program image.
     static platform::ByteBuffer InitialImage();

@@ -8,6 +8,7 @@
 // buffer reads from it, and a buffer takes a copy of its own bytes the first time it is changed.
 // A copy of a buffer always holds its own bytes, so a copied object never keeps a file's text.
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,10 @@ public:
     // length bytes of text from offset, read where they stand (above). An offset and length
     // outside the text raise OutOfBoundsException.
     static ByteBuffer sharing(std::shared_ptr<const std::string> text, std::size_t offset, std::size_t length);
+    // This buffer made to read the same, in place (its own bytes freed): what assigning sharing()
+    // gives, without the buffer in between (thousands a bank file). Out of the text, it raises
+    // OutOfBoundsException and the buffer stays as it was.
+    void share(const std::shared_ptr<const std::string>& text, std::size_t offset, std::size_t length);
 
     std::size_t size() const { return shared_ ? viewSize_ : bytes_.size(); }
     bool empty() const { return size() == 0; }
@@ -52,7 +57,15 @@ public:
     void resize(std::size_t size);
     void clear();
     // Replaces the bytes by a copy of these, in the block the buffer holds when it is large enough.
-    void assign(std::string_view bytes);
+    // An object read again at its own size (a bank loaded over the same objects) is one copy in line.
+    void assign(std::string_view bytes)
+    {
+        if (!shared_ && bytes.size() == bytes_.size() && !bytes.empty()) {
+            std::memmove(bytes_.data(), bytes.data(), bytes.size());
+            return;
+        }
+        assignAnySize(bytes);
+    }
 
     uint8_t byte(std::size_t offset) const;
     void setByte(std::size_t offset, int value); // keeps the low eight bits
@@ -93,6 +106,7 @@ public:
     bool operator==(const ByteBuffer& other) const;
 
 private:
+    void assignAnySize(std::string_view bytes);
     void check(std::size_t offset, std::size_t length) const;
     // A buffer reading a shared text copies its bytes into its own block before a change.
     void own()

@@ -249,6 +249,16 @@ TEST_F(MainWindow, TheChannelButtonsOpenWithTheCurrentOnePressedOnTheCommonBase)
     EXPECT_EQ(bar.ChanBut(1)->Caption().substr(0, 6), "02:  2");
 }
 
+// A user program the editor has not received shows its number alone: "Layers: 0" and the
+// empty category would tell of a program without layers, which the instrument's is not.
+TEST_F(MainWindow, AProgramTheStoreDoesNotHoldShowsItsNumberAlone)
+{
+    D::MtnOBJ->Program[5000].Constructor();
+    const auto captions = Mtn_Program_Setup_Module::programCaptions(5000);
+    EXPECT_EQ(std::vector<std::string>(captions.begin(), captions.end()),
+              (std::vector<std::string>{"5000   ", "", "", "", ""}));
+}
+
 TEST_F(MainWindow, AVolumePanReplyRewritesEveryChannelButtonAndShowsTheCurrentChannelsProgram)
 {
     auto& sim = editor.sim();
@@ -383,11 +393,20 @@ TEST_F(MainWindow, ViewAndCategoryButtonsOrganiseTheProgramList)
         EXPECT_EQ(grid.IndexTop, 0) << button;
     }
 
-    // The channel bar's button of the channel already current names it above the list again.
+    // The channel bar's button of the channel already current tells the instrument the channel
+    // again and changes nothing on screen: the list keeps the view's heading, the buttons their
+    // looks.
+    auto& sim = editor.sim();
     clickButton(*bank->ButCHN);
     ASSERT_TRUE(bank->SETCHANNEL->isVisible());
-    clickButton(*bank->SETCHANNEL->ChanBut(D::CUR_CHANNEL));
-    EXPECT_EQ(grid.Heading, "Channel: " + std::to_string(D::CUR_CHANNEL + 1));
+    ButtonChanClass& current = *bank->SETCHANNEL->ChanBut(D::CUR_CHANNEL);
+    const std::vector<Int64> look{current.RC, current.GC, current.BC, current.Selected ? 1 : 0, current.Bold ? 1 : 0};
+    const std::size_t before = sim.received().size();
+    clickButton(current);
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x40, int(D::CUR_CHANNEL)})));
+    EXPECT_EQ(grid.Heading, "");
+    EXPECT_EQ(std::vector<Int64>({current.RC, current.GC, current.BC, current.Selected ? 1 : 0, current.Bold ? 1 : 0}),
+              look);
 }
 
 TEST_F(MainWindow, SearchByNameSelectsTheTypedProgram)

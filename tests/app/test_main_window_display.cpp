@@ -422,3 +422,30 @@ TEST_F(MainWindowDisplay, StoredMultisAndTheEditedSetupFillTheZoneStripAndRedraw
     ASSERT_TRUE(testsupport::settle());
     EXPECT_GT(paints.paints, 0) << "the multi list redraws";
 }
+
+// Down in the multi list onto an ID the store holds no multi under: the instrument is told to play
+// it and keeps its edit multi, whose zones go on playing; the display and the zone rows show that
+// edit multi, numbered with the chosen ID, never "Zones: 0" over zones that play.
+TEST_F(MainWindowDisplay, AMultiListStepOntoAnEmptyIDShowsTheEditMultiThatStillPlays)
+{
+    ctl::click(*bank->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    MultiClass& edited = Program_Banks_Module::MtnSET();
+    ASSERT_TRUE(edited.Calculate_Offsets());
+    const int64_t zones = edited.read_ZONE_COUNT();
+    ASSERT_GT(zones, 0);
+    const int64_t from = D::CUR_SetNo;
+    ASSERT_FALSE(D::MtnOBJ->Multi[std::size_t(from + 1)].OK()) << "the stage wants an empty ID after the current multi";
+
+    QvrGridControl& list = *bank->SpGrid;
+    list.setFocus();
+    testsupport::events::keyPress(&list, Qt::Key_Down, "");
+    testsupport::events::keyRelease(&list, Qt::Key_Down, "");
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_SetNo, from + 1);
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_COUNT(), zones) << "the edit multi stays as it was";
+    EXPECT_EQ(bank->LCD_mlt->Caption[3], "Zones: " + std::to_string(zones));
+    EXPECT_EQ(bank->LCD_mlt->Caption[0], std::to_string(from + 1) + "   " + edited.getName());
+    EXPECT_EQ(bank->ZoneArr->shownRows(), zones);
+    EXPECT_EQ(bank->ZoneArr->ZoneSum(0)->KeyL, edited.ZoneSumValues(0)[2]);
+}

@@ -309,6 +309,24 @@ TEST_F(ControlInput, AtAFractionOfAPixelTheHostTakesThePixelUnderThePointer)
     }
 }
 
+// The wheel steps the control under the pointer where it turned, whatever the last mouse move
+// said: the pointer last moved over an empty place, then a page laid out anew under it (or a
+// window opened under a resting pointer) put the knob there, and the wheel reaches the knob. A
+// page that asks for the last move's point steps what lay there: nothing.
+TEST_F(ControlInput, TheWheelStepsTheControlWhereItTurnsNotWhereThePointerLastMoved)
+{
+    add(knobRow(709, 100, 20));
+    host.repaintAll();
+    for (const bool atLastMove : {false, true}) {
+        host.setWheelAtLastMove(atLastMove);
+        ctl::hover(host, 300, 50); // over no control
+        const size_t calls = page->calls.size();
+        ctl::wheel(host, 140, 50, true); // over the knob
+        EXPECT_EQ(page->calls.size() > calls, !atLastMove) << "at the last move: " << atLastMove;
+    }
+    host.setWheelAtLastMove(false);
+}
+
 namespace {
 // Whether the whole cyan frame lies around the control's place in the host's buffer: the middle
 // and both ends of each of the four edges.

@@ -8,6 +8,8 @@
 #include "controls/Visual_Par_Module.h"
 #include "model/MtnProgClass.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -325,4 +327,27 @@ TEST_F(Laym, AWheelEventWithoutVerticalMovementReportsTheShownValueAgainWhenItHa
     }
     ParameterSeams::installLayerValueText(nullptr);
     ParameterSeams::installLayerParameterCaption(nullptr);
+}
+
+TEST_F(Laym, TheKnobFrameFollowsTheAngleWorkedOutInDoublePrecision)
+{
+    // The angle 290 - (Range - (v - Min)) * k, k = 290 / Range kept single, is worked out in
+    // double and passed on single: where single arithmetic lands just above a frame's edge the
+    // frame below is the one shown.
+    struct Case {
+        Int min, max, value, frame;
+    } cases[] = {{0, 435, 159, 19}, {0, 870, 318, 19}, {0, 725, 212, 15}, {0, 1450, 53, 1},
+                 {0, 435, 0, 0},    {0, 435, 435, 54}, {-64, 63, 0, 27}};
+    for (const Case& k : cases) {
+        ParameterLAYM knob;
+        knob.resize(132, 78);
+        knob.ParamType = 77;
+        knob.CntType = 3;
+        knob.Open();
+        knob.SetMinMax(k.min, k.max, false);
+        knob.SetValue(k.value);
+        QImage picture(knob.size(), QImage::Format_ARGB32_Premultiplied);
+        knob.render(&picture);
+        EXPECT_EQ(knob.KnobIndex, k.frame) << k.min << ".." << k.max << " at " << k.value;
+    }
 }

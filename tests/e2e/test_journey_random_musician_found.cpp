@@ -140,11 +140,49 @@ const Found kFound[] = {
     // initial program until the instrument tells 999).
     {"InitialProgramOffLine", false,
      {"pick from the main list: 0", "switch mode:", "switch mode:", "EDIT:", "EDIT:", "a Program Common button: 0 638"}},
+    // On the instrument, the arpeggiator window on channel 6, whose arpeggiator is off with
+    // Latch 1: the check read "Latch" 0 from the control the window hides while the arpeggiator
+    // is off (mended in the check: it reads the controls the window shows; turned on, the
+    // arpeggiator shows Latch 1, ArpWindow.AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff).
+    {"ArpeggiatorOffShowsOnlyItsMode", true,
+     {"switch channel or zone: 5", "EDIT:", "open a part of the program: 0"}},
+    // On the instrument in multi mode, Edit > Copy of multi 1, which the instrument's object
+    // transfer says it does not hold (the store lets go of its copy), then a program from the
+    // librarian for zone 1: the multi display said "Zones: 0" over an edit multi of one zone
+    // (mended: a change of the edit multi shows the edit multi, not the stored one).
+    {"MultiDisplayAfterACopyTheInstrumentCouldNotGive", true,
+     {"switch mode:", "open a window: 4", "from the menu bar: 13 0", "pick from the librarian: 1"}},
+    // On the instrument, Edit > Copy of program 1, which the instrument's object transfer says
+    // it does not hold, then the main window's INFO: the info page was titled "(0001 )" over
+    // channel 1's Init Program (mended: a program the store no longer holds is named as the
+    // channel's edit buffer holds it).
+    {"InfoPageAfterACopyTheInstrumentCouldNotGive", true, {"from the menu bar: 13 0", "open a part of the program: 5"}},
+    // On the instrument, the pads page opened on channel 1 and on channel 2, then channel 1 from
+    // the channel bar: the page went on showing channel 2's pads ("Pads Control" 1 over channel
+    // 1's 0), and a key wheeled there stepped from and sent channel 2's value on channel 1
+    // (mended: the open pads page follows the current channel or zone, reads its buffer and asks
+    // for its pads; PadsPage.FollowsTheCurrentChannel).
+    {"PadsPageFollowsTheChannel", true,
+     {"open a window: 0", "open a part of the program: 1", "open a part of the program: 1", "switch channel or zone: 1",
+      "open a part of the program: 1", "switch channel or zone: 0"}},
+    // In multi mode, Drum Remap dragged on Program Common (channel 1), PROGRAM and MULTI again
+    // (Program Common closed), a zone duplicated and zone row 2 chosen: Up in the multi window
+    // stepped the closed window's Drum Remap on channel 1, an edit nobody made there (mended: a
+    // page going out of sight takes its controls out of the arrow keys' reach;
+    // CommonWindow.AnArrowKeyInAnotherWindowLeavesAClosedWindowsControlAlone).
+    {"AnArrowKeyAfterProgramCommonClosed", false,
+     {"switch mode:", "open a window: 0", "drag on a control: 1 74 281", "switch mode: | Discard", "switch mode:",
+      "open a window: 3", "duplicate a zone:", "switch channel or zone: 1", "a key: 3 434"}},
     // On the instrument, the key map page's Timbre Shift turned: the pitch, stored relative to
     // the shift, kept its value and so moved its byte in the buffer's layer, but only the shift
     // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
     // after the shift).
     {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
+    // On the instrument, the Global Settings window opened, then the main window brought to the
+    // front: its activation told the instrument program mode while the window stayed open
+    // (mended: while the window is open the main window's activation leaves the instrument in its
+    // global mode; GlobalSettings.TheMainWindowComingToTheFrontLeavesTheInstrumentInItsGlobalMode).
+    {"GlobalModeWhileTheMainWindowComesToTheFront", true, {"from the menu bar: 0 0", "the main window to the front:"}},
     // On the instrument, Init FM edited on channel 1, MULTI, the edit discarded for Init Organ
     // from the librarian, PROGRAM with the multi discarded: channel 1's buffer took the stored
     // Init FM again, while the instrument's channel, back in program mode, played the edit
@@ -159,6 +197,15 @@ const Found kFound[] = {
      {"pick from the main list: 0", "open a window: 1", "a block's function: 1 746", "switch mode:",
       "open a window: 4", "pick from the librarian: 1 | Discard", "pick from the librarian: 0", "close a window: 0",
       "switch mode: | Discard"}},
+    // In multi mode, Tab three times in the main window (onto the multi list) and Down: the list
+    // stepped onto multi 2, which the store does not hold; the instrument and the edit multi went
+    // on playing multi 1's zone, but the multi display said "2   " and "Zones: 0" and the zone
+    // rows were empty (mended: an ID without a stored multi shows the edit multi that still
+    // plays; MainWindowDisplay.AMultiListStepOntoAnEmptyIDShowsTheEditMultiThatStillPlays).
+    {"MultiListStepOntoAnEmptyID_OffLine", false,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
+    {"MultiListStepOntoAnEmptyID_OnTheInstrument", true,
+     {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -387,3 +387,28 @@ TEST_F(ArpWindow, ThePanelHitTestsAndPaintsItsControlsInParameterOrder)
         EXPECT_EQ(order, c.order) << c.domain;
     }
 }
+
+// A channel whose arpeggiator is off shows only "Mode": the settings the block holds below it
+// (a Latch of 1 here) show, as the block holds them, once the musician turns it on.
+TEST_F(ArpWindow, AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff)
+{
+    sim.arpBlocks[3] = classicBlock();
+    sim.arpBlocks[3].setByte(41, 128); // off
+    sim.arpBlocks[3].setByte(7, 1);    // latch on
+    sim.arpBlocks[3].setByte(23, 1);   // and a limit option
+    openWindow();
+    ASSERT_EQ(control(9).ValueLabel, "Off");
+    for (Int p : {7, 8, 1})
+        EXPECT_FALSE(control(p).Visible) << p;
+    EXPECT_EQ(shown(7), 1);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 0; });
+    driver().click(control(9), 70, 12);
+    EXPECT_EQ(shown(9), 0);
+    EXPECT_EQ(control(9).ValueLabel, "Classic");
+    for (Int p : {7, 8, 1})
+        ASSERT_TRUE(control(p).Visible) << p;
+    EXPECT_EQ(control(7).mValue, 1);
+    EXPECT_EQ(control(8).mValue, 1);
+    EXPECT_EQ(control(1).ValueLabel, "1/16");
+    EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).values[7], 1);
+}

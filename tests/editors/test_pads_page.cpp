@@ -26,6 +26,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/PadBlock.h"
+#include "model/ProgramSelection.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "../controls/ControlEvents.h"
@@ -347,6 +348,57 @@ TEST_F(PadsPage, ArrivingPadsRefreshThePageAndTheNextTogglesBack)
     ctl::click(*window().ButC(2), 10, 10);
     EXPECT_FALSE(window().padsOn());
     EXPECT_FALSE(page().isVisible());
+}
+
+// Another channel becoming current (the channel bar, a zone row) brings its pads onto the open
+// page: asked for when its buffer holds none, and read from its buffer when it does, so a key is
+// stepped from and sent as the current channel's own.
+TEST_F(PadsPage, FollowsTheCurrentChannel)
+{
+    constexpr int kOther = 4;
+    program(kOther).Unpack_Common(editbuftest::commonPart("Lead Pads", editbuftest::commonImage(1)));
+    program(kOther).Set_Layer(0, editbuftest::layerImage(0));
+    // Channel 5 on the instrument: pad 4's sixth key D 3, one velocity for every key.
+    platform::ByteBuffer other = sim.padBlocks[kChannel];
+    other.setByte(57, 50);
+    other.setByte(287, 0);
+    sim.padBlocks[kOther] = other;
+    ASSERT_TRUE(program(kOther).DAT_PAD.empty());
+    connectInput();
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+
+    D::CUR_CHANNEL = kOther;
+    ProgramSelection::currentChannelShown();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return program(kOther).DAT_PAD == other; }))
+        << "channel 5's pads were never asked for";
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(key.ValueLabel, "D 3");
+    EXPECT_EQ(setting(3).ValueLabel, "Auto");
+    EXPECT_FALSE(pad.velocitiesShown());
+
+    // A key dragged up steps from channel 5's D 3 and lands in channel 5 alone.
+    testsupport::HostDriver drive(pad);
+    sim.transport().clearSent();
+    drive.press(key, 40, 8);
+    drive.drag(key, 42, 8);
+    drive.release(key, 42, 8);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+    EXPECT_GT(key.mValue, 50);
+    EXPECT_EQ(program(kOther).DAT_PAD.byte(57), key.mValue);
+    EXPECT_EQ(sim.padBlocks[kOther].byte(57), key.mValue);
+    expectBothHold(57, 60);
+    for (const std::string& m : sentHex())
+        EXPECT_EQ(m.substr(0, 2), "B4") << m << ": sent on another channel than 5";
+
+    // Back on channel 4 the page shows its pads from its buffer at once.
+    D::CUR_CHANNEL = kChannel;
+    ProgramSelection::currentChannelShown();
+    EXPECT_EQ(key.ValueLabel, "C 4");
+    EXPECT_EQ(setting(3).ValueLabel, "PER NOTE");
+    EXPECT_TRUE(pad.velocitiesShown());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+    EXPECT_EQ(key.ValueLabel, "C 4");
 }
 
 } // namespace

@@ -45,6 +45,7 @@
 #include "platform/Dialogs.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetEvents.h"
 #include "../controls/ControlEvents.h"
 
 using namespace New_ProgramModule;
@@ -265,6 +266,56 @@ TEST_F(CommonWindow, WheelOnTheCommonPanelReachesBufferInstrumentAndView)
     EXPECT_EQ(sim.parameterMessages.size(), 1u);
     // The other channel is left as it was.
     EXPECT_EQ(program(5).CMN_E[37], PRG_COM[5][37]);
+}
+
+// An arrow key steps the control last under the pointer while the window that shows it is open;
+// once that window closed, an arrow pressed in another window (which hands its keys on with
+// channel 0) steps nothing, on no channel.
+TEST_F(CommonWindow, AnArrowKeyInAnotherWindowLeavesAClosedWindowsControlAlone)
+{
+    CMN_ComCon& panel = window().CMN_Com();
+    QvrVirPRGCont& bend = commonControl(37);
+    testsupport::HostDriver(panel).hover(bend, int(bend.width / 2), int(bend.Height / 2));
+    const Int before = PRG_COM[3][37];
+    testsupport::events::keyPress(&window(), Qt::Key_Down, "");
+    testsupport::events::keyRelease(&window(), Qt::Key_Down, "");
+    ASSERT_EQ(PRG_COM[3][37], before - 1);
+    window().close();
+    testsupport::settle();
+    const auto third = program(3).CMN_E, first = program(0).CMN_E;
+    const auto sent = sim.parameterMessages.size();
+    MIDI_IO& other = MIDI_IO::instance();
+    other.show();
+    testsupport::events::keyPress(&other, Qt::Key_Down, "");
+    testsupport::events::keyRelease(&other, Qt::Key_Down, "");
+    EXPECT_EQ(program(3).CMN_E, third);
+    EXPECT_EQ(program(0).CMN_E, first);
+    EXPECT_EQ(sim.parameterMessages.size(), sent);
+    other.close();
+}
+
+// With the pointer over a control of this window while another window has the keyboard, that
+// window's arrow keys (handed on with its own channel 0) step nothing, on no channel; this
+// window's own arrow keys step the control on its channel.
+TEST_F(CommonWindow, AnArrowKeyInAnotherWindowLeavesTheControlUnderThePointerAlone)
+{
+    CMN_ComCon& panel = window().CMN_Com();
+    QvrVirPRGCont& bend = commonControl(37);
+    testsupport::HostDriver(panel).hover(bend, int(bend.width / 2), int(bend.Height / 2));
+    const auto fourth = program(3).CMN_E, first = program(0).CMN_E;
+    MIDI_IO& other = MIDI_IO::instance();
+    other.show();
+    testsupport::events::keyPress(&other, Qt::Key_Down, "");
+    testsupport::events::keyRelease(&other, Qt::Key_Down, "");
+    EXPECT_EQ(program(3).CMN_E, fourth);
+    EXPECT_EQ(program(0).CMN_E, first);
+    EXPECT_TRUE(sim.parameterMessages.empty());
+    other.close();
+    testsupport::events::keyPress(&window(), Qt::Key_Down, "");
+    testsupport::events::keyRelease(&window(), Qt::Key_Down, "");
+    EXPECT_EQ(PRG_COM[3][37], fourth[37] - 1);
+    expectAgree(3, 37, fourth[37] - 1, fourth[37] - 1);
+    EXPECT_EQ(program(0).CMN_E, first);
 }
 
 TEST_F(CommonWindow, AnEditOnAnotherChannelGoesToThatChannel)

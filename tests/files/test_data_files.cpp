@@ -429,6 +429,42 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
 }
 
+TEST_F(DataFiles, BankOfLargeObjectsKeepsItsFileText)
+{
+    // A bank whose objects fill most of its file keeps the file's text and reads each large object
+    // where it stands; a change to one touches no other, and a file holding few objects is copied
+    // from (its text is not kept for them).
+    MtnClass source;
+    for (int id = 1; id <= 1024; ++id) {
+        platform::ByteBuffer b(500);
+        for (std::size_t i = 0; i < b.size(); ++i)
+            b.setByte(i, int((i * 7 + std::size_t(id)) & 0x7F));
+        source.FXXChain[id].DATA = b;
+    }
+    const std::string path = folders.app() + "/Chains.vorlan_fxb";
+    ASSERT_TRUE(platform::writeWholeFile(path, bankText(source, kTypeFXChain)));
+    MtnClass panel;
+    ASSERT_TRUE(LoadTo_Bank_Obj(3, panel, false, path)) << LastLoadError;
+    for (int id : {1, 512, 1024})
+        EXPECT_EQ(panel.FXXChain[id].DATA, source.FXXChain[id].DATA) << id;
+    EXPECT_TRUE(panel.FXXChain[1].DATA.shares());
+    panel.FXXChain[1].DATA.setByte(0, 0x11);
+    EXPECT_EQ(panel.FXXChain[1].DATA.byte(0), 0x11);
+    EXPECT_EQ(panel.FXXChain[2].DATA, source.FXXChain[2].DATA);
+    // Loaded again over itself, every object holds the file's bytes once more.
+    ASSERT_TRUE(LoadTo_Bank_Obj(3, panel, false, path));
+    EXPECT_EQ(panel.FXXChain[1].DATA, source.FXXChain[1].DATA);
+
+    MtnClass few;
+    few.FXXChain[5].DATA = source.FXXChain[5].DATA;
+    ASSERT_TRUE(platform::writeWholeFile(path, bankText(few, kTypeFXChain)));
+    MtnClass other;
+    ASSERT_TRUE(LoadTo_Bank_Obj(3, other, false, path));
+    EXPECT_EQ(other.FXXChain[5].DATA, source.FXXChain[5].DATA);
+    EXPECT_FALSE(other.FXXChain[5].DATA.shares());
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
 TEST_F(DataFiles, MultiBankOffersToTransmit)
 {
     auto source = filledStore();

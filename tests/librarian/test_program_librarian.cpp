@@ -433,6 +433,22 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     EXPECT_NE(testsupport::shownMessages().back().find("4098 Move 2, 4099 Move 3"), std::string::npos);
 }
 
+// The window's form: 21 category names, 21 counts and the category marker are its labels; what
+// the window says goes to a notice.
+TEST_F(ProgramLibrarian, TheFormHoldsItsOwnLabelsAndTheRenameOfAnEmptyProgramSaysWhy)
+{
+    EXPECT_EQ(w->Content->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 43);
+    showUserBank();
+    D::MtnOBJ->Program[4100].Constructor();
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 4));
+    ASSERT_EQ(w->PRGGrid->GetValue(), 4100);
+    testsupport::shownMessages().clear();
+    w->menuItemChosen("mnuBankRename");
+    EXPECT_FALSE(w->RenameCon->isVisible());
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Program 4100 is empty: there is no name to change."});
+}
+
 TEST_F(ProgramLibrarian, RenameDeleteAndClearAndTheDeletedRowsCloseUp)
 {
     showUserBank();

@@ -278,6 +278,22 @@ TEST_F(ObjectTransfer, OnlyARefusalMeaningNoSuchObjectEmptiesTheEditorsCopy)
     EXPECT_FALSE(M_BAR_PN::exists());
 }
 
+TEST_F(ObjectTransfer, AOneObjectRunOnAnEmptySlotEmptiesItAndEndsOnTheOpenPastItsEnd)
+{
+    store().Program[4200].CopyFrom(image("Gone", 30, 2)); // the instrument holds nothing there
+    prepareControls();
+    io().REQUEST_ROM_ONE(138, 4200, 4200, 0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return closes == 1; }));
+    EXPECT_FALSE(store().Program[4200].OK());
+    EXPECT_EQ(label.text(), "Checking... 4200");
+    // The refusal moved the run on to the next ID, whose open ended it.
+    EXPECT_EQ(io().get_OBJ_id(), 4201);
+    EXPECT_EQ(io().MES, "Done");
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_FALSE(io().RepeatReq);
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(ObjectTransfer, ABankRunStoresEachObjectAndEmptiesTheGaps)
 {
     for (int id : {4096, 4098})

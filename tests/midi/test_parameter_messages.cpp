@@ -337,12 +337,14 @@ TEST_F(ParameterMessages, CommandMessagesAndTheirListing)
     sent();
     Send_TSA(0, 1, 0, 3, 2, 0, 0);
     EXPECT_EQ(sent(), "B0 73 01 | B0 6F 00 | B0 70 03 | B0 71 40 | B0 72 02 | B0 74 40 | B0 75 00 | B0 76 40 | B0 77 00");
-    EXPECT_EQ(NRPN_0, 0);
-    EXPECT_EQ(NRPN_1, 0);
-    EXPECT_EQ(NRPN_4, 4);
-    // The same address as before the command now goes out in full.
+    // The same address as before the command now goes out in full, and so does a message on
+    // channel 0 of class 0 at address 0/0 with the third address value the cache held.
     Send_NRPN_Any(0, 2, 1, 9, 4, 2, 0);
     EXPECT_EQ(sent().substr(0, 8), "B0 6E 02");
+    Send_TSA(0, 1, 0, 3, 2, 0, 0);
+    sent();
+    Send_NRPN_Any(0, 0, 0, 0, 4, 2, 0);
+    EXPECT_EQ(sent().substr(0, 35), "B0 6E 00 | B0 6F 00 | B0 70 00 | B0");
 
     Send_TSA(15, 1, 0, 2, 2043, 0, 0);
     std::string s = sent();

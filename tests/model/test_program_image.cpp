@@ -103,6 +103,16 @@ TEST_F(StoredProgram, PutCopyAndNewProgram)
     EXPECT_EQ(p.Name(), "INITIAL");
     EXPECT_EQ(p.DATA.stringValue(7, 13), std::string(13, '\0'));
     EXPECT_EQ(p.DATA.mid(20, p.DATA.size() - 20), model.DATA.mid(20, model.DATA.size() - 20));
+
+    // A damaged one (cut inside its layers) is not copied: its sections would run past its end.
+    store().Program[2047].CopyFrom(model.DATA.mid(0, 400));
+    p.NEW_Program();
+    EXPECT_TRUE(p.Complete());
+    EXPECT_EQ(p.DATA, [] {
+        ObjProgramClass initial;
+        initial.CopyFrom(ObjProgramClass::InitialImage());
+        return initial.DATA;
+    }());
 }
 
 TEST_F(StoredProgram, CommonPartExportsAndImportsWithTheStamps)

@@ -72,23 +72,25 @@ struct MusicianSwitches {
     // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
     // given Chapel Organ from mixer strip 1): channel 1's buffer keeps the zone's program, its
     // current program is program mode's 1, and mixer strip 1 shows 1 "". Short replays did not
-    // find it again. Left out on the instrument while it waits.
+    // find it again, nor did 84 later fresh runs on the instrument with it on (of 150, 300 and
+    // 500 actions). Left out on the instrument while it waits.
     bool leaveMultiModeAfterAZonePick = false;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
-    // then took a standard one: it shows Latch 0 where the channel's buffer holds 1. The window's
-    // check leaves such a channel out while it waits. Replays on the instrument in four recorded
-    // steps: "switch channel or zone: 5", "pick from the main list: 0", "EDIT:",
-    // "open a part of the program: 0".
-    bool arpeggiatorAfterAnOrganProgram = false;
-    // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
-    // read the global settings mode. Left out until they do.
-    bool globalSettings = false;
-    // Edit > Copy from the menu bar, the untitled window it opens then closed: on the instrument
-    // in multi mode a program from the librarian's bank list next makes the multi display say
-    // "Zones: 0" over an edit multi of one zone (MULTI, Edit > Copy, a librarian pick: four
-    // steps); in program mode the info page opened later is titled "(0001 )" over channel 1's
-    // Init Program. Left out while it waits.
-    bool copy = false;
+    // then took a standard one (channels 6 and 12 of a varied stage, the only ones whose
+    // arpeggiator is off with Latch 1): the window's check once read the hidden Latch control,
+    // which shows nothing while the arpeggiator is off. Left out, the check skips such a channel.
+    bool arpeggiatorAfterAnOrganProgram = true;
+    // Mode > GLOBAL SETTINGS from the menu bar. While the window is open the editor is in program
+    // mode and the instrument in its global mode until the main window chooses a mode (the main
+    // window coming to the front once told the instrument program mode); the pages show the
+    // global settings the editor holds; closed, the instrument is in the editor's mode.
+    bool globalSettings = true;
+    // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
+    // the fetch may be told the instrument holds no object under the ID, and the store lets go of
+    // its copy: the multi display and the info page's title then follow the edit multi and the
+    // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
+    // "(0001 )" over channel 1's Init Program).
+    bool copy = true;
     static MusicianSwitches allOn()
     {
         return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
@@ -190,6 +192,9 @@ public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).
     std::vector<bool> heldOrgan = std::vector<bool>(16, false), pickedZone = std::vector<bool>(16, false);
+    // The Global Settings window: opened by this action (from closed), and a mode chosen in the
+    // main window while it stayed open (the instrument then left its global mode).
+    bool globalOpening = false, globalModeLeft = false;
 private:
     std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.

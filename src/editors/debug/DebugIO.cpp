@@ -43,6 +43,7 @@ QScrollBar* offsetBar(QWidget* parent, int top)
 DebugIO::DebugIO()
 {
     setWindowTitle("Object IO");
+    setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setFixedSize(800, 464);

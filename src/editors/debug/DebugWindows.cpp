@@ -12,6 +12,7 @@
 #include "editors/debug/TSAORAMA.h"
 #include "editors/debug/TestTPN.h"
 #include "editors/shell/Openers.h"
+#include "midi/ReceiveHooks.h"
 
 namespace DebugWindows {
 
@@ -30,6 +31,12 @@ bool show()
 void install()
 {
     TMAIN_Module::setOpener("tsa-o-rama", [](int64_t, int64_t) { show<TSAORAMA>(); });
+    // A reply of the FX catalogue capture arriving while its window is closed opens the window,
+    // which takes the reply and goes on with the run.
+    ReceiveHooks::fxPresetReplyOpener = [](const std::string& reply) {
+        show<GetFXAlg>();
+        GetFXAlg::instance().MidiExclRec(reply);
+    };
 }
 
 bool open(const std::string& command)

@@ -6,7 +6,6 @@
 #include "midi/NRPN_Module.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QHash>
 #include <QHeaderView>
 #include <QPainter>
@@ -114,24 +113,18 @@ Debug_SR::Debug_SR()
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);
     resize(930, 442 + kEditorHeight);
-    const int e = kEditorHeight; // the byte editor's row sits above the lists
+    // The byte editor's row sits above the lists, inside the window: placed above its top edge
+    // its controls would still take Tab and keys unseen, so a typed Return could rewrite a
+    // logged message and Space on the unseen "Send" send it to the instrument.
+    const int e = kEditorHeight;
 
     Status = new QLabel(this);
     Status->setGeometry(14, 6, 190, 44);
     Status->setWordWrap(true);
     Status->setFont(sized(10));
-    auto* copy = new QPushButton("Copy text", this);
-    copy->setGeometry(208, -62 + e, 70, 22);
-    connect(copy, &QPushButton::clicked, this, [this] {
-        QString text;
-        for (int r = 0; r < ListSysex->rowCount(); ++r) {
-            for (int c = 0; c < 3; ++c)
-                if (auto* item = ListSysex->item(r, c))
-                    text += item->text() + (c < 2 ? "\t" : "");
-            text += "\n";
-        }
-        QApplication::clipboard()->setText(text);
-    });
+    // "Copy text" is the form's button and does nothing.
+    CopyText = new QPushButton("Copy text", this);
+    CopyText->setGeometry(208, -62 + e, 70, 22);
     SendButton = new QPushButton("Send", this);
     SendButton->setGeometry(323, -62 + e, 60, 22);
     connect(SendButton, &QPushButton::clicked, this, [this] { sendSelected(); });
@@ -159,6 +152,8 @@ Debug_SR::Debug_SR()
     SB->setRange(1, 100);
     SB->setSingleStep(1);
     SB->setPageStep(1);
+    // The byte number beside "Byte No." follows the scroll bar: a fixed 0 there would name
+    // another byte than the one the slider writes.
     connect(SB, &QScrollBar::valueChanged, this, [this](int v) { STNo->setText(QString::number(v)); });
     STNo->setText(QString::number(SB->value()));
     SliderV = new QSlider(Qt::Horizontal, this);
@@ -211,6 +206,8 @@ Debug_SR::Debug_SR()
         r[2] = NRPN_Module::NRPN_3;
         r[3] = NRPN_Module::NRPN_4;
     }
+    // The monitor is fed with the traffic as it passes: left unfed, as a window of its own that
+    // nothing writes to, it would show an empty log whatever the editor and the instrument say.
     MonitorTap::Listeners l;
     l.sysexReceived = [this](const std::string& m) { RecSysex(m); };
     l.sysexSent = [this](const std::string& m) {

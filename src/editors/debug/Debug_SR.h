@@ -58,6 +58,7 @@ public:
     QTableWidget* ListSysex;
     QTableWidget* ListNRPN;
     QPushButton* ClearSysex;
+    QPushButton* CopyText;
     QPushButton* ClearNRPN;
     QPushButton* SendButton;
     QScrollBar* SB;

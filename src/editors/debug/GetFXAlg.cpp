@@ -224,12 +224,11 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
         List1->item(int(o.list1Row))->setText(latin1(o.list1Text));
     if (o.list3Row >= 0)
         List3->item(int(o.list3Row))->setText(latin1(o.list3Text));
-    // Preset names can be saved once one has come in.
-    if (o.part == 2 && o.hasRecord)
-        BevelButton9->setEnabled(true);
     if (!o.next)
         return;
     const FXCapture::Request next = *o.next;
+    // The pause before the next parameter request runs on a timer: a blocking wait would freeze
+    // every window for 100 ms at each parameter record.
     if (o.waitMs > 0)
         QTimer::singleShot(o.waitMs, this, [this, next] { request(next); });
     else

@@ -5,9 +5,9 @@
 //
 // A run is paced by the replies: each reply sends the next request (midi/FXCatalogueCapture.h),
 // the request after a parameter record 100 ms later on a timer, so the window never blocks.
-// The window listens for replies only while it is open: a reply never opens it, and closing it
-// ends every run. What it captures lives in its own tables; the running catalogue stays as the
-// bundle gave it.
+// A reply that arrives while the window is closed opens it again, with empty tables, and the
+// run goes on there. What it captures lives in its own tables; the running catalogue stays as
+// the bundle gave it, but for the parameter counts an information run brings.
 #include "midi/FXCatalogueCapture.h"
 #include "platform/SingleWindow.h"
 

@@ -1,7 +1,6 @@
 #include "editors/debug/NRPNORAMA.h"
 
 #include "editors/debug/ComposerRows.h"
-#include "midi/DeveloperSend.h"
 #include "midi/NRPN_Module.h"
 
 #include <QLabel>
@@ -32,10 +31,18 @@ NRPNORAMA::NRPNORAMA()
 
 std::string NRPNORAMA::PushNRPN()
 {
-    const auto h = NRPN_Module::Split(rows_->value(5));
-    const std::string why = DeveloperSend::parameterMessage(rows_->channel(), rows_->value(0), rows_->value(1),
-                                                            rows_->value(2), rows_->value(3), rows_->value(4), h.msb,
-                                                            h.lsb);
+    // Through the editor's own sender: the address controllers go out as far as its address
+    // cache asks for them, and the cache then holds this message's address, as the instrument does.
+    const int64_t channel = rows_->channel();
+    std::string why;
+    if (channel < 0)
+        why = "no channel chosen: nothing sent";
+    else {
+        const auto h = NRPN_Module::Split(rows_->value(5));
+        if (!NRPN_Module::Send_NRPN(channel, rows_->value(0), rows_->value(1), rows_->value(2), rows_->value(3),
+                                    rows_->value(4), h.msb, h.lsb))
+            why = "the parameter message was refused";
+    }
     status_->setText(QString::fromStdString(why));
     return why;
 }

@@ -202,6 +202,9 @@ void sendWholeChain(Int chain)
     if (!c)
         return;
     c->Send_FX_Edit(chain);
+    // A pasted, imported or loaded chain is an edit like any other: marked changed, closing the
+    // editor asks before leaving it (unmarked, the close asked nothing and the pasted or loaded
+    // chain was left unwritten without a word).
     markChanged();
     ReceiveFX(0, 0, 0);
 }

@@ -233,7 +233,7 @@ Int MOD_PopFXParam(Int algorithm, Int last, Int x, Int y)
         if (catalogue)
             if (auto rec = catalogue->parameter(algorithm, k))
                 name = rec->name;
-        menu.add(MenuTree::Node::leaf(name.empty() ? std::to_string(k + 1) : name, k));
+        menu.add(MenuTree::Node::leaf(name, k));
     }
     const auto chosen = PopupMenu::choose(menu, x, y);
     return chosen ? *chosen : kNoChoice;

@@ -61,6 +61,13 @@ void PopUpEdit(int64_t channel, int64_t layer, int64_t x, int64_t y)
     const auto chosen = PopupMenu::choose(layerEditMenu(layer), x, y);
     if (!chosen || *chosen <= 0)
         return;
+    // "Initialize Layer n" (3), which the layer edit handler has no command for, initialises the
+    // layer as the layer tile's "Initialize Layer" does.
+    if (*chosen == 3) {
+        if (const auto& initialise = Layer_Menu_Module::commands().initialiseLayer)
+            initialise(channel, layer);
+        return;
+    }
     Layer_Menu_Module::HandlerPopUpLayerEdit(channel, layer, *chosen);
 }
 

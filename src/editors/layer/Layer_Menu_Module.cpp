@@ -37,7 +37,8 @@ Chooser& chooserHook()
 
 std::string number(Int layer) { return std::to_string(layer + 1); }
 
-// The copied layer's name, from the first 20 bytes of the clipboard (its name field), as shown.
+// The copied layer's name, from the first 20 bytes of the clipboard (its name field), as shown:
+// the zero bytes that fill the field end it, as a menu draws each of them as a box.
 std::string clipboardName() { return ObjectNames::shownName(Copy_Module::Copy_Layer.substr(0, 20)); }
 
 MtnProgClass& editProgram(Int channel)
@@ -225,8 +226,6 @@ void HandlerPopUpLayerEdit(Int channel, Int layer, Int value)
     switch (value) {
     case 1: copyLayer(channel, layer); break;
     case 2: PasteLayer(channel, layer); break;
-    // The layer mixer's "Initialize Layer n": the layer tile's initialise.
-    case 3: if (commands().initialiseLayer) commands().initialiseLayer(channel, layer); break;
     case 4: if (commands().pasteFrom) commands().pasteFrom(channel, layer); break;
     default: break;
     }
@@ -287,11 +286,11 @@ void HandlerPopUpSync(Int value)
 
 void HandlerPopUpAdd(Int channel, Int value)
 {
-    // Both kinds act on the channel the user acted on.
+    // The FM layer is the instrument's own add-layer command, which works on the current channel.
     if (value == 1 && commands().addStandardLayer)
         commands().addStandardLayer(channel);
     else if (value == 2 && commands().addFMLayer)
-        commands().addFMLayer(channel);
+        commands().addFMLayer(D::CUR_CHANNEL);
 }
 
 void install()

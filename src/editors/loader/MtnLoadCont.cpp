@@ -22,7 +22,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QApplication>
 #include <QPainter>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace D = Declaration_Module;
@@ -32,6 +34,42 @@ namespace {
 
 const QColor kEvenRow(0xF1, 0xF6, 0xFE);
 const QColor kOddRow(0xFF, 0xFF, 0xFF);
+
+// The object list's cells in the shared list colours: in the light appearance every cell is
+// black, the selected row's text black and the other rows' text gold, white and blue in columns
+// 0, 1 and 2; in the dark appearance the list keeps its ground, column 0 is gold. The selected row
+// is the first selected one.
+class ObjectListCells final : public QStyledItemDelegate {
+public:
+    explicit ObjectListCells(QTableWidget* list) : QStyledItemDelegate(list), list_(list) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        painter->save();
+        painter->translate(option.rect.topLeft());
+        Migration_Module::List_CellBack(*painter, option.rect.width(), option.rect.height());
+        painter->restore();
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const int selected = selectedRow();
+        for (QPalette::ColorRole role : {QPalette::Text, QPalette::HighlightedText})
+            cell.palette.setColor(role, Migration_Module::List_CellText(index.row(), selected, index.column(),
+                                                                        cell.palette.color(role)));
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+    }
+
+private:
+    int selectedRow() const
+    {
+        int first = -1;
+        for (const QModelIndex& r : list_->selectionModel()->selectedRows())
+            if (first < 0 || r.row() < first)
+                first = r.row();
+        return first;
+    }
+    QTableWidget* list_;
+};
 
 QTableWidget* makeList(QWidget* parent, int columns, QRect place, int fontSize)
 {
@@ -133,8 +171,13 @@ MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_un
     ListObj->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
     ListObj->setSelectionMode(QAbstractItemView::ExtendedSelection);
     ListObj->setSelectionBehavior(QAbstractItemView::SelectRows);
+    ListObj->setItemDelegate(new ObjectListCells(ListObj));
     ListObj->setFocusPolicy(Qt::NoFocus);
-    connect(ListObj, &QTableWidget::itemSelectionChanged, this, [this] { ListObj_Change(); });
+    connect(ListObj, &QTableWidget::itemSelectionChanged, this, [this] {
+        // The first selected row's text may have moved to another row.
+        ListObj->viewport()->update();
+        ListObj_Change();
+    });
 
     SetLab = new QLabel("Object dependencies:", this);
     SetLab->setGeometry(293, 42, 245, 15);
@@ -219,11 +262,8 @@ void MtnLoadCont::DisplayObj(Int kind)
         return;
     const auto entries = ObjectLoaderData::userObjects(*store_, type);
     ListObj->setRowCount(int(entries.size()));
-    const bool dark = palette().color(QPalette::Window).lightness() < 128;
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto* id = new QTableWidgetItem(QString::fromStdString(entries[i].idText));
-        id->setForeground(dark ? QColor(0xB5, 0x8B, 0x0F) : QColor(0xD3, 0xA4, 0x12));
-        ListObj->setItem(int(i), 0, id);
+        ListObj->setItem(int(i), 0, new QTableWidgetItem(QString::fromStdString(entries[i].idText)));
         const std::string& name = entries[i].name;
         ListObj->setItem(int(i), 1, new QTableWidgetItem(QString::fromLatin1(name.data(), int(name.size()))));
     }

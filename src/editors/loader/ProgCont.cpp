@@ -64,6 +64,9 @@ bool ProgCont::Internal_Load_Prg_Arr(bool request)
         copy.CopyFrom(D::MtnOBJ->Program[mPrgID].DATA);
     else if (mPrgID <= 0 && Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)]) {
         MtnProgClass& edit = Program_Banks_Module::MtnEDIT[std::size_t(mCHAN)]();
+        // The buffer's whole program, its info pages, parameter table, arpeggiator and pads
+        // too: read back through the short text layout (common, organ and layers only) the
+        // arrangement would send the program without them.
         if (edit.holdsProgram())
             copy.Convert(edit);
         else

@@ -1,6 +1,7 @@
 #include "editors/play/CC_Controls.h"
 
 #include "controls/ParameterANY.h"
+#include "controls/PlayPictures.h"
 #include "editors/play/PlayMenus.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -226,15 +227,23 @@ void CC_Controls::paintEvent(QPaintEvent*)
 
 // ---- The panel behind the controls ----
 
+CC_Controls::PanelGeometry CC_Controls::panelGeometry() const
+{
+    const QRect K0 = knobs_[0]->geometry(), K8 = knobs_[8]->geometry(), B0 = buttons_[0]->geometry(),
+                B1 = buttons_[1]->geometry();
+    PanelGeometry p;
+    p.W = K8.left() + K0.width() - K0.left() + 30;
+    p.H = B0.top() + B0.height() - K0.top() + 50;
+    p.origin = QPoint(K0.left() - 15, K0.top() - 30);
+    p.Y = B1.top() + B1.height() + 23;
+    return p;
+}
+
 void CC_Controls::Frame_CC_Vorlan(QPainter& g)
 {
     g.fillRect(QRect(0, 0, width(), height()), QColor::fromRgb(kBack));
-    const QRect K0 = knobs_[0]->geometry(), K8 = knobs_[8]->geometry();
-    auto B = [this](int i) { return buttons_[std::size_t(i)]->geometry(); };
-    const int W = K8.left() + K0.width() - K0.left() + 30;
-    const int H = B(0).top() + B(0).height() - K0.top() + 50;
-    const int Y = B(1).top() + B(1).height() + 23;
-    auto c = [&](int i) { return int(B(i).left() + B(i).width() / 2.0); };
+    const PanelGeometry pg = panelGeometry();
+    const int W = pg.W, H = pg.H;
 
     QImage panel(W, H + 16, QImage::Format_ARGB32_Premultiplied);
     panel.fill(QColor::fromRgb(kBack));
@@ -243,32 +252,103 @@ void CC_Controls::Frame_CC_Vorlan(QPainter& g)
         p.fillRect(QRect(96, H - 1, W - 94 - 96 + 1, 1), QColor::fromRgb(kRule));
         p.fillRect(QRect(12, 0, W - 24, 14), QColor::fromRgb(kTitle));
         p.fillRect(QRect(12, 394, W - 24, 2), QColor::fromRgb(kTitle));
-        p.setFont(arial(11, true, false));
-        p.setPen(Qt::white);
-        const QString title = QStringLiteral("CONTROL");
-        p.drawText(int((W - int(p.fontMetrics().horizontalAdvance(title))) / 2), 11, title);
+        drawTitle(p, W, Qt::white);
     }
-    g.drawImage(K0.left() - 15, K0.top() - 30, panel);
+    g.drawImage(pg.origin, panel);
+    drawLabels(g);
+}
 
+void CC_Controls::Frame_CC_Hesta(QPainter& g)
+{
+    g.fillRect(QRect(0, 0, width(), height()), QColor::fromRgb(kBack));
+    const PanelGeometry pg = panelGeometry();
+    const int W = pg.W, H = pg.H;
+
+    QImage panel(W, H, QImage::Format_ARGB32_Premultiplied);
+    panel.fill(QColor::fromRgb(kBack));
+    {
+        QPainter p(&panel);
+        const QColor rule = QColor::fromRgb(kRule);
+        p.fillRect(QRect(0, 26, 1, H - 14 - 26 + 1), rule);      // the left edge
+        p.fillRect(QRect(W - 1, 25, 1, H - 14 - 25 + 1), rule);  // the right edge, from row 25
+        p.fillRect(QRect(14, H - 1, W - 14 - 14 + 1, 1), rule); // the bottom edge
+        p.fillRect(QRect(12, 0, W - 24, 14), rule);              // the title tab
+        p.drawImage(0, 0, PlayPictures::picture("lumoframe_LT.png"));
+        p.drawImage(W - 12, 0, PlayPictures::picture("lumoframe_RT.png"));
+        p.drawImage(0, H - 14, PlayPictures::picture("lumoframe_LB.png"));
+        p.drawImage(W - 14, H - 14, PlayPictures::picture("lumoframe_RB.png"));
+        drawTitle(p, W, Qt::black);
+    }
+    g.drawImage(pg.origin, panel);
+    drawLabels(g);
+}
+
+void CC_Controls::Frame_CC_Hesta_SE(QPainter&) {}
+
+void CC_Controls::drawTitle(QPainter& p, int W, const QColor& colour)
+{
+    p.setFont(arial(11, true, false));
+    p.setPen(colour);
+    const QString title = QStringLiteral("CONTROL");
+    p.drawText(int((W - int(p.fontMetrics().horizontalAdvance(title))) / 2), 11, title);
+}
+
+void CC_Controls::drawLabels(QPainter& g)
+{
     g.setFont(arial(10, false, true));
     g.setPen(QColor::fromRgb(kLabel));
-    const QFontMetricsF fm(g.font());
     for (int i = 0; i < kColumns; ++i) {
-        const QString foot = QString::fromUtf8(kFootages[i]);
-        g.drawText(QPointF(std::trunc(B(i).left() + (B(i).width() - fm.horizontalAdvance(foot)) / 2.0), B(i).top() - 24), foot);
-        const QString cap = QString::fromUtf8(kButtonCaptions[i]);
-        g.drawText(QPointF(std::trunc(B(i).left() + (B(i).width() - fm.horizontalAdvance(cap)) / 2.0), B(i).top() - 8), cap);
+        drawBarVal(g, i);
+        drawCap(g, i);
     }
-    auto group = [&](const QString& text, int left, int span) {
-        const double tw = fm.horizontalAdvance(text);
-        const int x = int(left + (span - tw) / 2.0);
-        g.fillRect(QRectF(x - 5, Y - 5, tw + 10, 5), QColor::fromRgb(kBack));
-        g.setPen(QColor::fromRgb(kLabel));
-        g.drawText(QPointF(x, Y), text);
-    };
-    group(QStringLiteral("CHORUS/VIBRATO"), B(1).left(), B(3).left() + B(3).width() - B(1).left());
-    group(QStringLiteral("PERCUSSION"), B(4).left(), B(7).left() + B(7).width() - B(4).left());
+    auto B = [this](int i) { return buttons_[std::size_t(i)]->geometry(); };
+    drawChorus(g, B(3).left() + B(3).width() - B(1).left());
+    drawPerc(g, B(7).left() + B(7).width() - B(4).left());
+    drawBottom(g);
+}
 
+void CC_Controls::drawBarVal(QPainter& g, int i)
+{
+    const QRect b = buttons_[std::size_t(i)]->geometry();
+    const QString foot = QString::fromUtf8(kFootages[i]);
+    const QFontMetricsF fm(g.font());
+    g.drawText(QPointF(std::trunc(b.left() + (b.width() - fm.horizontalAdvance(foot)) / 2.0), b.top() - 24), foot);
+}
+
+void CC_Controls::drawCap(QPainter& g, int i)
+{
+    const QRect b = buttons_[std::size_t(i)]->geometry();
+    const QString cap = QString::fromUtf8(kButtonCaptions[i]);
+    const QFontMetricsF fm(g.font());
+    g.drawText(QPointF(std::trunc(b.left() + (b.width() - fm.horizontalAdvance(cap)) / 2.0), b.top() - 8), cap);
+}
+
+void CC_Controls::drawGroup(QPainter& g, const QString& text, int left, int span)
+{
+    const int Y = panelGeometry().Y;
+    const QFontMetricsF fm(g.font());
+    const double tw = fm.horizontalAdvance(text);
+    const int x = int(left + (span - tw) / 2.0);
+    g.fillRect(QRectF(x - 5, Y - 5, tw + 10, 5), QColor::fromRgb(kBack));
+    g.setPen(QColor::fromRgb(kLabel));
+    g.drawText(QPointF(x, Y), text);
+}
+
+void CC_Controls::drawChorus(QPainter& g, int span)
+{
+    drawGroup(g, QStringLiteral("CHORUS/VIBRATO"), buttons_[1]->geometry().left(), span);
+}
+
+void CC_Controls::drawPerc(QPainter& g, int span)
+{
+    drawGroup(g, QStringLiteral("PERCUSSION"), buttons_[4]->geometry().left(), span);
+}
+
+void CC_Controls::drawBottom(QPainter& g)
+{
+    auto B = [this](int i) { return buttons_[std::size_t(i)]->geometry(); };
+    auto c = [&](int i) { return int(B(i).left() + B(i).width() / 2.0); };
+    const int Y = panelGeometry().Y;
     const QColor back = QColor::fromRgb(kBack), rule = QColor::fromRgb(kRule);
     g.fillRect(QRect(c(1) - 10, Y - 5, 10, 5), back);
     g.fillRect(QRect(c(1), Y - 14, 1, 11), rule);

@@ -51,6 +51,13 @@ public:
     // Slider captions and the panel's column labels.
     static const char* sliderCaption(int i);
 
+    // The panel's looks, each painting the whole window area: the window paints BUFF with
+    // Frame_CC_Vorlan once at its opening; the Hesta look (grey frame, rounded corners, black
+    // title) and the Hesta Vista look (nothing at all) are there for the other models.
+    void Frame_CC_Vorlan(QPainter& g);
+    void Frame_CC_Hesta(QPainter& g);
+    void Frame_CC_Hesta_SE(QPainter& g);
+
 protected:
     void paintEvent(QPaintEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
@@ -61,7 +68,19 @@ private:
     ~CC_Controls() override;
     void sent(ParameterANY& control, int kind, Int value);
     void TimCC_Action();
-    void Frame_CC_Vorlan(QPainter& g);
+    struct PanelGeometry {
+        int W = 0, H = 0, Y = 0;
+        QPoint origin;
+    };
+    PanelGeometry panelGeometry() const;
+    static void drawTitle(QPainter& p, int W, const QColor& colour);
+    void drawLabels(QPainter& g);
+    void drawBarVal(QPainter& g, int i);
+    void drawCap(QPainter& g, int i);
+    void drawGroup(QPainter& g, const QString& text, int left, int span);
+    void drawChorus(QPainter& g, int span);
+    void drawPerc(QPainter& g, int span);
+    void drawBottom(QPainter& g);
 
     std::array<ParameterANY*, kColumns> sliders_{}, knobs_{}, buttons_{};
     QLabel* midiBox_ = nullptr;

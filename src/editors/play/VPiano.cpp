@@ -64,24 +64,13 @@ Int chordMenuChoice(QWidget* anchor)
 
 } // namespace
 
-// The opacity hot spot: a small half-filled disc, so the user can find it.
+// The opacity hot spot: it draws nothing of its own; its tooltip names it.
 class TransSpot : public QWidget {
 public:
     explicit TransSpot(QWidget* parent) : QWidget(parent) {}
     std::function<void()> Pressed;
 
 protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        const QRectF r(3.5, 4.5, 10, 10);
-        p.setPen(QColor(0xA6, 0xA6, 0xFF));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(r);
-        p.setBrush(QColor(0xA6, 0xA6, 0xFF));
-        p.drawPie(r, 90 * 16, 180 * 16);
-    }
     void mousePressEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && Pressed)
@@ -293,7 +282,8 @@ bool VPiano::eventFilter(QObject* watched, QEvent* event)
             K::setChannel(next);
             showSettings();
         }
-        return true;
+        // The wheel event goes on to the window, as every other control's does.
+        return false;
     }
     return QWidget::eventFilter(watched, event);
 }

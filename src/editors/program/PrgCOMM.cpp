@@ -266,6 +266,13 @@ PrgCOMM::PrgCOMM()
     fitStrip();
     tileViews_ = std::make_unique<TileViews>(*this);
     LayerViews::add(tileViews_.get());
+    // The pads page edits the current channel's pads: left on another channel's it would show,
+    // and step from, values that are not the ones it edits.
+    selection_.programShown = [this](Int channel, Int) {
+        if (padsOn_ && channel == D::CUR_CHANNEL && channel != padsChannel_)
+            showChannelPads();
+    };
+    selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
     showSoloMute(D::CUR_CHANNEL);
 }
 
@@ -420,14 +427,7 @@ void PrgCOMM::ShowPads()
         PAD_->setGeometry(0, 60, width(), height() - 60);
         PAD_->show();
         PAD_->raise();
-        // What the edit buffer holds now, until the instrument's pads part arrives. A stored
-        // program brings no pads part: off line, when the buffer holds none, the page says once
-        // that the settings shown are not the program's.
-        PAD_->set_AllPads();
-        const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
-        const bool held = edit && !edit->DAT_PAD.empty();
-        if (held || !InstrumentPresence::refuseOffLine("showing the program's pads settings"))
-            DumpReq_Module::ASK_PROGRAM_PAD(0, D::CUR_CHANNEL);
+        showChannelPads();
     } else {
         LSUM_->move(static_cast<int>(leftLSUM_), LSUM_->y());
         CMN_FX_->move(static_cast<int>(leftCMN_FX_), CMN_FX_->y());
@@ -437,6 +437,20 @@ void PrgCOMM::ShowPads()
         PAD_->move(-5000, PAD_->y());
         PAD_->hide();
     }
+}
+
+void PrgCOMM::showChannelPads()
+{
+    // What the edit buffer holds now, until the instrument's pads part arrives. A stored
+    // program brings no pads part: off line, when the buffer holds none, the page says once
+    // that the settings shown are not the program's.
+    const Int ch = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+    padsChannel_ = ch;
+    PAD_->set_AllPads();
+    const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(ch)];
+    const bool held = edit && !edit->DAT_PAD.empty();
+    if (held || !InstrumentPresence::refuseOffLine("showing the program's pads settings"))
+        DumpReq_Module::ASK_PROGRAM_PAD(0, ch);
 }
 
 // ---- Commands ----

@@ -8,6 +8,7 @@
 // Other code reaches it with ifOpen/isOpen only (no lookup makes it); installHooks, run at
 // start-up, lets the program pages' dispatch repaint its controls while it is open.
 #include "platform/SingleWindow.h"
+#include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 
@@ -119,6 +120,10 @@ private:
     void showSoloMute(Int channel);
     // The screen point under a header button, where its menu opens.
     QPoint menuPoint(const QWidget& button) const;
+    // The pads page reads the current channel's edit buffer and asks the instrument for that
+    // channel's pads part (off line, with no pads block held, it says once that the settings
+    // shown are not the program's).
+    void showChannelPads();
 
     // ProgramViews, while the window lives.
     void closeProgramCommon() override;
@@ -146,7 +151,11 @@ private:
     Int visMoon_ = 0; // the header's left edge while the modulation panel covers the window
     Int lCount_ = -1;
     bool padsOn_ = false;
+    Int padsChannel_ = -1; // the channel whose pads the pads page shows
     ViewRegistration<ProgramViews> views_{this};
+    // Another channel becoming current brings its pads onto the open pads page.
+    ProgramSelection::Views selection_;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
     // The layer strip's share of a layer edit (key maps, gain, key zone, ASRs, solo, mute).
     std::unique_ptr<LayerViews> tileViews_;
 };

@@ -275,8 +275,9 @@ void ObjectSelector::keyPressEvent(QKeyEvent* e)
             QWidget::keyPressEvent(e);
         return;
     }
-    const bool command = e->modifiers() & Qt::ControlModifier;
-    if (e->key() == Qt::Key_Escape || (command && e->key() == Qt::Key_W)) {
+    // Keys of their own: Escape closes, the arrows go on to the window, every other key (Return
+    // too) plays the computer-keyboard piano.
+    if (e->key() == Qt::Key_Escape) {
         close();
         return;
     }
@@ -285,13 +286,10 @@ void ObjectSelector::keyPressEvent(QKeyEvent* e)
     case Qt::Key_Down:
     case Qt::Key_Left:
     case Qt::Key_Right:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
         QWidget::keyPressEvent(e);
         return;
     default: break;
     }
-    // Other keys play the computer-keyboard piano.
     if (!e->text().isEmpty() && Win_Manage_Module::PlayNoteON) {
         Win_Manage_Module::PlayNoteON(e->text().toStdString());
         return;

@@ -17,7 +17,9 @@ void Write_Program();
 // The key behaviour every editor window shares, by the key's code (the first byte of its
 // text; Qt's arrow, Return, Enter and Escape keys mapped to 28-31, 13, 3 and 27): Escape, and
 // Command-W on macOS, close the window; Return, Enter and the arrows go to the parameter control
-// the mouse last pointed at (a and b are its channel and layer); every other key goes to the
+// the mouse last pointed at (a and b are its channel and layer), unless only another window's
+// page shows that control (the pointer rests on a window behind): then they step nothing, as a and
+// b are not that window's numbers; every other key goes to the
 // computer-keyboard note player. The close is deferred to the event loop, so the key event
 // that asked for it never touches a window that is gone. True when the key was handled.
 bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& key, bool command);

@@ -3,11 +3,15 @@
 #include "model/Win_Manage_Module.h"
 
 #include "controls/ControlDomains.h"
+#include "controls/ControlHost.h"
 #include "controls/QvrVirPRGCont.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace Win_Manage_Module {
 
@@ -37,6 +41,34 @@ void closeLater(QWidget* window)
             w->close();
     });
 }
+
+// Whether the control is one a page of another window shows and no page of this window does:
+// its channel and layer are that window's, not the ones this window hands on. A control no page
+// lists (drawn by a window of its own kind) is taken to be this window's.
+bool shownOnlyElsewhere(const QWidget* window, const QvrVirPRGCont* control)
+{
+    const QWidget* own = window ? window->window() : nullptr;
+    bool elsewhere = false;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible())
+            continue;
+        QList<QWidget*> pages = top->findChildren<QWidget*>();
+        pages.prepend(top); // a window may be a page itself
+        for (const QWidget* child : pages) {
+            // A page is a plain widget to the meta-object system: known by its C++ type.
+            const auto* host = dynamic_cast<const ControlHost*>(child);
+            if (!host || !host->isVisible())
+                continue;
+            const auto& listed = host->controls();
+            if (std::find(listed.begin(), listed.end(), control) == listed.end())
+                continue;
+            if (top == own)
+                return false;
+            elsewhere = true;
+        }
+    }
+    return elsewhere;
+}
 } // namespace
 
 bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& key, bool command)
@@ -57,7 +89,9 @@ bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& ke
     case 30:
     case 31: {
         const std::string k(1, char(code));
-        if (controls::QVRACT)
+        // The control under the pointer steps when it is this window's; one shown only in another
+        // window (the pointer over a window behind) is left alone.
+        if (controls::QVRACT && !shownOnlyElsewhere(window, controls::QVRACT))
             return controls::QVRACT->EH_KeyDown(a, b, k);
         return true;
     }

@@ -16,6 +16,7 @@
 #include "editors/debug/Debug_SR.h"
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TSAORAMA.h"
+#include "editors/debug/TestTPN.h"
 #include "editors/shell/Openers.h"
 #include "midi/DeveloperSend.h"
 #include "midi/DumpReq_Module.h"
@@ -318,9 +319,16 @@ TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
     qt::click(w.SendButton);
     EXPECT_TRUE(sentSince(mark2).empty());
     EXPECT_NE(w.Status->text().indexOf("F7"), -1);
+
+    // "Copy text" does nothing: the clipboard keeps what it held, nothing is sent.
+    QApplication::clipboard()->setText("before");
+    const std::size_t mark3 = sim.received().size();
+    qt::click(w.CopyText);
+    EXPECT_EQ(QApplication::clipboard()->text(), "before");
+    EXPECT_TRUE(sentSince(mark3).empty());
 }
 
-TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCache)
+TEST_F(DebugWindowsTest, ParameterComposerSendsThroughTheEditorsAddressCache)
 {
     ASSERT_TRUE(DebugWindows::open("DebugNRPNORama"));
     NRPNORAMA& w = NRPNORAMA::instance();
@@ -350,9 +358,8 @@ TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCac
     EXPECT_EQ(r.TP(0)->text(), "-5");
     EXPECT_TRUE(sim.received().empty()); // only the Value row sends by itself
 
-    const std::array<int64_t, 5> cache = {NRPN_Module::NRPN_0, NRPN_Module::NRPN_1, NRPN_Module::NRPN_2,
-                                          NRPN_Module::NRPN_3, NRPN_Module::NRPN_4};
-    // Value 100 typed: the Value bar moves and sends.
+    // Value 100 typed: the Value bar moves and sends. The sender's last message went out on
+    // channel 1, so the whole address goes out.
     typeInto(*r.TP(5), "100");
     EXPECT_EQ(sim.received(), (std::vector<std::string>{bytes({0xB2, 0x6E, 2}), bytes({0xB2, 0x6F, 0}),
                                                         bytes({0xB2, 0x70, 1}), bytes({0xB2, 0x71, 0}),
@@ -362,13 +369,30 @@ TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCac
     const auto& m = sim.parameterMessages.back();
     EXPECT_EQ(std::vector<int>({m.channel, m.msgClass, m.address1, m.address2, m.address3, m.parameter, m.value}),
               std::vector<int>({2, 2, 0, 1, 0, 5, 100}));
-    // "Send" again: the whole address again (the developer path does not lean on the cache), and
-    // the cache is as it was.
-    const std::size_t mark = sim.received().size();
-    qt::click(w.SendButton());
-    EXPECT_EQ(sentSince(mark).size(), 7u);
-    EXPECT_EQ(cache, (std::array<int64_t, 5>{NRPN_Module::NRPN_0, NRPN_Module::NRPN_1, NRPN_Module::NRPN_2,
-                                              NRPN_Module::NRPN_3, NRPN_Module::NRPN_4}));
+    // "Send" again unchanged: the sender's address cache holds that address, so only the
+    // parameter number and the value go out.
+    struct Step {
+        std::function<void()> act;
+        std::vector<std::string> sent;
+    };
+    const Step steps[] = {
+        {[&] { qt::click(w.SendButton()); },
+         {bytes({0xB2, 0x72, 5}), bytes({0xB2, 0x76, 0x40}), bytes({0xB2, 0x77, 0x64})}},
+        // Struct alone changed: only controller 112 before the parameter and the value.
+        {[&] {
+             typeInto(*r.TP(2), "3");
+             qt::click(w.SendButton());
+         },
+         {bytes({0xB2, 0x70, 3}), bytes({0xB2, 0x72, 5}), bytes({0xB2, 0x76, 0x40}), bytes({0xB2, 0x77, 0x64})}},
+    };
+    for (const Step& step : steps) {
+        const std::size_t mark = sim.received().size();
+        step.act();
+        EXPECT_EQ(sentSince(mark), step.sent);
+    }
+    EXPECT_EQ((std::array<int64_t, 5>{NRPN_Module::NRPN_0, NRPN_Module::NRPN_1, NRPN_Module::NRPN_2,
+                                       NRPN_Module::NRPN_3, NRPN_Module::NRPN_4}),
+              (std::array<int64_t, 5>{2, 2, 0, 3, 0}));
     // The bar's ends give the value halves 63/1 and 65/127.
     r.ScrollP(5)->setFocus();
     qt::keyClick(r.ScrollP(5), Qt::Key_Home);
@@ -379,28 +403,31 @@ TEST_F(DebugWindowsTest, ParameterComposerSendsByteForByteAndLeavesTheAddressCac
     EXPECT_EQ(sim.parameterMessages.back().value, 255);
 }
 
-TEST_F(DebugWindowsTest, DeveloperSendOnTheCachedChannelPutsTheCachedAddressBack)
+TEST_F(DebugWindowsTest, ADeveloperCommandLeavesTheEditorsNextParameterMessageItsWholeAddress)
 {
-    // The editor's last message: channel 4, class 1, address 0/3/4.
-    ASSERT_TRUE(NRPN_Module::Send_NRPN(4, 1, 0, 3, 4, 9, 64, 0));
-    const std::size_t mark = sim.received().size();
-    EXPECT_EQ(DeveloperSend::parameterMessage(4, 2, 1, 1, 1, 7, 64, 5), "");
-    // The developer message, then the cached address controllers again.
-    const auto sent = sentSince(mark);
-    ASSERT_EQ(sent.size(), 11u);
-    EXPECT_EQ(std::vector<std::string>(sent.end() - 4, sent.end()),
-              (std::vector<std::string>{bytes({0xB4, 110, 1}), bytes({0xB4, 111, 0}), bytes({0xB4, 112, 3}),
-                                        bytes({0xB4, 113, 4})}));
-    // The editor's next message leans on its cache and reaches the address it means.
-    ASSERT_TRUE(NRPN_Module::Send_NRPN(4, 1, 0, 3, 4, 10, 64, 7));
-    const auto& p = sim.parameterMessages.back();
-    EXPECT_EQ(std::vector<int>({p.msgClass, p.address1, p.address2, p.address3, p.parameter, p.value}),
-              std::vector<int>({1, 0, 3, 4, 10, 7}));
-    // Fields that are no data bytes, and channels outside 0..15, send nothing.
+    // The editor's last message went out on channel 0, class 0, address 0/0/4; then a command on
+    // channel 0 whose sub-domain and action rewrite controllers 111 and 112 there.
+    struct Case {
+        int64_t commandChannel;
+    } cases[] = {{0}, {4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.commandChannel);
+        ASSERT_TRUE(NRPN_Module::Send_NRPN(0, 0, 0, 0, 4, 9, 64, 0));
+        const std::size_t mark = sim.received().size();
+        EXPECT_EQ(DeveloperSend::commandMessage(c.commandChannel, 1, 2, 3, 0, 0, 0), "");
+        EXPECT_EQ(sentSince(mark).size(), 9u) << "the command's nine controllers and nothing more";
+        // The editor's next message, on channel 0 with class 0 and address 0/0/4, reaches that
+        // address: it carries it whole.
+        ASSERT_TRUE(NRPN_Module::Send_NRPN(0, 0, 0, 0, 4, 10, 64, 7));
+        const auto& p = sim.parameterMessages.back();
+        EXPECT_EQ(std::vector<int>({p.channel, p.msgClass, p.address1, p.address2, p.address3, p.parameter, p.value}),
+                  std::vector<int>({0, 0, 0, 0, 4, 10, 7}));
+    }
+    // Fields that are no data bytes send nothing.
     const std::size_t mark2 = sim.received().size();
-    EXPECT_NE(DeveloperSend::parameterMessage(-1, 0, 0, 0, 0, 0, 64, 0), "");
-    EXPECT_NE(DeveloperSend::parameterMessage(16, 0, 0, 0, 0, 0, 64, 0), "");
-    EXPECT_NE(DeveloperSend::parameterMessage(0, 128, 0, 0, 0, 0, 64, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(-1, 0, 0, 0, 0, 0, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(16, 0, 0, 0, 0, 0, 0), "");
+    EXPECT_NE(DeveloperSend::commandMessage(0, 128, 0, 0, 0, 0, 0), "");
     EXPECT_NE(DeveloperSend::commandMessage(0, 0, 0, 0, 9000, 0, 0), "");
     EXPECT_NE(DeveloperSend::sysex(bytes({0xF0, 0x80, 0xF7})), "");
     EXPECT_NE(DeveloperSend::sysex(bytes({0x01, 0xF7})), "");
@@ -457,9 +484,8 @@ TEST_F(DebugWindowsTest, CommandComposerSendsNineControllersAndListsThem)
     EXPECT_EQ(w.LB()->item(0)->text(), "2  73  1          (115)");
     EXPECT_EQ(w.LB()->item(3)->text(), "2  71  3F          (113)");
     EXPECT_EQ(w.LB()->item(8)->text(), "2  77  7F          (119)");
-    // The cache is untouched (the editor's command path would have written zeros into it).
-    EXPECT_EQ(NRPN_Module::NRPN_0, 0);
-    EXPECT_EQ(NRPN_Module::NRPN_2, 0);
+    // The cache asks for the whole address next time.
+    EXPECT_EQ(NRPN_Module::NRPN_0, -1);
 }
 
 TEST_F(DebugWindowsTest, ComposersTabThroughTheirControlsInTheFormsOrder)
@@ -511,6 +537,28 @@ TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
     EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
     qt::click(w.clearButton());
     EXPECT_EQ(w.ListN()->count(), 0);
+}
+
+TEST_F(DebugWindowsTest, DeveloperWindowsOfferCloseAndMinimiseButNoMaximise)
+{
+    const std::pair<const char*, std::function<QWidget*()>> windows[] = {
+        {"DebugObjectIO", [] { return static_cast<QWidget*>(&DebugIO::instance()); }},
+        {"DebugNRPNMonitor", [] { return static_cast<QWidget*>(&DebNRPN::instance()); }},
+        {"DebugTPNIOTest", [] { return static_cast<QWidget*>(&TestTPN::instance()); }},
+        {"DebugToolsDebugVPt", [] { return static_cast<QWidget*>(&DebVPT::instance()); }},
+        {"DebugToolsZuvSegmentdump", [] { return static_cast<QWidget*>(&DebZuv::instance()); }},
+        {"DebugDebugFX", [] { return static_cast<QWidget*>(&DebFX::instance()); }},
+    };
+    for (const auto& [command, window] : windows) {
+        SCOPED_TRACE(command);
+        ASSERT_TRUE(DebugWindows::open(command));
+        QWidget* w = window();
+        const Qt::WindowFlags f = w->windowFlags();
+        EXPECT_TRUE(f & Qt::WindowCloseButtonHint);
+        EXPECT_TRUE(f & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(f & Qt::WindowMaximizeButtonHint);
+        w->close();
+    }
 }
 
 TEST_F(DebugWindowsTest, CompareWindowShowsTheBlockCaptionsOfStoredProgramOne)

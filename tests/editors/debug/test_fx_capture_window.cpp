@@ -4,6 +4,7 @@
 // it was.
 #include "editors/debug/DebugWindows.h"
 #include "editors/debug/GetFXAlg.h"
+#include "files/FXCatalogueFiles.h"
 #include "files/FactoryCatalogue.h"
 #include "midi/InstrumentIds.h"
 #include "midi/MIDI_Module.h"
@@ -66,6 +67,7 @@ protected:
         testsupport::resetEditorState();
         testsupport::connectEditorPorts(sim);
         ASSERT_FALSE(HasFailure());
+        DebugWindows::install();
         // The running catalogue: the bundle's, except that algorithm 1 is said to have 2 parameters.
         auto files = bundleFiles();
         files[FXALGModule::kParamNumFile][1] = 2;
@@ -77,6 +79,7 @@ protected:
     }
     void TearDown() override
     {
+        ReceiveHooks::fxPresetReplyOpener = nullptr;
         // The window goes with its run and its timers, so no test inherits them.
         if (GetFXAlg* w = GetFXAlg::existing())
             w->close();
@@ -195,7 +198,8 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     EXPECT_EQ(params.size(), block36.size() + 7 + 5 * 42 + 7);
     EXPECT_NE(w.SaveStat->text().indexOf("and read back"), -1) << w.SaveStat->text().toStdString();
 
-    // Preset names from preset 30 on; saving them is possible once one came in.
+    // Preset names from preset 30 on; "Save Alg Presets" stays disabled, the names are saved by
+    // the routine behind it.
     EXPECT_FALSE(w.BevelButton9->isEnabled());
     from = sim.received().size();
     clickRow(*w.List3, 30);
@@ -204,8 +208,8 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     ASSERT_TRUE(lastReplyTaken());
     EXPECT_EQ(w.List3->item(31)->text().left(13), "Spring Reverb");
     EXPECT_EQ(w.List3->item(29)->text(), "29");
-    ASSERT_TRUE(w.BevelButton9->isEnabled());
-    click(w.BevelButton9);
+    EXPECT_FALSE(w.BevelButton9->isEnabled());
+    ASSERT_TRUE(FXCatalogueFiles::save(w.capture(), FXCatalogueFiles::File::PresetNames).ok);
     const std::string names = saved(FXALGModule::kPresetNamesFile);
     const std::string bundleNames = bundleFiles().at(FXALGModule::kPresetNamesFile);
     ASSERT_EQ(names.size(), 30020u);
@@ -213,7 +217,7 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     EXPECT_EQ(names.substr(0, 30 * 20), std::string(30 * 20, ' '));
 }
 
-TEST_F(CaptureWindow, AFailedSaveIsReportedAndClosingEndsTheRun)
+TEST_F(CaptureWindow, AFailedSaveIsReportedAndAReplyAfterClosingOpensTheWindowAgain)
 {
     DebugWindows::open("ReceiveDataGetFXAlgParam");
     GetFXAlg& w = GetFXAlg::instance();
@@ -232,21 +236,23 @@ TEST_F(CaptureWindow, AFailedSaveIsReportedAndClosingEndsTheRun)
     EXPECT_EQ(lines[4], "     min:  0");
     EXPECT_EQ(lines[5], "     max:  100");
 
-    // Closed during a run: the replies still coming open nothing and ask nothing more.
+    // Closed during a run: the next reply opens a new window, with empty tables, which takes
+    // the reply and asks for the next ID.
     sim.setSilent(true);
     click(w.BevelButton1);
     w.close();
     ASSERT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
-    EXPECT_FALSE(GetFXAlg::isOpen());
     EXPECT_FALSE(ReceiveHooks::fxPresetReplyListener);
     const std::size_t from = sim.received().size();
-    sim.setSilent(false);
     sim.send(platform::bytesToString({0xF0, InstrumentIds::kManufacturerId, InstrumentIds::kDefaultFamilyId,
                                       InstrumentIds::kDefaultModelId, 0, 12, 0, 1, 0, 0, 0, 2, 0xF7}));
-    ASSERT_TRUE(lastReplyTaken());
-    pumpFor(50); // in which the reply must open nothing and ask nothing
-    EXPECT_FALSE(GetFXAlg::isOpen());
-    EXPECT_TRUE(requestsSince(from).empty());
+    ASSERT_TRUE(pumpUntil([] { return GetFXAlg::isOpen(); })) << "the reply opened no window";
+    ASSERT_TRUE(pumpUntil([&] { return !requestsSince(from).empty(); }));
+    EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{2, 0, 0}}));
+    GetFXAlg& again = GetFXAlg::instance();
+    EXPECT_TRUE(again.isVisible());
+    EXPECT_EQ(again.List1->item(5)->text(), "5");
+    EXPECT_EQ(again.List3->item(30)->text(), "30");
 }
 
 // The controls outside the window work all the same: "Start" asks from ID 1 for the part last

@@ -477,6 +477,7 @@ TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
     ctl::click(*w.ButC[1], 10, 8);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 30000));
     settle();
+    // Marked changed, so closing the editor asks before the pasted chain is left.
     EXPECT_TRUE(FX_Module::FXCHANGED);
     // The writes carry object ID 0 and the chain being edited as their sub-index.
     int writes = 0;

@@ -264,3 +264,19 @@ TEST_F(FXModsRows, ARowsEditsReachTheChainByColumnAndARowWithoutABoxTakesOnlyABo
     EXPECT_EQ(edit().ModNo[3], 2);
     EXPECT_TRUE(New_FXModule::chainRequestPending());
 }
+
+TEST_F(FXModsRows, TheParameterMenuListsTheCataloguesNamesAndNoTextWhereItHasNone)
+{
+    std::vector<std::pair<std::string, Int>> items;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+        for (const auto& c : root.children)
+            items.push_back({c.caption, c.tag.value_or(-99)});
+        return std::nullopt;
+    });
+    EXPECT_EQ(New_FXModule::MOD_PopFXParam(5, 2, 0, 0), 999);
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, Int>>{{"Par 0", 0}, {"Par 1", 1}, {"Par 2", 2}}));
+    items.clear();
+    controls::setFxCatalogue(nullptr);
+    EXPECT_EQ(New_FXModule::MOD_PopFXParam(5, 1, 0, 0), 999);
+    EXPECT_EQ(items, (std::vector<std::pair<std::string, Int>>{{"", 0}, {"", 1}}));
+}

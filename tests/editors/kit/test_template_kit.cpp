@@ -727,3 +727,113 @@ TEST_F(TemplateKit, ThePanelsFieldsReachTheControlAsTheyReadWithNothingRefused)
     EXPECT_EQ(c.Min, 0);
     EXPECT_EQ(c.Max, 1);
 }
+
+TEST_F(TemplateKit, TheKitMenuShowsTheArraysEntriesInOrderAndReturnsTheChosenEntrysIndex)
+{
+    auto layers = [] {
+        std::vector<std::string> e(501);
+        for (int k = 0; k < 32; ++k)
+            e[std::size_t(k)] = "Layer " + std::to_string(k + 1);
+        return e;
+    };
+    auto at = [](std::vector<std::pair<std::size_t, std::string>> cells, std::size_t size) {
+        std::vector<std::string> e(size);
+        for (auto& [i, t] : cells)
+            e[i] = t;
+        return e;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::string> entries;
+        std::vector<std::string> shown; // the menu's items in order, "-" for a separator line
+        std::string pick;               // the caption chosen, empty to close the menu
+        int pickOccurrence;             // which of the items so captioned
+        TKitCon::Int expected;
+    } cases[] = {
+        {"32 layers in 501", layers(), {}, "Layer 5", 0, 4},
+        {"entries at 2 and 3 only", at({{2, "A"}, {3, "B"}}, 10), {"A", "B"}, "A", 0, 2},
+        {"entries at 2 and 3, the second", at({{2, "A"}, {3, "B"}}, 10), {"A", "B"}, "B", 0, 3},
+        {"a separator between", at({{0, "One"}, {1, "-"}, {2, "Two"}}, 3), {"One", "-", "Two"}, "Two", 0, 2},
+        {"closed without a choice", at({{0, "One"}}, 1), {"One"}, "", 0, -1},
+        {"nothing to choose", std::vector<std::string>(20), {}, "", 0, -1},
+        {"an empty array", {}, {}, "", 0, -1},
+        {"the same text twice, the first", at({{4, "Same"}, {9, "Same"}}, 12), {"Same", "Same"}, "Same", 0, 4},
+        {"the same text twice, the second", at({{4, "Same"}, {9, "Same"}}, 12), {"Same", "Same"}, "Same", 1, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> shown;
+        PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) -> std::optional<int64_t> {
+            int seen = 0;
+            std::optional<int64_t> answer;
+            for (const MenuTree::Node& item : root.children) {
+                EXPECT_TRUE(item.children.empty()) << "no item has a submenu";
+                shown.push_back(item.caption);
+                if (!c.pick.empty() && item.caption == c.pick && item.isLeaf() && seen++ == c.pickOccurrence)
+                    answer = item.tag;
+            }
+            return answer;
+        });
+        EXPECT_EQ(TKitCon::KitPopMenu(c.entries, 10, 20), c.expected);
+        if (c.entries.size() == 501)
+            EXPECT_EQ(shown.size(), 32u);
+        else
+            EXPECT_EQ(shown, c.shown);
+    }
+}
+
+TEST_F(TemplateKit, TheLayerParameterChooserOffersNoneThenNineteenPagesOfTheirParameters)
+{
+    const std::vector<std::pair<std::string, std::vector<int64_t>>> pages = {
+        {"KEYMAP", {2, 3, 4, 5, 7, 8, 9}},
+        {"LAYER", {12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 10, 11}},
+        {"PITCH", {218, 219, 220, 221, 222, 223, 224, 225, 226, 227, 228}},
+        {"AMP", {76, 210, 211, 212, 213, 214, 215, 216, 217}},
+        {"ALG", {300, 301}},
+        {"OUTPUT", {79, 80, 84, 320, 83, 85}},
+        {"LFO 1", {96, 97, 98, 99, 100}},
+        {"LFO 2", {101, 102, 103, 104, 105}},
+        {"ASR 1", {86, 87, 88, 89, 90}},
+        {"ASR 2", {91, 92, 93, 94, 95}},
+        {"FUNCTION 1", {112, 116, 120}},
+        {"FUNCTION 2", {113, 117, 121}},
+        {"FUNCTION 3", {114, 118, 122}},
+        {"FUNCTION 4", {115, 119, 123}},
+        {"AMP ENV", {28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43}},
+        {"ENV 2", {44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56, 57, 58, 59}},
+        {"ENV 3", {60, 61, 62, 63, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75}},
+        {"ENV CONTROLS", {124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
+                          134, 135, 136, 137, 138, 139, 140, 141, 142, 143}},
+        {"LAYER FX", {280, 281, 277, 278, 282, 290, 292, 279, 283, 291, 293}},
+    };
+    // Each answer: the menu closed, "NONE", a parameter.
+    for (const std::optional<int64_t> answer : {std::optional<int64_t>(), std::optional<int64_t>(9999),
+                                                std::optional<int64_t>(320)}) {
+        menus.clear();
+        answerMenus({answer});
+        EXPECT_EQ(panel->PopLayParInx(30, 40), answer ? *answer : -1);
+        ASSERT_EQ(menus.size(), 1u);
+        const MenuTree::Node& root = menus[0];
+        ASSERT_EQ(root.children.size(), 20u);
+        EXPECT_EQ(root.children[0].caption, "    NONE ");
+        EXPECT_EQ(root.children[0].tag, std::optional<int64_t>(9999));
+        std::size_t offered = 0;
+        for (std::size_t p = 0; p < pages.size(); ++p) {
+            const MenuTree::Node& page = root.children[p + 1];
+            SCOPED_TRACE(pages[p].first);
+            EXPECT_EQ(page.caption, pages[p].first);
+            EXPECT_FALSE(page.isLeaf()) << "a page carries no value of its own";
+            std::vector<int64_t> tags;
+            for (const MenuTree::Node& entry : page.children) {
+                EXPECT_TRUE(entry.children.empty());
+                EXPECT_NE(entry.caption, "-");
+                EXPECT_EQ(entry.caption, GEN_StrLayer_Module::label(entry.tag.value_or(-1)));
+                EXPECT_FALSE(entry.caption.empty());
+                tags.push_back(entry.tag.value_or(-1));
+            }
+            EXPECT_EQ(tags, pages[p].second);
+            offered += tags.size();
+        }
+        EXPECT_EQ(offered, 164u);
+    }
+}

@@ -70,7 +70,7 @@ TEST_F(LayerCommandMenus, EntriesWithAndWithoutAClipboardLayer)
                                         "Duplicate Layer 1", "-", "Remove Layer 1", "-", "Initialize Layer 1"}));
     EXPECT_EQ(OneLayerMenu(0)[1].value, 0); // the empty entry does nothing
     Copy_Module::Copy_Layer = ClipboardEntry("Pad", std::string(318, '\1'));
-    const std::string name = "Pad"; // shown without the name field's NUL padding
+    const std::string name = "Pad"; // without the name field's NUL padding, which a menu draws as boxes
     EXPECT_EQ(EditMenu(0)[1], (Entry{"Paste Layer " + name, 2}));
     const Menu tile = OneLayerMenu(4);
     EXPECT_EQ(tile[1].value, 2);
@@ -175,13 +175,32 @@ TEST_F(LayerCommandMenus, SyncFlags)
     EXPECT_TRUE(sim.transport().sent().empty()); // syncing sends nothing
 }
 
-TEST_F(LayerCommandMenus, AddingActsOnTheChannelGiven)
+TEST_F(LayerCommandMenus, AStandardLayerGoesToTheChannelGivenAnFMLayerToTheCurrentChannel)
 {
     std::vector<Int> channels;
     commands().addFMLayer = [&](Int ch) { channels.push_back(ch); };
     commands().addStandardLayer = [&](Int ch) { channels.push_back(100 + ch); };
+    Declaration_Module::CUR_CHANNEL = 3;
     HandlerPopUpAdd(7, 2);
     HandlerPopUpAdd(7, 1);
     HandlerPopUpOne(5, 0, 8);
-    EXPECT_EQ(channels, (std::vector<Int>{7, 107, 105}));
+    Declaration_Module::CUR_CHANNEL = 0;
+    EXPECT_EQ(channels, (std::vector<Int>{3, 107, 105}));
+}
+
+TEST_F(LayerCommandMenus, TheEditHandlerRunsOnlyCopyPasteAndPasteFrom)
+{
+    load(2, Kind::Standard);
+    std::vector<std::string> ran;
+    commands().initialiseLayer = [&](Int, Int) { ran.push_back("initialise"); };
+    commands().removeLayer = [&](Int, Int) { ran.push_back("remove"); };
+    commands().insertLayer = [&](Int, const std::string&) { ran.push_back("insert"); };
+    commands().duplicateLayer = [&](Int, Int) { ran.push_back("duplicate"); };
+    commands().pasteFrom = [&](Int, Int) { ran.push_back("paste from"); };
+    for (Int value : {3, 5, 6, 7, 8, 9, 0, -1})
+        HandlerPopUpLayerEdit(2, 1, value);
+    EXPECT_TRUE(ran.empty()) << ran.front();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    HandlerPopUpLayerEdit(2, 1, 4);
+    EXPECT_EQ(ran, (std::vector<std::string>{"paste from"}));
 }

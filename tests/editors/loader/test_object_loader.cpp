@@ -3,6 +3,7 @@
 // the panel and sent to new places; a second file joining the first; refused files; a send
 // that finds data missing.
 #include "controls/Button_Class.h"
+#include "controls/ColourScheme.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "app/App.h"
@@ -20,6 +21,7 @@
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/StepPattern.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -720,4 +722,41 @@ TEST_F(ObjectLoader, OffLineEachKindsSendIsRefusedBeforeItsWriteDialog)
         EXPECT_EQ(editor.sim().received().size(), sent);
     }
     platform::closeNotice();
+}
+
+// The object list in the shared list colours: light, every cell black with gold IDs, white names
+// and the first selected row's text black; dark, the list's own ground.
+TEST(ObjectLoaderList, TheObjectListPaintsItsCellsInTheListColours)
+{
+    MtnLoadCont panel;
+    panel.resize(960, 340);
+    for (int64_t id : {4100, 4101}) {
+        panel.MtnmOBJ().Program[std::size_t(id)].CopyFrom(ObjProgramClass::InitialImage());
+        panel.MtnmOBJ().Program[std::size_t(id)].ReName(ByteBuffer::fromString("WWWWWWWWWW"));
+    }
+    panel.DisplayObj(1);
+    QTableWidget& list = *panel.ListObj;
+    ASSERT_EQ(list.rowCount(), 2);
+    const auto cell = [&](int row, int column) { return list.visualRect(list.model()->index(row, column)); };
+    // The colours found in a cell, as the list paints it.
+    const auto colours = [&](int row, int column) {
+        const QImage shot = list.viewport()->grab().toImage();
+        std::set<QRgb> found;
+        const QRect r = cell(row, column).adjusted(1, 1, -1, -1);
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                found.insert(shot.pixel(x, y) & 0xFFFFFF);
+        return found;
+    };
+    Migration_Module::forceDarkAppearance(0);
+    const QRect ground = cell(1, 2);
+    EXPECT_EQ(colours(1, 2), std::set<QRgb>{0x000000}) << ground.x() << "," << ground.y();
+    EXPECT_TRUE(colours(1, 1).count(0xFFFFFF)) << "a white name";
+    EXPECT_TRUE(colours(1, 0).count(0xD3A412)) << "a gold ID";
+    list.selectRow(1);
+    EXPECT_FALSE(colours(1, 1).count(0xFFFFFF)) << "the selected row's text is black";
+    EXPECT_FALSE(colours(1, 0).count(0xD3A412));
+    Migration_Module::forceDarkAppearance(1);
+    EXPECT_NE(colours(0, 2), std::set<QRgb>{0x000000}) << "the list keeps its own ground";
+    Migration_Module::forceDarkAppearance(-1);
 }

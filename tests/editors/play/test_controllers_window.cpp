@@ -10,6 +10,7 @@
 #include "editors/shell/Openers.h"
 #include "platform/Miscellaneous.h"
 
+#include <QPainter>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
@@ -228,4 +229,55 @@ TEST_F(ControllersTest, ThePanelIsDrawnWhereTheLayoutPutsItsLabels)
     EXPECT_TRUE(is(280, 407, 0x151515));
     EXPECT_TRUE(is(122, 407, 0x151515));
     EXPECT_TRUE(is(140, 407, 0xA8A8A8));
+}
+
+TEST_F(ControllersTest, TheHestaLooksFrameThePanelInGreyOrDrawNothing)
+{
+    CC_Controls& w = openOn(0);
+    QImage hesta(w.size(), QImage::Format_ARGB32_Premultiplied);
+    hesta.fill(Qt::red);
+    {
+        QPainter g(&hesta);
+        w.Frame_CC_Hesta(g);
+    }
+    auto is = [&](int x, int y, QRgb c) { return (hesta.pixel(x, y) & 0xFFFFFF) == (c & 0xFFFFFF); };
+    // The panel (576 x 382) stands at (27, 26): a grey title tab, no blue anywhere.
+    struct Point {
+        int x, y;
+        QRgb colour;
+    } points[] = {
+        {100, 30, 0xA8A8A8},  // the title tab, 12 in from the panel's left edge, 14 high
+        {36, 30, 0x151515},   // left of the tab
+        {27, 100, 0xA8A8A8},  // the left edge, from panel row 26 on
+        {27 + 575, 100, 0xA8A8A8}, // the right edge
+        {140, 26 + 381, 0xA8A8A8}, // the bottom edge, the brackets' stroke
+        {100, 420, 0x151515}, // no bottom rule
+        {26, 30, 0x151515},   // outside the panel: the window's ground
+        {700, 440, 0x151515},
+    };
+    for (const Point& p : points)
+        EXPECT_TRUE(is(p.x, p.y, p.colour)) << p.x << "," << p.y << " " << std::hex << hesta.pixel(p.x, p.y);
+    // The bracket ends and cuts as in the other look.
+    for (int x : {129, 253, 315, 501})
+        EXPECT_TRUE(is(x, 400, 0xA8A8A8)) << x;
+    EXPECT_TRUE(is(280, 407, 0x151515));
+    // The title in black on the tab: some pixels of its middle are dark.
+    int dark = 0;
+    for (int x = 27 + 250; x < 27 + 330; ++x)
+        for (int y = 26; y < 26 + 14; ++y)
+            dark += qGray(hesta.pixel(x, y)) < 60;
+    EXPECT_GT(dark, 10);
+    // Nothing of the blue title bar.
+    for (int x = 40; x < 590; x += 7)
+        EXPECT_FALSE(is(x, 30, 0x2168A3)) << x;
+
+    // The Hesta Vista look leaves what it is given untouched.
+    QImage vista(w.size(), QImage::Format_ARGB32_Premultiplied);
+    vista.fill(Qt::red);
+    const QImage before = vista;
+    {
+        QPainter g(&vista);
+        w.Frame_CC_Hesta_SE(g);
+    }
+    EXPECT_EQ(vista, before);
 }

@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QSlider>
+#include <QWheelEvent>
 
 using namespace playbench;
 
@@ -264,6 +265,11 @@ TEST_F(PianoTest, TheWindowOpensInItsFormAndThePopUpShowsItsPercentBesideTheSlid
     EXPECT_EQ(piano->SlidMd()->toolTip(), "");
     EXPECT_EQ(piano->LabChord()->toolTip(), "");
     EXPECT_EQ(TransWin::instance().StaticT()->geometry(), QRect(121, 6, 34, 20));
+    // The transparency spot draws nothing: the window's own colour shows through it.
+    EXPECT_EQ(piano->CTrans()->geometry(), QRect(783, 7, 17, 18));
+    const QImage shot = piano->grab().toImage();
+    for (QPoint p : {QPoint(788, 16), QPoint(791, 16), QPoint(786, 16)})
+        EXPECT_EQ(shot.pixel(p) & 0xFFFFFF, 0x0B131Au) << p.x() << "," << p.y();
 }
 
 TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidth)
@@ -328,4 +334,30 @@ TEST_F(PianoTest, HidingThePianoEndsItsNotesAndKeepsItsSettings)
     // The apostrophe lights the sustain button and shows no status window.
     ev::keyPress(piano, Qt::Key_Apostrophe, QStringLiteral("'"));
     EXPECT_TRUE(piano->SusBut()->mValue);
+}
+
+TEST_F(PianoTest, TheChannelBoxStepsOnceAWheelEventAndPassesTheEventOn)
+{
+    struct Case {
+        int startChannel;
+        int pref;
+        int notches;
+        int expected;
+    } cases[] = {
+        {4, 1, -3, 5},   // scrolling down, "Scroll Down to Increase": one step whatever the size
+        {4, 1, 2, 3},    // scrolling up lowers it
+        {4, -1, -1, 3},  // "Scroll Up to Increase": scrolling down lowers it
+        {15, 1, -1, 15}, // no step past 16
+        {0, 1, 1, 0},    // nor below 1
+    };
+    for (const Case& c : cases) {
+        K::setChannel(c.startChannel);
+        Win_Manage_Module::Pref_Control[0] = c.pref;
+        QWheelEvent e(QPointF(5, 5), QPointF(piano->MIDIbox()->mapToGlobal(QPoint(5, 5))), QPoint(),
+                      QPoint(0, 120 * c.notches), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(piano->MIDIbox(), &e);
+        EXPECT_EQ(K::MIDI_CH, c.expected) << c.startChannel << " " << c.pref << " " << c.notches;
+        EXPECT_FALSE(e.isAccepted()) << "the channel box keeps the wheel event to itself";
+    }
+    Win_Manage_Module::Pref_Control[0] = 1;
 }

@@ -158,14 +158,16 @@ std::vector<std::size_t> restoreProgramModeChannels()
         const bool bufferKept = !buffer || k.same(*buffer);
         if (!bufferKept && buffer->UnsavedEdits)
             continue;
+        // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
+        // from the instrument's channel. (The fingerprint does not see the layers: a buffer that
+        // took the unedited program again may pass for the one kept.)
+        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits)
+            discarded.push_back(ch);
         if (bufferKept && D::CUR_Prg[ch] == k.program)
             continue;
         D::CUR_Prg[ch] = k.program;
-        if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
+        if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots)
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
-            if (k.edited)
-                discarded.push_back(ch);
-        }
         MixerViews::programSelected(Int(ch), k.program);
         ProgramSelection::shown(Int(ch), k.program);
     }

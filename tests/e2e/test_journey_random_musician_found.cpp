@@ -195,6 +195,13 @@ const Found kFound[] = {
     {"AProgramModeEditDiscardedInMultiMode", true,
      {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
       "pick from the librarian: 2 | Discard", "switch mode: | Discard"}},
+    // The same with the program mode edit in a layer and zone 1 given Init Program again before
+    // PROGRAM: the buffer's stored Init Program passed for the edited one kept from program mode
+    // (their common parts are the same), so it was not sent either.
+    {"AProgramModeEditDiscardedAndTheProgramChosenAgain", true,
+     {"pick from the main list: 0", "open a window: 1", "a block's function: 1 746", "switch mode:",
+      "open a window: 4", "pick from the librarian: 1 | Discard", "pick from the librarian: 0", "close a window: 0",
+      "switch mode: | Discard"}},
     // In multi mode, Tab three times in the main window (onto the multi list) and Down: the list
     // stepped onto multi 2, which the store does not hold; the instrument and the edit multi went
     // on playing multi 1's zone, but the multi display said "2   " and "Zones: 0" and the zone

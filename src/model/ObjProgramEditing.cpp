@@ -163,6 +163,10 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
         edit.Display_Zuv(channel);
     for (Int i = 0; i < count; ++i)
         edit.Display_Layer(channel, i);
+    // The open arpeggiator window and pads page show the program's own blocks.
+    if (!edit.DAT_ARP.empty())
+        edit.Display_Arp();
+    edit.Display_Pads();
     if (Declaration_Module::PrgCOMM_Win)
         views.layerStrip(count - 1);
 }

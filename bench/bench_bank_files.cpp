@@ -2,9 +2,11 @@
 // checked whole, its objects stored) against a raw read of the same file, the two taken in turn
 // each iteration (counter x_raw_read): a full bank of multis (1,024 of 2,048 bytes), of FX chains
 // (2,048 of 500 bytes) and of algorithms (2,048 of 24 bytes), each written over every ID as the
-// editor writes banks. Target: within 2x of the raw read.
+// editor writes banks. Target: within 2x of the raw read. The same banks checked and stored from
+// their text in memory tell what the load adds to the read.
 #include "BenchSupport.h"
 
+#include "files/BankLoad.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "model/MtnClass.h"
@@ -15,6 +17,7 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -65,8 +68,26 @@ void BM_BankFileLoadAgainstRawReadInTurn(benchmark::State& state)
     state.counters["file_MB"] = double(bytes) / 1e6;
 }
 
+// The same bank from its text in memory, checked and stored: what the load adds to the read.
+void BM_BankTextCheckedAndStoredInMemory(benchmark::State& state)
+{
+    const Kind& k = kindOf(state.range(0));
+    const std::string path =
+        platform::joinPath(platform::applicationFolder(), "bench_bank_" + std::to_string(k.fileType) + ".bnk");
+    const std::size_t bytes = writeBankFile(k, path);
+    const auto text = std::make_shared<const std::string>(*platform::readWholeFile(path));
+    MtnClass target;
+    for (auto _ : state)
+        if (!Mtn_File_Module::loadBank(target, k.typeCode, text)) {
+            state.SkipWithError("the file was refused");
+            break;
+        }
+    state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
+}
+
 } // namespace
 
 BENCHMARK(BM_BankFileLoadAgainstRawReadInTurn)->Arg(15)->Arg(3)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankTextCheckedAndStoredInMemory)->Arg(15)->Arg(3)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

@@ -5,6 +5,7 @@
 #include "app/CommandModule.h"
 #include "app/EditorCommands.h"
 #include "app/Menu_Module.h"
+#include "app/Mtn_Program_Setup_Module.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
@@ -13,10 +14,13 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/Openers.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/ProgramSelection.h"
+#include "model/Win_Manage_Module.h"
 
 #include <algorithm>
 
@@ -65,7 +69,23 @@ namespace {
     h.selectProgram = [](Int channel, Int id) { return CommandModule::Select_Program(channel, id); };
     h.selectMulti = [](Int id) { return TMAIN_Module::Select_Setup(id); };
     h.writeStoredMulti = [](Int number) { Win_Manage_Module::Editor_ROM_Functions(155, 3, number); };
-    h.selectChannel = [](Int channel) { TMAIN_Module::Select_ProgramChannel(channel); };
+    h.selectChannel = [](Int channel) {
+        if (Win_Manage_Module::Mtn_Mode != 1) {
+            TMAIN_Module::Select_ProgramChannel(channel);
+            return;
+        }
+        // In multi mode the channel is a zone: it becomes the current zone as a choice of zone
+        // makes it (the multi window, when open, shows it), and program mode's channel stays.
+        if (channel < 0 || channel > 15)
+            return;
+        if (Declaration_Module::Setup_Win) {
+            TMAIN_Module::open("edit-zone", channel);
+            return;
+        }
+        Declaration_Module::CUR_CHANNEL = channel;
+        Mtn_Program_Setup_Module::zCUR_CHANNEL = channel;
+        ProgramSelection::currentChannelShown();
+    };
     h.pressChannelButton = [](Int channel) { CommandModule::Select_ProgramChannel(channel); };
     // The edit multi is what plays: the display and the zone rows show it as it stands, also
     // where the store no longer holds the multi it came from (the instrument said it has none

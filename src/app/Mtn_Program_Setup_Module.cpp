@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <optional>
+#include <vector>
 
 namespace Mtn_Program_Setup_Module {
 
@@ -64,6 +65,7 @@ struct ChannelKept {
     platform::ByteBuffer common, organ;
     Int layers = 0;
     bool organOn = false;
+    bool edited = false; // the buffer held an edit: the instrument's channel keeps it meanwhile
     bool same(const MtnProgClass& b) const
     {
         return b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -132,6 +134,7 @@ void keepProgramModeChannels()
             k.organ = b->DAT_K;
             k.layers = b->ProgramLayerNo;
             k.organOn = b->Zuvon;
+            k.edited = b->UnsavedEdits && b->holdsProgram();
         }
     }
     programModeChannels = std::move(kept);
@@ -139,11 +142,14 @@ void keepProgramModeChannels()
 
 // Each channel whose program or edit buffer multi mode changed gets program mode's program back;
 // a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
-void restoreProgramModeChannels()
+// Returns the channels whose buffer took its stored program again while program mode's edit of
+// it, discarded in multi mode, is what the instrument's channel holds: they are to be sent.
+std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
+    std::vector<std::size_t> discarded;
     if (!programModeChannels)
-        return;
+        return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
     programModeChannels.reset();
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
@@ -155,11 +161,15 @@ void restoreProgramModeChannels()
         if (bufferKept && D::CUR_Prg[ch] == k.program)
             continue;
         D::CUR_Prg[ch] = k.program;
-        if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots)
+        if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
+            if (k.edited)
+                discarded.push_back(ch);
+        }
         MixerViews::programSelected(Int(ch), k.program);
         ProgramSelection::shown(Int(ch), k.program);
     }
+    return discarded;
 }
 
 // A volume/pan reply rewrites every channel's button in the channel bar; in program and multi mode
@@ -223,6 +233,7 @@ bool Change_Mode(Int mode)
     if (W::Mtn_Mode == 0 && mode != 0)
         keepProgramModeChannels();
     const Int previous = W::Mtn_Mode;
+    std::vector<std::size_t> discarded;
     W::Mtn_Mode = mode;
     Mtn_MIDI_Module::Accept_Note = 0;
     if (mode == 1) {
@@ -235,7 +246,7 @@ bool Change_Mode(Int mode)
         Mtn_MIDI_Module::Accept_Note = 3;
     } else if (mode == 0) {
         D::CUR_CHANNEL = pCUR_CHANNEL;
-        restoreProgramModeChannels();
+        discarded = restoreProgramModeChannels();
         // Multi mode moved the current channel with its zones (and the main window's heading and
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();
@@ -245,9 +256,10 @@ bool Change_Mode(Int mode)
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);
-    // The instrument now plays the new mode's programs; the buffers that kept an edit follow.
+    // The instrument now plays the new mode's programs; the buffers that kept an edit follow,
+    // and so do those whose program mode edit was discarded in multi mode.
     if (previous != mode && (mode == 0 || mode == 1))
-        InstrumentPresence::modeChanged();
+        InstrumentPresence::modeChanged(discarded);
     if (W::Mtn_Mode == 0)
         Master_Module::COM_GetChannel();
     DumpReq_Module::ASK_MASTER_VOLP();

@@ -167,7 +167,11 @@ void TMAIN::Event_Activate()
         NoDump = false;
         return;
     }
-    Master_Module::COM_Mode(Win_Manage_Module::Mtn_Mode);
+    // While the Global Settings window is open the instrument stays in its global mode: the main
+    // window coming to the front does not tell it the editor's mode (a mode chosen here does, and
+    // the window's closing goes back to program mode).
+    if (Declaration_Module::MasterTab_Win == 0)
+        Master_Module::COM_Mode(Win_Manage_Module::Mtn_Mode);
     App::instance().FRM_FunctionSet(1);
 }
 

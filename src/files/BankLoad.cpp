@@ -196,7 +196,7 @@ __attribute__((flatten)) void shareImages(Array& objects, const std::vector<Chec
         // Images unpacked from their 7-bit form lie outside the text: those are copied.
         const char* at = image.bytes.data();
         if (image.bytes.size() >= kSharedImage && at >= first && at + image.bytes.size() <= end)
-            objects[image.id].DATA = platform::ByteBuffer::sharing(text, std::size_t(at - first), image.bytes.size());
+            objects[image.id].DATA.share(text, std::size_t(at - first), image.bytes.size());
         else
             objects[image.id].DATA.assign(image.bytes);
     }

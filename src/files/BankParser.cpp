@@ -537,21 +537,35 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // size bytes, each the next ID's chunk with its closing marker and number right behind its
     // body, the first in it: each is added as the parse below would add it. The last ID added
     // (id when none was). Most banks hold objects of one size, so most of their chunks are read here.
+    // Whether a closing marker and the number at `number` stand anywhere in from..end-1, where the
+    // closing marker and that number stand at end: a false answer may be wrong (the parse then
+    // looks further), a true one never is. None can start in the 13 places before end when the
+    // marker's first byte stands in it once and is no digit: such a marker would reach into the one
+    // at end with a byte other than its first, or its number into that first byte. So the inner
+    // closing marker right before a program's, multi's or FX chain's own is not looked at.
+    const bool tailFree = uniqueClose && (layout.chunkClose[0] < '0' || layout.chunkClose[0] > '9');
+    auto noCloseBefore = [&](std::size_t from, std::size_t end, const char* number) {
+        if (tailFree)
+            end = end - from > 13 ? end - 13 : from;
+        if (end == from)
+            return true;
+        if (end - from <= 64)
+            return noPairBefore(text.data(), from, end, layout.chunkClose[0], layout.chunkClose[1]);
+        return closeWithin(text, from, end - 1, close10, layout.chunkClose, number) >= end;
+    };
     auto sizedRunFrom = [&](int id, std::size_t next, std::size_t size) {
         if (!tenByteMarkers)
             return id;
         const std::size_t stride = emptyChunk + size;
         const char* const base = text.data();
-        const char a = layout.chunkClose[0], b = layout.chunkClose[1];
         while (id < kMaxId && text.size() - next >= stride) {
             const char* q = base + next;
             if (!at10(q, open) || !isNumber(q + 10, id + 1) || !at10(q + 14 + size, close10) ||
                 !isNumber(q + 24 + size, id + 1))
                 break;
             const std::size_t from = next + 14, end = from + size;
-            if (size <= 64 ? !noPairBefore(base, from, end, a, b)
-                           : closeWithin(text, from, end - 1, close10, layout.chunkClose, q + 10) < end)
-                break; // an earlier closing marker: the parse below finds it
+            if (!noCloseBefore(from, end, q + 10))
+                break; // maybe an earlier closing marker: the parse below finds it
             if (size <= 64 && equalBytes(base + from, base + from - stride, size))
                 break; // a run of one short body, which the parse below may pass by whole
             held.add(++id, std::string_view(base + from, size));
@@ -614,16 +628,8 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                     const std::size_t guess = from + lastLength;
                     std::size_t at = whole + 1;
                     if (lastLength > 0 && guess <= whole && at10(text.data() + guess, close10) &&
-                        sameNumber(p + 10, text.data() + guess + 10)) {
-                        if (lastLength <= 64) {
-                            if (noPairBefore(text.data(), from, guess, layout.chunkClose[0], layout.chunkClose[1]))
-                                at = guess;
-                        } else {
-                            at = closeWithin(text, from, guess - 1, close10, layout.chunkClose, p + 10);
-                            if (at > guess - 1)
-                                at = guess;
-                        }
-                    }
+                        sameNumber(p + 10, text.data() + guess + 10) && noCloseBefore(from, guess, p + 10))
+                        at = guess;
                     if (at > whole)
                         at = closeWithin(text, from, whole, close10, layout.chunkClose, p + 10);
                     if (at <= whole) {

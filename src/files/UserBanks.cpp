@@ -143,7 +143,7 @@ void UserBankSink::take(int id, std::string_view body)
     StoredObject& o = slot_(store_, id);
     if (text_ && converted.empty() && image->data() >= text_->data() &&
         image->data() + image->size() <= text_->data() + text_->size())
-        o.DATA = platform::ByteBuffer::sharing(text_, std::size_t(image->data() - text_->data()), image->size());
+        o.DATA.share(text_, std::size_t(image->data() - text_->data()), image->size());
     else
         o.DATA = platform::ByteBuffer::fromView(*image);
     if (!userArea_ && o.DATA == factorySlot_(reference_, id).DATA)

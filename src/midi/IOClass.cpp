@@ -248,6 +248,9 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     RQ_Len = length;
     Range_Lo = cur_ID;
     Range_Hi = std::min<Int>(last, kHighestId);
+    // A run starts clean: chunks still under way for an earlier run, or what it had read, would
+    // otherwise be taken into the new run's first object (data replies are dropped until the new
+    // object's information reply sets its size).
     Expected_Size = 0;
     RecBlock.clear();
     Repeats = 0;
@@ -255,7 +258,9 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     if (Controls_ON && PBar)
         PBar->setMaximum(int(std::max<Int>(0, Range_Hi - Range_Lo)));
     Action_Type = action;
-    // A new run starts its own re-request count; the watchdog asks only within one run.
+    // A new run starts its own re-request count; the watchdog asks only within one run, so a
+    // silence at the first object of a run is re-requested once silently before the question,
+    // even when an earlier run's last re-request named the same object.
     ClockWin::instance().nOb_Type = 0;
     ClockWin::instance().nOb_ID = 0;
     if (first < kLowestId && first <= Range_Hi) {

@@ -73,6 +73,8 @@ void noteEditsHeard()
 // after the current input handling: what was edited off line, and what kept an edit through a
 // mode change.
 bool g_modeChanged = false;
+// Besides the buffers that hold an edit, the channels to be sent after the mode change.
+std::vector<std::size_t> g_modeAlsoSend;
 
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
@@ -181,7 +183,12 @@ void sendPendingEdits()
     }
     if (g_modeChanged) {
         g_modeChanged = false;
-        for (std::size_t ch : editedBuffers())
+        std::vector<std::size_t> changed = editedBuffers();
+        for (std::size_t ch : g_modeAlsoSend)
+            if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
+                changed.push_back(ch);
+        g_modeAlsoSend.clear();
+        for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())
                 channels.push_back(ch);
         std::sort(channels.begin(), channels.end());
@@ -285,13 +292,14 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     g_partMessages.push_back({address, msb, lsb});
 }
 
-void modeChanged()
+void modeChanged(const std::vector<std::size_t>& alsoSend)
 {
     // Off line the instrument heard no mode change either; what was edited meanwhile goes when
     // it is back.
     if (g_noAnswer || !ClockWin::exists())
         return;
     g_modeChanged = true;
+    g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
     // After the input handling that changed the mode (the spool shows its window).
     resendTimer().setMode(platform::Timer::Mode::Single);
 }
@@ -382,6 +390,7 @@ void reset()
     g_askingInBackground = false;
     g_wentOffLine = false;
     g_modeChanged = false;
+    g_modeAlsoSend.clear();
     g_partMessages.clear();
     noteEditsHeard();
 }

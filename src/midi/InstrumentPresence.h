@@ -62,8 +62,10 @@ void reset();
 // each channel's own, in multi mode the zones'), so an edit buffer that kept an edit through the
 // change holds what the instrument's channel does not. Each such buffer is sent whole to its
 // channel after the current input handling, as the edits made off line are once the instrument
-// is back (one send serves both). Off line nothing is sent.
-void modeChanged();
+// is back (one send serves both). So is each channel of `alsoSend`: back in program mode, a
+// buffer that took its stored program again while the instrument's channel still holds program
+// mode's edit of it (the edit was discarded in multi mode). Off line nothing is sent.
+void modeChanged(const std::vector<std::size_t>& alsoSend = {});
 // Sends the listed channels' edit buffers whole to their channels at once, through the transmit
 // spool, with the part messages kept for them (a channel whose buffer holds no program is left
 // out); the buffers stay marked edited. The caller has checked that the instrument answers.

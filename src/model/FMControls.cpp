@@ -146,6 +146,8 @@ void Initialize_FM()
     if (FM_initialized)
         return;
     FM_initialized = true;
+    // Built without yielding between operators: a group canvas opening during a yield would
+    // find the later operators' controls still missing from the arrays.
     FM_Class::Initialize_FM_Main();
     FM_Class::Initialize_FM_Oper();
     FM_Class::Initialize_FM_Layer();

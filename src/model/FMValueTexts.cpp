@@ -111,7 +111,7 @@ std::string FMValueText(Int kind, Int value, Int channel, Int fineRatio)
     case 203: return value == 0 ? "Off" : "On";
     case 208: return fromList(kLfoShapes, value);
     case 222: return PFM_srclayer(value);
-    case 303: return number(value - 2) + " dB/key";
+    case 303: return "***" + number(value - 2) + " dB/key"; // three marks before the amount
     case 304: return {};
     case 312: return fromList(kCrossfadeSens, value);
     case 313: return fromList(kPanModes, value);

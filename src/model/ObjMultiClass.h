@@ -54,15 +54,22 @@ public:
     void ReName(const platform::ByteBuffer& name) override;
     void mCopyFrom(const platform::ByteBuffer& source) { mDATA = source; }
     std::string Format_STP(Int id) const;
+    // Reads the image between the tags Format_STP wrote. A text without them is refused
+    // (FormatException) and the image kept: a damaged chunk must not wipe the multi.
     void U_Format_STP(const platform::ByteBuffer& text);
     std::string Format_ME(Int id) const override { return Format_STP(id); }
     void U_Format_ME(const platform::ByteBuffer& text) override { U_Format_STP(text); }
-    // Name and base from a packed base block (20-byte name, packed base, F7).
+    // Name and base from a packed base block (20-byte name, packed base, F7). A block or image
+    // too short for the base is refused (FormatException) before any byte is copied, so the
+    // image is never left half-written with its old name.
     void IMPORT_Base(const platform::ByteBuffer& block);
-    // Zone z from a packed zone block.
+    // Zone z from a packed zone block; refused whole, like the base, when the unpacked zone or
+    // the image is too short for it.
     void IMPORT_Zone(Int zone, const platform::ByteBuffer& block);
     platform::ByteBuffer EXPORT_Base() const;
     platform::ByteBuffer EXPORT_FXData() const;
+    // A program ID outside 0-8191 names no program: it is refused (OutOfBoundsException) before
+    // the image changes, so no multi is filed or sent with a zone playing it.
     void Change_Zone_Prg(Int zone, Int program);
     void New_Setup();
     void Stamp_Version() {}

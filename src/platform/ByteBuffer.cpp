@@ -36,17 +36,27 @@ ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other)
 
 ByteBuffer ByteBuffer::sharing(std::shared_ptr<const std::string> text, std::size_t offset, std::size_t length)
 {
+    ByteBuffer b;
+    b.share(text, offset, length);
+    return b;
+}
+
+void ByteBuffer::share(const std::shared_ptr<const std::string>& text, std::size_t offset, std::size_t length)
+{
     const std::size_t size = text ? text->size() : 0;
     if (offset > size || length > size - offset)
         throw OutOfBoundsException("shared bytes at " + std::to_string(offset) + "+" + std::to_string(length) +
                                    " of a text of " + std::to_string(size));
-    ByteBuffer b;
-    if (length == 0)
-        return b;
-    b.view_ = reinterpret_cast<const uint8_t*>(text->data()) + offset;
-    b.viewSize_ = length;
-    b.shared_ = std::move(text);
-    return b;
+    std::vector<uint8_t>().swap(bytes_);
+    if (length == 0) {
+        shared_.reset();
+        view_ = nullptr;
+        viewSize_ = 0;
+        return;
+    }
+    shared_ = text;
+    view_ = reinterpret_cast<const uint8_t*>(text->data()) + offset;
+    viewSize_ = length;
 }
 
 ByteBuffer::Held ByteBuffer::hold()

@@ -33,6 +33,10 @@ public:
     // length bytes of text from offset, read where they stand (above). An offset and length
     // outside the text raise OutOfBoundsException.
     static ByteBuffer sharing(std::shared_ptr<const std::string> text, std::size_t offset, std::size_t length);
+    // This buffer made to read the same, in place (its own bytes freed): what assigning sharing()
+    // gives, without the buffer in between (thousands a bank file). Out of the text, it raises
+    // OutOfBoundsException and the buffer stays as it was.
+    void share(const std::shared_ptr<const std::string>& text, std::size_t offset, std::size_t length);
 
     std::size_t size() const { return shared_ ? viewSize_ : bytes_.size(); }
     bool empty() const { return size() == 0; }

@@ -14,6 +14,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonFrame.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/ProgramBankMenu.h"
@@ -425,4 +426,52 @@ TEST_F(BankBrowser, TheActivationAfterTheProgramListsPopupLeavesTheFrontEditor)
     main->activateWindow();
     QApplication::processEvents();
     EXPECT_EQ(W::FRMcur, 1);
+}
+
+// Tab goes through the browser in the order of its form, passing over what the mode hides:
+// in program mode the program list, FILE, MIDI, the category frame, the program view frame,
+// CHANNEL and EDIT; in multi mode the multi view frame, FILE, the multi list and EDIT.
+TEST_F(BankBrowser, TabGoesThroughTheBrowserInTheOrderOfItsForm)
+{
+    const auto station = [this](const QWidget* w) -> std::string {
+        if (!w)
+            return "none";
+        const std::pair<const QWidget*, const char*> own[] = {
+            {bank->PRGGrid, "program list"}, {bank->SpGrid, "multi list"}, {bank->mButFILE, "FILE"},
+            {bank->mButMIDI, "MIDI"},        {bank->ButCHN, "CHANNEL"},    {bank->ButEDIT, "EDIT"},
+            {bank->FrameCats, "categories"}, {bank->FrameView_prg, "program view"},
+            {bank->FrameView_mlt, "multi view"}, {bank->ZoneArr, "zones"},  {bank->SETCHANNEL, "picker"}};
+        for (const auto& [owner, name] : own)
+            if (w == owner || owner->isAncestorOf(w))
+                return name;
+        return bank->isAncestorOf(w) ? "other" : "outside";
+    };
+    // The stations Tab visits from `start` until it comes back to it (each station once).
+    const auto cycle = [&](QWidget* start) {
+        start->setFocus(Qt::OtherFocusReason);
+        EXPECT_EQ(QApplication::focusWidget(), start);
+        std::vector<std::string> seen{station(start)};
+        for (int i = 0; i < 80; ++i) {
+            QWidget* now = QApplication::focusWidget();
+            if (!now)
+                break;
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(now, &tab);
+            QWidget* next = QApplication::focusWidget();
+            if (next == start || next == now)
+                break;
+            const std::string s = station(next);
+            if (s != "outside" && s != seen.back())
+                seen.push_back(s);
+        }
+        return seen;
+    };
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    EXPECT_EQ(cycle(bank->PRGGrid), (std::vector<std::string>{"program list", "FILE", "MIDI", "categories",
+                                                               "program view", "CHANNEL", "EDIT"}));
+    multiMode();
+    EXPECT_EQ(cycle(bank->FrameView_mlt->buttons().front()),
+              (std::vector<std::string>{"multi view", "FILE", "multi list", "EDIT"}));
+    clickButton(*bank->ButPRG);
 }

@@ -412,6 +412,111 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
+// ---- The replace question of a zone not current, answered Write ---------------------------------
+
+class WriteAtTheQuestionOfAnotherZone : public testsupport::MusicianStageWithParam<bool> {};
+
+// In multi mode zone 2 (a copy of zone 1) edited in the layer window, zone 1 current and given
+// Init Organ; Init FM from mixer strip 2's chooser, the question about channel 2's edit answered
+// Write and the write dialog cancelled. The write was of zone 2's edit, so zone 2 is current, and
+// the multi window's zone strip shows zone 2's program, not zone 1's; zone 2 keeps its program
+// and its edit. Back in program mode, program mode's channel 1 is current again.
+TEST_P(WriteAtTheQuestionOfAnotherZone, MakesThatZoneCurrentInTheMultiWindow)
+{
+    start(GetParam());
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    const Int program = multi.read_ZONE_Common_Program(0);
+    ASSERT_NE(program, 3);
+    SetupWin& setup = *SetupWin::existing();
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        ctl::click(*setup.ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    MtnProgClass& zoneTwo = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_TRUE(zoneTwo.UnsavedEdits);
+    const std::string name = zoneTwo.ProgramName();
+    LAYR::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(0);
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(multi.read_ZONE_Common_Program(0), 3);
+
+    std::vector<std::string> asked;
+    testsupport::setQuestionAnswerer([&](const std::string& text, const std::vector<std::string>& buttons) {
+        asked.push_back(text);
+        const std::string wanted = buttons.size() == 3 ? "Write" : "Discard";
+        std::optional<int> choice;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == wanted)
+                choice = int(i);
+        return choice;
+    });
+    Int offered = -1;
+    std::function<void()> cancelWhenShown = [&] {
+        WritePRG* d = WritePRG::existing();
+        if (!d || !d->isVisible()) {
+            QTimer::singleShot(5, cancelWhenShown);
+            return;
+        }
+        offered = D::CUR_CHANNEL;
+        ctl::click(*d->CancelB, 10, 10);
+    };
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::settle());
+    QTimer::singleShot(0, cancelWhenShown);
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1);
+    ctl::click(plate, 10, plate.height() / 2);
+    pickFromTheChooser(2);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return offered >= 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_NE(asked[0].find("on channel 2 has unsaved edits"), std::string::npos) << asked[0];
+    EXPECT_EQ(offered, 1) << "the write dialog wrote the current channel's buffer";
+
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(multi.read_ZONE_Common_Program(1), program);
+    EXPECT_EQ(multi.read_ZONE_Common_Program(0), 3);
+    EXPECT_EQ(setup.ZonePanel->LCD->Caption[0], SetupZoneCon::programCaptions(program)[0]);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+    EXPECT_TRUE(zoneTwo.UnsavedEdits);
+    EXPECT_EQ(zoneTwo.ProgramName(), name);
+    EXPECT_EQ(zoneTwo.LAY_X[0].lprm(79), panned);
+    MixerP::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+
+    // PROGRAM, the multi's changes discarded: program mode's channel 1 is current.
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(bank.PRGGrid->Heading, "Channel: 1");
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, WriteAtTheQuestionOfAnotherZone,
+                         ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
+
 // ---- The arpeggiator window beside a switch of channel or zone ------------------------------------
 
 class TheArpeggiatorWindow : public RandomMusicianJourney {

@@ -178,6 +178,18 @@ const Found kFound[] = {
     // went out, so the instrument's layer kept the old pitch byte (mended: the pitch is sent
     // after the shift).
     {"TimbreShiftCarriesThePitchToTheInstrument", true, {"EDIT:", "open a window: 1", "wheel on a control: 80 2 20"}},
+    // On the instrument, the Global Settings window opened, then the main window brought to the
+    // front: its activation told the instrument program mode while the window stayed open
+    // (mended: while the window is open the main window's activation leaves the instrument in its
+    // global mode; GlobalSettings.TheMainWindowComingToTheFrontLeavesTheInstrumentInItsGlobalMode).
+    {"GlobalModeWhileTheMainWindowComesToTheFront", true, {"from the menu bar: 0 0", "the main window to the front:"}},
+    // On the instrument, Init FM edited on channel 1, MULTI, the edit discarded for Init Organ
+    // from the librarian, PROGRAM with the multi discarded: channel 1's buffer took the stored
+    // Init FM again, while the instrument's channel, back in program mode, played the edit
+    // (mended: such a buffer is sent to its channel after the mode change).
+    {"AProgramModeEditDiscardedInMultiMode", true,
+     {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
+      "pick from the librarian: 2 | Discard", "switch mode: | Discard"}},
     // In multi mode, Tab three times in the main window (onto the multi list) and Down: the list
     // stepped onto multi 2, which the store does not hold; the instrument and the edit multi went
     // on playing multi 1's zone, but the multi display said "2   " and "Zones: 0" and the zone
@@ -187,6 +199,21 @@ const Found kFound[] = {
      {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
     {"MultiListStepOntoAnEmptyID_OnTheInstrument", true,
      {"switch mode:", "a key: 0 908", "a key: 0 469", "a key: 0 813", "a key: 4 439"}},
+    // In multi mode, zone 2 given Init Organ and edited, zone 1 current, Init FM from mixer strip
+    // 2: the question answered Write made channel 2 current as program mode's channel bar does,
+    // so the write dialog (cancelled) offered zone 2's edit, but the multi window's zone strip went
+    // on showing zone 1's "1   Init Program" over zone 2's Init Organ, and program mode's channel
+    // became 2 (mended: the question's Write makes the zone current as a choice of zone does, and
+    // program mode's channel stays; WriteAtTheQuestionOfAnotherZone in
+    // test_journey_random_musician).
+    {"WriteAtTheQuestionOfAnotherZonesStrip_OffLine", false,
+     {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
+      "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
+      "pick on a mixer strip: 1 1 | Write"}},
+    {"WriteAtTheQuestionOfAnotherZonesStrip_OnTheInstrument", true,
+     {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
+      "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
+      "pick on a mixer strip: 1 1 1 | Write"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

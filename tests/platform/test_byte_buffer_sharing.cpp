@@ -36,6 +36,27 @@ TEST(ByteBufferSharing, ReadsTheTextWhereItStands)
     EXPECT_FALSE(ByteBuffer::sharing(t, 3, 0).shares());
 }
 
+TEST(ByteBufferSharing, ABufferMadeToShareInPlace)
+{
+    // A buffer with bytes of its own, or reading another text, reads the new text where it stands;
+    // a request outside the text leaves it as it was.
+    const auto t = text();
+    ByteBuffer b = ByteBuffer::fromString("own bytes");
+    b.share(t, 0, 4);
+    EXPECT_TRUE(b.shares());
+    EXPECT_EQ(std::as_const(b).data(), reinterpret_cast<const uint8_t*>(t->data()));
+    EXPECT_EQ(b.toString(), "head");
+    const auto other = std::make_shared<const std::string>("another");
+    b.share(other, 2, 3);
+    EXPECT_EQ(std::as_const(b).data(), reinterpret_cast<const uint8_t*>(other->data()) + 2);
+    EXPECT_EQ(b.toString(), "oth");
+    EXPECT_THROW(b.share(t, 12, 3), platform::OutOfBoundsException);
+    EXPECT_EQ(b.toString(), "oth");
+    b.share(t, 5, 0);
+    EXPECT_FALSE(b.shares());
+    EXPECT_TRUE(b.empty());
+}
+
 TEST(ByteBufferSharing, EveryChangeTakesTheBuffersOwnCopyFirst)
 {
     const std::string before = *text();

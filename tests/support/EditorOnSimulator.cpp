@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerP.h"
 #include "midi/InstrumentPresence.h"
@@ -71,6 +72,10 @@ void EditorOnSimulator::closeWindows()
     // journey's opening would find it.
     if (MixerP::exists())
         delete &MixerP::instance();
+    // The Global Settings window too: hidden, it would be found open by the next journey, whose
+    // instrument it never put into its global mode.
+    if (MasterVorlan::exists())
+        delete MasterVorlan::existing();
     if (TMAIN* w = TMAIN::existing()) {
         w->JustQuit = true;
         delete static_cast<QWidget*>(w);

@@ -107,9 +107,15 @@ void MusicianStage::start(bool onInstrument, bool varied)
         // The instrument holds the editor's stored programs, plays the editor's first program
         // on every channel (a varied stage: each channel its own) and takes program dumps into
         // its edit buffers.
+        // The instrument keeps one copy of each: its dumps and its object transfer read the
+        // same program (the transfer's data is the image after its 20-byte name field).
+        const auto holds = [this](int dumpType, int transferType, int id, const platform::ByteBuffer& image) {
+            editor.sim().objects[{dumpType, id}] = image;
+            editor.sim().transferObjects[{transferType, id}] = {image.mid(0, 20).toString(), image.mid(20, image.size() - 20)};
+        };
         for (const int id : {1, 2, 3, 10, 11, 12})
             if (D::MtnOBJ->Program[std::size_t(id)].OK())
-                editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+                holds(2, 138, id, D::MtnOBJ->Program[std::size_t(id)].DATA);
         for (int ch = 0; ch < 16; ++ch) {
             const int id = varied ? variedPrograms()[std::size_t(ch) % variedPrograms().size()]
                                   : int(D::CUR_Prg[std::size_t(ch)]);
@@ -136,7 +142,7 @@ void MusicianStage::start(bool onInstrument, bool varied)
         // is chosen) as its edit multi, whose zones play in multi mode.
         for (int id = 1; id < MtnClass::kSlots; ++id)
             if (D::MtnOBJ->Multi[std::size_t(id)].OK())
-                editor.sim().objects[{11, id}] = D::MtnOBJ->Multi[std::size_t(id)].DATA;
+                holds(11, 155, id, D::MtnOBJ->Multi[std::size_t(id)].DATA);
         const int first = int(std::max<Int>(D::CUR_MULTI, 1));
         if (const auto current = editor.sim().objects.find({11, first}); current != editor.sim().objects.end())
             editor.sim().objects[{11, 0}] = current->second;

@@ -21,6 +21,7 @@
 #include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/ccsWin.h"
 #include "editors/dialogs/WaitWin.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/LRMAKE.h"
 #include "editors/layer/LayMix.h"
@@ -60,6 +61,7 @@
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTruth.h"
 #include "support/WidgetEvents.h"
@@ -107,6 +109,12 @@ std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name
 std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
 MultiClass* editMulti() { return Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr; }
 std::string programText(Int id) { return std::to_string(id) + " \"" + shown(storedName(id)) + "\""; }
+// The Global Settings window, while it is open.
+MasterVorlan* globalSettingsWindow()
+{
+    MasterVorlan* w = MasterVorlan::existing();
+    return w && w->isVisible() ? w : nullptr;
+}
 
 // The pointer comes onto a widget, as the window system says it.
 void pointTo(QWidget& w)
@@ -442,8 +450,14 @@ std::string pickOnMixerStrip(RandomMusician& m)
     const Int id = someProgram(m);
     if (id == 0)
         return {};
-    const Int channel = multiMode() ? current() : m.pick(16);
-    if (zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
+    // In multi mode a strip of any zone: its program is that zone's, which need not be current.
+    Int channel = -1;
+    if (!multiMode()) {
+        channel = m.pick(16);
+    } else if (MultiClass* multi = editMulti(); multi && multi->Calculate_Offsets() && multi->read_ZONE_COUNT() > 0) {
+        channel = m.pick(int(std::min<Int>(multi->read_ZONE_COUNT(), 16)));
+    }
+    if (channel < 0 || zonePickLeftOut(m) || (channel == current() && fmPickLeftOut(m, id)))
         return {};
     MixerMtnClass* mix = openMixer();
     if (!mix || channel < 0 || channel > 15)
@@ -496,20 +510,31 @@ std::string stepZoneProgram(RandomMusician& m)
     return std::string("the zone display's ") + (up ? "Up" : "Down") + " key";
 }
 
+// Whether leaving multi mode now is left out (by a switch above): PROGRAM, and the Global
+// Settings window's opening and closing, which take the editor to program mode too.
+bool leavingMultiModeLeftOut(RandomMusician& m)
+{
+    if (!multiMode())
+        return false;
+    if (!m.switches().leaveMultiModeWithEdits || (m.onInstrument() && !m.switches().leaveMultiModeWithEditsOnTheInstrument))
+        for (Int ch = 0; ch < 16; ++ch)
+            if (MtnProgClass* p = editBuffer(ch); p && p->UnsavedEdits)
+                return true;
+    if (!m.switches().leaveMultiModeWithLibrarianOpen && Prg_LIB::existing() && Prg_LIB::existing()->isVisible())
+        return true;
+    return m.onInstrument() && !m.switches().leaveMultiModeAfterAZonePick &&
+           std::find(m.pickedZone.begin(), m.pickedZone.end(), true) != m.pickedZone.end();
+}
+
 std::string switchMode(RandomMusician& m)
 {
     BankCont& b = bank();
     const bool toMulti = !multiMode();
-    if (!toMulti && (!m.switches().leaveMultiModeWithEdits ||
-                     (m.onInstrument() && !m.switches().leaveMultiModeWithEditsOnTheInstrument)))
-        for (Int ch = 0; ch < 16; ++ch)
-            if (MtnProgClass* p = editBuffer(ch); p && p->UnsavedEdits)
-                return {};
-    if (!toMulti && !m.switches().leaveMultiModeWithLibrarianOpen && Prg_LIB::existing() && Prg_LIB::existing()->isVisible())
+    if (!toMulti && leavingMultiModeLeftOut(m))
         return {};
-    if (!toMulti && m.onInstrument() && !m.switches().leaveMultiModeAfterAZonePick &&
-        std::find(m.pickedZone.begin(), m.pickedZone.end(), true) != m.pickedZone.end())
-        return {};
+    // With the Global Settings window open a mode chosen here tells the instrument that mode.
+    if (globalSettingsWindow())
+        m.globalModeLeft = true;
     clickButton(toMulti ? *b.ButMLT : *b.ButPRG);
     if (!multiMode())
         std::fill(m.pickedZone.begin(), m.pickedZone.end(), false);
@@ -641,6 +666,8 @@ std::string closeWindow(RandomMusician& m)
     if (open.empty())
         return {};
     const auto& [what, w] = open[std::size_t(m.pick(int(open.size())))];
+    if (w == globalSettingsWindow() && leavingMultiModeLeftOut(m))
+        return {}; // its closing takes the editor to program mode
     if (w == (PrgCOMM::isOpen() ? &PrgCOMM::instance().PAD() : nullptr)) {
         clickButton(*PrgCOMM::instance().ButC(12)); // "Pads" again puts the page away
         return "Program Common's Pads again";
@@ -797,8 +824,13 @@ std::string fromTheMenuBar(RandomMusician& m)
         {"FileMenu", "FilePreferences", "File > Preferences"},
     };
     const Item& it = items[std::size_t(m.pick(int(std::size(items))))];
-    if (it.item == std::string("ModeMASTER") && !m.switches().globalSettings)
+    // Its opening takes the editor to program mode, and closes the editor windows as a mode
+    // change does.
+    const bool global = it.item == std::string("ModeMASTER");
+    if (global && (!m.switches().globalSettings || leavingMultiModeLeftOut(m)))
         return {};
+    if (global && !globalSettingsWindow())
+        m.globalOpening = true;
     if (it.item == std::string("EditCopy") && !m.switches().copy)
         return {};
     m.editsChannel(current());
@@ -817,6 +849,8 @@ std::string pressAKey(RandomMusician& m)
         w = TMAIN::existing();
     if (!w)
         return {};
+    if (key == Qt::Key_Escape && w == globalSettingsWindow() && leavingMultiModeLeftOut(m))
+        return {}; // Escape closes it, which takes the editor to program mode
     QWidget* target = w->focusWidget() ? w->focusWidget() : w;
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
@@ -824,6 +858,20 @@ std::string pressAKey(RandomMusician& m)
     events::keyPress(target, key, text);
     events::keyRelease(target, key, text);
     return std::string(name) + " in \"" + w->windowTitle().toStdString() + "\"";
+}
+
+// A click on the main window while another is in front: it comes to the front, the others stay
+// open.
+std::string mainWindowToTheFront(RandomMusician&)
+{
+    TMAIN* main = TMAIN::existing();
+    if (!main || !main->isVisible() || main->isActiveWindow() || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return {};
+    main->activateWindow();
+    if (!pumpUntil([main] { return main->isActiveWindow(); }, 2000))
+        return {};
+    return "the main window to the front";
 }
 
 const std::vector<Row>& actions()
@@ -850,6 +898,7 @@ const std::vector<Row>& actions()
         {"a Program Common button", 4, programCommonButton},
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
+        {"the main window to the front", 3, mainWindowToTheFront},
     };
     return rows;
 }
@@ -1102,7 +1151,7 @@ std::string programWindowControls(RandomMusician&)
 // every edit the windows show reached it, every pick and zone change too.
 std::string instrumentCopy(RandomMusician& m)
 {
-    if (!m.onInstrument() || !m.switches().instrumentCopy)
+    if (!m.onInstrument() || !m.switches().instrumentCopy || m.instrumentCopyUnconfirmed)
         return {};
     Int channels = 16;
     if (multiMode()) {
@@ -1129,6 +1178,13 @@ std::string instrumentCopy(RandomMusician& m)
             return "the instrument's program for " + who + " does not read: " + e.what();
         }
         RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
+        // A name ends in blanks or in zero bytes alike: the object transfer hands the editor a
+        // name whose zero bytes it keeps as blanks, the instrument keeps its own.
+        for (RandomMusician::Parts* parts : {&mine, &theirs}) {
+            std::string& name = (*parts)[0].second;
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+                name.pop_back();
+        }
         // An organ program plays its organ part; the windows show no layer of it.
         if (p->Zuvon && copy.Zuvon) {
             mine.resize(std::min<std::size_t>(mine.size(), 3));
@@ -1286,6 +1342,80 @@ std::string infoPageProblem()
     return {};
 }
 
+// The main window's arrangement is the editor's mode: the program display and list in program
+// mode (also while the Global Settings window is open), the multi display and list in multi mode.
+std::string mainWindowMode(RandomMusician&)
+{
+    BankCont& b = bank();
+    const bool multi = multiMode();
+    if (W::Mtn_Mode != 0 && !multi)
+        return {};
+    if (b.LCD_prg->isVisible() == multi || b.LCD_mlt->isVisible() != multi || b.PRGGrid->isVisible() == multi ||
+        b.SpGrid->isVisible() != multi)
+        return std::string("the main window shows the ") + (b.LCD_mlt->isVisible() ? "multi" : "program") +
+               " display and the " + (b.SpGrid->isVisible() ? "multi" : "program") + " list, the editor is in " +
+               (multi ? "multi" : "program") + " mode";
+    return {};
+}
+
+// The global settings mode. While the Global Settings window is open the editor is in program
+// mode (its opening left multi mode and closed the editor windows, as a change of mode does)
+// until the main window chooses a mode, and the instrument is in its global mode until then; the
+// pages show the global settings the editor holds. Otherwise the instrument is in the editor's
+// mode.
+std::string globalSettingsMode(RandomMusician& m)
+{
+    MasterVorlan* w = globalSettingsWindow();
+    const bool opening = m.globalOpening;
+    m.globalOpening = false;
+    if (!w)
+        m.globalModeLeft = false;
+    if (w && !m.globalModeLeft) {
+        if (multiMode())
+            return "the editor is in multi mode with the Global Settings window open, and no mode was chosen since it opened";
+        if (opening)
+            for (const auto& [what, open] : {std::pair<const char*, bool>{"Program Common", PrgCOMM::isOpen()},
+                                             {"the layer window", LAYR::isOpen()},
+                                             {"the organ window", ZuvWin::isOpen()},
+                                             {"the multi window", SetupWin::isOpen()},
+                                             {"the arpeggiator window", ArpEdit::existing() && ArpEdit::existing()->isVisible()}})
+                if (open)
+                    return std::string(what) + " stayed open as the Global Settings window opened";
+    }
+    if (m.onInstrument()) {
+        const SimMasterState& state = masterState(m.editor().sim());
+        const int wanted = w && !m.globalModeLeft ? 3 : multiMode() ? 2 : 1;
+        const char* names[] = {"none", "program", "multi", "global"};
+        auto name = [&](int mode) { return mode >= 0 && mode <= 3 ? std::string(names[mode]) : std::to_string(mode); };
+        if (state.mode != wanted && !(state.mode == 0 && state.modeCommands.empty() && !w)) {
+            std::string told;
+            for (std::size_t i = state.modeCommands.size() > 6 ? state.modeCommands.size() - 6 : 0; i < state.modeCommands.size(); ++i)
+                told += (told.empty() ? "" : ", ") + name(state.modeCommands[i]);
+            return "the instrument is in " + name(state.mode) + " mode, the editor in " + (multiMode() ? "multi" : "program") +
+                   " mode" + (w ? std::string(", the Global Settings window open") : std::string()) + " (the last modes it was told: " +
+                   told + ")";
+        }
+    }
+    if (!w || w->loading())
+        return {};
+    // Every shown control of the pages against the global setting it reads.
+    for (QWidget* child : w->findChildren<QWidget*>()) {
+        auto* host = dynamic_cast<ControlHost*>(child);
+        if (!host || !host->isVisible())
+            continue;
+        (void)host->backBuffer(); // its controls take their values as it comes into sight
+        for (QvrVirPRGCont* c : host->controls()) {
+            if (!c || !c->Visible)
+                continue;
+            const Int own = c->getValue(0, 0);
+            if (c->mValue != own)
+                return "the Global Settings window's " + describe(*host, *c) + " shows " + std::to_string(c->mValue) +
+                       ", the global settings hold " + std::to_string(own);
+        }
+    }
+    return {};
+}
+
 const std::vector<Check>& checks()
 {
     static const std::vector<Check> rows{
@@ -1295,6 +1425,7 @@ const std::vector<Check>& checks()
         {"the arpeggiator window", arpeggiatorWindow}, {"the pads page", padsPage}, {"the CC step sequencer", ccSequencer},
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
         {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
+        {"the main window's mode", mainWindowMode}, {"the global settings mode", globalSettingsMode},
     };
     return rows;
 }
@@ -1431,6 +1562,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
                 break;
             }
     }
+    if (text.find("the instrument's program could not be received") != std::string::npos)
+        instrumentCopyUnconfirmed = true;
     std::string line = text.substr(0, 100);
     std::replace(line.begin(), line.end(), '\n', ' ');
     steps_.push_back("    asked \"" + line + "\": " + (chosen.empty() ? "(default)" : chosen));
@@ -1674,6 +1807,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
     mayDrop_.clear();
     editing_.clear();
     pending_.clear();
+    globalOpening = false;
     quitQuestion.clear();
     draws_.clear();
     answers_.clear();
@@ -1697,6 +1831,10 @@ std::string RandomMusician::afterAction()
     QApplication::processEvents();
     const bool settled = settle();
     ++menuWatch();
+    // Zones given a program in this visit of multi mode: none once the editor left it (by
+    // PROGRAM, or by the Global Settings window's opening or closing).
+    if (!multiMode())
+        std::fill(pickedZone.begin(), pickedZone.end(), false);
     if (!settled)
         return "the editor's deferred work never settled";
     return checkAll();

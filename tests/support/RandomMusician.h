@@ -58,14 +58,11 @@ struct MusicianSwitches {
     bool leaveMultiModeWithEditsOnTheInstrument = true;
     // After every action on the instrument, each channel's (each zone's) program on the instrument
     // against its edit buffer, byte for byte, and an edited buffer byte for byte against itself
-    // (else by name and layer count). Off while what it meets waits on a mend: a layer's
-    // Alt Method on the key map page reaches the buffer but not the instrument's copy; after
-    // leaving multi mode with the multi discarded, a channel whose program mode edit was
-    // discarded in multi mode plays that edit on the instrument while its buffer holds the stored
-    // program; a layer edit on the envelope pages missing from the instrument's copy, which the
-    // layer window's request then brings over the edited buffer; an edit of a zone that shares its MIDI channel with another zone reaches only the
-    // other zone's copy.
-    bool instrumentCopy = false;
+    // (else by name and layer count). It once met a layer's Alt Method, the envelope loops, a
+    // send with its pre/post switch, the FX output switches and the drawbars that the simulated
+    // instrument did not take into its copy (it takes them as it keeps them now), and a timbre
+    // shift whose pitch moved in the buffer but was never sent (mended).
+    bool instrumentCopy = true;
     // The layer mix window's layer count against the current channel's program (it once kept
     // the count it opened with: after Duplicate Zone it moved 2 layers for 1, after a layer added
     // on the instrument 1 of 2).
@@ -75,16 +72,19 @@ struct MusicianSwitches {
     // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
     // given Chapel Organ from mixer strip 1): channel 1's buffer keeps the zone's program, its
     // current program is program mode's 1, and mixer strip 1 shows 1 "". Short replays did not
-    // find it again. Left out on the instrument while it waits.
+    // find it again, nor did 84 later fresh runs on the instrument with it on (of 150, 300 and
+    // 500 actions). Left out on the instrument while it waits.
     bool leaveMultiModeAfterAZonePick = false;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
     // then took a standard one (channels 6 and 12 of a varied stage, the only ones whose
     // arpeggiator is off with Latch 1): the window's check once read the hidden Latch control,
     // which shows nothing while the arpeggiator is off. Left out, the check skips such a channel.
     bool arpeggiatorAfterAnOrganProgram = true;
-    // Mode > GLOBAL SETTINGS from the menu bar: the checks of program and multi mode do not yet
-    // read the global settings mode. Left out until they do.
-    bool globalSettings = false;
+    // Mode > GLOBAL SETTINGS from the menu bar. While the window is open the editor is in program
+    // mode and the instrument in its global mode until the main window chooses a mode (the main
+    // window coming to the front once told the instrument program mode); the pages show the
+    // global settings the editor holds; closed, the instrument is in the editor's mode.
+    bool globalSettings = true;
     // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
     // the fetch may be told the instrument holds no object under the ID, and the store lets go of
     // its copy: the multi display and the info page's title then follow the edit multi and the
@@ -154,6 +154,10 @@ public:
     void lookAtModal(QWidget* window, std::string (*check)());
     // The text of the last quit question, and whether one was asked during this action.
     std::string quitQuestion;
+    // The editor said it could not receive the instrument's program after a layer command (its
+    // receive window closed by the musician): it knows its copy is not the instrument's, and
+    // the byte-for-byte comparison with the instrument stops for the run.
+    bool instrumentCopyUnconfirmed = false;
 
 private:
     std::string answer(const std::string& text, const std::vector<std::string>& buttons);
@@ -192,6 +196,9 @@ public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).
     std::vector<bool> heldOrgan = std::vector<bool>(16, false), pickedZone = std::vector<bool>(16, false);
+    // The Global Settings window: opened by this action (from closed), and a mode chosen in the
+    // main window while it stayed open (the instrument then left its global mode).
+    bool globalOpening = false, globalModeLeft = false;
 private:
     std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.

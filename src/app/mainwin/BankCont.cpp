@@ -37,6 +37,7 @@
 #include <QPointer>
 
 #include <algorithm>
+#include <vector>
 
 namespace D = Declaration_Module;
 namespace T = TMAIN_Module;
@@ -251,6 +252,35 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
         FrameCats->setEnabled(!shown);
         FrameView_prg->setEnabled(!shown);
     };
+    orderTabs();
+}
+
+void BankCont::orderTabs()
+{
+    // Tab goes through the browser in the order of its form (hidden controls are passed over):
+    // the multi view frame, the program list, FILE, MIDI, the multi list, the category and
+    // program view frames, the channel picker, CHANNEL, EDIT and the zone strip. A frame's own
+    // controls keep their order inside it; the lists of the search boxes' pop-ups are windows of
+    // their own and not in the chain.
+    std::vector<QWidget*> chain;
+    const auto taken = [&chain](const QWidget* w) {
+        return std::any_of(chain.begin(), chain.end(), [w](const QWidget* t) { return t == w || t->isAncestorOf(w); });
+    };
+    const auto take = [&](QWidget* w) {
+        std::vector<QWidget*> all{w};
+        for (QWidget* c : w->findChildren<QWidget*>())
+            all.push_back(c);
+        for (QWidget* c : all)
+            if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && c->window() == window() && !taken(c))
+                chain.push_back(c);
+    };
+    for (QWidget* w : std::initializer_list<QWidget*>{FrameView_mlt, mButLIB, LCD_prg, ButMLT, ButPRG, ButGLB, LCD_mlt,
+                                                      PRGGrid, mButWRITE, mButFILE, mButMIDI, SpGrid, FrameCats,
+                                                      FrameView_prg, SETCHANNEL, ButMix, ButINFO, ButCHN, ButEDIT,
+                                                      ZoneArr, ButCC})
+        take(w);
+    for (std::size_t i = 1; i < chain.size(); ++i)
+        setTabOrder(chain[i - 1], chain[i]);
 }
 
 Button_Class* BankCont::makeButton(const std::string& caption, const std::string& tooltip, int left, int top,

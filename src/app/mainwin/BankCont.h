@@ -85,6 +85,8 @@ protected:
     void mousePressEvent(QMouseEvent*) override;
 
 private:
+    // The keyboard's way through the browser: the order of the form.
+    void orderTabs();
     Button_Class* makeButton(const std::string& caption, const std::string& tooltip, int left, int top, int width = 72);
     void placeFunctionButtons();
     // Opens the shared rename box over a name display, holding the name.

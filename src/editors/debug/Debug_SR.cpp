@@ -206,6 +206,8 @@ Debug_SR::Debug_SR()
         r[2] = NRPN_Module::NRPN_3;
         r[3] = NRPN_Module::NRPN_4;
     }
+    // The monitor is fed with the traffic as it passes: left unfed, as a window of its own that
+    // nothing writes to, it would show an empty log whatever the editor and the instrument say.
     MonitorTap::Listeners l;
     l.sysexReceived = [this](const std::string& m) { RecSysex(m); };
     l.sysexSent = [this](const std::string& m) {

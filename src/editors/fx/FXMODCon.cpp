@@ -404,14 +404,15 @@ void FXMODCon::mousePressEvent(QMouseEvent* event)
         Par_SetValueFXM(n, true);
         return;
     }
-    if (contextual)
-        return;
     const Int r = Find_CC(x, y);
     if (r >= 0) {
         Cur_CC = r;
-        taken_ = CC_Cnt[std::size_t(r)]->EH_MouseDown(x - kKnobLeft, y - TopCnt - kKnobTop - kRowHeight * r);
+        // A contextual click on a knob does nothing and is not taken.
+        if (!contextual)
+            taken_ = CC_Cnt[std::size_t(r)]->EH_MouseDown(x - kKnobLeft, y - TopCnt - kKnobTop - kRowHeight * r);
         return;
     }
+    // Any press on a shown plate, contextual too, opens its rename panel.
     const Int m = Find_MP(x, y);
     if (m >= 0) {
         Cur_MP = m;

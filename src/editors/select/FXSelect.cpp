@@ -105,6 +105,8 @@ FXSelect::FXSelect() : ObjectSelector(ObjFXChainClass::kKind.typeCode, "All FX:"
     FXCatSel = new FX_Xat_selector(this);
     FXCatSel->setGeometry(423, 119, 294, 252);
     FXCatSel->Action = [this](Int, const std::string& caption) { FXCatSel_Action(caption); };
+    // Each list button shows the list its caption names: "A...Z" sorted by name, "All FX" every ID.
+    // (Showing the "Found:" list for all three would answer "A...Z" with a list in ID order.)
     FXCatSel->ActionFound = [this](Int index) { GridShow_Type(index == 1 ? kSorted : index == 2 ? kAll : kFound); };
     FXCatSel->ActionSelnone = [this] {
         SelectObject(0);
@@ -134,6 +136,8 @@ void FXSelect::ShowMe(Int mode, Int channel, Int layer, Int chain)
     setWindowTitle(QString::fromStdString(SelectTargets::chainTitle(mode, channel, layer)));
     ButEDIT->setVisible(SelectTargets::chainEditable(mode));
     // The aux chains show their send level beside the list: the send of the slot's own channel.
+    // (The editor's current channel would let a knob under "Program Chn: 4" change channel 1's send,
+    // for a selector opened from another channel's mixer strip or aux row.)
     DbCnt->hide();
     if (mode == 501 || mode == 502) {
         if (QvrVirPRGCont* send = New_ProgramModule::QVRCOM(mode == 501 ? 86 : 87)) {
@@ -237,7 +241,8 @@ void FXSelect::libraryShown(bool shown)
     LCDfxc->setVisible(!shown);
     BFXselnone->setVisible(!shown);
     // What the mode offers comes back with the list: EDIT only for an editable chain, the send
-    // level only for an aux chain.
+    // level only for an aux chain. (EDIT shown for an override, song or audio-input chain would open
+    // the chain editor on whatever chain another slot picked before, not on this slot's chain.)
     ButEDIT->setVisible(!shown && SelectTargets::chainEditable(Mode));
     DbCnt->setVisible(!shown && (Mode == 501 || Mode == 502) && DbCnt->QVRC);
     if (shown)

@@ -1,9 +1,11 @@
 #include "editors/select/SelectTargets.h"
 
 #include "controls/QvrVirPRGCont.h"
+#include "editors/select/FXSelect.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/setup/New_SetupModule.h"
+#include "model/Declaration_Module.h"
 
 namespace SelectTargets {
 
@@ -41,6 +43,9 @@ bool SelectChain(Int mode, Int channel, Int layer, Int id)
 {
     if (id < 0)
         return false;
+    // The chain given is the current one, also for an open selector (its usage panel, its menu).
+    Declaration_Module::Cur_FXChain = id;
+    FXSelect::ifOpen([id](FXSelect& w) { w.Cur_Obj = id; });
     QvrVirPRGCont* c = chainControl(mode);
     switch (mode) {
     case 504: return put(c, channel, layer, id);

@@ -302,6 +302,22 @@ void SetupWin::buildForm()
         b->Click = [i] { editZone(i); };
         butZ_[i] = b;
     }
+    ZonePanel = new SetupZoneCon(this);
+    ZonePanel->RestoreMe();
+    ZonePanel->EditProgram = [](Int channel, Int program) {
+        // The zone's own edit buffer (numbered like the zone) gets the zone's program, and that
+        // program is its current one (a write offers its ID), then the program editor opens on
+        // it. Unsaved edits of that program stay; those of another are asked about first.
+        const bool kept = ProgramReplace::editing(channel, program);
+        if (!kept && !ProgramReplace::mayReplace(channel))
+            return;
+        if (!kept && Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots) {
+            Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, program);
+            D::CUR_Prg[static_cast<std::size_t>(channel)] = program;
+        }
+        D::CUR_CHANNEL = channel;
+        TMAIN_Module::open("edit-program");
+    };
     page(20);
     Butt10 = makeButton(this, true, "EQ + COMP", QRect(-122, 424, 88, 20), 11, pageText, 100);
     SwZones = new JustCont(this);
@@ -317,7 +333,8 @@ void SetupWin::buildForm()
     connect(BevelButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_BASE(0); });
     LCD = new LCDClass(this);
     LCD->setGeometry(19, 2, 220, 20);
-    LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
+    // The multi's name: one slot over the whole display, 13 points, not bold.
+    LCD->Add_Label(0, 0, 220, 20, true, 13, false, Qt::white);
     for (Int i : {6, 21, 5})
         page(i);
     PushButton1 = new QPushButton(QStringLiteral("Zone request"), this);
@@ -343,22 +360,6 @@ void SetupWin::buildForm()
     Stat->setFont(f);
     Stat->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
     page(24);
-    ZonePanel = new SetupZoneCon(this);
-    ZonePanel->RestoreMe();
-    ZonePanel->EditProgram = [](Int channel, Int program) {
-        // The zone's own edit buffer (numbered like the zone) gets the zone's program, and that
-        // program is its current one (a write offers its ID), then the program editor opens on
-        // it. Unsaved edits of that program stay; those of another are asked about first.
-        const bool kept = ProgramReplace::editing(channel, program);
-        if (!kept && !ProgramReplace::mayReplace(channel))
-            return;
-        if (!kept && Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots) {
-            Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, program);
-            D::CUR_Prg[static_cast<std::size_t>(channel)] = program;
-        }
-        D::CUR_CHANNEL = channel;
-        TMAIN_Module::open("edit-program");
-    };
 }
 
 void SetupWin::arrangeColumn()

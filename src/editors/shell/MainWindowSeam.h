@@ -38,7 +38,8 @@ struct Hooks {
     std::function<bool(Int id)> selectMulti;
     // The write dialog of the multi stored under number (the stored-object commands).
     std::function<void(Int number)> writeStoredMulti;
-    // The channel bar's choice of a channel (0-15): it becomes the current MIDI channel.
+    // The channel bar's choice of a channel (0-15): it becomes the current MIDI channel; in multi
+    // mode the channel is a zone, which becomes the current zone.
     std::function<void(Int channel)> selectChannel;
     // A press on the channel bar's button of a channel (0-15): it becomes the current MIDI
     // channel and its program-common part is asked for, as the channel bar itself does.

@@ -446,12 +446,12 @@ TEST_F(FMPage, TheAlgorithmBandAndTheAmpAndOutputGroupsAreEditable)
     drive.dragFromTo(vel, 40, 40, 40, 20, 2);
     EXPECT_EQ(stored(FM_Class::fm_amp_01_VelTrack()), 20);
     EXPECT_EQ(instrumentByte(FM_Class::fm_amp_01_VelTrack()), 20);
-    // Key Track shows its amount in dB per key as a plain number, wherever a drag leaves it.
+    // Key Track shows its amount in dB per key after its three marks, wherever a drag leaves it.
     QvrVirFMCont& keyTrack = control(FM_Class::fm_amp_02_KeyTrack());
     drive.dragFromTo(keyTrack, 40, 40, 40, 20, 2);
     const Int track = stored(FM_Class::fm_amp_02_KeyTrack());
     EXPECT_GT(track, 0);
-    EXPECT_EQ(keyTrack.ValueLabel, std::to_string(track - 2) + " dB/key");
+    EXPECT_EQ(keyTrack.ValueLabel, "***" + std::to_string(track - 2) + " dB/key");
     // "Crossfade" has no message the instrument takes: a key step on it is refused and said so.
     QvrVirFMCont& crossfade = control(FM_Class::fm_out_01_Crossfade());
     testsupport::HostDriver output(*page.FMC_GR(18));

@@ -20,7 +20,9 @@
 #include "model/ViewHub.h"
 #include "tables/Modul_Module.h"
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 using namespace fxmodstest;
 
@@ -242,6 +244,34 @@ TEST_F(FXModsWindow, RenamingAnEntrySendsTheBlockAndShowsItAsItComesBack)
     EXPECT_TRUE(found);
     // And it came back and is shown.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return edit().DAT_FVP == infoBlock("Swell"); }));
+}
+
+TEST_F(FXModsWindow, EveryPressOnAShownPlateOpensItsRenamePanel)
+{
+    FXMODWin& w = open();
+    struct Case {
+        const char* what;
+        Qt::MouseButton button;
+        Qt::KeyboardModifiers modifiers;
+    };
+    const Case cases[] = {
+        {"plain press", Qt::LeftButton, Qt::NoModifier},
+        {"secondary button", Qt::RightButton, Qt::NoModifier},
+        {"control-click", Qt::LeftButton, Qt::MetaModifier},
+    };
+    for (const Case& c : cases) {
+        w.FXMOD->RenameCon->hide();
+        w.FXMOD->Cur_MP = -1;
+        QMouseEvent press(QEvent::MouseButtonPress, QPointF(500, 50), w.FXMOD->mapToGlobal(QPointF(500, 50)), c.button,
+                          c.button, c.modifiers);
+        QApplication::sendEvent(w.FXMOD, &press);
+        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(500, 50), w.FXMOD->mapToGlobal(QPointF(500, 50)),
+                            c.button, Qt::NoButton, c.modifiers);
+        QApplication::sendEvent(w.FXMOD, &release);
+        EXPECT_EQ(w.FXMOD->Cur_MP, 0) << c.what;
+        EXPECT_TRUE(w.FXMOD->RenameCon->isVisible()) << c.what;
+        EXPECT_EQ(w.FXMOD->RenameCon->field()->text(), QString("Volume")) << c.what;
+    }
 }
 
 namespace {

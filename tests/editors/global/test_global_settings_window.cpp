@@ -573,6 +573,43 @@ TEST_F(GlobalSettings, ComingBackToTheWindowLoadsTheSettingsAgain)
     EXPECT_EQ(c(4).ValueLabel, text(4, 9));
 }
 
+// The window is no dialog: the musician goes on in the main window meanwhile. Its coming to the
+// front leaves the instrument in its global mode; a mode chosen there is the instrument's, and the
+// window's closing goes back to program mode.
+TEST_F(GlobalSettings, TheMainWindowComingToTheFrontLeavesTheInstrumentInItsGlobalMode)
+{
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_EQ(instrument().mode, 3);
+    const std::size_t modes = instrument().modeCommands.size();
+    main.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return main.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(instrument().mode, 3);
+    EXPECT_EQ(instrument().modeCommands.size(), modes);
+    EXPECT_EQ(D::MasterTab_Win, 1);
+
+    ctl::click(*main.BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    EXPECT_EQ(instrument().mode, 2);
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    main.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return main.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(instrument().mode, 2);
+
+    ctl::click(*w.ExitC, 20, 8);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(W::Mtn_Mode, 0);
+    EXPECT_EQ(instrument().mode, 1);
+    EXPECT_EQ(D::MasterTab_Win, 0);
+}
+
 TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedAbout)
 {
     openWindow();

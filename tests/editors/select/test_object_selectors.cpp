@@ -49,6 +49,7 @@
 #include "editors/select/ObjectSelectMenu.h"
 #include "editors/select/FXSelect.h"
 #include "editors/select/FXSelectPstID.h"
+#include "editors/select/SelectTargets.h"
 #include "editors/select/ProgSelect.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/select/SetupSel.h"
@@ -289,6 +290,19 @@ TEST_F(Selectors, APickLandsInTheSlotOfItsOwnOpening)
     QApplication::processEvents();
     EXPECT_EQ(D::MtnMASTER->read_Master(3162), 0);
     EXPECT_EQ(FXSelect::existing(), nullptr);
+}
+
+// A chain handed to a slot from elsewhere (the FX chain write dialog gives the chain it stored to
+// the slot the selector served last) becomes the open selector's current chain too.
+TEST_F(Selectors, AChainGivenToTheSlotFromElsewhereBecomesTheOpenSelectorsCurrentChain)
+{
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    ASSERT_TRUE(clickRow(*w.Grid, 4100));
+    ASSERT_EQ(w.Cur_Obj, 4100);
+    EXPECT_TRUE(SelectTargets::SelectChain(D::Cur_LayerPlus, D::Cur_FXChannel, 0, 4101));
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4101);
+    EXPECT_EQ(D::Cur_FXChain, 4101);
+    EXPECT_EQ(w.Cur_Obj, 4101);
 }
 
 TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)

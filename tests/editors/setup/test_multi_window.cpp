@@ -170,11 +170,19 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_EQ(w.Butt(4)->Caption, "SW. PEDAL");
     EXPECT_EQ(w.Butt(23)->y(), 425);
     EXPECT_FALSE(w.Butt(7)->isVisible());
-    // The multi's name: one slot over the whole display, 13 points, bold, from its left.
+    // The multi's name: one slot over the whole display, 13 points, centred, not bold, white.
     ASSERT_EQ(w.LCD->Count, 1);
+    EXPECT_EQ(w.LCD->CapWidth[0], 220);
     EXPECT_EQ(w.LCD->FontSize[0], 13);
-    EXPECT_TRUE(w.LCD->Bold[0]);
-    EXPECT_FALSE(w.LCD->Centered[0]);
+    EXPECT_FALSE(w.LCD->Bold[0]);
+    EXPECT_TRUE(w.LCD->Centered[0]);
+    EXPECT_EQ(w.LCD->TextColors[0], QColor(Qt::white));
+    // The form's stacking order: the zone strip lies over the zone buttons and under page button
+    // "KEYS" and everything made after it.
+    const QObjectList& made = w.children();
+    EXPECT_LT(made.indexOf(w.ButZ(15)), made.indexOf(w.ZonePanel));
+    EXPECT_LT(made.indexOf(w.ZonePanel), made.indexOf(w.Butt(20)));
+    EXPECT_LT(made.indexOf(w.ZonePanel), made.indexOf(w.Stat));
 
     // A second activation without a deactivation between asks for nothing again.
     activation(w, true);

@@ -6,6 +6,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/Exceptions.h"
@@ -20,6 +21,27 @@ MtnProgClass& editBufferOf(Int channel)
     if (channel < 0 || channel > 15)
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel) + " outside 0-15");
     return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
+}
+
+// The stored program's arpeggiator block where the image holds it whole; nothing else.
+ByteBuffer wholeArp(const ObjProgramClass& p)
+{
+    const Int o = p.OF_ARP(), n = p.Len_ARP();
+    if (o < 0 || n < static_cast<Int>(ObjProgramClass::kArpSize) || static_cast<std::size_t>(o + n) > p.DATA.size())
+        return {};
+    return p.DATA.mid(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
+}
+
+// The stored program's pads as the instrument sends them (the image's last section, rendered
+// from an edit buffer that held the instrument's pads), where the image holds them whole. The
+// short pad block of an image made elsewhere holds none of the settings the pads page reads.
+ByteBuffer wholePads(const ObjProgramClass& p)
+{
+    const Int o = p.OF_PAD();
+    if (o < 0 || static_cast<std::size_t>(o) >= p.DATA.size() ||
+        p.DATA.size() - static_cast<std::size_t>(o) < PadBlock::kMinSize)
+        return {};
+    return p.DATA.mid(static_cast<std::size_t>(o), p.DATA.size() - static_cast<std::size_t>(o));
 }
 
 std::string chainName(Int id)
@@ -116,6 +138,11 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     edit.Display_Common(channel);
     edit.DAT_I = GET_Info();
     edit.DAT_VPS = GET_VPS();
+    // The arpeggiator and the pads are the program's own: the previous program's stay in the
+    // buffer neither to be shown nor to go into a save or a write. Where the image does not hold
+    // them whole the buffer holds none, as a new one does, until the instrument sends them.
+    edit.DAT_ARP = wholeArp(*this);
+    edit.DAT_PAD = wholePads(*this);
     if (auto& model = VP_Module::INFOVP[static_cast<std::size_t>(channel)]) {
         // A stored block the object refuses leaves it as it was; the program still comes in.
         try {
@@ -136,6 +163,10 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
         edit.Display_Zuv(channel);
     for (Int i = 0; i < count; ++i)
         edit.Display_Layer(channel, i);
+    // The open arpeggiator window and pads page show the program's own blocks.
+    if (!edit.DAT_ARP.empty())
+        edit.Display_Arp();
+    edit.Display_Pads();
     if (Declaration_Module::PrgCOMM_Win)
         views.layerStrip(count - 1);
 }

@@ -19,6 +19,7 @@
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
+#include "model/ObjProgramClass.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -411,4 +412,29 @@ TEST_F(ArpWindow, AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff)
     EXPECT_EQ(control(8).mValue, 1);
     EXPECT_EQ(control(1).ValueLabel, "1/16");
     EXPECT_EQ(ArpBlock::decode(program(3).DAT_ARP).values[7], 1);
+}
+
+// Another program picked on the window's channel: the window shows the picked program's own
+// arpeggiator, which its image holds, not the one of the program before.
+TEST_F(ArpWindow, AProgramPickedOnTheChannelShowsItsOwnArpeggiator)
+{
+    openWindow();
+    ASSERT_EQ(shown(1), 16);
+    ObjProgramClass stored;
+    stored.CopyFrom(ObjProgramClass::InitialImage());
+    ByteBuffer arp = classicBlock();
+    arp.resize(ObjProgramClass::kArpSize);
+    arp.setUInt16(12, 8); // beats 1/8
+    arp.setByte(19, 90);
+    const std::size_t at = std::size_t(stored.OF_ARP()), after = std::size_t(stored.OF_PAD());
+    ByteBuffer image = stored.DATA.mid(0, at);
+    image.append(arp);
+    image.append(stored.DATA.mid(after, stored.DATA.size() - after));
+    stored.DATA = image;
+    ASSERT_EQ(stored.GET_ARP(), arp);
+
+    stored.Bring_Program_Obj(3, 0);
+    EXPECT_EQ(program(3).DAT_ARP, arp);
+    EXPECT_EQ(shown(1), 8);
+    EXPECT_EQ(control(1).ValueLabel, "1/8");
 }

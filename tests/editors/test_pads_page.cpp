@@ -401,6 +401,32 @@ TEST_F(PadsPage, FollowsTheCurrentChannel)
     EXPECT_EQ(key.ValueLabel, "C 4");
 }
 
+// Another program picked on the page's own channel: the buffer lets go of the pads of the program
+// before (the picked program's image holds none the page reads), and the open page asks the
+// instrument for the pads of the program it now plays and shows them.
+TEST_F(PadsPage, AProgramPickedOnTheChannelBringsItsPads)
+{
+    connectInput();
+    platform::ByteBuffer picked = sim.padBlocks[kChannel];
+    picked.setByte(57, 50);
+    picked.setByte(287, 0);
+    sim.padBlocks[kChannel] = picked; // the instrument plays the picked program
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    ASSERT_EQ(key.ValueLabel, "C 4");
+
+    ObjProgramClass stored;
+    stored.CopyFrom(ObjProgramClass::InitialImage());
+    D::CUR_Prg[kChannel] = 7; // the program change names it first
+    stored.Bring_Program_Obj(kChannel, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return program(kChannel).DAT_PAD == picked; }))
+        << "the picked program's pads were never asked for";
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(key.ValueLabel, "D 3");
+    EXPECT_EQ(setting(3).ValueLabel, "Auto");
+    EXPECT_FALSE(pad.velocitiesShown());
+}
+
 } // namespace
 
 // The "Pads Program" setting opens the program chooser; a row click sets the pads program of

@@ -5,6 +5,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "platform/Exceptions.h"
 
 #include "ProgramTestImages.h"
@@ -220,6 +221,55 @@ TEST_F(ProgramLayers, BringProgramFillsTheEditBufferAndTheCurrentChannelsStrip)
 
     ObjProgramClass().Bring_Program_Obj(4, 0);
     EXPECT_EQ(views.calls.back(), "strip 2");
+}
+
+// A program picked after another: the buffer holds the picked program's arpeggiator and the pads
+// its image holds whole (the pads part as the instrument sends it), never the previous program's;
+// an image whose pad block is the short one holds no pads the page reads, so the buffer holds
+// none, as a new buffer does.
+TEST_F(ProgramLayers, APickedProgramBringsItsOwnArpeggiatorAndPads)
+{
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[2]();
+    // The channel held another program's blocks, as the instrument sent them.
+    edit.DAT_ARP = ByteBuffer(ObjProgramClass::kArpSize);
+    edit.DAT_ARP.setByte(8, 3);
+    edit.DAT_PAD = ByteBuffer(PadBlock::kMinSize);
+    edit.DAT_PAD.setByte(19, 2);
+
+    Options step;
+    step.layers = 2;
+    step.seed = 7;
+    step.stepSequencer = true;
+    ObjProgramClass withPads = makeProgram(step);
+    ByteBuffer pads(PadBlock::kMinSize);
+    for (std::size_t i = 0; i < pads.size(); ++i)
+        pads.setByte(i, static_cast<uint8_t>(i % 100));
+    withPads.DATA = withPads.DATA.mid(0, static_cast<std::size_t>(withPads.OF_PAD()));
+    withPads.DATA.append(pads);
+    ASSERT_TRUE(withPads.Complete());
+    withPads.Bring_Program_Obj(2, 0);
+    EXPECT_EQ(edit.DAT_ARP, withPads.GET_ARP());
+    EXPECT_EQ(edit.DAT_ARP.size(), ObjProgramClass::kArpSize + 16);
+    EXPECT_EQ(edit.DAT_PAD, pads);
+    // Rendered again (a save, a write), the buffer ends in the picked program's own blocks.
+    const ByteBuffer rendered = edit.Render_Obj();
+    const std::size_t tail = withPads.DATA.size() - static_cast<std::size_t>(withPads.OF_ARP());
+    ASSERT_GE(rendered.size(), tail);
+    EXPECT_EQ(rendered.mid(rendered.size() - tail, tail), withPads.DATA.mid(withPads.DATA.size() - tail, tail));
+    EXPECT_FALSE(edit.UnsavedEdits);
+
+    const ObjProgramClass shortPads = makeProgram(1, false, 9);
+    ASSERT_EQ(shortPads.DATA.size() - static_cast<std::size_t>(shortPads.OF_PAD()), ObjProgramClass::kPadSize);
+    ObjProgramClass(shortPads).Bring_Program_Obj(2, 0);
+    EXPECT_EQ(edit.DAT_ARP, shortPads.GET_ARP());
+    EXPECT_TRUE(edit.DAT_PAD.empty()) << "no pads of the program before";
+
+    // An image that ends inside its arpeggiator block leaves the buffer without one.
+    ObjProgramClass cut = makeProgram(1, false, 11);
+    cut.DATA = cut.DATA.mid(0, static_cast<std::size_t>(cut.OF_ARP()) + 20);
+    cut.Bring_Program_Obj(2, 0);
+    EXPECT_TRUE(edit.DAT_ARP.empty());
+    EXPECT_TRUE(edit.DAT_PAD.empty());
 }
 
 TEST_F(ProgramLayers, PropertiesTexts)

@@ -446,6 +446,7 @@ void PrgCOMM::showChannelPads()
     // that the settings shown are not the program's.
     const Int ch = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
     padsChannel_ = ch;
+    padsProgram_ = D::CUR_Prg[std::size_t(ch)];
     PAD_->set_AllPads();
     const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(ch)];
     const bool held = edit && !edit->DAT_PAD.empty();
@@ -655,4 +656,13 @@ void PrgCOMM::showExtra(const platform::ByteBuffer& /*extra*/)
     Par_SetValueC(401);
 }
 
-void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/) { PAD_->set_AllPads(); }
+void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/)
+{
+    // Another program brought onto the page's channel (a pick) brings its pads as the page
+    // opening does: read from the buffer, asked for, or said to be missing off line.
+    if (padsOn_ && D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] != padsProgram_) {
+        showChannelPads();
+        return;
+    }
+    PAD_->set_AllPads();
+}

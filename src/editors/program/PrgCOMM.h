@@ -152,6 +152,7 @@ private:
     Int lCount_ = -1;
     bool padsOn_ = false;
     Int padsChannel_ = -1; // the channel whose pads the pads page shows
+    Int padsProgram_ = -1; // and the program that channel played then
     ViewRegistration<ProgramViews> views_{this};
     // Another channel becoming current brings its pads onto the open pads page.
     ProgramSelection::Views selection_;

@@ -152,6 +152,18 @@ void SamplesGrid::Increment(Int step)
         ValueChanged(Row);
 }
 
+void SamplesGrid::ColDisplay(Int count)
+{
+    if (count < 1 || count > Cols || count > kMaxCols)
+        return;
+    Int w = 4;
+    for (Int j = 1; j <= count; ++j)
+        w += ColWidth[static_cast<std::size_t>(j)];
+    resize(static_cast<int>(std::clamp<Int>(w, 0, QWIDGETSIZE_MAX)), height());
+    if (isVisible())
+        reDraw(false);
+}
+
 void SamplesGrid::armDoubleClick(Int x, Int y)
 {
     Declaration_Module::Double_Click_ON = true;
@@ -307,6 +319,9 @@ void SamplesGrid::RePaint(QPainter& p)
     const QFont bold = gridFont(static_cast<int>(TextSize), true);
     for (Int i = 0; i <= last; ++i) {
         const Int row = IndexTop + i;
+        // The slots below the list's last row stay empty: a list shorter than the one before
+        // would otherwise show the old list's texts, which the cells keep, as rows it does not
+        // hold.
         if (row < 0 || row >= Rows)
             break;
         const auto& cell = cells_[static_cast<std::size_t>(row)];

@@ -72,6 +72,9 @@ public:
     void setListIndex(Int value);
     // Moves the selection by step rows and raises ValueChanged; nothing outside the list.
     void Increment(Int step);
+    // Sets the control's width for count columns: 4 + the widths of columns 1 to count (column 0
+    // is not counted), repainted when shown; a count outside 1 .. Cols does nothing.
+    void ColDisplay(Int count);
     // Rows that fit the list area whole (0 for a row height that is not positive).
     Int visibleRows() const;
     // The slot count drawn by a paint (one more than visibleRows when the list is long enough).

@@ -215,3 +215,36 @@ TEST_F(Grid, TheWheelScrollsOneRowAndIsPassedOnAndTheHeaderTakesTheSurfacesFont)
     ASSERT_GT(std::abs(surface - arial), 4) << "the two fonts cannot be told apart here";
     EXPECT_NEAR(right, surface, 3);
 }
+
+TEST_F(Grid, ColDisplayWidensForColumnsFromTheSecondOn)
+{
+    g.Cols = 3;
+    g.ColWidth[2] = 30;
+    g.ColWidth[3] = 25;
+    struct Case {
+        SamplesGrid::Int count;
+        int width;
+    };
+    // 4 + the widths of columns 1 .. count (column 0 is not counted); a count outside 1 .. Cols
+    // leaves the width as it was (500).
+    const Case cases[] = {{1, 204}, {2, 234}, {3, 259}, {0, 500}, {4, 500}, {-1, 500}};
+    for (const Case& c : cases) {
+        g.resize(500, 380);
+        g.ColDisplay(c.count);
+        EXPECT_EQ(g.width(), c.width) << c.count;
+        EXPECT_EQ(g.height(), 380) << c.count;
+    }
+}
+
+TEST_F(Grid, AShorterListShowsNoRowsOfTheListBefore)
+{
+    fill(30);
+    fill(25);
+    g.TopIndex(99, false); // as far down as the list goes: 20 rows fit, rows 5 .. 24
+    EXPECT_EQ(g.IndexTop, 5);
+    g.render();
+    // Slots 20 and 21 (the last one cut by the bottom edge) would show rows 25 and 26, which
+    // only the list before held.
+    EXPECT_EQ(g.rowsPaintedLast(), 20);
+    EXPECT_EQ(g.Cell(25, 1), "");
+}

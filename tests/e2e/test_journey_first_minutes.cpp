@@ -408,6 +408,10 @@ TEST_F(FirstMinutes, TheMidiSetupStatusSaysWhatTheReadmePromisesBeforeAndAfterTh
 TEST_F(FirstMinutes, WithNoInstrumentTheArpeggiatorShowsNoMadeUpValuesAndTheGlobalSettingsTheHeldOnes)
 {
     start(false);
+    // Program 1 as an older, shorter image holds it: no arpeggiator block of its own to bring.
+    ObjProgramClass& stored = Declaration_Module::MtnOBJ->Program[1];
+    stored.DATA = stored.DATA.mid(0, std::size_t(stored.OF_ARP()));
+    ASSERT_TRUE(stored.OK());
     clickProgram(1);
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(PrgCOMM::isOpen());

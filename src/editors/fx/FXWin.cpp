@@ -407,10 +407,8 @@ void redrawBoxParameter(int64_t box, int64_t parameter)
 {
     if (D::FXWin_Win == 1 && box >= 0 && box < 16)
         FXWin::ifOpen([&](FXWin& w) { w.FXRack[std::size_t(box)]->Par_SetValueF(parameter); });
+    // The extra box window draws that parameter of the box it shows, whichever box changed.
     if (D::FXMore_Win == 1)
-        FXMore::ifOpen([&](FXMore& m) {
-            if (m.FXRack->BoxNumber == box)
-                m.FXRack->Par_SetValueF(parameter);
-        });
+        FXMore::ifOpen([&](FXMore& m) { m.FXRack->Par_SetValueF(parameter); });
 }
 } // namespace FXWinAccess

@@ -5,6 +5,6 @@
 
 namespace FXWinAccess {
 // The box's rack panel (while Declaration_Module::FXWin_Win is 1) and the extra box window's
-// panel when it shows that box (while Declaration_Module::FXMore_Win is 1).
+// panel, for that parameter of the box it shows (while Declaration_Module::FXMore_Win is 1).
 void redrawBoxParameter(int64_t box, int64_t parameter);
 } // namespace FXWinAccess

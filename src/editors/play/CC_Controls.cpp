@@ -73,11 +73,15 @@ CC_Controls::CC_Controls() : QWidget(nullptr, Qt::Tool)
 
     if (M::CNT_Slider[0] == 0)
         M::set_cc_controllers_Vor();
+    // Every control is built with its column's caption, the sliders' controller number; only a
+    // button draws its caption, and the opening gives the buttons "1" to "9".
+    static constexpr const char* kLayoutCaptions[kColumns] = {"12", "13", "22", "23", "24", "25", "26", "27", "28"};
     for (int i = 0; i < kColumns; ++i) {
         const int left = 42 + 62 * i;
         auto make = [&](Int kind, int top, int arrayKind) {
             auto* c = new ParameterANY(kind, i, this);
             c->move(left, top);
+            c->Caption = kLayoutCaptions[i];
             c->CCNumber = table(arrayKind)[std::size_t(i)];
             c->setToolTip(QStringLiteral("CC# %1").arg(c->CCNumber));
             c->ValueChanged = [this, c, arrayKind](Int v) { sent(*c, arrayKind, v); };

@@ -339,6 +339,39 @@ TEST_F(Pages, TheExtraWindowShowsEveryRowOfTheBox)
     EXPECT_EQ(D::FXMore_Win, 0);
 }
 
+TEST_F(Pages, ABoxParameterChangeRedrawsThatParameterInTheExtraWindowWhateverBoxItShows)
+{
+    const Int count = FXALGModule::FX_Alg_Obj->algParCount(alg);
+    FXMore& more = FXMore::instance();
+    more.FXRack->setBox(4);
+    more.FXRack->Select_FX(alg, count, "TEST");
+    more.showMore();
+    // The rack redraws a control at once only while it is in sight.
+    for (int i = 0; i < 1000 && more.FXRack->visibleRegion().isEmpty(); ++i)
+        QCoreApplication::processEvents();
+    ASSERT_FALSE(more.FXRack->visibleRegion().isEmpty());
+    (void)more.FXRack->backBuffer(); // the page draws what it left for its first paint
+    ASSERT_EQ(D::FXMore_Win, 1);
+    ASSERT_EQ(D::FXWin_Win, 0);
+    ASSERT_TRUE(FXMore::isOpen());
+    QvrVirPRGCont& shown = *New_FXModule::QVRFXR(4, 1);
+    ASSERT_TRUE(shown.Visible);
+    struct Case {
+        Int changedBox;
+        Int cached;
+    };
+    // The extra window's control for the parameter is drawn again from the cache of the box it
+    // shows (4), whichever box's parameter changed.
+    const Case cases[] = {{4, shown.Max}, {3, shown.Min}, {0, shown.Max}, {15, shown.Min}};
+    for (const Case& c : cases) {
+        New_FXModule::QVR_FXR[4][1] = c.cached;
+        QvrVirPRGCont& changed = *New_FXModule::QVRFXR(c.changedBox, 1);
+        New_FXModule::FXM_Update(changed, c.changedBox, 1);
+        EXPECT_EQ(shown.mValue, c.cached) << c.changedBox;
+    }
+    more.close();
+}
+
 TEST(FXChainMap, GeometryAndHits)
 {
     EXPECT_EQ(FXChainPanel::connector(8), std::vector<QRect>{QRect(0, 16, 500, 2)});

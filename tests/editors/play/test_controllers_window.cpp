@@ -83,6 +83,12 @@ TEST_F(ControllersTest, EachControlSendsItsControllerOnTheWindowsChannel)
     // Captions, help tags and slider labels.
     EXPECT_EQ(w.ParB(0)->Caption, "1");
     EXPECT_EQ(w.ParB(8)->Caption, "9");
+    // The sliders and knobs keep the captions they were built with, which they never draw.
+    const char* built[] = {"12", "13", "22", "23", "24", "25", "26", "27", "28"};
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(w.ParS(i)->Caption, built[i]) << i;
+        EXPECT_EQ(w.ParK(i)->Caption, built[i]) << i;
+    }
     EXPECT_EQ(w.ParS(0)->toolTip().toStdString(), "CC# 12");
     EXPECT_EQ(w.ParK(0)->toolTip().toStdString(), "CC# 71");
     EXPECT_EQ(w.ParB(0)->toolTip().toStdString(), "CC# 80");

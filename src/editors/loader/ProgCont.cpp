@@ -24,7 +24,8 @@ using Int = ProgCont::Int;
 ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38}, {354, 1, 536, 326})
 {
     resize(890, 351);
-    LCD->Add_Label(0, 0, 280, 20, false, 14, true, Qt::white);
+    // The program's name: 14 points, centred, not bold, white; its three info slots below.
+    LCD->Add_Label(0, 0, 280, 20, true, 14, false, Qt::white);
     for (auto [left, width] : {std::pair{3, 87}, {93, 107}, {206, 81}})
         LCD->Add_Label(left, 21, width, 15, false, 11, false, QColor(233, 233, 233));
     // No lines between the rows; thin dotted ones between the columns.

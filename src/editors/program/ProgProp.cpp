@@ -129,7 +129,8 @@ ProgProp::ProgProp()
     EditP = textArea(this, QRect(16, 51, 291, 297), 10, "#e1e1e1");
     LCD = new LCDClass(this);
     LCD->setGeometry(16, 3, 293, 38);
-    LCD->Add_Label(0, 0, 280, 20, false, 14, true, QColor(255, 255, 255));
+    // Number and name: 14 points, centred, not bold, white; categories below.
+    LCD->Add_Label(0, 0, 280, 20, true, 14, false, QColor(255, 255, 255));
     LCD->Add_Label(3, 21, 87, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
     LCD->Add_Label(93, 21, 107, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));
     LCD->Add_Label(206, 21, 81, 15, false, 11, false, QColor(0xE9, 0xE9, 0xE9));

@@ -132,15 +132,14 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(w.ButtonO->geometry(), QRect(831, 4, 65, 18)) << "a step left of the multi loader's";
     EXPECT_EQ(panel.LCD->Caption[0], "Pad Stack");
     EXPECT_EQ(panel.LCD->Caption[3], "Layers:3");
-    // The name: 280 x 20 at the display's corner, 14 points, bold, white, from the display's left
-    // (as every program display's name line).
+    // The name: 280 x 20 at the display's corner, 14 points, centred, not bold, white.
     EXPECT_EQ(panel.LCD->Count, 4);
     EXPECT_EQ(QRect(int(panel.LCD->CapLeft[0]), int(panel.LCD->capTop[0]), int(panel.LCD->CapWidth[0]),
                     int(panel.LCD->CapHeight[0])),
               QRect(0, 0, 280, 20));
     EXPECT_EQ(panel.LCD->FontSize[0], 14);
-    EXPECT_FALSE(panel.LCD->Centered[0]);
-    EXPECT_TRUE(panel.LCD->Bold[0]);
+    EXPECT_TRUE(panel.LCD->Centered[0]);
+    EXPECT_FALSE(panel.LCD->Bold[0]);
     EXPECT_EQ(panel.LCD->TextColors[0], QColor(255, 255, 255));
     const std::vector<std::string> kinds{"INSRT", "AUX1", "Lr INS 1", "Lr ALG 1"};
     ASSERT_EQ(list.rowCount(), int(kinds.size()));

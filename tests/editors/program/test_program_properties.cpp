@@ -44,10 +44,12 @@ TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlay
         EXPECT_EQ(w.windowTitle(), "Properties");
         EXPECT_EQ(D::ProgProp_Win, 1);
         EXPECT_EQ(w.LCD->Caption[0], "4100   Pad Stack");
-        // The name line: 14 points, bold, from the display's left.
+        // The name line: 280 x 20 at the display's corner, 14 points, centred, not bold, white.
+        EXPECT_EQ(w.LCD->CapWidth[0], 280);
         EXPECT_EQ(w.LCD->FontSize[0], 14);
-        EXPECT_TRUE(w.LCD->Bold[0]);
-        EXPECT_FALSE(w.LCD->Centered[0]);
+        EXPECT_FALSE(w.LCD->Bold[0]);
+        EXPECT_TRUE(w.LCD->Centered[0]);
+        EXPECT_EQ(w.LCD->TextColors[0], QColor(255, 255, 255));
         EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n");
         EXPECT_NE(w.EditP->toPlainText().toStdString().find("FX Insert: 4200 Big Hall"), std::string::npos);
         EXPECT_EQ(w.ExitO->height(), 20);

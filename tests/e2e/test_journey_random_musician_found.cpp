@@ -146,6 +146,10 @@ const Found kFound[] = {
     // arpeggiator shows Latch 1, ArpWindow.AnArpeggiatorTurnedOnShowsTheSettingsItHeldWhileOff).
     {"ArpeggiatorOffShowsOnlyItsMode", true,
      {"switch channel or zone: 5", "EDIT:", "open a part of the program: 0"}},
+    // The three copies below were recorded while the musician's instrument answered the object
+    // transfer from a store of its own that lacked its programs and multis; it now holds one copy
+    // for both, the copy succeeds, and only the first still meets a fault without its mend (the
+    // multi display's name line, which showed the stored name with its blanks).
     // On the instrument in multi mode, Edit > Copy of multi 1, which the instrument's object
     // transfer says it does not hold (the store lets go of its copy), then a program from the
     // librarian for zone 1: the multi display said "Zones: 0" over an edit multi of one zone

@@ -84,6 +84,12 @@ void addVariedPrograms()
         program.Store_CommonParameter(37, v.bend);
         if (v.pan != 0 && program.ProgramLayerNo > 0 && !program.Zuvon && !program.is_FML(0))
             program.Store_LayerParameter(0, 79, v.pan);
+        // Pads of its own, as a program saved from the instrument holds them (every byte the ID's
+        // remainder by 3), which a pick brings into the channel's buffer.
+        platform::ByteBuffer pads(PadBlock::kMinSize);
+        for (std::size_t i = 0; i < pads.size(); ++i)
+            pads.setByte(i, v.id % 3);
+        program.DAT_PAD = pads;
         ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(v.id)];
         stored.CopyFrom(program.Render_Obj());
         ASSERT_TRUE(stored.OK()) << v.name;
@@ -175,6 +181,14 @@ void MusicianStage::start(bool onInstrument, bool varied)
                 continue;
             D::CUR_Prg[std::size_t(ch)] = id;
             D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
+        }
+        // Each channel's buffer holds pads of its own, told apart by their values as the
+        // instrument's are, so a pads page left on another channel's shows it.
+        for (int ch = 0; ch < 16; ++ch) {
+            platform::ByteBuffer pads(PadBlock::kMinSize);
+            for (std::size_t i = 0; i < pads.size(); ++i)
+                pads.setByte(i, ch % 3);
+            Program_Banks_Module::MtnEDIT[std::size_t(ch)]().DAT_PAD = pads;
         }
         ProgramSelection::currentChannelShown();
     }

@@ -639,6 +639,15 @@ std::string openProgramPart(RandomMusician& m)
     return o.what;
 }
 
+// Program Common's pads page put up, so the channel switches that follow meet it open.
+std::string showPadsPage(RandomMusician&)
+{
+    if (!PrgCOMM::isOpen() || PrgCOMM::instance().padsOn())
+        return {};
+    clickButton(*PrgCOMM::instance().ButC(12));
+    return "Program Common's Pads";
+}
+
 std::string closeWindow(RandomMusician& m)
 {
     std::vector<std::pair<std::string, QWidget*>> open;
@@ -888,6 +897,7 @@ const std::vector<Row>& actions()
         {"open a window", 12, openWindow},
         {"close a window", 7, closeWindow},
         {"open a part of the program", 8, openProgramPart},
+        {"the pads page", 3, showPadsPage},
         {"drag Pan 1", 6, dragPanOne},
         {"wheel on a control", 10, wheelShownControl},
         {"drag on a control", 5, dragShownControl},

@@ -78,7 +78,28 @@ void openTheMultiWindowOnZoneOne()
     ASSERT_TRUE(testsupport::settle());
 }
 
+// The multi window's Edit > Duplicate Zone 1: zone 2 made and current.
+void duplicateZoneOne()
+{
+    testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+    ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+    ASSERT_TRUE(duplicate.ran());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+}
+
 using testsupport::pickFromTheChooser;
+
+// The layer window opened from the Mode menu on layer 1 and its Pan 1 turned up: the value Pan 1
+// took, 0 when the window did not open or the knob took nothing.
+int64_t panOneTurnedUpInTheLayerWindow()
+{
+    D::CUR_LAYER = 0;
+    if (!testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer") ||
+        !testsupport::settle())
+        return 0;
+    return testsupport::turnPanOneUp();
+}
 
 // The channel bar: channel (0-15) chosen, then the bar put away with a press on its edge.
 void chooseChannelFromTheBar(int channel)
@@ -105,10 +126,7 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
     openTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
     const int64_t program = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
-    D::CUR_LAYER = 0;
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    ASSERT_TRUE(testsupport::settle());
-    const int64_t panned = testsupport::turnPanOneUp();
+    const int64_t panned = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(panned, 0);
     MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
     ASSERT_TRUE(edit.UnsavedEdits);
@@ -163,10 +181,7 @@ protected:
         openTheMultiWindowOnZoneOne();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(D::CUR_Prg[0], 2);
-        D::CUR_LAYER = 0;
-        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-        ASSERT_TRUE(testsupport::settle());
-        panned = testsupport::turnPanOneUp();
+        panned = panOneTurnedUpInTheLayerWindow();
         ASSERT_NE(panned, 0);
         ASSERT_TRUE(testsupport::settle());
         MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
@@ -311,10 +326,7 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
     const Int zoneOneProgram = multi.read_ZONE_Common_Program(0);
     const Int channel = multi.r_MULTI_PAR_VALUE(43, 0, 3);
     ASSERT_NE(zoneOneProgram, 3);
-    D::CUR_LAYER = 0;
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    ASSERT_TRUE(testsupport::settle());
-    const Int panned = testsupport::turnPanOneUp();
+    const Int panned = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(panned, 0);
     ASSERT_TRUE(testsupport::settle());
     MtnProgClass& zoneOne = Program_Banks_Module::MtnEDIT[0]();
@@ -325,13 +337,8 @@ TEST_F(TwoZonesOnOneChannel, EachZoneKeepsItsOwnEditBuffer)
     ASSERT_TRUE(testsupport::settle());
 
     SetupWin& setup = *SetupWin::existing();
-    {
-        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-        ctl::click(*setup.ButtM(1), 10, 10); // Edit
-        ASSERT_TRUE(duplicate.ran());
-    }
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    duplicateZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(multi.read_ZONE_COUNT(), 2);
     ASSERT_EQ(multi.r_MULTI_PAR_VALUE(43, 1, 3), channel) << "the copy plays on zone 1's channel";
     testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
@@ -432,18 +439,10 @@ TEST_P(WriteAtTheQuestionOfAnotherZone, MakesThatZoneCurrentInTheMultiWindow)
     const Int program = multi.read_ZONE_Common_Program(0);
     ASSERT_NE(program, 3);
     SetupWin& setup = *SetupWin::existing();
-    {
-        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-        ctl::click(*setup.ButtM(1), 10, 10); // Edit
-        ASSERT_TRUE(duplicate.ran());
-    }
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    duplicateZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
-    D::CUR_LAYER = 0;
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    ASSERT_TRUE(testsupport::settle());
-    const Int panned = testsupport::turnPanOneUp();
+    const Int panned = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(panned, 0);
     MtnProgClass& zoneTwo = Program_Banks_Module::MtnEDIT[1]();
     ASSERT_TRUE(zoneTwo.UnsavedEdits);

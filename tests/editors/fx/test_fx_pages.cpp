@@ -324,13 +324,22 @@ TEST(FXRackRows, ExtraPanelRowsFollowTheParameterCount)
     EXPECT_TRUE(FXRackCon::onLed(167, 10));
 }
 
-TEST_F(Pages, TheExtraWindowShowsEveryRowOfTheBox)
+namespace {
+// The extra box window shown for box 4 holding the algorithm with all its count rows.
+FXMore& extraWindowOnBoxFour(Int alg, Int count)
 {
-    const Int count = FXALGModule::FX_Alg_Obj->algParCount(alg);
     FXMore& more = FXMore::instance();
     more.FXRack->setBox(4);
     more.FXRack->Select_FX(alg, count, "TEST");
     more.showMore();
+    return more;
+}
+} // namespace
+
+TEST_F(Pages, TheExtraWindowShowsEveryRowOfTheBox)
+{
+    const Int count = FXALGModule::FX_Alg_Obj->algParCount(alg);
+    FXMore& more = extraWindowOnBoxFour(alg, count);
     const Int rows = FXRackCon::rowsFor(count, 0);
     EXPECT_EQ(more.height(), 92 * rows + 132);
     EXPECT_EQ(more.ExitOK->y(), 92 * rows + 105);
@@ -342,10 +351,7 @@ TEST_F(Pages, TheExtraWindowShowsEveryRowOfTheBox)
 TEST_F(Pages, ABoxParameterChangeRedrawsThatParameterInTheExtraWindowWhateverBoxItShows)
 {
     const Int count = FXALGModule::FX_Alg_Obj->algParCount(alg);
-    FXMore& more = FXMore::instance();
-    more.FXRack->setBox(4);
-    more.FXRack->Select_FX(alg, count, "TEST");
-    more.showMore();
+    FXMore& more = extraWindowOnBoxFour(alg, count);
     // The rack redraws a control at once only while it is in sight.
     for (int i = 0; i < 1000 && more.FXRack->visibleRegion().isEmpty(); ++i)
         QCoreApplication::processEvents();

@@ -199,4 +199,14 @@ void loadAgainstRawRead(benchmark::State& state, const std::function<void()>& ra
     state.counters["x_raw_read"] = r.medianRatio;
 }
 
+platform::ByteBuffer objectImage(std::size_t size, int id, bool sevenBit)
+{
+    platform::ByteBuffer b(size);
+    const std::string name = "Bench " + std::to_string(id);
+    const int mask = sevenBit ? 0x7F : 0xFF;
+    for (std::size_t i = 0; i < size; ++i)
+        b.setByte(i, i < name.size() ? uint8_t(name[i]) : i < 20 ? 0 : int((i * 37 + id) & mask));
+    return b;
+}
+
 } // namespace benchsupport

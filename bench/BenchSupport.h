@@ -2,6 +2,8 @@
 // Shared set-up of the benchmark programs: an offscreen QApplication, every folder pointed at a
 // temporary folder, message boxes answered at once, yielding off, and the editor's start-up
 // state (opening routine and data load) on demand.
+#include "platform/ByteBuffer.h"
+
 #include <chrono>
 #include <functional>
 #include <string>
@@ -61,5 +63,9 @@ InTurn takeInTurn(benchmark::State& state, const std::function<void()>& baseline
 // stops with an error).
 void loadAgainstRawRead(benchmark::State& state, const std::function<void()>& rawRead,
                         const std::function<bool()>& load);
+
+// A stored object's image of that size: "Bench <id>" in its 20-byte name field, then bytes of
+// every value (each below 128 where sevenBit, as the instrument's own).
+platform::ByteBuffer objectImage(std::size_t size, int id, bool sevenBit = true);
 
 } // namespace benchsupport

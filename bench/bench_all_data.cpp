@@ -20,16 +20,6 @@
 
 namespace {
 
-// An image of a kind: a name, then bytes of every value.
-platform::ByteBuffer image(std::size_t size, int id)
-{
-    platform::ByteBuffer b(size);
-    const std::string name = "Bench " + std::to_string(id);
-    for (std::size_t i = 0; i < size; ++i)
-        b.setByte(i, i < name.size() ? uint8_t(name[i]) : i < 20 ? 0 : int((i * 37 + id) & 0xFF));
-    return b;
-}
-
 MtnClass& fullStore()
 {
     static MtnClass* store = [] {
@@ -47,7 +37,7 @@ MtnClass& fullStore()
                               Fill{163, 32, 128}, Fill{164, 32, 128}, Fill{103, 32, 256}, Fill{133, 32, 256},
                               Fill{168, 64, 256}, Fill{174, 64, 256}})
             for (int id = 1; id <= f.count; ++id)
-                s->ObjectOf(f.typeCode, id).DATA = image(f.size, id);
+                s->ObjectOf(f.typeCode, id).DATA = benchsupport::objectImage(f.size, id, false);
         return s;
     }();
     return *store;

@@ -21,15 +21,6 @@
 
 namespace {
 
-platform::ByteBuffer image(std::size_t size, int id)
-{
-    platform::ByteBuffer b(size);
-    const std::string name = "Bench " + std::to_string(id);
-    for (std::size_t i = 0; i < size; ++i)
-        b.setByte(i, i < name.size() ? uint8_t(name[i]) : i < 20 ? 0 : int((i * 37 + id) & 0x7F));
-    return b;
-}
-
 struct Kind {
     int fileType, typeCode, count;
     std::size_t size;
@@ -48,7 +39,7 @@ std::size_t writeBankFile(const Kind& k, const std::string& path)
 {
     MtnClass store;
     for (int id = 1; id <= k.count; ++id)
-        store.ObjectOf(k.typeCode, 8192 - id).DATA = image(k.size, id);
+        store.ObjectOf(k.typeCode, 8192 - id).DATA = benchsupport::objectImage(k.size, id);
     const std::string text = Mtn_File_Module::bankText(store, k.typeCode);
     platform::writeWholeFile(path, text);
     return text.size();

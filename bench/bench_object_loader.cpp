@@ -22,15 +22,6 @@
 
 namespace {
 
-platform::ByteBuffer image(std::size_t size, int id)
-{
-    platform::ByteBuffer b(size);
-    const std::string name = "Bench " + std::to_string(id);
-    for (std::size_t i = 0; i < size; ++i)
-        b.setByte(i, i < name.size() ? uint8_t(name[i]) : i < 20 ? 0 : int((i * 37 + id) & 0x7F));
-    return b;
-}
-
 std::string path() { return platform::joinPath(platform::applicationFolder(), "full.mtn"); }
 
 const std::string& fileText()
@@ -48,7 +39,7 @@ const std::string& fileText()
                               Fill{163, 64, 128}, Fill{164, 64, 128}, Fill{103, 64, 256}, Fill{133, 256, 256},
                               Fill{168, 128, 256}, Fill{174, 128, 256}})
             for (int id = 1; id <= f.count; ++id)
-                s.ObjectOf(f.typeCode, 8192 - id).DATA = image(f.size, id);
+                s.ObjectOf(f.typeCode, 8192 - id).DATA = benchsupport::objectImage(f.size, id);
         std::string t = Mtn_File_Module::allDataText(s);
         platform::writeWholeFile(path(), t);
         return t;

@@ -42,12 +42,8 @@ TEST(InstalledStartChild, Run)
     ASSERT_NE(::access(installed.constData(), W_OK), 0) << "the installed folder is writable";
     QCoreApplication::setApplicationName("Vorlan Editor"); // as the editor names itself
     testsupport::EditorOnSimulator editor;
-    // The folders are the platform's own choice, not a test's.
-    platform::setApplicationFolderOverride({});
-    platform::setPreferencesFolderOverride({});
-    const std::string userFolder = qgetenv("XDG_CONFIG_HOME").toStdString() + "/Vorlan Editor";
-    ASSERT_EQ(platform::applicationFolder(), userFolder);
-    ASSERT_EQ(Default_Module::PREFER_FOLDER(), userFolder + "/");
+    const std::string userFolder = testsupport::takeThePlatformsFolders();
+    ASSERT_FALSE(HasFailure());
     platform::writeTextLines(MIDI_Module::midiSettingsPath(), {"0", "0", "-1", "Vorlan MIDI 1", "", "Vorlan MIDI 1"});
 
     editor.start();

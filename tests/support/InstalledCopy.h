@@ -4,6 +4,9 @@
 // (as the unprivileged user "nobody" when the tests run as root, since root writes any folder).
 // The copy runs one test of the program (its child part), which finds where it is installed in
 // VORLAN_INSTALLED_FOLDER.
+#include "files/Default_Module.h"
+#include "platform/Paths.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -11,11 +14,26 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <gtest/gtest.h>
+
 #include <grp.h>
 #include <string>
 #include <unistd.h>
 
 namespace testsupport {
+
+// In the installed copy, once its editor is made: the folders are the platform's own choice (the
+// test's overrides taken away), the user's settings folder for the settings and the data alike.
+// Gives that folder.
+inline std::string takeThePlatformsFolders()
+{
+    platform::setApplicationFolderOverride({});
+    platform::setPreferencesFolderOverride({});
+    const std::string userFolder = qgetenv("XDG_CONFIG_HOME").toStdString() + "/Vorlan Editor";
+    EXPECT_EQ(platform::applicationFolder(), userFolder);
+    EXPECT_EQ(Default_Module::PREFER_FOLDER(), userFolder + "/");
+    return userFolder;
+}
 
 class InstalledCopy {
 public:

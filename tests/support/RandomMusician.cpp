@@ -1110,8 +1110,9 @@ std::string multiWindow(RandomMusician&)
 
 // A control whose shown value is not what it reads from the current channel's edit buffer now,
 // among the visible controls of the canvases of a window or page; empty when all agree.
-template <typename Control>
-std::string staleControl(QWidget& window, const std::string& what)
+// The canvases of a window or page in sight (the window itself where it is one), each drawn once
+// so its controls hold the values they show.
+std::vector<ControlHost*> shownHostsOf(QWidget& window)
 {
     std::vector<ControlHost*> hosts;
     if (auto* self = dynamic_cast<ControlHost*>(&window))
@@ -1119,10 +1120,19 @@ std::string staleControl(QWidget& window, const std::string& what)
     for (QWidget* child : window.findChildren<QWidget*>())
         if (auto* host = dynamic_cast<ControlHost*>(child))
             hosts.push_back(host);
-    for (ControlHost* host : hosts) {
-        if (!host->isVisible())
-            continue;
-        (void)host->backBuffer(); // its controls take their values as it comes into sight
+    std::vector<ControlHost*> shown;
+    for (ControlHost* host : hosts)
+        if (host->isVisible()) {
+            (void)host->backBuffer(); // its controls take their values as it comes into sight
+            shown.push_back(host);
+        }
+    return shown;
+}
+
+template <typename Control>
+std::string staleControl(QWidget& window, const std::string& what)
+{
+    for (ControlHost* host : shownHostsOf(window)) {
         for (QvrVirPRGCont* c : host->controls()) {
             auto* control = dynamic_cast<Control*>(c);
             if (!control || !control->Visible)
@@ -1251,17 +1261,7 @@ std::string padsPage(RandomMusician&)
         return {};
     // A pads control reads its value from the buffer itself, so it is compared here with the
     // pads block's own bytes, not with what the control would read.
-    QWidget& page = PrgCOMM::instance().PAD();
-    std::vector<ControlHost*> hosts;
-    if (auto* self = dynamic_cast<ControlHost*>(&page))
-        hosts.push_back(self);
-    for (QWidget* child : page.findChildren<QWidget*>())
-        if (auto* host = dynamic_cast<ControlHost*>(child))
-            hosts.push_back(host);
-    for (ControlHost* host : hosts) {
-        if (!host->isVisible())
-            continue;
-        (void)host->backBuffer(); // its controls take their values as it comes into sight
+    for (ControlHost* host : shownHostsOf(PrgCOMM::instance().PAD())) {
         for (QvrVirPRGCont* c : host->controls()) {
             auto* pad = dynamic_cast<QvrCont*>(c);
             if (!pad || !pad->Visible)
@@ -1409,11 +1409,7 @@ std::string globalSettingsMode(RandomMusician& m)
     if (!w || w->loading())
         return {};
     // Every shown control of the pages against the global setting it reads.
-    for (QWidget* child : w->findChildren<QWidget*>()) {
-        auto* host = dynamic_cast<ControlHost*>(child);
-        if (!host || !host->isVisible())
-            continue;
-        (void)host->backBuffer(); // its controls take their values as it comes into sight
+    for (ControlHost* host : shownHostsOf(*w)) {
         for (QvrVirPRGCont* c : host->controls()) {
             if (!c || !c->Visible)
                 continue;

@@ -38,11 +38,8 @@ TEST(InstalledStartOnXChild, Run)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerRunning(); }, kWaitMs)) << "no window manager";
     QCoreApplication::setApplicationName("Vorlan Editor"); // as the editor names itself
     testsupport::EditorOnSimulator editor;
-    platform::setApplicationFolderOverride({});
-    platform::setPreferencesFolderOverride({});
-    const std::string userFolder = qgetenv("XDG_CONFIG_HOME").toStdString() + "/Vorlan Editor";
-    ASSERT_EQ(platform::applicationFolder(), userFolder);
-    ASSERT_EQ(Default_Module::PREFER_FOLDER(), userFolder + "/");
+    testsupport::takeThePlatformsFolders();
+    ASSERT_FALSE(HasFailure());
 
     ASSERT_TRUE(editor.startOffLine());
     EXPECT_FALSE(App::instance().foldersInUse());

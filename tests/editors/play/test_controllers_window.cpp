@@ -355,3 +355,40 @@ TEST_F(ControllersTest, TheRowsAreMembersOfTheirClassesAndAFurtherMemberIsLaidOu
         delete extra;
     }
 }
+
+// A button's two Hesta painters: the released face with the grey caption, the pressed one with
+// the blue caption; the slider painters of the two other looks leave the picture as it was.
+TEST_F(ControllersTest, TheButtonsHestaPaintersDrawTheirCaptionsColourAndTheOtherLooksDrawNothing)
+{
+    CC_Controls& w = openOn(0);
+    ParameterANY& button = *w.ParB(2);
+    auto paint = [&](void (ParameterANY::*painter)(QPainter&), ParameterANY& c) {
+        QImage img(c.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x12, 0x34, 0x56));
+        QPainter g(&img);
+        (c.*painter)(g);
+        g.end();
+        return img;
+    };
+    auto bluePixels = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > 200 && c.red() < 80 && c.green() > 60 && c.green() < 180;
+            }
+        return n;
+    };
+    const QImage up = paint(&ParameterANY::Draw_Hesta_Up, button);
+    const QImage down = paint(&ParameterANY::Draw_Hesta_Dn, button);
+    EXPECT_EQ(bluePixels(up), 0);
+    EXPECT_GT(bluePixels(down), 0) << "the pressed caption is blue";
+    EXPECT_NE(up.copy(0, 0, 26, 24), down.copy(0, 0, 26, 24)) << "the faces differ";
+
+    for (ParameterANY* c : {w.ParS(0), w.ParK(0), w.ParB(0)}) {
+        QImage untouched(c->size(), QImage::Format_ARGB32_Premultiplied);
+        untouched.fill(QColor(0x12, 0x34, 0x56));
+        EXPECT_EQ(paint(&ParameterANY::PaintSlidV_Lumo, *c), untouched);
+        EXPECT_EQ(paint(&ParameterANY::PaintSlidV_Bvs, *c), untouched);
+    }
+}

@@ -929,6 +929,8 @@ void Prg_LIB::Load_LibFromBank(Int bank)
     const bool own = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"},
                                       0) == 0;
     const Int first = bank == 0 ? 1 : 4096, last = bank == 0 ? 4095 : 8191;
+    // Sorted without yielding to the event loop: a command run in between (a new library, a
+    // cleared category, a received bank) would change the library or the bank under the loop.
     for (Int id = first; id <= last; ++id) {
         const ObjProgramClass* p = bankProgram(id);
         if (!p || !p->OK())

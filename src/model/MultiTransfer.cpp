@@ -117,6 +117,9 @@ std::vector<MultiClass::SpoolEntry> MultiClass::Spool_Messages(Int id)
     const Int slot = stored ? kStoredSlot : kEditSlot;
     const std::string prefix = stored ? idDigits(id) + " " + pName : pName;
     const Int count = read_ZONE_COUNT();
+    // Built without yielding to the event loop between the zones: a setup dump received during a
+    // yield would change this multi between its zones and its base, and the spool would hold
+    // parts of two setups.
     for (Int i = 0; i < count; ++i) {
         out.push_back({dumpMessage(id, slot, 2, i, 3, PackZone(i)), prefix + " Zone " + std::to_string(i + 1), 2});
     }
@@ -181,7 +184,8 @@ void MultiClass::Additional_Zone_Data(Int zone, const std::string& payload)
     const std::size_t z = zi(zone);
     const ByteBuffer data = MIDI_codec_Module::Data_Unpack(bytesOf(payload));
     const Int size = static_cast<Int>(data.size());
-    // Walked and checked whole before any value is taken.
+    // Walked and checked whole before any value is taken, without yielding to the event loop (a
+    // zone change in between would put the values on another zone's controls).
     std::array<Int, kSwitchControllers> start{}, length{};
     Int p = 19;
     for (int k = 0; k < kSwitchControllers; ++k) {
@@ -198,6 +202,9 @@ void MultiClass::Additional_Zone_Data(Int zone, const std::string& payload)
             throw FormatException("additional zone data record too short");
 
     Zone_Single_Pad[z] = data.byte(p + 8);
+    // Record 0 belongs to no controller of the zone: its per-key values are kept where nothing
+    // shows them, and the other records are applied (stopping at it, for want of a control,
+    // would drop the values of every controller of a well-formed reply).
     for (int k = 0; k < kSwitchControllers; ++k)
         if (length[k] > 12)
             for (int j = 0; j < 8; ++j)

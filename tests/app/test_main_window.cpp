@@ -10,6 +10,7 @@
 #include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
@@ -59,6 +60,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <algorithm>
@@ -926,4 +928,21 @@ TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)
     EXPECT_TRUE(W::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));
     EXPECT_EQ(played, "w");
     EXPECT_EQ(W::keyCode(Qt::Key_Up, ""), 30);
+}
+
+TEST(MainWindowKeys, AKeyWithoutTextIsForTheNotePlayerAndHandled)
+{
+    // Function keys, the cursor keys other than the arrows and bare modifiers carry no text: they
+    // count as code 0, go to the note player (which plays nothing for them) and are handled.
+    QWidget w;
+    std::vector<std::string> played;
+    const auto notePlayer = W::PlayNoteON;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Shift, Qt::Key_Alt}) {
+        played.clear();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString());
+        EXPECT_TRUE(WindowKeyEvent::handle(&w, 0, 0, &e)) << key;
+        EXPECT_EQ(played, std::vector<std::string>{""}) << key;
+    }
+    W::PlayNoteON = notePlayer;
 }

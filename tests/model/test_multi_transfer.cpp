@@ -258,6 +258,25 @@ TEST_F(MultiTransfer, AdditionalZoneData)
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(43, 1, 96), 1);
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(43, 0, 96), 0);
 
+    // A record 0 of more than 12 bytes (no controller of the zone has index 0) does not keep the
+    // other records' values from their controllers.
+    ByteBuffer longFirst(19);
+    for (int k = 0; k < 46; ++k) {
+        ByteBuffer rec(k <= 1 ? 13 : 1);
+        rec.setByte(0, int(rec.size()));
+        if (k <= 1)
+            for (int j = 0; j < 8; ++j)
+                rec.setByte(5 + j, 30 + 10 * k + j);
+        longFirst.append(rec);
+    }
+    longFirst.append(ByteBuffer(8));
+    longFirst.append(1);
+    MultiClass other;
+    other.Additional_Zone_Data(2, packed(longFirst));
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(other.r_MULTI_PAR_VALUE(39, 2, 120 + j), 40 + j);
+    EXPECT_EQ(other.r_MULTI_PAR_VALUE(43, 2, 96), 1);
+
     // Too short for its Single Pad byte: nothing taken.
     ByteBuffer shortData = data.mid(0, data.size() - 1);
     MultiClass fresh;

@@ -1828,6 +1828,9 @@ std::string RandomMusician::playOne(int n, const Row& row)
         steps_[before] = std::to_string(n) + ". " + done;
     if (std::getenv("VORLAN_MUSICIAN_TRACE") && !done.empty())
         std::fprintf(stderr, "musician %s\n", steps_[before].c_str());
+    // Traced too: an action drawn that could not be done now (the next draw plays instead).
+    if (std::getenv("VORLAN_MUSICIAN_TRACE") && done.empty())
+        std::fprintf(stderr, "musician   not done: %s\n", stepLine(row.name, draws_, answers_).c_str());
     return done;
 }
 

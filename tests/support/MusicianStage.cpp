@@ -12,6 +12,7 @@
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"
@@ -128,15 +129,29 @@ void givePadsAndArpeggiators()
         ASSERT_TRUE(stored.OK()) << id;
     }
 }
-// The stored multi played on entering multi mode gives its zone another program than program
-// mode's channel 1 plays (Warm Pad for Init Program), so an edit kept there meets a zone of
-// another program.
-void zoneOfAnotherProgram()
+// The stored multi played on entering multi mode has four zones, on MIDI channels 1-4, each
+// giving another program than program mode's channel plays (Warm Pad, Glass Bell, Chapel Organ,
+// Init Program for Init Program, Init FM, Init Organ, Warm Pad), so an edit kept through a change
+// of mode meets a zone of another program.
+void zonesOfOtherPrograms()
 {
-    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
-    ASSERT_TRUE(multi.OK());
-    multi.Change_Zone_Prg(0, 10);
-    ASSERT_TRUE(multi.OK());
+    MultiClass m;
+    m.DATA = D::MtnOBJ->Multi[1].DATA;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    ASSERT_EQ(m.read_ZONE_COUNT(), 1);
+    const platform::ByteBuffer zone = m.DATA.mid(std::size_t(m.Zone_Offset[0]), std::size_t(m.Zone_Length[0]));
+    for (int z = 1; z < 4; ++z)
+        m.DATA.append(zone);
+    m.DATA.setByte(67, 4);
+    ASSERT_TRUE(m.Calculate_Offsets());
+    for (int z = 1; z < 4; ++z)
+        m.DATA.setByte(std::size_t(m.Zone_Offset[std::size_t(z)]) + 3, z + 1); // its MIDI channel
+    ObjMultiClass& stored = D::MtnOBJ->Multi[1];
+    stored.CopyFrom(m.DATA);
+    const int programs[] = {10, 11, 12, 1};
+    for (int z = 0; z < 4; ++z)
+        stored.Change_Zone_Prg(z, programs[z]);
+    ASSERT_TRUE(stored.OK());
 }
 } // namespace
 
@@ -158,7 +173,7 @@ void MusicianStage::start(bool onInstrument, bool varied)
         if (varied) {
             addVariedPrograms();
             givePadsAndArpeggiators();
-            zoneOfAnotherProgram();
+            zonesOfOtherPrograms();
         }
         ASSERT_FALSE(HasFatalFailure());
         // The instrument holds the editor's stored programs, plays the editor's first program
@@ -209,7 +224,7 @@ void MusicianStage::start(bool onInstrument, bool varied)
         if (varied) {
             addVariedPrograms();
             givePadsAndArpeggiators();
-            zoneOfAnotherProgram();
+            zonesOfOtherPrograms();
         }
         ASSERT_FALSE(HasFatalFailure());
     }

@@ -233,6 +233,23 @@ void QvrGridBase::TopIndex(Int row, bool repaint)
         PaintMe();
 }
 
+void QvrGridBase::setTopIndex_n(Int row, bool repaint)
+{
+    const Int P = RowHeight > 0 ? height() / RowHeight : 0;
+    if (Rows < P || row < 0) {
+        TopIndex(0, false);
+        SetMax(false);
+    } else if (row > Rows - P + 1) {
+        TopIndex(Rows - P + 1, false);
+        SetMax(false);
+    } else {
+        TopIndex(row, false);
+        SetMax(false);
+        if (repaint)
+            PaintMe();
+    }
+}
+
 void QvrGridBase::SetMax(bool repaint)
 {
     Max = Rows - 1;

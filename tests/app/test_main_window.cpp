@@ -150,6 +150,18 @@ TEST_F(MainWindow, ProgramListShowsEveryStoredProgramWithNumberNameAndCategory)
     EXPECT_EQ(grid.GetCatS(empty), 0);
     EXPECT_EQ(grid.GetCaption(empty, 2), "-----------");
     EXPECT_EQ(grid.GetCaption(stored[0].first, 3), "");
+    // The multi list answers its number and name columns only.
+    Int64 multi = 1;
+    while (multi < 8191 && !D::MtnOBJ->Multi[std::size_t(multi)].OK())
+        ++multi;
+    ASSERT_TRUE(D::MtnOBJ->Multi[std::size_t(multi)].OK());
+    const struct {
+        Int64 kind;
+        std::string text;
+    } multiCaptions[] = {{0, std::to_string(multi)}, {1, D::MtnOBJ->Multi[std::size_t(multi)].Name()}, {2, ""},
+                         {3, ""}, {-1, ""}};
+    for (const auto& c : multiCaptions)
+        EXPECT_EQ(bank->SpGrid->GetCaption(multi, c.kind), c.text) << "kind " << c.kind;
     // Some listed program carries a category with an icon, and the painted grid is not blank.
     bool icon = false;
     for (const auto& [id, name] : stored)

@@ -297,6 +297,24 @@ TEST_F(ListGrid, ThumbDragOnTheOwnStripReachesBothEndsOf8191Rows)
     EXPECT_EQ(grid.CalculateTop(), 0);
 }
 
+// The clamped top-row setter: 424 high in rows of 20 holds P = 21 rows.
+TEST_F(ListGrid, TheClampedTopRowSetterKeepsTheTopWhereTheRowsFillTheGrid)
+{
+    const struct {
+        Int rows, row, top, max;
+    } cases[] = {
+        {8191, 50, 50, 8171},   {8191, -3, 0, 8171}, {8191, 8171, 8171, 8171},
+        {8191, 9000, 8171, 8171}, {10, 5, 0, 9},     {21, 1, 1, 20},
+    };
+    for (const auto& c : cases) {
+        grid.ChangeMode(0, {}, c.rows, "");
+        grid.IndexTop = 7;
+        grid.setTopIndex_n(c.row, false);
+        EXPECT_EQ(grid.IndexTop, c.top) << c.rows << " rows, row " << c.row;
+        EXPECT_EQ(grid.Max, c.max) << c.rows << " rows, row " << c.row;
+    }
+}
+
 TEST_F(ListGrid, RepaintAsksOnlyForTheVisibleRows)
 {
     grid.SetValue(4000, true);

@@ -17,6 +17,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
@@ -623,4 +624,46 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
     EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- The Global Settings window closed in multi mode ----------------------------------------------
+
+class GlobalSettingsClosedInMultiMode : public RandomMusicianJourney {};
+
+// On the instrument, the Global Settings window opened, then MULTI from the main window while it
+// stayed open (the instrument then plays the multi), zone 1 duplicated and zone 2's program
+// edited; the window closed and the question about the multi's changes answered Stay in Multi
+// Mode: the editor stays in multi mode, and the instrument still plays zone 2's edit (told
+// program mode before the question, it had dropped its multi edits, and the multi mode that
+// followed gave zone 2 its stored program back under the buffer's edit).
+TEST_F(GlobalSettingsClosedInMultiMode, AndTheMultiKeptLeavesTheInstrumentPlayingTheZonesEdit)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MasterVorlan::isOpen());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    duplicateZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_TRUE(edit.UnsavedEdits);
+    ASSERT_EQ(panOf(editor.sim().editPrograms[1]), panned); // the edit reached the instrument
+    ASSERT_TRUE(Win_Manage_Module::SetupHasChanged);
+
+    testsupport::setMessageAnswer(1); // Stay in Multi Mode
+    testsupport::shownMessages().clear();
+    MasterVorlan& global = *MasterVorlan::existing();
+    ctl::click(*global.ExitC, 20, 8);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    EXPECT_FALSE(MasterVorlan::isOpen());
+    EXPECT_TRUE(edit.UnsavedEdits);
+    EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[1]), panned) << "the instrument plays zone 2 without its edit";
 }

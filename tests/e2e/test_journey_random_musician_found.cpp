@@ -230,6 +230,15 @@ const Found kFound[] = {
      {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
       "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
       "pick on a mixer strip: 1 1 1 | Write"}},
+    // On the instrument, the Global Settings window opened, MULTI from the main window while it
+    // stayed open, zone 1 duplicated and zone 2's Pan 1 dragged up, the window closed and the
+    // question answered Stay in Multi Mode: the window's closing told the instrument program mode
+    // before the question, so it dropped the multi's edits, and the multi mode told after it gave
+    // zone 2 its stored program under the buffer's edit (mended: in multi mode the mode goes only
+    // with the answer; GlobalSettingsClosedInMultiMode in test_journey_random_musician).
+    {"GlobalSettingsClosedInMultiModeAndTheMultiKept", true,
+     {"from the menu bar: 0 0", "switch mode:", "EDIT:", "duplicate a zone:", "open a window: 1", "drag Pan 1:",
+      "close a window: 2 | Stay in Multi Mode"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -24,8 +24,8 @@ namespace {
 using testsupport::RandomMusician;
 
 // How many actions a fresh run plays, and how many runs each start plays.
-constexpr int kActionsOnTheInstrument = 150;
-constexpr int kActionsOffLine = 120;
+constexpr int kActionsOnTheInstrument = 200;
+constexpr int kActionsOffLine = 240;
 constexpr int kRuns = 3;
 
 class FreshRun : public testsupport::MusicianStageWithParam<int> {

@@ -12,6 +12,8 @@
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"
 #include "model/ProgramSelection.h"
@@ -48,6 +50,25 @@ Int MusicianStage::panOf(const platform::ByteBuffer& image)
 }
 
 namespace {
+// A channel's pads: every byte the channel's remainder by 3; on a varied stage told apart from
+// every other channel's, the odd bytes holding by turns the four bits of the channel's number.
+platform::ByteBuffer channelPads(int ch, bool varied)
+{
+    platform::ByteBuffer pads(PadBlock::kMinSize);
+    for (std::size_t i = 0; i < pads.size(); ++i)
+        pads.setByte(i, varied && i % 2 == 1 ? (ch >> ((i / 2) % 4)) & 1 : ch % 3);
+    return pads;
+}
+// A channel's arpeggiator: on, the step sequencer or off by turns, with a play order and a latch
+// that tell most channels apart.
+platform::ByteBuffer channelArpeggiator(int ch)
+{
+    platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
+    arp.setByte(41, ch % 3 == 2 ? 128 : ch % 3); // the arpeggiator, the step sequencer, off
+    arp.setByte(8, ch % 4);
+    arp.setByte(7, ch % 2);
+    return arp;
+}
 // Program 2 carries an info page of its own (one control described, and the table entry that
 // names it), so the info page's entries have something to show when it is chosen.
 void describeProgram2()
@@ -84,16 +105,53 @@ void addVariedPrograms()
         program.Store_CommonParameter(37, v.bend);
         if (v.pan != 0 && program.ProgramLayerNo > 0 && !program.Zuvon && !program.is_FML(0))
             program.Store_LayerParameter(0, 79, v.pan);
-        // Pads of its own, as a program saved from the instrument holds them (every byte the ID's
-        // remainder by 3), which a pick brings into the channel's buffer.
-        platform::ByteBuffer pads(PadBlock::kMinSize);
-        for (std::size_t i = 0; i < pads.size(); ++i)
-            pads.setByte(i, v.id % 3);
-        program.DAT_PAD = pads;
         ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(v.id)];
         stored.CopyFrom(program.Render_Obj());
         ASSERT_TRUE(stored.OK()) << v.name;
     }
+}
+// Every program the musician picks holds pads and an arpeggiator of its own, as a program saved
+// from the instrument holds them, which a pick brings into the channel's buffer: told apart from
+// each other and from the channels' own (the pads from the channels' by their values 2 and 3).
+void givePadsAndArpeggiators()
+{
+    for (const int id : {1, 2, 3, 10, 11, 12}) {
+        ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(id)];
+        ASSERT_TRUE(stored.OK()) << id;
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        platform::ByteBuffer pads = channelPads(id, true);
+        for (std::size_t i = 0; i < pads.size(); ++i)
+            pads.setByte(i, 2 + pads.byte(i));
+        program.DAT_PAD = pads;
+        program.DAT_ARP = channelArpeggiator(id + 1);
+        stored.CopyFrom(program.Render_Obj());
+        ASSERT_TRUE(stored.OK()) << id;
+    }
+}
+// The stored multi played on entering multi mode has four zones, on MIDI channels 1-4, each
+// giving another program than program mode's channel plays (Warm Pad, Glass Bell, Chapel Organ,
+// Init Program for Init Program, Init FM, Init Organ, Warm Pad), so an edit kept through a change
+// of mode meets a zone of another program.
+void zonesOfOtherPrograms()
+{
+    MultiClass m;
+    m.DATA = D::MtnOBJ->Multi[1].DATA;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    ASSERT_EQ(m.read_ZONE_COUNT(), 1);
+    const platform::ByteBuffer zone = m.DATA.mid(std::size_t(m.Zone_Offset[0]), std::size_t(m.Zone_Length[0]));
+    for (int z = 1; z < 4; ++z)
+        m.DATA.append(zone);
+    m.DATA.setByte(67, 4);
+    ASSERT_TRUE(m.Calculate_Offsets());
+    for (int z = 1; z < 4; ++z)
+        m.DATA.setByte(std::size_t(m.Zone_Offset[std::size_t(z)]) + 3, z + 1); // its MIDI channel
+    ObjMultiClass& stored = D::MtnOBJ->Multi[1];
+    stored.CopyFrom(m.DATA);
+    const int programs[] = {10, 11, 12, 1};
+    for (int z = 0; z < 4; ++z)
+        stored.Change_Zone_Prg(z, programs[z]);
+    ASSERT_TRUE(stored.OK());
 }
 } // namespace
 
@@ -112,8 +170,11 @@ void MusicianStage::start(bool onInstrument, bool varied)
         D::CUR_LAYER = 0;
         editor.start();
         describeProgram2();
-        if (varied)
+        if (varied) {
             addVariedPrograms();
+            givePadsAndArpeggiators();
+            zonesOfOtherPrograms();
+        }
         ASSERT_FALSE(HasFatalFailure());
         // The instrument holds the editor's stored programs, plays the editor's first program
         // on every channel (a varied stage: each channel its own) and takes program dumps into
@@ -137,15 +198,8 @@ void MusicianStage::start(bool onInstrument, bool varied)
         // mode, play order and latch; every pads setting), so a window left on another
         // channel's shows it.
         for (int ch = 0; ch < 16; ++ch) {
-            platform::ByteBuffer arp(std::size_t(ArpBlock::stepBlockSize(0)));
-            arp.setByte(41, ch % 3 == 2 ? 128 : ch % 3); // the arpeggiator, the step sequencer, off
-            arp.setByte(8, ch % 4);
-            arp.setByte(7, ch % 2);
-            editor.sim().arpBlocks[ch] = arp;
-            platform::ByteBuffer pads(PadBlock::kMinSize);
-            for (std::size_t i = 0; i < pads.size(); ++i)
-                pads.setByte(i, ch % 3);
-            editor.sim().padBlocks[ch] = pads;
+            editor.sim().arpBlocks[ch] = channelArpeggiator(ch);
+            editor.sim().padBlocks[ch] = channelPads(ch, varied);
         }
         // Its global settings: those the editor holds at the start, so the Global Settings
         // window's chain of sections comes whole.
@@ -167,8 +221,11 @@ void MusicianStage::start(bool onInstrument, bool varied)
     } else {
         ASSERT_TRUE(editor.startOffLine());
         describeProgram2();
-        if (varied)
+        if (varied) {
             addVariedPrograms();
+            givePadsAndArpeggiators();
+            zonesOfOtherPrograms();
+        }
         ASSERT_FALSE(HasFatalFailure());
     }
     // The editor's channels hold what they play (on the instrument its channel list named them).
@@ -182,13 +239,12 @@ void MusicianStage::start(bool onInstrument, bool varied)
             D::CUR_Prg[std::size_t(ch)] = id;
             D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         }
-        // Each channel's buffer holds pads of its own, told apart by their values as the
-        // instrument's are, so a pads page left on another channel's shows it.
+        // Each channel's buffer holds pads and an arpeggiator of its own, told apart by their
+        // values as the instrument's are, so a pads page or arpeggiator window left on another
+        // channel's shows it.
         for (int ch = 0; ch < 16; ++ch) {
-            platform::ByteBuffer pads(PadBlock::kMinSize);
-            for (std::size_t i = 0; i < pads.size(); ++i)
-                pads.setByte(i, ch % 3);
-            Program_Banks_Module::MtnEDIT[std::size_t(ch)]().DAT_PAD = pads;
+            Program_Banks_Module::MtnEDIT[std::size_t(ch)]().DAT_PAD = channelPads(ch, true);
+            Program_Banks_Module::MtnEDIT[std::size_t(ch)]().DAT_ARP = channelArpeggiator(ch);
         }
         ProgramSelection::currentChannelShown();
     }

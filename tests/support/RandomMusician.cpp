@@ -365,6 +365,62 @@ bool fmPickLeftOut(RandomMusician& m, Int id)
     return !m.switches().fmPickWithLayerWindowOpen && id == 2 && LAYR::isOpen();
 }
 
+std::string programCommon(RandomMusician&);
+std::string layerWindow(RandomMusician&);
+std::string organWindow(RandomMusician&);
+std::string programWindowControls(RandomMusician&);
+std::string arpeggiatorWindow(RandomMusician&);
+std::string padsPage(RandomMusician&);
+
+// What a look right after the action saw wrong, before the instrument's answers (which bring the
+// program again and redraw every window) could hide it; empty when all held.
+std::string& seenRightAfter()
+{
+    static std::string seen;
+    return seen;
+}
+
+// The zone the action gave a program in multi mode, -1 none; whether it wrote a program.
+Int& zonePicked()
+{
+    static Int zone = -1;
+    return zone;
+}
+bool& wroteThisAction()
+{
+    static bool wrote = false;
+    return wrote;
+}
+
+// How many messages the editor had sent to the instrument's port when the action began.
+std::size_t& sentBefore()
+{
+    static std::size_t count = 0;
+    return count;
+}
+
+// The windows that show the current channel's program, looked at as soon as a switch of channel
+// or zone is done: they show the new channel's buffer at once, not only once the instrument has
+// sent its copy.
+void lookRightAfterTheSwitch(RandomMusician& m)
+{
+    static const std::pair<const char*, std::string (*)(RandomMusician&)> looks[] = {
+        {"Program Common", programCommon},
+        {"the layer window", layerWindow},
+        {"the organ window", organWindow},
+        {"the program windows' controls", programWindowControls},
+        {"the arpeggiator window", arpeggiatorWindow},
+        {"the pads page", padsPage},
+    };
+    if (!seenRightAfter().empty())
+        return;
+    for (const auto& [name, look] : looks)
+        if (std::string s = look(m); !s.empty()) {
+            seenRightAfter() = std::string(name) + " (right after the switch, before the instrument answered): " + s;
+            return;
+        }
+}
+
 std::string switchChannel(RandomMusician& m)
 {
     BankCont& b = bank();
@@ -379,6 +435,7 @@ std::string switchChannel(RandomMusician& m)
         if (!row.isVisible())
             return {};
         ctl::click(row, 40, row.height() / 2);
+        lookRightAfterTheSwitch(m);
         return "zone row " + std::to_string(zone + 1) + " in the main window";
     }
     const Int channel = m.pick(16);
@@ -389,6 +446,7 @@ std::string switchChannel(RandomMusician& m)
     clickButton(*bar.ChanBut(int(channel)));
     const QRect r = bar.BarCan4()->geometry();
     ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+    lookRightAfterTheSwitch(m);
     return "channel " + std::to_string(channel + 1) + " from the channel bar";
 }
 
@@ -431,8 +489,10 @@ std::string pickFromLibrarian(RandomMusician& m)
         return {};
     if (!clickRow(*lib->PRGGrid, id))
         return {};
-    if (multiMode() && current() >= 0 && current() < 16)
+    if (multiMode() && current() >= 0 && current() < 16) {
         m.pickedZone[std::size_t(current())] = true;
+        zonePicked() = current();
+    }
     return "program " + programText(id) + " from the librarian's bank list";
 }
 
@@ -466,8 +526,10 @@ std::string pickOnMixerStrip(RandomMusician& m)
     ctl::click(plate, 10, plate.height() / 2);
     if (!chooseInChooser(id))
         return {};
-    if (multiMode())
+    if (multiMode()) {
         m.pickedZone[std::size_t(channel)] = true;
+        zonePicked() = channel;
+    }
     return "program " + programText(id) + " from the program chooser of mixer strip " + std::to_string(channel + 1);
 }
 
@@ -484,8 +546,10 @@ std::string pickOnZoneDisplay(RandomMusician& m)
     ctl::click(*setup->ZonePanel->LCD, 20, 22);
     if (!chooseInChooser(id))
         return {};
-    if (current() >= 0 && current() < 16)
+    if (current() >= 0 && current() < 16) {
         m.pickedZone[std::size_t(current())] = true;
+        zonePicked() = current();
+    }
     return "program " + programText(id) + " from the zone display's program chooser";
 }
 
@@ -952,6 +1016,34 @@ std::string mainDisplay(RandomMusician&)
     if (caption.rfind(number, 0) != 0 || caption.find(shown(p->ProgramName())) == std::string::npos)
         return "the main display says \"" + caption + "\" for channel " + std::to_string(current() + 1) + ", which holds " +
                number + "\"" + shown(p->ProgramName()) + "\"";
+    // Its kind and layer count too: the buffer's, also after a layer added or removed.
+    if (p->holdsProgram())
+        if (const auto problems = windowTruth(current()).problems("main display"); !problems.empty())
+            return problems.front();
+    return {};
+}
+
+// In multi mode a zone given a program (from the librarian, a mixer strip, the zone display)
+// plays it: the zone's entry in the edit multi and its edit buffer both take it, so the multi a
+// write or save keeps is what the zone plays. Unless the question before it was answered other
+// than Discard (the buffer keeps its edit) or the action wrote the buffer as a program of its own;
+// an ID the store holds no program under leaves the buffer as it was.
+std::string zoneEntries(RandomMusician&)
+{
+    const Int z = zonePicked();
+    MultiClass* multi = editMulti();
+    if (!multiMode() || z < 0 || z > 15 || wroteThisAction() || !multi || !multi->Calculate_Offsets() ||
+        z >= multi->read_ZONE_COUNT())
+        return {};
+    const MtnProgClass* p = editBuffer(z);
+    const Int id = multi->read_ZONE_Common_Program(z);
+    if (!p || !p->holdsProgram() || p->UnsavedEdits || id < 1 || id >= MtnClass::kSlots ||
+        !D::MtnOBJ->Program[std::size_t(id)].OK())
+        return {};
+    const Int plays = D::CUR_Prg[std::size_t(z)];
+    if (plays != id || shown(p->ProgramName()) != shown(storedName(id)))
+        return "zone " + std::to_string(z + 1) + "'s entry in the edit multi gives it " + programText(id) +
+               ", its edit buffer holds " + std::to_string(plays) + " \"" + shown(p->ProgramName()) + "\"";
     return {};
 }
 
@@ -1428,6 +1520,7 @@ const std::vector<Check>& checks()
         {"the main display", mainDisplay},     {"the channel bar", channelBar},       {"the zone strip", zoneStrip},
         {"Program Common", programCommon},     {"the layer window", layerWindow},     {"the organ window", organWindow},
         {"the channel mixer", channelMixer},   {"the librarian", librarian},          {"the multi window", multiWindow},
+        {"the zones' programs", zoneEntries},
         {"the arpeggiator window", arpeggiatorWindow}, {"the pads page", padsPage}, {"the CC step sequencer", ccSequencer},
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
         {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
@@ -1681,6 +1774,9 @@ std::string RandomMusician::checkAll()
 {
     if (!pending_.empty())
         return pending_;
+    if (!seenRightAfter().empty())
+        return seenRightAfter();
+    wroteThisAction() = written_ >= 0;
     if (std::string w = writtenProblem(); !w.empty())
         return "the write: " + w;
     if (QWidget* popup = QApplication::activePopupWidget()) {
@@ -1719,6 +1815,16 @@ std::string RandomMusician::checkAll()
                 return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
                        "), though no question was answered Discard";
         }
+        // A layer edit this action made on the channel's program (the same program, its layers
+        // changed, the buffer marked edited) went to the instrument's port, off line too: the
+        // editor sends an edit whether or not anything answers.
+        if (edits && p->UnsavedEdits && !was.bytes.empty() && was.bytes.size() == now.size() && was.bytes[0] == now[0] &&
+            editor_.sim().received().size() == sentBefore())
+            for (std::size_t part = 3; part < now.size(); ++part)
+                if (now[part] != was.bytes[part])
+                    return "the messages sent: channel " + std::to_string(ch + 1) + "'s \"" + shown(p->ProgramName()) +
+                           "\" took a layer edit (" + whereChanged(was.bytes, now) +
+                           ") and the editor sent nothing to the instrument's port";
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
@@ -1813,6 +1919,9 @@ std::string RandomMusician::playOne(int n, const Row& row)
     mayDrop_.clear();
     editing_.clear();
     pending_.clear();
+    seenRightAfter().clear();
+    zonePicked() = -1;
+    sentBefore() = editor_.sim().received().size();
     globalOpening = false;
     quitQuestion.clear();
     draws_.clear();
@@ -1828,6 +1937,9 @@ std::string RandomMusician::playOne(int n, const Row& row)
         steps_[before] = std::to_string(n) + ". " + done;
     if (std::getenv("VORLAN_MUSICIAN_TRACE") && !done.empty())
         std::fprintf(stderr, "musician %s\n", steps_[before].c_str());
+    // Traced too: an action drawn that could not be done now (the next draw plays instead).
+    if (std::getenv("VORLAN_MUSICIAN_TRACE") && done.empty())
+        std::fprintf(stderr, "musician   not done: %s\n", stepLine(row.name, draws_, answers_).c_str());
     return done;
 }
 

@@ -1,8 +1,9 @@
-// A modal window's activation under a window manager: the algorithm bank asks for its layer's
-// algorithm once each time it comes to the front, the first opening too (this program runs on a
-// display of its own, see scripts/with-x-display.sh).
+// Activation under a window manager: the algorithm bank (modal) asks for its layer's algorithm
+// and the channel mixer for the master volume and pan once each time it comes to the front, the
+// first opening too (this program runs on a display of its own, see scripts/with-x-display.sh).
 #include "app/TMAIN.h"
 #include "editors/algorithm/AlgBank.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
@@ -75,4 +76,26 @@ TEST_F(ModalActivation, TheAlgorithmBankAsksOnceAtEachActivationTheFirstToo)
     ProgramPageHooks::hooks().AlgBank_ShowMe(1);
     EXPECT_EQ(onFirst, 1) << "the first opening asks once";
     EXPECT_EQ(onReturn, 2) << "coming back asks once more";
+}
+
+TEST_F(ModalActivation, TheChannelMixerAsksOnceAtEachActivationTheFirstToo)
+{
+    const std::string ask = DumpReq_Module::requestMessage(0, 4, 0, 3, 0);
+    const long before = asks(ask);
+    MixerP::open();
+    MixerP& w = MixerP::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs)) << "never activated";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asks(ask) - before, 1) << "the first opening asks once";
+    QWidget other(nullptr, Qt::Window);
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }, kWaitMs));
+    other.hide();
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asks(ask) - before, 2) << "coming back asks once more";
+    w.close();
 }

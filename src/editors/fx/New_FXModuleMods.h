@@ -8,7 +8,14 @@
 // other three pages host: the table that builds them installs its lookup and its rebuild here.
 //
 // Chain requests after a change never pause the user-interface thread: they are deferred by a
-// timer and merged, so a burst of changes asks for the chain once.
+// timer and merged, so a burst of changes asks for the chain once. A blocking wait before the
+// request (0.2 s after a row's box or source change, 0.1 s after a page's change) would hold
+// every MIDI message the editor receives, which it handles on that thread: the notes of the
+// control keyboard, which the editor passes through to the instrument, would sound late and
+// bunched, and every window would stop answering meanwhile. The timer keeps the same pause
+// between the writes and the request. With the thread free, a second change can come during the
+// pause, so the requests are merged: two requests in flight at once would hand the transfer
+// window's run a reply it did not ask for.
 #include "platform/ByteBuffer.h"
 
 #include <array>

@@ -78,11 +78,8 @@ void MixerP::showMe()
         // The strips show what the editor holds; the receive chain the activation starts then
         // brings what the instrument plays (off line its status line says nothing can come).
         mix_->ShowEditBuffers();
-        // The activation that follows the opening is this one: activation arrives late (or not
-        // at all) on some platforms, so the window does not wait for it.
-        openedAt_.start();
-        Event_Activate();
     }
+    // The activation that follows asks the instrument, the first one as every other.
 }
 
 void MixerP::Event_Activate()
@@ -103,15 +100,8 @@ void MixerP::Event_Activate()
 
 bool MixerP::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        // The opening has run the activation already.
-        if (openedAt_.isValid() && openedAt_.elapsed() < 1000) {
-            openedAt_.invalidate();
-        } else {
-            openedAt_.invalidate();
-            Event_Activate();
-        }
-    }
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
     return QWidget::event(e);
 }
 

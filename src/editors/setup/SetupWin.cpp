@@ -320,6 +320,9 @@ void SetupWin::buildForm()
     };
     page(20);
     Butt10 = makeButton(this, true, "EQ + COMP", QRect(-122, 424, 88, 20), 11, pageText, 100);
+    TimSum.setSingleShot(true);
+    TimSum.setInterval(300);
+    connect(&TimSum, &QTimer::timeout, this, [this] { TimSum_Action(); });
     SwZones = new JustCont(this);
     SwZones->setGeometry(19, 32, 70, 20);
     SwZones->CommandType = 2;
@@ -337,6 +340,9 @@ void SetupWin::buildForm()
     LCD->Add_Label(0, 0, 220, 20, true, 13, false, Qt::white);
     for (Int i : {6, 21, 5})
         page(i);
+    TimerRQ.setSingleShot(true);
+    TimerRQ.setInterval(1000);
+    connect(&TimerRQ, &QTimer::timeout, this, [this] { TimerRQ_Action(); });
     PushButton1 = new QPushButton(QStringLiteral("Zone request"), this);
     PushButton1->setGeometry(919, -55, 80, 22);
     connect(PushButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); });
@@ -683,6 +689,10 @@ void SetupWin::ButtM_Click(Int index)
     default: break;
     }
 }
+
+void SetupWin::TimSum_Action() { ButtM_Click(1); }
+
+void SetupWin::TimerRQ_Action() { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); }
 
 // ---- Hooks ------------------------------------------------------------------------------------------------
 

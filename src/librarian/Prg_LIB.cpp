@@ -28,6 +28,7 @@
 #include "model/ProgramSelection.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "controls/KeptMenuBar.h"
@@ -929,13 +930,14 @@ void Prg_LIB::Load_LibFromBank(Int bank)
     const bool own = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"},
                                       0) == 0;
     const Int first = bank == 0 ? 1 : 4096, last = bank == 0 ? 4095 : 8191;
-    // Sorted without yielding to the event loop: a command run in between (a new library, a
-    // cleared category, a received bank) would change the library or the bank under the loop.
+    // The event loop has a turn after every program ID, added or not (a long loop's: no user input
+    // and no MIDI input is taken until it ends).
+    platform::LongLoop loop;
     for (Int id = first; id <= last; ++id) {
         const ObjProgramClass* p = bankProgram(id);
-        if (!p || !p->OK())
-            continue;
-        L::AddPresetToLibLg(*p, own ? L::FileCategory(p->CatM()) : L::Cur_LPrgCat);
+        if (p && p->OK())
+            L::AddPresetToLibLg(*p, own ? L::FileCategory(p->CatM()) : L::Cur_LPrgCat);
+        loop.yield();
     }
     if (own)
         Libra_DispNumsInCat();

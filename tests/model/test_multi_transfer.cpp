@@ -8,6 +8,7 @@
 #include "model/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 
@@ -350,4 +351,27 @@ TEST_F(MultiTransfer, BankTextRoundTripIsExact)
     for (const auto& bad : {dropped, badZone, mismatch, text.substr(0, text.size() / 2), std::string("junk")})
         EXPECT_FALSE(r.U_Format_STP(bad));
     EXPECT_EQ(r.DATA, before);
+}
+
+// Queuing the whole setup lets the event loop run after each zone, and applying a zone's
+// additional part after each record.
+TEST_F(MultiTransfer, QueuingAndTheAdditionalPartYieldToTheEventLoop)
+{
+    QTimer ticker; // a zero timer fires once at each turn of the event loop
+    ticker.setInterval(0);
+    int turns = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start();
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(m.Spool_Messages(12).size(), 5u);
+    const int afterQueue = turns;
+    ByteBuffer data(19);
+    for (int k = 0; k < 46; ++k)
+        data.append(1);
+    data.append(ByteBuffer(9));
+    m.Additional_Zone_Data(1, packed(data));
+    platform::setYieldEnabled(false);
+    ticker.stop();
+    EXPECT_GE(afterQueue, 3) << "three zones";
+    EXPECT_GE(turns - afterQueue, 46) << "46 records";
 }

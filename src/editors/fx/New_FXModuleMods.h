@@ -15,8 +15,9 @@
 // bunched, and every window would stop answering meanwhile. The timer keeps the same pause
 // between the writes and the request. A blocking wait also held every further change back until
 // the chain had come; with the thread free, changes keep coming during the pause (a box chosen
-// from its menu raises two requests, a dragged source one per step), so the requests waiting are
-// merged into one: unmerged, each would ask for the whole chain and open its own transfer run.
+// from its menu raises two requests, a source stepped several times one per step), so the
+// requests waiting are merged into one: unmerged, each would ask for the whole chain and open
+// its own transfer run.
 #include "platform/ByteBuffer.h"
 
 #include <array>

@@ -230,6 +230,14 @@ const Found kFound[] = {
      {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
       "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
       "pick on a mixer strip: 1 1 1 | Write"}},
+    // On the instrument, the layer window's Edit Alg Wiring opened the algorithm window on
+    // channel 1's layer 1, then channel 4 from the channel bar: the window's inputs buttons went
+    // on showing channel 1's algorithm over channel 4's, and a click on one changed channel 4's
+    // algorithm while the instrument stayed in channel 1's algorithm editing (mended: the window
+    // follows the current channel and layer, leaving the one entered, entering the current one
+    // and showing its algorithm).
+    {"AlgorithmWindowFollowsTheChannel_OnTheInstrument", true,
+     {"open a window: 1", "the algorithm window: 0", "switch channel or zone: 3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

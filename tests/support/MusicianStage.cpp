@@ -20,6 +20,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/Win_Manage_Module.h"
+#include "support/MusicianObjectActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 
@@ -248,6 +249,8 @@ void MusicianStage::start(bool onInstrument, bool varied)
         }
         ProgramSelection::currentChannelShown();
     }
+    // What the object windows fetch and load (chains, key maps, objects to receive, a file).
+    musicianobjects::prepareObjects(editor, onInstrument);
     Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
     BankCont& bank = *TMAIN::instance().BankCnt;
     ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);

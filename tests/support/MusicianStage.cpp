@@ -6,6 +6,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/Copy_Module.h"
+#include "files/FactoryPresets.h"
 #include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -188,6 +189,9 @@ void MusicianStage::start(bool onInstrument, bool varied)
         for (const int id : {1, 2, 3, 10, 11, 12})
             if (D::MtnOBJ->Program[std::size_t(id)].OK())
                 holds(2, 138, id, D::MtnOBJ->Program[std::size_t(id)].DATA);
+        // And its own initial program, 999, which Program Common's Initial Program plays on a
+        // channel (the editor's store does not hold it until the instrument tells it).
+        holds(2, 138, 999, FactoryPresets::initialProgramImage("Init Program"));
         for (int ch = 0; ch < 16; ++ch) {
             const int id = varied ? variedPrograms()[std::size_t(ch) % variedPrograms().size()]
                                   : int(D::CUR_Prg[std::size_t(ch)]);

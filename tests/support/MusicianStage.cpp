@@ -255,6 +255,11 @@ void MusicianStage::start(bool onInstrument, bool varied)
     Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
     BankCont& bank = *TMAIN::instance().BankCnt;
     ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);
+    // A varied stage starts with channel 1's program in Program Common (EDIT), so the windows
+    // it leads to (the arpeggiator, the pads, the layer mixer) are within reach from the first
+    // action on.
+    if (varied)
+        ctl::click(*bank.ButEDIT, bank.ButEDIT->width() / 2, bank.ButEDIT->height() / 2);
     ASSERT_TRUE(settle());
     shownMessages().clear();
 }

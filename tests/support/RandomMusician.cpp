@@ -1154,6 +1154,10 @@ std::string organWindow(RandomMusician&)
     if (p && p->holdsProgram() && !p->Zuvon)
         return "the organ window is open on channel " + std::to_string(current() + 1) + "'s \"" +
                shown(p->ProgramName()) + "\", no organ program";
+    // Its name line is the channel's organ program (another organ program's values may agree).
+    if (p && p->holdsProgram())
+        if (const auto problems = windowTruth(current()).problems("organ editor"); !problems.empty())
+            return problems.front();
     return {};
 }
 

@@ -185,7 +185,7 @@ void MultiClass::Additional_Zone_Data(Int zone, const std::string& payload)
     const ByteBuffer data = MIDI_codec_Module::Data_Unpack(bytesOf(payload));
     const Int size = static_cast<Int>(data.size());
     // Walked and checked whole before any value is taken, without yielding to the event loop (a
-    // zone change in between would put the values on another zone's controls).
+    // multi loaded in between would take this reply's values for a zone of its own).
     std::array<Int, kSwitchControllers> start{}, length{};
     Int p = 19;
     for (int k = 0; k < kSwitchControllers; ++k) {

@@ -599,3 +599,63 @@ TEST_F(SetupDispatch, ZoneStripAndRiffPagePlaceTheirControls)
     EXPECT_FALSE(riff(265).Visible);
     EXPECT_TRUE(riff(277).ImageQ.isNull());
 }
+
+TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)
+{
+    std::vector<std::string> calls;
+    auto& h = S::pageHooks();
+    bool ribbonShown = true;
+    h.ribbonPageShown = [&] { return ribbonShown; };
+    h.ribbonSetValue = [&](Int p) { calls.push_back("ribbon " + std::to_string(p)); };
+    h.ribbonSectionSetValue = [&](int s, Int p) { calls.push_back(std::to_string(s) + ":" + std::to_string(p)); };
+    h.ribbonSectionsVisible = [&](bool v) { calls.push_back(v ? "sections shown" : "sections hidden"); };
+    h.commonSetValue = [&](Int p) { calls.push_back("common " + std::to_string(p)); };
+    h.commonSetVisible = [&](Int p, bool v) { calls.push_back("show " + std::to_string(p) + (v ? " yes" : " no")); };
+    QvrVirPRGCont ribbon, base;
+    ribbon.Group = 372;
+    base.Group = 3;
+    D::Setup_Win = true;
+    struct Case {
+        Int param;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {109, {}}, {110, {"1:110"}}, {119, {"1:119"}}, {120, {"2:120"}}, {129, {"2:129"}}, {130, {"3:130"}},
+        {139, {"3:139"}}, {140, {}}, {1003, {"1:1003"}}, {1005, {"1:1005"}}, {1006, {}}, {1007, {"2:1007"}},
+        {1010, {}}, {1013, {"3:1013"}}, {1014, {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        S::STP_Update(ribbon, 5, c.param);
+        EXPECT_EQ(calls, c.expected) << c.param;
+    }
+    for (Int config : {0, 2}) {
+        multi().write_BASE_Rib_Config(config);
+        calls.clear();
+        S::STP_Update(ribbon, 0, 1015);
+        EXPECT_EQ(calls, (std::vector<std::string>{"ribbon 1015", config ? "sections shown" : "sections hidden"}));
+    }
+    ribbonShown = false; // another page is shown: no ribbon refresh, no visibility change
+    calls.clear();
+    S::STP_Update(ribbon, 0, 1015);
+    S::STP_Update(ribbon, 0, 110);
+    EXPECT_TRUE(calls.empty());
+    for (Int arp : {0, 1}) {
+        multi().write_BASE_Arp_Global(arp);
+        calls.clear();
+        S::STP_Update(base, 0, 1020);
+        EXPECT_EQ(calls, (std::vector<std::string>{"common 1020", arp ? "show 1021 no" : "show 1021 yes"}));
+    }
+    D::Setup_Win = false; // the setup window closed: base and ribbon changes redraw nothing
+    calls.clear();
+    ribbonShown = true;
+    S::STP_Update(base, 0, 1020);
+    S::STP_Update(ribbon, 0, 110);
+    EXPECT_TRUE(calls.empty());
+    h.ribbonPageShown = nullptr;
+    h.ribbonSetValue = nullptr;
+    h.ribbonSectionSetValue = nullptr;
+    h.ribbonSectionsVisible = nullptr;
+    h.commonSetValue = nullptr;
+    h.commonSetVisible = nullptr;
+}

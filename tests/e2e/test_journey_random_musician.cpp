@@ -34,6 +34,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
@@ -666,4 +667,77 @@ TEST_F(GlobalSettingsClosedInMultiMode, AndTheMultiKeptLeavesTheInstrumentPlayin
     EXPECT_TRUE(edit.UnsavedEdits);
     EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
     EXPECT_EQ(panOf(editor.sim().editPrograms[1]), panned) << "the instrument plays zone 2 without its edit";
+}
+
+// ---- A zone given a program the store does not hold, on the instrument ---------------------------
+
+// On the instrument, ID 4 holds a program ("Zone Bell", Pan 1 at 33) the editor's store does not
+// hold (a user program not received yet).
+class AZoneGivenAProgramTheStoreLacks : public RandomMusicianJourney {
+protected:
+    void startWithAProgramOnlyTheInstrumentHolds()
+    {
+        start(true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(D::MtnOBJ->Program[4].OK());
+        MtnProgClass bell;
+        bell.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        bell.Rename("Zone Bell");
+        bell.Store_LayerParameter(0, 79, 33);
+        ObjProgramClass image;
+        image.CopyFrom(bell.Render_Obj());
+        editor.sim().objects[{2, 4}] = image.DATA;
+    }
+    // The instrument plays Zone Bell on zone 1, and so the zone's buffer comes to hold it too,
+    // with the zone's channel said to play 4: every window shows what sounds.
+    void expectZoneOneToHoldWhatItPlays()
+    {
+        ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), "Zone Bell"); // the instrument plays it
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[0]->ProgramName() == "Zone Bell"; }))
+            << "zone 1's buffer holds \"" << Program_Banks_Module::MtnEDIT[0]->ProgramName() << "\"";
+        ASSERT_TRUE(testsupport::settle());
+        const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+        EXPECT_EQ(buffer.LAY_X[0].lprm(79), 33);
+        EXPECT_FALSE(buffer.UnsavedEdits);
+        EXPECT_EQ(D::CUR_Prg[0], 4);
+        EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+    }
+};
+
+// In multi mode, zone 1 given ID 4 from the zone display's chooser.
+TEST_F(AZoneGivenAProgramTheStoreLacks, BringsTheProgramTheInstrumentPlaysIntoTheZonesBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(nameOf(editor.sim().editPrograms[0]), "Zone Bell");
+
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    expectZoneOneToHoldWhatItPlays();
+}
+
+// MULTI, the current multi's zone 1 playing ID 4.
+TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZonesBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int id = std::max<Int>(D::CUR_MULTI, 1);
+    ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
+    MultiClass multi;
+    multi.DATA = stored.DATA;
+    ASSERT_TRUE(multi.Calculate_Offsets());
+    multi.write_ZONE_Common_Program(0, 4);
+    stored.CopyFrom(multi.DATA);
+    editor.sim().objects[{11, int(id)}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+
+    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    expectZoneOneToHoldWhatItPlays();
 }

@@ -239,6 +239,14 @@ const Found kFound[] = {
     {"GlobalSettingsClosedInMultiModeAndTheMultiKept", true,
      {"from the menu bar: 0 0", "switch mode:", "EDIT:", "duplicate a zone:", "open a window: 1", "drag Pan 1:",
       "close a window: 2 | Stay in Multi Mode"}},
+    // On the instrument, the layer window's Edit Alg Wiring opened the algorithm window on
+    // channel 1's layer 1, then channel 4 from the channel bar: the window's inputs buttons went
+    // on showing channel 1's algorithm over channel 4's, and a click on one changed channel 4's
+    // algorithm while the instrument stayed in channel 1's algorithm editing (mended: the window
+    // follows the current channel and layer, leaving the one entered, entering the current one
+    // and showing its algorithm).
+    {"AlgorithmWindowFollowsTheChannel_OnTheInstrument", true,
+     {"open a window: 1", "the algorithm window: 0", "switch channel or zone: 3"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -6,6 +6,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "editors/layer/Copy_Module.h"
+#include "files/FactoryPresets.h"
 #include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -20,6 +21,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/Win_Manage_Module.h"
+#include "support/MusicianObjectActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 
@@ -188,6 +190,9 @@ void MusicianStage::start(bool onInstrument, bool varied)
         for (const int id : {1, 2, 3, 10, 11, 12})
             if (D::MtnOBJ->Program[std::size_t(id)].OK())
                 holds(2, 138, id, D::MtnOBJ->Program[std::size_t(id)].DATA);
+        // And its own initial program, 999, which Program Common's Initial Program plays on a
+        // channel (the editor's store does not hold it until the instrument tells it).
+        holds(2, 138, 999, FactoryPresets::initialProgramImage("Init Program"));
         for (int ch = 0; ch < 16; ++ch) {
             const int id = varied ? variedPrograms()[std::size_t(ch) % variedPrograms().size()]
                                   : int(D::CUR_Prg[std::size_t(ch)]);
@@ -248,9 +253,16 @@ void MusicianStage::start(bool onInstrument, bool varied)
         }
         ProgramSelection::currentChannelShown();
     }
+    // What the object windows fetch and load (chains, key maps, objects to receive, a file).
+    musicianobjects::prepareObjects(editor, onInstrument);
     Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
     BankCont& bank = *TMAIN::instance().BankCnt;
     ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);
+    // A varied stage starts with channel 1's program in Program Common (EDIT), so the windows
+    // it leads to (the arpeggiator, the pads, the layer mixer) are within reach from the first
+    // action on.
+    if (varied)
+        ctl::click(*bank.ButEDIT, bank.ButEDIT->width() / 2, bank.ButEDIT->height() / 2);
     ASSERT_TRUE(settle());
     shownMessages().clear();
 }

@@ -25,7 +25,8 @@ protected:
     // The editor started (off line, or on the instrument and identified), the main window on All
     // Programs, no message shown yet. Varied: the store holds three more programs (10-12, each
     // another name and other values of 1-3's), and the channels play 1, 2, 3, 10, 11, 12 in turn
-    // (channel 1 program 1), so a window left on another channel shows another program.
+    // (channel 1 program 1), so a window left on another channel shows another program; it starts
+    // with Program Common open.
     void start(bool onInstrument, bool varied = false);
     // The programs a varied stage's channels play, channel 1's first.
     static const std::vector<int>& variedPrograms();

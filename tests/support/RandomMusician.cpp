@@ -61,6 +61,7 @@
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianObjectActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTruth.h"
@@ -225,7 +226,7 @@ void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
         if (turn != menuWatch() || musician != musicianTurn())
             return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal)) {
+        if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal)) {
             steps.push_back("    closed the window \"" + modal->windowTitle().toStdString() + "\" it opened");
             modal->close();
             return;
@@ -973,6 +974,13 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
+        {"the FX chain selector", 6, musicianobjects::chainSelector},
+        {"the key map selector", 9, musicianobjects::keyMapSelector},
+        {"a key map row", 2, musicianobjects::keyMapRow},
+        {"the algorithm bank", 6, musicianobjects::algorithmBank},
+        {"the algorithm window", 6, musicianobjects::algorithmWindow},
+        {"the object loader", 2, musicianobjects::objectLoader},
+        {"a receive", 3, musicianobjects::receiveRun},
     };
     return rows;
 }
@@ -1146,6 +1154,10 @@ std::string organWindow(RandomMusician&)
     if (p && p->holdsProgram() && !p->Zuvon)
         return "the organ window is open on channel " + std::to_string(current() + 1) + "'s \"" +
                shown(p->ProgramName()) + "\", no organ program";
+    // Its name line is the channel's organ program (another organ program's values may agree).
+    if (p && p->holdsProgram())
+        if (const auto problems = windowTruth(current()).problems("organ editor"); !problems.empty())
+            return problems.front();
     return {};
 }
 
@@ -1525,6 +1537,8 @@ const std::vector<Check>& checks()
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
         {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
         {"the main window's mode", mainWindowMode}, {"the global settings mode", globalSettingsMode},
+        {"the key map selector", musicianobjects::keyMapSelectorShown},
+        {"the algorithm window", musicianobjects::algorithmWindowShown},
     };
     return rows;
 }
@@ -1652,6 +1666,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     } else if (text.rfind("Unsaved edits:", 0) == 0 || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
         chosen = has("Cancel") ? "Cancel" : "No";
+    } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
+        chosen = "No"; // the chain editor's edits go with it (the instrument keeps them)
     } else if (has("Stay in Multi Mode")) {
         chosen = chooseAnswer({"Discard", "Stay in Multi Mode"});
     } else {

@@ -27,6 +27,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -143,6 +145,33 @@ AlgWin::AlgWin()
     attachWindow(this, {.openCount = &D::ALG_Win, .closesOnModeChange = true, .modeCloseOrder = 16, .frontEditorCode = 103});
     answerTimer_->setAction([this] { noAnswer(); });
     build();
+    // A program shown on the current channel: another channel became current, or it took
+    // another program (whose layer's algorithm the model now holds).
+    selection_.programShown = [this](Int channel, Int) {
+        if (channel == D::CUR_CHANNEL)
+            followCurrentLayer();
+    };
+    selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
+}
+
+void AlgWin::followCurrentLayer()
+{
+    if (!entered_ || !isVisible())
+        return;
+    if (channel_ != D::CUR_CHANNEL || layer_ != D::CUR_LAYER) {
+        Master_Module::COM_ALGLeave(channel_, layer_);
+        channel_ = D::CUR_CHANNEL;
+        layer_ = D::CUR_LAYER;
+        Master_Module::COM_ALGEnter(channel_, layer_);
+    }
+    askAlgorithm();
+    // The model takes the channel's layer algorithm from its edit buffer once the program is
+    // shown (after this view hears of it): the buttons follow it then.
+    QPointer<AlgWin> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible())
+            self->showModel();
+    });
 }
 
 void AlgWin::build()
@@ -283,6 +312,11 @@ void AlgWin::ShowAlgorithm()
     awaiting_ = false;
     answerTimer_->setMode(platform::Timer::Mode::Off);
     Status->hide();
+    showModel();
+}
+
+void AlgWin::showModel()
+{
     const AlgControl* m = model();
     if (!m)
         return;

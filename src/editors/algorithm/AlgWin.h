@@ -7,6 +7,8 @@
 // connection bars on what the instrument really holds. A request left unanswered is said in
 // the window's status line. Closing ends the algorithm editing; when the algorithm was edited
 // the write dialog is offered first (not while the application is quitting).
+#include "model/ProgramSelection.h"
+#include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -100,6 +102,13 @@ private:
     void syncBars();
     void askAlgorithm();
     void noAnswer();
+    // The buttons and the diagram from the model, as they stand.
+    void showModel();
+    // The current channel (or its layer) changed while the window is open: the instrument leaves
+    // the algorithm editing of the layer entered and enters the current one, and the window
+    // shows that layer's algorithm (from the edit buffer at once, the instrument's when it
+    // answers), so its buttons never act on one layer while showing another's.
+    void followCurrentLayer();
 
     std::unique_ptr<platform::Timer> answerTimer_;
     bool awaiting_ = false;
@@ -107,4 +116,6 @@ private:
     bool shownActivation_ = false;
     Int channel_ = 0;
     Int layer_ = 0;
+    ProgramSelection::Views selection_;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
 };

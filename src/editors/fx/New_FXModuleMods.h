@@ -13,9 +13,11 @@
 // every MIDI message the editor receives, which it handles on that thread: the notes of the
 // control keyboard, which the editor passes through to the instrument, would sound late and
 // bunched, and every window would stop answering meanwhile. The timer keeps the same pause
-// between the writes and the request. With the thread free, a second change can come during the
-// pause, so the requests are merged: two requests in flight at once would hand the transfer
-// window's run a reply it did not ask for.
+// between the writes and the request. A blocking wait also held every further change back until
+// the chain had come; with the thread free, changes keep coming during the pause (a box chosen
+// from its menu raises two requests, a source stepped several times one per step), so the
+// requests waiting are merged into one: unmerged, each would ask for the whole chain and open
+// its own transfer run.
 #include "platform/ByteBuffer.h"
 
 #include <array>

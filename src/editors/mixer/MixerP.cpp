@@ -166,7 +166,16 @@ void MixerP::LoadMIXER()
         if (!why.empty())
             platform::messageBox(why);
     }
-    LoadON = false;
+    endFileDialog();
+}
+
+void MixerP::endFileDialog()
+{
+    // On a window manager the activation that brings the mixer back after the dialog arrives
+    // once this routine has ended; cleared here, it would ask the instrument for the volume/pan
+    // section and every channel again. Until the window is active again that activation clears it.
+    if (isActiveWindow())
+        LoadON = false;
 }
 
 void MixerP::SaveMIXER(const std::string& block)
@@ -181,7 +190,7 @@ void MixerP::SaveMIXER(const std::string& block)
     request.suggestedName = "Mixer" + type.extension;
     if (const auto path = platform::chooseFile(request))
         MixerFile::write(*path, block);
-    LoadON = false;
+    endFileDialog();
 }
 
 void MixerP::open()

@@ -44,6 +44,8 @@ protected:
 
 private:
     MixerP();
+    // LoadON's end after a file dialog.
+    void endFileDialog();
     MixerMtnClass* mix_ = nullptr;
     ViewRegistration<ProgramViews> views_{this};
 };

@@ -18,6 +18,7 @@
 #include "editors/midi/MIDI_IO.h"
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/New_SetupModule.h"
+#include "platform/EventLoop.h"
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
@@ -333,7 +334,10 @@ void SetupWin::buildForm()
     BevelButton1->setGeometry(0, -55, 60, 22);
     BevelButton1->setVisible(false);
     BevelButton1->setEnabled(false);
-    connect(BevelButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_BASE(0); });
+    connect(BevelButton1, &QPushButton::clicked, this, [] {
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        New_SetupModule::FinishMakeNRPNS();
+    });
     LCD = new LCDClass(this);
     LCD->setGeometry(19, 2, 220, 20);
     // The multi's name: one slot over the whole display, 13 points, not bold.
@@ -840,10 +844,14 @@ void SetupWin::closeEvent(QCloseEvent* e)
 std::string SetupWin::PrintButts()
 {
     std::string text;
+    // The event loop runs on every pass (user input waits: the window and its buttons stay).
+    platform::LongLoop loop;
     for (Int i = 0; i <= 50; ++i) {
         Button_Class* b = Butt(i);
         if (b && b->isVisibleTo(this))
             text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + "\n";
+        if (loop.accepted())
+            loop.yield();
     }
     if (auto* c = QGuiApplication::clipboard())
         c->setText(QString::fromStdString(text));

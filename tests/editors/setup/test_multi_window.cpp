@@ -35,6 +35,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
@@ -49,6 +50,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
@@ -228,6 +230,17 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_NE(report.find("Butt(22).top = 335//KNOB"), std::string::npos) << report;
     EXPECT_EQ(report.find("Butt(7)"), std::string::npos) << report;
     EXPECT_EQ(platform::beepCount(), beeps + 1);
+
+    // The event loop runs on every pass of the 51 indexes.
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(w.PrintButts(), report);
+    platform::setYieldEnabled(false);
+    EXPECT_GE(turns, 51);
 }
 
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)

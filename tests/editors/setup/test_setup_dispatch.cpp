@@ -284,11 +284,14 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
 {
     // The multi window's program choice puts the bank and the program itself; without a window
     // the dispatch puts them. Either way each message goes once, in the order bank, program, ID.
+    // The store holds no program 300: the window's choice asks the instrument for the program the
+    // zone now plays (the program dump request, after the bank and the program).
     std::vector<std::pair<Int, Int>> chosen;
     struct Case {
         const char* what;
         std::function<std::string(Int, Int)> hook;
         std::string label;
+        std::string request;
     };
     const Case cases[] = {
         {"the window's program choice",
@@ -297,8 +300,8 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
              Setup_Menu_Module::SelectPrgForSetup(z, id);
              return std::string("B02:044 Grand");
          },
-         "B02:044 Grand"},
-        {"no window", {}, "300"},
+         "B02:044 Grand", " SX2"},
+        {"no window", {}, "300", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,7 +310,7 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
         sent();
         S::pageHooks().programChosen = c.hook;
         zone(93).PutValue(0, 1, 300);
-        EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43 114=14 118=66 119=44");
+        EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43" + c.request + " 114=14 118=66 119=44");
         EXPECT_EQ(multi().read_ZONE_Common_MIDI_Bank(1), 2);
         EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(1), 44);
         EXPECT_EQ(multi().read_ZONE_Common_Program(1), 300);

@@ -700,8 +700,8 @@ void QvrGridBase::HeaderPaint(QPainter& p)
         p.setPen(QColor(g, g, g));
         p.drawLine(0, row, W, row);
     }
-    QFont f = rowFont(true, 12);
-    p.setFont(f);
+    // The heading in the drawing surface's own font (the rows take Arial).
+    p.setFont(CanvasSupport::plain(12, true));
     p.setPen(ColorHeadFore);
     p.drawText(QPoint(7, 16), q(Heading));
     p.restore();

@@ -10,6 +10,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "midi/ClockWin.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QListWidget>
 #include <QScrollBar>
@@ -313,6 +314,28 @@ TEST_F(ListGrid, TheClampedTopRowSetterKeepsTheTopWhereTheRowsFillTheGrid)
         EXPECT_EQ(grid.IndexTop, c.top) << c.rows << " rows, row " << c.row;
         EXPECT_EQ(grid.Max, c.max) << c.rows << " rows, row " << c.row;
     }
+}
+
+// The header's heading is drawn bold at text size 12 in the drawing surface's own font, from
+// x 7 of the band that starts at x 3.
+TEST_F(ListGrid, TheHeadingTakesTheSurfacesOwnFont)
+{
+    grid.ChangeMode(0, {}, 8191, "WWWWWWWWWW");
+    grid.DrawMe();
+    const QImage& img = grid.buffer();
+    int right = -1;
+    for (int x = 0; x < img.width() - 20; ++x)
+        for (int y = 2; y < 21; ++y)
+            if (img.pixelColor(x, y).red() > 150)
+                right = std::max(right, x);
+    auto inkEnd = [&](QFont f) {
+        f.setPixelSize(12);
+        f.setBold(true);
+        return 3 + 7 + QFontMetrics(f).horizontalAdvance(QString::fromStdString(grid.Heading));
+    };
+    const int surface = inkEnd(QFont()), arial = inkEnd(QFont("Arial"));
+    ASSERT_GT(std::abs(surface - arial), 4) << "the two fonts cannot be told apart here";
+    EXPECT_NEAR(right, surface, 3);
 }
 
 TEST_F(ListGrid, RepaintAsksOnlyForTheVisibleRows)

@@ -145,8 +145,12 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
     const Int channels = multi ? std::min<Int>(16, setup->read_ZONE_COUNT()) : 16;
     for (Int channel = 0; channel < channels && channel < Int(Declaration_Module::CUR_Prg.size()); ++channel) {
         const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-        const bool plays = Declaration_Module::CUR_Prg[std::size_t(channel)] == id &&
-                           (!multi || setup->read_ZONE_Common_Program(channel) == id);
+        // A zone stepped onto an ID the store holds no program under kept its buffer, and plays
+        // what it held.
+        const Int named = multi ? setup->read_ZONE_Common_Program(channel) : id;
+        const bool namedHeld = named >= 1 && named < MtnClass::kSlots && Declaration_Module::MtnOBJ &&
+                               Declaration_Module::MtnOBJ->Program[std::size_t(named)].OK();
+        const bool plays = Declaration_Module::CUR_Prg[std::size_t(channel)] == id && (named == id || !namedHeld);
         if (plays && buffer && !buffer->UnsavedEdits)
             Change_ProgNameEdit(channel, name);
     }

@@ -266,6 +266,14 @@ const Found kFound[] = {
     // of every zone that plays the program unedited, and stored programs written in multi mode
     // redraw the zone rows and the multi window's zone strip).
     {"LibrarianRenameOfAZonesProgram", true, {"switch mode:", "EDIT:", "rename a program: 1 73 0"}, true},
+    // In multi mode zone 1 given the user program 4096 from the zone display, then its Up key onto
+    // the empty 4097 (the zone keeps its buffer and plays 4096 still), and 4096 renamed "Take 91"
+    // in the librarian: zone 1's buffer kept "User Lead", as the rename reached only zones whose
+    // multi entry names the program (mended: also a zone whose entry names an ID the store holds
+    // nothing under, which kept the buffer it plays).
+    {"LibrarianRenameOfTheProgramAZoneKeptOverAnEmptyID", true,
+     {"switch mode:", "EDIT:", "pick on the zone display: 6", "step the zone's program: 0", "rename a program: 1 91 0"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -16,6 +16,7 @@
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
@@ -507,8 +508,18 @@ std::string renamedEverywhere(RandomMusician& m)
             return s;
     for (Int ch = 0; ch < 16; ++ch) {
         const MtnProgClass* p = editBuffer(ch);
+        // In multi mode the zone's own buffer: the current zone's, where the edit multi names the
+        // program (or an ID the store holds none under, which left the buffer as it was).
         if (!p || D::CUR_Prg[std::size_t(ch)] != r.id || p->UnsavedEdits || (multiMode() && ch != current()))
             continue;
+        if (multiMode()) {
+            MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+            if (!multi || !multi->Calculate_Offsets() || ch >= multi->read_ZONE_COUNT())
+                continue;
+            const Int named = multi->read_ZONE_Common_Program(ch);
+            if (named != r.id && named >= 1 && named < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(named)].OK())
+                continue;
+        }
         const std::string channel = "channel " + std::to_string(ch + 1);
         if (trimmedName(p->ProgramName()) != wanted)
             return "after the rename of " + who + " to \"" + wanted + "\" " + channel + ", which plays it unedited, holds \"" +

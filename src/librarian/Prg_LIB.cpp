@@ -303,8 +303,12 @@ Prg_LIB::Prg_LIB()
     LIBGrid->GetDragType = [] { return std::string(kLibDrag); };
     PRGGrid->ValueChanged = [this](Int id, Int) {
         // The program being edited, clicked again, keeps its edits; a channel that keeps its
-        // edited program on another click: the list shows what still plays.
+        // edited program on another click: the list shows what still plays. A row the bank
+        // holds no program under is only chosen (the place a paste or a move writes to): there
+        // is nothing on it to play, and the channel keeps its program.
         if (id < 1 || ProgramReplace::editing(D::CUR_CHANNEL, id))
+            return;
+        if (const ObjProgramClass* p = bankProgram(id); !p || !p->OK())
             return;
         if (hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
             ShowChannelProgram();
@@ -842,7 +846,8 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
         ObjProgramClass renamed;
         renamed.CopyFrom(p->DATA);
         renamed.ReName(nameBytes(text));
-        writeToBank({{number, renamed.DATA}});
+        if (writeToBank({{number, renamed.DATA}}) == 1)
+            Write_Module::Rename_ChannelsPlaying(number, nameBytes(text).toString());
     } else if (key == "Lib") {
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));

@@ -291,6 +291,13 @@ const Found kFound[] = {
     {"LibrarianRenameOfTheProgramAZoneKeptOverAnEmptyID", true,
      {"switch mode:", "EDIT:", "pick on the zone display: 6", "step the zone's program: 0", "rename a program: 1 91 0"},
      true},
+    // On the instrument, the algorithm window open on channel 1's layer 1 (the instrument's
+    // algorithm told apart from the program's stored one), a stage's inputs button clicked, then
+    // the main window's EDIT: the layer page's diagram took the layer's stored algorithm again
+    // and the algorithm window, still showing the instrument's, no longer agreed with it
+    // (mended: the program shown again on the window's layer, the window asks the instrument for
+    // the layer's algorithm and both show its answer; off line the diagram's).
+    {"AlgorithmWindowAfterTheProgramIsShownAgain", true, {"open a window: 1", "the algorithm window: 3", "EDIT:"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

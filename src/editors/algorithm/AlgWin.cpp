@@ -14,6 +14,7 @@
 #include "editors/layer/AlgFunctionMenu.h"
 #include "files/AlgTemplates.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -134,6 +135,15 @@ AlgWin::Hooks& AlgWin::hooks()
     return h;
 }
 
+class AlgWin::Views : public ProgramViews {
+public:
+    explicit Views(AlgWin& w) : w_(w) {}
+    void updateLayerWindow() override { w_.layerShownAgain(); }
+
+private:
+    AlgWin& w_;
+};
+
 AlgWin::AlgWin()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       answerTimer_(std::make_unique<platform::Timer>(nullptr, kAnswerMs))
@@ -152,6 +162,33 @@ AlgWin::AlgWin()
             followCurrentLayer();
     };
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
+    views_ = std::make_unique<Views>(*this);
+    viewsReg_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
+}
+
+AlgWin::~AlgWin() = default;
+
+void AlgWin::layerShownAgain()
+{
+    if (!entered_ || !isVisible() || channel_ != D::CUR_CHANNEL || layer_ != D::CUR_LAYER)
+        return;
+    if (InstrumentPresence::offLine()) {
+        showModel();
+        return;
+    }
+    // Asked once after the showing (however many layers it went through), so the answer comes
+    // after the stored algorithm was taken; the answer shows.
+    if (askSoon_)
+        return;
+    askSoon_ = true;
+    QPointer<AlgWin> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->askSoon_ = false;
+        if (self->isVisible() && self->entered_)
+            self->askAlgorithm();
+    });
 }
 
 void AlgWin::followCurrentLayer()

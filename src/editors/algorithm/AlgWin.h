@@ -8,6 +8,7 @@
 // the window's status line. Closing ends the algorithm editing; when the algorithm was edited
 // the write dialog is offered first (not while the application is quitting).
 #include "model/ProgramSelection.h"
+#include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
@@ -32,6 +33,7 @@ class AlgWin : public QWidget, public SingleWindow<AlgWin> {
     friend class SingleWindow<AlgWin>;
 
 public:
+    ~AlgWin() override;
     using Int = int64_t;
 
     // What the window reaches outside itself; tests replace members.
@@ -109,13 +111,21 @@ private:
     // shows that layer's algorithm (from the edit buffer at once, the instrument's when it
     // answers), so its buttons never act on one layer while showing another's.
     void followCurrentLayer();
+    void layerShownAgain();
 
     std::unique_ptr<platform::Timer> answerTimer_;
     bool awaiting_ = false;
     bool entered_ = false;
     bool shownActivation_ = false;
+    bool askSoon_ = false;
     Int channel_ = 0;
     Int layer_ = 0;
     ProgramSelection::Views selection_;
     std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
+    // The current layer's program shown again (the layer page's diagram takes the layer's stored
+    // algorithm until the instrument answers): the window asks the instrument for the layer's
+    // algorithm, which its edits changed, and shows the answer (off line, the diagram's).
+    class Views;
+    std::unique_ptr<Views> views_;
+    std::unique_ptr<ViewRegistration<ProgramViews>> viewsReg_;
 };

@@ -239,6 +239,14 @@ const Found kFound[] = {
     {"GlobalSettingsClosedInMultiModeAndTheMultiKept", true,
      {"from the menu bar: 0 0", "switch mode:", "EDIT:", "duplicate a zone:", "open a window: 1", "drag Pan 1:",
       "close a window: 2 | Stay in Multi Mode"}},
+    // The CC step sequencer opened from Program Common on channel 1, its "Add" dragged, then
+    // channel 12 from the channel bar: the window went on showing channel 1's settings and steps
+    // ("Add" -92 over channel 12's 0) until it was activated again (mended: a switch of channel
+    // or zone shows the new one's sequencer at once and asks the instrument for it).
+    {"CCSequencerFollowsTheChannel_OffLine", false,
+     {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
+    {"CCSequencerFollowsTheChannel_OnTheInstrument", true,
+     {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -61,6 +61,7 @@
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianWriteActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTruth.h"
@@ -224,6 +225,8 @@ void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
     QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn, musician] {
         if (turn != menuWatch() || musician != musicianTurn())
             return;
+        if (musicianwrite::drivesWriteDialog())
+            return; // the write rows drive their dialog
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal)) {
             steps.push_back("    closed the window \"" + modal->windowTitle().toStdString() + "\" it opened");
@@ -973,6 +976,9 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
+        {"write to a destination", 4, musicianwrite::writeToADestination},
+        {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
+        {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
     };
     return rows;
 }
@@ -1525,6 +1531,7 @@ const std::vector<Check>& checks()
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
         {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
         {"the main window's mode", mainWindowMode}, {"the global settings mode", globalSettingsMode},
+        {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
     };
     return rows;
 }
@@ -1641,7 +1648,9 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 {
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
-    if (has("Write") && has("Discard") && has("Cancel")) {
+    if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
+        chosen = chooseAnswer({"Write"});
+    } else if (has("Write") && has("Discard") && has("Cancel")) {
         chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
         if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
@@ -1674,7 +1683,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 void RandomMusician::closeWriteDialogWhenShown(int tries)
 {
     QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_, action = menuWatch()] {
-        if (turn != musicianTurn() || action != menuWatch())
+        if (turn != musicianTurn() || action != menuWatch() || musicianwrite::drivesWriteDialog())
             return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {

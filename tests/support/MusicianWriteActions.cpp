@@ -18,6 +18,7 @@
 #include "editors/ccseq/ccsWin.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/pads/PadsCon.h"
+#include "editors/setup/SetupWin.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
@@ -50,6 +51,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -386,15 +388,14 @@ void startRecord(RandomMusician& m, bool fromQuestion)
         r.bufferWasEdited = p->UnsavedEdits;
 }
 
-// The main window in front, so the Edit menu acts on its current program (multi).
-bool mainWindowInFront()
+// A window in front (the Edit menu acts on what the window in front shows).
+bool inFront(QWidget* w)
 {
-    TMAIN* main = TMAIN::existing();
-    if (!main || !main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    if (!w || !w->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return false;
-    if (!main->isActiveWindow()) {
-        main->activateWindow();
-        if (!pumpUntil([main] { return main->isActiveWindow(); }, 2000))
+    if (!w->isActiveWindow()) {
+        w->activateWindow();
+        if (!pumpUntil([w] { return w->isActiveWindow(); }, 2000))
             return false;
     }
     return true;
@@ -426,25 +427,33 @@ std::string writeToADestination(RandomMusician& m)
         return {};
     if (multi && (!Program_Banks_Module::MtnSET || !Program_Banks_Module::MtnSET->Calculate_Offsets()))
         return {};
-    // Program Common's Write in program mode, else Edit > Write with the main window in front.
-    const bool fromCommon = !multi && m.chance(40) && PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() &&
-                            PrgCOMM::instance().ButC(5) && PrgCOMM::instance().ButC(5)->isVisible();
-    if (!fromCommon && !mainWindowInFront())
+    // The main window's WRITE (the current program, in multi mode the multi), Program Common's
+    // Write, or Edit > Write with Program Common (in multi mode the multi window) in front.
+    int way = m.pick(3);
+    PrgCOMM* common = PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() ? &PrgCOMM::instance() : nullptr;
+    if (way == 1 && (multi || !common || !common->ButC(5) || !common->ButC(5)->isVisible()))
+        way = 0;
+    QWidget* front = way != 2 ? nullptr : multi ? static_cast<QWidget*>(SetupWin::existing()) : common;
+    if (way == 2 && !(front && front->isVisible()))
+        way = 0;
+    if (way != 1 && !inFront(way == 2 ? front : TMAIN::existing()))
         return {};
     startRecord(m, false);
     {
         DriveWhenShown drive(m);
-        if (fromCommon) {
-            clickButton(*PrgCOMM::instance().ButC(5));
+        if (way == 0) {
+            clickButton(*bank().mButWRITE);
+        } else if (way == 1) {
+            clickButton(*common->ButC(5));
         } else {
             chooseFromMenu(*App::instance().menuBar(), "EditMenu", "EditWrite");
             for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
                 QApplication::activePopupWidget()->close();
         }
     }
-    return finishWriteRow(m, fromCommon ? "Program Common's Write" : multi ? "Edit > Write (the multi)" : "Edit > Write");
+    static const char* const ways[] = {"the main window's WRITE", "Program Common's Write", "Edit > Write"};
+    return finishWriteRow(m, std::string(ways[way]) + (multi ? " (the multi)" : ""));
 }
-
 std::string writeFromTheReplaceQuestion(RandomMusician& m)
 {
     // Another program picked from the main list for a channel that holds an edit: the question

@@ -976,7 +976,7 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
-        {"write to a destination", 4, musicianwrite::writeToADestination},
+        {"write to a destination", 6, musicianwrite::writeToADestination},
         {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
         {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
     };

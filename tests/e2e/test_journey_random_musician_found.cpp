@@ -298,6 +298,14 @@ const Found kFound[] = {
     // (mended: the program shown again on the window's layer, the window asks the instrument for
     // the layer's algorithm and both show its answer; off line the diagram's).
     {"AlgorithmWindowAfterTheProgramIsShownAgain", true, {"open a window: 1", "the algorithm window: 3", "EDIT:"}},
+    // The CC step sequencer opened from Program Common on channel 1, its "Add" dragged, then
+    // channel 12 from the channel bar: the window went on showing channel 1's settings and steps
+    // ("Add" -92 over channel 12's 0) until it was activated again (mended: a switch of channel
+    // or zone shows the new one's sequencer at once and asks the instrument for it).
+    {"CCSequencerFollowsTheChannel_OffLine", false,
+     {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
+    {"CCSequencerFollowsTheChannel_OnTheInstrument", true,
+     {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -63,6 +63,7 @@
 #include "support/MenuClicks.h"
 #include "support/MusicianObjectActions.h"
 #include "support/MusicianLibraryActions.h"
+#include "support/MusicianWriteActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTruth.h"
@@ -226,6 +227,8 @@ void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
     QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn, musician] {
         if (turn != menuWatch() || musician != musicianTurn())
             return;
+        if (musicianwrite::drivesWriteDialog())
+            return; // the write rows drive their dialog
         QWidget* modal = QApplication::activeModalWidget();
         if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal)) {
             steps.push_back("    " + library::closeModal(*modal));
@@ -995,6 +998,9 @@ const std::vector<Row>& actions()
         {"the library list", 6, library::pickFromLibraryList},
         {"drag between the librarian's lists", 7, library::dragBetweenLists},
         {"rename a program", 6, library::renameProgram},
+        {"write to a destination", 6, musicianwrite::writeToADestination},
+        {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
+        {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
     };
     return rows;
 }
@@ -1557,6 +1563,7 @@ const std::vector<Check>& checks()
         {"the key map selector", musicianobjects::keyMapSelectorShown},
         {"the algorithm window", musicianobjects::algorithmWindowShown},
         {"the librarian's library side", library::libraryLists}, {"the renamed program", library::renamedEverywhere},
+        {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
     };
     return rows;
 }
@@ -1674,7 +1681,9 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 {
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
-    if (has("Write") && has("Discard") && has("Cancel")) {
+    if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
+        chosen = chooseAnswer({"Write"});
+    } else if (has("Write") && has("Discard") && has("Cancel")) {
         chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
         if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
@@ -1712,7 +1721,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 void RandomMusician::closeWriteDialogWhenShown(int tries)
 {
     QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_, action = menuWatch()] {
-        if (turn != musicianTurn() || action != menuWatch())
+        if (turn != musicianTurn() || action != menuWatch() || musicianwrite::drivesWriteDialog())
             return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {

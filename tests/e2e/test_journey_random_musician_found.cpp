@@ -306,6 +306,16 @@ const Found kFound[] = {
      {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
     {"CCSequencerFollowsTheChannel_OnTheInstrument", true,
      {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
+    // On the instrument, channel 2 on Init FM, zone 1 duplicated in multi mode, PROGRAM with the
+    // multi discarded, MULTI (the instrument's place 2 took the copy's Init Program as it went
+    // back to its edit multi), zone 1 stepped by its Down key onto ID 0 (no program) and
+    // duplicated again: the copy played Init Program on the instrument while channel 2's buffer
+    // kept program mode's Init FM (mended: on line a copy whose ID names no stored program plays
+    // what the copied zone's channel is said to, and its buffer is asked for what the instrument
+    // plays there).
+    {"ADuplicatedZoneWithoutAStoredProgram", true,
+     {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "switch mode:", "EDIT:", "duplicate a zone:", "switch mode: | Discard", "switch mode:",
+      "switch channel or zone: 0", "step the zone's program: 90", "duplicate a zone:"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -57,18 +57,28 @@ void showEditedZones(MultiClass& m)
 
 // The copy plays the program of the zone it copies in its own place (edit buffer n for zone n):
 // that buffer and the instrument's program there take it, unless the buffer holds an unsaved
-// edit, which stays what sounds there. An ID that names no stored program changes nothing.
-void playDuplicatedZone(MultiClass& m)
+// edit, which stays what sounds there. Off line an ID that names no stored program changes
+// nothing; on line the copy's channel is said to play what the copied zone's does, and its
+// buffer is asked for what the instrument plays there (the buffer held program mode's program,
+// which that place need not play any more).
+void playDuplicatedZone(MultiClass& m, Int copied)
 {
     const Int n = Declaration_Module::CUR_CHANNEL;
     if (n < 0 || n > 15 || n >= m.read_ZONE_COUNT() || !Declaration_Module::MtnOBJ)
         return;
     const Int id = m.read_ZONE_Common_Program(n);
     auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(n)];
-    if (id < 1 || id >= StoreArray<ObjProgramClass>::size() || !Declaration_Module::MtnOBJ->Program[id].OK() ||
-        (buffer && buffer->UnsavedEdits))
+    if (buffer && buffer->UnsavedEdits)
         return;
-    SelectPrgForSetup(n, id);
+    if (id >= 1 && id < StoreArray<ObjProgramClass>::size() && Declaration_Module::MtnOBJ->Program[id].OK()) {
+        SelectPrgForSetup(n, id);
+        return;
+    }
+    if (InstrumentPresence::offLine() || copied < 0 || copied > 15)
+        return;
+    Declaration_Module::CUR_Prg[std::size_t(n)] = Declaration_Module::CUR_Prg[std::size_t(copied)];
+    DumpReq_Module::ASK_PROGRAM_COMM(0, n);
+    MixerViews::zoneProgramChosen(n, Declaration_Module::CUR_Prg[std::size_t(n)]);
 }
 
 // "Initial Multi": the instrument makes its multi 128 current. Off line the editor can show
@@ -175,7 +185,7 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1000:
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
-        playDuplicatedZone(m);
+        playDuplicatedZone(m, zone);
         showEditedZones(m);
         return;
     case 900:
@@ -219,6 +229,7 @@ std::string SelectPrgForSetup(Int zone, Int id)
         // not received yet): the zone's channel plays that ID, and its buffer is asked for what
         // the instrument plays there, so the windows show what sounds once it comes.
         Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
+        ProgramSelection::shown(zone, id);
         DumpReq_Module::ASK_PROGRAM_COMM(0, zone);
     }
     // An open channel mixer shows the program on that channel's header; the zone strip (when it

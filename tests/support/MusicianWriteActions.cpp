@@ -961,4 +961,12 @@ std::string theSoundEdit(RandomMusician& m)
     }
 }
 
+void newRun()
+{
+    record() = {};
+    soundEdit() = {};
+    driving() = false;
+    answering() = false;
+}
+
 } // namespace testsupport::musicianwrite

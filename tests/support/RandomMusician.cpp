@@ -1607,6 +1607,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
 {
     turn_ = ++musicianTurn();
     library::newRun();
+    musicianwrite::newRun();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)

@@ -370,10 +370,12 @@ std::string dragBetweenLists(RandomMusician& m)
 std::string renameProgram(RandomMusician& m)
 {
     Rename r;
-    const int where = m.pick(3);
+    // 0 and 3 the main display's box (off line the only one whose rename needs no instrument),
+    // 1 the librarian's bank box, 2 its library box.
+    const int where = m.pick(4);
     QLineEdit* field = nullptr;
     QWidget* box = nullptr;
-    if (where == 0) {
+    if (where == 0 || where == 3) {
         // The main display's name line, in program mode, over a user program.
         if (multiMode() || !bank().LCD_prg->isVisible())
             return {};

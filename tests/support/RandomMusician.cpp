@@ -1589,6 +1589,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
     {"globalSettings", &MusicianSwitches::globalSettings},
     {"copy", &MusicianSwitches::copy},
+    {"writeOverAProgramAnotherChannelPlays", &MusicianSwitches::writeOverAProgramAnotherChannelPlays},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1726,7 +1727,15 @@ void RandomMusician::closeWriteDialogWhenShown(int tries)
             return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {
-            if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0) {
+            // Another channel that plays the program under the ID the dialog writes to.
+            const auto playedElsewhere = [id = d->C_PrgNo] {
+                for (Int other = 0; other < 16; ++other)
+                    if (other != current() && D::CUR_Prg[std::size_t(other)] == id)
+                        return true;
+                return false;
+            };
+            if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0 &&
+                (switches_.writeOverAProgramAnotherChannelPlays || !playedElsewhere())) {
                 const Int ch = current();
                 const std::string name = "Musician " + std::to_string(pick(100));
                 d->NameText->setFocus();

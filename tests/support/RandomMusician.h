@@ -91,13 +91,20 @@ struct MusicianSwitches {
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
     // "(0001 )" over channel 1's Init Program).
     bool copy = true;
+    // On the instrument, the write dialog's Write of a channel's program under an ID another
+    // channel (or zone) plays too: the store and the other channel's button (in multi mode its
+    // zone row) then name the written program, while that channel's buffer, and the instrument's
+    // channel, still hold the program as it was before (met with the user program 4096 on two
+    // channels: channel button 1 said "4096 Musician 11" over a buffer holding "Take 73"). What the
+    // other channel should hold then is not settled; Cancel is answered instead while left out.
+    bool writeOverAProgramAnotherChannelPlays = false;
     static MusicianSwitches allOn()
     {
-        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
     }
     static MusicianSwitches allOff()
     {
-        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
+        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
     }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.

@@ -25,6 +25,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
 #include "editors/midi/M_REC.h"
@@ -32,6 +33,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/FXSelect.h"
+#include "files/FactoryPresets.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
@@ -56,7 +58,9 @@
 #include "tables/FX_Module.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -262,6 +266,13 @@ void prepareObjects(EditorOnSimulator& editor, bool onInstrument)
     if (!onInstrument)
         return;
     SimulatedInstrument& sim = editor.sim();
+    // Its initial program, which Program Common's File > Initial Program chooses (999): the
+    // instrument plays it as the editor's own initial program, which the editor's buffer takes.
+    {
+        const platform::ByteBuffer initial = FactoryPresets::initialProgramImage("Init Program");
+        sim.objects[{2, 999}] = initial;
+        sim.transferObjects[{138, 999}] = {initial.mid(0, 20).toString(), initial.mid(20, initial.size() - 20)};
+    }
     putInsertChains(sim);
     // Each channel's layers' algorithms, which the algorithm window asks for: grouping 1111, one
     // input and one output everywhere, each stage fed by the block before it, and one stage a
@@ -430,7 +441,7 @@ void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& sa
 {
     // Its request for the chain goes out shortly after it opens; the chain is there once the
     // request has gone and its receive ended.
-    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !RecFX::existing(); };
+    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !(RecFX::existing() && RecFX::existing()->isVisible()); };
     pumpUntil(received, 30000);
     settle();
     pumpUntil(received, 30000);
@@ -795,6 +806,29 @@ std::string objectLoader(RandomMusician& m)
         return {};
     static const char* const answers[] = {"Send to original locations", "Custom", "Cancel"};
     std::string what = "File > Load on the stage's file: \"" + std::string(answers[answer]) + "\"";
+    settle();
+    if (Mtn_Loader* loader = Mtn_Loader::existing(); loader && loader->isVisible() && loader->MtnPrgC) {
+        // The kind chooser by keys (from its first kind), and a row of the list clicked.
+        QComboBox& kinds = *loader->MtnPrgC->SelectObj;
+        const int kind = m.pick(4);
+        kinds.setFocus();
+        for (int i = 0; i < 4; ++i)
+            ctl::key(kinds, Qt::Key_Up);
+        for (int i = 0; i < kind; ++i)
+            ctl::key(kinds, Qt::Key_Down);
+        what += ", the loader's " + kinds.currentText().toStdString();
+        QTableWidget& list = *loader->MtnPrgC->ListObj;
+        if (list.rowCount() > 0 && list.isVisible()) {
+            const int row = m.pick(std::min(list.rowCount(), 8));
+            list.scrollToTop();
+            const QRect r = list.visualRect(list.model()->index(row, 1));
+            if (r.isValid()) {
+                ctl::click(*list.viewport(), r.center().x(), r.center().y());
+                what += ", row " + std::to_string(row + 1) + " (" + (list.item(row, 0) ? list.item(row, 0)->text().toStdString() : "") + ")";
+            }
+        }
+        settle();
+    }
     if (answer == 0 && stage().onInstrument) {
         // The send runs on: the instrument confirms each object, and the store takes it then.
         const bool arrived = pumpUntil(
@@ -816,6 +850,31 @@ std::string objectLoader(RandomMusician& m)
         }
     }
     return what;
+}
+
+std::string objectLoaderShown(RandomMusician&)
+{
+    Mtn_Loader* w = Mtn_Loader::existing();
+    if (!w || !w->isVisible() || !w->MtnPrgC)
+        return {};
+    MtnLoadCont& panel = *w->MtnPrgC;
+    if (panel.ModeP != 1 || stage().loaderFile.empty())
+        return {};
+    // Its program list names the file's programs as the file holds them.
+    QTableWidget& list = *panel.ListObj;
+    for (std::size_t i = 0; i < std::size(kFilePrograms); ++i) {
+        int found = -1;
+        for (int r = 0; r < list.rowCount(); ++r)
+            if (list.item(r, 0) && std::atoi(list.item(r, 0)->text().toStdString().c_str()) == kFilePrograms[i])
+                found = r;
+        if (found < 0)
+            return "the object loader's program list does not list the file's program " + std::to_string(kFilePrograms[i]);
+        const std::string name = list.item(found, 1) ? trimmed(list.item(found, 1)->text().toStdString()) : "";
+        if (name != kFileProgramNames[i])
+            return "the object loader lists program " + std::to_string(kFilePrograms[i]) + " as \"" + name +
+                   "\", the file holds \"" + kFileProgramNames[i] + "\"";
+    }
+    return {};
 }
 
 // ---- A receive carried through ----------------------------------------------------------------

@@ -1442,6 +1442,7 @@ const std::vector<Check>& checks()
         {"the main window's mode", mainWindowMode}, {"the global settings mode", globalSettingsMode},
         {"the key map selector", musicianobjects::keyMapSelectorShown},
         {"the algorithm window", musicianobjects::algorithmWindowShown},
+        {"the object loader", musicianobjects::objectLoaderShown},
     };
     return rows;
 }

@@ -620,6 +620,7 @@ std::string keyMapSelector(RandomMusician& m)
     std::string what = "the layer window's key map " + std::to_string(slot + 1) + ": the key map selector, \"" + category + "\"";
     if (id > 0) {
         what += ", key map " + std::to_string(id);
+        settle();
         m.failLater(keyMapPicked(channel, layer, slot, id));
     }
     if (m.chance(40)) {
@@ -639,6 +640,7 @@ std::string keyMapRow(RandomMusician& m)
     const Int id = clickKeyMapRow(m, *sel);
     if (id < 1)
         return {};
+    settle();
     m.failLater(keyMapPicked(channel, layer, slot, id));
     return "key map " + std::to_string(id) + " clicked in the open key map selector";
 }
@@ -652,6 +654,20 @@ std::string keyMapSelectorShown(RandomMusician&)
     const std::string wanted = "Layer: " + std::to_string(sel->K_LAYER + 1) + " Keymap: " + std::to_string(sel->Cur_Keymap + 1);
     if (title != wanted)
         return "the key map selector's title says \"" + title + "\", it picks for " + wanted;
+    // It picks for that layer of the current channel's program, which has key maps to pick.
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    const std::string who = "channel " + std::to_string(current() + 1) + "'s \"" + shown(p->ProgramName()) + "\"";
+    if (p->Zuvon)
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who +
+               ", an organ program";
+    if (sel->K_LAYER >= p->ProgramLayerNo)
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who + ", which has " +
+               std::to_string(p->ProgramLayerNo) + " layers";
+    if (p->is_FML(sel->K_LAYER))
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who +
+               ", an FM layer";
     return {};
 }
 

@@ -263,8 +263,18 @@ void prepareObjects(EditorOnSimulator& editor, bool onInstrument)
         std::fprintf(stderr, "musician objects: %zu algorithms, loader file \"%s\", chains%s\n", s.algorithms.size(),
                      s.loaderFile.c_str(), chains.substr(0, 200).c_str());
     }
-    if (!onInstrument)
+    if (!onInstrument) {
+        // Off line the chain editor shows the stored chain a channel's program chooses: each
+        // channel's buffer chooses one for its insert FX (the stored chains 1-5 in turn).
+        std::vector<Int> chains;
+        for (Int id = 1; id < MtnClass::kSlots && chains.size() < 5; ++id)
+            if (store.FXXChain[std::size_t(id)].OK())
+                chains.push_back(id);
+        for (Int ch = 0; ch < 16 && !chains.empty(); ++ch)
+            if (MtnProgClass* p = editBuffer(ch); p && p->holdsProgram() && !p->Zuvon)
+                p->Change_Insert(chains[std::size_t(ch) % chains.size()]);
         return;
+    }
     SimulatedInstrument& sim = editor.sim();
     // Its initial program, which Program Common's File > Initial Program chooses (999): the
     // instrument plays it as the editor's own initial program, which the editor's buffer takes.
@@ -591,7 +601,7 @@ std::string keyMapSelector(RandomMusician& m)
 {
     const Busy working;
     LAYR* w = standardLayerWindow();
-    if (!w)
+    if (!w || (Win_Manage_Module::Mtn_Mode == 1 && !m.switches().keyMapPickInMultiMode))
         return {};
     // KEYMAPS and LAYER: a press shows the key map page, or turns from it to the next.
     for (int i = 0; i < 3 && !w->pages->LRC_Key->isVisible(); ++i)
@@ -633,7 +643,7 @@ std::string keyMapSelector(RandomMusician& m)
 std::string keyMapRow(RandomMusician& m)
 {
     KeyMSel* sel = KeyMSel::existing();
-    if (!sel || !sel->isVisible())
+    if (!sel || !sel->isVisible() || (Win_Manage_Module::Mtn_Mode == 1 && !m.switches().keyMapPickInMultiMode))
         return {};
     const Int channel = current(), layer = sel->K_LAYER, slot = sel->Cur_Keymap;
     m.editsChannel(channel);

@@ -910,12 +910,12 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
-        {"the FX chain selector", 6, musicianobjects::chainSelector},
-        {"the key map selector", 9, musicianobjects::keyMapSelector},
+        {"the FX chain selector", 8, musicianobjects::chainSelector},
+        {"the key map selector", 10, musicianobjects::keyMapSelector},
         {"a key map row", 2, musicianobjects::keyMapRow},
-        {"the algorithm bank", 6, musicianobjects::algorithmBank},
+        {"the algorithm bank", 10, musicianobjects::algorithmBank},
         {"the algorithm window", 6, musicianobjects::algorithmWindow},
-        {"the object loader", 2, musicianobjects::objectLoader},
+        {"the object loader", 3, musicianobjects::objectLoader},
         {"a receive", 3, musicianobjects::receiveRun},
     };
     return rows;
@@ -1468,6 +1468,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
     {"globalSettings", &MusicianSwitches::globalSettings},
     {"copy", &MusicianSwitches::copy},
+    {"keyMapPickInMultiMode", &MusicianSwitches::keyMapPickInMultiMode},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

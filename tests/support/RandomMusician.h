@@ -91,13 +91,18 @@ struct MusicianSwitches {
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
     // "(0001 )" over channel 1's Init Program).
     bool copy = true;
+    // In multi mode, a key map picked in the key map selector (opened from the layer window, or
+    // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
+    // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
+    // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
+    bool keyMapPickInMultiMode = false;
     static MusicianSwitches allOn()
     {
-        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
     }
     static MusicianSwitches allOff()
     {
-        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
+        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
     }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.

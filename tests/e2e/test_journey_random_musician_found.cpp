@@ -316,6 +316,14 @@ const Found kFound[] = {
     {"ADuplicatedZoneWithoutAStoredProgram", true,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "switch mode:", "EDIT:", "duplicate a zone:", "switch mode: | Discard", "switch mode:",
       "switch channel or zone: 0", "step the zone's program: 90", "duplicate a zone:"}},
+    // The key map selector open for layer 1 of channel 1's Init Program (a key map picked), then
+    // Init FM from the main list (the edit discarded): the selector stayed open for layer 1, an
+    // FM layer, and a key map clicked in it changed nothing, said nothing (mended: the selector
+    // closes when the current channel's program has no such layer with key maps).
+    {"KeyMapSelectorAfterAnFMProgram_OffLine", false,
+     {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
+    {"KeyMapSelectorAfterAnFMProgram_OnTheInstrument", true,
+     {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

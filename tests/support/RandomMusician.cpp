@@ -987,12 +987,12 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
-        {"the FX chain selector", 6, musicianobjects::chainSelector},
-        {"the key map selector", 9, musicianobjects::keyMapSelector},
+        {"the FX chain selector", 8, musicianobjects::chainSelector},
+        {"the key map selector", 10, musicianobjects::keyMapSelector},
         {"a key map row", 2, musicianobjects::keyMapRow},
-        {"the algorithm bank", 6, musicianobjects::algorithmBank},
+        {"the algorithm bank", 10, musicianobjects::algorithmBank},
         {"the algorithm window", 6, musicianobjects::algorithmWindow},
-        {"the object loader", 2, musicianobjects::objectLoader},
+        {"the object loader", 3, musicianobjects::objectLoader},
         {"a receive", 3, musicianobjects::receiveRun},
         {"close a window by its close box", 6, closeWindowByItsCloseBox},
         {"the library list", 6, library::pickFromLibraryList},
@@ -1564,6 +1564,7 @@ const std::vector<Check>& checks()
         {"the algorithm window", musicianobjects::algorithmWindowShown},
         {"the librarian's library side", library::libraryLists}, {"the renamed program", library::renamedEverywhere},
         {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
+        {"the object loader", musicianobjects::objectLoaderShown},
     };
     return rows;
 }
@@ -1590,6 +1591,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"globalSettings", &MusicianSwitches::globalSettings},
     {"copy", &MusicianSwitches::copy},
     {"writeOverAProgramAnotherChannelPlays", &MusicianSwitches::writeOverAProgramAnotherChannelPlays},
+    {"keyMapPickInMultiMode", &MusicianSwitches::keyMapPickInMultiMode},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

@@ -838,6 +838,8 @@ std::string duplicateZone(RandomMusician& m)
 
 std::string removeZone(RandomMusician& m)
 {
+    if (!m.switches().removeZone)
+        return {};
     if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     return zoneEditItem("Remove Zone") ? "multi window Edit > Remove Zone " + std::to_string(current() + 1) : std::string();
@@ -977,8 +979,8 @@ const std::vector<Row>& actions()
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
         {"write to a destination", 6, musicianwrite::writeToADestination},
-        {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
-        {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
+        {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
+        {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
     };
     return rows;
 }
@@ -1557,6 +1559,8 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
     {"globalSettings", &MusicianSwitches::globalSettings},
     {"copy", &MusicianSwitches::copy},
+    {"removeZone", &MusicianSwitches::removeZone},
+    {"writeMultiOnTheInstrument", &MusicianSwitches::writeMultiOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

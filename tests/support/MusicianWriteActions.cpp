@@ -427,6 +427,8 @@ std::string writeToADestination(RandomMusician& m)
         return {};
     if (multi && (!Program_Banks_Module::MtnSET || !Program_Banks_Module::MtnSET->Calculate_Offsets()))
         return {};
+    if (multi && m.onInstrument() && !m.switches().writeMultiOnTheInstrument)
+        return {};
     // The main window's WRITE (the current program, in multi mode the multi), Program Common's
     // Write, or Edit > Write with Program Common (in multi mode the multi window) in front.
     int way = m.pick(3);

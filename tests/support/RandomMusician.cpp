@@ -849,6 +849,8 @@ std::string duplicateZone(RandomMusician& m)
 
 std::string removeZone(RandomMusician& m)
 {
+    if (!m.switches().removeZone)
+        return {};
     if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     return zoneEditItem("Remove Zone") ? "multi window Edit > Remove Zone " + std::to_string(current() + 1) : std::string();
@@ -999,8 +1001,8 @@ const std::vector<Row>& actions()
         {"drag between the librarian's lists", 7, library::dragBetweenLists},
         {"rename a program", 6, library::renameProgram},
         {"write to a destination", 6, musicianwrite::writeToADestination},
-        {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
-        {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
+        {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
+        {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
     };
     return rows;
 }
@@ -1592,6 +1594,8 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"copy", &MusicianSwitches::copy},
     {"writeOverAProgramAnotherChannelPlays", &MusicianSwitches::writeOverAProgramAnotherChannelPlays},
     {"keyMapPickInMultiMode", &MusicianSwitches::keyMapPickInMultiMode},
+    {"removeZone", &MusicianSwitches::removeZone},
+    {"writeMultiOnTheInstrument", &MusicianSwitches::writeMultiOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

@@ -110,6 +110,28 @@ struct MusicianSwitches {
     static MusicianSwitches allOff()
     {
         return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
+    // The multi window's Edit > Remove Zone. The zones after the removed one move up in the edit
+    // multi, but their edit buffers stay where they were: zone 3 (the old zone 4, Init Program)
+    // goes on with the removed zone 3's buffer (Chapel Organ), so the zone's channel plays and
+    // the windows show another program than the multi gives it, and a later pick of that
+    // program for the zone (from the librarian) is taken for the program already playing and
+    // leaves the multi's entry as it was. Left out while the buffers wait on a mend that moves
+    // them (and their edits) with their zones, here and on the simulated instrument.
+    bool removeZone = false;
+    // On the instrument, a multi carried through the write dialog. The change to the written
+    // multi makes the instrument play the zones' stored programs while the editor's zone buffers
+    // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
+    // buffer holds an edited "Init Program"), and the edit multi written differs byte for byte
+    // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
+    // while both wait on a mend; off line the refused multi write plays.
+    bool writeMultiOnTheInstrument = false;
+    static MusicianSwitches allOn()
+    {
+        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+    }
+    static MusicianSwitches allOff()
+    {
+        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
     }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.

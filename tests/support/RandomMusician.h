@@ -85,7 +85,8 @@ struct MusicianSwitches {
     // window coming to the front once told the instrument program mode); the pages show the
     // global settings the editor holds; closed, the instrument is in the editor's mode.
     bool globalSettings = true;
-    // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
+    // Edit > Copy from the menu bar, the untitled window it opens left to end its run (closed when
+    // it stays open too long), so a later Edit > Paste pastes what this case copied. On the instrument
     // the fetch may be told the instrument holds no object under the ID, and the store lets go of
     // its copy: the multi display and the info page's title then follow the edit multi and the
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and

@@ -324,6 +324,14 @@ const Found kFound[] = {
      {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
     {"KeyMapSelectorAfterAnFMProgram_OnTheInstrument", true,
      {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
+    // On the instrument, Edit > Copy and Edit > Paste in the main window (Paste/Write: the copy of
+    // program 1 written over the stored Init FM, 2), then Init FM chosen on channel 2: the editor
+    // brought the pasted program, the instrument played its old Init FM (mended in the simulated
+    // instrument: a program its object transfer stores is the one its program changes play, as
+    // the real one keeps one copy).
+    {"APastedProgramPlaysWhereItWasWritten", true,
+     {"from the menu bar: 13 0", "pick from the main list: 1", "from the menu bar: 14 0", "switch channel or zone: 1",
+      "pick from the main list: 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -24,6 +24,7 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/LRMAKE.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "editors/layer/LayMix.h"
 #include "editors/program/pads/PadPanels.h"
 #include "editors/program/pads/PadsCon.h"
@@ -220,7 +221,9 @@ int& musicianTurn()
 }
 
 // A window with a loop of its own that a press opened (other than the write dialog, which its
-// answer closes) is closed by its close button once it shows, and the steps say so.
+// answer closes) is closed by its close button once it shows, and the steps say so. A receive's
+// progress window (Edit > Copy's) is left to end its run by itself for a while first: closed at
+// once, the copy never reached the clipboard, so no case could paste what it had copied.
 void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
 {
     const int turn = menuWatch(), musician = musicianTurn();
@@ -230,6 +233,10 @@ void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
         if (musicianwrite::drivesWriteDialog())
             return; // the write rows drive their dialog
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal && dynamic_cast<M_BAR_PN*>(modal) && tries > 0) {
+            closeModalIfOpens(steps, tries - 1);
+            return;
+        }
         if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal)) {
             steps.push_back("    " + library::closeModal(*modal));
             return;
@@ -261,6 +268,16 @@ bool fromMenu(const char* menu, const char* item)
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
         QApplication::activePopupWidget()->close();
     return chosen;
+}
+
+// A name ends in blanks or in zero bytes alike: the object transfer hands the editor a name whose
+// zero bytes it keeps as blanks, and a reply of the instrument names the same program without
+// the blanks that pad the stored name.
+std::string trimmedName(std::string name)
+{
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+        name.pop_back();
+    return name;
 }
 
 // An edit buffer's parts by name, as bytes: its name, common, organ part (of an organ program)
@@ -1327,13 +1344,8 @@ std::string instrumentCopy(RandomMusician& m)
             return "the instrument's program for " + who + " does not read: " + e.what();
         }
         RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
-        // A name ends in blanks or in zero bytes alike: the object transfer hands the editor a
-        // name whose zero bytes it keeps as blanks, the instrument keeps its own.
-        for (RandomMusician::Parts* parts : {&mine, &theirs}) {
-            std::string& name = (*parts)[0].second;
-            while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
-                name.pop_back();
-        }
+        for (RandomMusician::Parts* parts : {&mine, &theirs})
+            (*parts)[0].second = trimmedName((*parts)[0].second);
         // An organ program plays its organ part; the windows show no layer of it.
         if (p->Zuvon && copy.Zuvon) {
             mine.resize(std::min<std::size_t>(mine.size(), 3));
@@ -1814,8 +1826,11 @@ namespace {
 // Whether a buffer still holds the program and the edit it held, byte for byte; by name and
 // layer count only where a window's request may bring back an instrument's copy that missed an
 // edit (on the instrument while the instrument check waits on its mends).
-bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool byNameOnly)
+bool m_sameProgram(RandomMusician::Parts was, RandomMusician::Parts now, bool byNameOnly)
 {
+    for (RandomMusician::Parts* parts : {&was, &now})
+        if (!parts->empty())
+            (*parts)[0].second = trimmedName((*parts)[0].second);
     if (!byNameOnly)
         return was == now;
     return was.size() == now.size() && !was.empty() && was[0] == now[0];

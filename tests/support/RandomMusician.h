@@ -68,13 +68,14 @@ struct MusicianSwitches {
     // on the instrument 1 of 2).
     bool layerMixWindowFollows = true;
     // Back to program mode (the multi discarded) after a zone was given another program in multi
-    // mode (from the librarian, a mixer strip, the zone display): met on the instrument twice,
-    // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
-    // given Chapel Organ from mixer strip 1): channel 1's buffer keeps the zone's program, its
-    // current program is program mode's 1, and mixer strip 1 shows 1 "". Short replays did not
-    // find it again, nor did 84 later fresh runs on the instrument with it on (of 150, 300 and
-    // 500 actions). Left out on the instrument while it waits.
-    bool leaveMultiModeAfterAZonePick = false;
+    // mode (from the librarian, a mixer strip, the zone display), and on into multi mode again.
+    // On the instrument it met: a zone stepped onto an ID the store holds no program under, whose
+    // buffer kept the program it held while the instrument played the ID's (mended: on line the
+    // buffer is asked for what the instrument plays); a duplicated zone without a stored program,
+    // whose buffer kept program mode's program while the instrument's place played the copy's
+    // (mended alike); the Global Settings window closed with the multi kept, which told the
+    // instrument program mode first and so dropped the multi's edits there (mended).
+    bool leaveMultiModeAfterAZonePick = true;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
     // then took a standard one (channels 6 and 12 of a varied stage, the only ones whose
     // arpeggiator is off with Latch 1): the window's check once read the hidden Latch control,
@@ -85,7 +86,8 @@ struct MusicianSwitches {
     // window coming to the front once told the instrument program mode); the pages show the
     // global settings the editor holds; closed, the instrument is in the editor's mode.
     bool globalSettings = true;
-    // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
+    // Edit > Copy from the menu bar, the untitled window it opens left to end its run (closed when
+    // it stays open too long), so a later Edit > Paste pastes what this case copied. On the instrument
     // the fetch may be told the instrument holds no object under the ID, and the store lets go of
     // its copy: the multi display and the info page's title then follow the edit multi and the
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and

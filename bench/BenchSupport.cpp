@@ -8,6 +8,7 @@
 #include "platform/MidiTransport.h"
 #include "platform/Paths.h"
 #include "support/NullTransport.h"
+#include "support/RunFolder.h"
 
 #include <QApplication>
 #include <QImage>
@@ -38,7 +39,7 @@ void init(int& argc, char** argv)
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
     if (!scratch)
-        scratch = new QTemporaryDir();
+        scratch = new QTemporaryDir(testsupport::runFolder() + "/bench-XXXXXX");
     QTemporaryDir* dir = scratch;
     QDir(dir->path()).mkpath("app");
     QDir(dir->path()).mkpath("prefs");
@@ -58,7 +59,7 @@ int runBenchmarks(int& argc, char** argv, void (*prepare)())
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    scratch->remove();
+    testsupport::removeRunFolder();
     return 0;
 }
 

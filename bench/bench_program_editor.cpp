@@ -37,6 +37,7 @@
 #include "model/ObjProgramClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/RunFolder.h"
 
 #include <QApplication>
 #include <QImage>
@@ -416,5 +417,6 @@ int main(int argc, char** argv)
     // The windows and the editor live to the end of the run; the process ends here, once every
     // figure is out (a pipe holds what was printed until it is flushed).
     std::fflush(nullptr);
+    testsupport::removeRunFolder();
     std::_Exit(0);
 }

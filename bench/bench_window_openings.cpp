@@ -16,6 +16,7 @@
 #include "editors/shell/Openers.h"
 #include "model/Declaration_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/RunFolder.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -287,6 +288,7 @@ int child(const std::string& name, bool offLine, int times)
         }
     }
     std::fflush(stdout);
+    testsupport::removeRunFolder();
     std::_Exit(0);
 }
 
@@ -412,5 +414,6 @@ int main(int argc, char** argv)
     registerAll();
     benchsupport::runBenchmarks(argc, argv);
     std::fflush(nullptr);
+    testsupport::removeRunFolder();
     std::_Exit(0);
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
+#include <cstdlib>
 #include <memory>
 
 namespace fuzzsupport {
@@ -29,7 +30,9 @@ void initOnce()
     static char* argv[] = {name, nullptr};
     static QApplication* app = new QApplication(argc, argv);
     (void)app;
+    // The editor's folders for the run, removed when it ends (libFuzzer ends a run by exit()).
     static QTemporaryDir* dir = new QTemporaryDir();
+    std::atexit([] { delete dir; });
     QDir(dir->path()).mkpath("app");
     QDir(dir->path()).mkpath("prefs");
     platform::setApplicationFolderOverride((dir->path() + "/app").toStdString());

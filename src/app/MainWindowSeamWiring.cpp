@@ -14,6 +14,8 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/shell/MainWindowSeam.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "editors/shell/Openers.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
@@ -53,6 +55,13 @@ namespace {
                                            Declaration_Module::CUR_CHANNEL, 0, 15))],
                                        false);
             bank.showStoredProgram();
+            // In multi mode the zone rows, and the multi window's zone strip, name the zones'
+            // programs as the store now does.
+            if (Win_Manage_Module::Mtn_Mode == 1) {
+                bank.showEditMulti();
+                if (SetupWin::isOpen() && SetupWin::instance().ZonePanel)
+                    SetupWin::instance().ZonePanel->UpdateZN(std::clamp<Int>(Declaration_Module::CUR_CHANNEL, 0, 15));
+            }
         });
     };
     h.listUserMultis = [](Int id) {

@@ -102,7 +102,11 @@ void showZonePrograms()
     const std::array<Int, 16> programs = zonePrograms();
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         const Int id = programs[zone];
-        if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ->Program[std::size_t(id)].OK())
+        if (id < 1 || id >= MtnClass::kSlots)
+            continue;
+        const bool held = D::MtnOBJ->Program[std::size_t(id)].OK();
+        // Off line a program the store does not hold leaves the zone's buffer as it was.
+        if (!held && InstrumentPresence::offLine())
             continue;
         auto& buffer = Program_Banks_Module::MtnEDIT[zone];
         if (buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id)
@@ -112,6 +116,13 @@ void showZonePrograms()
         if (buffer && buffer->UnsavedEdits)
             continue;
         D::CUR_Prg[zone] = id;
+        if (!held) {
+            // On line the instrument plays what it holds under the ID (a user program the store
+            // has not received yet): the buffer is asked for it and takes it when it comes.
+            DumpReq_Module::ASK_PROGRAM_COMM(0, Int(zone));
+            MixerViews::programSelected(Int(zone), id);
+            continue;
+        }
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(Int(zone), 0);
         MixerViews::programSelected(Int(zone), id);
         ProgramSelection::shown(Int(zone), id);

@@ -215,9 +215,11 @@ void ControlHost::paintOverlay(QPainter&) {}
 
 QRegion ControlHost::overlayArea() const { return QRegion(rect()); }
 
+bool ControlHost::drawn(const QvrVirPRGCont& control) const { return control.Visible || drawsHidden_; }
+
 const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
 {
-    if (!control->Visible)
+    if (!drawn(*control))
         return nullptr;
     // Whole repaints also run outside event delivery (a page filled by a received program): one
     // control whose picture fails must not leave the rest of the page unpainted.
@@ -228,7 +230,7 @@ const QImage* ControlHost::fetchPicture(QvrVirPRGCont* control)
 
 void ControlHost::drawPicture(QPainter& painter, QvrVirPRGCont* control, const QImage* picture, bool opaquePicture)
 {
-    if (!control->Visible)
+    if (!drawn(*control))
         return;
     if (picture && !picture->isNull()) {
         const QPoint at(static_cast<int>(control->Left), static_cast<int>(control->Top));
@@ -262,9 +264,9 @@ ControlHost::Copied ControlHost::copiedOf(QvrVirPRGCont* control, const QImage* 
     c.control = control;
     c.place = QRect(static_cast<int>(control->Left), static_cast<int>(control->Top), static_cast<int>(control->width),
                     static_cast<int>(control->Height));
-    c.focused = control->Visible && control == focused_;
+    c.focused = drawn(*control) && control == focused_;
     // A picture that failed is never taken for one drawn.
-    c.picture = !control->Visible ? 0 : picture ? picture->cacheKey() : -1;
+    c.picture = !drawn(*control) ? 0 : picture ? picture->cacheKey() : -1;
     if (c.picture > 0 && !picture->isNull()) {
         const QPoint at(static_cast<int>(control->Left), static_cast<int>(control->Top));
         // Only within the control's place, where a repaint of the place draws the picture again.

@@ -61,6 +61,9 @@ public:
     QvrVirPRGCont* controlAt(QPoint point) const;
     // A panel whose presses reach its controls whether they show or not (the sliders panel).
     void setHitsHiddenControls(bool on) { hitsHidden_ = on; }
+    // A panel that draws every listed control, shown or not (its hit test still passes hidden
+    // ones over, and only shown ones take the glass).
+    void setDrawsHiddenControls(bool on) { drawsHidden_ = on; }
     // A panel whose pressed control takes no focus (no focus call, no frame); on by default.
     void setFramesFocus(bool on) { framesFocus_ = on; }
 
@@ -164,6 +167,8 @@ private:
     Int layer_ = 0;
     QvrVirPRGCont* pressed_ = nullptr;
     bool hitsHidden_ = false;
+    bool drawsHidden_ = false;
+    bool drawn(const QvrVirPRGCont& control) const;
     bool framesFocus_ = true;
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;

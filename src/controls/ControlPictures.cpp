@@ -232,8 +232,22 @@ void drawKnobBody(QPainter& p, double cx, double cy)
     p.drawEllipse(QPointF(cx, cy), 12.5, 12.5);
 }
 
-// One frame into a clear place at ox: the body (drawn once for every frame, copied in), the value
-// arc outside it, the pointer over it.
+// Qt's angles: 0 at three o'clock, counter-clockwise, in 1/16 degree.
+int qtAngle(double bearing) { return static_cast<int>(std::lround((90.0 - bearing) * 16)); }
+
+QRectF knobArcBox(double cx, double cy) { return QRectF(cx - 20.5, cy - 20.5, 41, 41); }
+
+// The grey track of the value arc, the same in every frame, outside the body.
+void drawKnobTrack(QPainter& p, double cx, double cy)
+{
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(58, 60, 64), 2.4, Qt::SolidLine, Qt::FlatCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(knobArcBox(cx, cy), qtAngle(-145), -290 * 16);
+}
+
+// One frame into a clear place at ox: the body and its track (drawn once for every frame, copied
+// in), the value arc outside the body, the pointer over it.
 void drawKnobFrame(QPainter& p, int frame, double ox, bool pan, const QImage& body)
 {
     const double cx = ox + 23, cy = 23;
@@ -244,13 +258,8 @@ void drawKnobFrame(QPainter& p, int frame, double ox, bool pan, const QImage& bo
     p.setCompositionMode(QPainter::CompositionMode_SourceOver);
     p.setRenderHint(QPainter::Antialiasing);
     // The value arc outside the body: from the start (or the centre for pan knobs) to the value.
-    QPen track(QColor(58, 60, 64), 2.4, Qt::SolidLine, Qt::FlatCap);
-    p.setPen(track);
     p.setBrush(Qt::NoBrush);
-    const QRectF arcBox(cx - 20.5, cy - 20.5, 41, 41);
-    // Qt's angles: 0 at three o'clock, counter-clockwise, in 1/16 degree.
-    auto qtAngle = [](double b) { return static_cast<int>(std::lround((90.0 - b) * 16)); };
-    p.drawArc(arcBox, qtAngle(-145), -290 * 16);
+    const QRectF arcBox = knobArcBox(cx, cy);
     const double from = pan ? 0.0 : -145.0;
     if (std::abs(bearing - from) > 0.01) {
         p.setPen(QPen(QColor(238, 170, 40), 2.6, Qt::SolidLine, Qt::FlatCap));
@@ -267,6 +276,7 @@ QImage knobFilmstrip(bool pan)
     {
         QPainter p(&body);
         drawKnobBody(p, 23, 23);
+        drawKnobTrack(p, 23, 23);
     }
     QImage img = blank(kKnobPitch * kKnobFrames, kKnobFrame);
     QPainter p(&img);

@@ -9,6 +9,8 @@ namespace Graphics_Module {
 
 void PunchGroupSkin(QImage& target)
 {
+    // A panel without its picture yet (no size) gets no skin and raises nothing: a failure
+    // thrown from here would end the paint or the build of the panel that asked.
     if (target.isNull())
         return;
     const int W = target.width(), H = target.height();

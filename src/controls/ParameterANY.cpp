@@ -128,7 +128,10 @@ void ParameterANY::Repaint(QPainter& g)
         SetCaption(g, GetLabel ? GetLabel() : std::string());
         ValueLab(g, GetCaption ? GetCaption() : std::string());
     } else {
-        Draw_Hesta(g, mValue > 0 || mDown);
+        if (mValue > 0 || mDown)
+            Draw_Hesta_Dn(g);
+        else
+            Draw_Hesta_Up(g);
     }
 }
 

@@ -39,6 +39,14 @@ public:
     // Flips a button between 0 and 1 and announces it.
     void Toggle();
 
+    // The looks' painters (the repaint picks them by the control's kind; every slider and button
+    // draws in the Hesta look). The vertical slider painters of the Lumo and Bvs looks draw
+    // nothing; nothing calls them.
+    void Draw_Hesta_Up(QPainter& g) { Draw_Hesta(g, false); }
+    void Draw_Hesta_Dn(QPainter& g) { Draw_Hesta(g, true); }
+    void PaintSlidV_Lumo(QPainter&) {}
+    void PaintSlidV_Bvs(QPainter&) {}
+
 protected:
     void layOut() override;
     void resizeEvent(QResizeEvent*) override;

@@ -38,6 +38,9 @@ void QvrCont::ValueLab(const std::string& /*text*/)
     // painters.
     if (CntType != 1 && CntType != 11)
         ValueLabel = getLabel(mValue);
+    // A drawbar keeps its text but draws none: this family has no drawbar face to put it on.
+    if (CntType == 77)
+        return;
     paintValueText(false, false);
 }
 

@@ -233,6 +233,23 @@ void QvrGridBase::TopIndex(Int row, bool repaint)
         PaintMe();
 }
 
+void QvrGridBase::setTopIndex_n(Int row, bool repaint)
+{
+    const Int P = RowHeight > 0 ? height() / RowHeight : 0;
+    if (Rows < P || row < 0) {
+        TopIndex(0, false);
+        SetMax(false);
+    } else if (row > Rows - P + 1) {
+        TopIndex(Rows - P + 1, false);
+        SetMax(false);
+    } else {
+        TopIndex(row, false);
+        SetMax(false);
+        if (repaint)
+            PaintMe();
+    }
+}
+
 void QvrGridBase::SetMax(bool repaint)
 {
     Max = Rows - 1;
@@ -683,8 +700,8 @@ void QvrGridBase::HeaderPaint(QPainter& p)
         p.setPen(QColor(g, g, g));
         p.drawLine(0, row, W, row);
     }
-    QFont f = rowFont(true, 12);
-    p.setFont(f);
+    // The heading in the drawing surface's own font (the rows take Arial).
+    p.setFont(CanvasSupport::plain(12, true));
     p.setPen(ColorHeadFore);
     p.drawText(QPoint(7, 16), q(Heading));
     p.restore();

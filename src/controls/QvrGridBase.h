@@ -91,6 +91,10 @@ public:
     bool i_ScrollON() const;
     Int i_ThumbPosition() const { return 0; }
     Int i_TopRow() const { return 0; }
+    // The top row held to what the rows fill (no operation of the grid calls it): 0 when all rows
+    // fit the control's height or row is negative, at most Rows - P + 1 (P the rows the whole
+    // height holds), else row, repainted when asked; the largest position follows in every case.
+    void setTopIndex_n(Int row, bool repaint);
     Int GetCurRow(Int y) const;
     bool isSelected(Int row) const;
     Int GetCurCol(Int x) const;

@@ -237,7 +237,7 @@ void SamplesGrid::Event_MouseDrag(Int x, Int y)
 void SamplesGrid::ZuD_Drag(Int y)
 {
     const Int t = track();
-    if (t <= 0 || Rows <= 0)
+    if (t <= 0)
         return; // no thumb travel: nothing to drag
     SFactor = static_cast<float>(static_cast<double>(Rows) / static_cast<double>(t));
     Int pos = static_cast<Int>(static_cast<double>(y) - HeadHeight - thumb().height() / 2.0);

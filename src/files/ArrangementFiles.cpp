@@ -3,6 +3,7 @@
 #include "files/ROM_Obj_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
 
@@ -79,8 +80,13 @@ std::unique_ptr<SetupArrangeClass> MultiFromText(std::string text, std::string* 
         a->ObjSet().DATA = platform::ByteBuffer::fromString(multi->image);
         a->SetID = multi->id;
         const Int zones = std::min<Int>(a->ObjSet().FUN_Zone_Count(), SetupArrangeClass::kZones);
-        for (Int zone = 0; zone < zones; ++zone)
+        platform::LongLoop loop;
+        a->setLongLoop(&loop);
+        for (Int zone = 0; zone < zones; ++zone) {
             a->Im__Zone(zone, a->ObjSet().FUN_Zone_Program(zone));
+            loop.yield();
+        }
+        a->setLongLoop(nullptr);
     } catch (const platform::RuntimeException& e) {
         return refused(why, std::string("The file cannot be read: ") + e.what() + ".");
     }

@@ -33,8 +33,8 @@ namespace {
 // not of the kind's form (nothing is taken after it).
 class BankCheck final : public ChunkSink {
 public:
-    BankCheck(int typeCode, std::vector<CheckedBank::Image>& images, std::list<std::string>& unpacked)
-        : typeCode_(typeCode), form_(typeCode), images_(images), unpacked_(unpacked),
+    BankCheck(int typeCode, std::vector<CheckedBank::Run>& runs, std::list<std::string>& unpacked)
+        : typeCode_(typeCode), form_(typeCode), runs_(runs), unpacked_(unpacked),
           sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain),
           lastId_(Write_Module::lastIdOf(typeCode))
     {
@@ -62,11 +62,25 @@ public:
             }
             if (!converted->empty()) {
                 unpacked_.push_back(std::move(*converted));
-                add(id, unpacked_.back());
+                addRun(id, 1, unpacked_.back().data(), unpacked_.back().size(), 0, false);
             }
         } else if (!image->empty()) {
             add(id, *image);
         }
+    }
+    // A run of bodies of one size, each its own image (algorithms, plain kinds): one run of
+    // images; any other run is taken body by body, as take takes each.
+    __attribute__((flatten)) void takeRun(int firstId, int lastId, const char* firstBody, std::size_t size,
+                                          std::size_t stride) override
+    {
+        if (damaged != 0 || firstId > lastId_)
+            return;
+        if (form_.viewsWholeBody(size)) {
+            addRun(firstId, int(std::min<int64_t>(lastId, lastId_)) - firstId + 1, firstBody, size, stride, true);
+            return;
+        }
+        for (int id = firstId; id <= lastId && damaged == 0; ++id, firstBody += stride)
+            take(id, std::string_view(firstBody, size));
     }
     bool ignores(std::string_view body) const override
     {
@@ -78,17 +92,41 @@ public:
     std::vector<SkippedChunk> tooShort;
 
 private:
-    // Fields stored one by one: an image built on the stack and copied in whole stalls each load
-    // of it (thousands a bank).
+    // An image in the text: the run before grows by it where it stands right behind that run's
+    // last image, the next ID's and of its size.
     __attribute__((always_inline)) void add(int id, std::string_view bytes)
     {
-        CheckedBank::Image& image = images_.emplace_back();
-        image.id = id;
-        image.bytes = bytes;
+        if (!runs_.empty()) {
+            CheckedBank::Run& last = runs_.back();
+            if (last.inText && last.size == bytes.size() && id == last.firstId + last.count) {
+                if (last.count == 1 && bytes.data() > last.bytes) {
+                    last.stride = std::size_t(bytes.data() - last.bytes);
+                    last.count = 2;
+                    return;
+                }
+                if (last.count > 1 && bytes.data() == last.bytes + std::size_t(last.count) * last.stride) {
+                    ++last.count;
+                    return;
+                }
+            }
+        }
+        addRun(id, 1, bytes.data(), bytes.size(), 0, true);
+    }
+    // Fields stored one by one: a run built on the stack and copied in whole stalls each load.
+    __attribute__((always_inline)) void addRun(int firstId, int count, const char* bytes, std::size_t size,
+                                               std::size_t stride, bool inText)
+    {
+        CheckedBank::Run& run = runs_.emplace_back();
+        run.firstId = firstId;
+        run.count = count;
+        run.bytes = bytes;
+        run.size = size;
+        run.stride = stride;
+        run.inText = inText;
     }
     int typeCode_;
     BodyForm form_;
-    std::vector<CheckedBank::Image>& images_;
+    std::vector<CheckedBank::Run>& runs_;
     std::list<std::string>& unpacked_;
     bool sectioned_;
     int64_t lastId_;
@@ -105,19 +143,16 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
         return false;
     }
     out.typeCode = typeCode;
-    out.images.clear();
+    out.runs.clear();
     out.unpacked.clear();
-    // Room for as many images as the text can hold chunks with data (at most every ID's), so the
-    // list never grows while the parse runs.
-    const std::size_t smallestChunk = layout->chunkOpen.size() + layout->chunkClose.size() + 9;
-    out.images.reserve(std::min<std::size_t>(kLastId, text.size() / smallestChunk + 1));
+    out.runs.reserve(16);
     // Each chunk is checked as the parse reaches it; a bank out of order is checked from the list
     // of chunks its parse reads ID by ID.
-    BankCheck handed(typeCode, out.images, out.unpacked), listed(typeCode, out.images, out.unpacked);
+    BankCheck handed(typeCode, out.runs, out.unpacked), listed(typeCode, out.runs, out.unpacked);
     BankCheck* check = &handed;
     ParsedBank bank = parseBankInto(text, *layout, handed);
     if (bank.outOfOrder) {
-        out.images.clear();
+        out.runs.clear();
         out.unpacked.clear();
         check = &listed;
         bank = parseBank(text, *layout);
@@ -177,28 +212,75 @@ std::string skippedText(const CheckedBank& bank)
 
 namespace {
 
-// Each image copied into its slot, the slot's look-up in line (thousands of small images a bank).
-template <class Array>
-__attribute__((flatten)) void copyImages(Array& objects, const std::vector<CheckedBank::Image>& images)
+// An image copied into a buffer: one of 16 to 32 bytes (an algorithm) over one of its size is two
+// moves in line.
+__attribute__((always_inline)) inline void copyImage(platform::ByteBuffer& data, const char* from, std::size_t n)
 {
-    for (const CheckedBank::Image& image : images)
-        objects[image.id].DATA.assign(image.bytes);
+    if (n >= 16 && n <= 32 && data.size() == n && !data.shares()) {
+        char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + n - 16, 16);
+        uint8_t* to = data.data();
+        std::memcpy(to, head, 16);
+        std::memcpy(to + n - 16, tail, 16);
+    } else {
+        data.assign(std::string_view(from, n));
+    }
 }
 
-// Each large image read where it stands in text, the others copied; the slot's look-up in line.
+// The images of each run copied into their slots. The slots of a page (256 of them, MtnClass.h)
+// stand side by side: the page is looked up once for the images that fall into it.
 template <class Array>
-__attribute__((flatten)) void shareImages(Array& objects, const std::vector<CheckedBank::Image>& images,
+__attribute__((flatten)) void copyImages(Array& objects, const std::vector<CheckedBank::Run>& runs)
+{
+    constexpr int kPageSlots = 256;
+    for (const CheckedBank::Run& run : runs) {
+        const char* from = run.bytes;
+        for (int id = run.firstId, last = run.firstId + run.count - 1; id <= last;) {
+            const int pageFirst = id / kPageSlots * kPageSlots;
+            const int pageLast = std::min(last, pageFirst + kPageSlots - 1);
+            auto* const page = &objects[pageFirst];
+            if (&objects[pageLast] == page + (pageLast - pageFirst)) {
+                for (auto* slot = page + (id - pageFirst); id <= pageLast; ++id, ++slot, from += run.stride)
+                    copyImage(slot->DATA, from, run.size);
+            } else {
+                for (; id <= pageLast; ++id, from += run.stride)
+                    copyImage(objects[id].DATA, from, run.size);
+            }
+        }
+    }
+}
+
+// Each large image read where it stands in text, the others copied; the slots of a page looked up
+// once as above.
+template <class Array>
+__attribute__((flatten)) void shareImages(Array& objects, const std::vector<CheckedBank::Run>& runs,
                                           const std::shared_ptr<const std::string>& text)
 {
+    constexpr int kPageSlots = 256;
     const char* const first = text->data();
     const char* const end = first + text->size();
-    for (const CheckedBank::Image& image : images) {
+    auto take = [&](platform::ByteBuffer& data, const char* at, std::size_t size) __attribute__((always_inline)) {
         // Images unpacked from their 7-bit form lie outside the text: those are copied.
-        const char* at = image.bytes.data();
-        if (image.bytes.size() >= kSharedImage && at >= first && at + image.bytes.size() <= end)
-            objects[image.id].DATA.share(text, std::size_t(at - first), image.bytes.size());
+        if (size >= kSharedImage && at >= first && at + size <= end)
+            data.share(text, std::size_t(at - first), size);
         else
-            objects[image.id].DATA.assign(image.bytes);
+            copyImage(data, at, size);
+    };
+    for (const CheckedBank::Run& run : runs) {
+        const char* from = run.bytes;
+        for (int id = run.firstId, last = run.firstId + run.count - 1; id <= last;) {
+            const int pageFirst = id / kPageSlots * kPageSlots;
+            const int pageLast = std::min(last, pageFirst + kPageSlots - 1);
+            auto* const page = &objects[pageFirst];
+            if (&objects[pageLast] == page + (pageLast - pageFirst)) {
+                for (auto* slot = page + (id - pageFirst); id <= pageLast; ++id, ++slot, from += run.stride)
+                    take(slot->DATA, from, run.size);
+            } else {
+                for (; id <= pageLast; ++id, from += run.stride)
+                    take(objects[id].DATA, from, run.size);
+            }
+        }
     }
 }
 
@@ -207,9 +289,9 @@ __attribute__((flatten)) void shareImages(Array& objects, const std::vector<Chec
 bool worthSharing(const CheckedBank& bank, const std::string& text)
 {
     std::size_t shared = 0;
-    for (const CheckedBank::Image& image : bank.images)
-        if (image.bytes.size() >= kSharedImage)
-            shared += image.bytes.size();
+    for (const CheckedBank::Run& run : bank.runs)
+        if (run.size >= kSharedImage)
+            shared += run.size * std::size_t(run.count);
     return shared >= text.size() / 2;
 }
 
@@ -226,10 +308,10 @@ void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<c
     const bool share = text && worthSharing(bank, *text);
     MtnClass::WithArray(store, bank.typeCode, [&](auto& objects) {
         if (!share) {
-            copyImages(objects, bank.images);
+            copyImages(objects, bank.runs);
             return;
         }
-        shareImages(objects, bank.images, text);
+        shareImages(objects, bank.runs, text);
     });
 }
 

@@ -33,12 +33,20 @@ bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> 
 
 // A checked bank, ready to be stored: the images of the objects that carry data.
 struct CheckedBank {
-    struct Image {
-        int id;
-        std::string_view bytes; // into the checked text, or into one of `unpacked`
+    // The images of IDs firstId..firstId + count - 1, each size bytes, the first at bytes and each
+    // next one stride bytes on: most banks are a few runs of objects of one size, side by side in
+    // the text. The bytes lie in the checked text, or in one of `unpacked` (a run of one).
+    struct Run {
+        int firstId;
+        int count;
+        const char* bytes;
+        std::size_t size;
+        std::size_t stride;
+        bool inText; // may grow by the image behind it in the text
+        std::string_view image(int k) const { return {bytes + std::size_t(k) * stride, size}; }
     };
     int typeCode = 0;
-    std::vector<Image> images;
+    std::vector<Run> runs;
     std::list<std::string> unpacked; // algorithms read from their 7-bit form (they never move)
     // Chunks passed over: out of order or range (BankParser.h), or a program, multi or FX chain
     // body shorter than any such object (kShortestSectionedBody).

@@ -182,6 +182,110 @@ int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int
     default: return sameChunksAfter<3>(first, stride, firstId, most, numbers);
     }
 }
+
+// A run of chunks with bodies of one size that differ, looked through 32 bytes at a time: chunk k
+// of the run (its first chunk at first, each next one stride bytes on, 28 to 96) must hold the
+// opening marker open, the number of firstId + k, a body of size bytes, the closing marker close
+// and the number again; its body must differ from the chunk's before (when size <= 64) and hold
+// no byte a with byte b behind it in its first size - 13 places (so no closing marker and number
+// begin there: the caller's judgement for a closing marker whose first byte stands in it once and
+// is no digit). At most `most` chunks after the first are looked at, and the caller makes sure
+// that the bytes up to 33 past the last of them are there. The count of chunks after the first
+// that pass; the first that does not is left to the caller's own test.
+template <int Vectors, int PairVectors>
+__attribute__((target("avx2"))) int sizedChunksAfter(const char* first, std::size_t stride, std::size_t size,
+                                                     const char* open, const char* close, int firstId, int most,
+                                                     const std::uint32_t* numbers, char a, char b)
+{
+    // Per byte of a chunk: the byte it must be (markers), which digit of the number stands there,
+    // and the places that must match, that must hold no pair and that make up the body.
+    alignas(32) unsigned char fixed[Vectors * 32] = {}, digit[Vectors * 32];
+    std::uint32_t must[Vectors] = {}, pairs[Vectors] = {}, body[Vectors] = {};
+    const std::size_t pairEnd = 14 + (size > 13 ? size - 13 : 0);
+    for (std::size_t i = 0; i < std::size_t(Vectors) * 32; ++i) {
+        digit[i] = 0x80;
+        const std::uint32_t bit = 1u << (i % 32);
+        if (i >= stride)
+            continue;
+        if (i < 10 || (i >= 14 + size && i < 24 + size)) {
+            fixed[i] = static_cast<unsigned char>(i < 10 ? open[i] : close[i - 14 - size]);
+            must[i / 32] |= bit;
+        } else if (i < 14) {
+            digit[i] = static_cast<unsigned char>(i - 10);
+            must[i / 32] |= bit;
+        } else if (i >= 24 + size) {
+            digit[i] = static_cast<unsigned char>(i - 24 - size);
+            must[i / 32] |= bit;
+        } else {
+            body[i / 32] |= bit;
+            if (i < pairEnd)
+                pairs[i / 32] |= bit;
+        }
+    }
+    const bool compareBodies = size <= 64;
+    __m256i fixedV[Vectors], digitV[Vectors];
+    for (int v = 0; v < Vectors; ++v) {
+        fixedV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(fixed + 32 * v));
+        digitV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(digit + 32 * v));
+    }
+    const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
+    auto sound = [&](int k) __attribute__((target("avx2"), always_inline)) {
+        const char* q = first + std::size_t(k) * stride;
+        const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));
+        // Bits of what is wrong, and of the body bytes that differ from the chunk's before.
+        std::uint32_t wrong = 0, differ = 0;
+#pragma GCC unroll 3
+        for (int v = 0; v < Vectors; ++v) {
+            const __m256i expected = _mm256_or_si256(fixedV[v], _mm256_shuffle_epi8(number, digitV[v]));
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v));
+            const std::uint32_t matches = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, expected)));
+            wrong |= ~matches & must[v];
+            if (v < PairVectors) {
+                const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v + 1));
+                wrong |= std::uint32_t(_mm256_movemask_epi8(
+                             _mm256_and_si256(_mm256_cmpeq_epi8(bytes, wantA), _mm256_cmpeq_epi8(next, wantB)))) &
+                         pairs[v];
+            }
+        }
+        if (wrong != 0)
+            return false;
+        if (!compareBodies || (size >= 8 && !equalBytes(q + 14, q + 14 - stride, 8)))
+            return true; // most bodies differ from the one before in their first eight bytes
+        for (int v = 0; v < Vectors; ++v) {
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v));
+            const __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q - stride + 32 * v));
+            const std::uint32_t equal = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, before)));
+            differ |= ~equal & body[v];
+        }
+        return differ != 0;
+    };
+    for (int k = 1; k <= most; ++k)
+        if (!sound(k))
+            return k - 1;
+    return most;
+}
+
+// The same with room for `room` bytes from first on; -1 where the processor cannot or the stride
+// is outside 28 to 96 (the caller then looks at each chunk in turn).
+int sizedChunksAfter(const char* first, std::size_t stride, std::size_t size, std::size_t room, const char* open,
+                     const char* close, int firstId, int most, const std::uint32_t* numbers, char a, char b)
+{
+    if (stride < 28 || stride > 96 || stride != size + 28 || !haveAvx2())
+        return -1;
+    const std::size_t reach = (stride + 31) / 32 * 32; // the bytes read of each chunk
+    if (room < stride + reach + 1)
+        return 0;
+    most = int(std::min<std::size_t>(std::size_t(most), (room - reach - 1) / stride));
+    // The vectors that hold places of the pair test (14 to size): the others need not look for it.
+    const std::size_t pairVectors = (size + 1 + 31) / 32;
+    switch (reach / 32 * 4 + pairVectors) {
+    case 4 + 1: return sizedChunksAfter<1, 1>(first, stride, size, open, close, firstId, most, numbers, a, b);
+    case 8 + 1: return sizedChunksAfter<2, 1>(first, stride, size, open, close, firstId, most, numbers, a, b);
+    case 8 + 2: return sizedChunksAfter<2, 2>(first, stride, size, open, close, firstId, most, numbers, a, b);
+    case 12 + 2: return sizedChunksAfter<3, 2>(first, stride, size, open, close, firstId, most, numbers, a, b);
+    default: return sizedChunksAfter<3, 3>(first, stride, size, open, close, firstId, most, numbers, a, b);
+    }
+}
 #endif
 
 // The first place in from..last where byte a stands with byte b right behind it; one past last
@@ -452,8 +556,18 @@ struct PendingChunk {
             has = true;
             return;
         }
-        for (int k = firstId; k <= lastId; ++k)
-            add(k, std::string_view(firstBody + std::size_t(k - firstId) * stride, size));
+        addSized(firstId, lastId, firstBody, size, stride);
+    }
+    // The same for chunks known whole but the last: all but the last handed over in one run.
+    __attribute__((always_inline)) void addSized(int firstId, int lastId, const char* firstBody, std::size_t size,
+                                                 std::size_t stride)
+    {
+        flush();
+        if (lastId > firstId && (handEmpty || size > 0))
+            emit.run(firstId, lastId - 1, firstBody, size, stride);
+        id = lastId;
+        body = std::string_view(firstBody + std::size_t(lastId - firstId) * stride, size);
+        has = true;
     }
 };
 
@@ -558,6 +672,28 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             return id;
         const std::size_t stride = emptyChunk + size;
         const char* const base = text.data();
+        // Each chunk of the run is whole once the next one's opening marker stands behind it: the
+        // chunks read since the last hand-over but the last are handed over at once.
+        int handed = id;
+        auto handOver = [&] {
+            if (id > handed)
+                held.addSized(handed + 1, id, base + (next - std::size_t(id - handed) * stride) + 14, size, stride);
+            handed = id;
+        };
+#if defined(VORLAN_CHUNK_RUNS_AVX2)
+        // As far as the chunks can be looked through 32 bytes at a time (the chunk of id, right
+        // before next, the run's first); the rest, and the chunk that stops it, one at a time below.
+        if (tailFree) {
+            const std::size_t at = next - stride;
+            const int same = sizedChunksAfter(base + at, stride, size, text.size() - at, layout.chunkOpen.data(),
+                                              layout.chunkClose.data(), id, kMaxId - id, numbers,
+                                              layout.chunkClose[0], layout.chunkClose[1]);
+            if (same > 0) {
+                id += same;
+                next += std::size_t(same) * stride;
+            }
+        }
+#endif
         while (id < kMaxId && text.size() - next >= stride) {
             const char* q = base + next;
             if (!at10(q, open) || !isNumber(q + 10, id + 1) || !at10(q + 14 + size, close10) ||
@@ -568,9 +704,13 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 break; // maybe an earlier closing marker: the parse below finds it
             if (size <= 64 && equalBytes(base + from, base + from - stride, size))
                 break; // a run of one short body, which the parse below may pass by whole
-            held.add(++id, std::string_view(base + from, size));
+            ++id;
             next += stride;
+            // Long bodies are handed over a few at a time, while their bytes are at hand.
+            if (id - handed >= 16)
+                handOver();
         }
+        handOver();
         return id;
     };
     while (true) {
@@ -740,12 +880,21 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
     // A bank written over the whole ID range holds a chunk for every ID.
     out.chunks.reserve(
         std::min<std::size_t>(kMaxId, text.size() / (layout.chunkOpen.size() + layout.chunkClose.size() + 8) + 1));
-    auto collect = [&out](int id, std::string_view body) {
-        // Fields stored one by one: a chunk built on the stack and copied in whole stalls the loop.
-        BankChunk& c = out.chunks.emplace_back();
-        c.id = id;
-        c.body = body;
-    };
+    struct Collect {
+        ParsedBank& out;
+        __attribute__((always_inline)) void operator()(int id, std::string_view body)
+        {
+            // Fields stored one by one: a chunk built on the stack and copied in whole stalls the loop.
+            BankChunk& c = out.chunks.emplace_back();
+            c.id = id;
+            c.body = body;
+        }
+        void run(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride)
+        {
+            for (int id = firstId; id <= lastId; ++id, firstBody += stride)
+                (*this)(id, std::string_view(firstBody, size));
+        }
+    } collect{out};
     parse(text, layout, out, collect, [](std::string_view) { return false; }, false);
     return out;
 }
@@ -753,7 +902,14 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
 ParsedBank parseBankInto(std::string_view text, const BankLayout& layout, ChunkSink& sink)
 {
     ParsedBank out;
-    auto hand = [&sink](int id, std::string_view body) { sink.take(id, body); };
+    struct Hand {
+        ChunkSink& sink;
+        void operator()(int id, std::string_view body) { sink.take(id, body); }
+        void run(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride)
+        {
+            sink.takeRun(firstId, lastId, firstBody, size, stride);
+        }
+    } hand{sink};
     parse(text, layout, out, hand, [&sink](std::string_view body) { return sink.ignores(body); }, true);
     return out;
 }

@@ -65,6 +65,14 @@ public:
         (void)body;
         return false;
     }
+    // The chunks firstId..lastId in turn, each body size bytes long, the first at firstBody and
+    // each next one stride bytes on: as many takes, in one call (a bank of thousands of objects of
+    // one size is handed over in a few).
+    virtual void takeRun(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride)
+    {
+        for (int id = firstId; id <= lastId; ++id, firstBody += stride)
+            take(id, std::string_view(firstBody, size));
+    }
 
 protected:
     ~ChunkSink() = default;

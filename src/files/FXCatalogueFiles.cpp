@@ -166,6 +166,7 @@ const char* fileName(File f)
     case File::Parameters: return FXALGModule::kParametersFile;
     case File::PresetNames: return FXALGModule::kPresetNamesFile;
     case File::NamesList: return "FXAlg_Names.dat";
+    case File::AlgPresetNames: return "FXAlgPreset_Names.bin";
     }
     return "";
 }
@@ -180,7 +181,8 @@ std::string readBackDifference(const FXCapture::Capture& c, File f, const std::s
     case File::Offsets: t.offsets = text; break;
     case File::Parameters: t.parameters = text; break;
     case File::PresetNames: t.presetNames = text; break;
-    case File::NamesList: return {}; // the catalogue does not read it
+    case File::NamesList:
+    case File::AlgPresetNames: return {}; // the catalogue does not read them
     }
     FX_Alg_Class reader;
     reader.Constructor(t);
@@ -251,6 +253,7 @@ std::string readBackDifference(const FXCapture::Capture& c, File f, const FX_Alg
         return why;
     }
     case File::NamesList:
+    case File::AlgPresetNames:
         break;
     }
     return d.text();
@@ -267,6 +270,7 @@ SaveResult save(FXCapture::Capture& c, File f)
     case File::Parameters: text = parameters(c); break;
     case File::PresetNames: text = presetNames(c); break;
     case File::NamesList: text = namesList(c); break;
+    case File::AlgPresetNames: text = presetNames(c); break;
     }
     const std::string name = fileName(f);
     SaveResult r;

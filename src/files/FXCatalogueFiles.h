@@ -12,6 +12,8 @@
 //   "FXAlg_Names.dat"          for the developer: per named algorithm its ID in five digits, a
 //                              blank, the name, the count and second offset in two digits at
 //                              least, the category
+//   "FXAlgPreset_Names.bin"    for the developer: the captured preset names again, as in
+//                              "FX_Preset_Names.bin"
 // A name or category that is not exactly its size is written as blanks, and the blanks are put
 // into the capture's table too.
 //
@@ -34,7 +36,7 @@ std::string parameters(const FXCapture::Capture& c);
 std::string presetNames(FXCapture::Capture& c);
 std::string namesList(const FXCapture::Capture& c);
 
-enum class File { ParamCounts, Categories, Names, Offsets, Parameters, PresetNames, NamesList };
+enum class File { ParamCounts, Categories, Names, Offsets, Parameters, PresetNames, NamesList, AlgPresetNames };
 const char* fileName(File f);
 
 struct SaveResult {

@@ -60,6 +60,11 @@ public:
         }
         return body;
     }
+    // True when every body of this size (one or more bytes) is its own image, whatever it holds.
+    bool viewsWholeBody(std::size_t size) const
+    {
+        return size > 0 && (shape_ == Shape::Plain || (shape_ == Shape::Algorithm && size == 24));
+    }
     // True when the body is of the kind's form and holds no object (an empty chunk, or an empty
     // object's section markers): a load passes it over without a word.
     bool holdsNoObject(std::string_view body) const

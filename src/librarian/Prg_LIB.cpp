@@ -28,6 +28,7 @@
 #include "model/ProgramSelection.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "controls/KeptMenuBar.h"
@@ -302,8 +303,12 @@ Prg_LIB::Prg_LIB()
     LIBGrid->GetDragType = [] { return std::string(kLibDrag); };
     PRGGrid->ValueChanged = [this](Int id, Int) {
         // The program being edited, clicked again, keeps its edits; a channel that keeps its
-        // edited program on another click: the list shows what still plays.
+        // edited program on another click: the list shows what still plays. A row the bank
+        // holds no program under is only chosen (the place a paste or a move writes to): there
+        // is nothing on it to play, and the channel keeps its program.
         if (id < 1 || ProgramReplace::editing(D::CUR_CHANNEL, id))
+            return;
+        if (const ObjProgramClass* p = bankProgram(id); !p || !p->OK())
             return;
         if (hooks().selectProgram && !hooks().selectProgram(D::CUR_CHANNEL, id))
             ShowChannelProgram();
@@ -841,7 +846,8 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
         ObjProgramClass renamed;
         renamed.CopyFrom(p->DATA);
         renamed.ReName(nameBytes(text));
-        writeToBank({{number, renamed.DATA}});
+        if (writeToBank({{number, renamed.DATA}}) == 1)
+            Write_Module::Rename_ChannelsPlaying(number, nameBytes(text).toString());
     } else if (key == "Lib") {
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));
@@ -929,11 +935,14 @@ void Prg_LIB::Load_LibFromBank(Int bank)
     const bool own = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"},
                                       0) == 0;
     const Int first = bank == 0 ? 1 : 4096, last = bank == 0 ? 4095 : 8191;
+    // The event loop has a turn after every program ID, added or not (a long loop's: no user input
+    // and no MIDI input is taken until it ends).
+    platform::LongLoop loop;
     for (Int id = first; id <= last; ++id) {
         const ObjProgramClass* p = bankProgram(id);
-        if (!p || !p->OK())
-            continue;
-        L::AddPresetToLibLg(*p, own ? L::FileCategory(p->CatM()) : L::Cur_LPrgCat);
+        if (p && p->OK())
+            L::AddPresetToLibLg(*p, own ? L::FileCategory(p->CatM()) : L::Cur_LPrgCat);
+        loop.yield();
     }
     if (own)
         Libra_DispNumsInCat();

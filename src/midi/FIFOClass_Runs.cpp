@@ -153,6 +153,8 @@ void FIFOClass::ReceiveROM(const std::string& bufferText, Int id, Int type, Int 
             ReceiveROM_Program(bufferText, id, part, sub);
         break;
     case 11:
+        // The setup bank runs take their replies: left untaken, a run would stop at its first
+        // request and its window would wait for ever.
         if (RecType == 8 || RecType == 9)
             ReceiveROM_Setup(bufferText, id, part, sub);
         break;
@@ -199,7 +201,7 @@ void FIFOClass::ReceiveROM_Alg(const std::string& bufferText, Int id, Int type, 
             DumpReq_Module::ASK_ALG(id + 1, 0, 0);
             requestSent();
         } else {
-            TerminateREC(5); // the highest ID ends the run
+            TerminateREC(5); // the highest ID ends the run: no algorithm lies beyond it
         }
     } else if (RecType == 201) {
         Receive_ROM_Alg(id, data, true);

@@ -360,7 +360,7 @@ void IOClass::Resp_Nack(Int /*code*/, Int reason)
     if (deleteType_ != 0 && !Receive_ON) {
         // The answer to the pending delete.
         if (meansNoSuchObject(reason)) {
-            confirmDelete(false); // the instrument holds nothing there: the mirror follows it
+            confirmDelete(); // the instrument holds nothing there: the mirror follows it
         } else {
             const std::string label = ObjectLabel(deleteType_, deleteId_);
             endDelete();
@@ -412,12 +412,13 @@ void IOClass::Resp_Info(const platform::ByteBuffer& b)
     if (id < kLowestId || id > kHighestId)
         return;
     if (Action_Type == kDelete && deleteType_ != 0 && !Receive_ON) {
-        // The instrument still reports an object under the deleted ID: read what it holds now.
+        // The instrument still reports an object under the deleted ID: the delete has its answer.
+        // A kind that can be received alone is read again as it is now; any other stays in the
+        // store as it is (the instrument holds an object there, so its copy is not emptied).
         if (type != deleteType_ || id != deleteId_)
             return;
-        const Int code = rereadCode(type);
-        confirmDelete(code != 0);
-        if (code != 0)
+        endDelete();
+        if (const Int code = rereadCode(type); code != 0)
             MidiWindows::ShowRecR(code, -1, 0, 0, id);
         return;
     }
@@ -573,18 +574,18 @@ void IOClass::nextAfterObject()
 void IOClass::Resp_Dack(const platform::ByteBuffer& /*buffer*/)
 {
     if (deleteType_ != 0 && !Receive_ON && !Write_Module::SendSpoolON) {
-        confirmDelete(false);
+        confirmDelete();
         return;
     }
     if (Write_Module::SendSpoolON && Write_Module::SendSpool)
         Write_Module::SendSpool->Send();
 }
 
-void IOClass::confirmDelete(bool reread)
+void IOClass::confirmDelete()
 {
     const Int type = deleteType_, id = deleteId_;
     endDelete();
-    if (!reread && Declaration_Module::MtnOBJ && MtnClass::HasType(type)) {
+    if (Declaration_Module::MtnOBJ && MtnClass::HasType(type)) {
         Declaration_Module::MtnOBJ->ClearObject(type, id);
         TransferHooks::listChanged(type);
         TransferHooks::objectDeleted(type);

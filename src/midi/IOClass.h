@@ -138,7 +138,8 @@ private:
     void nextAfterObject();
     void readNext();
     void misfit();
-    void confirmDelete(bool reread);
+    // The instrument deleted the pending object: the store empties its copy.
+    void confirmDelete();
     void endDelete();
 
     int received_ = 0;

@@ -89,6 +89,11 @@ void Write_Alg_As(Int channel, Int layer, Int id);
 void Write_ArpPreset_Obj(const std::string& name, Int id);
 void Write_CCSPreset_Obj(const std::string& name, Int id);
 void Change_ProgNameRom(Int id, const std::string& name);
+// A stored program renamed: every channel (in multi mode every zone) that plays it unedited
+// plays it under the new name, its edit buffer and the instrument's taking the name too, so the
+// displays, the windows and a later write name it as the store does. A channel holding an edit
+// of it keeps the edit's name.
+void Rename_ChannelsPlaying(Int id, const std::string& name);
 void Change_ProgNameEdit(Int channel, const std::string& name);
 void Change_ProgCatMEdit(Int channel, Int category);
 void Change_ProgCatSEdit(Int channel, Int category);

@@ -13,7 +13,10 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+
+#include <algorithm>
 
 namespace Write_Module {
 
@@ -129,6 +132,28 @@ void Change_ProgNameRom(Int id, const std::string& name)
     ObjProgramClass& program = Declaration_Module::MtnOBJ->Program.at(id);
     program.ReName(platform::ByteBuffer::fromString(name));
     program.Write_ProgCom(id);
+    Rename_ChannelsPlaying(id, name);
+}
+
+void Rename_ChannelsPlaying(Int id, const std::string& name)
+{
+    // In multi mode a channel is a zone, which plays the program the edit multi gives it.
+    const bool multi = Win_Manage_Module::Mtn_Mode == 1;
+    MultiClass* setup = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (multi && (!setup || !setup->Calculate_Offsets()))
+        return;
+    const Int channels = multi ? std::min<Int>(16, setup->read_ZONE_COUNT()) : 16;
+    for (Int channel = 0; channel < channels && channel < Int(Declaration_Module::CUR_Prg.size()); ++channel) {
+        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+        // A zone stepped onto an ID the store holds no program under kept its buffer, and plays
+        // what it held.
+        const Int named = multi ? setup->read_ZONE_Common_Program(channel) : id;
+        const bool namedHeld = named >= 1 && named < MtnClass::kSlots && Declaration_Module::MtnOBJ &&
+                               Declaration_Module::MtnOBJ->Program[std::size_t(named)].OK();
+        const bool plays = Declaration_Module::CUR_Prg[std::size_t(channel)] == id && (named == id || !namedHeld);
+        if (plays && buffer && !buffer->UnsavedEdits)
+            Change_ProgNameEdit(channel, name);
+    }
 }
 
 void Change_ProgNameEdit(Int channel, const std::string& name)

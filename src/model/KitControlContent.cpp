@@ -101,7 +101,9 @@ void KitContent::copyFrom(const KitContent& source)
 
 void KitContent::removeBinding(Int row)
 {
-    if (row < 0)
+    // A row at or past the count was never written here (a row the panel added and removed
+    // before its first edit): taking one from the count would drop the last binding in use.
+    if (row < 0 || row >= bindingCount())
         return;
     if (row < kBindingSlots) {
         for (Int k = row; k + 1 < kBindingSlots; ++k)

@@ -63,7 +63,7 @@ struct KitContent {
     // stored; the bindings above the count keep what they held.
     void copyFrom(const KitContent& source);
     // Removes binding row and closes the gap; the count drops by one. Slot 400 is cleared, so
-    // no binding is left twice.
+    // no binding is left twice. A row at or past the count (never written) removes nothing.
     void removeBinding(Int row);
 };
 

@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "platform/STCollection.h"
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -35,12 +36,17 @@ void MtnProgClass::GetProgramProperty(std::vector<std::string>& lines)
         return;
     }
     lines.push_back("Layers: " + std::to_string(ProgramLayerNo));
-    for (Int i = 0; i <= std::min<Int>(ProgramLayerNo, kMaxLayers) - 1; ++i) {
+    // The windows stay responsive between layers (when no other long loop is yielding). A layer
+    // count past the layer objects ends the listing with the out-of-bounds error at the first
+    // missing one.
+    platform::LongLoop loop;
+    for (Int i = 0; i <= ProgramLayerNo - 1; ++i) {
         const std::string layer = "Layer " + std::to_string(i + 1);
         const LayerIntClass& l = layerAt(i);
         if (l.MLbL.empty()) {
             lines.push_back(layer + " NO DATA!");
             lines.push_back(Declaration_Module::NL);
+            loop.yield();
             continue;
         }
         const Int mode = l.lprm_280_LFX_mode();
@@ -54,6 +60,7 @@ void MtnProgClass::GetProgramProperty(std::vector<std::string>& lines)
         else if (mode == 2)
             lines.push_back(source == 0 ? layer + " FX: NONE" : layer + " FX: -> Layer FX " + std::to_string(source));
         lines.push_back(alg == 0 ? layer + " ALG: NONE" : layer + " ALG: " + std::to_string(alg));
+        loop.yield();
     }
 }
 

@@ -13,6 +13,7 @@
 #include "midi/SpoolClass.h"
 #include "model/MultiViews.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <cstdio>
@@ -117,8 +118,11 @@ std::vector<MultiClass::SpoolEntry> MultiClass::Spool_Messages(Int id)
     const Int slot = stored ? kStoredSlot : kEditSlot;
     const std::string prefix = stored ? idDigits(id) + " " + pName : pName;
     const Int count = read_ZONE_COUNT();
+    // The event loop has a turn after each zone (a long loop's: MIDI input waits until it ends).
+    platform::LongLoop loop;
     for (Int i = 0; i < count; ++i) {
         out.push_back({dumpMessage(id, slot, 2, i, 3, PackZone(i)), prefix + " Zone " + std::to_string(i + 1), 2});
+        loop.yield();
     }
     out.push_back({dumpMessage(id, slot, 1, 0, stored ? 3 : 1, PackFX()), prefix + " FX Data", 1});
     out.push_back({dumpMessage(id, slot, 0, 0, 1, PackBase()), prefix + " Base", 0});
@@ -181,15 +185,18 @@ void MultiClass::Additional_Zone_Data(Int zone, const std::string& payload)
     const std::size_t z = zi(zone);
     const ByteBuffer data = MIDI_codec_Module::Data_Unpack(bytesOf(payload));
     const Int size = static_cast<Int>(data.size());
-    // Walked and checked whole before any value is taken.
+    // Walked and checked whole before any value is taken; the event loop has a turn after each
+    // record (a long loop's: further MIDI input waits until it ends).
     std::array<Int, kSwitchControllers> start{}, length{};
     Int p = 19;
+    platform::LongLoop loop;
     for (int k = 0; k < kSwitchControllers; ++k) {
         if (p >= size)
             throw FormatException("additional zone data too short for its records");
         start[k] = p;
         length[k] = data.byte(p);
         p += length[k];
+        loop.yield();
     }
     if (p + 8 >= size)
         throw FormatException("additional zone data too short for its Single Pad setting");
@@ -198,6 +205,9 @@ void MultiClass::Additional_Zone_Data(Int zone, const std::string& payload)
             throw FormatException("additional zone data record too short");
 
     Zone_Single_Pad[z] = data.byte(p + 8);
+    // Record 0 belongs to no controller of the zone: its per-key values are kept where nothing
+    // shows them, and the other records are applied (stopping at it, for want of a control,
+    // would drop the values of every controller of a well-formed reply).
     for (int k = 0; k < kSwitchControllers; ++k)
         if (length[k] > 12)
             for (int j = 0; j < 8; ++j)

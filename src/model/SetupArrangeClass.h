@@ -42,6 +42,9 @@
 #include <string_view>
 
 class MtnClass;
+namespace platform {
+class LongLoop;
+}
 
 class SetupArrangeClass {
 public:
@@ -70,6 +73,9 @@ public:
     // A multi of the store with all its zones, every row ticked and the list shown; nullptr when the
     // store holds no such multi (or its zones cannot be read).
     static std::unique_ptr<SetupArrangeClass> ForMulti(const MtnClass& store, Int multiId, const MtnClass* factory);
+    // The long loop a zone loop runs the collection in: a zone program's layers give the event
+    // loop its turns on it (nullptr: each program's layers run a loop of their own).
+    void setLongLoop(platform::LongLoop* loop) { loop_ = loop; }
     // A multi image (the edit multi's, as the windows show it) under multiId, its dependents from
     // the store; nullptr when the image holds no multi or its zones cannot be read.
     static std::unique_ptr<SetupArrangeClass> ForMultiImage(const MtnClass& store, const platform::ByteBuffer& image,
@@ -245,6 +251,7 @@ private:
     std::string dependentChunks(Int zone, bool withEmptyAlgorithms);
 
     const MtnClass* factory_ = nullptr;
+    platform::LongLoop* loop_ = nullptr;
     std::unique_ptr<ObjMultiClass> objSet_;
     std::array<std::unique_ptr<ObjProgramClass>, kZones> prg_;
     std::array<std::unique_ptr<ObjFXChainClass>, kZones> fxIns_, fxAux1_, fxAux2_;

@@ -3,9 +3,11 @@
 #include "model/SetupArrangeClass.h"
 
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
+#include <optional>
 
 using platform::ByteBuffer;
 namespace AC = ArrangementChunks;
@@ -198,6 +200,11 @@ void SetupArrangeClass::readProgramFields(Int zone, bool freshLayerChains)
     IDP_Aux1[zi] = p.PAR_GET_Common(96);
     IDP_Aux2[zi] = p.PAR_GET_Common(108);
     IDP_PNLAYS[zi] = count - 1;
+    // The event loop has a turn after each layer, on the zone loop's long loop when there is one.
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_;
+    if (!loop)
+        loop = &own.emplace();
     for (Int layer = 0; layer < count; ++layer) {
         const std::size_t li = static_cast<std::size_t>(layer);
         if (freshLayerChains) {
@@ -207,6 +214,7 @@ void SetupArrangeClass::readProgramFields(Int zone, bool freshLayerChains)
         IDL_FXMode[zi][li] = p.FUN_FX_Layer_Type(layer);
         IDL_Ins[zi][li] = p.FUN_FX_Layer_ID(layer);
         IDL_Alg[zi][li] = p.FUN_Alg_Layer_ID(layer);
+        loop->yield();
     }
 }
 
@@ -482,8 +490,13 @@ std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForMultiImage(const MtnCla
     a->SetID = multiId;
     try {
         const Int n = zoneCount(a->ObjSet());
-        for (Int zone = 0; zone < n; ++zone)
+        platform::LongLoop loop;
+        a->setLongLoop(&loop);
+        for (Int zone = 0; zone < n; ++zone) {
             a->Ad__Zone(store, zone, a->ObjSet().FUN_Zone_Program(zone));
+            loop.yield();
+        }
+        a->setLongLoop(nullptr);
     } catch (const platform::RuntimeException&) {
         return nullptr; // a damaged multi: nothing is built
     }

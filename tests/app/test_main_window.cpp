@@ -10,6 +10,7 @@
 #include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
@@ -59,6 +60,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QPointer>
 
 #include <algorithm>
@@ -148,6 +150,18 @@ TEST_F(MainWindow, ProgramListShowsEveryStoredProgramWithNumberNameAndCategory)
     EXPECT_EQ(grid.GetCatS(empty), 0);
     EXPECT_EQ(grid.GetCaption(empty, 2), "-----------");
     EXPECT_EQ(grid.GetCaption(stored[0].first, 3), "");
+    // The multi list answers its number and name columns only.
+    Int64 multi = 1;
+    while (multi < 8191 && !D::MtnOBJ->Multi[std::size_t(multi)].OK())
+        ++multi;
+    ASSERT_TRUE(D::MtnOBJ->Multi[std::size_t(multi)].OK());
+    const struct {
+        Int64 kind;
+        std::string text;
+    } multiCaptions[] = {{0, std::to_string(multi)}, {1, D::MtnOBJ->Multi[std::size_t(multi)].Name()}, {2, ""},
+                         {3, ""}, {-1, ""}};
+    for (const auto& c : multiCaptions)
+        EXPECT_EQ(bank->SpGrid->GetCaption(multi, c.kind), c.text) << "kind " << c.kind;
     // Some listed program carries a category with an icon, and the painted grid is not blank.
     bool icon = false;
     for (const auto& [id, name] : stored)
@@ -926,4 +940,21 @@ TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)
     EXPECT_TRUE(W::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));
     EXPECT_EQ(played, "w");
     EXPECT_EQ(W::keyCode(Qt::Key_Up, ""), 30);
+}
+
+TEST(MainWindowKeys, AKeyWithoutTextIsForTheNotePlayerAndHandled)
+{
+    // Function keys, the cursor keys other than the arrows and bare modifiers carry no text: they
+    // count as code 0, go to the note player (which plays nothing for them) and are handled.
+    QWidget w;
+    std::vector<std::string> played;
+    const auto notePlayer = W::PlayNoteON;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    for (const Qt::Key key : {Qt::Key_F1, Qt::Key_F12, Qt::Key_Home, Qt::Key_PageDown, Qt::Key_Shift, Qt::Key_Alt}) {
+        played.clear();
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, QString());
+        EXPECT_TRUE(WindowKeyEvent::handle(&w, 0, 0, &e)) << key;
+        EXPECT_EQ(played, std::vector<std::string>{""}) << key;
+    }
+    W::PlayNoteON = notePlayer;
 }

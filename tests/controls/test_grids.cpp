@@ -10,6 +10,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "midi/ClockWin.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QListWidget>
 #include <QScrollBar>
@@ -295,6 +296,46 @@ TEST_F(ListGrid, ThumbDragOnTheOwnStripReachesBothEndsOf8191Rows)
     // The thumb is drawn at the top of the strip at position 0 and near its foot at Max.
     grid.DrawMe();
     EXPECT_EQ(grid.CalculateTop(), 0);
+}
+
+// The clamped top-row setter: 424 high in rows of 20 holds P = 21 rows.
+TEST_F(ListGrid, TheClampedTopRowSetterKeepsTheTopWhereTheRowsFillTheGrid)
+{
+    const struct {
+        Int rows, row, top, max;
+    } cases[] = {
+        {8191, 50, 50, 8171},   {8191, -3, 0, 8171}, {8191, 8171, 8171, 8171},
+        {8191, 9000, 8171, 8171}, {10, 5, 0, 9},     {21, 1, 1, 20},
+    };
+    for (const auto& c : cases) {
+        grid.ChangeMode(0, {}, c.rows, "");
+        grid.IndexTop = 7;
+        grid.setTopIndex_n(c.row, false);
+        EXPECT_EQ(grid.IndexTop, c.top) << c.rows << " rows, row " << c.row;
+        EXPECT_EQ(grid.Max, c.max) << c.rows << " rows, row " << c.row;
+    }
+}
+
+// The header's heading is drawn bold at text size 12 in the drawing surface's own font, from
+// x 7 of the band that starts at x 3.
+TEST_F(ListGrid, TheHeadingTakesTheSurfacesOwnFont)
+{
+    grid.ChangeMode(0, {}, 8191, "WWWWWWWWWW");
+    grid.DrawMe();
+    const QImage& img = grid.buffer();
+    int right = -1;
+    for (int x = 0; x < img.width() - 20; ++x)
+        for (int y = 2; y < 21; ++y)
+            if (img.pixelColor(x, y).red() > 150)
+                right = std::max(right, x);
+    auto inkEnd = [&](QFont f) {
+        f.setPixelSize(12);
+        f.setBold(true);
+        return 3 + 7 + QFontMetrics(f).horizontalAdvance(QString::fromStdString(grid.Heading));
+    };
+    const int surface = inkEnd(QFont()), arial = inkEnd(QFont("Arial"));
+    ASSERT_GT(std::abs(surface - arial), 4) << "the two fonts cannot be told apart here";
+    EXPECT_NEAR(right, surface, 3);
 }
 
 TEST_F(ListGrid, RepaintAsksOnlyForTheVisibleRows)

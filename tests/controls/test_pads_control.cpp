@@ -620,6 +620,32 @@ TEST_F(PadsControl, ThePicturesRepaintDrawsTheValueLookOfTheKindOnly)
     }
 }
 
+// A new value shown by SetValue draws the value look of the kind: a value box its text, a
+// drawbar (no face of its own here) nothing at all.
+TEST_F(PadsControl, ShowingANewValueDrawsTheValueTextOfEveryKindButTheDrawbar)
+{
+    const QColor marker(255, 0, 255);
+    const struct {
+        Int kind;
+        bool drawn;
+    } cases[] = {{5, true}, {0, true}, {77, false}};
+    for (const auto& c : cases) {
+        PadRow r = velocityBox(8, 0);
+        r.kind = c.kind;
+        r.width = 120;
+        r.height = 120;
+        r.bevel = true;
+        QvrCont& q = add(r);
+        q.ImageQ.fill(marker);
+        q.SetValue(q.mValue == 90 ? 91 : 90);
+        bool changed = false;
+        for (int y = 0; y < q.ImageQ.height() && !changed; ++y)
+            for (int x = 0; x < q.ImageQ.width() && !changed; ++x)
+                changed = q.ImageQ.pixelColor(x, y) != marker;
+        EXPECT_EQ(changed, c.drawn) << "kind " << c.kind;
+    }
+}
+
 // A value box with its field under the caption line draws its caption from CapLeft.
 TEST_F(PadsControl, AValueBoxUnderItsCaptionLineDrawsTheCaptionFromCapLeft)
 {

@@ -248,3 +248,25 @@ TEST_F(Grid, AShorterListShowsNoRowsOfTheListBefore)
     EXPECT_EQ(g.rowsPaintedLast(), 20);
     EXPECT_EQ(g.Cell(25, 1), "");
 }
+
+// A drag on the strip of a list whose rows do not fill the list area, or of an empty one, moves
+// the thumb's value and leaves the list where it is.
+TEST_F(Grid, ADragOnTheStripOfAShortOrEmptyListMovesOnlyTheThumbsValue)
+{
+    for (int rows : {5, 0}) {
+        SCOPED_TRACE(rows);
+        fill(rows);
+        g.Zud_Value = 3;
+        g.Zud_mValue = 3;
+        EXPECT_TRUE(g.Event_MouseDown(g.width() - 5, 200 + rows, false));
+        EXPECT_EQ(g.DragType, 2);
+        g.Event_MouseDrag(g.width() - 5, 300);
+        const SamplesGrid::Int t = g.track();
+        const double thumbHeight = double(g.height() - g.HeadHeight - t);
+        const auto pos = std::clamp<SamplesGrid::Int>(SamplesGrid::Int(300 - g.HeadHeight - thumbHeight / 2), 0, t);
+        const auto expected = static_cast<SamplesGrid::Int>(double(pos) * double(float(double(rows) / double(t))));
+        EXPECT_EQ(g.Zud_Value, expected);
+        EXPECT_EQ(g.Zud_mValue, expected);
+        EXPECT_EQ(g.IndexTop, 0);
+    }
+}

@@ -371,11 +371,14 @@ TEST_F(LibrarianJourney, ProgramsWrittenIntoTheBankShowAtOnceInTheMainWindowAndT
     ASSERT_EQ(listedIn(*bank.PRGGrid).count(4096), 1u);
     ASSERT_EQ(listedIn(*bank.PRGGrid).count(4104), 0u);
 
-    // In the librarian: the empty 4104 chosen (the channel takes it: the display shows its number
-    // alone), "Warm Pad" of category 5 moved there, Yes.
+    // In the librarian: the empty 4104 chosen (only chosen: nothing is on it to play, and the
+    // channel and the display keep their program), "Warm Pad" of category 5 moved there, Yes.
+    const int64_t playing = D::CUR_Prg[std::size_t(D::CUR_CHANNEL)];
+    const std::string shown = bank.LCD_prg->Caption[0];
     selectRows(*w.PRGGrid, 8, 8);
-    ASSERT_EQ(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], 4104);
-    EXPECT_EQ(ObjectNames::trimmed(bank.LCD_prg->Caption[0]), "4104");
+    ASSERT_EQ(w.PRGGrid->GetValue(), 4104);
+    ASSERT_EQ(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], playing);
+    EXPECT_EQ(bank.LCD_prg->Caption[0], shown);
     ctl::click(*w.CatN[5], 5, 5);
     selectRows(*w.LIBGrid, 0, 0);
     testsupport::setMessageAnswer(0);
@@ -383,6 +386,9 @@ TEST_F(LibrarianJourney, ProgramsWrittenIntoTheBankShowAtOnceInTheMainWindowAndT
     ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4104].Name()), "Warm Pad");
     EXPECT_EQ(listedIn(*bank.PRGGrid).count(4104), 1u);
     EXPECT_EQ(listedIn(*bank.PRGGrid).count(4096), 1u);
+    EXPECT_EQ(bank.LCD_prg->Caption[0], shown);
+    // The program written there is the channel's once it is picked.
+    ASSERT_TRUE(TMAIN_Module::Select_Program(D::CUR_CHANNEL, 4104));
     EXPECT_EQ(ObjectNames::trimmed(bank.LCD_prg->Caption[0]), "4104   Warm Pad");
     EXPECT_EQ(bank.LCD_prg->Caption[3], "Layers: " + std::to_string(D::MtnOBJ->Program[4104].FUN_Layer_Count()));
 

@@ -17,6 +17,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
@@ -33,6 +34,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
@@ -623,4 +625,119 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
     EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- The Global Settings window closed in multi mode ----------------------------------------------
+
+class GlobalSettingsClosedInMultiMode : public RandomMusicianJourney {};
+
+// On the instrument, the Global Settings window opened, then MULTI from the main window while it
+// stayed open (the instrument then plays the multi), zone 1 duplicated and zone 2's program
+// edited; the window closed and the question about the multi's changes answered Stay in Multi
+// Mode: the editor stays in multi mode, and the instrument still plays zone 2's edit (told
+// program mode before the question, it had dropped its multi edits, and the multi mode that
+// followed gave zone 2 its stored program back under the buffer's edit).
+TEST_F(GlobalSettingsClosedInMultiMode, AndTheMultiKeptLeavesTheInstrumentPlayingTheZonesEdit)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MasterVorlan::isOpen());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    duplicateZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_TRUE(edit.UnsavedEdits);
+    ASSERT_EQ(panOf(editor.sim().editPrograms[1]), panned); // the edit reached the instrument
+    ASSERT_TRUE(Win_Manage_Module::SetupHasChanged);
+
+    testsupport::setMessageAnswer(1); // Stay in Multi Mode
+    testsupport::shownMessages().clear();
+    MasterVorlan& global = *MasterVorlan::existing();
+    ctl::click(*global.ExitC, 20, 8);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    EXPECT_FALSE(MasterVorlan::isOpen());
+    EXPECT_TRUE(edit.UnsavedEdits);
+    EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[1]), panned) << "the instrument plays zone 2 without its edit";
+}
+
+// ---- A zone given a program the store does not hold, on the instrument ---------------------------
+
+// On the instrument, ID 4 holds a program ("Zone Bell", Pan 1 at 33) the editor's store does not
+// hold (a user program not received yet).
+class AZoneGivenAProgramTheStoreLacks : public RandomMusicianJourney {
+protected:
+    void startWithAProgramOnlyTheInstrumentHolds()
+    {
+        start(true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(D::MtnOBJ->Program[4].OK());
+        MtnProgClass bell;
+        bell.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        bell.Rename("Zone Bell");
+        bell.Store_LayerParameter(0, 79, 33);
+        ObjProgramClass image;
+        image.CopyFrom(bell.Render_Obj());
+        editor.sim().objects[{2, 4}] = image.DATA;
+    }
+    // The instrument plays Zone Bell on zone 1, and so the zone's buffer comes to hold it too,
+    // with the zone's channel said to play 4: every window shows what sounds.
+    void expectZoneOneToHoldWhatItPlays()
+    {
+        ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), "Zone Bell"); // the instrument plays it
+        EXPECT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[0]->ProgramName() == "Zone Bell"; }))
+            << "zone 1's buffer holds \"" << Program_Banks_Module::MtnEDIT[0]->ProgramName() << "\"";
+        ASSERT_TRUE(testsupport::settle());
+        const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+        EXPECT_EQ(buffer.LAY_X[0].lprm(79), 33);
+        EXPECT_FALSE(buffer.UnsavedEdits);
+        EXPECT_EQ(D::CUR_Prg[0], 4);
+        EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+    }
+};
+
+// In multi mode, zone 1 given ID 4 from the zone display's chooser.
+TEST_F(AZoneGivenAProgramTheStoreLacks, BringsTheProgramTheInstrumentPlaysIntoTheZonesBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(nameOf(editor.sim().editPrograms[0]), "Zone Bell");
+
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    expectZoneOneToHoldWhatItPlays();
+}
+
+// MULTI, the current multi's zone 1 playing ID 4.
+TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZonesBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int id = std::max<Int>(D::CUR_MULTI, 1);
+    ObjMultiClass& stored = D::MtnOBJ->Multi[std::size_t(id)];
+    MultiClass multi;
+    multi.DATA = stored.DATA;
+    ASSERT_TRUE(multi.Calculate_Offsets());
+    multi.write_ZONE_Common_Program(0, 4);
+    stored.CopyFrom(multi.DATA);
+    editor.sim().objects[{11, int(id)}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+
+    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    expectZoneOneToHoldWhatItPlays();
 }

@@ -18,6 +18,8 @@ struct Found {
     const char* name;
     bool onInstrument;
     std::vector<std::string> steps;
+    // Played on the varied stage (channels on programs of their own, a user program stored).
+    bool varied = false;
 };
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
@@ -26,7 +28,7 @@ class FoundFaults : public testsupport::MusicianStageWithParam<Found> {};
 TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
 {
     const Found& f = GetParam();
-    start(f.onInstrument);
+    start(f.onInstrument, f.varied);
     ASSERT_FALSE(HasFatalFailure());
     RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::allOn());
     const std::string failure = musician.replay(f.steps);
@@ -230,6 +232,90 @@ const Found kFound[] = {
      {"switch mode:", "switch channel or zone: 0", "duplicate a zone:", "switch channel or zone: 1",
       "pick on the zone display: 2", "open a window: 0", "wheel on a control: 3 33 839", "switch channel or zone: 0",
       "pick on a mixer strip: 1 1 1 | Write"}},
+    // On the instrument, the Global Settings window opened, MULTI from the main window while it
+    // stayed open, zone 1 duplicated and zone 2's Pan 1 dragged up, the window closed and the
+    // question answered Stay in Multi Mode: the window's closing told the instrument program mode
+    // before the question, so it dropped the multi's edits, and the multi mode told after it gave
+    // zone 2 its stored program under the buffer's edit (mended: in multi mode the mode goes only
+    // with the answer; GlobalSettingsClosedInMultiMode in test_journey_random_musician).
+    {"GlobalSettingsClosedInMultiModeAndTheMultiKept", true,
+     {"from the menu bar: 0 0", "switch mode:", "EDIT:", "duplicate a zone:", "open a window: 1", "drag Pan 1:",
+      "close a window: 2 | Stay in Multi Mode"}},
+    // On the instrument, the layer window's Edit Alg Wiring opened the algorithm window on
+    // channel 1's layer 1, then channel 4 from the channel bar: the window's inputs buttons went
+    // on showing channel 1's algorithm over channel 4's, and a click on one changed channel 4's
+    // algorithm while the instrument stayed in channel 1's algorithm editing (mended: the window
+    // follows the current channel and layer, leaving the one entered, entering the current one
+    // and showing its algorithm).
+    {"AlgorithmWindowFollowsTheChannel_OnTheInstrument", true,
+     {"open a window: 1", "the algorithm window: 0", "switch channel or zone: 3"}},
+    // The user program 4096 picked from the main list and renamed "Take 36" in the main display's
+    // rename box: the store and the display took the name, but channel 1, which played it
+    // unedited, kept "User Lead" in its buffer (and on the instrument), so the display and the
+    // buffer differed and a later write would bring the old name back (mended: a stored
+    // program's rename reaches the buffer of every channel that plays it unedited, and the
+    // instrument's edit buffer of it).
+    {"RenameOfTheProgramAChannelPlays_OffLine", false, {"rename a program: 0 36 0"}, true},
+    {"RenameOfTheProgramAChannelPlays_OnTheInstrument", true, {"rename a program: 0 36 0"}, true},
+    // Bank program 1 dragged into the library, then the library's program dragged onto the
+    // librarian's empty user bank row 4097 (its question answered No): the click that chose the
+    // row made 4097 channel 1's program, so the main display said "4097   " while the channel
+    // went on holding Init Program (mended: a librarian bank row the store holds no program
+    // under is only chosen, as the place a paste or a move writes to; the channel keeps its
+    // program).
+    {"LibrarianEmptyBankRowChosen_OffLine", false,
+     {"drag between the librarian's lists: 0", "drag between the librarian's lists: 2 0 0 1 | No"}, true},
+    {"LibrarianEmptyBankRowChosen_OnTheInstrument", true,
+     {"drag between the librarian's lists: 0", "drag between the librarian's lists: 2 0 0 1 | No"}, true},
+    // Off line, back in program mode, Tab onto the main list, channel 15 (Init Organ, 3) and Down
+    // in the list: the step onto ID 4, which the store holds no program under, made 4 channel
+    // 15's program, so the main display said "4   " while the channel went on holding Init Organ
+    // (mended: off line, where the store is all there is, a pick of an ID it holds no program
+    // under leaves the channel its program and the list shows what still plays).
+    {"MainListStepOntoAnEmptyIDOffLine", false,
+     {"from the menu bar: 17 364", "switch mode:", "from the menu bar: 8 628", "a key: 0 872", "switch mode: | Discard",
+      "a key: 0 187", "switch channel or zone: 14", "a key: 4 742"},
+     true},
+    // In multi mode with the multi window open, the user program 4096 picked from the
+    // librarian's user bank for zone 1 and renamed "Take 73" there (Return): the instrument took
+    // the renamed program, but zone 1's buffer kept "User Lead", and the zone row and the multi
+    // window's zone strip went on naming it so (mended: the librarian's rename reaches the buffer
+    // of every zone that plays the program unedited, and stored programs written in multi mode
+    // redraw the zone rows and the multi window's zone strip).
+    {"LibrarianRenameOfAZonesProgram", true, {"switch mode:", "EDIT:", "rename a program: 1 73 0"}, true},
+    // In multi mode zone 1 given the user program 4096 from the zone display, then its Up key onto
+    // the empty 4097 (the zone keeps its buffer and plays 4096 still), and 4096 renamed "Take 91"
+    // in the librarian: zone 1's buffer kept "User Lead", as the rename reached only zones whose
+    // multi entry names the program (mended: also a zone whose entry names an ID the store holds
+    // nothing under, which kept the buffer it plays).
+    {"LibrarianRenameOfTheProgramAZoneKeptOverAnEmptyID", true,
+     {"switch mode:", "EDIT:", "pick on the zone display: 6", "step the zone's program: 0", "rename a program: 1 91 0"},
+     true},
+    // On the instrument, the algorithm window open on channel 1's layer 1 (the instrument's
+    // algorithm told apart from the program's stored one), a stage's inputs button clicked, then
+    // the main window's EDIT: the layer page's diagram took the layer's stored algorithm again
+    // and the algorithm window, still showing the instrument's, no longer agreed with it
+    // (mended: the program shown again on the window's layer, the window asks the instrument for
+    // the layer's algorithm and both show its answer; off line the diagram's).
+    {"AlgorithmWindowAfterTheProgramIsShownAgain", true, {"open a window: 1", "the algorithm window: 3", "EDIT:"}},
+    // The CC step sequencer opened from Program Common on channel 1, its "Add" dragged, then
+    // channel 12 from the channel bar: the window went on showing channel 1's settings and steps
+    // ("Add" -92 over channel 12's 0) until it was activated again (mended: a switch of channel
+    // or zone shows the new one's sequencer at once and asks the instrument for it).
+    {"CCSequencerFollowsTheChannel_OffLine", false,
+     {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
+    {"CCSequencerFollowsTheChannel_OnTheInstrument", true,
+     {"EDIT:", "edit the arpeggiator, pads or sequencer: 2 63 1 71 66", "switch channel or zone: 11"}},
+    // On the instrument, channel 2 on Init FM, zone 1 duplicated in multi mode, PROGRAM with the
+    // multi discarded, MULTI (the instrument's place 2 took the copy's Init Program as it went
+    // back to its edit multi), zone 1 stepped by its Down key onto ID 0 (no program) and
+    // duplicated again: the copy played Init Program on the instrument while channel 2's buffer
+    // kept program mode's Init FM (mended: on line a copy whose ID names no stored program plays
+    // what the copied zone's channel is said to, and its buffer is asked for what the instrument
+    // plays there).
+    {"ADuplicatedZoneWithoutAStoredProgram", true,
+     {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "switch mode:", "EDIT:", "duplicate a zone:", "switch mode: | Discard", "switch mode:",
+      "switch channel or zone: 0", "step the zone's program: 90", "duplicate a zone:"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

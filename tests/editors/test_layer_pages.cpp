@@ -553,3 +553,52 @@ TEST_F(LayerPages, OnTheLayerPageTheLaterControlIsDrawnOverTheRowItShares)
         EXPECT_EQ(page->controlAt(QPoint(int(lower.Left) + 10, row + 1)), &lower);
     }
 }
+
+// The algorithm page hides nothing: both its controls are drawn, shown or not, by a value's
+// repaint and by a whole repaint; only its hit test passes a hidden one over, and a visibility
+// change the host routes to it redraws the control and leaves its flag as it was.
+TEST_F(LayerPages, TheAlgorithmPageDrawsItsControlsShownOrNotAndAVisibilityChangeOnlyRedrawsThem)
+{
+    LRC_ALGPCon& page = *panel->LRC_ALGP;
+    const struct {
+        Int parameter, other;
+    } cases[] = {{300, 417}, {301, 7}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.parameter);
+        QvrVirPRGCont& c = *QVRLAY(k.parameter);
+        ASSERT_TRUE(c.Visible);
+        const QRect place(int(c.Left), int(c.Top), int(c.width), int(c.Height));
+        const QPoint middle = place.center();
+        const Int before = PRG_LAY[0][0][std::size_t(c.xIndex)];
+        page.repaintAll();
+        const QImage shown = page.backBuffer().copy(place);
+        ASSERT_NE(shown, page.skin().copy(place)) << "the control is drawn";
+
+        // The host's visibility change: redrawn with the value it holds now, still shown.
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = k.other;
+        panel->Par_SetVisibleL(k.parameter, false);
+        EXPECT_TRUE(c.Visible);
+        EXPECT_NE(page.backBuffer().copy(place), shown) << "redrawn with the new value";
+        const QImage withOther = page.backBuffer().copy(place);
+
+        // Hidden: a value's repaint and a whole repaint still draw it; a press there hits nothing.
+        c.Visible = false;
+        panel->Par_SetVisibleL(k.parameter, true);
+        EXPECT_FALSE(c.Visible) << "the flag stays as it was";
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = before;
+        page.Par_SetValueL(k.parameter);
+        EXPECT_EQ(page.backBuffer().copy(place), shown);
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = k.other;
+        page.repaintAll();
+        EXPECT_EQ(page.backBuffer().copy(place), withOther);
+        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), -1);
+        calls.clear();
+        testsupport::HostDriver(page).pressAt(middle);
+        EXPECT_TRUE(calls.empty());
+
+        c.Visible = true;
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = before;
+        page.repaintAll();
+        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), k.parameter);
+    }
+}

@@ -340,6 +340,15 @@ TEST_F(OrganWindow, PageButtonsAndTheNameDisplay)
     }
     EXPECT_EQ(w.ButF(2), nullptr);
     EXPECT_EQ(w.ButCT(8), nullptr);
+    // The sound generator button: member 2 only, above the content area and hidden.
+    for (Int index : {0, 1, 3})
+        EXPECT_EQ(w.ButSG(index), nullptr) << index;
+    ASSERT_NE(w.ButSG(2), nullptr);
+    EXPECT_EQ(w.ButSG(2)->Caption, "Zuv Sound Generator");
+    // The form's place; its opening restyles the height.
+    EXPECT_EQ(w.ButSG(2)->pos(), QPoint(561, -54));
+    EXPECT_EQ(w.ButSG(2)->width(), 158);
+    EXPECT_FALSE(w.ButSG(2)->isVisible());
     // A click on the program name opens the rename box with the name, trimmed.
     w.LCD->SetCaptions({"  Tonewheel B ", "Organ", "Jazz"}, 4, 1);
     ctl::click(*w.LCD, 20, 10);

@@ -208,6 +208,36 @@ TEST_F(PadsPage, TheCommonSettingsMenusRearrangeThePageAndAreStoredAndSent)
     EXPECT_TRUE(setting(2).Visible);
 }
 
+// A common setting hidden and then asked to show its value leaves no image of it on the panel;
+// a pad's hidden velocity box asked the same leaves its panel as it is.
+TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueIsWipedFromThePanel)
+{
+    pads::Pad_CommonCon& com = common();
+    QvrCont& velocityMode = setting(3);
+    ASSERT_TRUE(velocityMode.Visible) << "the pads play notes";
+    com.repaintAll();
+    const QPoint at(int(velocityMode.Left + velocityMode.width - 10), int(velocityMode.Top + 12));
+    const QRgb shown = com.backBuffer().pixel(at);
+    const QRgb ground = com.skin().pixel(at);
+    ASSERT_NE(shown, ground) << "the value field stands there";
+    velocityMode.Visible = false;
+    com.setParValue(3);
+    EXPECT_EQ(com.backBuffer().pixel(at), ground);
+    velocityMode.Visible = true;
+    com.repaintAll();
+
+    pads::Pad_Cntrol& pad = page().Pad(0);
+    page().setVeloMode(-1);
+    QvrCont& velocity = pad.PadPar(8);
+    ASSERT_TRUE(velocity.Visible);
+    const QPoint v(int(velocity.Left + velocity.width - 10), int(velocity.Top + 12));
+    const QRgb drawn = pad.backBuffer().pixel(v);
+    velocity.Visible = false;
+    pad.setParValue(8);
+    EXPECT_EQ(pad.backBuffer().pixel(v), drawn);
+    velocity.Visible = true;
+}
+
 TEST_F(PadsPage, AKeyDraggedIsSentAndKeptInTheEditBuffer)
 {
     pads::Pad_Cntrol& pad = page().Pad(3);

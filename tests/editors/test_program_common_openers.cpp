@@ -23,6 +23,7 @@
 #include "editors/program/Program_Menu_Module.h"
 #include "controls/MoonPanelClass.h"
 #include "editors/info/ModEditCont.h"
+#include "controls/QvrGridControl.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/CMN_FXCon.h"
 #include "editors/info/VinfoP.h"
@@ -381,4 +382,77 @@ TEST_F(CommonOpeners, ThePadsPageMovesTheOpenModulationPanelAsideAndBack)
     EXPECT_TRUE(panel->isVisibleTo(&w));
 
     ctl::click(*panel->closeButton(), 10, 10);
+}
+
+// A resize while the modulation panel covers the window lays the panel out again over the whole
+// window, its frame centred; closing it then brings the header back to its own place.
+TEST_F(CommonOpeners, TheModulationPanelFollowsTheWindowsSizeAndClosesOntoTheHeader)
+{
+    const ModulationPanelInstalled installed;
+    PrgCOMM& w = window();
+    ctl::click(w.ButMod(), 10, 10);
+    auto* panel = w.findChild<ModEditCont*>();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->size(), w.size());
+    for (const QSize size : {QSize(1200, 700), QSize(935, 250), QSize(1001, 640)}) {
+        w.resize(size);
+        QApplication::processEvents();
+        EXPECT_EQ(panel->geometry(), QRect(QPoint(0, 0), size)) << size.width();
+        EXPECT_EQ(panel->frame()->x(), (size.width() - panel->frame()->width()) / 2) << size.width();
+        EXPECT_TRUE(panel->isVisibleTo(&w));
+        EXPECT_FALSE(w.MoonC().isVisibleTo(&w));
+    }
+    ctl::click(*panel->closeButton(), 10, 10);
+    EXPECT_FALSE(panel->isVisibleTo(&w));
+    EXPECT_TRUE(w.MoonC().isVisibleTo(&w));
+    EXPECT_EQ(w.MoonC().x(), 12);
+}
+
+// An activation while the panel is up asks its assignment grid for its rows again.
+TEST_F(CommonOpeners, AnActivationRedrawsTheModulationPanelsAssignments)
+{
+    const ModulationPanelInstalled installed;
+    PrgCOMM& w = window();
+    ctl::click(w.ButMod(), 10, 10);
+    auto* panel = w.findChild<ModEditCont*>();
+    ASSERT_NE(panel, nullptr);
+    ctl::click(*panel->slotGrid(), 40, 5); // the first slot: the layers' assignments show
+    ASSERT_TRUE(panel->parameterGrid()->isVisibleTo(&w));
+    testsupport::settle();
+    int asked = 0;
+    auto caption = panel->parameterGrid()->GetCaption;
+    panel->parameterGrid()->GetCaption = [&asked, caption](Int row, Int column) {
+        ++asked;
+        return caption(row, column);
+    };
+    // Another window in front, then this one again.
+    QWidget other;
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+    testsupport::settle();
+    asked = 0;
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    testsupport::settle();
+    EXPECT_GT(asked, 0);
+    panel->parameterGrid()->GetCaption = caption;
+}
+
+// Closing the window closes the windows that belong to it, in their order.
+TEST_F(CommonOpeners, ClosingTheWindowClosesItsDependentsInTheirOrder)
+{
+    std::vector<int> closed;
+    using Dep = PrgCOMM::Dependent;
+    const Dep order[] = {Dep::Arpeggiator, Dep::LayerMixMaker, Dep::KeyZones, Dep::NoteMonitor, Dep::LayerMixer};
+    for (Dep d : order)
+        PrgCOMM::closesWithMe(d, [&closed, d] { closed.push_back(int(d)); });
+    window().close();
+    QApplication::processEvents();
+    EXPECT_EQ(closed, (std::vector<int>{int(Dep::NoteMonitor), int(Dep::KeyZones), int(Dep::LayerMixer),
+                                        int(Dep::LayerMixMaker), int(Dep::Arpeggiator)}));
+    PrgCOMM::closesWithMe(Dep::KeyZones, [] { KeyZones::ifOpen([](KeyZones& k) { k.close(); }); });
+    for (Dep d : {Dep::NoteMonitor, Dep::LayerMixer, Dep::LayerMixMaker, Dep::Arpeggiator})
+        PrgCOMM::closesWithMe(d, {});
 }

@@ -19,6 +19,7 @@
 #include "model/MtnClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileSet.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/EditorOnSimulator.h"
@@ -32,6 +33,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -808,4 +810,20 @@ TEST_F(ProgramLibrarian, AStartFinishesALibraryWriteThatWasMarkedAndDropsOneThat
         EXPECT_FALSE(platform::fileExists(folder + "tmt.mprl.next~"));
         EXPECT_FALSE(platform::fileExists(folder + "tmt.mprl.set"));
     }
+}
+
+// Sorting a bank into the library lets the event loop run after every program ID of the bank.
+TEST_F(ProgramLibrarian, SortingABankIntoTheLibraryYieldsAfterEveryProgram)
+{
+    showUserBank();
+    QTimer ticker; // a zero timer fires once at each turn of the event loop
+    ticker.setInterval(0);
+    int turns = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start();
+    platform::setYieldEnabled(true);
+    w->Load_LibFromBank(1);
+    platform::setYieldEnabled(false);
+    ticker.stop();
+    EXPECT_GE(turns, 8191 - 4096 + 1) << "one turn per program ID of the user bank";
 }

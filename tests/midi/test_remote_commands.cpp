@@ -336,3 +336,43 @@ TEST_F(Commands, DeferredRequestsFoldABurstIntoOne)
     clock.TW_Cancel_DnlCick->fire();
     EXPECT_FALSE(Declaration_Module::Double_Click_ON);
 }
+
+TEST_F(Commands, AnInfoReplyAfterADeleteRereadsItsObjectOrLeavesTheStoreAsItIs)
+{
+    // After a delete the instrument still reports an object under the ID: a kind the editor can
+    // receive alone is read again; any other kind stays in the store as it is.
+    testsupport::setMessageAnswer(1); // "Yes"
+    struct Case {
+        int type;
+        int id;
+        bool reread;
+    };
+    const Case cases[] = {{149, 12, false}, {133, 7, false}, {138, 4100, true}};
+    store().Alg[12].DATA = ByteBuffer(ObjAlgClass::kImageSize);
+    store().KeyMap[7].CopyFrom(image("Split", 40));
+    store().Program[4100].CopyFrom(image("Grand", 30));
+    sim->transferObjects[{138, 4100}] = {"Fresh", ByteBuffer(30)};
+    for (const Case& c : cases) {
+        shownMessages().clear();
+        sim->setSilent(true); // the delete itself goes unanswered
+        Master_Module::COM_Delete_OBJ(c.type, c.id);
+        ASSERT_EQ(shownMessages().size(), 1u) << c.type;
+        sim->setSilent(false);
+        std::string info = sim->header() + bytesToString({0x5A, 5, 0, c.type % 128, c.type / 128, c.id % 128,
+                                                          c.id / 128, 10, 0, 0, 0});
+        info += std::string(20, 'N');
+        info.push_back(char(0xF7));
+        fifo->Receive(info);
+        EXPECT_EQ(ClockWin::instance().TimerDel->mode(), platform::Timer::Mode::Off) << c.type;
+        if (c.reread) {
+            // The instrument's object under the ID, read through the receive window, named as it says.
+            EXPECT_EQ(store().ObjectOf(c.type, c.id).Name().substr(0, 5), "Fresh") << c.type;
+        } else {
+            EXPECT_FALSE(M_BAR_PN::isOpen()) << c.type;
+            EXPECT_TRUE(store().ObjectOf(c.type, c.id).OK()) << c.type;
+        }
+        EXPECT_EQ(shownMessages().size(), 1u) << c.type << " " << shownMessages().back();
+        if (M_BAR_PN* w = M_BAR_PN::existing())
+            w->close();
+    }
+}

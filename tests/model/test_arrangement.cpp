@@ -12,6 +12,9 @@
 #include "midi/MIDI_codec_Module.h"
 #include "support/ArrangementImages.h"
 #include "support/ReceiveTestBench.h"
+#include "platform/EventLoop.h"
+
+#include <QTimer>
 
 #include <map>
 #include <set>
@@ -178,6 +181,24 @@ TEST_F(Arrangement, AProgramIsSentWithItsUserDependentsUnderTheirDestinations)
     EXPECT_EQ(store().FXXChain[4300].DATA, source.FXXChain[12].DATA);
     EXPECT_FALSE(store().FXXChain[4301].OK());
     EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+}
+
+// Collecting a multi lets the event loop run after every layer of a zone's program and after
+// every zone.
+TEST_F(Arrangement, CollectingAMultiYieldsAfterEachLayerAndEachZone)
+{
+    source.Multi[4500].CopyFrom(testsupport::multiImage("Two", {4100, 4100}));
+    QTimer ticker; // a zero timer fires once at each turn of the event loop
+    ticker.setInterval(0);
+    int turns = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start();
+    platform::setYieldEnabled(true);
+    auto a = SetupArrangeClass::ForMulti(source, 4500, &factory);
+    platform::setYieldEnabled(false);
+    ticker.stop();
+    ASSERT_TRUE(a);
+    EXPECT_GE(turns, 2 * 3 + 2) << "two zones of three layers each";
 }
 
 TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)

@@ -11,9 +11,11 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ProgramViews.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace editbuftest;
@@ -394,6 +396,39 @@ TEST_F(Display, PropertyListing)
     };
     EXPECT_EQ(lines, expected);
     Declaration_Module::MtnOBJ.clear();
+}
+
+// The listing lets the event loop run after each layer, and a layer count past the layer objects
+// ends it with the error once the last object is listed, the entries made so far kept.
+TEST_F(Display, PropertyListingYieldsAfterEachLayerAndFailsPastTheLayerObjects)
+{
+    MtnProgClass p;
+    p.Unpack_Common(commonPart("P", commonImage(2)));
+    p.CMN_E[84] = p.CMN_E[96] = p.CMN_E[108] = 0;
+    for (int n = 0; n < 2; ++n) {
+        auto image = layerImage(n);
+        image.setByte(280, 0); // the program's FX: one FX entry and one ALG entry each
+        p.Set_Layer(n, image);
+    }
+    std::vector<std::string> lines;
+    std::size_t seenAt = 0;
+    QObject guard; // a timer that never ran goes with the test
+    QTimer::singleShot(0, &guard, [&] { seenAt = lines.size(); });
+    platform::setYieldEnabled(true);
+    p.GetProgramProperty(lines);
+    platform::setYieldEnabled(false);
+    ASSERT_EQ(lines.size(), 8u);
+    EXPECT_EQ(seenAt, 6u) << "the event loop ran after layer 1's two entries";
+
+    MtnProgClass many;
+    many.Unpack_Common(commonPart("P", commonImage(2)));
+    many.CMN_E[84] = many.CMN_E[96] = many.CMN_E[108] = 0;
+    many.ProgramLayerNo = MtnProgClass::kLayerSlots + 1;
+    STCollection collection;
+    EXPECT_THROW(many.GetProgramProperty(collection), platform::OutOfBoundsException);
+    ASSERT_EQ(collection.Count, 4 + 2 * MtnProgClass::kLayerSlots);
+    EXPECT_EQ(collection.Item[static_cast<std::size_t>(collection.Count - 2)],
+              "Layer " + std::to_string(MtnProgClass::kLayerSlots) + " NO DATA!");
 }
 
 } // namespace

@@ -100,6 +100,9 @@ TEST(KitContent, CopiesTakeTheBindingsInUseAndRemovalsCloseTheGapWithoutADuplica
     EXPECT_EQ(three.bindings[400], kit::Binding{}); // the last slot is cleared, not left twice
     three.removeBinding(-1);
     EXPECT_EQ(three.bindingCount(), 2);
+    three.removeBinding(2); // at the count: never written, nothing to remove
+    EXPECT_EQ(three.bindingCount(), 2);
+    EXPECT_EQ(three.bindings[1], binding(2));
 
     kit::KitContent many;
     many.count = KitValue::integer(900);

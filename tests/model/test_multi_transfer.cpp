@@ -8,6 +8,7 @@
 #include "model/MacModule.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 
@@ -258,6 +259,25 @@ TEST_F(MultiTransfer, AdditionalZoneData)
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(43, 1, 96), 1);
     EXPECT_EQ(m.r_MULTI_PAR_VALUE(43, 0, 96), 0);
 
+    // A record 0 of more than 12 bytes (no controller of the zone has index 0) does not keep the
+    // other records' values from their controllers.
+    ByteBuffer longFirst(19);
+    for (int k = 0; k < 46; ++k) {
+        ByteBuffer rec(k <= 1 ? 13 : 1);
+        rec.setByte(0, int(rec.size()));
+        if (k <= 1)
+            for (int j = 0; j < 8; ++j)
+                rec.setByte(5 + j, 30 + 10 * k + j);
+        longFirst.append(rec);
+    }
+    longFirst.append(ByteBuffer(8));
+    longFirst.append(1);
+    MultiClass other;
+    other.Additional_Zone_Data(2, packed(longFirst));
+    for (int j = 0; j < 8; ++j)
+        EXPECT_EQ(other.r_MULTI_PAR_VALUE(39, 2, 120 + j), 40 + j);
+    EXPECT_EQ(other.r_MULTI_PAR_VALUE(43, 2, 96), 1);
+
     // Too short for its Single Pad byte: nothing taken.
     ByteBuffer shortData = data.mid(0, data.size() - 1);
     MultiClass fresh;
@@ -331,4 +351,27 @@ TEST_F(MultiTransfer, BankTextRoundTripIsExact)
     for (const auto& bad : {dropped, badZone, mismatch, text.substr(0, text.size() / 2), std::string("junk")})
         EXPECT_FALSE(r.U_Format_STP(bad));
     EXPECT_EQ(r.DATA, before);
+}
+
+// Queuing the whole setup lets the event loop run after each zone, and applying a zone's
+// additional part after each record.
+TEST_F(MultiTransfer, QueuingAndTheAdditionalPartYieldToTheEventLoop)
+{
+    QTimer ticker; // a zero timer fires once at each turn of the event loop
+    ticker.setInterval(0);
+    int turns = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
+    ticker.start();
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(m.Spool_Messages(12).size(), 5u);
+    const int afterQueue = turns;
+    ByteBuffer data(19);
+    for (int k = 0; k < 46; ++k)
+        data.append(1);
+    data.append(ByteBuffer(9));
+    m.Additional_Zone_Data(1, packed(data));
+    platform::setYieldEnabled(false);
+    ticker.stop();
+    EXPECT_GE(afterQueue, 3) << "three zones";
+    EXPECT_GE(turns - afterQueue, 46) << "46 records";
 }

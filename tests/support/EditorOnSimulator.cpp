@@ -1,6 +1,8 @@
 #include "support/EditorOnSimulator.h"
 
 #include "app/App.h"
+#include "editors/algorithm/AlgWin.h"
+#include "platform/Timer.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
 #include "editors/global/MasterVorlan.h"
@@ -76,6 +78,10 @@ void EditorOnSimulator::closeWindows()
     // instrument it never put into its global mode.
     if (MasterVorlan::exists())
         delete MasterVorlan::existing();
+    // The algorithm window too: hidden, it would stay in the algorithm editing of the layer it
+    // entered, and the next journey's opening would show that layer.
+    if (AlgWin* w = AlgWin::existing())
+        delete w;
     if (TMAIN* w = TMAIN::existing()) {
         w->JustQuit = true;
         delete static_cast<QWidget*>(w);

@@ -21,6 +21,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/Win_Manage_Module.h"
+#include "support/MusicianObjectActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 
@@ -86,8 +87,9 @@ void describeProgram2()
     stored.CopyFrom(program.Render_Obj());
     ASSERT_TRUE(stored.OK());
 }
-// Programs 10-12: copies of 1-3 under other names, with another pitch bend range (and Pan 1 of
-// the standard program's layer 1 elsewhere), so each shows otherwise in the windows.
+// Programs 10-12 and the user bank's 4096: copies of 1-3 under other names, with another pitch
+// bend range (and Pan 1 of the standard program's layer 1 elsewhere), so each shows otherwise in
+// the windows.
 void addVariedPrograms()
 {
     struct Variant {
@@ -96,7 +98,9 @@ void addVariedPrograms()
         Int bend;
         Int pan;
     };
-    static const Variant variants[] = {{1, 10, "Warm Pad", 5, 24}, {2, 11, "Glass Bell", 7, 0}, {3, 12, "Chapel Organ", 3, 0}};
+    // 4096: the user bank's one program, which the rename boxes take a new name for.
+    static const Variant variants[] = {
+        {1, 10, "Warm Pad", 5, 24}, {2, 11, "Glass Bell", 7, 0}, {3, 12, "Chapel Organ", 3, 0}, {1, 4096, "User Lead", 9, 40}};
     for (const Variant& v : variants) {
         const ObjProgramClass& from = D::MtnOBJ->Program[std::size_t(v.from)];
         ASSERT_TRUE(from.OK());
@@ -186,7 +190,7 @@ void MusicianStage::start(bool onInstrument, bool varied)
             editor.sim().objects[{dumpType, id}] = image;
             editor.sim().transferObjects[{transferType, id}] = {image.mid(0, 20).toString(), image.mid(20, image.size() - 20)};
         };
-        for (const int id : {1, 2, 3, 10, 11, 12})
+        for (const int id : {1, 2, 3, 10, 11, 12, 4096})
             if (D::MtnOBJ->Program[std::size_t(id)].OK())
                 holds(2, 138, id, D::MtnOBJ->Program[std::size_t(id)].DATA);
         // And its own initial program, 999, which Program Common's Initial Program plays on a
@@ -252,6 +256,8 @@ void MusicianStage::start(bool onInstrument, bool varied)
         }
         ProgramSelection::currentChannelShown();
     }
+    // What the object windows fetch and load (chains, key maps, objects to receive, a file).
+    musicianobjects::prepareObjects(editor, onInstrument);
     Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
     BankCont& bank = *TMAIN::instance().BankCnt;
     ctl::click(*bank.FrameView_prg->button("All Programs"), 10, 10);

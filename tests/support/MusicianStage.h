@@ -23,10 +23,10 @@ protected:
     static std::string nameOf(const platform::ByteBuffer& image);
     static int64_t panOf(const platform::ByteBuffer& image);
     // The editor started (off line, or on the instrument and identified), the main window on All
-    // Programs, no message shown yet. Varied: the store holds three more programs (10-12, each
-    // another name and other values of 1-3's), and the channels play 1, 2, 3, 10, 11, 12 in turn
-    // (channel 1 program 1), so a window left on another channel shows another program; it starts
-    // with Program Common open.
+    // Programs, no message shown yet. Varied: the store holds four more programs (10-12 and the
+    // user program 4096, each another name and other values of 1-3's), and the channels play 1,
+    // 2, 3, 10, 11, 12 in turn (channel 1 program 1), so a window left on another channel shows
+    // another program; it starts with Program Common open.
     void start(bool onInstrument, bool varied = false);
     // The programs a varied stage's channels play, channel 1's first.
     static const std::vector<int>& variedPrograms();

@@ -61,6 +61,9 @@
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianObjectActions.h"
+#include "support/MusicianLibraryActions.h"
+#include "support/MusicianWriteActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 #include "support/WindowTruth.h"
@@ -90,8 +93,8 @@ namespace testsupport {
 namespace {
 
 // The programs the musician picks: the editor's standard, FM and organ programs, then the other
-// three a varied stage stores (a pick of one the store lacks is not done).
-constexpr Int kPrograms[] = {1, 2, 3, 10, 11, 12};
+// three a varied stage stores and its user program (a pick of one the store lacks is not done).
+constexpr Int kPrograms[] = {1, 2, 3, 10, 11, 12, 4096};
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
@@ -224,10 +227,11 @@ void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
     QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn, musician] {
         if (turn != menuWatch() || musician != musicianTurn())
             return;
+        if (musicianwrite::drivesWriteDialog())
+            return; // the write rows drive their dialog
         QWidget* modal = QApplication::activeModalWidget();
-        if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal)) {
-            steps.push_back("    closed the window \"" + modal->windowTitle().toStdString() + "\" it opened");
-            modal->close();
+        if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal)) {
+            steps.push_back("    " + library::closeModal(*modal));
             return;
         }
         if (tries > 0)
@@ -712,7 +716,9 @@ std::string showPadsPage(RandomMusician&)
     return "Program Common's Pads";
 }
 
-std::string closeWindow(RandomMusician& m)
+// A window the musician opened, closed as its close button does (close()) or by its close box
+// (as the window manager asks it).
+std::string closeWindowBy(RandomMusician& m, bool closeBox)
 {
     std::vector<std::pair<std::string, QWidget*>> open;
     auto add = [&](const std::string& what, QWidget* w) {
@@ -745,9 +751,17 @@ std::string closeWindow(RandomMusician& m)
         clickButton(*PrgCOMM::instance().ButC(12)); // "Pads" again puts the page away
         return "Program Common's Pads again";
     }
+    if (closeBox) {
+        if (!library::closeByCloseBox(*w))
+            return {};
+        return "close " + what + " by its close box";
+    }
     w->close(); // as its close button does
     return "close " + what;
 }
+
+std::string closeWindow(RandomMusician& m) { return closeWindowBy(m, false); }
+std::string closeWindowByItsCloseBox(RandomMusician& m) { return closeWindowBy(m, true); }
 
 std::string dragPanOne(RandomMusician& m)
 {
@@ -992,6 +1006,20 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
+        {"the FX chain selector", 6, musicianobjects::chainSelector},
+        {"the key map selector", 9, musicianobjects::keyMapSelector},
+        {"a key map row", 2, musicianobjects::keyMapRow},
+        {"the algorithm bank", 6, musicianobjects::algorithmBank},
+        {"the algorithm window", 6, musicianobjects::algorithmWindow},
+        {"the object loader", 2, musicianobjects::objectLoader},
+        {"a receive", 3, musicianobjects::receiveRun},
+        {"close a window by its close box", 6, closeWindowByItsCloseBox},
+        {"the library list", 6, library::pickFromLibraryList},
+        {"drag between the librarian's lists", 7, library::dragBetweenLists},
+        {"rename a program", 6, library::renameProgram},
+        {"write to a destination", 6, musicianwrite::writeToADestination},
+        {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
+        {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
     };
     return rows;
 }
@@ -1197,7 +1225,8 @@ std::string channelMixer(RandomMusician&)
 std::string librarian(RandomMusician&)
 {
     // The list highlights the program the current channel's buffer holds (in multi mode the
-    // zone's channel plays that, also where the multi names another for the zone).
+    // zone's channel plays that, also where the multi names another for the zone), or the one
+    // row the musician chose that holds no program (where a paste or a move would write).
     Prg_LIB* lib = Prg_LIB::existing();
     if (!lib || !lib->isVisible() || lib->LibCur_objBank != 0)
         return {};
@@ -1208,7 +1237,9 @@ std::string librarian(RandomMusician&)
     for (Int r = 0; r < lib->PRGGrid->getRows(); ++r)
         if (lib->PRGGrid->isSelected(r))
             rows.push_back(lib->PRGGrid->rowValue(r));
-    if (rows != std::vector<Int>{id}) {
+    const bool emptyRowChosen = rows.size() == 1 && rows[0] >= 1 && rows[0] < MtnClass::kSlots &&
+                                !D::MtnOBJ->Program[std::size_t(rows[0])].OK();
+    if (rows != std::vector<Int>{id} && !emptyRowChosen) {
         std::string list;
         for (Int r : rows)
             list += (list.empty() ? "" : ", ") + std::to_string(r);
@@ -1551,6 +1582,10 @@ const std::vector<Check>& checks()
         {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
         {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
         {"the main window's mode", mainWindowMode}, {"the global settings mode", globalSettingsMode},
+        {"the key map selector", musicianobjects::keyMapSelectorShown},
+        {"the algorithm window", musicianobjects::algorithmWindowShown},
+        {"the librarian's library side", library::libraryLists}, {"the renamed program", library::renamedEverywhere},
+        {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
     };
     return rows;
 }
@@ -1593,6 +1628,8 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)
 {
     turn_ = ++musicianTurn();
+    library::newRun();
+    musicianwrite::newRun();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -1667,7 +1704,9 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 {
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
-    if (has("Write") && has("Discard") && has("Cancel")) {
+    if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
+        chosen = chooseAnswer({"Write"});
+    } else if (has("Write") && has("Discard") && has("Cancel")) {
         chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
         if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
@@ -1678,6 +1717,11 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     } else if (text.rfind("Unsaved edits:", 0) == 0 || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
         chosen = has("Cancel") ? "Cancel" : "No";
+    } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
+        chosen = "No"; // the chain editor's edits go with it (the instrument keeps them)
+    } else if (text.rfind("Write/Replace Program", 0) == 0 && has("Yes") && has("No") && has("Cancel")) {
+        // The librarian's write of library programs into the bank.
+        chosen = chooseAnswer({"Yes", "No", "Cancel"});
     } else if (has("Stay in Multi Mode")) {
         chosen = chooseAnswer({"Discard", "Stay in Multi Mode"});
     } else {
@@ -1700,7 +1744,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 void RandomMusician::closeWriteDialogWhenShown(int tries)
 {
     QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_, action = menuWatch()] {
-        if (turn != musicianTurn() || action != menuWatch())
+        if (turn != musicianTurn() || action != menuWatch() || musicianwrite::drivesWriteDialog())
             return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {
@@ -1792,8 +1836,7 @@ void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
         return;
     if (pending_.empty())
         pending_ = check();
-    steps_.push_back("    looked at the window \"" + window->windowTitle().toStdString() + "\" and closed it");
-    window->close();
+    steps_.push_back("    looked at the window \"" + window->windowTitle().toStdString() + "\"; " + library::closeModal(*window));
 }
 
 std::string RandomMusician::checkAll()
@@ -1814,8 +1857,7 @@ std::string RandomMusician::checkAll()
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (dynamic_cast<WaitWin*>(modal))
             return "the wait window stayed open";
-        steps_.push_back("    closed the window \"" + modal->windowTitle().toStdString() + "\" it opened");
-        modal->close();
+        steps_.push_back("    " + library::closeModal(*modal));
         settle();
     }
     // An edit goes only when its question was answered Discard; another channel's edit, or one
@@ -1963,6 +2005,9 @@ std::string RandomMusician::playOne(int n, const Row& row)
         steps_[before] = std::to_string(n) + ". " + done;
     if (std::getenv("VORLAN_MUSICIAN_TRACE") && !done.empty())
         std::fprintf(stderr, "musician %s\n", steps_[before].c_str());
+    // Traced too: an action drawn that could not be done now (the next draw plays instead).
+    if (std::getenv("VORLAN_MUSICIAN_TRACE") && done.empty())
+        std::fprintf(stderr, "musician   not done: %s\n", stepLine(row.name, draws_, answers_).c_str());
     return done;
 }
 

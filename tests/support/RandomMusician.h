@@ -152,6 +152,12 @@ public:
     // A modal window the action opened: looked at by check (its failure is the action's) and
     // closed as its close button does.
     void lookAtModal(QWidget* window, std::string (*check)());
+    // A problem the action saw in a window it has closed again: the action's failure.
+    void failLater(const std::string& problem)
+    {
+        if (pending_.empty() && !problem.empty())
+            pending_ = problem;
+    }
     // The text of the last quit question, and whether one was asked during this action.
     std::string quitQuestion;
     // The editor said it could not receive the instrument's program after a layer command (its

@@ -10,6 +10,8 @@
 //   pre/post switch, the globals flag) are whole bytes or bits of the common image. The value is
 //   stored with the editor's program class, so a test sees an edit in the instrument's object
 //   itself;
+// - a common part or section dumped to a stored program (slot 32, its ID) changes the instrument's
+//   copy of that program, which it holds already;
 // - a save-as (mode 17) stores the channel's program under an ID and the name it carries, where
 //   the object transfer finds it, and acknowledges it.
 #include "midi/NRPN_Module.h"
@@ -25,6 +27,7 @@ namespace {
 constexpr int kProgramDump = 2;
 constexpr int kProgramTransferType = 138;
 constexpr std::size_t kNameSize = 20;
+constexpr int kStoredSlot = 32;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 
@@ -105,6 +108,21 @@ public:
         if (m.size() < 13 || m.compare(0, h.size(), h) != 0 || uint8_t(m.back()) != 0xF7 || b(m, 5) != kProgramDump)
             return false;
         const int id = b(m, 6) * 128 + b(m, 7), slot = b(m, 8), mode = b(m, 10 + 1);
+        if (slot == kStoredSlot && id >= 1 && (mode == 1 || mode == 3)) {
+            // A part of a stored program written under its ID (a rename writes its common part):
+            // the instrument's copy under the ID takes it, where its dumps and the object
+            // transfer read it. Only watched, as the edit buffers' dumps are.
+            if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
+                ObjProgramClass program;
+                program.CopyFrom(it->second);
+                if (applyProgramDump(program, m)) {
+                    it->second = program.DATA;
+                    sim.transferObjects[{kProgramTransferType, id}] = {
+                        program.DATA.mid(0, kNameSize).toString(), program.DATA.mid(kNameSize, program.DATA.size() - kNameSize)};
+                }
+            }
+            return false;
+        }
         if (slot > 15)
             return false;
         auto ack = [&](int code) {

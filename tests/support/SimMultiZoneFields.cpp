@@ -135,7 +135,10 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
         p.address3 != 0 || p.parameter != 9)
         return false;
     const auto bank = sim.parameterMemory.find({0, kMultiClass, p.address1, 0, 0, 8});
-    const int id = (bank == sim.parameterMemory.end() ? 0 : bank->second) * 128 + p.value + 1;
+    // The program number comes one below its place in the bank, the bank's place 0 as 255 (the
+    // zone's first user program, 4096, is bank 32 and 255).
+    const int place = p.value == 255 ? 0 : p.value + 1;
+    const int id = (bank == sim.parameterMemory.end() ? 0 : bank->second) * 128 + place;
     // The edit multi gives the zone the program from now on (also an ID that holds none): its
     // next zone dump says so.
     if (const auto multi = sim.objects.find({11, 0}); multi != sim.objects.end()) {

@@ -4,7 +4,7 @@
 // a delete removes the object. Refusals come as negative acknowledgements carrying their reason
 // after the object ID. Deletes by dump message (mode 18) are acknowledged or refused here too,
 // and further parts (mode 3, 5) of dumps other than program sections are acknowledged (an edit
-// multi zone among them stored).
+// multi zone among them stored). A program saved by the transfer is the copy its dumps read.
 #include "support/SimulatedInstrument.h"
 
 #include "midi/MIDI_codec_Module.h"
@@ -12,6 +12,9 @@
 namespace testsupport {
 
 namespace {
+
+constexpr int kProgramTransferType = 138, kProgramDump = 2;
+constexpr std::size_t kNameSize = 20;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 int pairAt(const std::string& m, std::size_t i) { return b(m, i) + 128 * b(m, i + 1); }
@@ -154,6 +157,15 @@ public:
                 return true;
             }
             sim.transferObjects[key] = {command == 0x22 ? m.substr(12, 18) : pendingName_, pendingData_};
+            // The instrument keeps one copy of a program: its dumps read what the transfer saved
+            // (the 20-byte name field, then the data).
+            if (key.first == kProgramTransferType) {
+                std::string name = sim.transferObjects[key].name;
+                name.resize(kNameSize, '\0');
+                platform::ByteBuffer image = platform::ByteBuffer::fromString(name);
+                image.append(pendingData_);
+                sim.objects[{kProgramDump, key.second}] = image;
+            }
             pending_ = {-1, -1};
             done(0, pendingSize_);
             return true;

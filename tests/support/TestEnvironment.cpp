@@ -1,4 +1,5 @@
 #include "support/TestEnvironment.h"
+#include "support/RunFolder.h"
 
 #include <QSettings>
 #include <QTemporaryDir>
@@ -245,7 +246,7 @@ void TestEnvironment::SetUp()
     g_folders = std::make_unique<TempFolders>();
     // Qt keeps settings of its own (the file dialog's history, in "QtProject.conf") in the
     // user's configuration folder: they go to a folder of the run's, never the user's.
-    static QTemporaryDir qtSettings;
+    static QTemporaryDir qtSettings(runFolder() + "/qt-settings-XXXXXX");
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, qtSettings.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, qtSettings.path());
 }
@@ -264,6 +265,7 @@ std::vector<const TempFolders*>& foldersInUse()
 } // namespace
 
 TempFolders::TempFolders()
+    : dir_(runFolder() + "/folders-XXXXXX")
 {
     QDir(dir_.path()).mkpath("app");
     QDir(dir_.path()).mkpath("prefs");

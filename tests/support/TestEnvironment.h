@@ -18,7 +18,8 @@ public:
 };
 
 // Points the application, preferences and (optionally) resources folders at a fresh temporary
-// folder for the life of the object, and restores them after.
+// folder (inside the run's folder, support/RunFolder.h) for the life of the object, and restores
+// them after.
 class TempFolders {
 public:
     TempFolders();

@@ -1,14 +1,18 @@
-// A modal window's activation under a window manager: the algorithm bank asks for its layer's
-// algorithm once each time it comes to the front, the first opening too (this program runs on a
-// display of its own, see scripts/with-x-display.sh).
+// Activation under a window manager: the algorithm bank (modal) asks for its layer's algorithm
+// and the channel mixer for the master volume and pan once each time it comes to the front, the
+// first opening too, and the mixer coming back from its own file dialog asks nothing (this program
+// runs on a display of its own, see scripts/with-x-display.sh).
 #include "app/TMAIN.h"
 #include "editors/algorithm/AlgBank.h"
+#include "editors/mixer/MixerP.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
+#include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
 #include "x11/XWindowSystem.h"
 
+#include <QDialog>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
@@ -75,4 +79,54 @@ TEST_F(ModalActivation, TheAlgorithmBankAsksOnceAtEachActivationTheFirstToo)
     ProgramPageHooks::hooks().AlgBank_ShowMe(1);
     EXPECT_EQ(onFirst, 1) << "the first opening asks once";
     EXPECT_EQ(onReturn, 2) << "coming back asks once more";
+}
+
+TEST_F(ModalActivation, TheChannelMixerAsksOnceAtEachActivationTheFirstToo)
+{
+    const std::string ask = DumpReq_Module::requestMessage(0, 4, 0, 3, 0);
+    const long before = asks(ask);
+    MixerP::open();
+    MixerP& w = MixerP::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs)) << "never activated";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asks(ask) - before, 1) << "the first opening asks once";
+    QWidget other(nullptr, Qt::Window);
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }, kWaitMs));
+    other.hide();
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asks(ask) - before, 2) << "coming back asks once more";
+    w.close();
+}
+
+TEST_F(ModalActivation, TheChannelMixerComingBackFromItsLoadDialogAsksNothing)
+{
+    const std::string volp = DumpReq_Module::requestMessage(0, 4, 0, 3, 0);
+    MixerP::open();
+    MixerP& w = MixerP::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::settle());
+    const long before = asks(volp);
+    // A dialog of the window manager's own takes the front while the file is chosen; cancelled.
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> {
+        QDialog dialog(&w);
+        dialog.resize(300, 200);
+        QTimer::singleShot(0, &dialog, [&] {
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return dialog.isActiveWindow(); }, kWaitMs));
+            dialog.reject();
+        });
+        dialog.exec();
+        return std::nullopt;
+    });
+    w.LoadMIXER();
+    platform::setFileDialogHandler(nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asks(volp), before) << "coming back from the dialog asks nothing";
+    EXPECT_FALSE(w.LoadON);
+    w.close();
 }

@@ -183,7 +183,12 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     SpGrid->GetCaption = [](Int id, Int column) -> std::string {
         if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ)
             return {};
-        return column == 0 ? std::to_string(id) : D::MtnOBJ->Multi[std::size_t(id)].Name();
+        // 0 the number, 1 the name; the list asks for nothing else.
+        switch (column) {
+        case 0: return std::to_string(id);
+        case 1: return D::MtnOBJ->Multi[std::size_t(id)].Name();
+        default: return {};
+        }
     };
     SpGrid->ValueChanged = [this](Int id, Int) {
         if (T::Select_Setup(id))

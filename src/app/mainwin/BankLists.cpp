@@ -14,6 +14,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/VIMSearchCombo.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
 #include "editors/setup/New_SetupModule.h"
@@ -184,6 +185,10 @@ bool Select_Program(Int channel, Int id)
         CommandModule::Loaded_PN = true;
         return true;
     }
+    // Off line the store is all there is: an ID it holds no program under has nothing to play,
+    // and the channel keeps its program (the lists show what still plays).
+    if (InstrumentPresence::offLine() && D::MtnOBJ && !D::MtnOBJ->Program[std::size_t(id)].OK())
+        return false;
     if (!ProgramReplace::mayReplace(channel))
         return false;
     // The instrument now plays the stored program on that channel: the channel's edit buffer

@@ -14,6 +14,7 @@
 #include "editors/layer/AlgFunctionMenu.h"
 #include "files/AlgTemplates.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -27,6 +28,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -132,6 +135,15 @@ AlgWin::Hooks& AlgWin::hooks()
     return h;
 }
 
+class AlgWin::Views : public ProgramViews {
+public:
+    explicit Views(AlgWin& w) : w_(w) {}
+    void updateLayerWindow() override { w_.layerShownAgain(); }
+
+private:
+    AlgWin& w_;
+};
+
 AlgWin::AlgWin()
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       answerTimer_(std::make_unique<platform::Timer>(nullptr, kAnswerMs))
@@ -143,6 +155,60 @@ AlgWin::AlgWin()
     attachWindow(this, {.openCount = &D::ALG_Win, .closesOnModeChange = true, .modeCloseOrder = 16, .frontEditorCode = 103});
     answerTimer_->setAction([this] { noAnswer(); });
     build();
+    // A program shown on the current channel: another channel became current, or it took
+    // another program (whose layer's algorithm the model now holds).
+    selection_.programShown = [this](Int channel, Int) {
+        if (channel == D::CUR_CHANNEL)
+            followCurrentLayer();
+    };
+    selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
+    views_ = std::make_unique<Views>(*this);
+    viewsReg_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
+}
+
+AlgWin::~AlgWin() = default;
+
+void AlgWin::layerShownAgain()
+{
+    if (!entered_ || !isVisible() || channel_ != D::CUR_CHANNEL || layer_ != D::CUR_LAYER)
+        return;
+    if (InstrumentPresence::offLine()) {
+        showModel();
+        return;
+    }
+    // Asked once after the showing (however many layers it went through), so the answer comes
+    // after the stored algorithm was taken; the answer shows.
+    if (askSoon_)
+        return;
+    askSoon_ = true;
+    QPointer<AlgWin> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (!self)
+            return;
+        self->askSoon_ = false;
+        if (self->isVisible() && self->entered_)
+            self->askAlgorithm();
+    });
+}
+
+void AlgWin::followCurrentLayer()
+{
+    if (!entered_ || !isVisible())
+        return;
+    if (channel_ != D::CUR_CHANNEL || layer_ != D::CUR_LAYER) {
+        Master_Module::COM_ALGLeave(channel_, layer_);
+        channel_ = D::CUR_CHANNEL;
+        layer_ = D::CUR_LAYER;
+        Master_Module::COM_ALGEnter(channel_, layer_);
+    }
+    askAlgorithm();
+    // The model takes the channel's layer algorithm from its edit buffer once the program is
+    // shown (after this view hears of it): the buttons follow it then.
+    QPointer<AlgWin> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible())
+            self->showModel();
+    });
 }
 
 void AlgWin::build()
@@ -283,6 +349,11 @@ void AlgWin::ShowAlgorithm()
     awaiting_ = false;
     answerTimer_->setMode(platform::Timer::Mode::Off);
     Status->hide();
+    showModel();
+}
+
+void AlgWin::showModel()
+{
     const AlgControl* m = model();
     if (!m)
         return;

@@ -7,6 +7,9 @@
 // connection bars on what the instrument really holds. A request left unanswered is said in
 // the window's status line. Closing ends the algorithm editing; when the algorithm was edited
 // the write dialog is offered first (not while the application is quitting).
+#include "model/ProgramSelection.h"
+#include "model/ProgramViews.h"
+#include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -30,6 +33,7 @@ class AlgWin : public QWidget, public SingleWindow<AlgWin> {
     friend class SingleWindow<AlgWin>;
 
 public:
+    ~AlgWin() override;
     using Int = int64_t;
 
     // What the window reaches outside itself; tests replace members.
@@ -100,11 +104,28 @@ private:
     void syncBars();
     void askAlgorithm();
     void noAnswer();
+    // The buttons and the diagram from the model, as they stand.
+    void showModel();
+    // The current channel (or its layer) changed while the window is open: the instrument leaves
+    // the algorithm editing of the layer entered and enters the current one, and the window
+    // shows that layer's algorithm (from the edit buffer at once, the instrument's when it
+    // answers), so its buttons never act on one layer while showing another's.
+    void followCurrentLayer();
+    void layerShownAgain();
 
     std::unique_ptr<platform::Timer> answerTimer_;
     bool awaiting_ = false;
     bool entered_ = false;
     bool shownActivation_ = false;
+    bool askSoon_ = false;
     Int channel_ = 0;
     Int layer_ = 0;
+    ProgramSelection::Views selection_;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
+    // The current layer's program shown again (the layer page's diagram takes the layer's stored
+    // algorithm until the instrument answers): the window asks the instrument for the layer's
+    // algorithm, which its edits changed, and shows the answer (off line, the diagram's).
+    class Views;
+    std::unique_ptr<Views> views_;
+    std::unique_ptr<ViewRegistration<ProgramViews>> viewsReg_;
 };

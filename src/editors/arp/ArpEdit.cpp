@@ -152,7 +152,7 @@ private:
 void ArpEdit::install()
 {
     installDomain();
-    PrgCOMM::closesWithMe(&typeid(ArpEdit), [] { ifOpen([](ArpEdit& w) { w.close(); }); });
+    PrgCOMM::closesWithMe(PrgCOMM::Dependent::Arpeggiator, [] { ifOpen([](ArpEdit& w) { w.close(); }); });
     NoteCatch::setTarget("P432", catchKeyZone);
     NoteCatch::setTarget("S432", catchKeyZone);
 }

@@ -17,6 +17,7 @@
 #include "model/CCS_Class.h"
 #include "model/CCS_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
@@ -45,6 +46,8 @@ struct ccsWin::Registrations {
     IncomingViews::Views incoming;
     std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> storedReg;
     std::unique_ptr<ViewRegistration<IncomingViews::Views>> incomingReg;
+    ProgramSelection::Views selection;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg;
 };
 
 void ccsWin::open(Int domain)
@@ -150,6 +153,23 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
     registrations_->incomingReg =
         std::make_unique<ViewRegistration<IncomingViews::Views>>(&registrations_->incoming);
     CCS_Module::windowHooks().displayParam = [this](Int p, Int lane) { Display_Param(p, lane); };
+    // The window shows the current channel's (zone's) sequencer: a switch of channel or zone
+    // shows the new one's from its buffer at once and asks the instrument for it, as an
+    // activation does (it kept the old channel's steps and settings on screen until then, and a
+    // drag there edited the new channel's buffer from them).
+    registrations_->selection.programShown = [this](Int channel, Int) {
+        if (channel != D::CUR_CHANNEL || !isVisible())
+            return;
+        const bool moved = channel != shownChannel_;
+        shownChannel_ = channel;
+        if (DomainType == kZone)
+            setWindowTitle(QString("Zone %1 MIDI CC Step Sequencer").arg(channel + 1));
+        Display_CCS();
+        if (moved)
+            Event_Activate();
+    };
+    registrations_->selectionReg =
+        std::make_unique<ViewRegistration<ProgramSelection::Views>>(&registrations_->selection);
 }
 
 ccsWin::~ccsWin() { CCS_Module::windowHooks().displayParam = nullptr; }
@@ -157,6 +177,7 @@ ccsWin::~ccsWin() { CCS_Module::windowHooks().displayParam = nullptr; }
 void ccsWin::ShowMe(Int domain)
 {
     DomainType = domain;
+    shownChannel_ = D::CUR_CHANNEL;
     if (domain == kProgram)
         setWindowTitle(QStringLiteral("Program MIDI CC Step Sequencer"));
     else if (domain == kZone)

@@ -104,6 +104,8 @@ private:
     Button_Class* copy_ = nullptr;
     Button_Class* receive_ = nullptr;
     Int undoStamp_ = 0;
+    // The channel (zone) whose sequencer the window shows.
+    Int shownChannel_ = -1;
 
     struct Registrations;
     std::unique_ptr<Registrations> registrations_;

@@ -3,6 +3,7 @@
 #include "files/FXCatalogueFiles.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "platform/Dialogs.h"
 #include "tables/FXALGModule.h"
 
 #include <QLabel>
@@ -233,6 +234,12 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
         QTimer::singleShot(o.waitMs, this, [this, next] { request(next); });
     else
         request(next);
+}
+
+void GetFXAlg::Save_AlgPresetNames()
+{
+    platform::messageBox("Receive FX PRESET OBJECTS First");
+    saveFiles({int(File::AlgPresetNames)});
 }
 
 void GetFXAlg::saveFiles(std::initializer_list<int> files)

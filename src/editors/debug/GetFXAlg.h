@@ -40,6 +40,10 @@ public:
 
     FXCapture::Capture& capture() { return capture_; }
 
+    // Says "Receive FX PRESET OBJECTS First" (OK only), each time, then writes the captured
+    // preset names as "FXAlgPreset_Names.bin" for the developer. No control of the window runs it.
+    void Save_AlgPresetNames();
+
     QLineEdit* Text1;
     QListWidget* List1;
     QListWidget* List2;

@@ -226,6 +226,8 @@ void FXMODWin::ResizeMe()
     FXMOD->ResizeMe(716, height());
 }
 
+// The 0.1 s pause before the chain is asked again runs on the shared request timer, not as a
+// blocking wait, which would hold the keyboard's notes and every window (New_FXModuleMods.h).
 void FXMODWin::FX_CHAIN_REQ() { New_FXModule::requestChainSoon(changeRequestDelay(), false); }
 
 void FXMODWin::ButREQ_Click() { requestChain(); }

@@ -185,6 +185,8 @@ void MOD_ChangeBox(Int row, Int box)
             w->FXMOD->Par_SetVisibleF(row + k, visible, true);
     MOD_ChangeParamA(row);
     MOD_ChangeParamD(row);
+    // 0.2 s for the instrument to take the writes, then the chain again, on a timer: a blocking
+    // wait would hold the keyboard's notes and every window (see the header).
     requestChainSoon(200, true);
 }
 

@@ -8,7 +8,16 @@
 // other three pages host: the table that builds them installs its lookup and its rebuild here.
 //
 // Chain requests after a change never pause the user-interface thread: they are deferred by a
-// timer and merged, so a burst of changes asks for the chain once.
+// timer and merged, so a burst of changes asks for the chain once. A blocking wait before the
+// request (0.2 s after a row's box or source change, 0.1 s after a page's change) would hold
+// every MIDI message the editor receives, which it handles on that thread: the notes of the
+// control keyboard, which the editor passes through to the instrument, would sound late and
+// bunched, and every window would stop answering meanwhile. The timer keeps the same pause
+// between the writes and the request. A blocking wait also held every further change back until
+// the chain had come; with the thread free, changes keep coming during the pause (a box chosen
+// from its menu raises two requests, a source stepped several times one per step), so the
+// requests waiting are merged into one: unmerged, each would ask for the whole chain and open
+// its own transfer run.
 #include "platform/ByteBuffer.h"
 
 #include <array>

@@ -298,7 +298,12 @@ void MasterVorlan::closeEvent(QCloseEvent* e)
     forgetInstance();
     if (opened_) {
         opened_ = false;
-        sendMode(1);
+        // The instrument leaves its global mode for program mode. In multi mode (chosen in the
+        // main window while this window stayed open, so the instrument plays the multi already)
+        // the mode goes only with the answer to the question below: told program mode first, the
+        // instrument would drop the multi's edits that a user who stays in multi mode keeps.
+        if (Win_Manage_Module::Mtn_Mode != 1)
+            sendMode(1);
         // Back to program mode; a user who keeps unsaved multi edits stays in multi mode, and the
         // instrument is told the mode the editor is in.
         if (hooks().toProgramMode && !hooks().toProgramMode())

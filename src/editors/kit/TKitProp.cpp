@@ -223,9 +223,28 @@ void TKitProp::fill(Int index)
         active->setCheckState(b.active.toInt() == 1 ? Qt::Checked : Qt::Unchecked);
         ListP_->setItem(r, ColActive, active);
     }
+    SetParControl(index);
+    gon_ = false;
+}
+
+void TKitProp::SetParControl(Int index)
+{
+    ParameterKIT* c = canvas_->ParK(index);
+    if (!c)
+        return;
+    c->content.caption = CaptionT_->text().toStdString();
+    c->Caption = c->content.caption;
+    c->content.min = kit::KitValue::text(MinT_->text().toStdString());
+    c->content.max = kit::KitValue::text(MaxT_->text().toStdString());
+    const auto measure = [](const QLineEdit* field) {
+        return static_cast<int>(kit::leadingInteger(field->text().toStdString()));
+    };
+    c->setGeometry(measure(LeftT_), measure(TopT_), std::max(0, measure(WidthT_)), std::max(0, measure(HeightT_)));
+    c->content.kind = kit::KitValue::integer(TypeT_->currentIndex());
+    for (int row = 0; row < ListP_->rowCount(); ++row)
+        writeRow(*c, row);
     c->Init();
     c->reDraw(false);
-    gon_ = false;
 }
 
 void TKitProp::showGeometry()
@@ -288,23 +307,40 @@ void TKitProp::kindChosen(int index)
 
 void TKitProp::writeRow(int row)
 {
-    ParameterKIT* c = current();
-    if (!c || row < 0 || row >= kit::kBindingSlots)
+    if (ParameterKIT* c = current())
+        writeRow(*c, row);
+}
+
+void TKitProp::writeRow(ParameterKIT& control, int row)
+{
+    ParameterKIT* c = &control;
+    if (row < 0 || row >= kit::kBindingSlots)
         return;
-    const auto text = [this, row](int column) {
-        const QTableWidgetItem* item = ListP_->item(row, column);
-        return item ? item->text().toStdString() : std::string();
-    };
     const int rows = std::min(ListP_->rowCount(), kit::kBindingSlots);
+    const int before = static_cast<int>(c->content.bindingCount());
     c->content.count = kit::KitValue::integer(rows);
-    kit::Binding& b = c->content.bindings[static_cast<size_t>(row)];
-    b.parameter = kit::KitValue::text(text(ColIndex));
-    // The list counts layers from 1; a layer cell that is no number stands for the first layer.
-    b.layer = kit::KitValue::integer(std::clamp<kit::Int>(kit::leadingInteger(text(ColLayer)) - 1, 0, 31));
-    b.low = kit::KitValue::text(text(ColMin));
-    b.high = kit::KitValue::text(text(ColMax));
-    const QTableWidgetItem* active = ListP_->item(row, ColActive);
-    b.active = kit::KitValue::integer(active && active->checkState() == Qt::Checked ? 1 : 0);
+    const auto store = [this, c](int r) {
+        const auto text = [this, r](int column) {
+            const QTableWidgetItem* item = ListP_->item(r, column);
+            return item ? item->text().toStdString() : std::string();
+        };
+        kit::Binding& b = c->content.bindings[static_cast<size_t>(r)];
+        b.parameter = kit::KitValue::text(text(ColIndex));
+        // The list counts layers from 1. The layer is held to the 32 a program has: a template
+        // file's layer cell beyond them (or no number) would send to a layer that does not exist.
+        b.layer = kit::KitValue::integer(std::clamp<kit::Int>(kit::leadingInteger(text(ColLayer)) - 1, 0, 31));
+        b.low = kit::KitValue::text(text(ColMin));
+        b.high = kit::KitValue::text(text(ColMax));
+        const QTableWidgetItem* active = ListP_->item(r, ColActive);
+        b.active = kit::KitValue::integer(active && active->checkState() == Qt::Checked ? 1 : 0);
+    };
+    // Rows added but never written come into use with the count: they get their own cells, so a
+    // binding a slot past the old count still held (from a longer list, or a copied control)
+    // never comes back unseen.
+    for (int r = before; r < rows; ++r)
+        if (r != row)
+            store(r);
+    store(row);
     // A new binding shows at once where its parameter stands.
     if (c->followBindings())
         c->reDraw(false);

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
+class ParameterKIT;
 class TKitCon;
 
 class TKitProp : public QWidget {
@@ -24,6 +25,11 @@ public:
     // Makes control n current and fills the panel from it; a number past the last control
     // changes nothing.
     void ShowMe(Int n);
+    // Writes the whole panel into control index: the caption, the range fields' texts, place and
+    // size, the kind chosen in the type list (-1 when none is) and every row of the parameter
+    // list; then the control is built again and repainted. Showing a control ends with it, so
+    // the control holds what the panel shows.
+    void SetParControl(Int index);
 
     // Runs when the panel's "Hide" button hides it (the window re-captions its menu item).
     std::function<void()> hidden;
@@ -47,9 +53,9 @@ public:
     QPushButton* hideButton() const { return PushO_; }
     QLabel* statusLine() const { return Stat_; }
 
-    // Appends a binding row with default cells and writes it into the control at once, so it
-    // survives a change of control; refused (said in the status line) when the control holds
-    // 401 bindings.
+    // Appends a binding row with default cells; it reaches the control with its first edit (or
+    // when another row is written). Refused (said in the status line) when the list holds 401
+    // rows.
     void AddParam();
 
 protected:
@@ -61,6 +67,7 @@ protected:
 private:
     void fill(Int index);
     void writeRow(int row);
+    void writeRow(ParameterKIT& control, int row);
     void cellClicked(int row, int column);
     void cellChanged(int row, int column);
     void setCell(int row, int column, const QString& text);

@@ -49,7 +49,7 @@ void LRMAKE::install()
 {
     // The program window's Edit menu opens it ("Layer Level Mix...").
     TMAIN_Module::setOpener("layer-mix", [](Int, Int) { instance().ShowSelf(C::layerCount() - 1); });
-    PrgCOMM::closesWithMe(&typeid(LRMAKE), [] { ifOpen([](LRMAKE& w) { w.close(); }); });
+    PrgCOMM::closesWithMe(PrgCOMM::Dependent::LayerMixMaker, [] { ifOpen([](LRMAKE& w) { w.close(); }); });
 }
 
 LRMAKE::LRMAKE() : QWidget(nullptr, Qt::Window)

@@ -151,7 +151,7 @@ void LayMix::install()
         PrgCOMM::ifOpen([&](PrgCOMM& w) { last = w.L_Count(); });
         open(last);
     });
-    PrgCOMM::closesWithMe(&typeid(LayMix), [] { ifOpen([](LayMix& w) { w.close(); }); });
+    PrgCOMM::closesWithMe(PrgCOMM::Dependent::LayerMixer, [] { ifOpen([](LayMix& w) { w.close(); }); });
     M_REC_SM::KeywordActions()["LMix"] = [](M_REC_SM&) {
         // The columns of the FX routing follow the received program, in the column set of now.
         for (Int i = 0; i < kColumns; ++i) {

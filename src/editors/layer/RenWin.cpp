@@ -47,7 +47,9 @@ RenWin::RenWin() : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint)
     QFont bf = BevelB->font();
     bf.setPixelSize(11);
     BevelB->setFont(bf);
-    connect(RenText, &QLineEdit::returnPressed, this, [this] { CloseMe(); });
+    // Return and Enter apply through the box's key handler alone: the field does not take them,
+    // so they reach it from the field too (applying on the field's returnPressed as well renamed
+    // twice and sent the name twice).
     connect(BevelB, &QPushButton::clicked, this, [this] { CloseMe(); });
 }
 

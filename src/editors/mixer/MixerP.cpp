@@ -78,11 +78,8 @@ void MixerP::showMe()
         // The strips show what the editor holds; the receive chain the activation starts then
         // brings what the instrument plays (off line its status line says nothing can come).
         mix_->ShowEditBuffers();
-        // The activation that follows the opening is this one: activation arrives late (or not
-        // at all) on some platforms, so the window does not wait for it.
-        openedAt_.start();
-        Event_Activate();
     }
+    // The activation that follows asks the instrument, the first one as every other.
 }
 
 void MixerP::Event_Activate()
@@ -103,15 +100,8 @@ void MixerP::Event_Activate()
 
 bool MixerP::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate) {
-        // The opening has run the activation already.
-        if (openedAt_.isValid() && openedAt_.elapsed() < 1000) {
-            openedAt_.invalidate();
-        } else {
-            openedAt_.invalidate();
-            Event_Activate();
-        }
-    }
+    if (e->type() == QEvent::WindowActivate)
+        Event_Activate();
     return QWidget::event(e);
 }
 
@@ -176,7 +166,16 @@ void MixerP::LoadMIXER()
         if (!why.empty())
             platform::messageBox(why);
     }
-    LoadON = false;
+    endFileDialog();
+}
+
+void MixerP::endFileDialog()
+{
+    // On a window manager the activation that brings the mixer back after the dialog arrives
+    // once this routine has ended; cleared here, it would ask the instrument for the volume/pan
+    // section and every channel again. Until the window is active again that activation clears it.
+    if (isActiveWindow())
+        LoadON = false;
 }
 
 void MixerP::SaveMIXER(const std::string& block)
@@ -191,7 +190,7 @@ void MixerP::SaveMIXER(const std::string& block)
     request.suggestedName = "Mixer" + type.extension;
     if (const auto path = platform::chooseFile(request))
         MixerFile::write(*path, block);
-    LoadON = false;
+    endFileDialog();
 }
 
 void MixerP::open()

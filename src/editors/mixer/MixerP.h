@@ -8,7 +8,6 @@
 #include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
-#include <QElapsedTimer>
 #include <QWidget>
 
 class MixerP : public QWidget, public SingleWindow<MixerP>, public ProgramViews {
@@ -22,7 +21,7 @@ public:
     bool LoadON = false;
 
     void showMe();
-    // Runs each time the window becomes the front window (and once as it opens).
+    // Runs each time the window becomes the front window, the activation of its opening too.
     void Event_Activate();
     // Asks for a mixer library file and applies it; says what is wrong with a file refused.
     void LoadMIXER();
@@ -45,7 +44,8 @@ protected:
 
 private:
     MixerP();
+    // LoadON's end after a file dialog.
+    void endFileDialog();
     MixerMtnClass* mix_ = nullptr;
     ViewRegistration<ProgramViews> views_{this};
-    QElapsedTimer openedAt_;
 };

@@ -112,6 +112,9 @@ public:
     MoonPanelClass* MoonC1 = nullptr;
     Button_Class* ButCT(Int index) const;
     Button_Class* ButF(Int index) const;
+    // The "Zuv Sound Generator" button, the set's one member (2): above the content area and
+    // hidden from the opening on. Any other index gives nullptr.
+    Button_Class* ButSG(Int index) const { return index == 2 ? butSG_ : nullptr; }
     Button_Class* ButARP = nullptr;
     LCDClass* LCD = nullptr;
     LscrollClass* ScrollMe = nullptr;

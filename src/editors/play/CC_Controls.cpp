@@ -9,6 +9,7 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 #include "platform/Miscellaneous.h"
 
 #include <QKeyEvent>
@@ -73,29 +74,16 @@ CC_Controls::CC_Controls() : QWidget(nullptr, Qt::Tool)
 
     if (M::CNT_Slider[0] == 0)
         M::set_cc_controllers_Vor();
-    // Every control is built with its column's caption, the sliders' controller number; only a
-    // button draws its caption, and the opening gives the buttons "1" to "9".
-    static constexpr const char* kLayoutCaptions[kColumns] = {"12", "13", "22", "23", "24", "25", "26", "27", "28"};
-    for (int i = 0; i < kColumns; ++i) {
-        const int left = 42 + 62 * i;
-        auto make = [&](Int kind, int top, int arrayKind) {
-            auto* c = new ParameterANY(kind, i, this);
-            c->move(left, top);
-            c->Caption = kLayoutCaptions[i];
-            c->CCNumber = table(arrayKind)[std::size_t(i)];
-            c->setToolTip(QStringLiteral("CC# %1").arg(c->CCNumber));
-            c->ValueChanged = [this, c, arrayKind](Int v) { sent(*c, arrayKind, v); };
-            return c;
-        };
-        knobs_[std::size_t(i)] = make(ParameterANY::kKnob, 56, 1);
-        sliders_[std::size_t(i)] = make(ParameterANY::kSlider, 136, 0);
-        buttons_[std::size_t(i)] = make(ParameterANY::kButton, 364, 2);
-        sliders_[std::size_t(i)]->SetMinMax(0, 127, false);
-        sliders_[std::size_t(i)]->GetCaption = [] { return std::string(); };
-        sliders_[std::size_t(i)]->GetLabel = [i] { return std::string(sliderCaption(i)); };
-        buttons_[std::size_t(i)]->Caption = std::to_string(i + 1);
-    }
-
+    // The controls in the layout's order: slider 0, the channel box and the controllers timer,
+    // the other sliders, the knobs, the buttons, the status line, the status timer. Every member
+    // gets its column's caption, the slider's controller number; only a button draws its caption,
+    // and the opening gives the buttons "1" to "9".
+    auto slider = [this](int i) {
+        auto* c = new class ParS(i);
+        layOutMember(*c, 0, i);
+        sliders_[std::size_t(i)] = c;
+    };
+    slider(0);
     midiBox_ = new QLabel(QStringLiteral("Ch"), this);
     midiBox_->setGeometry(640, 38, 77, 20);
     midiBox_->setFont(arial(12, false, false));
@@ -106,6 +94,24 @@ CC_Controls::CC_Controls() : QWidget(nullptr, Qt::Tool)
     midiBox_->setPalette(pal);
     midiBox_->installEventFilter(this);
 
+    timCC_.setSingleShot(true);
+    timCC_.setInterval(10);
+    connect(&timCC_, &QTimer::timeout, this, [this] { TimCC_Action(); });
+
+    for (int i = 1; i < kColumns; ++i)
+        slider(i);
+    for (int i = 0; i < kColumns; ++i) {
+        auto* c = new class ParK(i);
+        layOutMember(*c, 1, i);
+        knobs_[std::size_t(i)] = c;
+    }
+    for (int i = 0; i < kColumns; ++i) {
+        auto* c = new class ParB(i);
+        layOutMember(*c, 2, i);
+        c->Caption = std::to_string(i + 1);
+        buttons_[std::size_t(i)] = c;
+    }
+
     stat_ = new QLabel(QStringLiteral("-"), this);
     stat_->setGeometry(42, 431, 546, 16);
     QFont sf = stat_->font();
@@ -114,9 +120,6 @@ CC_Controls::CC_Controls() : QWidget(nullptr, Qt::Tool)
     pal.setColor(QPalette::WindowText, QColor(0xDF, 0xDF, 0xDF));
     stat_->setPalette(pal);
 
-    timCC_.setSingleShot(true);
-    timCC_.setInterval(10);
-    connect(&timCC_, &QTimer::timeout, this, [this] { TimCC_Action(); });
     timerStat_.setSingleShot(true);
     timerStat_.setInterval(1000);
     connect(&timerStat_, &QTimer::timeout, this, [this] { stat_->clear(); });
@@ -140,6 +143,41 @@ CC_Controls::CC_Controls() : QWidget(nullptr, Qt::Tool)
 }
 
 CC_Controls::~CC_Controls() = default;
+
+void CC_Controls::layOutMember(ParameterANY& c, int row, int i)
+{
+    static constexpr const char* kLayoutCaptions[kColumns] = {"12", "13", "22", "23", "24", "25", "26", "27", "28"};
+    static constexpr int kTops[3] = {136, 56, 364};
+    c.ControlIndex = i;
+    c.setParent(this);
+    c.setObjectName(QString::fromLatin1(kRowNames[row]));
+    c.move(42 + 62 * i, kTops[row]);
+    c.Caption = kLayoutCaptions[i];
+    c.CCNumber = table(row)[std::size_t(i)];
+    c.setToolTip(QStringLiteral("CC# %1").arg(c.CCNumber));
+    c.ValueChanged = [this, &c, row](Int v) { sent(c, row, v); };
+    if (row == 0) {
+        c.SetMinMax(0, 127, false);
+        c.GetCaption = [] { return std::string(); };
+        c.GetLabel = [i] { return std::string(sliderCaption(i)); };
+    }
+    c.show();
+}
+
+void CC_Controls::addFurtherMember(ParameterANY& c, int row)
+{
+    CC_Controls* w = existing();
+    if (!w)
+        throw platform::RuntimeException(std::string("a further ") + kRowNames[row] + " member needs the controllers window");
+    w->layOutMember(c, row, 0);
+}
+
+CC_Controls::ParS::ParS(Int index) : ParameterANY(kSlider, index) {}
+CC_Controls::ParS::ParS() : ParameterANY(kSlider, 0) { addFurtherMember(*this, 0); }
+CC_Controls::ParK::ParK(Int index) : ParameterANY(kKnob, index) {}
+CC_Controls::ParK::ParK() : ParameterANY(kKnob, 0) { addFurtherMember(*this, 1); }
+CC_Controls::ParB::ParB(Int index) : ParameterANY(kButton, index) {}
+CC_Controls::ParB::ParB() : ParameterANY(kButton, 0) { addFurtherMember(*this, 2); }
 
 void CC_Controls::pointAt(Int channel)
 {

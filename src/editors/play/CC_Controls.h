@@ -4,6 +4,7 @@
 // arrives on that channel. The channel box names the channel the controls send on and opens a
 // menu of the 16 channels; the status line shows for one second what the program on that
 // channel does with the controller that moved.
+#include "controls/ParameterANY.h"
 #include "midi/IncomingViews.h"
 #include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
@@ -16,7 +17,6 @@
 #include <cstdint>
 #include <memory>
 
-class ParameterANY;
 class QLabel;
 class QPainter;
 
@@ -30,6 +30,16 @@ public:
 
     // Shows the window on the editor's current channel, centred on the screen.
     static void open();
+
+    // The members of the three rows (sliders, knobs, buttons), each its row's kind of controller
+    // control. The constructor taking an index makes a member of the window's own layout; the one
+    // without arguments makes a further member of the controllers window that exists, laid out,
+    // placed and handled as that row's member 0 and added to the window under the row's name
+    // (nothing in the editor makes one: each row keeps its nine). Without a controllers window it
+    // throws platform::RuntimeException before the member joins any window.
+    class ParS;
+    class ParK;
+    class ParB;
 
     ParameterANY* ParS(int i) const { return sliders_[std::size_t(std::clamp(i, 0, 8))]; }
     ParameterANY* ParK(int i) const { return knobs_[std::size_t(std::clamp(i, 0, 8))]; }
@@ -66,6 +76,13 @@ protected:
 private:
     CC_Controls();
     ~CC_Controls() override;
+    // Rows: 0 sliders, 1 knobs, 2 buttons (the order of the controller tables).
+    static constexpr const char* kRowNames[3] = {"ParS", "ParK", "ParB"};
+    // Gives a member of row its place, caption, controller, handlers and index i, and adds it to
+    // the window under the row's name.
+    void layOutMember(ParameterANY& c, int row, int i);
+    // A further member of row, laid out as its member 0 (the constructors without arguments).
+    static void addFurtherMember(ParameterANY& c, int row);
     void sent(ParameterANY& control, int kind, Int value);
     void TimCC_Action();
     struct PanelGeometry {
@@ -89,4 +106,22 @@ private:
     QImage BUFF;
     IncomingViews::Views incoming_;
     std::unique_ptr<ViewRegistration<IncomingViews::Views>> incomingReg_;
+};
+
+class CC_Controls::ParS : public ParameterANY {
+public:
+    explicit ParS(Int index);
+    ParS();
+};
+
+class CC_Controls::ParK : public ParameterANY {
+public:
+    explicit ParK(Int index);
+    ParK();
+};
+
+class CC_Controls::ParB : public ParameterANY {
+public:
+    explicit ParB(Int index);
+    ParB();
 };

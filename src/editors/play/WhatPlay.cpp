@@ -17,7 +17,7 @@ namespace D = Declaration_Module;
 
 void WhatPlay::install()
 {
-    PrgCOMM::closesWithMe(&typeid(WhatPlay), [] { ifOpen([](WhatPlay& w) { w.close(); }); });
+    PrgCOMM::closesWithMe(PrgCOMM::Dependent::NoteMonitor, [] { ifOpen([](WhatPlay& w) { w.close(); }); });
     MIDI_IO::setNoteIndicator(MIDI_IO::kNoteActivity,
                               {[](Int channel, Int note) { ifOpen([&](WhatPlay& w) { w.SetKeyNoteSm(channel, note); }); },
                                {}});

@@ -25,6 +25,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/layer/Layer_Module.h"
 #include "editors/info/ModEditCont.h"
+#include "controls/QvrGridControl.h"
 #include "editors/layer/host/LayerSumCon.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/program/CMN_ComCon.h"
@@ -50,7 +51,6 @@
 
 #include <algorithm>
 #include <map>
-#include <typeinfo>
 
 namespace {
 
@@ -106,9 +106,9 @@ Button_Class* makeButton(QWidget* parent, int left, int top, int width, const ch
 // TMAIN_Module::open; an opener not installed yet is logged there).
 void openOther(const char* opener) { TMAIN_Module::open(opener, Declaration_Module::CUR_CHANNEL, 0); }
 
-std::map<const void*, std::function<void()>>& dependents()
+std::map<PrgCOMM::Dependent, std::function<void()>>& dependents()
 {
-    static std::map<const void*, std::function<void()>> closers;
+    static std::map<PrgCOMM::Dependent, std::function<void()>> closers;
     return closers;
 }
 
@@ -164,9 +164,9 @@ std::function<void(PrgCOMM::Int, PrgCOMM::Int)>& PrgCOMM::editLayer()
     return f;
 }
 
-void PrgCOMM::closesWithMe(const void* key, std::function<void()> closeIfOpen)
+void PrgCOMM::closesWithMe(Dependent which, std::function<void()> closeIfOpen)
 {
-    dependents()[key] = std::move(closeIfOpen);
+    dependents()[which] = std::move(closeIfOpen);
 }
 
 void PrgCOMM::installHooks()
@@ -260,7 +260,7 @@ PrgCOMM::PrgCOMM()
     PAD_->hide();
 
     // The key-zone window shows this window's layers and closes with it.
-    closesWithMe(&typeid(KeyZones), [] { KeyZones::ifOpen([](KeyZones& w) { w.close(); }); });
+    closesWithMe(Dependent::KeyZones, [] { KeyZones::ifOpen([](KeyZones& w) { w.close(); }); });
 
     ArrangeComm(1);
     fitStrip();
@@ -335,9 +335,13 @@ void PrgCOMM::ArrangeComm(Int page)
 
 void PrgCOMM::ModEdit_OnShow()
 {
+    // Shown again over the resized window, the panel finds the header already put aside: the
+    // place kept is the one from its first showing (else closing it would leave the header out
+    // of sight).
+    if (!MoonC_->isHidden())
+        visMoon_ = MoonC_->x();
     MoonC_->hide();
     LSUM_->hide();
-    visMoon_ = MoonC_->x();
     CMN_FX_->move(-2000, CMN_FX_->y());
     CMN_Com_->move(-2000, CMN_Com_->y());
     MoonC_->move(-3000, MoonC_->y());
@@ -566,6 +570,10 @@ void PrgCOMM::activated()
     NRPN_Module::NRPN_1 = 0;
     // Value pop-ups bring this window back to the front when they close.
     controls::setCur_Form(this);
+    // The modulation panel's assignments are drawn again: a layer's source may have changed in
+    // another window meanwhile.
+    if (ModEditCont* panel = modulationPanel(); panel && panel->isVisible())
+        panel->parameterGrid()->PaintMe();
 }
 
 void PrgCOMM::closeEvent(QCloseEvent* e)
@@ -587,9 +595,15 @@ void PrgCOMM::resizeEvent(QResizeEvent* e)
 {
     QWidget::resizeEvent(e);
     fitStrip();
+    // The modulation panel covers the window at its new size (not while the pads page has put
+    // it aside).
+    if (ModEditCont* panel = modulationPanel(); panel && !panel->isHidden() && !padsOn_)
+        panel->ShowMe("VirDesc", 0, 0, width(), height(), 0);
     if (padsOn_)
         PAD_->setGeometry(0, 60, width(), height() - 60);
 }
+
+ModEditCont* PrgCOMM::modulationPanel() const { return findChild<ModEditCont*>(QString(), Qt::FindDirectChildrenOnly); }
 
 void PrgCOMM::fitStrip()
 {

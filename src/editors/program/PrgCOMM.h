@@ -29,6 +29,7 @@ class CMN_ComCon;
 class CMN_FXCon;
 class LCDClass;
 class LayerViews;
+class ModEditCont;
 class MoonPanelClass;
 namespace layerhost {
 class LayerSumCon;
@@ -92,10 +93,13 @@ public:
     MenuTree::Node layerMenu(bool remove) const;
     void PopRemLayers(Int x, Int y);
     void PopDuplLayers(Int x, Int y);
-    // The windows that belong to this one (key zones, note monitor, layer mixer, layer-mix
-    // maker, arpeggiator) close with it: each registers its closer once; a closer acts only
-    // while its window is open.
-    static void closesWithMe(const void* key, std::function<void()> closeIfOpen);
+    // The windows that belong to this one close with it, in this order: the note monitor, the key
+    // zones, the layer mixer, the layer-mix maker, the arpeggiator. Each registers its closer
+    // once; a closer acts only while its window is open.
+    enum class Dependent { NoteMonitor, KeyZones, LayerMixer, LayerMixMaker, Arpeggiator };
+    static void closesWithMe(Dependent which, std::function<void()> closeIfOpen);
+    // The modulation assignments panel over this window, once "Mods" has made it.
+    ModEditCont* modulationPanel() const;
     // Opens the layer editor on a layer, run by a click on its tile (installed by the editor
     // commands at start-up; logged until then).
     static std::function<void(Int channel, Int layer)>& editLayer();

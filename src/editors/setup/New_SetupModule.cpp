@@ -194,4 +194,6 @@ bool SelectOverrideChain(Int mode, Int chain)
     return true;
 }
 
+void FinishMakeNRPNS() {}
+
 } // namespace New_SetupModule

@@ -47,6 +47,8 @@ void Initialize_QVRSTP();
 // The third step of Initialize_QVRSTP: the FX chain editor builds its box and modulation control
 // tables there. Unset, the step does nothing.
 void setFXEditorTables(std::function<void()> step);
+// Called after the multi window's hidden base request: a hook that does nothing.
+void FinishMakeNRPNS();
 
 void Initialize_QVRST_ini_IF_Common();
 void Initialize_QVRST_effect();

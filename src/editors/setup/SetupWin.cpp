@@ -18,6 +18,7 @@
 #include "editors/midi/MIDI_IO.h"
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/New_SetupModule.h"
+#include "platform/EventLoop.h"
 #include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupPageHooks.h"
@@ -320,6 +321,9 @@ void SetupWin::buildForm()
     };
     page(20);
     Butt10 = makeButton(this, true, "EQ + COMP", QRect(-122, 424, 88, 20), 11, pageText, 100);
+    TimSum.setSingleShot(true);
+    TimSum.setInterval(300);
+    connect(&TimSum, &QTimer::timeout, this, [this] { TimSum_Action(); });
     SwZones = new JustCont(this);
     SwZones->setGeometry(19, 32, 70, 20);
     SwZones->CommandType = 2;
@@ -330,13 +334,19 @@ void SetupWin::buildForm()
     BevelButton1->setGeometry(0, -55, 60, 22);
     BevelButton1->setVisible(false);
     BevelButton1->setEnabled(false);
-    connect(BevelButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_BASE(0); });
+    connect(BevelButton1, &QPushButton::clicked, this, [] {
+        DumpReq_Module::ASK_SETUP_BASE(0);
+        New_SetupModule::FinishMakeNRPNS();
+    });
     LCD = new LCDClass(this);
     LCD->setGeometry(19, 2, 220, 20);
     // The multi's name: one slot over the whole display, 13 points, not bold.
     LCD->Add_Label(0, 0, 220, 20, true, 13, false, Qt::white);
     for (Int i : {6, 21, 5})
         page(i);
+    TimerRQ.setSingleShot(true);
+    TimerRQ.setInterval(1000);
+    connect(&TimerRQ, &QTimer::timeout, this, [this] { TimerRQ_Action(); });
     PushButton1 = new QPushButton(QStringLiteral("Zone request"), this);
     PushButton1->setGeometry(919, -55, 80, 22);
     connect(PushButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); });
@@ -684,6 +694,10 @@ void SetupWin::ButtM_Click(Int index)
     }
 }
 
+void SetupWin::TimSum_Action() { ButtM_Click(1); }
+
+void SetupWin::TimerRQ_Action() { DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL); }
+
 // ---- Hooks ------------------------------------------------------------------------------------------------
 
 void SetupWin::installHooks()
@@ -830,10 +844,14 @@ void SetupWin::closeEvent(QCloseEvent* e)
 std::string SetupWin::PrintButts()
 {
     std::string text;
+    // The event loop runs on every pass (user input waits: the window and its buttons stay).
+    platform::LongLoop loop;
     for (Int i = 0; i <= 50; ++i) {
         Button_Class* b = Butt(i);
         if (b && b->isVisibleTo(this))
             text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + "\n";
+        if (loop.accepted())
+            loop.yield();
     }
     if (auto* c = QGuiApplication::clipboard())
         c->setText(QString::fromStdString(text));

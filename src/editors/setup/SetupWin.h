@@ -78,6 +78,11 @@ public:
     LCDClass* LCD = nullptr;
     QLabel* Stat = nullptr;
     QTimer TimerSTAT;
+    // Two timers of the form that nothing starts, each running its action once when started:
+    // TimSum (300 ms) pops the zone-edit menu under the Edit button, TimerRQ (1000 ms) asks the
+    // instrument for the current zone of the edit multi.
+    QTimer TimSum;
+    QTimer TimerRQ;
     QPushButton* PushButton1 = nullptr;
     QPushButton* PushButton2 = nullptr;
     QPushButton* BevelButton1 = nullptr;
@@ -116,6 +121,8 @@ private:
     void ActivateMe();
     void DeactivateMe();
     void ButtM_Click(Int index);
+    void TimSum_Action();
+    void TimerRQ_Action();
     void installHooks();
     void clearHooks();
 

@@ -9,6 +9,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MidiWindows.h"
 #include "model/Declaration_Module.h"
@@ -56,18 +57,28 @@ void showEditedZones(MultiClass& m)
 
 // The copy plays the program of the zone it copies in its own place (edit buffer n for zone n):
 // that buffer and the instrument's program there take it, unless the buffer holds an unsaved
-// edit, which stays what sounds there. An ID that names no stored program changes nothing.
-void playDuplicatedZone(MultiClass& m)
+// edit, which stays what sounds there. Off line an ID that names no stored program changes
+// nothing; on line the copy's channel is said to play what the copied zone's does, and its
+// buffer is asked for what the instrument plays there (the buffer held program mode's program,
+// which that place need not play any more).
+void playDuplicatedZone(MultiClass& m, Int copied)
 {
     const Int n = Declaration_Module::CUR_CHANNEL;
     if (n < 0 || n > 15 || n >= m.read_ZONE_COUNT() || !Declaration_Module::MtnOBJ)
         return;
     const Int id = m.read_ZONE_Common_Program(n);
     auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(n)];
-    if (id < 1 || id >= StoreArray<ObjProgramClass>::size() || !Declaration_Module::MtnOBJ->Program[id].OK() ||
-        (buffer && buffer->UnsavedEdits))
+    if (buffer && buffer->UnsavedEdits)
         return;
-    SelectPrgForSetup(n, id);
+    if (id >= 1 && id < StoreArray<ObjProgramClass>::size() && Declaration_Module::MtnOBJ->Program[id].OK()) {
+        SelectPrgForSetup(n, id);
+        return;
+    }
+    if (InstrumentPresence::offLine() || copied < 0 || copied > 15)
+        return;
+    Declaration_Module::CUR_Prg[std::size_t(n)] = Declaration_Module::CUR_Prg[std::size_t(copied)];
+    DumpReq_Module::ASK_PROGRAM_COMM(0, n);
+    MixerViews::zoneProgramChosen(n, Declaration_Module::CUR_Prg[std::size_t(n)]);
 }
 
 // "Initial Multi": the instrument makes its multi 128 current. Off line the editor can show
@@ -174,7 +185,7 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1000:
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
-        playDuplicatedZone(m);
+        playDuplicatedZone(m, zone);
         showEditedZones(m);
         return;
     case 900:
@@ -204,20 +215,27 @@ std::string SelectPrgForSetup(Int zone, Int id)
     New_SetupModule::MLT_ZONE.ref(12, "MLT_ZONE").PutValue(0, zone, id % 128);
     const std::string caption = Setup_Module::programText(id);
     MtnClass* store = Declaration_Module::MtnOBJ.get();
-    // An ID that names no stored program (a duplicated zone's empty entry, a step onto an empty
-    // slot) leaves the zone's buffer as it was, and so the program the zone's channel is said to
-    // hold, its header and its button.
+    // Off line, an ID that names no stored program (a duplicated zone's empty entry, a step onto
+    // an empty slot) leaves the zone's buffer as it was, and so the program the zone's channel is
+    // said to hold, its header and its button.
     const bool held = store && id >= 1 && id < StoreArray<ObjProgramClass>::size() && store->Program[id].OK();
     if (held && zone >= 0 && zone <= 15) {
         // The zone's edit buffer plays the zone's program (program mode gets its own back).
         Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
         store->Program[id].Bring_Program_Obj(zone, 0);
         ProgramSelection::shown(zone, id);
+    } else if (!held && id >= 1 && zone >= 0 && zone <= 15 && !InstrumentPresence::offLine()) {
+        // On line the instrument plays what it holds under the ID (a user program the store has
+        // not received yet): the zone's channel plays that ID, and its buffer is asked for what
+        // the instrument plays there, so the windows show what sounds once it comes.
+        Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
+        ProgramSelection::shown(zone, id);
+        DumpReq_Module::ASK_PROGRAM_COMM(0, zone);
     }
     // An open channel mixer shows the program on that channel's header; the zone strip (when it
     // shows the zone) and the main window's zone rows show it at once.
     if (zone >= 0 && zone <= 15)
-        MixerViews::zoneProgramChosen(zone, held ? id : Declaration_Module::CUR_Prg[std::size_t(zone)]);
+        MixerViews::zoneProgramChosen(zone, Declaration_Module::CUR_Prg[std::size_t(zone)]);
     if (zone == Declaration_Module::CUR_CHANNEL)
         SetupWin::ifOpen([zone](SetupWin& w) {
             if (w.ZonePanel)

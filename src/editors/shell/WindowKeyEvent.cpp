@@ -19,10 +19,9 @@ bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e)
         return Win_Manage_Module::Win_Key_Down(window, a, b, upper ? 'W' : 'w', upper ? "W" : "w", true);
     }
     const std::string text = e->text().toStdString();
-    const int code = Win_Manage_Module::keyCode(e->key(), text);
-    if (code == 0)
-        return false;
-    return Win_Manage_Module::Win_Key_Down(window, a, b, code, text, command);
+    // A key without text and without a code of its own (a function key, Home, a bare modifier)
+    // is code 0: it goes to the note player like any other key and counts as handled.
+    return Win_Manage_Module::Win_Key_Down(window, a, b, Win_Manage_Module::keyCode(e->key(), text), text, command);
 }
 
 } // namespace WindowKeyEvent

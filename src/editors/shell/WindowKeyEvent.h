@@ -10,8 +10,8 @@ class QWidget;
 namespace WindowKeyEvent {
 
 // Hands the key to Win_Key_Down for the window, with a and b the channel and layer the
-// parameter keys act on. False for keys the handler takes no part in (bare modifiers, function
-// keys without text): the window passes those on.
+// parameter keys act on, and returns its answer: every key counts as handled, also one without
+// text (a function key, a bare modifier), which goes to the note player as code 0.
 bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e);
 
 } // namespace WindowKeyEvent

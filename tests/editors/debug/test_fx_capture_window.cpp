@@ -215,6 +215,17 @@ TEST_F(CaptureWindow, ParameterAndPresetRunsFromAChosenRowAndTheirFiles)
     ASSERT_EQ(names.size(), 30020u);
     EXPECT_EQ(names.substr(30 * 20), bundleNames.substr(30 * 20));
     EXPECT_EQ(names.substr(0, 30 * 20), std::string(30 * 20, ' '));
+
+    // The developer's copy of the preset names: the reminder each time, then the same table.
+    for (int run = 0; run < 2; ++run) {
+        testsupport::shownMessages().clear();
+        w.Save_AlgPresetNames();
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(testsupport::shownMessages().back(), "Receive FX PRESET OBJECTS First");
+        EXPECT_EQ(saved("FXAlgPreset_Names.bin"), names);
+        EXPECT_NE(w.SaveStat->text().indexOf("FXAlgPreset_Names.bin written (30020 bytes)"), -1)
+            << w.SaveStat->text().toStdString();
+    }
 }
 
 TEST_F(CaptureWindow, AFailedSaveIsReportedAndAReplyAfterClosingOpensTheWindowAgain)

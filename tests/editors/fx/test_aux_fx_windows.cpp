@@ -308,6 +308,27 @@ TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)
     EXPECT_EQ(multi().read_FX_Override_2_Yes(), 1);
 }
 
+// The allocation strip's wheel steps the entry where the pointer last hovered, wherever the
+// turn is reported; a turn after a hover over no entry steps nothing.
+TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryWhereThePointerLastHovered)
+{
+    MultiFX& w = openMulti();
+    CMN_STPfxallocCon& strip = *w.Multi_AFX->CMN_STPfxalloc;
+    const QvrVirPRGCont& entry = S::MLT_MFX.ref(3000, "MLT_MFX");
+    const QPoint onEntry(int(entry.Left) + 20, int(entry.Top) + 22);
+    const QPoint empty(int(entry.Left) - 4, 2);
+    auto turnBothWays = [&](QPoint at) {
+        sim().transport().clearSent();
+        ctl::wheel(strip, at.x(), at.y(), true);
+        ctl::wheel(strip, at.x(), at.y(), false);
+        return !sim().transport().sent().empty();
+    };
+    ctl::hover(strip, empty.x(), empty.y());
+    EXPECT_FALSE(turnBothWays(onEntry)) << "the last hover was on no entry";
+    ctl::hover(strip, onEntry.x(), onEntry.y());
+    EXPECT_TRUE(turnBothWays(empty)) << "the last hover was on entry 1";
+}
+
 TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
 {
     Master_AFX& w = openMaster();

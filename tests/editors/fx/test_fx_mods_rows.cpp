@@ -7,6 +7,13 @@
 #include "controls/ControlEvents.h"
 #include "controls/FXVP_LabelClass.h"
 #include "controls/QvrCCont.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Mtn_MIDI_Module.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+#include <algorithm>
 
 using namespace fxmodstest;
 
@@ -279,4 +286,58 @@ TEST_F(FXModsRows, TheParameterMenuListsTheCataloguesNamesAndNoTextWhereItHasNon
     controls::setFxCatalogue(nullptr);
     EXPECT_EQ(New_FXModule::MOD_PopFXParam(5, 1, 0, 0), 999);
     EXPECT_EQ(items, (std::vector<std::pair<std::string, Int>>{{"", 0}, {"", 1}}));
+}
+
+namespace {
+// Notes, at each press on a widget, whether the chain request was still waiting.
+class PressWatch : public QObject {
+public:
+    std::vector<bool> pendingAtPress;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonPress)
+            pendingAtPress.push_back(New_FXModule::chainRequestPending());
+        return false;
+    }
+};
+} // namespace
+
+// The pause before the chain is asked again after a box change holds no thread: a note from the
+// control keyboard passes through to the instrument and the window takes a click meanwhile, and
+// the box change then asks for the chain once.
+TEST_F(FXModsRows, WhileABoxChangeWaitsToAskForTheChainTheKeyboardPlaysAndTheWindowTakesClicks)
+{
+    FXMODWin& w = open();
+    MIDIInPortKbdClass keyboard;
+    std::vector<bool> pendingAtNote;
+    sim->transport().openInput(platform::MidiInputRole::Keyboard, 0);
+    sim->transport().setInputHandler([&](platform::MidiInputRole role, const std::string& bytes) {
+        if (role == platform::MidiInputRole::Keyboard) {
+            pendingAtNote.push_back(New_FXModule::chainRequestPending());
+            keyboard.Event_Read({bytes});
+        } else {
+            Mtn_MIDI_Module::SysexFilter(bytes);
+        }
+    });
+    PressWatch watch;
+    w.ButREQ->installEventFilter(&watch);
+    sim->transport().clearSent();
+    const std::string note("\x90\x3C\x64", 3);
+
+    New_FXModule::FXM_ValueChanged(cell(0), 35, 0, 0, 0, 0);
+    EXPECT_TRUE(New_FXModule::chainRequestPending());
+    EXPECT_EQ(chainRequests(), 0);
+    sim->transport().reply(note, platform::MidiInputRole::Keyboard);
+    const QPoint at(20, 10);
+    QApplication::postEvent(w.ButREQ, new QMouseEvent(QEvent::MouseButtonPress, at, w.ButREQ->mapToGlobal(at),
+                                                      Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+    QApplication::postEvent(w.ButREQ, new QMouseEvent(QEvent::MouseButtonRelease, at, w.ButREQ->mapToGlobal(at),
+                                                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::chainRequestPending() && chainRequests() == 2; }));
+    EXPECT_EQ(pendingAtNote, std::vector<bool>{true});
+    EXPECT_EQ(watch.pendingAtPress, std::vector<bool>{true});
+    const std::vector<std::string> got = sim->received();
+    EXPECT_NE(std::find(got.begin(), got.end(), note), got.end()) << "the note reached the instrument";
+    testsupport::settle();
+    EXPECT_EQ(chainRequests(), 2) << "Receive's request and the box change's, one each";
 }

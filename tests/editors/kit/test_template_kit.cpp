@@ -505,6 +505,68 @@ TEST_F(TemplateKit, TheBindingListStopsAtTheControlsStorageAndARemovalLeavesNoDu
     EXPECT_EQ(panel->list()->item(0, 1)->text(), "-1");
 }
 
+namespace {
+kit::Binding boundTo(const std::string& parameter)
+{
+    kit::Binding b;
+    b.parameter = kit::KitValue::text(parameter);
+    b.layer = kit::KitValue::integer(0);
+    b.low = kit::KitValue::text("0");
+    b.high = kit::KitValue::text("127");
+    b.active = kit::KitValue::integer(1);
+    return b;
+}
+} // namespace
+
+// Selecting a control fills the panel from it and writes the panel straight back: the range as
+// the panel's texts, the kind as the type list's chosen row (none for a kind it does not hold).
+TEST_F(TemplateKit, SelectingAControlWritesThePanelBackIntoIt)
+{
+    ParameterKIT& c = control(0);
+    c.content.kind = kit::KitValue::integer(0); // a panel keeps its range as it is given
+    c.content.min = kit::KitValue::integer(5);
+    c.content.max = kit::KitValue::integer(50);
+    c.Init();
+    panel->ShowMe(0);
+    EXPECT_EQ(c.content.min, kit::KitValue::text("5"));
+    EXPECT_EQ(c.content.max, kit::KitValue::text("50"));
+    EXPECT_EQ(c.content.kind, kit::KitValue::integer(0));
+    c.content.kind = kit::KitValue::integer(9);
+    panel->ShowMe(0);
+    EXPECT_EQ(panel->kindList()->currentIndex(), -1);
+    EXPECT_EQ(c.content.kind, kit::KitValue::integer(-1));
+}
+
+// Rows the panel added and never wrote have no binding in the control: removing one takes
+// nothing from it, and writing another row gives them their own cells, never what a slot past
+// the count still held.
+TEST_F(TemplateKit, RowsNeverWrittenNeitherTakeABindingAwayNorBringAnOldOneBack)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ParameterKIT& c = control(0);
+    c.content.count = kit::KitValue::integer(2);
+    c.content.bindings[0] = boundTo("12");
+    c.content.bindings[1] = boundTo("13");
+    c.content.bindings[2] = boundTo("76"); // past the count: left from an earlier, longer list
+    panel->ShowMe(0);
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 2);
+
+    testsupport::clickWidget(*panel->addParameterButton());
+    ASSERT_EQ(list.rowCount(), 3);
+    answerMenus({9999});
+    testsupport::clickCell(list, 2, 2);
+    ASSERT_EQ(list.rowCount(), 2);
+    EXPECT_EQ(c.content.bindingCount(), 2);
+    EXPECT_EQ(c.content.bindings[1].parameter.toText(), "13");
+
+    testsupport::clickWidget(*panel->addParameterButton());
+    testsupport::clickCell(list, 0, 6); // the first row's "Active" written again
+    EXPECT_EQ(c.content.bindingCount(), 3);
+    EXPECT_EQ(c.content.bindings[0].parameter.toText(), "12");
+    EXPECT_EQ(c.content.bindings[2].parameter.toText(), "-1") << "the new row's own cell, not the old binding";
+}
+
 TEST_F(TemplateKit, TheControlThePanelShowsIsFramedOnTheCanvas)
 {
     addByMenu();

@@ -454,3 +454,36 @@ TEST_F(LayerWindow, AValueMenuChoiceIsALayerEditAndNoChoiceChangesNothing)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 5, 0, 4}) > 0; }));
     EXPECT_EQ((sim.layerParameters[{2, 1, 5, 0, 4}]), 20);
 }
+
+TEST_F(LayerWindow, ReturnAndOkInTheRenameBoxEachRenameTheLayerOnce)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    auto layerDumps = [&] {
+        int n = 0;
+        for (const auto& m : sim.transport().sent())
+            n += m.size() > 100 && uint8_t(m[8]) == 2 && uint8_t(m[9]) == 1 && uint8_t(m[10]) == 1;
+        return n;
+    };
+    struct Case {
+        const char* how;
+        std::function<void(RenWin&)> apply;
+    };
+    const Case cases[] = {
+        {"Return in the field", [](RenWin& box) { key(box.RenText, Qt::Key_Return, "\r"); }},
+        {"Enter in the field", [](RenWin& box) { key(box.RenText, Qt::Key_Enter, "\r"); }},
+        {"OK", [](RenWin& box) { click(box.BevelB); }},
+    };
+    for (const Case& c : cases) {
+        click(w.LCD);
+        ASSERT_TRUE(RenWin::isOpen()) << c.how;
+        RenWin& box = *RenWin::existing();
+        box.RenText->setText(QString("Brass ") + c.how[0]);
+        box.RenText->setFocus();
+        sim.transport().clearSent();
+        c.apply(box);
+        EXPECT_EQ(layerDumps(), 1) << c.how;
+        EXPECT_EQ(program(2).LAY_X[1].Layer_Name(), std::string("Brass ") + c.how[0]) << c.how;
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); })) << c.how;
+    }
+}

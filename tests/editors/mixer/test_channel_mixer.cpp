@@ -143,9 +143,8 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << "no maximise box";
-    // The volume/pan section and channel 1 first; each reply brings the next request.
-    const auto& first = sim.received();
-    ASSERT_GE(first.size(), 2u);
+    // The window's activation asks for the volume/pan section and channel 1 first; each reply
+    // brings the next request.
     ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
     int commonRequests = 0;
     for (const auto& m : sim.received())
@@ -169,6 +168,39 @@ TEST_F(ChannelMixer, OpeningReceivesTheSixteenChannelsOneAfterTheOtherAndShowsTh
         }
     }
     EXPECT_TRUE(mix().statusText().empty());
+}
+
+TEST_F(ChannelMixer, ItsActivationAsksTheOpeningsFirstTooAndEveryReturnAsksOnceMore)
+{
+    auto count = [&](int type, int part) {
+        int n = 0;
+        for (const auto& m : sim.received())
+            n += m.size() == 13 && uint8_t(m[5]) == type && uint8_t(m[9]) == part;
+        return n;
+    };
+    const int volp = 4, common = 2;
+    MixerP::open();
+    MixerP& w = MixerP::instance();
+    // Nothing goes out before the window comes to the front: its activation asks.
+    EXPECT_TRUE(sim.transport().sent().empty());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 30000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return count(common, 0) == 16 && !Mix_Module::receiving(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(count(volp, 3), 1);
+    EXPECT_EQ(count(common, 0), 16);
+
+    // Another window in front, then the mixer again: one more volume/pan request and round.
+    QWidget other(nullptr, Qt::Window);
+    other.resize(200, 100);
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }, 30000));
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 30000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return count(common, 0) == 32 && !Mix_Module::receiving(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(count(volp, 3), 2);
+    EXPECT_EQ(count(common, 0), 32);
 }
 
 TEST_F(ChannelMixer, TheToolbarButtonsStandWithTheirCaptionsAndCommands)
@@ -461,6 +493,7 @@ TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherCh
 {
     sim.setSilent(true);
     MixerP::open();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return MixerP::instance().isActiveWindow(); }, 30000));
     ASSERT_TRUE(Mix_Module::receiving());
     EXPECT_EQ(Mix_Module::waitingFor(), 0);
     // A reply for another channel (asked elsewhere) does not move it on.
@@ -498,6 +531,7 @@ TEST_F(ChannelMixer, TheStatusLineShowsItsWholeTextClearOfTheLogo)
     };
     sim.setSilent(true);
     MixerP::open();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return MixerP::instance().isActiveWindow(); }, 30000));
     for (int i = 0; i <= Mix_Module::kRetries; ++i)
         Mix_Module::timedOut();
     ASSERT_FALSE(Mix_Module::receiving());

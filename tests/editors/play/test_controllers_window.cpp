@@ -8,6 +8,7 @@
 #include "controls/ParameterANY.h"
 #include "editors/play/CC_Controls.h"
 #include "editors/shell/Openers.h"
+#include "platform/Exceptions.h"
 #include "platform/Miscellaneous.h"
 
 #include <QPainter>
@@ -286,4 +287,108 @@ TEST_F(ControllersTest, TheHestaLooksFrameThePanelInGreyOrDrawNothing)
         w.Frame_CC_Hesta_SE(g);
     }
     EXPECT_EQ(vista, before);
+}
+
+TEST_F(ControllersTest, TheRowsAreMembersOfTheirClassesAndAFurtherMemberIsLaidOutAsMemberZero)
+{
+    // Without a controllers window a further member joins nothing and fails.
+    if (CC_Controls* open = CC_Controls::existing()) {
+        open->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    ASSERT_FALSE(CC_Controls::exists());
+    EXPECT_THROW(new class CC_Controls::ParS(), platform::RuntimeException);
+    EXPECT_THROW(new class CC_Controls::ParK(), platform::RuntimeException);
+    EXPECT_THROW(new class CC_Controls::ParB(), platform::RuntimeException);
+    EXPECT_FALSE(CC_Controls::exists());
+
+    CC_Controls& w = openOn(0);
+    const char* layoutCaptions[9] = {"12", "13", "22", "23", "24", "25", "26", "27", "28"};
+    const struct Row {
+        const char* name;
+        ParameterANY* (CC_Controls::*member)(int) const;
+        Int kind;
+        int top, height;
+        ParameterANY* (*further)();
+        Int firstCC;
+        int sent;
+    } rows[] = {
+        {"ParS", &CC_Controls::ParS, ParameterANY::kSlider, 136, 186, []() -> ParameterANY* { return new class CC_Controls::ParS(); }, 12, 1},
+        {"ParK", &CC_Controls::ParK, ParameterANY::kKnob, 56, 70, []() -> ParameterANY* { return new class CC_Controls::ParK(); }, 71, 1},
+        {"ParB", &CC_Controls::ParB, ParameterANY::kButton, 364, 24, []() -> ParameterANY* { return new class CC_Controls::ParB(); }, 80, 127},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        // The layout's nine, each of its row's class, under the row's name, in its column.
+        const auto named = [&] { return w.findChildren<ParameterANY*>(QString::fromLatin1(r.name), Qt::FindDirectChildrenOnly); };
+        ASSERT_EQ(named().size(), 9);
+        for (int i = 0; i < 9; ++i) {
+            ParameterANY* c = (w.*r.member)(i);
+            EXPECT_TRUE(named().contains(c));
+            EXPECT_EQ(c->ControlIndex, i);
+            EXPECT_EQ(c->CntType, r.kind);
+            EXPECT_EQ(c->geometry(), QRect(42 + 62 * i, r.top, 50, r.height));
+            EXPECT_EQ(c->Caption, r.kind == ParameterANY::kButton ? std::to_string(i + 1) : std::string(layoutCaptions[i]));
+        }
+        EXPECT_EQ(dynamic_cast<class CC_Controls::ParS*>((w.*r.member)(0)) != nullptr, r.kind == ParameterANY::kSlider);
+        EXPECT_EQ(dynamic_cast<class CC_Controls::ParK*>((w.*r.member)(8)) != nullptr, r.kind == ParameterANY::kKnob);
+        EXPECT_EQ(dynamic_cast<class CC_Controls::ParB*>((w.*r.member)(4)) != nullptr, r.kind == ParameterANY::kButton);
+
+        // A further member: member 0's place, size, layout caption and handlers, index 0, added
+        // under the row's name; the row's accessor still gives the layout's member 0.
+        ParameterANY* first = (w.*r.member)(0);
+        ParameterANY* extra = r.further();
+        EXPECT_EQ(extra->parentWidget(), &w);
+        EXPECT_TRUE(extra->isVisible());
+        EXPECT_EQ(named().size(), 10);
+        EXPECT_EQ(extra->ControlIndex, 0);
+        EXPECT_EQ(extra->CntType, r.kind);
+        EXPECT_EQ(extra->geometry(), first->geometry());
+        EXPECT_EQ(extra->Caption, "12");
+        EXPECT_EQ(extra->Min, 0);
+        EXPECT_EQ(extra->Max, 127);
+        EXPECT_EQ((w.*r.member)(0), first);
+        clearMidi();
+        ev::wheel(extra, QPoint(25, 12), -1);
+        ASSERT_EQ(sim.controllerMessages.size(), 1u);
+        EXPECT_EQ(last(), (std::array<int, 3>{0, int(r.firstCC), r.sent}));
+        delete extra;
+    }
+}
+
+// A button's two Hesta painters: the released face with the grey caption, the pressed one with
+// the blue caption; the slider painters of the two other looks leave the picture as it was.
+TEST_F(ControllersTest, TheButtonsHestaPaintersDrawTheirCaptionsColourAndTheOtherLooksDrawNothing)
+{
+    CC_Controls& w = openOn(0);
+    ParameterANY& button = *w.ParB(2);
+    auto paint = [&](void (ParameterANY::*painter)(QPainter&), ParameterANY& c) {
+        QImage img(c.size(), QImage::Format_ARGB32_Premultiplied);
+        img.fill(QColor(0x12, 0x34, 0x56));
+        QPainter g(&img);
+        (c.*painter)(g);
+        g.end();
+        return img;
+    };
+    auto bluePixels = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor c = img.pixelColor(x, y);
+                n += c.blue() > 200 && c.red() < 80 && c.green() > 60 && c.green() < 180;
+            }
+        return n;
+    };
+    const QImage up = paint(&ParameterANY::Draw_Hesta_Up, button);
+    const QImage down = paint(&ParameterANY::Draw_Hesta_Dn, button);
+    EXPECT_EQ(bluePixels(up), 0);
+    EXPECT_GT(bluePixels(down), 0) << "the pressed caption is blue";
+    EXPECT_NE(up.copy(0, 0, 26, 24), down.copy(0, 0, 26, 24)) << "the faces differ";
+
+    for (ParameterANY* c : {w.ParS(0), w.ParK(0), w.ParB(0)}) {
+        QImage untouched(c->size(), QImage::Format_ARGB32_Premultiplied);
+        untouched.fill(QColor(0x12, 0x34, 0x56));
+        EXPECT_EQ(paint(&ParameterANY::PaintSlidV_Lumo, *c), untouched);
+        EXPECT_EQ(paint(&ParameterANY::PaintSlidV_Bvs, *c), untouched);
+    }
 }

@@ -35,6 +35,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
@@ -49,6 +50,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 
+#include <QTimer>
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
@@ -228,6 +230,17 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_NE(report.find("Butt(22).top = 335//KNOB"), std::string::npos) << report;
     EXPECT_EQ(report.find("Butt(7)"), std::string::npos) << report;
     EXPECT_EQ(platform::beepCount(), beeps + 1);
+
+    // The event loop runs on every pass of the 51 indexes.
+    int turns = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
+    turn.start();
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(w.PrintButts(), report);
+    platform::setYieldEnabled(false);
+    EXPECT_GE(turns, 51);
 }
 
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)
@@ -760,4 +773,41 @@ TEST_F(MultiWindow, AZoneTheImageDoesNotHoldYetIsAskedForAndShownWhenItArrives)
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueL, 40) << "the strip shows zone 5";
     EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, 70);
     EXPECT_EQ(platform::droppedFailureCount(), failures);
+}
+
+TEST_F(MultiWindow, TheFormsTwoIdleTimersPopTheZoneMenuUnderEditAndAskForTheCurrentZone)
+{
+    SetupWin& w = openFromMultiList();
+    // Made stopped; nothing in the window starts them.
+    EXPECT_FALSE(w.TimSum.isActive());
+    EXPECT_FALSE(w.TimerRQ.isActive());
+    EXPECT_EQ(w.TimSum.interval(), 300);
+    EXPECT_EQ(w.TimerRQ.interval(), 1000);
+
+    int menus = 0;
+    std::vector<Setup_Menu_Module::Item> shown;
+    QPoint at;
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>& items, Int x, Int y) {
+        ++menus;
+        shown = items;
+        at = QPoint(int(x), int(y));
+        return std::optional<Int>();
+    });
+    const int base = requests(0), zone = requests(2, 0), sum = requests(3);
+    w.TimSum.start();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return menus == 1; }, 30000));
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown[0].caption, "Copy Zone 1");
+    const Button_Class& edit = *w.ButtM(1);
+    EXPECT_EQ(at, w.mapToGlobal(QPoint(edit.x(), edit.y() + edit.height())));
+    EXPECT_FALSE(w.TimSum.isActive());
+
+    w.TimerRQ.start();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return requests(2, 0) == zone + 1; }, 30000));
+    EXPECT_FALSE(w.TimerRQ.isActive());
+    testsupport::settle();
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(requests(2, 0), zone + 1);
+    EXPECT_EQ(requests(0), base);
+    EXPECT_EQ(requests(3), sum);
 }

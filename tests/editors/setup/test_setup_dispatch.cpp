@@ -284,11 +284,14 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
 {
     // The multi window's program choice puts the bank and the program itself; without a window
     // the dispatch puts them. Either way each message goes once, in the order bank, program, ID.
+    // The store holds no program 300: the window's choice asks the instrument for the program the
+    // zone now plays (the program dump request, after the bank and the program).
     std::vector<std::pair<Int, Int>> chosen;
     struct Case {
         const char* what;
         std::function<std::string(Int, Int)> hook;
         std::string label;
+        std::string request;
     };
     const Case cases[] = {
         {"the window's program choice",
@@ -297,8 +300,8 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
              Setup_Menu_Module::SelectPrgForSetup(z, id);
              return std::string("B02:044 Grand");
          },
-         "B02:044 Grand"},
-        {"no window", {}, "300"},
+         "B02:044 Grand", " SX2"},
+        {"no window", {}, "300", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,7 +310,7 @@ TEST_F(SetupDispatch, ProgramAssignSendsBankProgramAndIDOnceEachAndKeepsTheID)
         sent();
         S::pageHooks().programChosen = c.hook;
         zone(93).PutValue(0, 1, 300);
-        EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43 114=14 118=66 119=44");
+        EXPECT_EQ(sent(), msg(5, 1, 0, 0, 8, 2) + " 114=9 118=64 119=43" + c.request + " 114=14 118=66 119=44");
         EXPECT_EQ(multi().read_ZONE_Common_MIDI_Bank(1), 2);
         EXPECT_EQ(multi().read_ZONE_Common_MIDI_Program(1), 44);
         EXPECT_EQ(multi().read_ZONE_Common_Program(1), 300);
@@ -595,4 +598,64 @@ TEST_F(SetupDispatch, ZoneStripAndRiffPagePlaceTheirControls)
     EXPECT_EQ(riff(290).Top, 182);
     EXPECT_FALSE(riff(265).Visible);
     EXPECT_TRUE(riff(277).ImageQ.isNull());
+}
+
+TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)
+{
+    std::vector<std::string> calls;
+    auto& h = S::pageHooks();
+    bool ribbonShown = true;
+    h.ribbonPageShown = [&] { return ribbonShown; };
+    h.ribbonSetValue = [&](Int p) { calls.push_back("ribbon " + std::to_string(p)); };
+    h.ribbonSectionSetValue = [&](int s, Int p) { calls.push_back(std::to_string(s) + ":" + std::to_string(p)); };
+    h.ribbonSectionsVisible = [&](bool v) { calls.push_back(v ? "sections shown" : "sections hidden"); };
+    h.commonSetValue = [&](Int p) { calls.push_back("common " + std::to_string(p)); };
+    h.commonSetVisible = [&](Int p, bool v) { calls.push_back("show " + std::to_string(p) + (v ? " yes" : " no")); };
+    QvrVirPRGCont ribbon, base;
+    ribbon.Group = 372;
+    base.Group = 3;
+    D::Setup_Win = true;
+    struct Case {
+        Int param;
+        std::vector<std::string> expected;
+    };
+    const Case cases[] = {
+        {109, {}}, {110, {"1:110"}}, {119, {"1:119"}}, {120, {"2:120"}}, {129, {"2:129"}}, {130, {"3:130"}},
+        {139, {"3:139"}}, {140, {}}, {1003, {"1:1003"}}, {1005, {"1:1005"}}, {1006, {}}, {1007, {"2:1007"}},
+        {1010, {}}, {1013, {"3:1013"}}, {1014, {}},
+    };
+    for (const Case& c : cases) {
+        calls.clear();
+        S::STP_Update(ribbon, 5, c.param);
+        EXPECT_EQ(calls, c.expected) << c.param;
+    }
+    for (Int config : {0, 2}) {
+        multi().write_BASE_Rib_Config(config);
+        calls.clear();
+        S::STP_Update(ribbon, 0, 1015);
+        EXPECT_EQ(calls, (std::vector<std::string>{"ribbon 1015", config ? "sections shown" : "sections hidden"}));
+    }
+    ribbonShown = false; // another page is shown: no ribbon refresh, no visibility change
+    calls.clear();
+    S::STP_Update(ribbon, 0, 1015);
+    S::STP_Update(ribbon, 0, 110);
+    EXPECT_TRUE(calls.empty());
+    for (Int arp : {0, 1}) {
+        multi().write_BASE_Arp_Global(arp);
+        calls.clear();
+        S::STP_Update(base, 0, 1020);
+        EXPECT_EQ(calls, (std::vector<std::string>{"common 1020", arp ? "show 1021 no" : "show 1021 yes"}));
+    }
+    D::Setup_Win = false; // the setup window closed: base and ribbon changes redraw nothing
+    calls.clear();
+    ribbonShown = true;
+    S::STP_Update(base, 0, 1020);
+    S::STP_Update(ribbon, 0, 110);
+    EXPECT_TRUE(calls.empty());
+    h.ribbonPageShown = nullptr;
+    h.ribbonSetValue = nullptr;
+    h.ribbonSectionSetValue = nullptr;
+    h.ribbonSectionsVisible = nullptr;
+    h.commonSetValue = nullptr;
+    h.commonSetVisible = nullptr;
 }

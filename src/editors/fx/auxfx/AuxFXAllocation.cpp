@@ -47,6 +47,8 @@ void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // As on the master's aux-FX page: the wheel steps the entry the pointer last hovered.
+    setWheelAtLastMove(true);
     setEntryCount(16);
 }
 

@@ -30,7 +30,7 @@ private:
 };
 
 // The multi's strip: the allocation controls of New_SetupModule::MLT_MFX, as many as the multi
-// has zones.
+// has zones. Its wheel steps the entry under the last mouse move, not under the wheel event.
 class CMN_STPfxallocCon : public ControlHost {
 public:
     explicit CMN_STPfxallocCon(QWidget* parent = nullptr);

@@ -470,6 +470,8 @@ void LayerContainer::Par_SetVisibleL(Int n, bool visible)
     case 367: LRC_Out->Par_SetVisibleL(n, visible); break;
     case 363: LRC_FX->Par_SetVisibleLFX(n, visible); break;
     case 325: case 327: case 329: LRC_ENV1->Par_SetVisibleL(n, visible); break;
+    // The algorithm page hides nothing: the control is redrawn, its flag left as it was.
+    case 301: LRC_ALGP->Par_SetValueL(n); break;
     default: break;
     }
 }

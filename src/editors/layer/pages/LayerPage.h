@@ -6,7 +6,7 @@
 //
 // The page holds the controls it shows (not bare numbers), so what it draws, what it hit-tests
 // and where it forwards input are always the same control. A hidden control is neither drawn nor
-// hit.
+// hit (the algorithm page, LRC_ALGPCon, draws its hidden ones and only passes them over when hit).
 #include "controls/ControlHost.h"
 
 #include <QString>
@@ -35,7 +35,8 @@ public:
     // The control sets must exist (start-up builds them before any window).
     void open();
 
-    // One control changed: redraw it (nothing when it is hidden or not on this page).
+    // One control changed: redraw it (nothing when it is not on this page, or hidden on a page
+    // that does not draw hidden controls).
     void Par_SetValueL(Int parameter);
     void Par_SetValueC(Int parameter);
     // Shows or hides one layer control of the page; hidden, the skin shows in its place.

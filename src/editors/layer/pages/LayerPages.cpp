@@ -157,6 +157,9 @@ std::vector<PageEntry> LRC_LFO2P::programSet() const { return commonList({71, 72
 
 LRC_ALGPCon::LRC_ALGPCon(QWidget* parent) : LayerPage(12, QStringLiteral("ALGORITHM"), parent)
 {
+    // The page hides nothing: it draws both its controls whether they show or not, and only its
+    // hit test passes a hidden one over.
+    setDrawsHiddenControls(true);
     setEntries(layerList({300, 301}));
 }
 

@@ -94,6 +94,8 @@ protected:
     std::vector<PageEntry> programSet() const override;
 };
 
+// The algorithm page ("Alg ID", "Alt Input"): it draws its two controls shown or not, and a
+// visibility change routed to it only redraws the control.
 class LRC_ALGPCon : public LayerPage {
 public:
     explicit LRC_ALGPCon(QWidget* parent = nullptr);

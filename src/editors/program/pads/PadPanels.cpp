@@ -141,4 +141,15 @@ Pad_CommonCon::Pad_CommonCon(QWidget* parent) : PadPanel(parent)
     layGlass(std::move(skin));
 }
 
+void Pad_CommonCon::setParValue(Int index)
+{
+    if (index < 0 || index > CntPCount())
+        return;
+    if (!PadPar(index).Visible) {
+        repaintAll();
+        return;
+    }
+    PadPanel::setParValue(index);
+}
+
 } // namespace pads

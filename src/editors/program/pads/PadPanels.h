@@ -67,6 +67,9 @@ public:
     explicit Pad_CommonCon(QWidget* parent);
     // A change of setting index (the page arranges itself for it).
     std::function<void(Int index)> settingChanged;
+    // Shows setting index again with its value; a hidden one has the whole panel drawn anew, so
+    // a setting the page has just hidden leaves no picture behind.
+    void setParValue(Int index);
 };
 
 } // namespace pads

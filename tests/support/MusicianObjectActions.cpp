@@ -1,0 +1,914 @@
+#include "support/MusicianObjectActions.h"
+
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "controls/AlgGridClass.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrGridControl.h"
+#include "controls/QvrVirPRGCont.h"
+#include "controls/SamplesGrid.h"
+#include "editors/algorithm/AlgBank.h"
+#include "editors/algorithm/AlgWin.h"
+#include "controls/ButtonInOutClass.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
+#include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXRackCon.h"
+#include "editors/fx/FXWin.h"
+#include "editors/fx/New_FXModule.h"
+#include "editors/fx/RecFX.h"
+#include "editors/keymap/KeyMSel.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerBarButton.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/layer/pages/LayerPages.h"
+#include "editors/loader/Mtn_Loader.h"
+#include "editors/loader/SelectLoadALL.h"
+#include "editors/midi/M_REC.h"
+#include "editors/program/CMN_FXCon.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "editors/select/FXSelect.h"
+#include "files/ObjectDataFiles.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/ObjectModule.h"
+#include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/MenuClicks.h"
+#include "support/RandomMusician.h"
+#include "support/SimKeyMaps.h"
+#include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
+#include "tables/FXALGModule.h"
+#include "tables/FX_Module.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace testsupport::musicianobjects {
+
+namespace {
+
+// The user programs the instrument holds for a receive, the multi and the chain, and the programs
+// the loader's file holds (the store lets go of them once the file is written).
+constexpr int kReceivedPrograms[] = {4100, 4101, 4102};
+constexpr int kReceivedMulti = 4100, kReceivedChain = 4100;
+constexpr int kFilePrograms[] = {4200, 4201};
+const char* const kFileProgramNames[] = {"File Strings", "File Bells"};
+// The edit chain of a program's insert FX, its aux chains'.
+constexpr Int kInsertChain = 35;
+
+struct Stage {
+    EditorOnSimulator* editor = nullptr;
+    bool onInstrument = false;
+    std::string loaderFile;
+    // The algorithms the store holds, a few of them (the algorithm bank picks among them).
+    std::vector<Int> algorithms;
+};
+Stage& stage()
+{
+    static Stage s;
+    return s;
+}
+
+// While one of these actions runs, the modal windows it works in are its own.
+int& busy()
+{
+    static int n = 0;
+    return n;
+}
+class Busy {
+public:
+    Busy() { ++busy(); }
+    ~Busy() { --busy(); }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+};
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+// An item chosen from the menu bar by clicks; a menu of the chain left open is closed as the
+// click would have closed it.
+bool fromMenu(const char* menu, const char* item)
+{
+    const bool chosen = chooseFromMenu(*App::instance().menuBar(), menu, item);
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    return chosen;
+}
+std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
+Int current() { return D::CUR_CHANNEL; }
+MtnProgClass* editBuffer(Int channel)
+{
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        return nullptr;
+    return &Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+}
+std::string trimmed(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
+        s.pop_back();
+    return s;
+}
+
+// A click on a control's value text, which opens its value menu or window.
+void clickValueText(ControlHost& host, const QvrVirPRGCont& c)
+{
+    const int x = c.Align == 1 ? int(c.width) - 8 : 8, y = c.Align == 1 ? int(c.Height / 2) : int(c.Height) - 3;
+    HostDriver(host).click(c, x, y);
+}
+
+// Runs body once a window of kind Win shows (in the loop of a modal one), for as long as a busy
+// machine may take to show it; `alive` going false (the action over) stops the looking.
+template <class Win>
+void whenShown(std::function<void(Win&)> body, std::shared_ptr<bool> alive, int tries = 3000)
+{
+    QTimer::singleShot(5, QApplication::instance(), [body = std::move(body), alive, tries] {
+        if (!*alive)
+            return;
+        Win* w = Win::existing();
+        if (!w || !w->isVisible()) {
+            if (tries > 0)
+                whenShown<Win>(body, alive, tries - 1);
+            return;
+        }
+        *alive = false;
+        body(*w);
+    });
+}
+
+// The chain the editor edits in the chain editor.
+FXChainClass* editedChain()
+{
+    const Int chain = ObjectModule::Cur_Chain;
+    if (chain < 0 || chain >= D::kFXChainSlots || !D::MtnChain[std::size_t(chain)])
+        return nullptr;
+    return &D::MtnChain[std::size_t(chain)]();
+}
+
+// ---- The stage --------------------------------------------------------------------------------
+
+// An insert chain for every channel on the instrument: 1-3 boxes of one algorithm, each value
+// another per channel and box, so a chain editor left on another channel's chain shows it.
+void putInsertChains(SimulatedInstrument& sim)
+{
+    if (!FXALGModule::FX_Alg_Obj)
+        return;
+    const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
+    Int alg = 0;
+    for (Int a = 1; a < 1500 && !alg; ++a)
+        if (cat.algParCount(a) >= 3 && cat.recordCount(a) >= cat.algParCount(a) && !cat.algName(a).empty())
+            alg = a;
+    if (!alg)
+        return;
+    const std::size_t first = std::size_t(cat.algParOffset(alg));
+    const std::size_t count = first + std::size_t(cat.algParCount(alg)) + 1;
+    sim.fxValueOffsets[int(alg)] = int(first);
+    for (int ch = 0; ch < 16; ++ch) {
+        const int n = 1 + ch % 3;
+        SimulatedInstrument::FXChain c;
+        c.name = "Chain Chn " + std::to_string(ch + 1);
+        c.base = platform::ByteBuffer(500);
+        c.base.setByte(2, 20);
+        for (int r = 0; r < 30; ++r)
+            for (int i = 0; i < 4; ++i)
+                c.base.setByte(std::size_t(50 + 10 * r + i), 255);
+        c.base.setByte(351, n);
+        for (int k = 0; k < n; ++k) {
+            c.base.setUInt16(std::size_t(352 + 2 * k), unsigned(1 + k));
+            platform::ByteBuffer b(6 + 2 * count);
+            b.setUInt16(2, unsigned(alg));
+            b.setUInt16(4, unsigned(count));
+            for (std::size_t i = 0; i < std::size_t(cat.algParCount(alg)); ++i) {
+                const Int lo = cat.get_Param_Min(alg, Int(i)), hi = cat.get_Param_Max(alg, Int(i));
+                const Int v = hi > lo + 1 ? lo + 1 + Int(7 * ch + 3 * k + Int(i)) % (hi - lo - 1) : lo;
+                b.setUInt16(6 + 2 * (first + i), unsigned(v < 0 ? v + 65536 : v));
+            }
+            c.boxes[k] = b;
+        }
+        sim.fxChains[{ch, int(kInsertChain)}] = c;
+    }
+}
+
+// A stored program of the store renamed, as an image.
+platform::ByteBuffer renamedProgram(Int from, const std::string& name)
+{
+    MtnProgClass p;
+    p.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(from)]);
+    p.Rename(name);
+    ObjProgramClass stored;
+    stored.CopyFrom(p.Render_Obj());
+    return stored.DATA;
+}
+
+} // namespace
+
+void prepareObjects(EditorOnSimulator& editor, bool onInstrument)
+{
+    Stage& s = stage();
+    s = Stage{};
+    s.editor = &editor;
+    s.onInstrument = onInstrument;
+    MtnClass& store = D::MtnOBJ();
+    for (Int id = 1; id < MtnClass::kSlots && s.algorithms.size() < 12; ++id)
+        if (store.Alg[std::size_t(id)].OK())
+            s.algorithms.push_back(id);
+    // Key maps the selector lists under "Found", on the instrument too.
+    for (auto [id, name] : {std::pair{1, "Grand Piano"}, std::pair{12, "Upright"}, std::pair{42, "Honky Tonk"}})
+        putKeyMap(editor.sim(), store, id, name, id);
+    // The loader's file: the store with two user programs of its own, written into the test's
+    // folder; the store then lets go of them, so a load shows them where they were not.
+    for (std::size_t i = 0; i < std::size(kFilePrograms); ++i)
+        store.Program[std::size_t(kFilePrograms[i])].CopyFrom(renamedProgram(1 + Int(i), kFileProgramNames[i]));
+    s.loaderFile = editor.folders().path("Musician Objects.mtn");
+    if (!Mtn_File_Module::Save_All_As(false, s.loaderFile))
+        s.loaderFile.clear();
+    for (const int id : kFilePrograms)
+        store.Program[std::size_t(id)].DATA = platform::ByteBuffer();
+    if (std::getenv("VORLAN_MUSICIAN_TRACE")) {
+        std::string chains;
+        for (Int id = 1; id < MtnClass::kSlots; ++id)
+            if (store.FXXChain[std::size_t(id)].OK())
+                chains += " " + std::to_string(id);
+        std::fprintf(stderr, "musician objects: %zu algorithms, loader file \"%s\", chains%s\n", s.algorithms.size(),
+                     s.loaderFile.c_str(), chains.substr(0, 200).c_str());
+    }
+    if (!onInstrument)
+        return;
+    SimulatedInstrument& sim = editor.sim();
+    putInsertChains(sim);
+    // Each channel's layers' algorithms, which the algorithm window asks for: grouping 1111, one
+    // input and one output everywhere, each stage fed by the block before it, and one stage a
+    // second input told apart by the channel.
+    for (int ch = 0; ch < 16; ++ch)
+        for (int layer = 0; layer < 4; ++layer) {
+            platform::ByteBuffer a(24);
+            const int first[5] = {1, 2, 4, 6, 8};
+            for (int st = 0; st < 5; ++st) {
+                a.setByte(std::size_t(5 + 2 * st), uint8_t(first[st]));
+                a.setByte(std::size_t(6 + 2 * st), 10);
+            }
+            a.setByte(std::size_t(15 + ch % 4), 1);
+            sim.editAlgorithms[{ch, layer}] = a;
+        }
+    // What a receive brings: user programs, a multi and a chain the editor's store does not hold.
+    int n = 0;
+    for (const int id : kReceivedPrograms) {
+        const platform::ByteBuffer image = renamedProgram(1 + n % 3, "Received " + std::to_string(++n));
+        sim.objects[{2, id}] = image;
+        sim.transferObjects[{138, id}] = {image.mid(0, 20).toString(), image.mid(20, image.size() - 20)};
+    }
+    for (Int id = 1; id < MtnClass::kSlots; ++id)
+        if (store.Multi[std::size_t(id)].OK()) {
+            const platform::ByteBuffer& image = store.Multi[std::size_t(id)].DATA;
+            std::string name = "Received Multi";
+            name.resize(20, ' ');
+            sim.transferObjects[{155, kReceivedMulti}] = {name, image.mid(20, image.size() - 20)};
+            break;
+        }
+    for (Int id = 1; id < MtnClass::kSlots; ++id)
+        if (store.FXXChain[std::size_t(id)].OK()) {
+            const platform::ByteBuffer& image = store.FXXChain[std::size_t(id)].DATA;
+            std::string name = "Received Chain";
+            name.resize(20, ' ');
+            sim.transferObjects[{156, kReceivedChain}] = {name, image.mid(20, image.size() - 20)};
+            break;
+        }
+}
+
+bool inHand(const QWidget* window)
+{
+    return busy() > 0 && window &&
+           (dynamic_cast<const FXSelect*>(window) || dynamic_cast<const FXWin*>(window) ||
+            dynamic_cast<const AlgBank*>(window) || dynamic_cast<const SelectLoadALL*>(window) ||
+            dynamic_cast<const M_REC*>(window));
+}
+
+// ---- The FX chain selector and editor ---------------------------------------------------------
+
+namespace {
+
+// The chain a selector mode chooses for the channel's program, from its edit buffer.
+Int chainOf(const MtnProgClass& p, Int mode)
+{
+    return mode == 501 ? p.ID_Aux1 : mode == 502 ? p.ID_Aux2 : p.ID_Insert;
+}
+
+// The chain selector just used: it names the channel, and shows the chain the channel's program
+// now chooses for the slot, with its stored name.
+struct SelectorLook {
+    Int mode = 0, channel = -1;
+};
+SelectorLook& selectorLook()
+{
+    static SelectorLook look;
+    return look;
+}
+std::string chainSelectorProblem()
+{
+    FXSelect* w = FXSelect::existing();
+    const SelectorLook& look = selectorLook();
+    const MtnProgClass* p = editBuffer(look.channel);
+    if (!w || !p || !p->holdsProgram())
+        return {};
+    const std::string who = "channel " + std::to_string(look.channel + 1) + " (\"" + shown(p->ProgramName()) + "\")";
+    const std::string title = w->windowTitle().toStdString();
+    if (title.find("Chn: " + std::to_string(look.channel + 1) + " ") == std::string::npos)
+        return "the chain selector's title says \"" + title + "\", it was opened for " + who;
+    const Int id = chainOf(*p, look.mode);
+    const std::string& caption = w->LCDfxc->Caption[0];
+    const std::string wanted = std::to_string(id) + "   " + (id > 0 ? D::MtnOBJ->FXXChain[std::size_t(id)].Name() : "");
+    if (trimmed(caption) != trimmed(wanted))
+        return "the chain selector shows \"" + caption + "\", " + who + " chooses chain " + std::to_string(id) + " (\"" +
+               trimmed(wanted) + "\")";
+    if (w->Cur_Obj != id)
+        return "the chain selector holds chain " + std::to_string(w->Cur_Obj) + " as current, " + who + " chooses " +
+               std::to_string(id);
+    return {};
+}
+
+// The chain editor: every shown box control against the value it reads, the box count against
+// the chain it edits, and on the instrument each box as the instrument holds it.
+struct EditorLook {
+    Int channel = -1;
+    bool onInstrument = false;
+};
+EditorLook& editorLook()
+{
+    static EditorLook look;
+    return look;
+}
+std::string chainEditorProblem()
+{
+    FXWin* w = FXWin::existing();
+    FXChainClass* chain = editedChain();
+    if (!w || !chain)
+        return {};
+    const EditorLook& look = editorLook();
+    const Int boxes = chain->NoOfBoxes();
+    if (w->ChainMap->NoOfFX != boxes)
+        return "the chain editor shows " + std::to_string(w->ChainMap->NoOfFX) + " boxes, the chain it edits (\"" +
+               shown(chain->ChainName()) + "\") has " + std::to_string(boxes);
+    for (Int b = 0; b < boxes && b < 16; ++b) {
+        FXRackCon* rack = w->FXRack[std::size_t(b)];
+        if (!rack || !rack->isVisible())
+            continue;
+        (void)rack->backBuffer();
+        for (QvrVirPRGCont* c : rack->controls()) {
+            if (!c || !c->Visible)
+                continue;
+            const Int shownValue = c->mValue, own = c->getValue(0, 0);
+            if (shownValue != own)
+                return "the chain editor's box " + std::to_string(b + 1) + " control \"" + c->caption + "\" shows " +
+                       std::to_string(shownValue) + ", the chain holds " + std::to_string(own);
+        }
+    }
+    if (!look.onInstrument || !stage().editor)
+        return {};
+    const auto it = stage().editor->sim().fxChains.find({int(look.channel), int(ObjectModule::Cur_Chain)});
+    if (it == stage().editor->sim().fxChains.end())
+        return {};
+    const SimulatedInstrument::FXChain& theirs = it->second;
+    const int theirBoxes = theirs.base.size() > 351 ? theirs.base.byte(351) : 0;
+    if (theirBoxes != boxes)
+        return "the chain editor edits " + std::to_string(boxes) + " boxes of channel " + std::to_string(look.channel + 1) +
+               "'s chain, the instrument's has " + std::to_string(theirBoxes);
+    // Every shown box control against the value the instrument's box holds for it.
+    const auto& offsets = stage().editor->sim().fxValueOffsets;
+    for (int b = 0; b < theirBoxes && b < 16; ++b) {
+        const auto box = theirs.boxes.find(b);
+        FXRackCon* rack = w->FXRack[std::size_t(b)];
+        if (box == theirs.boxes.end() || box->second.size() < 6 || !rack || !rack->isVisible())
+            continue;
+        const auto off = offsets.find(box->second.uint16(2));
+        const std::size_t first = off == offsets.end() ? 0 : std::size_t(off->second);
+        for (QvrVirPRGCont* c : rack->controls()) {
+            if (!c || !c->Visible || c->xIndex < 0)
+                continue;
+            const std::size_t at = 6 + 2 * (first + std::size_t(c->xIndex));
+            if (at + 1 >= box->second.size())
+                continue;
+            const unsigned theirValue = box->second.uint16(at);
+            if (uint16_t(c->mValue) != theirValue)
+                return "the chain editor's box " + std::to_string(b + 1) + " control \"" + c->caption + "\" (parameter " +
+                       std::to_string(c->xIndex) + ") shows " + std::to_string(c->mValue) + ", channel " +
+                       std::to_string(look.channel + 1) + "'s chain on the instrument holds " + std::to_string(int16_t(theirValue));
+        }
+    }
+    return {};
+}
+
+// In the chain editor's loop: its chain received, a box control turned by the wheel, then a look
+// and Escape (a question about saving answered as the musician answers it).
+void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& said)
+{
+    // Its request for the chain goes out shortly after it opens; the chain is there once the
+    // request has gone and its receive ended.
+    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !RecFX::existing(); };
+    pumpUntil(received, 30000);
+    settle();
+    pumpUntil(received, 30000);
+    std::vector<std::pair<FXRackCon*, QvrVirPRGCont*>> controls;
+    for (Int b = 0; b < w.ChainMap->NoOfFX && b < 16; ++b)
+        if (FXRackCon* rack = w.FXRack[std::size_t(b)]; rack && rack->isVisible())
+            for (QvrVirPRGCont* c : rack->controls())
+                if (c && c->Visible && c->width > 4 && c->Height > 4 && c->Left >= 0 && c->Top >= 0 &&
+                    c->Left + c->width <= rack->width() && c->Top + c->Height <= rack->height())
+                    controls.push_back({rack, c});
+    if (!controls.empty()) {
+        const auto& [rack, c] = controls[std::size_t(m.pick(int(controls.size())))];
+        const bool down = m.chance(50);
+        ctl::wheel(*rack, int(c->Left + c->width / 2), int(c->Top + c->Height / 2), down);
+        said.push_back("wheel " + std::string(down ? "down" : "up") + " on \"" + c->caption + "\" of box " +
+                       std::to_string(std::find(w.FXRack.begin(), w.FXRack.end(), rack) - w.FXRack.begin() + 1));
+        settle();
+        pumpUntil(received, 30000);
+    } else {
+        said.push_back("no box control shown");
+    }
+    if (std::string problem = chainEditorProblem(); !problem.empty())
+        said.push_back("!" + problem);
+    ctl::key(w, Qt::Key_Escape);
+    settle();
+    if (FXWin* still = FXWin::existing(); still && still->isVisible()) {
+        said.push_back("the chain editor stayed open after Escape: its close box");
+        still->close();
+        settle();
+        if (FXWin* again = FXWin::existing(); again && again->isVisible()) {
+            FX_Module::FXCHANGED = false;
+            again->close();
+        }
+    }
+}
+
+} // namespace
+
+std::string chainSelector(RandomMusician& m)
+{
+    const Busy working;
+    if (!PrgCOMM::isOpen())
+        return {};
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || p->Zuvon)
+        return {};
+    PrgCOMM& common = PrgCOMM::instance();
+    static const std::pair<Int, Int> chainSlots[] = {{503, 84}, {501, 96}, {502, 108}};
+    const auto [mode, number] = chainSlots[std::size_t(m.chance(70) ? 0 : 1 + m.pick(2))];
+    CMN_FXCon& panel = common.CMN_FX();
+    if (!panel.isVisible())
+        clickButton(*common.ButC(2)); // "Prog FX"
+    QvrVirPRGCont* control = New_ProgramModule::QVRCOM(number);
+    if (!panel.isVisible() || !control || !control->Visible)
+        return {};
+    const Int channel = current();
+    selectorLook() = {mode, channel};
+    editorLook() = {channel, m.onInstrument()};
+    const bool edit = m.chance(50);
+    std::vector<std::string> said;
+    auto alive = std::make_shared<bool>(true);
+    HostDriver(panel).click(*control, int(control->width / 2), int(control->Height / 2));
+    FXSelect* selector = FXSelect::existing();
+    if (!selector || !selector->isVisible())
+        return {};
+    std::string what = std::string("Program Common's FX page, the ") +
+                       (mode == 503 ? "insert" : mode == 501 ? "aux 1" : "aux 2") + " chain: the chain selector";
+    m.editsChannel(channel);
+    if (edit && selector->ButEDIT->isVisible()) {
+        whenShown<FXWin>([&m, &said](FXWin& w) { workInChainEditor(m, w, said); }, alive);
+        clickButton(*selector->ButEDIT);
+        *alive = false;
+        what += ", EDIT";
+    } else {
+        QvrGridControl& grid = *selector->Grid;
+        const Int rows = grid.getRows();
+        if (rows > 0) {
+            const Int top = grid.IndexTop, shownRows = std::max<Int>(1, std::min<Int>(12, rows - top));
+            const Int row = top + m.pick(int(shownRows));
+            const Int id = grid.rowValue(row);
+            ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row - top) * grid.RowHeight + 10));
+            QApplication::processEvents();
+            what += ", chain " + std::to_string(id) + " picked";
+        }
+    }
+    for (const std::string& s : said)
+        what += s[0] == '!' ? std::string() : "; " + s;
+    for (const std::string& s : said)
+        if (s[0] == '!')
+            m.failLater("the chain editor: " + s.substr(1));
+    if (FXSelect* still = FXSelect::existing(); still && still->isVisible())
+        m.lookAtModal(still, chainSelectorProblem);
+    return what;
+}
+
+// ---- The key map selector ---------------------------------------------------------------------
+
+namespace {
+
+// The standard layer the open layer window shows on the current channel, or null.
+LAYR* standardLayerWindow()
+{
+    if (!LAYR::isOpen() || LAYR::instance().FM)
+        return nullptr;
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || p->Zuvon || D::CUR_LAYER < 0 || D::CUR_LAYER >= p->ProgramLayerNo ||
+        p->is_FML(D::CUR_LAYER))
+        return nullptr;
+    LAYR& w = LAYR::instance();
+    return w.pages ? &w : nullptr;
+}
+
+// A row of the open key map selector, clicked; the key map it names, -1 none.
+Int clickKeyMapRow(RandomMusician& m, KeyMSel& sel)
+{
+    SamplesGrid& grid = *sel.SampleG;
+    const Int rows = grid.Rows - grid.IndexTop;
+    if (rows <= 0)
+        return -1;
+    const Int row = grid.IndexTop + m.pick(int(std::min<Int>(rows, std::max<Int>(1, grid.visibleRows()))));
+    const std::string cell = grid.Cell(row, 0);
+    const QPoint at(80, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + grid.RowHeight / 2));
+    ctl::click(grid, at.x(), at.y());
+    QApplication::processEvents();
+    try {
+        return std::stoll(cell);
+    } catch (...) {
+        return -1;
+    }
+}
+
+std::string keyMapPicked(Int channel, Int layer, Int slot, Int id)
+{
+    const MtnProgClass* p = editBuffer(channel);
+    if (!p || !p->holdsProgram() || layer < 0 || layer >= p->ProgramLayerNo || id < 1)
+        return {};
+    const Int own = p->LAY_X[std::size_t(layer)].valueOf(slot);
+    if (own != id)
+        return "key map " + std::to_string(id) + " was picked for layer " + std::to_string(layer + 1) + " of channel " +
+               std::to_string(channel + 1) + ", its key map " + std::to_string(slot + 1) + " is " + std::to_string(own);
+    return {};
+}
+
+} // namespace
+
+std::string keyMapSelector(RandomMusician& m)
+{
+    const Busy working;
+    LAYR* w = standardLayerWindow();
+    if (!w)
+        return {};
+    // KEYMAPS and LAYER: a press shows the key map page, or turns from it to the next.
+    for (int i = 0; i < 3 && !w->pages->LRC_Key->isVisible(); ++i)
+        clickButton(*w->ButCT(0));
+    // The key map controls shown (the second shows where the layer plays two key maps).
+    std::vector<Int> shownSlots;
+    for (Int n : {0, 1})
+        if (QvrVirPRGCont* k = New_ProgramModule::QVRLAY(n); k && k->Visible)
+            shownSlots.push_back(n);
+    if (shownSlots.empty() || !w->pages->LRC_Key->isVisible())
+        return {};
+    const Int slot = shownSlots[std::size_t(m.pick(int(shownSlots.size())))];
+    QvrVirPRGCont* c = New_ProgramModule::QVRLAY(slot);
+    clickValueText(*w->pages->LRC_Key, *c);
+    KeyMSel* sel = KeyMSel::existing();
+    if (!sel || !sel->isVisible())
+        return {};
+    static const char* const categories[] = {"All", "Found", "Piano"};
+    const char* category = categories[std::size_t(m.pick(int(std::size(categories))))];
+    for (int i = 0; i < KeyMSel::kCategoryButtons; ++i)
+        if (Button_Class* b = sel->ButC(i); b && b->Caption == category && b->isVisible())
+            clickButton(*b);
+    const Int channel = current(), layer = D::CUR_LAYER;
+    m.editsChannel(channel);
+    const Int id = clickKeyMapRow(m, *sel);
+    std::string what = "the layer window's key map " + std::to_string(slot + 1) + ": the key map selector, \"" + category + "\"";
+    if (id > 0) {
+        what += ", key map " + std::to_string(id);
+        m.failLater(keyMapPicked(channel, layer, slot, id));
+    }
+    if (m.chance(40)) {
+        clickButton(*sel->ExitB);
+        what += ", OK";
+    }
+    return what;
+}
+
+std::string keyMapRow(RandomMusician& m)
+{
+    KeyMSel* sel = KeyMSel::existing();
+    if (!sel || !sel->isVisible())
+        return {};
+    const Int channel = current(), layer = sel->K_LAYER, slot = sel->Cur_Keymap;
+    m.editsChannel(channel);
+    const Int id = clickKeyMapRow(m, *sel);
+    if (id < 1)
+        return {};
+    m.failLater(keyMapPicked(channel, layer, slot, id));
+    return "key map " + std::to_string(id) + " clicked in the open key map selector";
+}
+
+std::string keyMapSelectorShown(RandomMusician&)
+{
+    KeyMSel* sel = KeyMSel::existing();
+    if (!sel || !sel->isVisible())
+        return {};
+    const std::string title = sel->windowTitle().toStdString();
+    const std::string wanted = "Layer: " + std::to_string(sel->K_LAYER + 1) + " Keymap: " + std::to_string(sel->Cur_Keymap + 1);
+    if (title != wanted)
+        return "the key map selector's title says \"" + title + "\", it picks for " + wanted;
+    return {};
+}
+
+// ---- The algorithm bank -----------------------------------------------------------------------
+
+std::string algorithmBank(RandomMusician& m)
+{
+    const Busy working;
+    LAYR* w = standardLayerWindow();
+    if (!w || stage().algorithms.empty())
+        return {};
+    if (!w->pages->LRC_ALGP->isVisible())
+        clickButton(*w->ButF(0)); // "ALG"
+    QvrVirPRGCont* c = New_ProgramModule::QVRLAY(300);
+    if (w->ButF(0)->caption() != QStringLiteral("ALG") || !c || !c->Visible || !w->pages->LRC_ALGP->isVisible())
+        return {};
+    const Int channel = current(), layer = D::CUR_LAYER;
+    const Int id = stage().algorithms[std::size_t(m.pick(int(stage().algorithms.size())))];
+    const bool escape = m.chance(30);
+    bool ran = false;
+    std::string problem;
+    auto alive = std::make_shared<bool>(true);
+    whenShown<AlgBank>(
+        [&, id](AlgBank& bank) {
+            ran = true;
+            if (!escape) {
+                bank.AlgGrid->TopIndex(id - 1, true);
+                ctl::click(*bank.AlgGrid, 40, 10);
+                settle();
+                problem = [&]() -> std::string {
+                    const MtnProgClass* p = editBuffer(channel);
+                    if (!p || layer >= p->ProgramLayerNo)
+                        return {};
+                    const Int own = p->LAY_X[std::size_t(layer)].valueOf(300);
+                    if (own != id)
+                        return "algorithm " + std::to_string(id) + " was picked for layer " + std::to_string(layer + 1) +
+                               " of channel " + std::to_string(channel + 1) + ", it holds " + std::to_string(own);
+                    if (bank.AlgGrid->ListIndex() != id)
+                        return "the algorithm bank highlights " + std::to_string(bank.AlgGrid->ListIndex()) +
+                               ", algorithm " + std::to_string(id) + " was picked";
+                    return {};
+                }();
+            }
+            ctl::key(bank, Qt::Key_Escape);
+            if (AlgBank* still = AlgBank::existing(); still && still->isVisible())
+                still->close();
+        },
+        alive);
+    m.editsChannel(channel);
+    clickValueText(*w->pages->LRC_ALGP, *c);
+    *alive = false;
+    if (!ran)
+        return {};
+    m.failLater(problem);
+    return "the layer window's algorithm: the algorithm bank" +
+           (escape ? std::string(", Escape") : ", algorithm " + std::to_string(id) + ", Escape");
+}
+
+// ---- The algorithm window ---------------------------------------------------------------------
+
+std::string algorithmWindowShown(RandomMusician& m)
+{
+    AlgWin* w = AlgWin::existing();
+    if (!w || !w->isVisible() || w->awaitingAnswer() || !Alg_Fun_Module::AlgCnt)
+        return {};
+    const AlgControl& model = *Alg_Fun_Module::AlgCnt;
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram() || p->Zuvon)
+        return {};
+    const std::string who = "layer " + std::to_string(D::CUR_LAYER + 1) + " of channel " + std::to_string(current() + 1) +
+                            " (\"" + shown(p->ProgramName()) + "\")";
+    for (std::size_t i = 0; i < 4; ++i) {
+        if (!w->INNO[i] || !w->INNO[i]->isVisible())
+            continue;
+        const Int wanted = model.NoIns[i] != 0 ? 1 : 0;
+        if (w->INNO[i]->Value != wanted)
+            return "the algorithm window's stage " + std::to_string(i + 1) + " inputs button shows " +
+                   std::to_string(w->INNO[i]->Value) + ", the algorithm it edits holds " + std::to_string(wanted);
+        if (!m.onInstrument() || D::CUR_LAYER < 0 || D::CUR_LAYER >= p->ProgramLayerNo || p->is_FML(D::CUR_LAYER))
+            continue;
+        const auto& held = m.editor().sim().editAlgorithms;
+        const auto it = held.find({int(current()), int(D::CUR_LAYER)});
+        if (it == held.end() || it->second.size() <= 15 + i)
+            continue;
+        const Int theirs = it->second.byte(15 + i) != 0 ? 1 : 0;
+        if (theirs != w->INNO[i]->Value)
+            return "the algorithm window's stage " + std::to_string(i + 1) + " inputs button shows " +
+                   std::to_string(w->INNO[i]->Value) + ", the instrument's algorithm of " + who + " holds " +
+                   std::to_string(theirs);
+    }
+    return {};
+}
+
+std::string algorithmWindow(RandomMusician& m)
+{
+    LAYR* w = standardLayerWindow();
+    if (!w)
+        return {};
+    if (!w->pages->LRC_ALGP->isVisible())
+        clickButton(*w->ButF(0)); // "ALG"
+    if (w->ButF(0)->caption() != QStringLiteral("ALG") || !w->pages->ButALG || !w->pages->ButALG->isVisible())
+        return {};
+    clickButton(*w->pages->ButALG); // "Edit Alg Wiring"
+    AlgWin* alg = AlgWin::existing();
+    if (!alg || !alg->isVisible())
+        return {};
+    std::string what = "the layer window's Edit Alg Wiring: the algorithm window";
+    pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? 5000 : 500);
+    std::vector<int> stages;
+    for (int i = 0; i < 4; ++i)
+        if (alg->INNO[std::size_t(i)] && alg->INNO[std::size_t(i)]->isVisible())
+            stages.push_back(i);
+    if (!stages.empty()) {
+        const int i = stages[std::size_t(m.pick(int(stages.size())))];
+        ButtonInOutClass& b = *alg->INNO[std::size_t(i)];
+        m.editsChannel(current());
+        clickButton(b);
+        pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? 5000 : 500);
+        what += ", stage " + std::to_string(i + 1) + "'s inputs button to " + std::to_string(b.Value);
+    }
+    return what;
+}
+
+// ---- The object loader ------------------------------------------------------------------------
+
+std::string objectLoader(RandomMusician& m)
+{
+    const Busy working;
+    if (stage().loaderFile.empty() || Win_Manage_Module::Mtn_Mode != 0)
+        return {};
+    const std::string path = stage().loaderFile;
+    const int answer = m.pick(3); // send to the original places, Custom, Cancel
+    platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    bool asked = false;
+    auto alive = std::make_shared<bool>(true);
+    whenShown<SelectLoadALL>(
+        [&](SelectLoadALL& d) {
+            asked = true;
+            const Int button = answer == 0 ? SelectLoadALL::kSendToOriginal : answer == 1 ? SelectLoadALL::kCustom
+                                                                                          : SelectLoadALL::kCancel;
+            QPushButton* b = d.PushB(button);
+            if (b && b->isEnabled())
+                clickButton(*b);
+            if (SelectLoadALL* still = SelectLoadALL::existing(); still && still->isVisible())
+                clickButton(*still->PushB(SelectLoadALL::kCancel));
+        },
+        alive);
+    const bool chosen = fromMenu("FileMenu", "FileLoadMtn");
+    *alive = false;
+    platform::setFileDialogHandler({});
+    if (!chosen || !asked)
+        return {};
+    static const char* const answers[] = {"Send to original locations", "Custom", "Cancel"};
+    std::string what = "File > Load on the stage's file: \"" + std::string(answers[answer]) + "\"";
+    if (answer == 0 && stage().onInstrument) {
+        // The send runs on: the instrument confirms each object, and the store takes it then.
+        const bool arrived = pumpUntil(
+            [] {
+                for (const int id : kFilePrograms)
+                    if (!D::MtnOBJ->Program[std::size_t(id)].OK())
+                        return false;
+                return true;
+            },
+            30000);
+        settle();
+        if (!arrived)
+            m.failLater("after the object loader sent the file's programs to their places the store does not hold them");
+        for (std::size_t i = 0; arrived && i < std::size(kFilePrograms); ++i) {
+            const std::string name = trimmed(D::MtnOBJ->Program[std::size_t(kFilePrograms[i])].Name());
+            if (name != kFileProgramNames[i])
+                m.failLater("after the object loader sent program " + std::to_string(kFilePrograms[i]) +
+                            " the store names it \"" + name + "\", the file \"" + kFileProgramNames[i] + "\"");
+        }
+    }
+    return what;
+}
+
+// ---- A receive carried through ----------------------------------------------------------------
+
+std::string receiveRun(RandomMusician& m)
+{
+    const Busy working;
+    struct Kind {
+        const char* item;
+        const char* what;
+        int typeCode;
+        Int from, to;
+    };
+    static const Kind kinds[] = {
+        {"ReceiveProgramBank", "MIDI > Receive Data > Programs", 138, kReceivedPrograms[0],
+         kReceivedPrograms[std::size(kReceivedPrograms) - 1]},
+        {"ReceiveSetupBank", "MIDI > Receive Data > Multi", 155, kReceivedMulti, kReceivedMulti + 1},
+        {"ReceiveDataFXData", "MIDI > Receive Data > FX Chains", 156, kReceivedChain, kReceivedChain + 1},
+    };
+    const Kind& k = kinds[std::size_t(m.pick(int(std::size(kinds))))];
+    const std::size_t messages = shownMessages().size();
+    bool ran = false, ended = false;
+    auto alive = std::make_shared<bool>(true);
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            ran = true;
+            auto typeInto = [](QLineEdit& field, const std::string& text) {
+                field.setFocus();
+                ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+                ctl::key(field, Qt::Key_Backspace);
+                for (const char c : text)
+                    ctl::key(field, int(c), QString(QChar::fromLatin1(c)));
+            };
+            typeInto(*d.E_From, std::to_string(k.from));
+            typeInto(*d.E_To, std::to_string(k.to));
+            QPointer<M_REC> self(&d);
+            clickButton(*d.StartCom);
+            ended = pumpUntil([self] { return !self || !self->isVisible(); }, 60000);
+            if (self && self->isVisible())
+                clickButton(*self->CancelCom);
+        },
+        alive);
+    const bool chosen = fromMenu("MIDIReceive", k.item);
+    *alive = false;
+    if (!chosen)
+        return {};
+    settle();
+    std::string what = std::string(k.what) + " " + std::to_string(k.from) + "-" + std::to_string(k.to);
+    if (!m.onInstrument()) {
+        // Off line the editor says once that it needs the instrument, and receives nothing.
+        const std::size_t said = shownMessages().size() - messages;
+        if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+            for (std::size_t i = messages; i < shownMessages().size(); ++i)
+                std::fprintf(stderr, "musician    said: %s\n", shownMessages()[i].c_str());
+        if (said != 1)
+            m.failLater("off line " + std::string(k.what) + " said " + std::to_string(said) +
+                        " messages, where once that it needs the instrument would do");
+        if (M_REC::existing() && M_REC::existing()->isVisible())
+            m.failLater("off line the receive window stayed open after it said it needs the instrument");
+        return what + (ran ? ", its window" : ", refused off line");
+    }
+    if (!ran)
+        return what + ", no receive window";
+    if (!ended) {
+        m.failLater(std::string(k.what) + ": the receive never ended");
+        return what;
+    }
+    what += ", carried through";
+    // Every object of the range the instrument holds is in the store under its ID and name.
+    const auto& held = m.editor().sim().transferObjects;
+    for (Int id = k.from; id <= k.to; ++id) {
+        const auto it = held.find({k.typeCode, int(id)});
+        if (it == held.end())
+            continue;
+        std::string name;
+        bool ok = false;
+        if (k.typeCode == 138) {
+            ok = D::MtnOBJ->Program[std::size_t(id)].OK();
+            name = ok ? D::MtnOBJ->Program[std::size_t(id)].Name() : "";
+        } else if (k.typeCode == 155) {
+            ok = D::MtnOBJ->Multi[std::size_t(id)].OK();
+            name = ok ? D::MtnOBJ->Multi[std::size_t(id)].Name() : "";
+        } else {
+            ok = D::MtnOBJ->FXXChain[std::size_t(id)].OK();
+            name = ok ? D::MtnOBJ->FXXChain[std::size_t(id)].Name() : "";
+        }
+        if (!ok)
+            m.failLater(std::string(k.what) + " ran through " + std::to_string(id) + ", the store holds nothing there");
+        else if (trimmed(name) != trimmed(it->second.name))
+            m.failLater(std::string(k.what) + ": the store names " + std::to_string(id) + " \"" + name +
+                        "\", the instrument \"" + trimmed(it->second.name) + "\"");
+    }
+    return what;
+}
+
+} // namespace testsupport::musicianobjects

@@ -1,0 +1,42 @@
+#pragma once
+// The random musician's writes and sound edits (rows of its tables in RandomMusician.cpp):
+// - a write carried through: Edit > Write (or Program Common's Write, or the replace question's
+//   Write) with a destination chosen in the dialog's list by a click or the arrow keys, the
+//   fields gone through by Tab, a stray Escape (which the write dialogs leave alone) and the
+//   write confirmed by Return or the Write button (or, Tab on to Cancel, Return cancelling it);
+//   programs in program mode, multis in multi mode. Checked after: the store, the list the main
+//   window shows (and the librarian's) and the simulated instrument hold the written program or
+//   multi under that ID byte for byte, and its buffer is no longer marked edited; off line the
+//   editor said once that it needs the instrument and changed nothing;
+// - an edit in the arpeggiator window, on the pads page or in the CC step sequencer (a wheel or a
+//   drag on one of their controls or steps), the window opened first when it is not: checked
+//   after, the edited value is in the channel's buffer, shown, and (on the instrument) in the
+//   instrument's copy.
+#include <string>
+
+namespace testsupport {
+
+class RandomMusician;
+
+namespace musicianwrite {
+
+// A new musician's run: what an earlier run's last write or sound edit left is forgotten (a run
+// that ended at another check's failure left it unchecked).
+void newRun();
+
+// Action rows.
+std::string writeToADestination(RandomMusician& m);
+std::string writeFromTheReplaceQuestion(RandomMusician& m);
+std::string editASoundPart(RandomMusician& m);
+
+// Check rows: what the last write, and the last sound edit, left.
+std::string theWrite(RandomMusician& m);
+std::string theSoundEdit(RandomMusician& m);
+
+// While one of these rows drives a write dialog the musician's own closers leave it alone.
+bool drivesWriteDialog();
+// While the replace question's row plays, the question is answered Write.
+bool answersWrite();
+
+} // namespace musicianwrite
+} // namespace testsupport

@@ -316,6 +316,15 @@ const Found kFound[] = {
     {"ADuplicatedZoneWithoutAStoredProgram", true,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "switch mode:", "EDIT:", "duplicate a zone:", "switch mode: | Discard", "switch mode:",
       "switch channel or zone: 0", "step the zone's program: 90", "duplicate a zone:"}},
+    // On the instrument in multi mode, the multi window and the librarian open, zone 1 given Init
+    // Organ (3) from the zone display's program chooser and stepped up by its Up key onto ID 4,
+    // which the store holds no program under: the zone's channel played 4 (its buffer asked the
+    // instrument for it) while the librarian's bank list went on highlighting 3 (mended: a zone
+    // given an ID the store does not hold tells the lists that show its program, as a stored one
+    // does).
+    {"LibrarianFollowsAZoneSteppedOntoAnIDNotStored", true,
+     {"switch mode:", "open a window: 3", "open a window: 4", "pick on the zone display: 2",
+      "step the zone's program: 49"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

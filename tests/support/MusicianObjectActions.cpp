@@ -641,6 +641,13 @@ std::string keyMapSelectorShown(RandomMusician&)
     const std::string wanted = "Layer: " + std::to_string(sel->K_LAYER + 1) + " Keymap: " + std::to_string(sel->Cur_Keymap + 1);
     if (title != wanted)
         return "the key map selector's title says \"" + title + "\", it picks for " + wanted;
+    // It picks for the current channel's layer, which has key maps (no FM layer, no organ).
+    const MtnProgClass* p = editBuffer(current());
+    if (p && p->holdsProgram() &&
+        (p->Zuvon || sel->K_LAYER >= p->ProgramLayerNo || p->is_FML(sel->K_LAYER)))
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of channel " +
+               std::to_string(current() + 1) + "'s \"" + trimmed(p->ProgramName()) + "\", " +
+               (p->Zuvon ? "an organ program" : sel->K_LAYER >= p->ProgramLayerNo ? "which has fewer layers" : "an FM layer");
     return {};
 }
 

@@ -15,6 +15,8 @@
 #include "midi/NRPN_Module.h"
 #include "model/KeyMapLists.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -176,6 +178,23 @@ KeyMSel::KeyMSel()
     restyle(ButLib, 93);
 
     SelectMe("Piano");
+    // Another channel current, or the channel's program changed: a layer without key maps there
+    // takes none.
+    selection_.programShown = [this](Int channel, Int) {
+        if (channel == D::CUR_CHANNEL && isVisible() && !picksForAStandardLayer())
+            close();
+    };
+}
+
+bool KeyMSel::picksForAStandardLayer() const
+{
+    const Int channel = D::CUR_CHANNEL;
+    if (channel < 0 || channel > 15)
+        return false;
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!buffer || !buffer->holdsProgram())
+        return true; // nothing to tell yet: the channel's program is on its way
+    return !buffer->Zuvon && K_LAYER >= 0 && K_LAYER < buffer->ProgramLayerNo && !buffer->is_FML(K_LAYER);
 }
 
 Button_Class* KeyMSel::ButC(Int index) const
@@ -250,7 +269,7 @@ KeyMSel::Int KeyMSel::rowId(Int row) const
 void KeyMSel::SelectObject_KM(Int id)
 {
     QvrVirPRGCont* c = New_ProgramModule::QVRLAY(Cur_Keymap);
-    if (!c || (Cur_Keymap != 0 && Cur_Keymap != 1))
+    if (!c || (Cur_Keymap != 0 && Cur_Keymap != 1) || !picksForAStandardLayer())
         return;
     c->PutValue(D::CUR_CHANNEL, K_LAYER, id);
 }

@@ -6,6 +6,11 @@
 // layer page (edit buffer, layer views, parameter message). A right click on a row offers copy,
 // paste and delete of key maps; "MANAGER" shows the library panel for key maps. The window stays
 // open after a choice: "OK", Escape or Command-W close it, a double click on a row hides it.
+// It picks for the current channel: when another channel becomes current, or the channel takes
+// another program, and the layer it picks for is no standard layer there (an FM layer, an organ
+// program, a layer the program does not have), it closes, as a key map has no place there.
+#include "model/ProgramSelection.h"
+#include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -40,8 +45,12 @@ public:
     void ShowMe(Int layer, bool flag, Int slot, Int value, Int x, Int y);
     // Fills the grid with the key maps of a category caption.
     void SelectMe(const std::string& caption);
-    // Writes a key map ID into the slot of the layer, on the current channel.
+    // Writes a key map ID into the slot of the layer, on the current channel; nothing where that
+    // layer is no standard layer of the channel's program.
     void SelectObject_KM(Int id);
+    // Whether the layer it picks for is a standard layer (with key maps) of the current channel's
+    // program.
+    bool picksForAStandardLayer() const;
     // Refills the list shown, keeping the selection and the scroll place (after key maps were
     // stored, pasted or deleted).
     void UpdateList();
@@ -88,4 +97,6 @@ private:
     void selectRowOf(Int id);
 
     std::array<Button_Class*, kCategoryButtons> butC_{};
+    ProgramSelection::Views selection_;
+    ViewRegistration<ProgramSelection::Views> selectionRegistration_{&selection_};
 };

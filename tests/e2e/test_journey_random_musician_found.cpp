@@ -332,6 +332,23 @@ const Found kFound[] = {
     {"APastedProgramPlaysWhereItWasWritten", true,
      {"from the menu bar: 13 0", "pick from the main list: 1", "from the menu bar: 14 0", "switch channel or zone: 1",
       "pick from the main list: 1"}},
+    // On the instrument in multi mode, the multi window and the librarian open, zone 1 given Init
+    // Organ (3) from the zone display's program chooser and stepped up by its Up key onto ID 4,
+    // which the store holds no program under: the zone's channel played 4 (its buffer asked the
+    // instrument for it) while the librarian's bank list went on highlighting 3 (mended: a zone
+    // given an ID the store does not hold tells the lists that show its program, as a stored one
+    // does).
+    {"LibrarianFollowsAZoneSteppedOntoAnIDNotStored", true,
+     {"switch mode:", "open a window: 3", "open a window: 4", "pick on the zone display: 2",
+      "step the zone's program: 49"}},
+    // Channel 2 given Init FM, the key map selector opened on channel 1's layer 1 key map 1 (a
+    // standard layer), then channel 2 from the channel bar: the selector stayed open for layer 1 of channel 2,
+    // an FM layer without key maps, and a row clicked in it wrote the key map's ID through the
+    // key map control into the FM layer (mended: the selector closes when the layer it picks for
+    // is no standard layer of the current channel's program, and writes nothing there).
+    {"KeyMapSelectorFollowsTheChannel", false,
+     {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "open a window: 1",
+      "the key map selector: 0 2 1 66", "switch channel or zone: 1"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

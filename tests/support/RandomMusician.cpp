@@ -1640,6 +1640,20 @@ MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 }
 } // namespace
 
+MusicianSwitches MusicianSwitches::allOn()
+{
+    MusicianSwitches s;
+    for (const auto& [name, member] : switchNames)
+        s.*member = true;
+    return s;
+}
+MusicianSwitches MusicianSwitches::allOff()
+{
+    MusicianSwitches s;
+    for (const auto& [name, member] : switchNames)
+        s.*member = false;
+    return s;
+}
 MusicianSwitches MusicianSwitches::only(const std::string& name) { return turnedOn(allOff(), name); }
 MusicianSwitches MusicianSwitches::plus(const std::string& name) { return turnedOn({}, name); }
 

@@ -105,13 +105,6 @@ struct MusicianSwitches {
     // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
     // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
     bool keyMapPickInMultiMode = false;
-    static MusicianSwitches allOn()
-    {
-        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
-    }
-    static MusicianSwitches allOff()
-    {
-        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
     // The multi window's Edit > Remove Zone. The zones after the removed one move up in the edit
     // multi, but their edit buffers stay where they were: zone 3 (the old zone 4, Init Program)
     // goes on with the removed zone 3's buffer (Chapel Organ), so the zone's channel plays and
@@ -127,14 +120,9 @@ struct MusicianSwitches {
     // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
     // while both wait on a mend; off line the refused multi write plays.
     bool writeMultiOnTheInstrument = false;
-    static MusicianSwitches allOn()
-    {
-        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
-    }
-    static MusicianSwitches allOff()
-    {
-        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
-    }
+    // Every switch on, or every one off.
+    static MusicianSwitches allOn();
+    static MusicianSwitches allOff();
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);

@@ -349,6 +349,19 @@ const Found kFound[] = {
     {"KeyMapSelectorFollowsTheChannel", false,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "open a window: 1",
       "the key map selector: 0 2 1 66", "switch channel or zone: 1"}},
+    // On the instrument (a varied stage) in multi mode, zone 1 given Warm Pad and stepped by its keys
+    // onto IDs the store holds no program under (the zone's channel then said to play the ID),
+    // an edit made, PROGRAM (the edit kept), MULTI, another program from mixer strip 1, PROGRAM
+    // with the edit and the multi discarded: channel 1's buffer kept the zone's program under
+    // program mode's ID, and mixer strip 1 showed that ID with no name (mended: program mode gets
+    // back the buffer it kept where the store cannot bring its program, and a mixer strip names
+    // what the channel's buffer holds where the store holds no program under the ID).
+    {"BackInProgramModeOnAnIDTheStoreDoesNotHold", true,
+     {"switch channel or zone: 11", "switch mode:", "pick from the librarian: 3", "EDIT:", "step the zone's program: 63",
+      "step the zone's program: 83", "open a window: 0", "step the zone's program: 78", "step the zone's program: 19",
+      "wheel on a control: 9 25 248", "switch mode: | Discard", "switch mode:", "pick on a mixer strip: 4 0 | Discard",
+      "switch mode: | Discard"},
+     /*varied=*/true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

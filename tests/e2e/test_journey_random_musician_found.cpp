@@ -362,6 +362,14 @@ const Found kFound[] = {
       "wheel on a control: 9 25 248", "switch mode: | Discard", "switch mode:", "pick on a mixer strip: 4 0 | Discard",
       "switch mode: | Discard"},
      /*varied=*/true},
+    // On the instrument, channel 10's program written as "Musician 32" under 4096, then channel
+    // 12's Chapel Organ written over 4096 (the arrows in the dialog's list, Return): when the
+    // instrument's copy of 4096 came back, channel 10's button said "4096 Chapel Organ" while
+    // channel 10 went on playing its buffer's "Musician 32" (mended: a channel whose buffer holds
+    // another program than the one stored under its ID keeps the buffer's name).
+    {"AnIDWrittenOverFromAnotherChannel", true,
+     {"switch channel or zone: 9", "EDIT:", "from the menu bar: 12 207 0 32", "switch channel or zone: 11",
+      "write to a destination: 2 1 13 97 71 1 97 4"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -253,6 +253,14 @@ const Found kFound[] = {
      {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
     {"KeyMapSelectorAfterAnFMProgram_OnTheInstrument", true,
      {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
+    // Off line, the chain editor opened from Program Common's insert chain control on channel 1's
+    // program (its stored chain 1 shown, a box control turned), then Init FM from the main list,
+    // whose program chooses no insert chain, and the chain editor opened again: it showed no box
+    // but went on editing the chain shown before, by its name (mended: a program that chooses no
+    // stored chain gives the chain editor an empty chain until the instrument's answer).
+    {"ChainEditorForAProgramWithoutAChain_OffLine", false,
+     {"open a window: 0", "the FX chain selector: 10 10 0 0", "pick from the main list: 1",
+      "the FX chain selector: 10 10"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -370,6 +370,14 @@ const Found kFound[] = {
     {"AnIDWrittenOverFromAnotherChannel", true,
      {"switch channel or zone: 9", "EDIT:", "from the menu bar: 12 207 0 32", "switch channel or zone: 11",
       "write to a destination: 2 1 13 97 71 1 97 4"}},
+    // Off line, the chain editor opened from Program Common's insert chain control on channel 1's
+    // program (its stored chain 1 shown, a box control turned), then Init FM from the main list,
+    // whose program chooses no insert chain, and the chain editor opened again: it showed no box
+    // but went on editing the chain shown before, by its name (mended: a program that chooses no
+    // stored chain gives the chain editor an empty chain until the instrument's answer).
+    {"ChainEditorForAProgramWithoutAChain_OffLine", false,
+     {"open a window: 0", "the FX chain selector: 10 10 0 0", "pick from the main list: 1",
+      "the FX chain selector: 10 10"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -333,6 +333,12 @@ const Found kFound[] = {
     {"KeyMapSelectorFollowsTheChannel", false,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "open a window: 1",
       "the key map selector: 0 2 1 66", "switch channel or zone: 1"}},
+    // The same with Init FM chosen from the main list on the selector's own channel (the edit
+    // discarded at the question): the list was told before the buffer took the program, so the
+    // selector still saw the standard layer and stayed open (mended: it looks once the pick is
+    // done).
+    {"KeyMapSelectorFollowsTheChannelsProgram", false,
+     {"open a window: 1", "the key map selector: 0 2 1 66", "pick from the main list: 1 | Discard"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

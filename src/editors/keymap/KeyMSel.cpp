@@ -24,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -179,10 +180,15 @@ KeyMSel::KeyMSel()
 
     SelectMe("Piano");
     // Another channel current, or the channel's program changed: a layer without key maps there
-    // takes none.
+    // takes none. Looked at once the event in hand is done, as a pick tells the lists before its
+    // buffer takes the program.
     selection_.programShown = [this](Int channel, Int) {
-        if (channel == D::CUR_CHANNEL && isVisible() && !picksForAStandardLayer())
-            close();
+        if (channel != D::CUR_CHANNEL)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (isVisible() && !picksForAStandardLayer())
+                close();
+        });
     };
 }
 

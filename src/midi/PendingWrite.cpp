@@ -5,6 +5,7 @@
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
@@ -168,6 +169,10 @@ bool takeAcknowledgement(Int type, Int id)
         Win_Manage_Module::SetupHasChanged = false;
         Declaration_Module::CUR_MULTI = w.id;
         Master_Module::COM_ChangeSetup(w.id, false);
+        // The change of multi makes the instrument's zones play their stored programs again: each
+        // edit buffer that keeps an unsaved edit goes to its channel again, as after a change of
+        // mode, so the instrument plays what the windows show.
+        InstrumentPresence::modeChanged({});
         if (MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr) {
             multi->Rename(writtenName(w.name));
             multi->Display_Base();

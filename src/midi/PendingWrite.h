@@ -9,7 +9,9 @@
 // The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the
 // edit multi stays as edited (the store's earlier copy of the ID is not brought over it); the
 // acknowledgement clears UnsavedEdits or SetupHasChanged, and the edit buffer or edit multi takes
-// the written name. Windows follow through programWritten / multiWritten.
+// the written name. Windows follow through programWritten / multiWritten. The change to the
+// written multi makes the instrument's zones play their stored programs, so each edit buffer that
+// keeps an unsaved edit is sent to its channel again (InstrumentPresence::modeChanged).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -378,6 +378,19 @@ const Found kFound[] = {
     {"ChainEditorForAProgramWithoutAChain_OffLine", false,
      {"open a window: 0", "the FX chain selector: 10 10 0 0", "pick from the main list: 1",
       "the FX chain selector: 10 10"}},
+    // The same with Init FM chosen from the main list on the selector's own channel (the edit
+    // discarded at the question): the list was told before the buffer took the program, so the
+    // selector still saw the standard layer and stayed open (mended: it looks once the pick is
+    // done).
+    {"KeyMapSelectorFollowsTheChannelsProgram", false,
+     {"open a window: 1", "the key map selector: 0 2 1 66", "pick from the main list: 1 | Discard"}},
+    // On the instrument in multi mode, zone 1's layer 1 edited (an ALG page block's function) and
+    // the multi written from the main window's WRITE: the change of multi after the write made
+    // the instrument's zone play its stored program again while the zone's buffer kept the
+    // unsaved edit, so what sounded was not what the windows showed (mended: after a multi's
+    // write each buffer that keeps an edit goes to its channel again, as after a change of mode).
+    {"AZonesEditKeptThroughTheWriteOfTheMulti", true,
+     {"switch mode:", "open a window: 1", "a block's function: 0 220", "write to a destination: 1 1 80 82 96 1 99 8"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

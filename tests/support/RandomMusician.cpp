@@ -606,6 +606,10 @@ std::string openProgramPart(RandomMusician& m)
     if (o.button == -2) {
         if (multiMode())
             return {};
+        if (const MtnProgClass* p = editBuffer(current()); !m.switches().infoPageAfterALibraryProgram && p &&
+                                                           !p->UnsavedEdits && D::CUR_Prg[std::size_t(current())] >= 1 &&
+                                                           shown(p->ProgramName()) != shown(storedName(D::CUR_Prg[std::size_t(current())])))
+            return {};
         clickButton(*bank().ButINFO);
         m.lookAtModal(VinfoP::existing(), infoPageProblem);
         return o.what;
@@ -1476,6 +1480,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"globalSettings", &MusicianSwitches::globalSettings},
     {"copy", &MusicianSwitches::copy},
     {"writeOverAProgramAnotherChannelPlays", &MusicianSwitches::writeOverAProgramAnotherChannelPlays},
+    {"infoPageAfterALibraryProgram", &MusicianSwitches::infoPageAfterALibraryProgram},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

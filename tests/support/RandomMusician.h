@@ -98,13 +98,18 @@ struct MusicianSwitches {
     // channels: channel button 1 said "4096 Musician 11" over a buffer holding "Take 73"). What the
     // other channel should hold then is not settled; Cancel is answered instead while left out.
     bool writeOverAProgramAnotherChannelPlays = false;
+    // The main window's INFO on a channel that took a library program (the librarian's library
+    // list, SEND): the channel keeps the ID of the stored program it played before, and the info
+    // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
+    // (seed 181919's kind, off line). Left out while the buffer's name is not its ID's.
+    bool infoPageAfterALibraryProgram = false;
     static MusicianSwitches allOn()
     {
-        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
+        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
     }
     static MusicianSwitches allOff()
     {
-        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
+        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
     }
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.

@@ -391,6 +391,16 @@ const Found kFound[] = {
     // write each buffer that keeps an edit goes to its channel again, as after a change of mode).
     {"AZonesEditKeptThroughTheWriteOfTheMulti", true,
      {"switch mode:", "open a window: 1", "a block's function: 0 220", "write to a destination: 1 1 80 82 96 1 99 8"}},
+    // In multi mode zone 2 given the user program 4096 and stepped onto the empty 4097 (its row
+    // names nothing), then zone 3's program written by Edit > Write as "Musician 16" under the
+    // first free ID, 4097: the store held it, but zone 2's row went on showing an empty name
+    // (mended: stored programs written in multi mode draw the zone rows again, once, after the
+    // turn's writes).
+    {"ZoneRowAfterAWriteUnderTheIDItNames", true,
+     {"switch mode:", "pick on a mixer strip: 3 0", "open a window: 1", "EDIT:", "duplicate a zone:", "duplicate a zone:",
+      "switch channel or zone: 1", "pick on a mixer strip: 6 0", "step the zone's program: 9", "switch channel or zone: 2",
+      "open a window: 0", "from the menu bar: 12 37 0 16"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -691,6 +691,10 @@ std::string openProgramPart(RandomMusician& m)
     if (o.button == -2) {
         if (multiMode())
             return {};
+        if (const MtnProgClass* p = editBuffer(current()); !m.switches().infoPageAfterALibraryProgram && p &&
+                                                           !p->UnsavedEdits && D::CUR_Prg[std::size_t(current())] >= 1 &&
+                                                           shown(p->ProgramName()) != shown(storedName(D::CUR_Prg[std::size_t(current())])))
+            return {};
         clickButton(*bank().ButINFO);
         m.lookAtModal(VinfoP::existing(), infoPageProblem);
         return o.what;
@@ -1630,6 +1634,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"keyMapPickInMultiMode", &MusicianSwitches::keyMapPickInMultiMode},
     {"removeZone", &MusicianSwitches::removeZone},
     {"writeMultiOnTheInstrument", &MusicianSwitches::writeMultiOnTheInstrument},
+    {"infoPageAfterALibraryProgram", &MusicianSwitches::infoPageAfterALibraryProgram},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

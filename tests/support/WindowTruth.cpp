@@ -119,7 +119,14 @@ std::vector<std::string> ChannelTruth::problems(const std::string& window) const
             continue;
         const std::string where = w.window + " of channel " + std::to_string(channel + 1) + ": ";
         if (w.wanted) {
-            if (w.text != *w.wanted)
+            // A name ends in blanks or in zero bytes alike (a written program's name field is
+            // zero-filled, the row's text may be padded with blanks).
+            const auto trimmed = [](std::string t) {
+                while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
+                    t.pop_back();
+                return t;
+            };
+            if (trimmed(w.text) != trimmed(*w.wanted))
                 out.push_back(where + "shows \"" + ObjectNames::shownName(w.text) + "\", the edit multi's zone plays \"" +
                               ObjectNames::shownName(*w.wanted) + "\"");
             continue;

@@ -36,6 +36,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 #include <vector>
@@ -455,6 +456,16 @@ void BankCont::StoredPrograms::redrawProgramGrid()
 {
     if (bank->PRGGrid)
         bank->PRGGrid->reDraw(false);
+    // The zone rows name stored programs too (a zone given an ID that then took a written
+    // program): in multi mode they are drawn again once, after the writes of this turn.
+    if (Win_Manage_Module::Mtn_Mode == 1 && !zonesPending) {
+        zonesPending = true;
+        QTimer::singleShot(0, bank, [this] {
+            zonesPending = false;
+            if (Win_Manage_Module::Mtn_Mode == 1)
+                bank->showEditMulti();
+        });
+    }
 }
 
 void BankCont::ChannelCaptions::channelButtonCaption(Int channel, const std::string& caption)

@@ -133,6 +133,8 @@ private:
     // program list at once.
     struct StoredPrograms : StoredProgramViews {
         BankCont* bank = nullptr;
+        // In multi mode the zone rows are drawn again once the writes of this turn are in.
+        bool zonesPending = false;
         void redrawProgramGrid() override;
         void programReceived(Int id) override { bank->showReceivedProgram(id); }
     };

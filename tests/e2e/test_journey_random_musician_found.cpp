@@ -316,6 +316,12 @@ const Found kFound[] = {
     {"ADuplicatedZoneWithoutAStoredProgram", true,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "switch mode:", "EDIT:", "duplicate a zone:", "switch mode: | Discard", "switch mode:",
       "switch channel or zone: 0", "step the zone's program: 90", "duplicate a zone:"}},
+    // On the instrument, MULTI, zone 3 chosen in the main window (its zone asked for again) and
+    // the multi written to 4101: the factory multi's image ran 877 zero bytes past its last zone,
+    // which the zone stored into the edit multi dropped while the instrument's copy kept them, so
+    // the multi written was not the edit multi (mended: the factory multi ends with its zone).
+    {"TheMultiWrittenAfterAZoneCameAgain", true,
+     {"switch mode:", "switch channel or zone: 2", "write to a destination: 1 2 63 1 5 4 47 8"}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -322,6 +322,13 @@ const Found kFound[] = {
     // the multi written was not the edit multi (mended: the factory multi ends with its zone).
     {"TheMultiWrittenAfterAZoneCameAgain", true,
      {"switch mode:", "switch channel or zone: 2", "write to a destination: 1 2 63 1 5 4 47 8"}, true},
+    // On the instrument, MULTI, zone 3 given Init FM from the zone display and the multi written:
+    // the edit multi held the zone's "MIDI Bank" and "MIDI Program" the pick sent, the simulated
+    // instrument's copy the old ones (the check was right, the simulated instrument kept only the
+    // zone's program ID of those messages; mended there).
+    {"TheMultiWrittenAfterAZonesProgramPick", true,
+     {"switch mode:", "switch channel or zone: 2", "pick on the zone display: 1", "write to a destination: 1 2 63 1 5 4 47 8"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -329,6 +329,23 @@ const Found kFound[] = {
     {"TheMultiWrittenAfterAZonesProgramPick", true,
      {"switch mode:", "switch channel or zone: 2", "pick on the zone display: 1", "write to a destination: 1 2 63 1 5 4 47 8"},
      true},
+    // On the instrument, channel 9 given the user program 4096 from its mixer strip, channel 4
+    // given it from the main list and edited, then another program picked there with the question
+    // answered Write and the edit written over 4096 as "Musician 57": the read back of 4096
+    // captioned channel button 9 "4096 Musician 57" while channel 9's buffer, and the
+    // instrument's channel, still held "User Lead" (mended: a program received names a
+    // channel's button as the channel's buffer holds it, the program it plays).
+    {"AChannelsButtonAfterAWriteOverTheProgramItPlays", true,
+     {"switch channel or zone: 3", "pick on a mixer strip: 6 8", "pick from the main list: 6", "wheel on a control: 1 37 818",
+      "pick on a mixer strip: 4 3 0 57 | Write"},
+     true},
+    // The same with channel 9's own edit of 4096: its button took the written name over the
+    // edit it holds.
+    {"AnEditedChannelsButtonAfterAWriteOverItsProgram", true,
+     {"switch channel or zone: 8", "pick from the main list: 6", "open a window: 0", "wheel on a control: 1 37 818",
+      "switch channel or zone: 3", "pick from the main list: 6", "wheel on a control: 1 37 818",
+      "pick on a mixer strip: 4 3 0 57 | Write"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

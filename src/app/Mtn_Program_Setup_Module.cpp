@@ -26,6 +26,7 @@
 #include "platform/ByteBuffer.h"
 #include "platform/EventLoop.h"
 
+#include <memory>
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -66,6 +67,9 @@ struct ChannelKept {
     Int layers = 0;
     bool organOn = false;
     bool edited = false; // the buffer held an edit: the instrument's channel keeps it meanwhile
+    // The whole buffer, where the store does not hold its program to bring back (a user program
+    // not received yet): program mode gets it back from here.
+    std::shared_ptr<MtnProgClass> image;
     bool same(const MtnProgClass& b) const
     {
         return b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -146,6 +150,12 @@ void keepProgramModeChannels()
             k.layers = b->ProgramLayerNo;
             k.organOn = b->Zuvon;
             k.edited = b->UnsavedEdits && b->holdsProgram();
+            const bool stored = D::MtnOBJ && k.program >= 1 && k.program < MtnClass::kSlots &&
+                                D::MtnOBJ->Program[std::size_t(k.program)].OK();
+            if (!stored && b->holdsProgram()) {
+                k.image = std::make_shared<MtnProgClass>();
+                k.image->CopyFrom_MtnProgClass(*b);
+            }
         }
     }
     programModeChannels = std::move(kept);
@@ -177,8 +187,15 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (bufferKept && D::CUR_Prg[ch] == k.program)
             continue;
         D::CUR_Prg[ch] = k.program;
-        if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots)
+        if (!bufferKept && k.image) {
+            // The store cannot bring it: the buffer takes what it held (and the edit it held,
+            // which the instrument's channel kept meanwhile).
+            buffer->CopyFrom_MtnProgClass(*k.image);
+            buffer->UnsavedEdits = k.edited;
+            buffer->Display_Common(Int(ch));
+        } else if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
+        }
         MixerViews::programSelected(Int(ch), k.program);
         ProgramSelection::shown(Int(ch), k.program);
     }

@@ -190,8 +190,8 @@ int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int
 // no byte a with byte b behind it in its first size - 13 places (so no closing marker and number
 // begin there: the caller's judgement for a closing marker whose first byte stands in it once and
 // is no digit). At most `most` chunks after the first are looked at, and the caller makes sure
-// that the bytes up to 33 past the last of them are there. The count of chunks after the first
-// that pass; the first that does not is left to the caller's own test.
+// that Vectors * 32 + 1 bytes from the start of the last of them are there. The count of chunks
+// after the first that pass; the first that does not is left to the caller's own test.
 template <int Vectors, int PairVectors>
 __attribute__((target("avx2"))) int sizedChunksAfter(const char* first, std::size_t stride, std::size_t size,
                                                      const char* open, const char* close, int firstId, int most,

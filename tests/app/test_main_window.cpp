@@ -7,6 +7,8 @@
 #include "midi/DumpReq_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Menus.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "app/TMAIN.h"
 #include "editors/shell/Win_Manage_Windows.h"
@@ -626,6 +628,10 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     EXPECT_EQ(D::MtnOBJ->Program[4100].Name(), "Warm Pad and mor");
     // The display shows the new name at once.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return bank->LCD_prg->Caption[0] == "4100   Warm Pad and mor"; }));
+    // Channel 1 plays the program unedited: its buffer holds it under the new name too, so the
+    // display and a later write name it as the store does.
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]().ProgramName()), "Warm Pad and mor");
+    EXPECT_FALSE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
     // What went out is 7-bit and carries the new name.
     ASSERT_GT(sim.received().size(), before);
     bool carried = false;

@@ -346,6 +346,68 @@ const Found kFound[] = {
       "switch channel or zone: 3", "pick from the main list: 6", "wheel on a control: 1 37 818",
       "pick on a mixer strip: 4 3 0 57 | Write"},
      true},
+    // The key map selector open for layer 1 of channel 1's Init Program (a key map picked), then
+    // Init FM from the main list (the edit discarded): the selector stayed open for layer 1, an
+    // FM layer, and a key map clicked in it changed nothing, said nothing (mended: the selector
+    // closes when the current channel's program has no such layer with key maps).
+    {"KeyMapSelectorAfterAnFMProgram_OffLine", false,
+     {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
+    {"KeyMapSelectorAfterAnFMProgram_OnTheInstrument", true,
+     {"open a window: 1", "the key map selector: 0 0 0 90", "pick from the main list: 1 | Discard"}},
+    // On the instrument, Edit > Copy and Edit > Paste in the main window (Paste/Write: the copy of
+    // program 1 written over the stored Init FM, 2), then Init FM chosen on channel 2: the editor
+    // brought the pasted program, the instrument played its old Init FM (mended in the simulated
+    // instrument: a program its object transfer stores is the one its program changes play, as
+    // the real one keeps one copy).
+    {"APastedProgramPlaysWhereItWasWritten", true,
+     {"from the menu bar: 13 0", "pick from the main list: 1", "from the menu bar: 14 0", "switch channel or zone: 1",
+      "pick from the main list: 1"}},
+    // On the instrument in multi mode, the multi window and the librarian open, zone 1 given Init
+    // Organ (3) from the zone display's program chooser and stepped up by its Up key onto ID 4,
+    // which the store holds no program under: the zone's channel played 4 (its buffer asked the
+    // instrument for it) while the librarian's bank list went on highlighting 3 (mended: a zone
+    // given an ID the store does not hold tells the lists that show its program, as a stored one
+    // does).
+    {"LibrarianFollowsAZoneSteppedOntoAnIDNotStored", true,
+     {"switch mode:", "open a window: 3", "open a window: 4", "pick on the zone display: 2",
+      "step the zone's program: 49"}},
+    // Channel 2 given Init FM, the key map selector opened on channel 1's layer 1 key map 1 (a
+    // standard layer), then channel 2 from the channel bar: the selector stayed open for layer 1 of channel 2,
+    // an FM layer without key maps, and a row clicked in it wrote the key map's ID through the
+    // key map control into the FM layer (mended: the selector closes when the layer it picks for
+    // is no standard layer of the current channel's program, and writes nothing there).
+    {"KeyMapSelectorFollowsTheChannel", false,
+     {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "open a window: 1",
+      "the key map selector: 0 2 1 66", "switch channel or zone: 1"}},
+    // On the instrument (a varied stage) in multi mode, zone 1 given Warm Pad and stepped by its keys
+    // onto IDs the store holds no program under (the zone's channel then said to play the ID),
+    // an edit made, PROGRAM (the edit kept), MULTI, another program from mixer strip 1, PROGRAM
+    // with the edit and the multi discarded: channel 1's buffer kept the zone's program under
+    // program mode's ID, and mixer strip 1 showed that ID with no name (mended: program mode gets
+    // back the buffer it kept where the store cannot bring its program, and a mixer strip names
+    // what the channel's buffer holds where the store holds no program under the ID).
+    {"BackInProgramModeOnAnIDTheStoreDoesNotHold", true,
+     {"switch channel or zone: 11", "switch mode:", "pick from the librarian: 3", "EDIT:", "step the zone's program: 63",
+      "step the zone's program: 83", "open a window: 0", "step the zone's program: 78", "step the zone's program: 19",
+      "wheel on a control: 9 25 248", "switch mode: | Discard", "switch mode:", "pick on a mixer strip: 4 0 | Discard",
+      "switch mode: | Discard"},
+     /*varied=*/true},
+    // On the instrument, channel 10's program written as "Musician 32" under 4096, then channel
+    // 12's Chapel Organ written over 4096 (the arrows in the dialog's list, Return): when the
+    // instrument's copy of 4096 came back, channel 10's button said "4096 Chapel Organ" while
+    // channel 10 went on playing its buffer's "Musician 32" (mended: a channel whose buffer holds
+    // another program than the one stored under its ID keeps the buffer's name).
+    {"AnIDWrittenOverFromAnotherChannel", true,
+     {"switch channel or zone: 9", "EDIT:", "from the menu bar: 12 207 0 32", "switch channel or zone: 11",
+      "write to a destination: 2 1 13 97 71 1 97 4"}},
+    // Off line, the chain editor opened from Program Common's insert chain control on channel 1's
+    // program (its stored chain 1 shown, a box control turned), then Init FM from the main list,
+    // whose program chooses no insert chain, and the chain editor opened again: it showed no box
+    // but went on editing the chain shown before, by its name (mended: a program that chooses no
+    // stored chain gives the chain editor an empty chain until the instrument's answer).
+    {"ChainEditorForAProgramWithoutAChain_OffLine", false,
+     {"open a window: 0", "the FX chain selector: 10 10 0 0", "pick from the main list: 1",
+      "the FX chain selector: 10 10"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

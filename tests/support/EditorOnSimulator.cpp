@@ -2,6 +2,7 @@
 
 #include "app/App.h"
 #include "editors/algorithm/AlgWin.h"
+#include "editors/keymap/KeyMSel.h"
 #include "platform/Timer.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
@@ -81,6 +82,9 @@ void EditorOnSimulator::closeWindows()
     // The algorithm window too: hidden, it would stay in the algorithm editing of the layer it
     // entered, and the next journey's opening would show that layer.
     if (AlgWin* w = AlgWin::existing())
+        delete w;
+    // And the key map selector: hidden, it would keep its list and selected row for the next.
+    if (KeyMSel* w = KeyMSel::existing())
         delete w;
     if (TMAIN* w = TMAIN::existing()) {
         w->JustQuit = true;

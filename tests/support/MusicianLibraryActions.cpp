@@ -40,6 +40,8 @@
 #include <QPointer>
 #include <QWindow>
 
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 namespace D = Declaration_Module;
@@ -167,6 +169,34 @@ Int selectedRowInSight(const QvrGridBase& grid)
     return -1;
 }
 
+// The library list showing programs, as a musician finds them: with the category shown empty, a
+// click on the first category's name that holds programs; with the library empty, the channel's
+// program (highlighted in the bank list) dragged into it first. False when it still shows none.
+bool showLibraryPrograms(Prg_LIB& lib)
+{
+    if (lib.LIBGrid->getRows() > 0)
+        return true;
+    auto firstFilled = [] {
+        for (Int c = 0; c < Prg_LIB::kCategories; ++c)
+            if (L::LIB_PRG_SIZE[std::size_t(c)] > 0)
+                return c;
+        return Int(-1);
+    };
+    if (firstFilled() < 0) {
+        if (lib.LibCur_objBank == 1 && selectedRowInSight(*lib.PRGGrid) < 0)
+            ctl::click(*lib.ButBankF, 20, 10);
+        const Int row = selectedRowInSight(*lib.PRGGrid);
+        if (row < 0 || dragRow(*lib.PRGGrid, row, *lib.LIBGrid, QPoint(60, 60)) != "dropped")
+            return false;
+    }
+    const Int c = firstFilled();
+    if (c < 0)
+        return false;
+    QLabel& name = *lib.CatN[std::size_t(c)];
+    ctl::click(name, 5, name.height() / 2);
+    return lib.LIBGrid->getRows() > 0;
+}
+
 // A name typed by keys into a field whose text is selected: the typing replaces it.
 void typeName(QLineEdit& field, const std::string& name)
 {
@@ -247,6 +277,8 @@ std::string pickFromLibraryList(RandomMusician& m)
         return "the librarian's category " + std::to_string(c) + " (\"" + name.text().toStdString() + "\")";
     }
     QvrGridBase& list = *lib->LIBGrid;
+    if (!showLibraryPrograms(*lib))
+        return {};
     const Int shownRows = std::min<Int>(list.getRows(), (list.height() - list.HeadHeight) / list.RowHeight);
     if (shownRows <= 0)
         return {};
@@ -274,6 +306,8 @@ std::string dragBetweenLists(RandomMusician& m)
     std::string what;
     if (route >= 2) {
         // A row of the library list clicked (its name column), then pressed again to drag it.
+        if (!showLibraryPrograms(*lib))
+            return {};
         const Int shownRows = std::min<Int>(libList.getRows(), (libList.height() - libList.HeadHeight) / libList.RowHeight);
         if (shownRows <= 0)
             return {};
@@ -336,10 +370,12 @@ std::string dragBetweenLists(RandomMusician& m)
 std::string renameProgram(RandomMusician& m)
 {
     Rename r;
-    const int where = m.pick(3);
+    // 0 and 3 the main display's box (off line the only one whose rename needs no instrument),
+    // 1 the librarian's bank box, 2 its library box.
+    const int where = m.pick(4);
     QLineEdit* field = nullptr;
     QWidget* box = nullptr;
-    if (where == 0) {
+    if (where == 0 || where == 3) {
         // The main display's name line, in program mode, over a user program.
         if (multiMode() || !bank().LCD_prg->isVisible())
             return {};
@@ -379,6 +415,8 @@ std::string renameProgram(RandomMusician& m)
             r.throughTheInstrument = true;
         } else {
             QvrGridBase& list = *lib->LIBGrid;
+            if (!showLibraryPrograms(*lib))
+                return {};
             const Int shownRows = std::min<Int>(list.getRows(), (list.height() - list.HeadHeight) / list.RowHeight);
             if (shownRows <= 0)
                 return {};
@@ -558,6 +596,16 @@ bool closeByCloseBox(QWidget& window)
     return true;
 }
 
+namespace {
+// VORLAN_MUSICIAN_TRACE=1 says how each modal window went, as the actions are said.
+std::string traced(const std::string& line)
+{
+    if (std::getenv("VORLAN_MUSICIAN_TRACE"))
+        std::fprintf(stderr, "musician     %s\n", line.c_str());
+    return line;
+}
+} // namespace
+
 std::string closeModal(QWidget& modal)
 {
     const std::string title = modal.windowTitle().toStdString();
@@ -566,13 +614,13 @@ std::string closeModal(QWidget& modal)
     pressKey(*target, Qt::Key_Escape, "\x1b");
     QApplication::processEvents();
     if (!w || !w->isVisible())
-        return "closed the window \"" + title + "\" it opened, by Escape";
+        return traced("closed the window \"" + title + "\" it opened, by Escape");
     closeByCloseBox(*w);
     QApplication::processEvents();
     if (!w || !w->isVisible())
-        return "closed the window \"" + title + "\" it opened, by its close box";
+        return traced("closed the window \"" + title + "\" it opened, by its close box");
     w->close();
-    return "closed the window \"" + title + "\" it opened";
+    return traced("closed the window \"" + title + "\" it opened");
 }
 
 } // namespace testsupport::library

@@ -25,6 +25,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
 #include "editors/midi/M_REC.h"
@@ -32,6 +33,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/FXSelect.h"
+#include "files/FactoryPresets.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
@@ -56,7 +58,9 @@
 #include "tables/FX_Module.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableWidget>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -259,9 +263,26 @@ void prepareObjects(EditorOnSimulator& editor, bool onInstrument)
         std::fprintf(stderr, "musician objects: %zu algorithms, loader file \"%s\", chains%s\n", s.algorithms.size(),
                      s.loaderFile.c_str(), chains.substr(0, 200).c_str());
     }
-    if (!onInstrument)
+    if (!onInstrument) {
+        // Off line the chain editor shows the stored chain a channel's program chooses: each
+        // channel's buffer chooses one for its insert FX (the stored chains 1-5 in turn).
+        std::vector<Int> chains;
+        for (Int id = 1; id < MtnClass::kSlots && chains.size() < 5; ++id)
+            if (store.FXXChain[std::size_t(id)].OK())
+                chains.push_back(id);
+        for (Int ch = 0; ch < 16 && !chains.empty(); ++ch)
+            if (MtnProgClass* p = editBuffer(ch); p && p->holdsProgram() && !p->Zuvon)
+                p->Change_Insert(chains[std::size_t(ch) % chains.size()]);
         return;
+    }
     SimulatedInstrument& sim = editor.sim();
+    // Its initial program, which Program Common's File > Initial Program chooses (999): the
+    // instrument plays it as the editor's own initial program, which the editor's buffer takes.
+    {
+        const platform::ByteBuffer initial = FactoryPresets::initialProgramImage("Init Program");
+        sim.objects[{2, 999}] = initial;
+        sim.transferObjects[{138, 999}] = {initial.mid(0, 20).toString(), initial.mid(20, initial.size() - 20)};
+    }
     putInsertChains(sim);
     // Each channel's layers' algorithms, which the algorithm window asks for: grouping 1111, one
     // input and one output everywhere, each stage fed by the block before it, and one stage a
@@ -430,7 +451,7 @@ void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& sa
 {
     // Its request for the chain goes out shortly after it opens; the chain is there once the
     // request has gone and its receive ended.
-    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !RecFX::existing(); };
+    const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !(RecFX::existing() && RecFX::existing()->isVisible()); };
     pumpUntil(received, 30000);
     settle();
     pumpUntil(received, 30000);
@@ -580,7 +601,7 @@ std::string keyMapSelector(RandomMusician& m)
 {
     const Busy working;
     LAYR* w = standardLayerWindow();
-    if (!w)
+    if (!w || (Win_Manage_Module::Mtn_Mode == 1 && !m.switches().keyMapPickInMultiMode))
         return {};
     // KEYMAPS and LAYER: a press shows the key map page, or turns from it to the next.
     for (int i = 0; i < 3 && !w->pages->LRC_Key->isVisible(); ++i)
@@ -609,6 +630,7 @@ std::string keyMapSelector(RandomMusician& m)
     std::string what = "the layer window's key map " + std::to_string(slot + 1) + ": the key map selector, \"" + category + "\"";
     if (id > 0) {
         what += ", key map " + std::to_string(id);
+        settle();
         m.failLater(keyMapPicked(channel, layer, slot, id));
     }
     if (m.chance(40)) {
@@ -621,13 +643,14 @@ std::string keyMapSelector(RandomMusician& m)
 std::string keyMapRow(RandomMusician& m)
 {
     KeyMSel* sel = KeyMSel::existing();
-    if (!sel || !sel->isVisible())
+    if (!sel || !sel->isVisible() || (Win_Manage_Module::Mtn_Mode == 1 && !m.switches().keyMapPickInMultiMode))
         return {};
     const Int channel = current(), layer = sel->K_LAYER, slot = sel->Cur_Keymap;
     m.editsChannel(channel);
     const Int id = clickKeyMapRow(m, *sel);
     if (id < 1)
         return {};
+    settle();
     m.failLater(keyMapPicked(channel, layer, slot, id));
     return "key map " + std::to_string(id) + " clicked in the open key map selector";
 }
@@ -641,6 +664,20 @@ std::string keyMapSelectorShown(RandomMusician&)
     const std::string wanted = "Layer: " + std::to_string(sel->K_LAYER + 1) + " Keymap: " + std::to_string(sel->Cur_Keymap + 1);
     if (title != wanted)
         return "the key map selector's title says \"" + title + "\", it picks for " + wanted;
+    // It picks for that layer of the current channel's program, which has key maps to pick.
+    const MtnProgClass* p = editBuffer(current());
+    if (!p || !p->holdsProgram())
+        return {};
+    const std::string who = "channel " + std::to_string(current() + 1) + "'s \"" + shown(p->ProgramName()) + "\"";
+    if (p->Zuvon)
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who +
+               ", an organ program";
+    if (sel->K_LAYER >= p->ProgramLayerNo)
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who + ", which has " +
+               std::to_string(p->ProgramLayerNo) + " layers";
+    if (p->is_FML(sel->K_LAYER))
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who +
+               ", an FM layer";
     return {};
 }
 
@@ -795,6 +832,29 @@ std::string objectLoader(RandomMusician& m)
         return {};
     static const char* const answers[] = {"Send to original locations", "Custom", "Cancel"};
     std::string what = "File > Load on the stage's file: \"" + std::string(answers[answer]) + "\"";
+    settle();
+    if (Mtn_Loader* loader = Mtn_Loader::existing(); loader && loader->isVisible() && loader->MtnPrgC) {
+        // The kind chooser by keys (from its first kind), and a row of the list clicked.
+        QComboBox& kinds = *loader->MtnPrgC->SelectObj;
+        const int kind = m.pick(4);
+        kinds.setFocus();
+        for (int i = 0; i < 4; ++i)
+            ctl::key(kinds, Qt::Key_Up);
+        for (int i = 0; i < kind; ++i)
+            ctl::key(kinds, Qt::Key_Down);
+        what += ", the loader's " + kinds.currentText().toStdString();
+        QTableWidget& list = *loader->MtnPrgC->ListObj;
+        if (list.rowCount() > 0 && list.isVisible()) {
+            const int row = m.pick(std::min(list.rowCount(), 8));
+            list.scrollToTop();
+            const QRect r = list.visualRect(list.model()->index(row, 1));
+            if (r.isValid()) {
+                ctl::click(*list.viewport(), r.center().x(), r.center().y());
+                what += ", row " + std::to_string(row + 1) + " (" + (list.item(row, 0) ? list.item(row, 0)->text().toStdString() : "") + ")";
+            }
+        }
+        settle();
+    }
     if (answer == 0 && stage().onInstrument) {
         // The send runs on: the instrument confirms each object, and the store takes it then.
         const bool arrived = pumpUntil(
@@ -816,6 +876,31 @@ std::string objectLoader(RandomMusician& m)
         }
     }
     return what;
+}
+
+std::string objectLoaderShown(RandomMusician&)
+{
+    Mtn_Loader* w = Mtn_Loader::existing();
+    if (!w || !w->isVisible() || !w->MtnPrgC)
+        return {};
+    MtnLoadCont& panel = *w->MtnPrgC;
+    if (panel.ModeP != 1 || stage().loaderFile.empty())
+        return {};
+    // Its program list names the file's programs as the file holds them.
+    QTableWidget& list = *panel.ListObj;
+    for (std::size_t i = 0; i < std::size(kFilePrograms); ++i) {
+        int found = -1;
+        for (int r = 0; r < list.rowCount(); ++r)
+            if (list.item(r, 0) && std::atoi(list.item(r, 0)->text().toStdString().c_str()) == kFilePrograms[i])
+                found = r;
+        if (found < 0)
+            return "the object loader's program list does not list the file's program " + std::to_string(kFilePrograms[i]);
+        const std::string name = list.item(found, 1) ? trimmed(list.item(found, 1)->text().toStdString()) : "";
+        if (name != kFileProgramNames[i])
+            return "the object loader lists program " + std::to_string(kFilePrograms[i]) + " as \"" + name +
+                   "\", the file holds \"" + kFileProgramNames[i] + "\"";
+    }
+    return {};
 }
 
 // ---- A receive carried through ----------------------------------------------------------------

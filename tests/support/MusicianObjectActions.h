@@ -54,5 +54,8 @@ std::string keyMapSelectorShown(RandomMusician& m);
 // instrument against the instrument's algorithm of the current layer.
 std::string algorithmWindowShown(RandomMusician& m);
 
+// The object loader open on programs: its list names the file's programs as the file holds them.
+std::string objectLoaderShown(RandomMusician& m);
+
 } // namespace musicianobjects
 } // namespace testsupport

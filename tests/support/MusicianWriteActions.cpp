@@ -428,14 +428,18 @@ std::string writeToADestination(RandomMusician& m)
     if (multi && (!Program_Banks_Module::MtnSET || !Program_Banks_Module::MtnSET->Calculate_Offsets()))
         return {};
     // The main window's WRITE (the current program, in multi mode the multi), Program Common's
-    // Write, or Edit > Write with Program Common (in multi mode the multi window) in front.
+    // Write (in multi mode the zone's program), or Edit > Write with Program Common (in multi
+    // mode the multi window) in front.
     int way = m.pick(3);
     PrgCOMM* common = PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() ? &PrgCOMM::instance() : nullptr;
-    if (way == 1 && (multi || !common || !common->ButC(5) || !common->ButC(5)->isVisible()))
+    if (way == 1 && (!common || !common->ButC(5) || !common->ButC(5)->isVisible() ||
+                     (multi && (!p || !p->holdsProgram() || D::CUR_Prg[std::size_t(current())] == 0))))
         way = 0;
     QWidget* front = way != 2 ? nullptr : multi ? static_cast<QWidget*>(SetupWin::existing()) : common;
     if (way == 2 && !(front && front->isVisible()))
         way = 0;
+    if (way != 1 && multi && m.onInstrument() && !m.switches().writeMultiOnTheInstrument)
+        return {};
     if (way != 1 && !inFront(way == 2 ? front : TMAIN::existing()))
         return {};
     startRecord(m, false);
@@ -452,7 +456,7 @@ std::string writeToADestination(RandomMusician& m)
         }
     }
     static const char* const ways[] = {"the main window's WRITE", "Program Common's Write", "Edit > Write"};
-    return finishWriteRow(m, std::string(ways[way]) + (multi ? " (the multi)" : ""));
+    return finishWriteRow(m, std::string(ways[way]) + (!multi ? "" : way == 1 ? " (the zone's program)" : " (the multi)"));
 }
 std::string writeFromTheReplaceQuestion(RandomMusician& m)
 {
@@ -959,6 +963,14 @@ std::string theSoundEdit(RandomMusician& m)
     default:
         return {};
     }
+}
+
+void newRun()
+{
+    record() = {};
+    soundEdit() = {};
+    driving() = false;
+    answering() = false;
 }
 
 } // namespace testsupport::musicianwrite

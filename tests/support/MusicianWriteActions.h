@@ -20,6 +20,10 @@ class RandomMusician;
 
 namespace musicianwrite {
 
+// A new musician's run: what an earlier run's last write or sound edit left is forgotten (a run
+// that ended at another check's failure left it unchecked).
+void newRun();
+
 // Action rows.
 std::string writeToADestination(RandomMusician& m);
 std::string writeFromTheReplaceQuestion(RandomMusician& m);

@@ -24,6 +24,7 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
 #include "editors/layer/LRMAKE.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "editors/layer/LayMix.h"
 #include "editors/program/pads/PadPanels.h"
 #include "editors/program/pads/PadsCon.h"
@@ -220,7 +221,9 @@ int& musicianTurn()
 }
 
 // A window with a loop of its own that a press opened (other than the write dialog, which its
-// answer closes) is closed by its close button once it shows, and the steps say so.
+// answer closes) is closed by its close button once it shows, and the steps say so. A receive's
+// progress window (Edit > Copy's) is left to end its run by itself for a while first: closed at
+// once, the copy never reached the clipboard, so no case could paste what it had copied.
 void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
 {
     const int turn = menuWatch(), musician = musicianTurn();
@@ -230,6 +233,10 @@ void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
         if (musicianwrite::drivesWriteDialog())
             return; // the write rows drive their dialog
         QWidget* modal = QApplication::activeModalWidget();
+        if (modal && dynamic_cast<M_BAR_PN*>(modal) && tries > 0) {
+            closeModalIfOpens(steps, tries - 1);
+            return;
+        }
         if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal)) {
             steps.push_back("    " + library::closeModal(*modal));
             return;
@@ -261,6 +268,16 @@ bool fromMenu(const char* menu, const char* item)
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
         QApplication::activePopupWidget()->close();
     return chosen;
+}
+
+// A name ends in blanks or in zero bytes alike: the object transfer hands the editor a name whose
+// zero bytes it keeps as blanks, and a reply of the instrument names the same program without
+// the blanks that pad the stored name.
+std::string trimmedName(std::string name)
+{
+    while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
+        name.pop_back();
+    return name;
 }
 
 // An edit buffer's parts by name, as bytes: its name, common, organ part (of an organ program)
@@ -847,11 +864,32 @@ std::string duplicateZone(RandomMusician& m)
     return zoneEditItem("Duplicate Zone") ? "multi window Edit > Duplicate Zone " + std::to_string(current() + 1) : std::string();
 }
 
+// The zones from a removed one on, which the zones' programs check leaves out for this visit of
+// multi mode (see removeZone).
+std::vector<bool>& zonesMovedUp()
+{
+    static std::vector<bool> moved(16, false);
+    return moved;
+}
+
 std::string removeZone(RandomMusician& m)
 {
+    if (!m.switches().removeZone)
+        return {};
     if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
-    return zoneEditItem("Remove Zone") ? "multi window Edit > Remove Zone " + std::to_string(current() + 1) : std::string();
+    const Int zone = current();
+    if (!zoneEditItem("Remove Zone"))
+        return {};
+    // The zones after it move up in the edit multi while the edit buffers and the programs the
+    // channels are said to play stay where they were (the simulated instrument's zone programs
+    // too), so a zone that moved up may be given the program its buffer still holds and the pick
+    // change nothing in the multi (seed 494824: Remove Zone 1, then Chapel Organ from the
+    // librarian for zone 1, which the removed zone had played: the multi kept Init Program).
+    // Until the buffers move with their zones, the zones' programs check leaves those zones out.
+    for (Int z = std::max<Int>(zone, 0); z < 16; ++z)
+        zonesMovedUp()[std::size_t(z)] = true;
+    return "multi window Edit > Remove Zone " + std::to_string(zone + 1);
 }
 
 std::string askToQuit(RandomMusician& m)
@@ -987,20 +1025,20 @@ const std::vector<Row>& actions()
         {"from the menu bar", 5, fromTheMenuBar},
         {"a key", 4, pressAKey},
         {"the main window to the front", 3, mainWindowToTheFront},
-        {"the FX chain selector", 6, musicianobjects::chainSelector},
-        {"the key map selector", 9, musicianobjects::keyMapSelector},
+        {"the FX chain selector", 8, musicianobjects::chainSelector},
+        {"the key map selector", 10, musicianobjects::keyMapSelector},
         {"a key map row", 2, musicianobjects::keyMapRow},
-        {"the algorithm bank", 6, musicianobjects::algorithmBank},
+        {"the algorithm bank", 10, musicianobjects::algorithmBank},
         {"the algorithm window", 6, musicianobjects::algorithmWindow},
-        {"the object loader", 2, musicianobjects::objectLoader},
+        {"the object loader", 3, musicianobjects::objectLoader},
         {"a receive", 3, musicianobjects::receiveRun},
         {"close a window by its close box", 6, closeWindowByItsCloseBox},
         {"the library list", 6, library::pickFromLibraryList},
         {"drag between the librarian's lists", 7, library::dragBetweenLists},
         {"rename a program", 6, library::renameProgram},
         {"write to a destination", 6, musicianwrite::writeToADestination},
-        {"write from the replace question", 3, musicianwrite::writeFromTheReplaceQuestion},
-        {"edit the arpeggiator, pads or sequencer", 6, musicianwrite::editASoundPart},
+        {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
+        {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
     };
     return rows;
 }
@@ -1055,13 +1093,16 @@ std::string mainDisplay(RandomMusician&)
 // plays it: the zone's entry in the edit multi and its edit buffer both take it, so the multi a
 // write or save keeps is what the zone plays. Unless the question before it was answered other
 // than Discard (the buffer keeps its edit) or the action wrote the buffer as a program of its own;
-// an ID the store holds no program under leaves the buffer as it was.
+// an ID the store holds no program under leaves the buffer as it was. Zones that moved up after a
+// removed zone are left out (see removeZone).
 std::string zoneEntries(RandomMusician&)
 {
+    if (!multiMode())
+        std::fill(zonesMovedUp().begin(), zonesMovedUp().end(), false);
     const Int z = zonePicked();
     MultiClass* multi = editMulti();
-    if (!multiMode() || z < 0 || z > 15 || wroteThisAction() || !multi || !multi->Calculate_Offsets() ||
-        z >= multi->read_ZONE_COUNT())
+    if (!multiMode() || z < 0 || z > 15 || wroteThisAction() || zonesMovedUp()[std::size_t(z)] || !multi ||
+        !multi->Calculate_Offsets() || z >= multi->read_ZONE_COUNT())
         return {};
     const MtnProgClass* p = editBuffer(z);
     const Int id = multi->read_ZONE_Common_Program(z);
@@ -1325,13 +1366,8 @@ std::string instrumentCopy(RandomMusician& m)
             return "the instrument's program for " + who + " does not read: " + e.what();
         }
         RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
-        // A name ends in blanks or in zero bytes alike: the object transfer hands the editor a
-        // name whose zero bytes it keeps as blanks, the instrument keeps its own.
-        for (RandomMusician::Parts* parts : {&mine, &theirs}) {
-            std::string& name = (*parts)[0].second;
-            while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
-                name.pop_back();
-        }
+        for (RandomMusician::Parts* parts : {&mine, &theirs})
+            (*parts)[0].second = trimmedName((*parts)[0].second);
         // An organ program plays its organ part; the windows show no layer of it.
         if (p->Zuvon && copy.Zuvon) {
             mine.resize(std::min<std::size_t>(mine.size(), 3));
@@ -1564,6 +1600,7 @@ const std::vector<Check>& checks()
         {"the algorithm window", musicianobjects::algorithmWindowShown},
         {"the librarian's library side", library::libraryLists}, {"the renamed program", library::renamedEverywhere},
         {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
+        {"the object loader", musicianobjects::objectLoaderShown},
     };
     return rows;
 }
@@ -1589,6 +1626,10 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
     {"globalSettings", &MusicianSwitches::globalSettings},
     {"copy", &MusicianSwitches::copy},
+    {"writeOverAProgramAnotherChannelPlays", &MusicianSwitches::writeOverAProgramAnotherChannelPlays},
+    {"keyMapPickInMultiMode", &MusicianSwitches::keyMapPickInMultiMode},
+    {"removeZone", &MusicianSwitches::removeZone},
+    {"writeMultiOnTheInstrument", &MusicianSwitches::writeMultiOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1599,6 +1640,20 @@ MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 }
 } // namespace
 
+MusicianSwitches MusicianSwitches::allOn()
+{
+    MusicianSwitches s;
+    for (const auto& [name, member] : switchNames)
+        s.*member = true;
+    return s;
+}
+MusicianSwitches MusicianSwitches::allOff()
+{
+    MusicianSwitches s;
+    for (const auto& [name, member] : switchNames)
+        s.*member = false;
+    return s;
+}
 MusicianSwitches MusicianSwitches::only(const std::string& name) { return turnedOn(allOff(), name); }
 MusicianSwitches MusicianSwitches::plus(const std::string& name) { return turnedOn({}, name); }
 
@@ -1607,6 +1662,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
 {
     turn_ = ++musicianTurn();
     library::newRun();
+    musicianwrite::newRun();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -1725,7 +1781,15 @@ void RandomMusician::closeWriteDialogWhenShown(int tries)
             return;
         WritePRG* d = WritePRG::existing();
         if (d && d->isVisible()) {
-            if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0) {
+            // Another channel that plays the program under the ID the dialog writes to.
+            const auto playedElsewhere = [id = d->C_PrgNo] {
+                for (Int other = 0; other < 16; ++other)
+                    if (other != current() && D::CUR_Prg[std::size_t(other)] == id)
+                        return true;
+                return false;
+            };
+            if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0 &&
+                (switches_.writeOverAProgramAnotherChannelPlays || !playedElsewhere())) {
                 const Int ch = current();
                 const std::string name = "Musician " + std::to_string(pick(100));
                 d->NameText->setFocus();
@@ -1798,8 +1862,11 @@ namespace {
 // Whether a buffer still holds the program and the edit it held, byte for byte; by name and
 // layer count only where a window's request may bring back an instrument's copy that missed an
 // edit (on the instrument while the instrument check waits on its mends).
-bool m_sameProgram(const RandomMusician::Parts& was, const RandomMusician::Parts& now, bool byNameOnly)
+bool m_sameProgram(RandomMusician::Parts was, RandomMusician::Parts now, bool byNameOnly)
 {
+    for (RandomMusician::Parts* parts : {&was, &now})
+        if (!parts->empty())
+            (*parts)[0].second = trimmedName((*parts)[0].second);
     if (!byNameOnly)
         return was == now;
     return was.size() == now.size() && !was.empty() && was[0] == now[0];

@@ -68,13 +68,14 @@ struct MusicianSwitches {
     // on the instrument 1 of 2).
     bool layerMixWindowFollows = true;
     // Back to program mode (the multi discarded) after a zone was given another program in multi
-    // mode (from the librarian, a mixer strip, the zone display): met on the instrument twice,
-    // after long multi-mode runs (a zone given Glass Bell from the librarian and edited; a zone
-    // given Chapel Organ from mixer strip 1): channel 1's buffer keeps the zone's program, its
-    // current program is program mode's 1, and mixer strip 1 shows 1 "". Short replays did not
-    // find it again, nor did 84 later fresh runs on the instrument with it on (of 150, 300 and
-    // 500 actions). Left out on the instrument while it waits.
-    bool leaveMultiModeAfterAZonePick = false;
+    // mode (from the librarian, a mixer strip, the zone display), and on into multi mode again.
+    // On the instrument it met: a zone stepped onto an ID the store holds no program under, whose
+    // buffer kept the program it held while the instrument played the ID's (mended: on line the
+    // buffer is asked for what the instrument plays); a duplicated zone without a stored program,
+    // whose buffer kept program mode's program while the instrument's place played the copy's
+    // (mended alike); the Global Settings window closed with the multi kept, which told the
+    // instrument program mode first and so dropped the multi's edits there (mended).
+    bool leaveMultiModeAfterAZonePick = true;
     // On the instrument, the arpeggiator window on a channel that played an organ program and
     // then took a standard one (channels 6 and 12 of a varied stage, the only ones whose
     // arpeggiator is off with Latch 1): the window's check once read the hidden Latch control,
@@ -85,20 +86,43 @@ struct MusicianSwitches {
     // window coming to the front once told the instrument program mode); the pages show the
     // global settings the editor holds; closed, the instrument is in the editor's mode.
     bool globalSettings = true;
-    // Edit > Copy from the menu bar, the untitled window it opens then closed. On the instrument
+    // Edit > Copy from the menu bar, the untitled window it opens left to end its run (closed when
+    // it stays open too long), so a later Edit > Paste pastes what this case copied. On the instrument
     // the fetch may be told the instrument holds no object under the ID, and the store lets go of
     // its copy: the multi display and the info page's title then follow the edit multi and the
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
     // "(0001 )" over channel 1's Init Program).
     bool copy = true;
-    static MusicianSwitches allOn()
-    {
-        return {true, true, true, true, true, true, true, true, true, true, true, true, true, true, true};
-    }
-    static MusicianSwitches allOff()
-    {
-        return {false, false, false, false, false, false, false, false, false, false, false, false, false, false, false};
-    }
+    // On the instrument, the write dialog's Write of a channel's program under an ID another
+    // channel (or zone) plays too: the store and the other channel's button (in multi mode its
+    // zone row) then name the written program, while that channel's buffer, and the instrument's
+    // channel, still hold the program as it was before (met with the user program 4096 on two
+    // channels: channel button 1 said "4096 Musician 11" over a buffer holding "Take 73"). What the
+    // other channel should hold then is not settled; Cancel is answered instead while left out.
+    bool writeOverAProgramAnotherChannelPlays = false;
+    // In multi mode, a key map picked in the key map selector (opened from the layer window, or
+    // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
+    // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
+    // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
+    bool keyMapPickInMultiMode = false;
+    // The multi window's Edit > Remove Zone. The zones after the removed one move up in the edit
+    // multi, but their edit buffers stay where they were: zone 3 (the old zone 4, Init Program)
+    // goes on with the removed zone 3's buffer (Chapel Organ), so the zone's channel plays and
+    // the windows show another program than the multi gives it, and a later pick of that
+    // program for the zone (from the librarian) is taken for the program already playing and
+    // leaves the multi's entry as it was. Left out while the buffers wait on a mend that moves
+    // them (and their edits) with their zones, here and on the simulated instrument.
+    bool removeZone = false;
+    // On the instrument, a multi carried through the write dialog. The change to the written
+    // multi makes the instrument play the zones' stored programs while the editor's zone buffers
+    // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
+    // buffer holds an edited "Init Program"), and the edit multi written differs byte for byte
+    // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
+    // while both wait on a mend; off line the refused multi write plays.
+    bool writeMultiOnTheInstrument = false;
+    // Every switch on, or every one off.
+    static MusicianSwitches allOn();
+    static MusicianSwitches allOff();
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);

@@ -1,6 +1,7 @@
 // The instrument's side of the object transfer: an open is answered with the object's info
 // (size and name) or a negative acknowledgement; a read with the asked piece in 7-bit packing;
-// prepare, data chunks and save (or save as) store an object, each answered with a done reply;
+// prepare, data chunks and save (or save as) store an object (a program or multi also as its
+// dumps play it), each answered with a done reply;
 // a delete removes the object. Refusals come as negative acknowledgements carrying their reason
 // after the object ID. Deletes by dump message (mode 18) are acknowledged or refused here too,
 // and further parts (mode 3, 5) of dumps other than program sections are acknowledged (an edit
@@ -13,8 +14,6 @@ namespace testsupport {
 
 namespace {
 
-constexpr int kProgramTransferType = 138, kProgramDump = 2;
-constexpr std::size_t kNameSize = 20;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 int pairAt(const std::string& m, std::size_t i) { return b(m, i) + 128 * b(m, i + 1); }
@@ -29,6 +28,22 @@ void triple(std::string& m, int v)
     m.push_back(char(v % 128));
     m.push_back(char(v / 128 % 128));
     m.push_back(char(v / 16384 % 128));
+}
+
+// A program or multi the transfer stored is the one its dumps, program changes and zones play
+// too: the dump copy (the 20-byte name field, then the data) follows it.
+void keepDumpCopy(SimulatedInstrument& sim, std::pair<int, int> key)
+{
+    constexpr int kProgramTransfer = 138, kMultiTransfer = 155, kProgramDump = 2, kMultiDump = 11;
+    const int dumpType = key.first == kProgramTransfer ? kProgramDump : key.first == kMultiTransfer ? kMultiDump : -1;
+    const auto it = sim.transferObjects.find(key);
+    if (dumpType < 0 || it == sim.transferObjects.end())
+        return;
+    std::string name = it->second.name.substr(0, 20);
+    name.resize(20, ' ');
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(name);
+    image.append(it->second.data);
+    sim.objects[{dumpType, key.second}] = image;
 }
 
 class TransferHandler : public SimHandler {
@@ -157,15 +172,7 @@ public:
                 return true;
             }
             sim.transferObjects[key] = {command == 0x22 ? m.substr(12, 18) : pendingName_, pendingData_};
-            // The instrument keeps one copy of a program: its dumps read what the transfer saved
-            // (the 20-byte name field, then the data).
-            if (key.first == kProgramTransferType) {
-                std::string name = sim.transferObjects[key].name;
-                name.resize(kNameSize, '\0');
-                platform::ByteBuffer image = platform::ByteBuffer::fromString(name);
-                image.append(pendingData_);
-                sim.objects[{kProgramDump, key.second}] = image;
-            }
+            keepDumpCopy(sim, key);
             pending_ = {-1, -1};
             done(0, pendingSize_);
             return true;

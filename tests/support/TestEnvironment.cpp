@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 
 #include "files/ProgramLibraryFile.h"
+#include "librarian/Prg_LIB.h"
 #include "midi/ClockWin.h"
 #include "platform/Timer.h"
 
@@ -191,6 +192,7 @@ void resetEditorState()
     destroyWindow<TransWin>();
     destroyWindow<CC_Controls>();
     destroyWindow<WhatPlay>();
+    destroyWindow<Prg_LIB>(); // its bank or library view and its chosen rows go with it
     destroyWindow<StatWin>();
     if (ClockWin::exists())
         ClockWin::instance().stopAll();

@@ -1,4 +1,5 @@
 #include "app/mainwin/BankCont.h"
+#include "model/ObjectNameTexts.h"
 #include "editors/shell/ProgramReplace.h"
 
 #include "app/CommandModule.h"
@@ -595,6 +596,12 @@ void BankCont::showReceivedProgram(Int id)
             continue;
         const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
         const bool edited = buffer && buffer->UnsavedEdits;
+        // A channel whose buffer holds another program than the one now stored under its ID
+        // (the ID written over from another channel) goes on playing its buffer: its button
+        // and display keep the buffer's name.
+        if (buffer && buffer->holdsProgram() && !edited &&
+            ObjectNames::shownName(buffer->ProgramName()) != ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name()))
+            continue;
         if (channel == D::CUR_CHANNEL && !edited) {
             const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
             auto captions = Mtn_Program_Setup_Module::programCaptions(id);

@@ -218,8 +218,14 @@ void FXWin::showStoredChain(Int kind, Int layer)
     default: break;
     }
     FXChainClass* chain = editedChain();
-    if (!chain || id < 1 || id >= MtnClass::kSlots)
+    if (!chain)
         return;
+    // A program that chooses no stored chain (or one the store does not hold) has none to show:
+    // the chain shown before (another program's) would otherwise go on being edited, by its name.
+    if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ->FXXChain[std::size_t(id)].OK()) {
+        chain->Constructor();
+        return;
+    }
     chain->TakeStored(D::MtnOBJ->FXXChain[std::size_t(id)], ObjectModule::Cur_Chain);
 }
 

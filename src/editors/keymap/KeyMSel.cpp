@@ -15,6 +15,8 @@
 #include "midi/NRPN_Module.h"
 #include "model/KeyMapLists.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -22,6 +24,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -176,6 +180,29 @@ KeyMSel::KeyMSel()
     restyle(ButLib, 93);
 
     SelectMe("Piano");
+
+    selection_.programShown = [this](Int channel, Int) {
+        // Told as the program is chosen, before the buffer shows it: looked at once it has.
+        if (channel != D::CUR_CHANNEL || !isVisible())
+            return;
+        QPointer<KeyMSel> self(this);
+        QTimer::singleShot(0, this, [self] {
+            if (self && self->isVisible() && !self->layerTakesKeyMaps())
+                self->close();
+        });
+    };
+    selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
+}
+
+bool KeyMSel::layerTakesKeyMaps() const
+{
+    const Int channel = D::CUR_CHANNEL;
+    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        return false;
+    const MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+    if (!p.holdsProgram())
+        return true; // nothing in the buffer yet: it says nothing of the layer
+    return !p.Zuvon && K_LAYER >= 0 && K_LAYER < p.ProgramLayerNo && !p.is_FML(K_LAYER);
 }
 
 Button_Class* KeyMSel::ButC(Int index) const

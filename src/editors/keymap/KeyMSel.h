@@ -6,12 +6,15 @@
 // layer page (edit buffer, layer views, parameter message). A right click on a row offers copy,
 // paste and delete of key maps; "MANAGER" shows the library panel for key maps. The window stays
 // open after a choice: "OK", Escape or Command-W close it, a double click on a row hides it.
+#include "model/ProgramSelection.h"
+#include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class Button_Class;
@@ -88,4 +91,10 @@ private:
     void selectRowOf(Int id);
 
     std::array<Button_Class*, kCategoryButtons> butC_{};
+    // A program shown on the current channel: the window closes when that program has no
+    // standard layer of its number to pick key maps for (an organ program, an FM layer, fewer
+    // layers), so a pick never goes where nothing takes it.
+    ProgramSelection::Views selection_;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
+    bool layerTakesKeyMaps() const;
 };

@@ -99,6 +99,17 @@ std::string storedName(Int id)
     return D::MtnOBJ->Program[id].Name();
 }
 
+// The name a strip shows for the channel's program: the stored one's; where the store holds no
+// program under the ID (a user program not received yet), the name of what the channel's buffer
+// holds, as the main window's program display shows it.
+std::string channelProgramName(Int channel, Int id)
+{
+    if (D::MtnOBJ && id >= 1 && id < MtnClass::kSlots && D::MtnOBJ->Program[id].OK())
+        return storedName(id);
+    const MtnProgClass* e = editBuffer(channel);
+    return e && e->holdsProgram() ? e->ProgramName() : storedName(id);
+}
+
 std::string categoryName(Int main)
 {
     const auto& names = Program_Banks_Module::CategoryPrg_M;
@@ -248,7 +259,7 @@ void MixerMtnClass::SetPrgChannel(Int channel, Int id)
 {
     if (!ChanBut(channel))
         return;
-    ChanBut(channel)->SetCaptions(id, storedName(id));
+    ChanBut(channel)->SetCaptions(id, channelProgramName(channel, id));
     if (MtnProgClass* e = editBuffer(channel))
         MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
 }
@@ -263,7 +274,7 @@ void MixerMtnClass::SetStoredPrgChannel(Int channel, Int id)
 {
     if (!ChanBut(channel))
         return;
-    ChanBut(channel)->SetCaptions(id, storedName(id));
+    ChanBut(channel)->SetCaptions(id, channelProgramName(channel, id));
     const Int cat = D::MtnOBJ && id >= 0 && id < MtnClass::kSlots ? D::MtnOBJ->Program[id].CatM() : 0;
     MixCat(channel)->SetCatCap(categoryName(cat));
 }

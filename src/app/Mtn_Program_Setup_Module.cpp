@@ -353,6 +353,17 @@ std::string channelCaption(Int channel, Int id)
     return text;
 }
 
+std::string bufferChannelCaption(Int channel)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
+    const auto c = bufferCaptions(channel);
+    std::string text = std::string(number) + ":  " + c[0];
+    if (c[3] == "-Zuv-")
+        text += "     -Zuv-";
+    return text;
+}
+
 void Select_Prg_Channel(Int channel)
 {
     namespace D = Declaration_Module;

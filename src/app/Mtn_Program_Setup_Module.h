@@ -47,5 +47,8 @@ std::array<std::string, 5> programCaptions(Int id);
 std::array<std::string, 5> bufferCaptions(Int channel);
 // The channel button's caption for a channel and program, as the selection writes it.
 std::string channelCaption(Int channel, Int id);
+// The channel button's caption for the program the channel's edit buffer holds (its name as
+// the buffer has it), numbered with the channel's current program.
+std::string bufferChannelCaption(Int channel);
 
 } // namespace Mtn_Program_Setup_Module

@@ -9,6 +9,7 @@
 #include "model/LayerIntClass.h"
 #include "model/LayerMap.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "tables/FMDescriptors.h"
@@ -175,6 +176,9 @@ platform::ByteBuffer initialOrganProgramImage(const std::string& name)
 platform::ByteBuffer initialMultiImage(const std::string& name, int program)
 {
     // The newer multi layout (version 3.12) with one zone: channel 1, every key and velocity.
+    // The image ends where its zone ends, as the instrument keeps a multi: bytes past the last
+    // zone would be dropped by the first zone stored into the edit multi, which the instrument's
+    // copy still holds.
     constexpr std::size_t kZoneOne = 462;
     platform::ByteBuffer image(1600);
     image.setStringValue(0, name.substr(0, 20));
@@ -188,6 +192,7 @@ platform::ByteBuffer initialMultiImage(const std::string& name, int program)
     image.setByte(kZoneOne + 31, 1);   // lowest velocity
     image.setByte(kZoneOne + 32, 127); // highest velocity
     image.setByte(kZoneOne + 33, 1);   // the first velocity curve (0 is none the instrument has)
+    image.resize(kZoneOne + std::size_t(MultiClass::Measure_Zone(image.mid(kZoneOne, image.size() - kZoneOne))));
     ObjMultiClass multi;
     multi.CopyFrom(image);
     multi.Change_Zone_Prg(0, program);

@@ -316,6 +316,36 @@ const Found kFound[] = {
     {"ADuplicatedZoneWithoutAStoredProgram", true,
      {"switch channel or zone: 1", "pick from the main list: 1", "switch channel or zone: 0", "switch mode:", "EDIT:", "duplicate a zone:", "switch mode: | Discard", "switch mode:",
       "switch channel or zone: 0", "step the zone's program: 90", "duplicate a zone:"}},
+    // On the instrument, MULTI, zone 3 chosen in the main window (its zone asked for again) and
+    // the multi written to 4101: the factory multi's image ran 877 zero bytes past its last zone,
+    // which the zone stored into the edit multi dropped while the instrument's copy kept them, so
+    // the multi written was not the edit multi (mended: the factory multi ends with its zone).
+    {"TheMultiWrittenAfterAZoneCameAgain", true,
+     {"switch mode:", "switch channel or zone: 2", "write to a destination: 1 2 63 1 5 4 47 8"}, true},
+    // On the instrument, MULTI, zone 3 given Init FM from the zone display and the multi written:
+    // the edit multi held the zone's "MIDI Bank" and "MIDI Program" the pick sent, the simulated
+    // instrument's copy the old ones (the check was right, the simulated instrument kept only the
+    // zone's program ID of those messages; mended there).
+    {"TheMultiWrittenAfterAZonesProgramPick", true,
+     {"switch mode:", "switch channel or zone: 2", "pick on the zone display: 1", "write to a destination: 1 2 63 1 5 4 47 8"},
+     true},
+    // On the instrument, channel 9 given the user program 4096 from its mixer strip, channel 4
+    // given it from the main list and edited, then another program picked there with the question
+    // answered Write and the edit written over 4096 as "Musician 57": the read back of 4096
+    // captioned channel button 9 "4096 Musician 57" while channel 9's buffer, and the
+    // instrument's channel, still held "User Lead" (mended: a program received names a
+    // channel's button as the channel's buffer holds it, the program it plays).
+    {"AChannelsButtonAfterAWriteOverTheProgramItPlays", true,
+     {"switch channel or zone: 3", "pick on a mixer strip: 6 8", "pick from the main list: 6", "wheel on a control: 1 37 818",
+      "pick on a mixer strip: 4 3 0 57 | Write"},
+     true},
+    // The same with channel 9's own edit of 4096: its button took the written name over the
+    // edit it holds.
+    {"AnEditedChannelsButtonAfterAWriteOverItsProgram", true,
+     {"switch channel or zone: 8", "pick from the main list: 6", "open a window: 0", "wheel on a control: 1 37 818",
+      "switch channel or zone: 3", "pick from the main list: 6", "wheel on a control: 1 37 818",
+      "pick on a mixer strip: 4 3 0 57 | Write"},
+     true},
     // The key map selector open for layer 1 of channel 1's Init Program (a key map picked), then
     // Init FM from the main list (the edit discarded): the selector stayed open for layer 1, an
     // FM layer, and a key map clicked in it changed nothing, said nothing (mended: the selector

@@ -13,7 +13,8 @@
 //   and 14, high byte first), index 2 its offset (15 and 16); an "Off" record keeps only its
 //   first bytes and takes neither.
 // A zone's program (zone, 0, 0), index 8 its bank and index 9 its number in the bank (the ID less
-// one, in banks of 128), is played at once: the stored program becomes the zone's edit program
+// one, in banks of 128), is stored in the zone's "MIDI Bank" and "MIDI Program" fields and as its
+// program, and played at once: the stored program becomes the zone's edit program
 // (applyZoneProgram). In multi mode the edit programs are the zones': the one the editor
 // addresses with number n (the slot of a dump or request, the channel of a parameter message) is
 // zone n's, whatever MIDI channel the zone plays on, so two zones on one channel keep a program
@@ -134,18 +135,22 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
     if (p.msgClass != kMultiClass || p.channel != 0 || p.address1 < 0 || p.address1 > 15 || p.address2 != 0 ||
         p.address3 != 0 || p.parameter != 9)
         return false;
-    const auto bank = sim.parameterMemory.find({0, kMultiClass, p.address1, 0, 0, 8});
+    const auto memory = sim.parameterMemory.find({0, kMultiClass, p.address1, 0, 0, 8});
+    const int bank = memory == sim.parameterMemory.end() ? 0 : memory->second;
     // The program number comes one below its place in the bank, the bank's place 0 as 255 (the
     // zone's first user program, 4096, is bank 32 and 255).
     const int place = p.value == 255 ? 0 : p.value + 1;
-    const int id = (bank == sim.parameterMemory.end() ? 0 : bank->second) * 128 + place;
-    // The edit multi gives the zone the program from now on (also an ID that holds none): its
-    // next zone dump says so.
+    const int id = bank * 128 + place;
+    // The edit multi gives the zone the program from now on (also an ID that holds none), and
+    // its "MIDI Bank" and "MIDI Program" fields (zone bytes 11-12 and 13, which the two messages
+    // address) hold the bank and the place: its next zone dump, and a multi saved, say so.
     if (const auto multi = sim.objects.find({11, 0}); multi != sim.objects.end()) {
         MultiClass m;
         m.DATA = multi->second;
         if (m.Calculate_Offsets() && p.address1 < m.read_ZONE_COUNT()) {
             m.write_ZONE_Common_Program(p.address1, id);
+            m.write_ZONE_Common_MIDI_Bank(p.address1, bank);
+            m.write_ZONE_Common_MIDI_Program(p.address1, place);
             multi->second = m.DATA;
         }
     }

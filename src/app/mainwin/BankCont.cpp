@@ -622,7 +622,10 @@ void BankCont::showReceivedProgram(Int id)
                 captions[0].pop_back();
             showProgram(channel, id, captions, p.CatM(), p.CatS());
         } else if (ButtonChanClass* b = SETCHANNEL ? SETCHANNEL->ChanBut(channel) : nullptr) {
-            b->setCaption(Mtn_Program_Setup_Module::channelCaption(channel, id));
+            // The channel plays what its edit buffer holds (an edit, or a copy taken before this
+            // one came in, which the instrument's channel still plays): its button names that.
+            b->setCaption(buffer && buffer->holdsProgram() ? Mtn_Program_Setup_Module::bufferChannelCaption(channel)
+                                                           : Mtn_Program_Setup_Module::channelCaption(channel, id));
             b->reDraw(false);
         }
     }

@@ -120,14 +120,14 @@ struct MusicianSwitches {
     // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
     // while both wait on a mend; off line the refused multi write plays.
     bool writeMultiOnTheInstrument = false;
-    // Every switch on, or every one off.
-    static MusicianSwitches allOn();
-    static MusicianSwitches allOff();
     // The main window's INFO on a channel that took a library program (the librarian's library
     // list, SEND): the channel keeps the ID of the stored program it played before, and the info
     // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
     // (seed 181919's kind, off line). Left out while the buffer's name is not its ID's.
     bool infoPageAfterALibraryProgram = false;
+    // Every switch on, or every one off.
+    static MusicianSwitches allOn();
+    static MusicianSwitches allOff();
     // Every action left out but the one named (a member's name above); all left out for an
     // empty or unknown name: how a seed found before the mends plays as it was found.
     static MusicianSwitches only(const std::string& name);

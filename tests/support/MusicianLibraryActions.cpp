@@ -24,6 +24,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
@@ -57,15 +58,10 @@ namespace {
 constexpr Int kUserProgram = 4096;
 
 std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
-BankCont& bank() { return *TMAIN::instance().BankCnt; }
-bool multiMode() { return Win_Manage_Module::Mtn_Mode == 1; }
-Int current() { return D::CUR_CHANNEL; }
-MtnProgClass* editBuffer(Int channel)
-{
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
-        return nullptr;
-    return &Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
-}
+using musicianbasics::bank;
+using musicianbasics::multiMode;
+using musicianbasics::current;
+using musicianbasics::editBuffer;
 
 // The librarian, opened by its button in the main window when it is not open.
 Prg_LIB* librarian()

@@ -50,6 +50,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
 #include "support/SimKeyMaps.h"
 #include "support/SimulatedInstrument.h"
@@ -116,7 +117,9 @@ public:
     Busy& operator=(const Busy&) = delete;
 };
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using musicianbasics::clickButton;
+using musicianbasics::current;
+using musicianbasics::editBuffer;
 // An item chosen from the menu bar by clicks; a menu of the chain left open is closed as the
 // click would have closed it.
 bool fromMenu(const char* menu, const char* item)
@@ -127,13 +130,6 @@ bool fromMenu(const char* menu, const char* item)
     return chosen;
 }
 std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
-Int current() { return D::CUR_CHANNEL; }
-MtnProgClass* editBuffer(Int channel)
-{
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
-        return nullptr;
-    return &Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
-}
 std::string trimmed(std::string s)
 {
     while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))

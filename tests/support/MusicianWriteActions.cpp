@@ -37,6 +37,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -66,16 +67,11 @@ namespace testsupport::musicianwrite {
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-BankCont& bank() { return *TMAIN::instance().BankCnt; }
-bool multiMode() { return W::Mtn_Mode == 1; }
-Int current() { return D::CUR_CHANNEL; }
-MtnProgClass* editBuffer(Int channel)
-{
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
-        return nullptr;
-    return &Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
-}
+using musicianbasics::clickButton;
+using musicianbasics::bank;
+using musicianbasics::multiMode;
+using musicianbasics::current;
+using musicianbasics::editBuffer;
 std::string trimmed(std::string s)
 {
     const auto zero = s.find('\0');

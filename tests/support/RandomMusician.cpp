@@ -62,6 +62,7 @@
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianBasics.h"
 #include "support/MusicianObjectActions.h"
 #include "support/MusicianLibraryActions.h"
 #include "support/MusicianWriteActions.h"
@@ -97,18 +98,13 @@ namespace {
 // three a varied stage stores and its user program (a pick of one the store lacks is not done).
 constexpr Int kPrograms[] = {1, 2, 3, 10, 11, 12, 4096};
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using musicianbasics::clickButton;
+using musicianbasics::bank;
+using musicianbasics::multiMode;
+using musicianbasics::current;
+using musicianbasics::editBuffer;
 
-BankCont& bank() { return *TMAIN::instance().BankCnt; }
 QMenuBar& menuBar() { return *App::instance().menuBar(); }
-bool multiMode() { return W::Mtn_Mode == 1; }
-Int current() { return D::CUR_CHANNEL; }
-MtnProgClass* editBuffer(Int channel)
-{
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
-        return nullptr;
-    return &Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
-}
 std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
 std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
 MultiClass* editMulti() { return Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr; }

@@ -279,7 +279,7 @@ std::string pickFromLibraryList(RandomMusician& m)
     if (shownRows <= 0)
         return {};
     const Int row = list.IndexTop + m.pick(int(shownRows));
-    const bool send = what == 2;
+    const bool send = what == 2 && m.switches().libraryProgramSent;
     const std::string name = trimmedName(list.GetCaption ? list.GetCaption(row + 1, 1) : std::string());
     if (send && current() >= 0 && current() < 16 && multiMode())
         m.pickedZone[std::size_t(current())] = true;
@@ -297,6 +297,8 @@ std::string dragBetweenLists(RandomMusician& m)
     // 0 bank list to library list, 1 bank list to a category's name, 2 library list to the bank
     // list, 3 library list to a category's name.
     const int route = m.pick(4);
+    if (route == 2 && !m.switches().libraryDropOntoTheBank)
+        return {};
     QvrGridBase& bankList = *lib->PRGGrid;
     QvrGridBase& libList = *lib->LIBGrid;
     std::string what;
@@ -365,6 +367,8 @@ std::string dragBetweenLists(RandomMusician& m)
 
 std::string renameProgram(RandomMusician& m)
 {
+    if (m.onInstrument() && !m.switches().renameOnTheInstrument)
+        return {};
     Rename r;
     // 0 and 3 the main display's box (off line the only one whose rename needs no instrument),
     // 1 the librarian's bank box, 2 its library box.

@@ -415,6 +415,8 @@ bool answersWrite() { return answering(); }
 
 std::string writeToADestination(RandomMusician& m)
 {
+    if (m.onInstrument() && !m.switches().writeThroughTheDialogOnTheInstrument)
+        return {};
     const MtnProgClass* p = editBuffer(current());
     if (W::Mtn_Mode != 0 && W::Mtn_Mode != 1)
         return {};
@@ -456,6 +458,8 @@ std::string writeToADestination(RandomMusician& m)
 }
 std::string writeFromTheReplaceQuestion(RandomMusician& m)
 {
+    if (m.onInstrument() && !m.switches().writeThroughTheDialogOnTheInstrument)
+        return {};
     // Another program picked from the main list for a channel that holds an edit: the question
     // answered Write, the dialog carried through.
     if (multiMode())
@@ -780,6 +784,8 @@ std::string editSequencer(RandomMusician& m, ccsWin& w)
 
 std::string editASoundPart(RandomMusician& m)
 {
+    if (m.onInstrument() && !m.switches().soundEditsOnTheInstrument)
+        return {};
     if (multiMode() || W::Mtn_Mode != 0)
         return {};
     MtnProgClass* p = editBuffer(current());

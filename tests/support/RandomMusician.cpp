@@ -1631,6 +1631,11 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"removeZone", &MusicianSwitches::removeZone},
     {"writeMultiOnTheInstrument", &MusicianSwitches::writeMultiOnTheInstrument},
     {"infoPageAfterALibraryProgram", &MusicianSwitches::infoPageAfterALibraryProgram},
+    {"libraryProgramSent", &MusicianSwitches::libraryProgramSent},
+    {"libraryDropOntoTheBank", &MusicianSwitches::libraryDropOntoTheBank},
+    {"renameOnTheInstrument", &MusicianSwitches::renameOnTheInstrument},
+    {"writeThroughTheDialogOnTheInstrument", &MusicianSwitches::writeThroughTheDialogOnTheInstrument},
+    {"soundEditsOnTheInstrument", &MusicianSwitches::soundEditsOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

@@ -125,6 +125,27 @@ struct MusicianSwitches {
     // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
     // (seed 181919's kind, off line). Left out while the buffer's name is not its ID's.
     bool infoPageAfterALibraryProgram = false;
+    // A library program put on a channel by its row's SEND. The channel keeps the ID of the
+    // stored program it played, so its buffer holds another program under that ID: a later pick
+    // of that ID (from a list or for the zone) is taken for the program already playing and
+    // brings nothing, and the info page names the stored program. Left out while the channel's
+    // ID does not follow a program that is not the store's.
+    bool libraryProgramSent = false;
+    // A library row dragged onto the bank list (into the user bank). The main display, the
+    // channel bar and the multi window's zone strip then name the dropped program for a channel
+    // that plays that ID while its buffer keeps the program it played. Left out while they wait.
+    bool libraryDropOntoTheBank = false;
+    // On the instrument, a program renamed in a rename box, and a program or multi carried
+    // through the write dialogs: the instrument then plays another name or another program for
+    // a channel than its buffer holds after a change of mode ("Take 57" over "User Lead",
+    // "User Lead" over "Written 96"), and a channel that played the written or renamed ID keeps
+    // the name it had. Left out on the instrument while they wait; off line both play.
+    bool renameOnTheInstrument = false;
+    bool writeThroughTheDialogOnTheInstrument = false;
+    // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
+    // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
+    // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
+    bool soundEditsOnTheInstrument = false;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

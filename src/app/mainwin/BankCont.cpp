@@ -609,9 +609,12 @@ void BankCont::showReceivedProgram(Int id)
         const bool edited = buffer && buffer->UnsavedEdits;
         // A channel whose buffer holds another program than the one now stored under its ID
         // (the ID written over from another channel) goes on playing its buffer: its button
-        // and display keep the buffer's name.
-        if (buffer && buffer->holdsProgram() && !edited &&
-            ObjectNames::shownName(buffer->ProgramName()) != ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name()))
+        // and display keep the buffer's name. A button that did not name the buffer (the ID
+        // alone, of a program the editor had not received) names what came.
+        ButtonChanClass* button = SETCHANNEL ? SETCHANNEL->ChanBut(channel) : nullptr;
+        const std::string bufferName = buffer && buffer->holdsProgram() ? ObjectNames::shownName(buffer->ProgramName()) : "";
+        if (!edited && !bufferName.empty() && button && button->Caption().find(bufferName) != std::string::npos &&
+            bufferName != ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name()))
             continue;
         if (channel == D::CUR_CHANNEL && !edited) {
             const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
@@ -621,7 +624,7 @@ void BankCont::showReceivedProgram(Int id)
             while (captions[0].size() > Mtn_Program_Setup_Module::BANKNOPROGNO(id).size() && captions[0].back() == ' ')
                 captions[0].pop_back();
             showProgram(channel, id, captions, p.CatM(), p.CatS());
-        } else if (ButtonChanClass* b = SETCHANNEL ? SETCHANNEL->ChanBut(channel) : nullptr) {
+        } else if (ButtonChanClass* b = button) {
             // The channel plays what its edit buffer holds (an edit, or a copy taken before this
             // one came in, which the instrument's channel still plays): its button names that.
             b->setCaption(buffer && buffer->holdsProgram() ? Mtn_Program_Setup_Module::bufferChannelCaption(channel)

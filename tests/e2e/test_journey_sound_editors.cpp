@@ -91,6 +91,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
+#include "support/FXChainImages.h"
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
@@ -475,34 +476,11 @@ protected:
         EXPECT_NE(FXALGModule::FX_Alg_Obj, nullptr);
         if (!FXALGModule::FX_Alg_Obj)
             return 0;
-        const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
-        Int alg = 0;
-        for (Int a = 1; a < 1500 && !alg; ++a)
-            if (cat.algParCount(a) >= 3 && cat.recordCount(a) >= cat.algParCount(a) && !cat.algName(a).empty())
-                alg = a;
+        const Int alg = testsupport::fxAlgorithmWithThreeParameters();
         EXPECT_GT(alg, 0);
-        const std::size_t first = std::size_t(cat.algParOffset(alg));
-        const std::size_t count = first + std::size_t(cat.algParCount(alg)) + 1;
-        testsupport::SimulatedInstrument::FXChain c;
-        c.name = "Journey Hall";
-        c.base = platform::ByteBuffer(500);
-        c.base.setByte(2, 20);
-        for (int r = 0; r < 30; ++r)
-            for (int i = 0; i < 4; ++i)
-                c.base.setByte(std::size_t(50 + 10 * r + i), 255);
-        c.base.setByte(351, n);
-        for (int k = 0; k < n; ++k) {
-            c.base.setUInt16(std::size_t(352 + 2 * k), unsigned(1 + k));
-            platform::ByteBuffer b(6 + 2 * count);
-            b.setUInt16(2, unsigned(alg));
-            b.setUInt16(4, unsigned(count));
-            for (std::size_t i = 0; i < std::size_t(cat.algParCount(alg)); ++i) {
-                const Int lo = cat.get_Param_Min(alg, Int(i)), hi = cat.get_Param_Max(alg, Int(i));
-                const Int v = hi > lo + 1 ? lo + 1 + Int(10 * k + i) % (hi - lo - 1) : lo;
-                b.setUInt16(6 + 2 * (first + i), unsigned(v < 0 ? v + 65536 : v));
-            }
-            c.boxes[k] = b;
-        }
+        const Int first = FXALGModule::FX_Alg_Obj->algParOffset(alg);
+        testsupport::SimulatedInstrument::FXChain c = testsupport::fxChainImage(
+            "Journey Hall", n, alg, [&](int k, int i) { return testsupport::fxValueInside(alg, i, Int(10 * k + i)); });
         // Row 0 moves parameter 1 of box 0 by depth -20 from source 3.
         const std::vector<int> record{0, 0, 0, 1, 0, 0, 0, 3, 255, 236};
         for (std::size_t i = 0; i < record.size(); ++i)

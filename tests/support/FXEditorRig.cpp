@@ -28,6 +28,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/BundleTexts.h"
 #include "platform/Paths.h"
+#include "support/FXChainImages.h"
 #include "support/TestEnvironment.h"
 #include "tables/FXALGModule.h"
 #include "tables/FX_Module.h"
@@ -121,35 +122,12 @@ FXEditorRig::Int FXEditorRig::valueOf(int k, int i) const
 
 platform::ByteBuffer FXEditorRig::boxImage(Int algorithm, const std::vector<int>& values) const
 {
-    const std::size_t first = std::size_t(FXALGModule::FX_Alg_Obj->algParOffset(algorithm));
-    // Two zero bytes, the algorithm, the value count, the values and a closing 0 value (counted).
-    const std::size_t count = first + values.size() + 1;
-    platform::ByteBuffer b(6 + 2 * count);
-    b.setUInt16(2, unsigned(algorithm));
-    b.setUInt16(4, unsigned(count));
-    for (std::size_t i = 0; i < values.size(); ++i)
-        b.setUInt16(6 + 2 * (first + i), unsigned(values[i] < 0 ? values[i] + 65536 : values[i]));
-    return b;
+    return fxBoxImage(algorithm, values);
 }
 
 void FXEditorRig::sampleChain(int n, const std::string& name)
 {
-    SimulatedInstrument::FXChain c;
-    c.name = name;
-    c.base = platform::ByteBuffer(500);
-    c.base.setByte(2, 20);
-    for (int r = 0; r < 30; ++r)
-        for (int i = 0; i < 4; ++i)
-            c.base.setByte(std::size_t(50 + 10 * r + i), 255);
-    c.base.setByte(351, n);
-    for (int k = 0; k < n; ++k) {
-        c.base.setUInt16(std::size_t(352 + 2 * k), unsigned(1 + k));
-        std::vector<int> values;
-        for (int i = 0; i < int(FXALGModule::FX_Alg_Obj->algParCount(alg)); ++i)
-            values.push_back(int(valueOf(k, i)));
-        c.boxes[k] = boxImage(alg, values);
-    }
-    sim.fxChains[{kChannel, kChain}] = c;
+    sim.fxChains[{kChannel, kChain}] = fxChainImage(name, n, alg, [this](int k, int i) { return valueOf(k, i); });
 }
 
 FXWin& FXEditorRig::openEditor(Int n)

@@ -48,6 +48,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
+#include "support/FXChainImages.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
@@ -178,42 +179,14 @@ FXChainClass* editedChain()
 // another per channel and box, so a chain editor left on another channel's chain shows it.
 void putInsertChains(SimulatedInstrument& sim)
 {
-    if (!FXALGModule::FX_Alg_Obj)
-        return;
-    const FX_Alg_Class& cat = *FXALGModule::FX_Alg_Obj;
-    Int alg = 0;
-    for (Int a = 1; a < 1500 && !alg; ++a)
-        if (cat.algParCount(a) >= 3 && cat.recordCount(a) >= cat.algParCount(a) && !cat.algName(a).empty())
-            alg = a;
+    const Int alg = fxAlgorithmWithThreeParameters();
     if (!alg)
         return;
-    const std::size_t first = std::size_t(cat.algParOffset(alg));
-    const std::size_t count = first + std::size_t(cat.algParCount(alg)) + 1;
-    sim.fxValueOffsets[int(alg)] = int(first);
-    for (int ch = 0; ch < 16; ++ch) {
-        const int n = 1 + ch % 3;
-        SimulatedInstrument::FXChain c;
-        c.name = "Chain Chn " + std::to_string(ch + 1);
-        c.base = platform::ByteBuffer(500);
-        c.base.setByte(2, 20);
-        for (int r = 0; r < 30; ++r)
-            for (int i = 0; i < 4; ++i)
-                c.base.setByte(std::size_t(50 + 10 * r + i), 255);
-        c.base.setByte(351, n);
-        for (int k = 0; k < n; ++k) {
-            c.base.setUInt16(std::size_t(352 + 2 * k), unsigned(1 + k));
-            platform::ByteBuffer b(6 + 2 * count);
-            b.setUInt16(2, unsigned(alg));
-            b.setUInt16(4, unsigned(count));
-            for (std::size_t i = 0; i < std::size_t(cat.algParCount(alg)); ++i) {
-                const Int lo = cat.get_Param_Min(alg, Int(i)), hi = cat.get_Param_Max(alg, Int(i));
-                const Int v = hi > lo + 1 ? lo + 1 + Int(7 * ch + 3 * k + Int(i)) % (hi - lo - 1) : lo;
-                b.setUInt16(6 + 2 * (first + i), unsigned(v < 0 ? v + 65536 : v));
-            }
-            c.boxes[k] = b;
-        }
-        sim.fxChains[{ch, int(kInsertChain)}] = c;
-    }
+    sim.fxValueOffsets[int(alg)] = int(FXALGModule::FX_Alg_Obj->algParOffset(alg));
+    for (int ch = 0; ch < 16; ++ch)
+        sim.fxChains[{ch, int(kInsertChain)}] =
+            fxChainImage("Chain Chn " + std::to_string(ch + 1), 1 + ch % 3, alg,
+                         [&](int k, int i) { return fxValueInside(alg, i, Int(7 * ch + 3 * k + i)); });
 }
 
 // A stored program of the store renamed, as an image.

@@ -613,6 +613,10 @@ std::string switchMode(RandomMusician& m)
     const bool toMulti = !multiMode();
     if (!toMulti && leavingMultiModeLeftOut(m))
         return {};
+    if (toMulti && m.onInstrument() && !m.switches().multiModeAfterAnOrganPickOnTheInstrument)
+        for (Int ch = 0; ch < 16; ++ch)
+            if (const MtnProgClass* p = editBuffer(ch); p && p->Zuvon && !m.startedOrgan[std::size_t(ch)])
+                return {};
     // With the Global Settings window open a mode chosen here tells the instrument that mode.
     if (globalSettingsWindow())
         m.globalModeLeft = true;
@@ -1636,6 +1640,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"renameOnTheInstrument", &MusicianSwitches::renameOnTheInstrument},
     {"writeThroughTheDialogOnTheInstrument", &MusicianSwitches::writeThroughTheDialogOnTheInstrument},
     {"soundEditsOnTheInstrument", &MusicianSwitches::soundEditsOnTheInstrument},
+    {"multiModeAfterAnOrganPickOnTheInstrument", &MusicianSwitches::multiModeAfterAnOrganPickOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1680,6 +1685,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
         if (const MtnProgClass* p = editBuffer(ch)) {
             held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
             heldOrgan[std::size_t(ch)] = p->Zuvon;
+            startedOrgan[std::size_t(ch)] = p->Zuvon;
         }
 }
 

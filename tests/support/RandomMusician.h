@@ -146,6 +146,12 @@ struct MusicianSwitches {
     // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
     // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
     bool soundEditsOnTheInstrument = false;
+    // On the instrument, MULTI while a channel holds an organ program it took during the run
+    // (picked from a list or a mixer strip): the zone's standard program the instrument then
+    // plays keeps a byte of the organ program in its layer 1 (Glass Bell on zone 2, byte 17:
+    // 32 over 0, after MULTI, zone 2, PROGRAM, Chapel Organ on mixer strip 2, MULTI; Init
+    // Program on zone 4, byte 132). Left out while it waits.
+    bool multiModeAfterAnOrganPickOnTheInstrument = false;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -252,6 +258,8 @@ public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).
     std::vector<bool> heldOrgan = std::vector<bool>(16, false), pickedZone = std::vector<bool>(16, false);
+    // Channels whose buffer held an organ program when the run started.
+    std::vector<bool> startedOrgan = std::vector<bool>(16, false);
     // The Global Settings window: opened by this action (from closed), and a mode chosen in the
     // main window while it stayed open (the instrument then left its global mode).
     bool globalOpening = false, globalModeLeft = false;

@@ -816,14 +816,9 @@ TEST_F(ProgramLibrarian, AStartFinishesALibraryWriteThatWasMarkedAndDropsOneThat
 TEST_F(ProgramLibrarian, SortingABankIntoTheLibraryYieldsAfterEveryProgram)
 {
     showUserBank();
-    QTimer ticker; // a zero timer fires once at each turn of the event loop
-    ticker.setInterval(0);
-    int turns = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
-    ticker.start();
+    testsupport::EventLoopTurns turns;
     platform::setYieldEnabled(true);
     w->Load_LibFromBank(1);
     platform::setYieldEnabled(false);
-    ticker.stop();
-    EXPECT_GE(turns, 8191 - 4096 + 1) << "one turn per program ID of the user bank";
+    EXPECT_GE(turns.count(), 8191 - 4096 + 1) << "one turn per program ID of the user bank";
 }

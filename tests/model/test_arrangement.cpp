@@ -188,17 +188,12 @@ TEST_F(Arrangement, AProgramIsSentWithItsUserDependentsUnderTheirDestinations)
 TEST_F(Arrangement, CollectingAMultiYieldsAfterEachLayerAndEachZone)
 {
     source.Multi[4500].CopyFrom(testsupport::multiImage("Two", {4100, 4100}));
-    QTimer ticker; // a zero timer fires once at each turn of the event loop
-    ticker.setInterval(0);
-    int turns = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
-    ticker.start();
+    testsupport::EventLoopTurns turns;
     platform::setYieldEnabled(true);
     auto a = SetupArrangeClass::ForMulti(source, 4500, &factory);
     platform::setYieldEnabled(false);
-    ticker.stop();
     ASSERT_TRUE(a);
-    EXPECT_GE(turns, 2 * 3 + 2) << "two zones of three layers each";
+    EXPECT_GE(turns.count(), 2 * 3 + 2) << "two zones of three layers each";
 }
 
 TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)

@@ -357,21 +357,16 @@ TEST_F(MultiTransfer, BankTextRoundTripIsExact)
 // additional part after each record.
 TEST_F(MultiTransfer, QueuingAndTheAdditionalPartYieldToTheEventLoop)
 {
-    QTimer ticker; // a zero timer fires once at each turn of the event loop
-    ticker.setInterval(0);
-    int turns = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&] { ++turns; });
-    ticker.start();
+    testsupport::EventLoopTurns turns;
     platform::setYieldEnabled(true);
     EXPECT_EQ(m.Spool_Messages(12).size(), 5u);
-    const int afterQueue = turns;
+    const int afterQueue = turns.count();
     ByteBuffer data(19);
     for (int k = 0; k < 46; ++k)
         data.append(1);
     data.append(ByteBuffer(9));
     m.Additional_Zone_Data(1, packed(data));
     platform::setYieldEnabled(false);
-    ticker.stop();
     EXPECT_GE(afterQueue, 3) << "three zones";
-    EXPECT_GE(turns - afterQueue, 46) << "46 records";
+    EXPECT_GE(turns.count() - afterQueue, 46) << "46 records";
 }

@@ -2,6 +2,7 @@
 #include "support/RunFolder.h"
 
 #include <QSettings>
+#include <QTimer>
 #include <QTemporaryDir>
 
 #include "files/ProgramLibraryFile.h"
@@ -289,6 +290,17 @@ TempFolders::~TempFolders()
 std::string TempFolders::app() const { return (dir_.path() + "/app").toStdString(); }
 std::string TempFolders::prefs() const { return (dir_.path() + "/prefs").toStdString(); }
 std::string TempFolders::path(const std::string& name) const { return app() + "/" + name; }
+
+EventLoopTurns::EventLoopTurns()
+{
+    auto* timer = new QTimer();
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, [this] { ++turns_; });
+    timer->start();
+    timer_.reset(timer);
+}
+
+EventLoopTurns::~EventLoopTurns() = default;
 
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // Shared set-up of every test program, and small helpers for tests.
 #include <QDir>
+#include <QObject>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -53,6 +54,21 @@ void setMessageAnswer(int button);
 // after every test.
 using QuestionAnswerer = std::function<std::optional<int>(const std::string& text, const std::vector<std::string>& buttons)>;
 void setQuestionAnswerer(QuestionAnswerer answerer);
+
+// Counts the turns of the event loop while it lives (a zero timer fires once at each turn): how
+// a test sees that a long loop lets the windows run.
+class EventLoopTurns {
+public:
+    EventLoopTurns();
+    ~EventLoopTurns();
+    EventLoopTurns(const EventLoopTurns&) = delete;
+    EventLoopTurns& operator=(const EventLoopTurns&) = delete;
+    int count() const { return turns_; }
+
+private:
+    std::unique_ptr<QObject> timer_;
+    int turns_ = 0;
+};
 
 // Runs the event loop until cond holds or timeoutMs passes; returns cond().
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 30000);

@@ -232,15 +232,11 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_EQ(platform::beepCount(), beeps + 1);
 
     // The event loop runs on every pass of the 51 indexes.
-    int turns = 0;
-    QTimer turn;
-    turn.setInterval(0);
-    QObject::connect(&turn, &QTimer::timeout, [&] { ++turns; });
-    turn.start();
+    testsupport::EventLoopTurns turns;
     platform::setYieldEnabled(true);
     EXPECT_EQ(w.PrintButts(), report);
     platform::setYieldEnabled(false);
-    EXPECT_GE(turns, 51);
+    EXPECT_GE(turns.count(), 51);
 }
 
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)

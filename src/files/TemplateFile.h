@@ -22,7 +22,6 @@ namespace TemplateFile {
 struct Record {
     kit::KitContent content;
     kit::Int left = 0, top = 0, width = 59, height = 100;
-    bool operator==(const Record&) const = default;
 };
 
 // Bounds of what a file may hold.

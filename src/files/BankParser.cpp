@@ -862,7 +862,8 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
         }
         if (!startsWithAt(text, pos, layout.chunkOpen)) {
             // Blank bytes and chunks of other kinds before the next chunk or the bank's end are
-            // passed over (files written without them meet none and never come here).
+            // passed over. Only bytes that are no chunk of this bank come here, so a bank with
+            // nothing between its chunks is read as fast as ever.
             const Gap gap = passGap(text, layout, pos);
             if (gap.ok) {
                 pos = gap.end;

@@ -64,6 +64,10 @@ TEST(BankParser, UserProgramBankCarriesItsNumberTwice)
     BankLayout user = userProgramBankLayout();
     std::string chunk = formatChunk("Prog*Dat*>", "<Prog*Dat*", 4096, "Prog_Dat*>img<Prog_Dat*");
     EXPECT_TRUE(parseBank("ProgUBank>000" + chunk + "<ProgUBank000", user).ok());
+    const ParsedBank lines = parseBank("ProgUBank>000\r\n" + chunk + "\r\n<ProgUBank000", user);
+    ASSERT_TRUE(lines.ok()) << lines.error;
+    ASSERT_EQ(lines.chunks.size(), 1u);
+    EXPECT_EQ(lines.chunks[0].id, 4096);
     EXPECT_FALSE(parseBank("ProgUBank>000" + chunk + "<ProgUBank001", user).ok());
     EXPECT_FALSE(parseBank("ProgUBank>" + chunk + "<ProgUBank", user).ok());
 }

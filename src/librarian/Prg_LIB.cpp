@@ -1003,11 +1003,13 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
         return false;
     p.Send_EDIT(channel);
     // The editor's copy of the edit buffer takes the same program, so its windows show what the
-    // instrument now holds (a bank program is then the channel's current one).
-    if (id >= 1) {
-        D::CUR_Prg[std::size_t(channel)] = id;
-        ProgramSelection::Select_Prg_Program(channel, id);
-    }
+    // instrument now holds. A bank program is then the channel's current one. A library program
+    // is none of the store's: the channel plays no stored ID (0) from here on, so its displays
+    // name the program it holds, the lists highlight none, a later pick of any stored program
+    // (the one it played before too) brings that program, and nothing meant for the stored
+    // program under an ID (an info page's write) lands on one the channel no longer plays.
+    D::CUR_Prg[std::size_t(channel)] = id;
+    ProgramSelection::Select_Prg_Program(channel, id);
     p.Bring_Program_Obj(channel, 0);
     return true;
 }

@@ -431,6 +431,16 @@ const Found kFound[] = {
       "switch channel or zone: 1", "pick on a mixer strip: 6 0", "step the zone's program: 9", "switch channel or zone: 2",
       "open a window: 0", "from the menu bar: 12 37 0 16"},
      true},
+    // In multi mode Init Program sent from the library to zone 1, which played Warm Pad (10), then
+    // Warm Pad chosen for the zone from the librarian's bank list: the zone kept the ID 10 of the
+    // program it played, so the pick was taken for the program already playing and the zone's
+    // buffer went on holding Init Program (mended: a library program on a channel plays no stored ID).
+    {"ALibraryProgramSentToAZone_OffLine", false,
+     {"drag between the librarian's lists: 0", "switch mode:", "the library list: 2 0", "pick from the librarian: 3"},
+     true},
+    {"ALibraryProgramSentToAZone_OnTheInstrument", true,
+     {"drag between the librarian's lists: 0", "switch mode:", "the library list: 2 0", "pick from the librarian: 3"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -120,17 +120,17 @@ struct MusicianSwitches {
     // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
     // while both wait on a mend; off line the refused multi write plays.
     bool writeMultiOnTheInstrument = false;
-    // The main window's INFO on a channel that took a library program (the librarian's library
-    // list, SEND): the channel keeps the ID of the stored program it played before, and the info
-    // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
-    // (seed 181919's kind, off line). Left out while the buffer's name is not its ID's.
-    bool infoPageAfterALibraryProgram = false;
-    // A library program put on a channel by its row's SEND. The channel keeps the ID of the
-    // stored program it played, so its buffer holds another program under that ID: a later pick
-    // of that ID (from a list or for the zone) is taken for the program already playing and
-    // brings nothing, and the info page names the stored program. Left out while the channel's
-    // ID does not follow a program that is not the store's.
-    bool libraryProgramSent = false;
+    // The main window's INFO on a channel whose buffer holds another program than the store's
+    // under its ID: the info page is the buffer's and its title names the buffer's program. It
+    // once named the stored program the channel played before it took a library program
+    // ("(0010 Warm Pad)" over the buffer's "Chapel Organ", seed 181919's kind, off line; mended:
+    // the title names the program the channel plays as its buffer holds it).
+    bool infoPageAfterALibraryProgram = true;
+    // A library program put on a channel (in multi mode a zone) by its row's SEND: the channel
+    // then plays no stored ID. It once kept the ID of the stored program it played, so a later
+    // pick of that ID (from a list or for the zone) was taken for the program already playing and
+    // brought nothing, and the info page named the stored program (mended).
+    bool libraryProgramSent = true;
     // A library row dragged onto the bank list (into the user bank). The main display, the
     // channel bar and the multi window's zone strip then name the dropped program for a channel
     // that plays that ID while its buffer keeps the program it played. Left out while they wait.

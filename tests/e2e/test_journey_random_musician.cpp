@@ -589,11 +589,12 @@ TEST_F(TheArpeggiatorWindow, OpenBesideTheMultiWindowLeavesTheZoneStripTrue)
 
 // The library holds one program, "Lib Organ" (Chapel Organ under another name), which no ID of the
 // store holds; the librarian is open on its category and on the ROM bank.
-class ALibraryProgramSent : public testsupport::MusicianStageWithParam<bool> {
+class ALibraryProgramOnTheStage : public testsupport::MusicianStage {
 protected:
-    void startWithALibraryProgram()
+    void startWithALibraryProgram(bool onInstrument)
     {
-        start(GetParam(), /*varied=*/true);
+        onInstrument_ = onInstrument;
+        start(onInstrument, /*varied=*/true);
         ASSERT_FALSE(HasFatalFailure());
         MtnProgClass organ;
         organ.CopyFrom_Obj(D::MtnOBJ->Program[12]);
@@ -618,11 +619,17 @@ protected:
         ctl::click(list, int(list.ColWidth[0] + list.ColWidth[1] + 15), int(list.HeadHeight + 10));
         const std::size_t channel = std::size_t(D::CUR_CHANNEL);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnEDIT[channel]->ProgramName() == "Lib Organ"; }));
-        if (GetParam())
+        if (onInstrument_)
             ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOf(editor.sim().editPrograms[int(channel)]) == "Lib Organ"; }));
         ASSERT_TRUE(testsupport::settle());
     }
     Prg_LIB* lib = nullptr;
+    bool onInstrument_ = false;
+};
+
+class ALibraryProgramSent : public ALibraryProgramOnTheStage, public ::testing::WithParamInterface<bool> {
+protected:
+    void startWithALibraryProgram() { ALibraryProgramOnTheStage::startWithALibraryProgram(GetParam()); }
 };
 
 // In program mode channel 4 plays Warm Pad (10) and takes the library program: it plays no stored
@@ -649,6 +656,24 @@ TEST_P(ALibraryProgramSent, PlaysNoStoredIDAndAPickOfTheProgramItPlayedBringsTha
     EXPECT_NE(info->windowTitle().toStdString().find("Lib Organ"), std::string::npos) << info->windowTitle().toStdString();
     info->close();
     ASSERT_TRUE(testsupport::settle());
+    // The write dialog offers an ID to write to; opened and cancelled, the channel still plays no
+    // stored ID.
+    bool shown = false;
+    std::function<void()> closeWhenShown = [&] {
+        WritePRG* d = WritePRG::existing();
+        if (!d || !d->isVisible()) {
+            QTimer::singleShot(5, closeWhenShown);
+            return;
+        }
+        shown = true;
+        d->close();
+    };
+    QTimer::singleShot(0, closeWhenShown);
+    ctl::click(*bank.mButWRITE, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return shown; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[3], 0);
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 
     ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 10));
     ASSERT_TRUE(testsupport::settle());
@@ -682,6 +707,45 @@ TEST_P(ALibraryProgramSent, ToAZoneAPickOfTheZonesProgramBringsThatBack)
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[10].Name());
     if (GetParam())
         EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), nameOf(D::MtnOBJ->Program[10].DATA));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {};
+
+// On the instrument channel 1 plays the user program 4096 (User Lead), and the librarian's move
+// button writes the library program over 4096 (the question answered Yes). The channel goes on
+// playing User Lead, as the instrument's channel does, which the store no longer holds: it plays no
+// stored ID, its displays name User Lead, and 4096 chosen again brings the program now stored.
+TEST_F(ALibraryProgramMovedOntoTheBank, LeavesAChannelThatPlayedTheIDOnTheProgramItHolds)
+{
+    startWithALibraryProgram(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 4096);
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[4096].Name());
+    const std::string played = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+
+    ctl::click(*lib->ButBankF, 20, 10);
+    ASSERT_EQ(lib->LibCur_objBank, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    ctl::click(*lib->LIBGrid, int(lib->LIBGrid->ColWidth[0]) + 20, int(lib->LIBGrid->HeadHeight + 10));
+    testsupport::setMessageAnswer(0); // Yes
+    ctl::click(*lib->MoveToBankBut, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Lib Organ", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), played);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), played);
+    EXPECT_EQ(D::CUR_Prg[0], 0);
+    EXPECT_EQ(bank.LCD_prg->Caption[0].find("Lib Organ"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], 4096);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName().rfind("Lib Organ", 0), 0u);
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

@@ -131,10 +131,11 @@ struct MusicianSwitches {
     // pick of that ID (from a list or for the zone) was taken for the program already playing and
     // brought nothing, and the info page named the stored program (mended).
     bool libraryProgramSent = true;
-    // A library row dragged onto the bank list (into the user bank). The main display, the
-    // channel bar and the multi window's zone strip then name the dropped program for a channel
-    // that plays that ID while its buffer keeps the program it played. Left out while they wait.
-    bool libraryDropOntoTheBank = false;
+    // A library row dragged onto the bank list (into the user bank): a channel (zone) that played
+    // the ID written over goes on playing its buffer under no stored ID. It once kept the ID, so the
+    // main display and the channel bar named the dropped program while the buffer kept the program
+    // it played, and a later pick of the ID for the zone brought nothing (mended).
+    bool libraryDropOntoTheBank = true;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
     // through the write dialogs: the instrument then plays another name or another program for
     // a channel than its buffer holds after a change of mode ("Take 57" over "User Lead",

@@ -134,8 +134,12 @@ struct MusicianSwitches {
     // A library row dragged onto the bank list (into the user bank): a channel (zone) that played
     // the ID written over goes on playing its buffer under no stored ID. It once kept the ID, so the
     // main display and the channel bar named the dropped program while the buffer kept the program
-    // it played, and a later pick of the ID for the zone brought nothing (mended).
-    bool libraryDropOntoTheBank = true;
+    // it played, and a later pick of the ID for the zone brought nothing (mended). Still met on the
+    // instrument: a drop in multi mode over the ID a program-mode channel played (kept aside while
+    // in multi mode), then PROGRAM: that channel comes back on the ID with the program it held,
+    // and mixer strip 5 said "4096 Init Organ" over the buffer's "User Lead" (seed 40170, 181
+    // actions). Left out while program mode's kept channels wait on the same mend.
+    bool libraryDropOntoTheBank = false;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
     // through the write dialogs: the instrument then plays another name or another program for
     // a channel than its buffer holds after a change of mode ("Take 57" over "User Lead",

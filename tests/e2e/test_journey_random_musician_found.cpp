@@ -431,6 +431,13 @@ const Found kFound[] = {
       "switch channel or zone: 1", "pick on a mixer strip: 6 0", "step the zone's program: 9", "switch channel or zone: 2",
       "open a window: 0", "from the menu bar: 12 37 0 16"},
      true},
+    // On the instrument, MULTI after Chapel Organ on mixer strip 2 with zone 2 the zone multi mode
+    // comes back to: zone 2's Glass Bell buffer took the organ program's layer 1 (byte 17: 0 over
+    // the instrument's 32), from the replies to what showing the zone before its program came in
+    // asked (mended: the zones' programs come in first).
+    {"AZonesProgramAfterItsChannelPlayedAnOrgan", true,
+     {"switch mode:", "switch channel or zone: 1", "switch mode:", "pick on a mixer strip: 5 1", "switch mode:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

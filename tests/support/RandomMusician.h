@@ -147,11 +147,12 @@ struct MusicianSwitches {
     // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
     bool soundEditsOnTheInstrument = false;
     // On the instrument, MULTI while a channel holds an organ program it took during the run
-    // (picked from a list or a mixer strip): the zone's standard program the instrument then
-    // plays keeps a byte of the organ program in its layer 1 (Glass Bell on zone 2, byte 17:
-    // 32 over 0, after MULTI, zone 2, PROGRAM, Chapel Organ on mixer strip 2, MULTI; Init
-    // Program on zone 4, byte 132). Left out while it waits.
-    bool multiModeAfterAnOrganPickOnTheInstrument = false;
+    // (picked from a list or a mixer strip): the zones' programs come into their buffers whole.
+    // The zone's standard program once kept a byte of the organ program in its layer 1 (Glass
+    // Bell on zone 2, byte 17: 32 over 0): the current zone was shown from program mode's
+    // buffer before its program came in, and the replies to what that asked landed in it
+    // (mended).
+    bool multiModeAfterAnOrganPickOnTheInstrument = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

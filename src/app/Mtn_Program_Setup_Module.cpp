@@ -282,18 +282,15 @@ bool Change_Mode(Int mode)
         showCurrentChannel();
     }
     // The windows that stay open show the new mode's current channel from its edit buffer. In
-    // multi mode that buffer still holds program mode's program until the zones' programs come
-    // in below: shown now, it would ask the instrument for parts of a program its channel no
-    // longer plays, and the replies, coming after the change, would land in the zone's program.
+    // multi mode that buffer still holds program mode's program until the multi is chosen
+    // (TMAIN_Module::Select_Setup brings the zones' programs in and then shows the current
+    // zone): shown now, it would ask the instrument for parts of a program its channel no longer
+    // plays, and the replies, coming after the change, would land in the zone's program.
     if (mode != 1)
         ProgramSelection::currentChannelShown();
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);
-    // The instrument plays the edit multi's zones now: their programs come into the zones' edit
-    // buffers (a buffer with unsaved edits keeps them), and then the current zone is shown.
-    if (mode == 1)
-        showZonePrograms();
     // The instrument now plays the new mode's programs; the buffers that kept an edit follow,
     // and so do those whose program mode edit was discarded in multi mode.
     if (previous != mode && (mode == 0 || mode == 1))

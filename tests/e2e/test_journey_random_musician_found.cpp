@@ -431,6 +431,17 @@ const Found kFound[] = {
       "switch channel or zone: 1", "pick on a mixer strip: 6 0", "step the zone's program: 9", "switch channel or zone: 2",
       "open a window: 0", "from the menu bar: 12 37 0 16"},
      true},
+    // Zone 2 (Glass Bell) removed from five zones: the new zone 2 (Chapel Organ, the old zone 3)
+    // kept the removed zone's buffer, so Glass Bell from the librarian for it was taken as already
+    // playing and the multi kept Chapel Organ (mended: the buffers move up with their zones).
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

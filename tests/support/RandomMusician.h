@@ -101,10 +101,11 @@ struct MusicianSwitches {
     // other channel should hold then is not settled; Cancel is answered instead while left out.
     bool writeOverAProgramAnotherChannelPlays = false;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
-    // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
-    // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
-    // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
-    bool keyMapPickInMultiMode = false;
+    // a row of the open one): it goes into the current zone's buffer. It once met, off line after
+    // Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, the key map going into channel 1's
+    // edit buffer (zone 1, marked edited) while zone 3's buffer kept key map 0 (seed 6630, 73
+    // actions); no longer met, the selector picks for the current zone's layer.
+    bool keyMapPickInMultiMode = true;
     // The multi window's Edit > Remove Zone: the zones after the removed one move up, and their
     // edit buffers (the programs they play, with their edits) move up with them, here and on the
     // instrument. It once met the buffers left where they were: zone 3 (the old zone 4) went on

@@ -203,6 +203,26 @@ TEST_F(ChainEditor, APressOnAKnobAndATurnOverItMarkTheChainChanged)
     w.close();
 }
 
+// A release ends the gesture of the control that took the press: a click on a box knob's value
+// text opens that knob's value menu, which it does on the release.
+TEST_F(ChainEditor, AReleaseReachesTheBoxControlThatTookThePress)
+{
+    auto [w, rack, knob] = openOnABoxKnob();
+    ASSERT_TRUE(knob.Visible);
+    ASSERT_EQ(knob.CntType, 3);
+    const controls::ValuePopup before = controls::valuePopup();
+    std::vector<QvrVirPRGCont*> asked;
+    controls::setValuePopup([&](QvrVirPRGCont& c, const controls::PopupRequest&) { asked.push_back(&c); });
+    testsupport::HostDriver drive(rack);
+    drive.press(knob, 40, 70);
+    EXPECT_TRUE(asked.empty()) << "the menu waits for the release";
+    drive.release(knob, 40, 70);
+    controls::setValuePopup(before);
+    EXPECT_EQ(asked, std::vector<QvrVirPRGCont*>{&knob});
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
 // A press on a rack panel leaves the keyboard focus with the window: its key handler steps the
 // control under the pointer and Escape closes.
 TEST_F(ChainEditor, APressOnARackPanelLeavesTheKeysWithTheWindow)
@@ -502,6 +522,22 @@ TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
     EXPECT_EQ(countCommands(0x13), 1);
+}
+
+// Ctrl+[ comes with the text of Escape, Ctrl+M with that of Return: with the command key held
+// they are the keys [ and m, which close nothing; Escape itself still closes.
+TEST_F(ChainEditor, CommandKeysThatTypeControlCodesLeaveTheEditorOpen)
+{
+    instrumentChain(1);
+    FXWin& w = openEditor(1);
+    ctl::key(w, Qt::Key_BracketLeft, QStringLiteral("\x1b"), Qt::ControlModifier);
+    ctl::key(w, Qt::Key_M, QStringLiteral("\r"), Qt::ControlModifier);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_NE(D::FXWin_Win, 0);
+    EXPECT_TRUE(w.isVisible());
+    ctl::key(w, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
 }
 
 TEST_F(ChainEditor, TheChainSelectorsEditOpensTheEditorOnTheChainOfItsSlot)

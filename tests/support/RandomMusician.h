@@ -120,20 +120,25 @@ struct MusicianSwitches {
     // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
     // while both wait on a mend; off line the refused multi write plays.
     bool writeMultiOnTheInstrument = false;
-    // The main window's INFO on a channel that took a library program (the librarian's library
-    // list, SEND): the channel keeps the ID of the stored program it played before, and the info
-    // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
-    // (seed 181919's kind, off line). Left out while the buffer's name is not its ID's.
-    bool infoPageAfterALibraryProgram = false;
-    // A library program put on a channel by its row's SEND. The channel keeps the ID of the
-    // stored program it played, so its buffer holds another program under that ID: a later pick
-    // of that ID (from a list or for the zone) is taken for the program already playing and
-    // brings nothing, and the info page names the stored program. Left out while the channel's
-    // ID does not follow a program that is not the store's.
-    bool libraryProgramSent = false;
-    // A library row dragged onto the bank list (into the user bank). The main display, the
-    // channel bar and the multi window's zone strip then name the dropped program for a channel
-    // that plays that ID while its buffer keeps the program it played. Left out while they wait.
+    // The main window's INFO on a channel whose buffer holds another program than the store's
+    // under its ID: the info page is the buffer's and its title names the buffer's program. It
+    // once named the stored program the channel played before it took a library program
+    // ("(0010 Warm Pad)" over the buffer's "Chapel Organ", seed 181919's kind, off line; mended:
+    // the title names the program the channel plays as its buffer holds it).
+    bool infoPageAfterALibraryProgram = true;
+    // A library program put on a channel (in multi mode a zone) by its row's SEND: the channel
+    // then plays no stored ID. It once kept the ID of the stored program it played, so a later
+    // pick of that ID (from a list or for the zone) was taken for the program already playing and
+    // brought nothing, and the info page named the stored program (mended).
+    bool libraryProgramSent = true;
+    // A library row dragged onto the bank list (into the user bank): a channel (zone) that played
+    // the ID written over goes on playing its buffer under no stored ID. It once kept the ID, so the
+    // main display and the channel bar named the dropped program while the buffer kept the program
+    // it played, and a later pick of the ID for the zone brought nothing (mended). Still met on the
+    // instrument: a drop in multi mode over the ID a program-mode channel played (kept aside while
+    // in multi mode), then PROGRAM: that channel comes back on the ID with the program it held,
+    // and mixer strip 5 said "4096 Init Organ" over the buffer's "User Lead" (seed 40170, 181
+    // actions). Left out while program mode's kept channels wait on the same mend.
     bool libraryDropOntoTheBank = false;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
     // through the write dialogs: the instrument then plays another name or another program for

@@ -431,6 +431,14 @@ const Found kFound[] = {
       "switch channel or zone: 1", "pick on a mixer strip: 6 0", "step the zone's program: 9", "switch channel or zone: 2",
       "open a window: 0", "from the menu bar: 12 37 0 16"},
      true},
+    // On the instrument in multi mode, zone 2 (Glass Bell, whose "MIDI Program" says 0) duplicated
+    // and the multi written: the copy's bank and program went out after the copy was asked for, so
+    // its answer put the old "MIDI Program" back into the edit multi while the instrument's copy
+    // held 11, and the multi written differed from the one stored (mended: the copy is asked for
+    // again after them).
+    {"TheMultiWrittenAfterADuplicatedZone", true,
+     {"switch mode:", "switch channel or zone: 1", "duplicate a zone:", "write to a destination: 1 2 63 1 5 4 47 8"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -29,6 +29,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/write/WritePRG.h"
 #include "midi/Mix_Module.h"
+#include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -624,6 +625,50 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     const std::string& caption = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0)->Caption();
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
     EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A program renamed in multi mode ---------------------------------------------------------------
+
+class AProgramRenamedInMultiMode : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 1 given the user program 4096, MULTI, 4096 renamed
+// as the librarian's rename box does, then PROGRAM (the multi discarded): channel 1's buffer
+// takes the renamed program again, and the instrument's channel 1, which had kept program mode's
+// copy under the old name, is sent it, so both hold the new name.
+TEST_F(AProgramRenamedInMultiMode, PlaysUnderItsNewNameOnTheInstrumentBackInProgramMode)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
+        std::optional<int> choice;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                choice = int(i);
+        return choice;
+    });
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    Write_Module::Change_ProgNameRom(kUser, "Renamed Lead");
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    EXPECT_NE(buffer.ProgramName().find("Renamed Lead"), std::string::npos) << buffer.ProgramName();
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[0]);
+    EXPECT_NE(heard.Name().find("Renamed Lead"), std::string::npos) << "the instrument's channel 1 holds \"" << heard.Name()
+                                                                    << "\" (before: \"" << before << "\")";
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

@@ -439,6 +439,14 @@ const Found kFound[] = {
     {"TheMultiWrittenAfterADuplicatedZone", true,
      {"switch mode:", "switch channel or zone: 1", "duplicate a zone:", "write to a destination: 1 2 63 1 5 4 47 8"},
      true},
+    // On the instrument, channel 1 given 4096 "User Lead", MULTI, 4096 renamed "Take 52" in the
+    // librarian's bank rename box, PROGRAM (the multi discarded): channel 1's buffer took "Take 52"
+    // from the store while the instrument's channel 1 went on with program mode's "User Lead"
+    // (mended: such a channel is sent its buffer back in program mode).
+    {"AProgramRenamedInMultiModeBackInProgramMode", true,
+     {"pick from the main list: 6", "switch mode:", "open a window: 4", "rename a program: 1 52 0",
+      "switch mode: | Discard"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -29,6 +29,8 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/write/WritePRG.h"
 #include "midi/Mix_Module.h"
+#include "midi/PendingWrite.h"
+#include "editors/setup/New_SetupModule.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -625,6 +627,35 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     const std::string& caption = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0)->Caption();
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
     EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A zone's program written over in multi mode ------------------------------------------------
+
+class AZonesProgramWrittenOver : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), the multi window open on zone 1, which is given the user
+// program 4096 ("User Lead"), then the zone's program written over 4096 as "Night Organ": once
+// the instrument has stored it, the multi window's zone display names the written program, as
+// the zone's buffer and the main window's zone row do.
+TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
+    ASSERT_TRUE(New_SetupModule::putZoneProgram(0, kUser)); // as the zone display's program chooser gives it
+    ASSERT_TRUE(testsupport::settle());
+    SetupZoneCon* zone = SetupWin::instance().ZonePanel;
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(zone->LCD->Caption[0].find("User Lead"), std::string::npos) << zone->LCD->Caption[0];
+    PendingWrite::saveProgramAs(0, kUser, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(Program_Banks_Module::MtnEDIT[0]().ProgramName().find("Night Organ"), std::string::npos);
+    EXPECT_NE(zone->LCD->Caption[0].find("Night Organ"), std::string::npos) << zone->LCD->Caption[0];
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

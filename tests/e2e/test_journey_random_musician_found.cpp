@@ -447,6 +447,14 @@ const Found kFound[] = {
      {"pick from the main list: 6", "switch mode:", "open a window: 4", "rename a program: 1 52 0",
       "switch mode: | Discard"},
      true},
+    // On the instrument in multi mode, the multi window open, zone 1 given 4096 "User Lead" and
+    // edited, then Init Organ from the librarian with the question answered Write and the edit
+    // written over 4096 as "Musician 20": the multi window's zone display went on saying "4096
+    // User Lead" (mended: it is drawn again with the zone rows after the turn's writes).
+    {"TheMultiWindowsZoneDisplayAfterAWriteOverTheZonesProgram", true,
+     {"switch mode:", "EDIT:", "pick on the zone display: 6", "open a window: 4", "open a window: 1", "drag Pan 1:",
+      "pick from the librarian: 2 0 20 | Write"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

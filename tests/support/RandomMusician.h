@@ -93,13 +93,14 @@ struct MusicianSwitches {
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
     // "(0001 )" over channel 1's Init Program).
     bool copy = true;
-    // On the instrument, the write dialog's Write of a channel's program under an ID another
-    // channel (or zone) plays too: the store and the other channel's button (in multi mode its
-    // zone row) then name the written program, while that channel's buffer, and the instrument's
-    // channel, still hold the program as it was before (met with the user program 4096 on two
-    // channels: channel button 1 said "4096 Musician 11" over a buffer holding "Take 73"). What the
-    // other channel should hold then is not settled; Cancel is answered instead while left out.
-    bool writeOverAProgramAnotherChannelPlays = false;
+    // On the instrument, the write dialog's Write of a channel's program under an ID another channel
+    // (or zone) plays too: the written channel plays the written program under its ID; the other
+    // channel goes on playing the program its buffer holds (the instrument keeps each channel's
+    // own copy, and a write on one channel changes no sound on another), and its button names
+    // that program. It once met the other channel's button naming the written program over the
+    // buffer it kept ("4096 Musician 11" over "Take 73"), and in multi mode the multi window's
+    // zone display naming the program the zone's ID held before the write (mended).
+    bool writeOverAProgramAnotherChannelPlays = true;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
     // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
     // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
@@ -113,13 +114,13 @@ struct MusicianSwitches {
     // leaves the multi's entry as it was. Left out while the buffers wait on a mend that moves
     // them (and their edits) with their zones, here and on the simulated instrument.
     bool removeZone = false;
-    // On the instrument, a multi carried through the write dialog. The change to the written
-    // multi makes the instrument play the zones' stored programs while the editor's zone buffers
-    // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
-    // buffer holds an edited "Init Program"), and the edit multi written differs byte for byte
-    // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
-    // while both wait on a mend; off line the refused multi write plays.
-    bool writeMultiOnTheInstrument = false;
+    // On the instrument, a multi carried through the write dialog: the instrument stores the edit
+    // multi as the editor holds it, and after the change to the written multi each zone buffer
+    // that keeps an edit goes to its channel again. It once met the zones' edits dropped by that
+    // change, and written multis that differed from the edit multi: the factory multi's bytes past
+    // its last zone, a zone's bank and program, and a duplicated zone whose answer, asked before
+    // the copy was given its program, put the old "MIDI Program" back into the edit multi (mended).
+    bool writeMultiOnTheInstrument = true;
     // The main window's INFO on a channel that took a library program (the librarian's library
     // list, SEND): the channel keeps the ID of the stored program it played before, and the info
     // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
@@ -136,12 +137,14 @@ struct MusicianSwitches {
     // that plays that ID while its buffer keeps the program it played. Left out while they wait.
     bool libraryDropOntoTheBank = false;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
-    // through the write dialogs: the instrument then plays another name or another program for
-    // a channel than its buffer holds after a change of mode ("Take 57" over "User Lead",
-    // "User Lead" over "Written 96"), and a channel that played the written or renamed ID keeps
-    // the name it had. Left out on the instrument while they wait; off line both play.
-    bool renameOnTheInstrument = false;
-    bool writeThroughTheDialogOnTheInstrument = false;
+    // through the write dialogs: what the instrument plays on each channel keeps its buffer's
+    // program and name, also back in program mode after a rename or write made in multi mode. It
+    // once met program mode's channel playing the old name on the instrument while its buffer took
+    // the new one from the store ("User Lead" over "Take 52"), and a rename over the main display
+    // whose pick of the user program met the replace question, answered Write, and so wrote a
+    // program in an action left unrecorded (mended).
+    bool renameOnTheInstrument = true;
+    bool writeThroughTheDialogOnTheInstrument = true;
     // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
     // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
     // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.

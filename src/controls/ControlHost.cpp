@@ -423,7 +423,7 @@ void ControlHost::paintWhole()
     update();
 }
 
-void ControlHost::repaintControl(QvrVirPRGCont* control)
+void ControlHost::repaintControl(QvrVirPRGCont* control, bool refresh)
 {
     if (!control)
         return;
@@ -433,10 +433,11 @@ void ControlHost::repaintControl(QvrVirPRGCont* control)
     // control there in the page's order, so where controls share an edge the later one stays
     // on top and no picture with transparent parts piles up over its previous state.
     repaintArea(QRect(static_cast<int>(control->Left), static_cast<int>(control->Top),
-                      static_cast<int>(control->width), static_cast<int>(control->Height)));
+                      static_cast<int>(control->width), static_cast<int>(control->Height)),
+                refresh);
 }
 
-void ControlHost::repaintArea(QRect area)
+void ControlHost::repaintArea(QRect area, bool refresh)
 {
     if (stale_ || deferRepaint())
         return;
@@ -455,7 +456,8 @@ void ControlHost::repaintArea(QRect area)
             forgetCopiedOver(place, nullptr);
     }
     paintOverlay(p);
-    update(area);
+    if (refresh)
+        update(area);
 }
 
 void ControlHost::controlHandled(QvrVirPRGCont* control) { repaintControl(control); }

@@ -67,13 +67,14 @@ public:
     // A panel whose pressed control takes no focus (no focus call, no frame); on by default.
     void setFramesFocus(bool on) { framesFocus_ = on; }
 
-    // Fetches one control's picture again (f_ImageX) and copies it into the back buffer.
-    void repaintControl(QvrVirPRGCont* control);
+    // Fetches one control's picture again (f_ImageX) and copies it into the back buffer, and
+    // shows that place at once; with refresh false the screen shows it at the next paint there.
+    void repaintControl(QvrVirPRGCont* control, bool refresh = true);
     // Rebuilds the whole back buffer.
     void repaintAll();
     // Rebuilds one rectangle of the back buffer (skin, the visible controls over it, overlay)
-    // and refreshes only that rectangle.
-    void repaintArea(QRect area);
+    // and refreshes only that rectangle (with refresh false, at the next paint there).
+    void repaintArea(QRect area, bool refresh = true);
     // The back buffer, brought up to date first when the page was out of sight at its last repaint.
     const QImage& backBuffer() const;
 

@@ -305,6 +305,8 @@ void ParControlRow::drag(Int x, Int y)
                     v = 100;
                 if (v < Min)
                     v = 0;
+                // A level on the fixed 0-100 scale never goes past 100, also in a row whose
+                // range reaches higher (the rotary drag holds it there too).
                 v = std::min<Int>(v, 100);
             } else {
                 v = std::clamp(v, Min, std::max(Min, Max));

@@ -58,8 +58,8 @@ public:
     // the range; no host refresh, nothing sent.
     using QvrVirPRGCont::SetValue;
     void SetValue(Int value);
-    // The value menu at a screen point: the values Min..Max that have a text, in order; a choice
-    // is applied as an edit.
+    // The value menu at a screen point: one item per value Min..Max, in order, with its text
+    // (empty for a value that has none); a choice is applied as an edit.
     using QvrVirPRGCont::Show_Menu;
     void Show_Menu(Int screenX, Int screenY);
     // The pads program control opens the program selector on a press; true when it did.

@@ -125,16 +125,12 @@ std::string QvrCont::getLabel(Int value) const
 
 void QvrCont::Show_Menu(Int screenX, Int screenY)
 {
+    // One item per value of the range, in order, a value without a text as an empty item.
     MenuTree::Node menu;
-    for (Int v = Min; v <= Max; ++v) {
-        std::string text = getLabel(v);
-        if (!text.empty())
-            menu.add(MenuTree::Node::leaf(std::move(text), v));
-    }
-    if (menu.children.empty()) {
-        logLine(describe(*this) + ": no value has a text; no menu");
+    for (Int v = Min; v <= Max; ++v)
+        menu.add(MenuTree::Node::leaf(getLabel(v), v));
+    if (menu.children.empty())
         return;
-    }
     const auto chosen = PopupMenu::choose(menu, screenX, screenY);
     if (!chosen || *chosen < Min || *chosen > Max)
         return;

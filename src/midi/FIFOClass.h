@@ -75,7 +75,6 @@ public:
     std::string Receive_ROM_Alg(Int id, const std::string& data, bool apply);
     // Bank runs over stored programs (3) and stored setups (8, and 9 for one setup): each object's
     // parts are collected and the whole object is stored under its ID before the next is asked.
-    void ReceiveROM_Program(const std::string& bufferText, Int id, Int part, Int sub);
     void ReceiveROM_Setup(const std::string& bufferText, Int id, Int part, Int sub);
 
     // ---- Identity replies -----------------------------------------------------------------
@@ -228,7 +227,6 @@ private:
     std::unique_ptr<platform::Timer> watchdog_;
     // The object of a bank run being collected.
     Int bankId_ = 0;
-    std::unique_ptr<MtnProgClass> bankProgram_;
     std::unique_ptr<MultiClass> bankSetup_;
     // The stored FX chain of a run being collected: its ID, name, base and boxes.
     void storeReceivedChain();

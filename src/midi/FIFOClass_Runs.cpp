@@ -36,21 +36,12 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         if (STAT)
             STAT->setText(latin1(text));
     };
-    // Bank runs take an optional ID range: x the first ID, y the last (0: 1 and 8191).
-    const Int first = x > 0 ? x : 1;
-    const Int last = y > 0 ? std::min<Int>(y, kLastObjectId) : kLastObjectId;
     switch (code) {
-    case 3:
-        Obj_End = last;
-        setMaximum(Obj_End);
-        startBankObject(first);
-        DumpReq_Module::ASK_PROGRAM_COMM(first, 0);
-        break;
     case 8:
         setMaximum(8192);
-        Obj_End = last;
-        startBankObject(first);
-        DumpReq_Module::ASK_SETUP_BASE(first);
+        Obj_End = kLastObjectId;
+        startBankObject(1);
+        DumpReq_Module::ASK_SETUP_BASE(1);
         break;
     case 9:
         Obj_End = id;
@@ -148,10 +139,6 @@ void FIFOClass::TerminateREC(Int type)
 void FIFOClass::ReceiveROM(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int mode)
 {
     switch (type) {
-    case 2:
-        if (RecType == 3)
-            ReceiveROM_Program(bufferText, id, part, sub);
-        break;
     case 11:
         // The setup bank runs take their replies: left untaken, a run would stop at its first
         // request and its window would wait for ever.

@@ -39,7 +39,9 @@ std::optional<Int> read(const platform::ByteBuffer& block, Int kind, Int pad, In
     if (place->bytes == 2)
         return Int(block.byte(place->offset)) * 256 + Int(block.byte(place->offset + 1));
     const uint8_t b = block.byte(place->offset);
-    return place->isSigned ? signedByte(b) : Int(b);
+    if (!place->isSigned)
+        return Int(b);
+    return b > 128 ? Int(b) - 256 : Int(b);
 }
 
 bool write(platform::ByteBuffer& block, Int kind, Int pad, Int row, Int value)
@@ -54,7 +56,7 @@ bool write(platform::ByteBuffer& block, Int kind, Int pad, Int row, Int value)
         block.setByte(place->offset + 1, static_cast<int>(value & 0xFF));
         return true;
     }
-    if (place->isSigned ? (value < -128 || value > 127) : (value < 0 || value > 255))
+    if (place->isSigned ? (value < -127 || value > 127) : (value < 0 || value > 255))
         return false;
     block.setByte(place->offset, static_cast<int>(value < 0 ? value + 256 : value));
     return true;

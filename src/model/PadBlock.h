@@ -5,8 +5,9 @@
 // velocity, by the pad (0..15) and the row of the pad panel: keys are rows 0..7, velocities
 // rows 8..15.
 //
-// Most settings are signed bytes, two's complement as everywhere in the editor: a byte above 127
-// stands for the value - 256 (255 is -1, 128 is -128). The pads program is two bytes, high byte first; the single pad mode is unsigned.
+// Most settings are signed bytes as the instrument reads its pads block: a byte above 128 stands
+// for the value - 256 (255 is -1, 129 is -127), while 128 stays 128, a value no pads setting
+// takes. The pads program is two bytes, high byte first; the single pad mode is unsigned.
 // Every read and write is checked against the block's length, so a short block (an edit buffer
 // that holds no pads part yet is empty) is never read or written past its end.
 #include "platform/ByteBuffer.h"
@@ -53,8 +54,8 @@ Int signedByte(uint8_t byte);
 // short to hold it.
 std::optional<Int> read(const platform::ByteBuffer& block, Int kind, Int pad, Int row);
 // Writes a value into a block; false (block unchanged) when the setting is unknown, the block
-// is too short to hold it, or the value does not fit its bytes (signed -128..127, unsigned
-// 0..255, the program 0..65535).
+// is too short to hold it, or the value does not fit its bytes (signed -127..127, unsigned
+// 0..255, the program 0..65535), so every value written reads back the same.
 bool write(platform::ByteBuffer& block, Int kind, Int pad, Int row, Int value);
 
 } // namespace PadBlock

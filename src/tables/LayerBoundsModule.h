@@ -21,11 +21,29 @@ extern std::array<int, kPageCount> LC_L, LC_T, LC_W, LC_H, LC_Y;
 // Fills the page rectangles and the row tops.
 void MakeLayerBounds();
 
-// Layer controls 12-27 (LAYER page); knobs 79 and 80 get the pan-knob face.
+// Layer controls 12-27 (LAYER page); knobs 79 and 80 get the pan-knob face. In this order: the
+// rectangles of 12-21, all of the sustain pedal (22), the rectangles of 23-27, then the
+// parameters and last the looks of 12-21 and 23-27. A missing control stops the run where it
+// is met, and only what came before it is set.
 template <class Lookup>
 void Initialize_LayerLayer(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::layerPageRows(), controlAt);
+    const auto rows = descriptors::layerPageRows();
+    constexpr int kSustainPedal = 22;
+    auto each = [&](auto&& apply) {
+        for (const descriptors::ControlDescriptor& r : rows)
+            if (r.index != kSustainPedal)
+                apply(r);
+    };
+    for (const descriptors::ControlDescriptor& r : rows) {
+        descriptors::applyBounds(r, controlAt);
+        if (r.index == kSustainPedal) {
+            descriptors::applyParams(r, controlAt);
+            descriptors::applyLook(r, controlAt);
+        }
+    }
+    each([&](const descriptors::ControlDescriptor& r) { descriptors::applyParams(r, controlAt); });
+    each([&](const descriptors::ControlDescriptor& r) { descriptors::applyLook(r, controlAt); });
     descriptors::setKnobType(controlAt, 79, 2);
     descriptors::setKnobType(controlAt, 80, 2);
 }

@@ -923,7 +923,8 @@ TEST_F(MainWindow, EveryEditorWindowTakesItsKeysThroughTheSharedWindowKeyHandler
         EXPECT_TRUE(w->isVisible());
         ctl::key(*w, Qt::Key_W, QStringLiteral("\x17"), Qt::ControlModifier);
         EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull() || !watch->isVisible(); }, 5000));
-        EXPECT_EQ(played, std::vector<std::string>{"z"}) << "Ctrl+W plays no note";
+        // Ctrl+W closes, then goes on to the note player as any other key.
+        EXPECT_EQ(played, (std::vector<std::string>{"z", "w"}));
         controls::QVRACT = active;
     }
     D::CUR_CHANNEL = 0;

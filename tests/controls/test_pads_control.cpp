@@ -418,7 +418,7 @@ TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
     buffer().DAT_PAD.setByte(57, 129); // -127
     QvrCont& key = add(keyBox(5, 3));
     EXPECT_EQ(key.mValue, 0);
-    buffer().DAT_PAD.setByte(57, 128); // -128: below the range
+    buffer().DAT_PAD.setByte(57, 128); // 128: above the range
     key.Put_Value();
     EXPECT_EQ(key.mValue, 0);
     buffer().DAT_PAD.setByte(57, 255);
@@ -445,12 +445,20 @@ TEST_F(PadsControl, WithoutAPadsPartTheEditStillReachesTheInstrumentAndTheBlockS
     EXPECT_EQ(velocity.mValue, 1);
 }
 
-TEST_F(PadsControl, OutsideThePadsGroupsNoTextAndNoMessage)
+TEST_F(PadsControl, OutsideThePadsGroupsNoTextNoMessageAndAnEmptyMenuItemPerValue)
 {
     PadRow row = keyBox(5, 3);
     row.group = 12;
     QvrCont& stray = add(row);
     EXPECT_EQ(stray.getLabel(60), "");
+    // Its value menu still offers every value of its range, each as an empty item.
+    stray.Show_Menu(0, 0);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus.back().children.size(), std::size_t(stray.Max - stray.Min + 1));
+    for (std::size_t k = 0; k < menus.back().children.size(); ++k) {
+        EXPECT_EQ(menus.back().children[k].caption, "") << k;
+        EXPECT_EQ(menus.back().children[k].tag.value_or(-999), stray.Min + int64_t(k)) << k;
+    }
     PadRow noSetting = keyBox(6, 3);
     noSetting.param = 99;
     QvrCont& none = add(noSetting);

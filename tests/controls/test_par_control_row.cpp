@@ -181,6 +181,22 @@ TEST_F(Row, MovesShowTheControlAndTheWheelAndKeysStepIt)
     EXPECT_EQ(changed.size(), before);
 }
 
+TEST_F(Row, LinearDragOnALevelControlStopsAtTheTopOfItsScale)
+{
+    // Max is 120 in this row; a level control still ends at 100.
+    row.dBt[2] = 1;
+    row.SetValue(2, 95);
+    row.mValue[2] = 95;
+    ctl::press(row, 2 * 59 + 26, 60);
+    ctl::drag(row, 2 * 59 + 26, 50);
+    ctl::drag(row, 2 * 59 + 26, 40);
+    ctl::release(row, 2 * 59 + 26, 40);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back(), (std::pair<long long, long long>{2, 100}));
+    for (const auto& c : changed)
+        EXPECT_LE(c.second, 100);
+}
+
 TEST_F(Row, LedRowTogglesOnTheDrawnLed)
 {
     ParControlRow leds;

@@ -1,12 +1,13 @@
 // Receiving the instrument's programs and multis: the instrument holds programs and a multi made
-// from the factory presets; a bank receive brings each into the store byte for byte, the quit
+// from the factory presets; a receive brings each into the store byte for byte, the quit
 // keeps them in the data files, and the next start has them again.
 #include "model/Declaration_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/FIFOClass.h"
+#include "midi/IOClass.h"
+#include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
-#include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "platform/Timer.h"
@@ -20,17 +21,11 @@ namespace D = Declaration_Module;
 
 namespace {
 
-// The instrument's dump parts of a stored program: what the editor would send to store it.
+// The instrument's copy of a stored program, as it hands it over by object transfer.
 void holdProgramOnInstrument(testsupport::SimulatedInstrument& sim, const ObjProgramClass& program, int id)
 {
-    MtnProgClass parts;
-    parts.CopyFrom_Obj(program);
-    for (const auto& m : parts.DumpMessages(id, 0)) {
-        if (m.kind != 0 && m.kind != 1)
-            continue; // the bank run asks for the common part and the layers
-        auto b = [&](std::size_t i) { return int(uint8_t(m.message[i])); };
-        sim.dumps[{b(5), b(6) * 128 + b(7), 32, b(9), b(10)}] = m.message.substr(12, m.message.size() - 13);
-    }
+    const platform::ByteBuffer& image = program.DATA;
+    sim.transferObjects[{138, id}] = {program.Name(), image.mid(20, image.size() - 20)};
 }
 
 } // namespace
@@ -48,17 +43,23 @@ TEST(Journey, ReceiveProgramsAndMultisThenQuitAndStartAgain)
         holdProgramOnInstrument(sim, store.Program[1], id);
     ASSERT_FALSE(store.Program[4100].OK());
 
-    FIFOClass& fifo = *Mtn_MIDI_Declarations_Module::FIFO;
     QLabel status;
     QProgressBar bar;
     platform::Timer closing(nullptr, 5);
     int closed = 0;
     closing.setAction([&] { ++closed; });
-    fifo.StartRec(3, 4100, 4102, &status, &bar, &closing);
+    IOClass& io = ObjectModule::I_O_I();
+    io.PREPARE_CONTROLS(&bar, &status, &closing);
+    io.REQUEST_ROM_BANK(138, 4100, 4102, 0, 0);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return closed > 0; }, 30000)) << status.text().toStdString();
     for (int id : {4100, 4101, 4102}) {
         ASSERT_TRUE(store.Program[id].OK()) << id;
-        EXPECT_EQ(store.Program[id].Name(), store.Program[1].Name()) << id;
+        std::string name = store.Program[id].Name(); // the transfer pads the name with spaces
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_EQ(name, store.Program[1].Name()) << id;
+        EXPECT_EQ(store.Program[id].DATA.mid(20, store.Program[id].DATA.size() - 20),
+                  store.Program[1].DATA.mid(20, store.Program[1].DATA.size() - 20))
+            << id;
     }
     const platform::ByteBuffer received = store.Program[4101].DATA;
 
@@ -75,7 +76,8 @@ TEST(Journey, ReceiveProgramsAndMultisThenQuitAndStartAgain)
             for (int z = 0; z < m.read_ZONE_COUNT(); ++z)
                 sim.dumps[{11, 4200, 32, 2, z}] = body(m.PackZone(z));
             closed = 0;
-            fifo.StartRec(8, 4200, 4200, &status, &bar, &closing);
+            FIFOClass& fifo = *Mtn_MIDI_Declarations_Module::FIFO;
+            fifo.StartRec(9, 4200 / 128, 4200 % 128, &status, &bar, &closing);
             ASSERT_TRUE(testsupport::pumpUntil([&] { return closed > 0; }, 30000)) << status.text().toStdString();
             EXPECT_TRUE(store.Multi[4200].OK());
             EXPECT_EQ(store.Multi[4200].Name(), "Split Strings");

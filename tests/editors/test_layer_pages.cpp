@@ -602,3 +602,50 @@ TEST_F(LayerPages, TheAlgorithmPageDrawsItsControlsShownOrNotAndAVisibilityChang
         EXPECT_EQ(page.FindControl(middle.x(), middle.y()), k.parameter);
     }
 }
+
+// The envelope 2 and 3, amp envelope controls and LFO 1 pages and the header bar draw every
+// listed control in a whole repaint, shown or not; a value's repaint of a hidden one draws
+// nothing, and the hit test passes it over.
+TEST_F(LayerPages, PagesThatDrawEveryControlDrawAHiddenOneOnlyInAWholeRepaint)
+{
+    LRC_BARcon bar;
+    bar.open();
+    const struct {
+        LayerPage* page;
+        Int parameter;
+    } cases[] = {{panel->LRC_ENV2, 44}, {panel->LRC_ENV3, 60}, {panel->LRC_ECNT, 128}, {panel->LRC_LFO1, 97},
+                 {&bar, 10}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.parameter);
+        LayerPage& page = *k.page;
+        QvrVirPRGCont& c = *QVRLAY(k.parameter);
+        ASSERT_TRUE(c.Visible);
+        ASSERT_TRUE(page.lists(ControlSet::Layer, k.parameter));
+        const QRect place(int(c.Left), int(c.Top), int(c.width), int(c.Height));
+        const QPoint middle = place.center();
+        const Int before = PRG_LAY[0][0][std::size_t(c.xIndex)];
+        const Int other = before == c.Min ? c.Max : c.Min;
+        page.repaintAll();
+        const QImage shown = page.backBuffer().copy(place);
+        ASSERT_NE(shown, page.skin().copy(place)) << "the control is drawn";
+
+        c.Visible = false;
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = other;
+        page.Par_SetValueL(k.parameter);
+        EXPECT_EQ(page.backBuffer().copy(place), shown) << "a value's repaint of a hidden control draws nothing";
+        page.repaintAll();
+        const QImage hiddenWhole = page.backBuffer().copy(place);
+        EXPECT_NE(hiddenWhole, page.skin().copy(place)) << "a whole repaint draws it";
+        EXPECT_NE(hiddenWhole, shown) << "with the value it holds now";
+        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), -1);
+        calls.clear();
+        testsupport::HostDriver(page).pressAt(middle);
+        EXPECT_TRUE(calls.empty());
+
+        c.Visible = true;
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = before;
+        page.repaintAll();
+        EXPECT_EQ(page.backBuffer().copy(place), shown);
+        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), k.parameter);
+    }
+}

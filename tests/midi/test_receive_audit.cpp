@@ -89,17 +89,17 @@ TEST_F(ReceiveAudit, EveryErrorCodeShowsItsText)
 
 TEST_F(ReceiveAudit, StoredMultiAnnouncingSeventeenZonesEndsTheBank)
 {
-    const MultiClass first = holdMulti(4096, 1, "Kept");
-    MultiClass bad = holdMulti(4097, 2, "Bad");
+    const MultiClass first = holdMulti(1, 1, "Kept");
+    MultiClass bad = holdMulti(2, 2, "Bad");
     bad.DATA.setByte(MultiClass::kOffsetBase + MultiClass::kLenBase - 1, 17);
-    sim->dumps[{11, 4097, 32, 0, 0}] = body(bad.PackBase());
-    holdMulti(4098, 1, "Never");
-    fifo->StartRec(8, 4096, 4098, &label, &bar, &closing);
+    sim->dumps[{11, 2, 32, 0, 0}] = body(bad.PackBase());
+    holdMulti(3, 1, "Never");
+    fifo->StartRec(8, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kUnreadableText);
-    EXPECT_TRUE(store().Multi[4096].OK());
-    EXPECT_FALSE(store().Multi[4097].OK());
-    EXPECT_FALSE(store().Multi[4098].OK());
+    EXPECT_TRUE(store().Multi[1].OK());
+    EXPECT_FALSE(store().Multi[2].OK());
+    EXPECT_FALSE(store().Multi[3].OK());
     EXPECT_FALSE(fifo->waitingForReply());
     ASSERT_TRUE(pumpUntil([&] {
         return sim->transport().pending() == 0 && closing.mode() == platform::Timer::Mode::Off;
@@ -110,15 +110,15 @@ TEST_F(ReceiveAudit, StoredMultiAnnouncingSeventeenZonesEndsTheBank)
 
 TEST_F(ReceiveAudit, StoredMultiZoneThatDoesNotMeasureEndsTheBank)
 {
-    holdMulti(4096, 2, "Cut");
-    std::string& zone = sim->dumps[{11, 4096, 32, 2, 1}];
+    holdMulti(1, 2, "Cut");
+    std::string& zone = sim->dumps[{11, 1, 32, 2, 1}];
     ByteBuffer cut = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(zone + "\xF7"));
     cut = cut.mid(0, cut.size() - 2);
     zone = body(MIDI_codec_Module::Data_Pack(cut).toString());
-    fifo->StartRec(8, 4096, 4097, &label, &bar, &closing);
+    fifo->StartRec(8, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kUnreadableText);
-    EXPECT_FALSE(store().Multi[4096].OK());
+    EXPECT_FALSE(store().Multi[1].OK());
     EXPECT_EQ(closedCount, 0);
 }
 

@@ -1,6 +1,6 @@
-// Bank runs over stored objects through the loopback transport and the simulated instrument: a
-// bank of programs, a bank of multis and stored algorithms land in the object store byte for
-// byte; an error reply and a silent instrument each end the run, keeping what arrived.
+// Runs over stored objects through the loopback transport and the simulated instrument: a bank of
+// multis and stored algorithms land in the object store byte for byte; an error reply and a
+// silent instrument each end the run, keeping what arrived; a code that names no run asks nothing.
 #include "support/ReceiveTestBench.h"
 
 #include "model/Declaration_Module.h"
@@ -65,36 +65,42 @@ protected:
     }
 };
 
-TEST_F(ReceiveBanks, BankOfProgramsLandsInTheStoreByteForByte)
+// A run code that names no run (3 among them) keeps the window's controls and raises the run
+// flag, but asks for nothing and takes no stored program reply.
+TEST_F(ReceiveBanks, ACodeOfNoRunAsksNothingAndTakesNoStoredProgram)
 {
-    const ByteBuffer a = holdProgram(4096, 2, "Strings");
-    const ByteBuffer b = holdProgram(4097, 0, "Empty Kit");
-    const ByteBuffer c = holdProgram(4098, 3, "Choir");
-    const ByteBuffer editBefore = Program_Banks_Module::MtnEDIT[0]().DAT_C;
-
-    fifo->StartRec(3, 4096, 4098, &label, &bar, &closing);
-    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
-    EXPECT_EQ(store().Program[4096].DATA, a);
-    EXPECT_EQ(store().Program[4097].DATA, b);
-    EXPECT_EQ(store().Program[4098].DATA, c);
-    EXPECT_EQ(store().Program[4096].Name(), "Strings");
-    EXPECT_EQ(label.text().toStdString(), "Received: Program 4098");
-    EXPECT_EQ(bar.value(), 4098);
-    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().DAT_C, editBefore); // the edit buffers stay
-    EXPECT_FALSE(fifo->waitingForReply());
-    // One request per part: 3 commons and 5 layers.
-    EXPECT_EQ(sent().size(), 8u);
+    holdProgram(4096, 1, "Strings");
+    for (FIFOClass::Int code : {3, 300, 7777}) {
+        SCOPED_TRACE(code);
+        fifo = std::make_unique<FIFOClass>();
+        sim->transport().clearSent();
+        fifo->StartRec(code, 32, 0, &label, &bar, &closing);
+        EXPECT_TRUE(sent().empty());
+        EXPECT_EQ(fifo->RecType, code);
+        EXPECT_TRUE(fifo->FON);
+        EXPECT_TRUE(fifo->TIMR_ON);
+        fifo->Receive(dump(2, 4096, 32, 0, 0, 1, sim->dumps[{2, 4096, 32, 0, 0}]));
+        EXPECT_FALSE(store().Program[4096].OK());
+        EXPECT_TRUE(sent().empty());
+    }
 }
 
+// The run over every stored multi starts at 1 and asks for each ID in turn; its last ID ends it.
 TEST_F(ReceiveBanks, BankOfMultisLandsInTheStoreByteForByte)
 {
-    const ByteBuffer a = holdMulti(4096, 2, "Split");
-    const ByteBuffer b = holdMulti(4097, 1, "Solo");
-    fifo->StartRec(8, 4096, 4097, &label, &bar, &closing);
+    const ByteBuffer a = holdMulti(1, 2, "Split");
+    const ByteBuffer b = holdMulti(2, 1, "Solo");
+    fifo->StartRec(8, 0, 0, &label, &bar, &closing);
+    EXPECT_EQ(bar.maximum(), 8192);
+    EXPECT_EQ(fifo->Obj_End, 8191);
+    ASSERT_FALSE(sent().empty());
+    EXPECT_EQ(sent().front(), request(11, 1, 32, 0, 0));
+    fifo->Obj_End = 2; // the replies come on the next turn of the event loop
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
-    EXPECT_EQ(store().Multi[4096].DATA, a);
-    EXPECT_EQ(store().Multi[4097].DATA, b);
-    EXPECT_EQ(label.text().toStdString(), "Received: Multi 4097");
+    EXPECT_EQ(store().Multi[1].DATA, a);
+    EXPECT_EQ(store().Multi[2].DATA, b);
+    EXPECT_EQ(label.text().toStdString(), "Received: Multi 2");
+    EXPECT_EQ(bar.value(), 2);
 }
 
 TEST_F(ReceiveBanks, OneStoredMulti)
@@ -107,16 +113,16 @@ TEST_F(ReceiveBanks, OneStoredMulti)
 
 TEST_F(ReceiveBanks, ErrorReplyEndsTheBankKeepingWhatArrived)
 {
-    const ByteBuffer a = holdProgram(4096, 1, "First");
-    holdProgram(4097, 2, "Second");
-    sim->dumpErrors[{2, 4097, 32, 1, 1}] = 36; // the instrument refuses the second layer
-    holdProgram(4098, 1, "Third");
-    fifo->StartRec(3, 4096, 4098, &label, &bar, &closing);
+    const ByteBuffer a = holdMulti(1, 1, "First");
+    holdMulti(2, 2, "Second");
+    sim->dumpErrors[{11, 2, 32, 2, 1}] = 36; // the instrument refuses the second zone
+    holdMulti(3, 1, "Third");
+    fifo->StartRec(8, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
-    EXPECT_EQ(label.text().toStdString(), "Error  ID#4097 D: 2 M: 32 S: 1 I: 1 F: 36");
-    EXPECT_EQ(store().Program[4096].DATA, a);
-    EXPECT_FALSE(store().Program[4097].OK()); // a program stored only whole
-    EXPECT_FALSE(store().Program[4098].OK());
+    EXPECT_EQ(label.text().toStdString(), "Error  ID#2 D: 11 M: 32 S: 2 I: 1 F: 36");
+    EXPECT_EQ(store().Multi[1].DATA, a);
+    EXPECT_FALSE(store().Multi[2].OK()); // a multi stored only whole
+    EXPECT_FALSE(store().Multi[3].OK());
     ASSERT_TRUE(pumpUntil([&] {
         return sim->transport().pending() == 0 && closing.mode() == platform::Timer::Mode::Off;
     })) << "an answer still waits, or the closing timer is armed";
@@ -129,17 +135,17 @@ TEST_F(ReceiveBanks, SilentInstrumentEndsTheBankKeepingWhatArrived)
 {
     FIFOClass::setReplyTimeoutForTests(50);
     fifo = std::make_unique<FIFOClass>();
-    const ByteBuffer a = holdMulti(4096, 1, "Kept");
-    // 4097 is not answered at all.
-    fifo->StartRec(8, 4096, 4100, &label, &bar, &closing);
+    const ByteBuffer a = holdMulti(1, 1, "Kept");
+    // 2 is not answered at all.
+    fifo->StartRec(8, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kNoAnswerText);
-    EXPECT_EQ(store().Multi[4096].DATA, a);
-    EXPECT_FALSE(store().Multi[4097].OK());
+    EXPECT_EQ(store().Multi[1].DATA, a);
+    EXPECT_FALSE(store().Multi[2].OK());
     EXPECT_EQ(closedCount, 0);
     // A late reply no longer drives the ended run.
     sim->transport().clearSent();
-    fifo->Receive(dump(11, 4097, 32, 0, 0, 1, sim->dumps[{11, 4096, 32, 0, 0}]));
+    fifo->Receive(dump(11, 2, 32, 0, 0, 1, sim->dumps[{11, 1, 32, 0, 0}]));
     EXPECT_TRUE(sent().empty());
 }
 

@@ -36,13 +36,13 @@ TEST(PadBlock, EachSettingReadsItsOwnByte)
     }
 }
 
-TEST(PadBlock, SignedBytesAboveOneHundredTwentySevenAreNegative)
+TEST(PadBlock, SignedBytesAbove128AreNegativeAnd128StaysAsItIs)
 {
     ByteBuffer block(kMinSize);
     const struct {
         int byte;
         Int value;
-    } cases[] = {{255, -1}, {129, -127}, {128, -128}, {127, 127}, {0, 0}};
+    } cases[] = {{255, -1}, {129, -127}, {128, 128}, {127, 127}, {0, 0}};
     for (const auto& c : cases) {
         block.setByte(57, c.byte);
         EXPECT_EQ(read(block, kPadKey, 3, 5), c.value) << c.byte;
@@ -87,11 +87,11 @@ TEST(PadBlock, RowsAndPadsOutsideTheirSettingHaveNoPlace)
 TEST(PadBlock, WritesGoBackAsTheyAreRead)
 {
     ByteBuffer block(kMinSize);
-    for (Int v : {127, -1, 0, 64, -128}) {
+    for (Int v : {127, -1, 0, 64, -127}) {
         ASSERT_TRUE(write(block, kPadKey, 3, 5, v)) << v;
         EXPECT_EQ(read(block, kPadKey, 3, 5), v);
     }
-    EXPECT_EQ(block.byte(57), 128);
+    EXPECT_EQ(block.byte(57), 129);
     ASSERT_TRUE(write(block, kPadKey, 3, 5, -1));
     EXPECT_EQ(block.byte(57), 255);
     ASSERT_TRUE(write(block, kProgram, 0, 2, 8191));
@@ -100,6 +100,7 @@ TEST(PadBlock, WritesGoBackAsTheyAreRead)
     // Values the bytes cannot carry change nothing.
     const ByteBuffer before = block;
     EXPECT_FALSE(write(block, kPadKey, 3, 5, -129));
+    EXPECT_FALSE(write(block, kPadKey, 3, 5, -128)); // its byte, 128, would read back as 128
     EXPECT_FALSE(write(block, kPadKey, 3, 5, 128));
     EXPECT_FALSE(write(block, kSinglePadMode, 0, 4, -1));
     EXPECT_FALSE(write(block, kProgram, 0, 2, -1));

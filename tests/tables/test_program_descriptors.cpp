@@ -281,12 +281,26 @@ TEST(LayerDescriptors, RunningAgainGivesTheSameDescriptors)
 
 TEST(LayerDescriptors, MissingControlStopsTheRunThere)
 {
+    // The LAYER page's rectangles come first: a gap among them leaves every control before it
+    // with its rectangle only.
     FakeSet set;
     set.missing.insert(16);
     EXPECT_THROW(LayerBoundsModule::Initialize_LayerLayer(set), platform::NilObjectException);
-    EXPECT_EQ(set.controls[15].caption, "Min Delay");   // described before the gap
+    EXPECT_EQ(set.controls[15].Left, 70);
+    EXPECT_EQ(set.controls[15].caption, "unset");
     EXPECT_EQ(set.controls.count(17), 0u);             // never reached
     EXPECT_EQ(set.controls[79].KnobType, 0);            // nor the knob faces after it
+
+    // A gap after the sustain pedal: the pedal is described whole, the others have rectangles.
+    FakeSet late;
+    late.missing.insert(25);
+    EXPECT_THROW(LayerBoundsModule::Initialize_LayerLayer(late), platform::NilObjectException);
+    EXPECT_EQ(late.controls[22].caption, "Sustain Pedal");
+    EXPECT_EQ(late.controls[22].calls, 3);
+    EXPECT_EQ(late.controls[12].Left, 70);
+    EXPECT_EQ(late.controls[12].caption, "unset");
+    EXPECT_EQ(late.controls[24].Top, 106);
+    EXPECT_EQ(late.controls.count(26), 0u);
 }
 
 // Logs the set-up calls of every control in the order they come.
@@ -294,6 +308,7 @@ struct LoggedSet {
     struct Control {
         std::vector<std::pair<char, int>>* log = nullptr;
         int index = -1;
+        int KnobType = 0;
         void InitBounds(int, int, int, int, bool, int) { log->emplace_back('B', index); }
         void InitParams(int, const std::string&, int, int, int, int, int, int, int, int)
         {
@@ -336,6 +351,23 @@ TEST(LayerDescriptors, AlgorithmBlocksGetRectanglesThenParametersThenLooks)
     EXPECT_THROW(LayerBoundsModule::Initialize_LayerQuiron(gap), platform::NilObjectException);
     const std::vector<std::pair<char, int>> firstThreeBlocks(expected.begin(), expected.begin() + 36);
     EXPECT_EQ(gap.log, firstThreeBlocks);
+}
+
+TEST(LayerDescriptors, LayerPageGetsRectanglesThenTheSustainPedalThenParametersThenLooks)
+{
+    std::vector<std::pair<char, int>> expected;
+    for (int i = 12; i <= 21; ++i)
+        expected.emplace_back('B', i);
+    expected.insert(expected.end(), {{'B', 22}, {'P', 22}, {'L', 22}});
+    for (int i = 23; i <= 27; ++i)
+        expected.emplace_back('B', i);
+    for (char pass : {'P', 'L'})
+        for (int i = 12; i <= 27; ++i)
+            if (i != 22)
+                expected.emplace_back(pass, i);
+    LoggedSet all;
+    LayerBoundsModule::Initialize_LayerLayer(all);
+    EXPECT_EQ(all.log, expected);
 }
 
 TEST(CommonDescriptors, RepresentativeControls)

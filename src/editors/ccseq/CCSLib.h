@@ -1,9 +1,9 @@
 #pragma once
 // "CC Sequencer": the list the sequencer window's "Copy From" opens, beside the window. It lists
-// the stored CC-sequencer presets (Found, A...Z, All); "OK" (or a double click) copies
-// the marked preset's settings and steps into the current channel's sequencer one parameter
-// message at a time, leaving its preset number as it is. It writes no stored object and sends
-// nothing of any other kind; clicking or moving through the list copies nothing.
+// the stored CC-sequencer presets (Found, A...Z, All); choosing one in the list (a click, or the
+// arrow keys) copies its settings and steps into the current channel's sequencer one parameter
+// message at a time, leaving its preset number as it is; "OK" and a double click close the list.
+// It writes no stored object and sends nothing of any other kind.
 #include "editors/select/ObjectSelector.h"
 #include "platform/SingleWindow.h"
 

@@ -145,14 +145,9 @@ CCSLib::CCSLib() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", k
     setWindowFlag(Qt::Tool, true);
     // The list has no library panel: its manager button opens nothing.
     ButLib->Click = [] {};
-    ExitC->Click = [this] {
-        CopySelected();
-        close();
-    };
-    Grid->Double_Click = [this] {
-        CopySelected();
-        close();
-    };
+    // A preset is taken when it is chosen in the list; "OK" and a double click only close.
+    ExitC->Click = [this] { close(); };
+    Grid->Double_Click = [this] { close(); };
 }
 
 void CCSLib::showLib()
@@ -171,8 +166,10 @@ std::string CCSLib::rowCaption(Int id, Int column) const
 
 void CCSLib::SelectObject(Int id)
 {
-    if (id >= 1 && id <= StoredObjectLists::kLastId)
-        Cur_Obj = id;
+    if (id < 1 || id > StoredObjectLists::kLastId)
+        return;
+    Cur_Obj = id;
+    CopySelected();
 }
 
 bool CCSLib::CopySelected()

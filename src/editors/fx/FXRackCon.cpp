@@ -209,6 +209,9 @@ void FXRackCon::mouseMoveEvent(QMouseEvent* e)
 void FXRackCon::mouseReleaseEvent(QMouseEvent* e)
 {
     if (!LEDP_ON) {
+        // The release goes to the control that took the press: a box control ends its gesture
+        // there (an LED or button switches, a click on a value text opens its value menu), so
+        // withholding it would leave those controls unable to do either.
         ControlHost::mouseReleaseEvent(e);
         return;
     }

@@ -124,6 +124,9 @@ void APL_FXMOD(const platform::ByteBuffer& image)
     }
     const Int boxes = image.byte(FXChainClass::kBoxCountOffset);
     MOD_NOB = boxes - 1;
+    // The 30 rows are applied in one go, without yielding between them: a timer's action (the
+    // modulation page's repaint, a deferred request or send that reads the rows) would otherwise
+    // meet the tables half applied, some rows of the new chain and some of the old.
     for (Int r = 0; r < kModRows; ++r) {
         const auto i = std::size_t(r);
         if (QvrVirFXMCont* box = modControl(r))

@@ -11,16 +11,21 @@
 #include "controls/QvrVirCan.h"
 #include "editors/fx/FXWin.h"
 #include "editors/fx/FX_UsageCont.h"
+#include "editors/fx/New_FXModuleMods.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/select/SelectTargets.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/FXChainCategories.h"
+#include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
 
 #include <QCloseEvent>
+#include <QTextEdit>
 #include <QPainter>
 #include <QPointer>
 
@@ -89,6 +94,9 @@ FXSelect::FXSelect() : ObjectSelector(ObjFXChainClass::kKind.typeCode, "All FX:"
         close();
     };
     ExitC->setGeometry(638, 432, 52, 18);
+    ButMODS = makeButton("MODULATION", QRect(301, -64, 95, 18), 10, 95);
+    ButMODS->Click = [this] { ButMODS_Click(); };
+    ButMODS->hide();
 
     for (int i = 0; i < 16; ++i) {
         auto* b = new FxbButtonClass(this);
@@ -176,6 +184,24 @@ void FXSelect::SelectObject(Int id)
         return;
     DisplayBoxes(id);
     FX_Usage->DisplayUsage(id);
+    DisplayMods(Cur_Obj);
+}
+
+void FXSelect::DisplayMods(Int id)
+{
+    if (!ModX || !D::MtnOBJ || id < 1 || id > StoredObjectLists::kLastId)
+        return;
+    const std::string text = D::MtnOBJ->FXXChain[id].FX_MODX();
+    FX_Usage->EditF->setPlainText(QString::fromLatin1(text.data(), qsizetype(text.size())));
+}
+
+void FXSelect::ButMODS_Click()
+{
+    const Int chain = ObjectModule::Cur_Chain;
+    if (chain < 0 || chain >= D::kFXChainSlots || !D::MtnChain[std::size_t(chain)])
+        return;
+    New_FXModule::APL_FXMOD(D::MtnChain[std::size_t(chain)]().DAT_C);
+    DumpReq_Module::ASK_FX_CHAIN(0, D::CUR_CHANNEL, ObjectModule::Cur_Chain);
 }
 
 void FXSelect::DisplayBoxes(Int id)
@@ -208,6 +234,7 @@ void FXSelect::FXCatSel_Action(const std::string& caption)
 void FXSelect::SetUsage(bool show)
 {
     Usage = show;
+    ModX = false;
     if (show) {
         if (width() < 700)
             resize(700, height());

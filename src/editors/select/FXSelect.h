@@ -32,6 +32,12 @@ public:
     // Shows the boxes of stored chain id on the box buttons.
     void DisplayBoxes(Int id);
     void SetUsage(bool show);
+    // Shows the modulation records of stored chain id in the usage panel's text area, while ModX
+    // is set (nothing sets it: the window shows usage only).
+    void DisplayMods(Int id);
+    // "MODULATION" (never shown): the FX chain edit object's modulation records applied to the
+    // modulation controls, and the chain asked of the instrument again.
+    void ButMODS_Click();
     // A category button: the category's chains, lowest ID first.
     void FXCatSel_Action(const std::string& caption);
     // Runs "EDIT": the FX chain editor on the slot's chain; the selector returns afterwards.
@@ -41,11 +47,13 @@ public:
     Int Channel = 0;
     Int C_Layer = 0;
     bool Usage = false;
+    bool ModX = false;
 
     LCDClass* LCDfxc = nullptr;
     Button_Class* ButUSE = nullptr;
     Button_Class* ButEDIT = nullptr;
     Button_Class* BFXselnone = nullptr;
+    Button_Class* ButMODS = nullptr;
     std::array<FxbButtonClass*, 16> FXBX{};
     QvrVirCan* DbCnt = nullptr;
     FX_Xat_selector* FXCatSel = nullptr;

@@ -73,11 +73,10 @@ bool shownOnlyElsewhere(const QWidget* window, const QvrVirPRGCont* control)
 
 bool Win_Key_Down(QWidget* window, Int a, Int b, int code, const std::string& key, bool command)
 {
-    // Command-W closes, and is no note to play.
-    if (command && (code == 87 || code == 119)) {
+    // Command-W closes the window; the key then goes on as any other (to the note player, which
+    // plays nothing for it).
+    if (command && (code == 87 || code == 119))
         closeLater(window);
-        return true;
-    }
     switch (code) {
     case 27:
         closeLater(window);

@@ -10,6 +10,7 @@
 #include "model/ObjArpClass.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QTableWidget>
 
@@ -74,7 +75,13 @@ void WritePresetDialog::writeAction(Int id, const std::string& name)
     finish(id, name);
 }
 
-WriteARP::WriteARP() : WritePresetDialog(kArp) { attachWindow(this, {}); }
+WriteARP::WriteARP() : WritePresetDialog(kArp)
+{
+    attachWindow(this, {});
+    // However it closes (Write, Cancel, the close box), the program write dialog's flag is off
+    // afterwards, as that dialog's own closing leaves it.
+    connect(this, &QDialog::finished, this, [] { Win_Manage_Module::Write_Prog_ON = false; });
+}
 
 WriteCCS::WriteCCS() : WritePresetDialog(kCCS) { attachWindow(this, {}); }
 

@@ -27,6 +27,7 @@
 #include "model/CCS_Class.h"
 #include "model/CCS_Module.h"
 #include "model/MtnClass.h"
+#include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
@@ -539,7 +540,7 @@ TEST_F(CCSeqWindow, ThePresetSelectorCyclesItsThreeViewsAndFitsItsMinimumSize)
     EXPECT_EQ(s.ExitC->pos(), QPoint(440, 560));
 }
 
-TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
+TEST_F(CCSeqWindow, CopyFromCopiesAPresetChosenInTheListByParameterMessagesAndNothingElse)
 {
     ByteBuffer preset = markedBlock(4);
     preset.setByte(31, 5);
@@ -549,10 +550,18 @@ TEST_F(CCSeqWindow, CopyFromCopiesAPresetByParameterMessagesAndNothingElse)
     ctl::release(*w.copyButton(), 10, 10);
     ASSERT_TRUE(CCS_Module::CCSLib_on);
     CCSLib& lib = CCSLib::instance();
-    lib.SelectObject(7);
-    EXPECT_TRUE(sim.transport().sent().empty());
-    lib.ExitC->Click();
+    // The click in the list is the choice: the preset is taken at once.
+    ASSERT_TRUE(testsupport::clickRowOf(*lib.Grid, 7));
+    EXPECT_EQ(lib.Cur_Obj, 7);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    ASSERT_FALSE(sim.transport().sent().empty());
+    EXPECT_EQ(data().get_StepNo(), 4);
+    // "OK" only closes the list: nothing more is sent.
+    const std::size_t sentBeforeOk = sim.transport().sent().size();
+    lib.ExitC->Click();
+    QApplication::processEvents();
+    EXPECT_FALSE(CCS_Module::CCSLib_on);
+    EXPECT_EQ(sim.transport().sent().size(), sentBeforeOk);
     // Only sequencer parameter messages went out: no dump, no other object.
     for (const auto& m : sim.transport().sent())
         EXPECT_EQ(m.size(), 3u);

@@ -25,6 +25,7 @@
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/PaintCounter.h"
 #include "support/TextFit.h"
 #include "controls/ControlEvents.h"
 
@@ -327,6 +328,27 @@ TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryWhereThePointerLastHovered
     EXPECT_FALSE(turnBothWays(onEntry)) << "the last hover was on no entry";
     ctl::hover(strip, onEntry.x(), onEntry.y());
     EXPECT_TRUE(turnBothWays(empty)) << "the last hover was on entry 1";
+}
+
+// An allocation entry set without a redraw goes into the strip's picture only: the screen shows
+// it at the strip's next paint (the page redraws the whole strip after setting every entry); set
+// with a redraw, its place is painted at once.
+TEST_F(AuxFXWindows, MultiAllocationEntrySetWithoutARedrawWaitsForTheNextPaint)
+{
+    MultiFX& w = openMulti();
+    CMN_STPfxallocCon& strip = *w.Multi_AFX->CMN_STPfxalloc;
+    ASSERT_TRUE(strip.isVisible());
+    testsupport::PaintCounter counter;
+    strip.installEventFilter(&counter);
+    QApplication::processEvents();
+    counter.paints = 0;
+    strip.Par_SetValueS(3002, false);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(counter.paints, 0);
+    strip.Par_SetValueS(3002, true);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }));
+    strip.removeEventFilter(&counter);
 }
 
 TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)

@@ -203,6 +203,26 @@ TEST_F(ChainEditor, APressOnAKnobAndATurnOverItMarkTheChainChanged)
     w.close();
 }
 
+// A release ends the gesture of the control that took the press: a click on a box knob's value
+// text opens that knob's value menu, which it does on the release.
+TEST_F(ChainEditor, AReleaseReachesTheBoxControlThatTookThePress)
+{
+    auto [w, rack, knob] = openOnABoxKnob();
+    ASSERT_TRUE(knob.Visible);
+    ASSERT_EQ(knob.CntType, 3);
+    const controls::ValuePopup before = controls::valuePopup();
+    std::vector<QvrVirPRGCont*> asked;
+    controls::setValuePopup([&](QvrVirPRGCont& c, const controls::PopupRequest&) { asked.push_back(&c); });
+    testsupport::HostDriver drive(rack);
+    drive.press(knob, 40, 70);
+    EXPECT_TRUE(asked.empty()) << "the menu waits for the release";
+    drive.release(knob, 40, 70);
+    controls::setValuePopup(before);
+    EXPECT_EQ(asked, std::vector<QvrVirPRGCont*>{&knob});
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
 // A press on a rack panel leaves the keyboard focus with the window: its key handler steps the
 // control under the pointer and Escape closes.
 TEST_F(ChainEditor, APressOnARackPanelLeavesTheKeysWithTheWindow)

@@ -9,9 +9,11 @@
 #include "controls/QvrCCont.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "platform/EventLoop.h"
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -74,6 +76,25 @@ TEST_F(FXModsRows, ReceivedRecordsSetTheRowsAndDamagedOnesTargetNothing)
     New_FXModule::MOD_NOB = 1;
     New_FXModule::APL_FXMOD(ByteBuffer(300));
     EXPECT_EQ(New_FXModule::MOD_NOB, 1);
+}
+
+TEST_F(FXModsRows, TheRowsAreAppliedWholeWithNoTimerRunningBetweenThem)
+{
+    // Yielding on, as in the editor: a timer due at once still waits until all 30 rows are in.
+    platform::setYieldEnabled(true);
+    bool ran = false;
+    Int rowsSeen = -2;
+    QTimer::singleShot(0, [&] {
+        ran = true;
+        rowsSeen = New_FXModule::MOD_NOB;
+    });
+    New_FXModule::MOD_NOB = 5;
+    New_FXModule::APL_FXMOD(edit().DAT_C);
+    platform::setYieldEnabled(false);
+    EXPECT_FALSE(ran);
+    QApplication::processEvents();
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(rowsSeen, 1);
 }
 
 TEST_F(FXModsRows, ARowShowsTheLastEntryOfTheControllersThatDriveIt)

@@ -6,6 +6,7 @@
 // Escape; the row menu's paste is asked once and sent once.
 #include "app/App.h"
 #include <QEnterEvent>
+#include <QTextEdit>
 #include <QTimer>
 #include "app/CommandModule.h"
 #include "app/TMAIN.h"
@@ -1182,4 +1183,34 @@ TEST(ObjectSelectorViewMenu, OffersTheFourViewsAndClosingGivesNone)
     answer.reset();
     EXPECT_EQ(ObjectSelector::SearchObjPop(10, 20), -1);
     PopupMenu::setChooser({});
+}
+
+// The selector's never-shown "MODULATION" button applies the edited chain's modulation records
+// and asks the instrument for that chain again; the modulation text of a chosen chain goes into
+// the usage panel only while ModX is set, which the usage button clears.
+TEST_F(Selectors, TheChainSelectorsModulationPartsStayOutOfSightUnlessAsked)
+{
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    ASSERT_NE(w.ButMODS, nullptr);
+    EXPECT_EQ(w.ButMODS->Caption, "MODULATION");
+    EXPECT_EQ(w.ButMODS->geometry(), QRect(301, -64, 95, 18));
+    EXPECT_FALSE(w.ButMODS->isVisible());
+
+    w.FX_Usage->EditF->setPlainText("usage");
+    w.SelectObject(4100);
+    EXPECT_NE(w.FX_Usage->EditF->toPlainText().toStdString(), D::MtnOBJ->FXXChain[4100].FX_MODX());
+    w.ModX = true;
+    w.SelectObject(4101);
+    EXPECT_EQ(w.FX_Usage->EditF->toPlainText().toStdString(), D::MtnOBJ->FXXChain[4101].FX_MODX());
+    w.SetUsage(true);
+    EXPECT_FALSE(w.ModX);
+
+    sim().transport().clearSent();
+    w.ButMODS_Click();
+    ASSERT_EQ(sim().transport().sent().size(), 1u);
+    const std::string& request = sim().transport().sent()[0];
+    ASSERT_GT(request.size(), 10u);
+    EXPECT_EQ(uint8_t(request[5]), 13); // an FX chain
+    EXPECT_EQ(uint8_t(request[6]) * 128 + uint8_t(request[7]), 0); // the edit buffer's chain
+    EXPECT_EQ(uint8_t(request[10]), uint8_t(ObjectModule::Cur_Chain));
 }

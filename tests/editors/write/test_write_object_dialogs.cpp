@@ -439,6 +439,36 @@ TEST_F(WriteObjectDialogs, PresetDialogsRefuseTheFactoryAreaAndOtherTypes)
         EXPECT_NE(uint8_t(m[0]), 0xF0);
 }
 
+// However the arpeggiator preset dialog closes (Write, Cancel, its close box), it leaves the
+// program write dialog's flag off, as the program dialog's own closing does.
+TEST_F(WriteObjectDialogs, ClosingTheArpPresetDialogClearsTheProgramWriteFlag)
+{
+    struct Way {
+        const char* name;
+        std::function<void(WriteARP&)> close;
+    };
+    const Way ways[] = {
+        {"Write", [](WriteARP& d) { clickButton(*d.WriteB); }},
+        {"Cancel", [](WriteARP& d) { clickButton(*d.CancelB); }},
+        {"close box", [](WriteARP& d) { d.close(); }},
+    };
+    for (const Way& w : ways) {
+        SCOPED_TRACE(w.name);
+        Win_Manage_Module::Write_Prog_ON = true;
+        bool flagWhileOpen = false;
+        WhileOpen<WriteARP> user([&](WriteARP& d) {
+            flagWhileOpen = Win_Manage_Module::Write_Prog_ON;
+            w.close(d);
+        });
+        WriteARP::instance().ShowWrite(WriteARP::kArpPreset, "Arp");
+        ASSERT_TRUE(user.ran());
+        EXPECT_TRUE(flagWhileOpen); // opening leaves it alone
+        EXPECT_FALSE(Win_Manage_Module::Write_Prog_ON);
+        EXPECT_FALSE(WriteARP::isOpen());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    }
+}
+
 // Tab goes from field to field in every other write dialog of the family too (algorithms, FX
 // chains, both preset kinds, the minor objects): it never moves the destination nor scrolls the
 // list sideways.

@@ -60,8 +60,9 @@ void CMN_STPfxallocCon::setEntryCount(Int count)
     setControls(std::move(entries));
 }
 
-void CMN_STPfxallocCon::Par_SetValueS(Int p, bool /*redraw*/)
+void CMN_STPfxallocCon::Par_SetValueS(Int p, bool redraw)
 {
-    // The host copies the new picture into its back buffer and shows that place at once.
-    repaintControl(&New_SetupModule::MLT_MFX.ref(p, "MLT_MFX"));
+    // The new picture goes into the back buffer; the screen shows it at once when asked, else at
+    // the next paint there (the page redraws the whole strip after setting every entry).
+    repaintControl(&New_SetupModule::MLT_MFX.ref(p, "MLT_MFX"), redraw);
 }

@@ -122,7 +122,16 @@ void LayerPage::repaintListed(ControlSet set, Int number)
     // Only a control of this page is drawn here: another page's control has its own place.
     if (!lists(set, number))
         return;
-    repaintControl(controlOf({set, number}));
+    QvrVirPRGCont* c = controlOf({set, number});
+    if (c && valueSkipsHidden_ && !c->Visible)
+        return;
+    repaintControl(c);
+}
+
+void LayerPage::drawHiddenOnWholeRepaint()
+{
+    setDrawsHiddenControls(true);
+    valueSkipsHidden_ = true;
 }
 
 void LayerPage::Par_SetValueL(Int parameter) { repaintListed(ControlSet::Layer, parameter); }

@@ -5,8 +5,10 @@
 // rectangle, caption, control list and anything it draws on its skin.
 //
 // The page holds the controls it shows (not bare numbers), so what it draws, what it hit-tests
-// and where it forwards input are always the same control. A hidden control is neither drawn nor
-// hit (the algorithm page, LRC_ALGPCon, draws its hidden ones and only passes them over when hit).
+// and where it forwards input are always the same control. A hidden control is never hit; the
+// layer, key map, output, layer FX and amp envelope pages do not draw it either, while the other
+// pages draw every listed control in a whole repaint (the algorithm page, LRC_ALGPCon, also when
+// one value changes).
 #include "controls/ControlHost.h"
 
 #include <QString>
@@ -67,6 +69,10 @@ protected:
     int capTop_ = 21;
     int textSize_ = 12;
 
+    // For a page whose whole repaint draws every listed control, shown or not, while a value's
+    // repaint of a hidden one draws nothing; the hit test passes hidden ones over all the same.
+    void drawHiddenOnWholeRepaint();
+
     // Whether a shown control takes the skin under it as its ground when the page opens.
     virtual bool takesGlass(const QvrVirPRGCont&) const { return true; }
 
@@ -79,6 +85,7 @@ private:
     void repaintListed(ControlSet set, Int number);
 
     int rectEntry_;
+    bool valueSkipsHidden_ = false;
     QString caption_;
     std::vector<PageEntry> entries_;
 };

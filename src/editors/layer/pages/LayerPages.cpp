@@ -87,6 +87,7 @@ LRC_ENV1P::LRC_ENV1P(QWidget* parent) : LayerPage(4, QStringLiteral("AMP ENVELOP
 
 LRC_ENVCNTcon::LRC_ENVCNTcon(QWidget* parent) : LayerPage(5, QStringLiteral("AMP ENVELOPE CONTROLS"), parent)
 {
+    drawHiddenOnWholeRepaint();
     setEntries(layerRange(124, 143));
 }
 
@@ -111,11 +112,13 @@ void LRC_ENVCNTcon::decorateSkin(QImage& skin) const
 
 LRC_ENV2P::LRC_ENV2P(QWidget* parent) : LayerPage(6, QStringLiteral("ENVELOPE 2"), parent)
 {
+    drawHiddenOnWholeRepaint();
     setEntries(layerRange(44, 59));
 }
 
 LRC_ENV3P::LRC_ENV3P(QWidget* parent) : LayerPage(7, QStringLiteral("ENVELOPE 3"), parent)
 {
+    drawHiddenOnWholeRepaint();
     setEntries(layerRange(60, 75));
 }
 
@@ -144,6 +147,7 @@ QImage LRC_ASRPCon::makeSkin(int w, int h) const
 
 LRC_LFO1P::LRC_LFO1P(QWidget* parent) : LayerPage(9, QStringLiteral("LFO 1"), parent)
 {
+    drawHiddenOnWholeRepaint();
     setEntries(layerRange(96, 100));
 }
 
@@ -166,6 +170,7 @@ LRC_ALGPCon::LRC_ALGPCon(QWidget* parent) : LayerPage(12, QStringLiteral("ALGORI
 LRC_BARcon::LRC_BARcon(QWidget* parent) : LayerPage(-1, QString(), parent)
 {
     setGeometry(2, 6, 1004, 103);
+    drawHiddenOnWholeRepaint();
     setEntries(layerList({10, 11}));
 }
 

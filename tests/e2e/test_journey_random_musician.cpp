@@ -18,6 +18,7 @@
 #include "controls/ButtonChanClass.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/global/MasterVorlan.h"
+#include "editors/info/VinfoP.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
@@ -657,6 +658,47 @@ TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
     EXPECT_NE(Program_Banks_Module::MtnEDIT[0]().ProgramName().find("Night Organ"), std::string::npos);
     EXPECT_NE(zone->LCD->Caption[0].find("Night Organ"), std::string::npos) << zone->LCD->Caption[0];
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A program written over the one another channel plays -----------------------------------------
+
+class AProgramWrittenOverAnotherChannels : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 1 given the user program 4096 ("User Lead"), then
+// channel 2's program written over 4096 as "Night Organ": channel 1 goes on playing its buffer's
+// "User Lead", here and on the instrument, and its info page (INFO) is titled with that program,
+// whose page it shows, not with the one the store now holds under the ID.
+TEST_F(AProgramWrittenOverAnotherChannels, LeavesThatChannelAndItsInfoPageOnItsProgram)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    ASSERT_NE(before.find("User Lead"), std::string::npos) << before;
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(D::CUR_Prg[1], kUser);
+    PendingWrite::saveProgramAs(1, kUser, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(D::MtnOBJ->Program[kUser].Name().find("Night Organ"), std::string::npos);
+    chooseChannelFromTheBar(0);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), before);
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[0]);
+    EXPECT_NE(heard.Name().find("User Lead"), std::string::npos) << heard.Name();
+    ctl::click(*bank.ButINFO, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return VinfoP::existing() && VinfoP::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string title = VinfoP::existing()->windowTitle().toStdString();
+    EXPECT_NE(title.find("User Lead"), std::string::npos) << title;
+    EXPECT_EQ(title.find("Night Organ"), std::string::npos) << title;
+    VinfoP::existing()->closeWithoutAsking();
 }
 
 // ---- A program renamed in multi mode ---------------------------------------------------------------

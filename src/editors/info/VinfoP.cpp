@@ -346,14 +346,14 @@ void VinfoP::ShowMeObj(Int id, Int channel)
     DumpReq_Module::ASK_PROGRAM_COMM(0, C_CHAN);
     char number[16];
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(id));
+    // The page is the channel's edit buffer's, and so is the name: the program the channel plays
+    // (also where the store holds another program under its ID, written there from another
+    // channel, or none, as a copy's fetch may learn); the store's name where the buffer holds none.
     std::string name;
-    if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK())
+    if (const MtnProgClass* edit = editBuffer(); edit && edit->holdsProgram())
+        name = ObjectNames::shownName(edit->ProgramName());
+    if (name.empty() && D::MtnOBJ && id >= 0 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK())
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
-    // A program the store no longer holds under its ID (the instrument said it has none there,
-    // as a copy's fetch may learn) is still in the channel's edit buffer, whose page this is.
-    if (name.empty())
-        if (const MtnProgClass* edit = editBuffer(); edit && edit->holdsProgram())
-            name = ObjectNames::shownName(edit->ProgramName());
     setWindowTitle(QString::fromUtf8(("Virtual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
     // Opened for a program the window is modal; one shown empty before takes it when shown again.
     if (windowModality() != Qt::ApplicationModal) {

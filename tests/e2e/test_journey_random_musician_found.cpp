@@ -455,6 +455,14 @@ const Found kFound[] = {
      {"switch mode:", "EDIT:", "pick on the zone display: 6", "open a window: 4", "open a window: 1", "drag Pan 1:",
       "pick from the librarian: 2 0 20 | Write"},
      true},
+    // On the instrument, channel 1 given 4096 "User Lead", channel 2's program written over 4096
+    // as "Written 45", channel 1's INFO: the info page was titled "(4096 Written 45)" over the
+    // buffer's "User Lead", which channel 1 goes on playing (mended: the title names the buffer's
+    // program).
+    {"TheInfoPageOfAChannelWhoseIDWasWrittenOver", true,
+     {"pick from the main list: 6", "switch channel or zone: 1", "write to a destination: 0 0 50 10 0 30 45 4",
+      "switch channel or zone: 0", "open a part of the program: 5"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -96,10 +96,11 @@ struct MusicianSwitches {
     // On the instrument, the write dialog's Write of a channel's program under an ID another channel
     // (or zone) plays too: the written channel plays the written program under its ID; the other
     // channel goes on playing the program its buffer holds (the instrument keeps each channel's
-    // own copy, and a write on one channel changes no sound on another), and its button names
-    // that program. It once met the other channel's button naming the written program over the
-    // buffer it kept ("4096 Musician 11" over "Take 73"), and in multi mode the multi window's
-    // zone display naming the program the zone's ID held before the write (mended).
+    // own copy, and a write on one channel changes no sound on another), and its button and info
+    // page name that program. It once met the other channel's button and info page title naming
+    // the written program over the buffer it kept ("4096 Musician 11" over "Take 73", "(4096
+    // Written 45)" over "Take 66"), and in multi mode the multi window's zone display naming the
+    // program the zone's ID held before the write (mended).
     bool writeOverAProgramAnotherChannelPlays = true;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
     // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3

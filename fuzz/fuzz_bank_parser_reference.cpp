@@ -1,6 +1,7 @@
 // The bank parser takes short cuts for the chunks most banks are made of (empty objects, one ID
 // after the other) and reads chunks out of order ID by ID in one sorted pass. Whatever the input,
-// it must give exactly what the plain reading gives: the same verdict, the same chunks pointing at
+// it must give exactly what the plain reading gives (blank bytes and other kinds' chunks between
+// chunks passed over): the same verdict, the same chunks pointing at
 // the same bytes, the same chunks passed over, the same end. The parse that hands each chunk over
 // as it goes must hand over the chunks with a body in the order the text holds them, and stop
 // exactly where an ID does not ascend. The first byte picks the layout, the rest is the text.
@@ -77,8 +78,60 @@ bool same(const BankChunk& a, const BankChunk& b)
     return a.id == b.id && a.body.data() == b.body.data() && a.body.size() == b.body.size();
 }
 
-// The plain reading: every marker tested in turn, every closing marker searched for. inText gets
-// the chunks numbered 1-8191 in the order the text holds them.
+bool blank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Whether, after blank bytes from pos, a chunk of any kind or the bank's closing marker stands.
+bool chunkOrEndAfterBlanks(std::string_view text, const BankLayout& layout, std::size_t pos)
+{
+    while (pos < text.size() && blank(text[pos]))
+        ++pos;
+    if (startsAt(text, pos, layout.chunkOpen) || startsAt(text, pos, layout.bankClose))
+        return true;
+    for (const BankKind& kind : kBankKinds)
+        if (startsAt(text, pos, kind.chunkOpen))
+            return true;
+    return false;
+}
+
+// Over blank bytes and whole chunks of other kinds from pos: true with pos where the bank's next
+// chunk or its closing marker stands. Another kind's chunk ends at the first of its closing markers
+// with its number behind which (after blank bytes) a chunk or the bank's end stands.
+bool overGap(std::string_view text, const BankLayout& layout, std::size_t& pos)
+{
+    std::size_t at = pos;
+    while (true) {
+        while (at < text.size() && blank(text[at]))
+            ++at;
+        if (startsAt(text, at, layout.chunkOpen) || startsAt(text, at, layout.bankClose)) {
+            pos = at;
+            return true;
+        }
+        const BankKind* other = nullptr;
+        for (const BankKind& kind : kBankKinds)
+            if (!other && std::string_view(kind.chunkOpen) != layout.chunkOpen && startsAt(text, at, kind.chunkOpen))
+                other = &kind;
+        if (!other)
+            return false;
+        const std::size_t open = std::string_view(other->chunkOpen).size();
+        if (digits(text, at + open, 4) < 0)
+            return false;
+        const std::string closing = std::string(other->chunkClose) + std::string(text.substr(at + open, 4));
+        std::size_t close = std::string_view::npos;
+        for (std::size_t c = text.find(closing, at + open + 4); c != std::string_view::npos;
+             c = text.find(closing, c + 1))
+            if (chunkOrEndAfterBlanks(text, layout, c + closing.size())) {
+                close = c;
+                break;
+            }
+        if (close == std::string_view::npos)
+            return false;
+        at = close + closing.size();
+    }
+}
+
+// The plain reading: every marker tested in turn, every closing marker searched for; blank bytes
+// and other kinds' whole chunks between the chunks passed over. inText gets the chunks numbered
+// 1-8191 in the order the text holds them.
 ParsedBank reference(std::string_view text, const BankLayout& layout, std::vector<BankChunk>& inText)
 {
     ParsedBank out;
@@ -97,6 +150,10 @@ ParsedBank reference(std::string_view text, const BankLayout& layout, std::vecto
         pos += 3;
     }
     while (true) {
+        if (!overGap(text, layout, pos)) {
+            out.error = "x";
+            return out;
+        }
         if (startsAt(text, pos, layout.bankClose)) {
             pos += layout.bankClose.size();
             if (layout.bankNumber) {
@@ -126,7 +183,8 @@ ParsedBank reference(std::string_view text, const BankLayout& layout, std::vecto
         std::size_t close = text.find(closing, pos);
         for (std::size_t at = close; at != std::string_view::npos; at = text.find(closing, at + 1)) {
             const std::size_t after = at + closing.size();
-            if (startsAt(text, after, layout.chunkOpen) || startsAt(text, after, layout.bankClose)) {
+            std::size_t on = after;
+            if (overGap(text, layout, on)) {
                 close = at;
                 break;
             }

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -497,11 +498,71 @@ void readInIdOrder(ParsedBank& out)
     }
 }
 
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; }
+
+// Where a chunk of any kind, or this bank's closing marker, stands at pos, maybe after blank bytes.
+bool chunkOrBankEndAfterBlanks(std::string_view text, const BankLayout& layout, std::size_t pos)
+{
+    while (pos < text.size() && isBlank(text[pos]))
+        ++pos;
+    if (startsWithAt(text, pos, layout.chunkOpen) || startsWithAt(text, pos, layout.bankClose))
+        return true;
+    for (const BankKind& kind : kBankKinds)
+        if (startsWithAt(text, pos, kind.chunkOpen))
+            return true;
+    return false;
+}
+
+// What a bank may hold between its chunks, and before the first and after the last: blank bytes and
+// line breaks (a bank edited by hand, saved with other line ends) and whole chunks of other kinds,
+// each with its opening marker, number, closing marker and number. They are passed over. Anything
+// else there is no such gap: the remains of a damaged opening marker or text cut off. The bank is
+// then refused whole, as passing such bytes over would silently lose the object whose marker they
+// were.
+struct Gap {
+    std::size_t end = 0; // where this bank goes on; else where the bytes that fit no gap stand
+    bool ok = false;
+};
+
+// The gap from pos on: ok when this bank's next chunk or its closing marker stands behind it. A
+// chunk of another kind ends at the first closing marker with its number behind which another
+// chunk or this bank's closing marker stands (maybe after blank bytes). Where nothing fits, end is
+// the text's size when the text ends first (or a chunk of another kind never closes).
+Gap passGap(std::string_view text, const BankLayout& layout, std::size_t pos)
+{
+    while (true) {
+        while (pos < text.size() && isBlank(text[pos]))
+            ++pos;
+        if (startsWithAt(text, pos, layout.chunkOpen) || startsWithAt(text, pos, layout.bankClose))
+            return {pos, true};
+        const BankKind* other = nullptr;
+        for (const BankKind& kind : kBankKinds)
+            if (layout.chunkOpen != kind.chunkOpen && startsWithAt(text, pos, kind.chunkOpen)) {
+                other = &kind;
+                break;
+            }
+        const std::size_t open = other ? std::strlen(other->chunkOpen) : 0;
+        if (!other || digitsAt(text, pos + open, 4) < 0)
+            return {pos, false};
+        std::string closing(other->chunkClose);
+        closing.append(text.substr(pos + open, 4));
+        std::size_t at = text.find(closing, pos + open + 4);
+        if (at == std::string_view::npos)
+            return {text.size(), false};
+        while (at != std::string_view::npos && !chunkOrBankEndAfterBlanks(text, layout, at + closing.size()))
+            at = text.find(closing, at + 1);
+        if (at == std::string_view::npos)
+            return {pos, false};
+        pos = at + closing.size();
+    }
+}
+
 // A chunk ends at the first closing marker with its number behind which the bank goes on: another
-// chunk's opening marker or the bank's closing marker. The parse takes the first closing marker
-// and number, which nearly always is that one; where the bank cannot go on behind it (pos, right
-// behind the chunk whose body starts at from), the chunk is made to end at the next one behind
-// which it can: true, with pos behind it. False when there is none: the bank fails there.
+// chunk's opening marker or the bank's closing marker, maybe after a gap (passGap). The parse takes
+// the first closing marker and number, which nearly always is that one; where the bank cannot go on
+// behind it (pos, right behind the chunk whose body starts at from), the chunk is made to end at the
+// next one behind which it can: true, with pos behind it. False when there is none: the bank fails
+// there.
 bool endLater(std::string_view text, const BankLayout& layout, std::size_t from, std::size_t& pos)
 {
     const std::size_t closeSize = layout.chunkClose.size();
@@ -513,7 +574,7 @@ bool endLater(std::string_view text, const BankLayout& layout, std::size_t from,
         const std::size_t after = at + closeSize + 4;
         if (after > text.size() || text.substr(at + closeSize, 4) != number)
             continue;
-        if (startsWithAt(text, after, layout.chunkOpen) || startsWithAt(text, after, layout.bankClose)) {
+        if (passGap(text, layout, after).ok) {
             pos = after;
             return true;
         }
@@ -800,6 +861,14 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             }
         }
         if (!startsWithAt(text, pos, layout.chunkOpen)) {
+            // Blank bytes and chunks of other kinds before the next chunk or the bank's end are
+            // passed over. Only bytes that are no chunk of this bank come here, so a bank with
+            // nothing between its chunks is read as fast as ever.
+            const Gap gap = passGap(text, layout, pos);
+            if (gap.ok) {
+                pos = gap.end;
+                continue;
+            }
             // The chunk before ended at a closing marker and number its own image holds.
             if (held.has) {
                 const std::size_t from = std::size_t(held.body.data() - text.data());
@@ -813,7 +882,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 skippedEnd = pos;
                 continue;
             }
-            out.error = pos >= text.size() ? "the bank is cut short" : "unexpected bytes between objects";
+            out.error = gap.end >= text.size() ? "the bank is cut short" : "unexpected bytes between objects";
             return;
         }
         pos += layout.chunkOpen.size();

@@ -1,8 +1,11 @@
 #pragma once
 // Checks a bank text before anything of it is stored: a bank must be its opening marker, a run
-// of well-formed chunks with nothing between them, and its closing marker. A chunk ends at the
-// first closing marker with its number behind which the bank goes on (another chunk's opening
-// marker or the bank's closing marker), so a body may hold its own closing marker and number.
+// of well-formed chunks, and its closing marker. Between the chunks (and before the first and after
+// the last) may stand blank bytes and line breaks, and whole chunks of other kinds: they are passed
+// over. Any other byte there (the remains of a damaged marker, cut text) refuses the bank, as
+// passing it over would lose the object it belonged to. A chunk ends at the first closing marker
+// with its number behind which the bank goes on (another chunk's opening marker or the bank's
+// closing marker, maybe after such a gap), so a body may hold its own closing marker and number.
 // A truncated or damaged file is refused whole with a reason, so a load never stores half a file
 // or objects cut from the wrong places.
 //

@@ -24,8 +24,12 @@
 #include "model/Win_Manage_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MacModule.h"
+#include "model/MixerViews.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
+#include "model/ProgramViews.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
@@ -49,6 +53,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdio>
 #include <set>
 
 namespace L = Lib_Prg_Module;
@@ -83,6 +88,44 @@ std::string categoryName(Int c)
 }
 
 const char* dragType() { return MacModule::MACX ? "Panel" : "Text"; }
+
+// A channel that plays a program none of the store's IDs holds (a library program sent to it, or
+// the program it played written over in the bank) plays no stored ID: its displays, its button
+// and the channel mixer name what its buffer holds.
+void playsNoStoredID(Int channel)
+{
+    D::CUR_Prg[std::size_t(channel)] = 0;
+    ProgramSelection::Select_Prg_Program(channel, 0);
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!buffer || !buffer->holdsProgram())
+        return;
+    buffer->Display_Name(channel);
+    if (ProgramViews* views = ProgramViews::current()) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%02d", int(channel + 1));
+        views->channelButtonCaption(channel, std::string(number) + ":  0   " + buffer->ProgramName());
+    }
+    MixerViews::programSelected(channel, 0);
+}
+
+// The bank program under id was written over from the library. A channel (in multi mode a zone)
+// that played it unedited goes on playing its buffer, as the instrument's channel does: where
+// that is not the program now stored, the channel plays no stored ID, so its displays name what it
+// plays and a later pick of id brings the program now stored. A channel with unsaved edits keeps
+// them and its ID.
+void leaveTheIDWrittenOver(Int id)
+{
+    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return;
+    const std::string stored = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    for (Int channel = 0; channel < 16; ++channel) {
+        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+        if (D::CUR_Prg[std::size_t(channel)] != id || !buffer || !buffer->holdsProgram() || buffer->UnsavedEdits ||
+            ObjectNames::shownName(buffer->ProgramName()) == stored)
+            continue;
+        playsNoStoredID(channel);
+    }
+}
 
 Button_Class* makeButton(QWidget* parent, const char* caption, QRect at, Int style)
 {
@@ -621,6 +664,7 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             break;
         }
         ++written;
+        leaveTheIDWrittenOver(id);
         // Each program the store took shows at once: in every list of stored programs, and in the
         // main window's list of user programs and its display, as after every write.
         StoredProgramViews::current()->redrawProgramGrid();
@@ -1003,12 +1047,20 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
         return false;
     p.Send_EDIT(channel);
     // The editor's copy of the edit buffer takes the same program, so its windows show what the
-    // instrument now holds (a bank program is then the channel's current one).
+    // instrument now holds. A bank program is then the channel's current one. A library program
+    // is none of the store's: the channel plays no stored ID (0) from here on, so its displays
+    // name the program it holds, the lists highlight none, a later pick of any stored program
+    // (the one it played before too) brings that program, and nothing meant for the stored
+    // program under an ID (an info page's write) lands on one the channel no longer plays.
     if (id >= 1) {
         D::CUR_Prg[std::size_t(channel)] = id;
         ProgramSelection::Select_Prg_Program(channel, id);
+        p.Bring_Program_Obj(channel, 0);
+    } else {
+        D::CUR_Prg[std::size_t(channel)] = 0;
+        p.Bring_Program_Obj(channel, 0);
+        playsNoStoredID(channel);
     }
-    p.Bring_Program_Obj(channel, 0);
     return true;
 }
 

@@ -127,6 +127,8 @@ void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfC
 {
     if (!MtnClass::HasType(typeCode))
         throw platform::OutOfBoundsException("no stored objects of type " + std::to_string(typeCode));
+    // Only IDs 1-8191 name objects the instrument keeps: slot 0 of a store is never written,
+    // and a range whose first ID lies past its last sends nothing, programs included.
     first = std::max<Int>(first, 1);
     last = std::min<Int>(last, MtnClass::kSlots - 1);
     SendSpool = std::make_unique<SpoolClass>();
@@ -139,6 +141,8 @@ void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfC
         }
     }
     startFilled(0);
+    // The program list is redrawn once, when programs were queued (their names are what the
+    // list shows), whatever the range's last ID holds.
     redrawPrograms(queue);
 }
 
@@ -218,6 +222,8 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
     }
     show(bar, false);
     startFilled(0);
+    // The program list is redrawn once, when programs were queued (their names are what the
+    // list shows), whatever the range's last ID holds.
     redrawPrograms(queue);
 }
 

@@ -2,7 +2,8 @@
 // buffer, a stored program, and the stored program image of this buffer.
 //
 // A copy is checked before it starts, so a copy that cannot be made leaves the buffer whole
-// rather than half replaced.
+// rather than half replaced. The layer loops run straight through without a turn of the event
+// loop: a repaint or timer in between would meet a buffer half the old program, half the new.
 #include "model/MtnProgClass.h"
 
 #include "model/ObjProgramClass.h"

@@ -327,6 +327,9 @@ void SetupArrangeClass::Ad_LayIns(const MtnClass& store, Int zone)
 void SetupArrangeClass::Im_LayIns(Int zone)
 {
     const std::size_t zi = z(zone);
+    // The event loop has a turn after each layer, imported or not.
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         if (IDL_FXMode[zi][li] == 1 && IDL_Ins[zi][li] >= 1) {
             fxLayer_[zi][li] = chainFrom(fileChain(IDL_Ins[zi][li]), IDL_Ins[zi][li]);
@@ -334,6 +337,7 @@ void SetupArrangeClass::Im_LayIns(Int zone)
         } else {
             IDL_Ins[zi][li] = 0;
         }
+        loop->yield();
     });
 }
 
@@ -356,12 +360,15 @@ void SetupArrangeClass::Ad_LayAlg(const MtnClass& store, Int zone)
 void SetupArrangeClass::Im_LayAlg(Int zone)
 {
     const std::size_t zi = z(zone);
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         const Int id = IDL_Alg[zi][li];
-        if (id <= 0)
-            return;
-        alg_[zi][li] = algFrom(fileAlg(id), id);
-        addAlgRow(zone, layer, id, alg_[zi][li].get(), layerAlgText(layer));
+        if (id > 0) {
+            alg_[zi][li] = algFrom(fileAlg(id), id);
+            addAlgRow(zone, layer, id, alg_[zi][li].get(), layerAlgText(layer));
+        }
+        loop->yield();
     });
 }
 

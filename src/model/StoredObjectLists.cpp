@@ -66,7 +66,11 @@ Rows programsOfCategory(const MtnClass& store, Int category)
     Rows rows;
     for (auto& row : stored(store, ObjProgramClass::kKind.typeCode, 1)) {
         const ObjProgramClass& p = store.Program[row.first];
-        const bool take = category == 14 ? (!p.Zuvon() && p.FUN_Layer_Count() > 0 && p.is_FM(0)) : p.CatM() == category;
+        // The FM list holds every program whose first layer is an FM layer, whatever its category;
+        // an organ program carries its layer 0 whatever its count says, while a program without
+        // any layer has nothing there to look at (those bytes belong to its later parts).
+        const bool hasLayer0 = p.Zuvon() || p.FUN_Layer_Count() > 0;
+        const bool take = category == 14 ? (hasLayer0 && p.is_FM(0)) : p.CatM() == category;
         if (take)
             rows.push_back(std::move(row));
     }

@@ -965,3 +965,48 @@ TEST(MainWindowKeys, AKeyWithoutTextIsForTheNotePlayerAndHandled)
     }
     W::PlayNoteON = notePlayer;
 }
+
+// Held with the command key, a key acts as without it: Ctrl turns the text of letters and of a few
+// signs into control codes, which would otherwise read as Escape, Return, Enter or an arrow (Ctrl+[
+// closing the window, Ctrl+C opening a value pop-up) or as no note at all (Ctrl+Z).
+TEST(MainWindowKeys, WithTheCommandKeyHeldEveryKeyButWActsAsWithoutIt)
+{
+    struct Case {
+        Qt::Key key;
+        const char* text; // as Ctrl makes it
+        Qt::KeyboardModifiers modifiers;
+        std::string played;
+    };
+    const Case cases[] = {
+        {Qt::Key_Z, "\x1a", Qt::ControlModifier, "z"},
+        {Qt::Key_Z, "\x1a", Qt::ControlModifier | Qt::ShiftModifier, "Z"},
+        {Qt::Key_BracketLeft, "\x1b", Qt::ControlModifier, "["},
+        {Qt::Key_C, "\x03", Qt::ControlModifier, "c"},
+        {Qt::Key_M, "\r", Qt::ControlModifier, "m"},
+        {Qt::Key_Backslash, "\x1c", Qt::ControlModifier, "\\"},
+        {Qt::Key_BracketRight, "\x1d", Qt::ControlModifier, "]"},
+    };
+    KeyRecorder recorder;
+    QvrVirPRGCont* const active = controls::QVRACT;
+    controls::QVRACT = &recorder;
+    const auto notePlayer = W::PlayNoteON;
+    std::vector<std::string> played;
+    W::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
+    QWidget w;
+    w.show();
+    for (const Case& c : cases) {
+        played.clear();
+        QKeyEvent e(QEvent::KeyPress, c.key, c.modifiers, QString::fromLatin1(c.text));
+        EXPECT_TRUE(WindowKeyEvent::handle(&w, 0, 0, &e)) << c.played;
+        QApplication::processEvents(); // a close would come on the next turn
+        EXPECT_EQ(played, std::vector<std::string>{c.played});
+        EXPECT_TRUE(w.isVisible()) << c.played;
+    }
+    EXPECT_TRUE(recorder.keys.empty());
+    // The command key's own arrows and Escape are still those keys.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::ControlModifier, QString());
+    EXPECT_TRUE(WindowKeyEvent::handle(&w, 0, 0, &down));
+    EXPECT_EQ(recorder.keys.size(), 1u);
+    controls::QVRACT = active;
+    W::PlayNoteON = notePlayer;
+}

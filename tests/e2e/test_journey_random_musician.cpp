@@ -29,6 +29,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/write/WritePRG.h"
+#include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
 #include "midi/PendingWrite.h"
 #include "editors/setup/New_SetupModule.h"
@@ -53,6 +54,7 @@
 #include "support/WindowTruth.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QMenu>
@@ -585,6 +587,173 @@ TEST_F(TheArpeggiatorWindow, OpenBesideTheMultiWindowLeavesTheZoneStripTrue)
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(testsupport::windowTruth(0).problems("multi window zone strip"), std::vector<std::string>{});
 }
+
+// ---- A library program sent to a channel --------------------------------------------------------
+
+// The library holds one program, "Lib Organ" (Chapel Organ under another name), which no ID of the
+// store holds; the librarian is open on its category and on the ROM bank.
+class ALibraryProgramOnTheStage : public testsupport::MusicianStage {
+protected:
+    void startWithALibraryProgram(bool onInstrument)
+    {
+        onInstrument_ = onInstrument;
+        start(onInstrument, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        MtnProgClass organ;
+        organ.CopyFrom_Obj(D::MtnOBJ->Program[12]);
+        organ.Rename("Lib Organ");
+        ObjProgramClass entry;
+        entry.CopyFrom(organ.Render_Obj());
+        const Int category = entry.CatM() >= 0 && entry.CatM() < Prg_LIB::kCategories ? entry.CatM() : 0;
+        ASSERT_TRUE(Lib_Prg_Module::Libra_Program_AddItem(entry, category));
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        ctl::click(*bank.mButLIB, 10, 10);
+        lib = Prg_LIB::existing();
+        ASSERT_TRUE(lib && lib->isVisible());
+        QLabel& name = *lib->CatN[std::size_t(category)];
+        ctl::click(name, 5, name.height() / 2);
+        ASSERT_EQ(lib->LIBGrid->getRows(), 1);
+        ASSERT_EQ(lib->LibCur_objBank, 0);
+    }
+    // The library row's SEND (its third column): the current channel takes the program.
+    void sendTheLibraryProgram()
+    {
+        QvrGridControl& list = *lib->LIBGrid;
+        ctl::click(list, int(list.ColWidth[0] + list.ColWidth[1] + 15), int(list.HeadHeight + 10));
+        const std::size_t channel = std::size_t(D::CUR_CHANNEL);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnEDIT[channel]->ProgramName() == "Lib Organ"; }));
+        if (onInstrument_)
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOf(editor.sim().editPrograms[int(channel)]) == "Lib Organ"; }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    Prg_LIB* lib = nullptr;
+    bool onInstrument_ = false;
+};
+
+class ALibraryProgramSent : public ALibraryProgramOnTheStage, public ::testing::WithParamInterface<bool> {
+protected:
+    void startWithALibraryProgram() { ALibraryProgramOnTheStage::startWithALibraryProgram(GetParam()); }
+};
+
+// In program mode channel 4 plays Warm Pad (10) and takes the library program: it plays no stored
+// ID, so the main display, the channel button and the info page name the library program and the
+// bank lists highlight nothing; Warm Pad chosen again from the librarian's bank list comes back.
+TEST_P(ALibraryProgramSent, PlaysNoStoredIDAndAPickOfTheProgramItPlayedBringsThatBack)
+{
+    startWithALibraryProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    chooseChannelFromTheBar(3);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(D::CUR_Prg[3], 10);
+    sendTheLibraryProgram();
+    ASSERT_FALSE(HasFatalFailure());
+
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    EXPECT_EQ(D::CUR_Prg[3], 0);
+    EXPECT_EQ(bank.LCD_prg->Caption[0].rfind("10 ", 0), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_NE(lib->PRGGrid->GetValue(), 10) << "the librarian highlights Warm Pad";
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+    ctl::click(*bank.ButINFO, 10, 10);
+    VinfoP* info = VinfoP::existing();
+    ASSERT_TRUE(info && info->isVisible()) << "INFO shows the page of the program the channel plays";
+    EXPECT_NE(info->windowTitle().toStdString().find("Lib Organ"), std::string::npos) << info->windowTitle().toStdString();
+    info->close();
+    ASSERT_TRUE(testsupport::settle());
+    // The write dialog offers an ID to write to; opened and cancelled, the channel still plays no
+    // stored ID.
+    bool shown = false;
+    std::function<void()> closeWhenShown = [&] {
+        WritePRG* d = WritePRG::existing();
+        if (!d || !d->isVisible()) {
+            QTimer::singleShot(5, closeWhenShown);
+            return;
+        }
+        shown = true;
+        d->close();
+    };
+    QTimer::singleShot(0, closeWhenShown);
+    ctl::click(*bank.mButWRITE, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return shown; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[3], 0);
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 10));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[3], 10);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[3]->ProgramName(), D::MtnOBJ->Program[10].Name());
+    if (GetParam())
+        EXPECT_EQ(nameOf(editor.sim().editPrograms[3]), nameOf(D::MtnOBJ->Program[10].DATA));
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// In multi mode zone 1 plays Warm Pad (10) and takes the library program; Warm Pad chosen again for
+// the zone from the librarian's bank list is not taken for the program already playing: the zone's
+// buffer, and the instrument's, hold Warm Pad again.
+TEST_P(ALibraryProgramSent, ToAZoneAPickOfTheZonesProgramBringsThatBack)
+{
+    startWithALibraryProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 10);
+    sendTheLibraryProgram();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[0], 0);
+
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 10));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 10);
+    EXPECT_EQ(D::CUR_Prg[0], 10);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[10].Name());
+    if (GetParam())
+        EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), nameOf(D::MtnOBJ->Program[10].DATA));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {};
+
+// On the instrument channel 1 plays the user program 4096 (User Lead), and the librarian's move
+// button writes the library program over 4096 (the question answered Yes). The channel goes on
+// playing User Lead, as the instrument's channel does, which the store no longer holds: it plays no
+// stored ID, its displays name User Lead, and 4096 chosen again brings the program now stored.
+TEST_F(ALibraryProgramMovedOntoTheBank, LeavesAChannelThatPlayedTheIDOnTheProgramItHolds)
+{
+    startWithALibraryProgram(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 4096);
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[4096].Name());
+    const std::string played = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+
+    ctl::click(*lib->ButBankF, 20, 10);
+    ASSERT_EQ(lib->LibCur_objBank, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    ctl::click(*lib->LIBGrid, int(lib->LIBGrid->ColWidth[0]) + 20, int(lib->LIBGrid->HeadHeight + 10));
+    testsupport::setMessageAnswer(0); // Yes
+    ctl::click(*lib->MoveToBankBut, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Lib Organ", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), played);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), played);
+    EXPECT_EQ(D::CUR_Prg[0], 0);
+    EXPECT_EQ(bank.LCD_prg->Caption[0].find("Lib Organ"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], 4096);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName().rfind("Lib Organ", 0), 0u);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ALibraryProgramSent, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
 
 } // namespace
 

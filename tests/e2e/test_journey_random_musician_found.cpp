@@ -431,6 +431,44 @@ const Found kFound[] = {
       "switch channel or zone: 1", "pick on a mixer strip: 6 0", "step the zone's program: 9", "switch channel or zone: 2",
       "open a window: 0", "from the menu bar: 12 37 0 16"},
      true},
+    // In multi mode Init Program sent from the library to zone 1, which played Warm Pad (10), then
+    // Warm Pad chosen for the zone from the librarian's bank list: the zone kept the ID 10 of the
+    // program it played, so the pick was taken for the program already playing and the zone's
+    // buffer went on holding Init Program (mended: a library program on a channel plays no stored ID).
+    {"ALibraryProgramSentToAZone_OffLine", false,
+     {"drag between the librarian's lists: 0", "switch mode:", "the library list: 2 0", "pick from the librarian: 3"},
+     true},
+    {"ALibraryProgramSentToAZone_OnTheInstrument", true,
+     {"drag between the librarian's lists: 0", "switch mode:", "the library list: 2 0", "pick from the librarian: 3"},
+     true},
+    // Off line Init Program sent from the library to channel 1, Pan 1 edited, then Warm Pad chosen and
+    // the question answered Write: the write dialog, opened and cancelled, made 1 the ID of the
+    // channel, while its display said "0   Init Program" (mended: the dialog offers 1 and leaves the
+    // channel's ID alone).
+    {"TheWriteDialogOnAChannelThatPlaysALibraryProgram", false,
+     {"drag between the librarian's lists: 0", "the library list: 2 0", "open a window: 1", "drag Pan 1:",
+      "pick from the main list: 3 | Write"},
+     true},
+    // On the instrument, Init Program dragged into the library and channel 1 given the user
+    // program 4096, then the library row dragged onto the user bank's 4096 (Yes): the main display
+    // said "4096   Init Program" while channel 1 went on playing User Lead (mended: a channel that
+    // played the ID written over plays no stored ID and names what it holds).
+    {"ALibraryProgramDroppedOntoTheProgramAChannelPlays", true,
+     {"drag between the librarian's lists: 0", "pick from the main list: 6", "drag between the librarian's lists: 2 0 10 0 | Yes"},
+     true},
+    // The same in multi mode for zone 1, then 4096 chosen again on the zone display: it was taken
+    // for the program already playing and the zone's buffer kept User Lead (mended alike).
+    {"AZonePickAfterALibraryProgramDroppedOntoItsProgram", true,
+     {"drag between the librarian's lists: 0", "switch mode:", "EDIT:", "pick on the zone display: 6",
+      "drag between the librarian's lists: 2 0 10 0 | Yes", "pick on the zone display: 6"},
+     true},
+    // On the instrument, MULTI after Chapel Organ on mixer strip 2 with zone 2 the zone multi mode
+    // comes back to: zone 2's Glass Bell buffer took the organ program's layer 1 (byte 17: 0 over
+    // the instrument's 32), from the replies to what showing the zone before its program came in
+    // asked (mended: the current zone is shown once the multi's programs are in the zones' buffers).
+    {"AZonesProgramAfterItsChannelPlayedAnOrgan", true,
+     {"switch mode:", "switch channel or zone: 1", "switch mode:", "pick on a mixer strip: 5 1", "switch mode:"},
+     true},
     // On the instrument in multi mode, zone 2 (Glass Bell, whose "MIDI Program" says 0) duplicated
     // and the multi written: the copy's bank and program went out after the copy was asked for, so
     // its answer put the old "MIDI Program" back into the edit multi while the instrument's copy

@@ -35,6 +35,19 @@ protected:
     {
         return c.DomainType == 701 ? PRG_COM[0][size_t(c.xIndex)] : PRG_LAY[0][0][size_t(c.xIndex)];
     }
+    // A hidden layer control at middle is passed over by the hit test and takes no press; shown
+    // again with its value back (before), the page's whole repaint draws it and it is hit.
+    void expectPassedOverWhileHidden(LayerPage& page, QvrVirPRGCont& c, Int parameter, Int before, QPoint middle)
+    {
+        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), -1);
+        calls.clear();
+        testsupport::HostDriver(page).pressAt(middle);
+        EXPECT_TRUE(calls.empty());
+        c.Visible = true;
+        PRG_LAY[0][0][std::size_t(c.xIndex)] = before;
+        page.repaintAll();
+        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), parameter);
+    }
 };
 
 // The page that lists a parameter and the row a fixed top control of it gives.
@@ -591,15 +604,7 @@ TEST_F(LayerPages, TheAlgorithmPageDrawsItsControlsShownOrNotAndAVisibilityChang
         PRG_LAY[0][0][std::size_t(c.xIndex)] = k.other;
         page.repaintAll();
         EXPECT_EQ(page.backBuffer().copy(place), withOther);
-        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), -1);
-        calls.clear();
-        testsupport::HostDriver(page).pressAt(middle);
-        EXPECT_TRUE(calls.empty());
-
-        c.Visible = true;
-        PRG_LAY[0][0][std::size_t(c.xIndex)] = before;
-        page.repaintAll();
-        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), k.parameter);
+        expectPassedOverWhileHidden(page, c, k.parameter, before, middle);
     }
 }
 
@@ -637,15 +642,7 @@ TEST_F(LayerPages, PagesThatDrawEveryControlDrawAHiddenOneOnlyInAWholeRepaint)
         const QImage hiddenWhole = page.backBuffer().copy(place);
         EXPECT_NE(hiddenWhole, page.skin().copy(place)) << "a whole repaint draws it";
         EXPECT_NE(hiddenWhole, shown) << "with the value it holds now";
-        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), -1);
-        calls.clear();
-        testsupport::HostDriver(page).pressAt(middle);
-        EXPECT_TRUE(calls.empty());
-
-        c.Visible = true;
-        PRG_LAY[0][0][std::size_t(c.xIndex)] = before;
-        page.repaintAll();
+        expectPassedOverWhileHidden(page, c, k.parameter, before, middle);
         EXPECT_EQ(page.backBuffer().copy(place), shown);
-        EXPECT_EQ(page.FindControl(middle.x(), middle.y()), k.parameter);
     }
 }

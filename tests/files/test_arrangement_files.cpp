@@ -4,6 +4,7 @@
 #include "files/ArrangementFiles.h"
 
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/TestEnvironment.h"
@@ -271,4 +272,22 @@ TEST_F(ArrangementFilesTest, FilesAsTheEarlierWriterLeftThemStillRead)
     auto a = ArrangementFiles::MultiFromText(text, &why, &factory);
     ASSERT_TRUE(a) << why;
     EXPECT_EQ(kindsAndIds(*a), (std::vector<std::string>{"PROG_1 4200 USER", "Lr ALG 1 0300 !"}));
+}
+
+// Reading a program file gives the event loop a turn after each of the program's layers in each
+// of its three layer passes: the program's own fields, the layer chains and the layer algorithms.
+TEST_F(ArrangementFilesTest, ReadingAProgramFileYieldsAfterEachLayerOfEachLayerPass)
+{
+    auto a = program(0);
+    ASSERT_TRUE(a);
+    const std::string text = a->RenderPRG(4100);
+    std::string why;
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    auto b = ArrangementFiles::ProgramFromText(text, 0, &why, &factory);
+    platform::setYieldEnabled(false);
+    ASSERT_TRUE(b) << why;
+    EXPECT_GE(turns.count(), 3 * 2) << "three passes over two layers";
+    EXPECT_EQ(kindsAndIds(*b), (std::vector<std::string>{"INSRT 0012 USER", "AUX1 0007 ROM", "Lr INS 1 0300 USER",
+                                                         "Lr ALG 2 1100 USER"}));
 }

@@ -41,7 +41,7 @@ TEST(BankParser, RefusesDamagedBanks)
         {"bytes between chunks", "Song*Bank>" + song(1, "x") + "??" + song(2, "y") + "<Song*Bank"},
         {"wrong closing number", "Song*Bank>Song*Dat*>0001x<Song*Dat*0002<Song*Bank"},
         {"damaged number", "Song*Bank>Song*Dat*>00a1x<Song*Dat*00a1<Song*Bank"},
-        {"other kind's chunk", "Song*Bank>" + formatChunk("KeyM*Dat*>", "<KeyM*Dat*", 1, "k") + "<Song*Bank"},
+        {"other kind's chunk never closed", "Song*Bank>" + song(1, "x") + "KeyM*Dat*>0001k" + song(2, "y") + "<Song*Bank"},
     };
     // Every truncation of a good bank is refused.
     for (std::size_t n = 10; n < good.size(); ++n)
@@ -64,6 +64,10 @@ TEST(BankParser, UserProgramBankCarriesItsNumberTwice)
     BankLayout user = userProgramBankLayout();
     std::string chunk = formatChunk("Prog*Dat*>", "<Prog*Dat*", 4096, "Prog_Dat*>img<Prog_Dat*");
     EXPECT_TRUE(parseBank("ProgUBank>000" + chunk + "<ProgUBank000", user).ok());
+    const ParsedBank lines = parseBank("ProgUBank>000\r\n" + chunk + "\r\n<ProgUBank000", user);
+    ASSERT_TRUE(lines.ok()) << lines.error;
+    ASSERT_EQ(lines.chunks.size(), 1u);
+    EXPECT_EQ(lines.chunks[0].id, 4096);
     EXPECT_FALSE(parseBank("ProgUBank>000" + chunk + "<ProgUBank001", user).ok());
     EXPECT_FALSE(parseBank("ProgUBank>" + chunk + "<ProgUBank", user).ok());
 }
@@ -105,6 +109,91 @@ std::string songs(int first, int last, const std::string& body)
     return t;
 }
 } // namespace
+
+TEST(BankParser, LineBreaksAndOtherKindsChunksBetweenChunksArePassedOver)
+{
+    // A bank edited by hand, saved with other line ends, or holding chunks of other kinds between
+    // its own, reads every chunk of its own kind.
+    const std::string keyMap = formatChunk("KeyM*Dat*>", "<KeyM*Dat*", 7, "k<Song*Dat*0007k");
+    const std::string program = formatChunk("Prog*Dat*>", "<Prog*Dat*", 2, "Prog_Dat*>p<Prog_Dat*");
+    struct Case {
+        const char* what;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"CRLF", "Song*Bank>\r\n" + song(1, "a") + "\r\n" + song(2, "") + "\r\n" + song(8191, "zz") + "\r\n<Song*Bank"},
+        {"LF", "Song*Bank>\n" + song(1, "a") + "\n" + song(2, "") + "\n\n" + song(8191, "zz") + "\n<Song*Bank"},
+        {"blanks and mixed ends", "Song*Bank> \t\r\n" + song(1, "a") + " \r" + song(2, "") + "\r\n\t" + song(8191, "zz") +
+                                      "\n \n<Song*Bank"},
+        {"other kinds' chunks", "Song*Bank>" + keyMap + song(1, "a") + program + "\r\n" + keyMap + song(2, "") +
+                                    song(8191, "zz") + "\r\n" + program + "<Song*Bank"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = "junk " + c.text + " after";
+        const ParsedBank bank = parseBank(text, kSong);
+        ASSERT_TRUE(bank.ok()) << c.what << ": " << bank.error;
+        ASSERT_EQ(bank.chunks.size(), 3u) << c.what;
+        EXPECT_EQ(bank.chunks[0].id, 1) << c.what;
+        EXPECT_EQ(bank.chunks[0].body, "a") << c.what;
+        EXPECT_EQ(bank.chunks[1].id, 2) << c.what;
+        EXPECT_EQ(bank.chunks[1].body, "") << c.what;
+        EXPECT_EQ(bank.chunks[2].id, 8191) << c.what;
+        EXPECT_EQ(bank.chunks[2].body, "zz") << c.what;
+        EXPECT_TRUE(bank.skipped.empty()) << c.what;
+        EXPECT_EQ(text.substr(bank.end), " after") << c.what;
+        Recorder recorder;
+        const ParsedBank handed = parseBankInto(text, kSong, recorder);
+        ASSERT_TRUE(handed.ok()) << c.what << ": " << handed.error;
+        EXPECT_EQ(handed.end, bank.end) << c.what;
+        ASSERT_EQ(recorder.chunks.size(), 2u) << c.what; // the empty body is not handed over
+        EXPECT_EQ(recorder.chunks[0].body, "a") << c.what;
+        EXPECT_EQ(recorder.chunks[1].id, 8191) << c.what;
+    }
+    // A body holding its own closing marker and number ends at the one behind which the bank goes
+    // on, line breaks or not.
+    const ParsedBank inner =
+        parseBank("Song*Bank>" + song(1, "x<Song*Dat*0001y") + "\r\n" + song(2, "b") + "\r\n<Song*Bank", kSong);
+    ASSERT_TRUE(inner.ok()) << inner.error;
+    ASSERT_EQ(inner.chunks.size(), 2u);
+    EXPECT_EQ(inner.chunks[0].body, "x<Song*Dat*0001y");
+    // A bank of nothing but blanks and other kinds' chunks holds no object.
+    const ParsedBank none = parseBank("Song*Bank>\r\n" + keyMap + "\r\n<Song*Bank", kSong);
+    ASSERT_TRUE(none.ok()) << none.error;
+    EXPECT_TRUE(none.chunks.empty());
+}
+
+TEST(BankParser, BytesBetweenChunksThatAreNeitherBlankNorAWholeChunkRefuseTheBank)
+{
+    // The remains of a damaged opening marker are refused, not passed over: the object whose
+    // marker it was would be lost without a word.
+    struct Case {
+        const char* what;
+        std::string text;
+        const char* error;
+    };
+    const std::string damaged = song(2, "b").replace(0, 1, "X");
+    const Case cases[] = {
+        {"stray text", "Song*Bank>" + song(1, "a") + "\r\nhello\r\n" + song(2, "b") + "<Song*Bank",
+         "unexpected bytes between objects"},
+        {"damaged opening marker after a line break", "Song*Bank>" + song(1, "a") + "\r\n" + damaged + "\r\n" +
+                                                          song(3, "c") + "<Song*Bank",
+         "unexpected bytes between objects"},
+        {"damaged first opening marker", "Song*Bank>\n" + damaged + "<Song*Bank", "unexpected bytes between objects"},
+        {"a stray byte before the bank's end", "Song*Bank>" + song(1, "a") + "\n.\n<Song*Bank",
+         "unexpected bytes between objects"},
+        {"another kind's chunk with a damaged number",
+         "Song*Bank>" + song(1, "a") + "KeyM*Dat*>00x1k<KeyM*Dat*00x1" + song(2, "b") + "<Song*Bank",
+         "unexpected bytes between objects"},
+        {"cut after a line break", "Song*Bank>" + song(1, "a") + "\r\n", "the bank is cut short"},
+        {"cut inside another kind's chunk", "Song*Bank>" + song(1, "a") + "\r\nKeyM*Dat*>0001kk",
+         "the bank is cut short"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(parseBank(c.text, kSong).error, c.error) << c.what;
+        Recorder recorder;
+        EXPECT_EQ(parseBankInto(c.text, kSong, recorder).error, c.error) << c.what;
+    }
+}
 
 TEST(BankParser, ParseIntoHandsOverTheChunksTheListHolds)
 {

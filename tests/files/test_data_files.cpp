@@ -429,6 +429,82 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
 }
 
+namespace {
+// The bank text with gap(k) after its opening marker (k = 0) and after its k-th chunk.
+template <class Gap>
+std::string withGaps(const std::string& bank, int type, Gap gap)
+{
+    const BankKind& kind = *bankKind(type);
+    const std::string close = kind.chunkClose;
+    std::size_t from = bank.find(kind.bankOpen) + std::string(kind.bankOpen).size();
+    std::string out = bank.substr(0, from) + gap(0);
+    int k = 0;
+    for (std::size_t at = bank.find(close, from); at != std::string::npos; at = bank.find(close, from)) {
+        const std::size_t end = at + close.size() + 4;
+        out.append(bank, from, end - from);
+        out += gap(++k);
+        from = end;
+    }
+    return out.append(bank, from);
+}
+} // namespace
+
+TEST_F(DataFiles, BankFilesWithLineBreaksOrOtherKindsChunksBetweenTheirChunksLoadWhole)
+{
+    // A bank file edited by hand (each chunk on a line of its own, CRLF or LF) or holding chunks of
+    // another kind between its own loads every object of its kind.
+    auto source = filledStore();
+    for (int type : kBankTypes) {
+        const int other = type == kTypeKeyMap ? kTypeSong : kTypeKeyMap;
+        const BankKind& otherKind = *bankKind(other);
+        const std::string good = bankText(*source, type);
+        const std::string foreign = formatChunk(otherKind.chunkOpen, otherKind.chunkClose, 4096, "foreign");
+        const std::string texts[] = {
+            withGaps(good, type, [](int k) { return k % 2 ? "\r\n" : "\n"; }),
+            withGaps(good, type, [&](int k) { return k % 3 == 0 ? foreign + "\r\n" : std::string(); }),
+        };
+        for (const std::string& text : texts) {
+            ASSERT_NE(text, good);
+            MtnClass target;
+            ASSERT_TRUE(loadBank(target, type, text)) << type << ": " << LastLoadError;
+            EXPECT_TRUE(sameKind(*source, target, type)) << type;
+        }
+    }
+    // The same through a bank file opened into a panel's store.
+    const std::string path = folders.app() + "/Keys.tmap";
+    ASSERT_TRUE(platform::writeWholeFile(
+        path, withGaps(bankText(*source, kTypeKeyMap), kTypeKeyMap, [](int) { return "\r\n"; })));
+    MtnClass panel;
+    ASSERT_TRUE(LoadTo_Bank_Obj(17, panel, false, path)) << LastLoadError;
+    EXPECT_TRUE(sameKind(*source, panel, kTypeKeyMap));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+TEST_F(DataFiles, BankFileWithStrayBytesBetweenItsChunksIsRefusedAndChangesNothing)
+{
+    auto source = filledStore();
+    for (int type : kBankTypes) {
+        const std::string good = bankText(*source, type);
+        const std::string open = bankKind(type)->chunkOpen;
+        // Stray text on a line between two chunks, and the chunk behind a line break with its
+        // opening marker damaged (its object would be lost if the bytes were passed over).
+        std::string damaged = withGaps(good, type, [](int) { return "\r\n"; });
+        const std::size_t second = damaged.find(open, damaged.find(open) + 1);
+        ASSERT_NE(second, std::string::npos);
+        damaged[second] = '#';
+        const std::string texts[] = {withGaps(good, type, [](int k) { return k == 2 ? "\r\nnote\r\n" : ""; }), damaged};
+        for (const std::string& text : texts) {
+            MtnClass target = *filledStore();
+            target.ObjectOf(type, 1).DATA = platform::ByteBuffer::fromBytes({1, 2, 3});
+            const MtnClass before = target;
+            EXPECT_FALSE(loadBank(target, type, text)) << type;
+            EXPECT_NE(LastLoadError.find("unexpected bytes between objects"), std::string::npos)
+                << type << ": " << LastLoadError;
+            EXPECT_TRUE(sameStore(before, target)) << type;
+        }
+    }
+}
+
 TEST_F(DataFiles, BankOfLargeObjectsKeepsItsFileText)
 {
     // A bank whose objects fill most of its file keeps the file's text and reads each large object

@@ -75,3 +75,35 @@ TEST_F(BulkSends, OnlyChangedIsTheSameForEveryKindAndARefusedSendGoesAgain)
     EXPECT_EQ(Write_Module::lastIdOf(103), 132);
     EXPECT_EQ(Write_Module::lastIdOf(164), 8191);
 }
+
+// A range send writes what lies within its IDs and nothing else: a range whose first ID lies past
+// its last sends nothing (programs too), and slot 0 of a store is never written to the instrument.
+TEST_F(BulkSends, ARangeSendsOnlyTheObjectsWithinIt)
+{
+    MtnClass loaded;
+    for (int id : {0, 5, 10})
+        loaded.Program[std::size_t(id)].CopyFrom(testsupport::programImage("P" + std::to_string(id), 0, 0, 0, {}, id + 1));
+    loaded.Song[0].CopyFrom(loaded.Program[5].DATA);
+    struct Case {
+        int first, last;
+        std::vector<std::pair<int, int>> sent;
+    };
+    const Case cases[] = {
+        {10, 5, {}},
+        {5, 5, {{138, 5}}},
+        {0, 7, {{138, 5}}},
+        {0, 8191, {{138, 5}, {138, 10}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.first) + "-" + std::to_string(c.last));
+        sim->transport().clearSent();
+        store() = MtnClass();
+        Write_Module::SpoolProgram_ALL(loaded, c.first, c.last, false);
+        EXPECT_EQ(prepared(), c.sent);
+        if (c.sent.empty())
+            EXPECT_FALSE(Write_Module::SendSpoolON);
+    }
+    sim->transport().clearSent();
+    Write_Module::SpoolSong_ALL(loaded, 0, 8191, false);
+    EXPECT_TRUE(prepared().empty());
+}

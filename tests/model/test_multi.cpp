@@ -85,6 +85,9 @@ TEST(MultiImage, RecordRulesAndArpeggiatorForms)
         {"one full controller", {{43, 1}}, 314},
         {"short switch 0x80", {{51, 1}, {55, 0x80}}, 265},
         {"full switch 0x7F", {{51, 1}, {55, 0x7F}}, 418},
+        // Only 0xFF marks a short controller record; any switch mode byte from 0x80 does.
+        {"controller mode 200 is a full record", {{43, 1}, {46, 200}}, 314},
+        {"short switch 200", {{51, 1}, {55, 200}}, 265},
         {"pad type 3", {{57, 3}}, 290},
         {"pad type 00 01 00 00", {{55, 1}}, 257},
         {"entry/exit count 2", {{258, 2}}, 269},
@@ -152,6 +155,12 @@ TEST(MultiImage, SetZoneAppendsReplacesAndRefuses)
     ByteBuffer padded = z1.buffer();
     padded.append(0);
     EXPECT_THROW(m.Set_Zone(1, padded), platform::FormatException);
+    EXPECT_EQ(m.DATA, before);
+    // A three-byte controller record whose mode byte is not 0xFF reads as a full one: such a
+    // block is no whole zone and is refused too.
+    auto odd = multitest::makeZone(2, {false}, {}, 0, 0x22);
+    odd.b[static_cast<std::size_t>(odd.controlPos[0] + 3)] = 200;
+    EXPECT_THROW(m.Set_Zone(1, odd.buffer()), platform::RuntimeException);
     EXPECT_EQ(m.DATA, before);
 }
 

@@ -1,6 +1,9 @@
 // The program category names as the start-up loads them: the rows of the table, the empty
-// elements around them, and the names two categories share.
+// elements around them, and the names two categories share; the FM list.
+#include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjectLists.h"
 
 #include <gtest/gtest.h>
 
@@ -30,4 +33,45 @@ TEST(ProgramCategories, TheLoadedTableAndNothingElse)
     EXPECT_EQ(P::categorySub(7, 257), "");
     EXPECT_EQ(P::categorySub(7, 3), "Bass");
     EXPECT_EQ(P::categorySub(11, 1), "Bass");
+}
+
+// The FM button lists every stored program whose first layer is an FM layer, whatever its
+// category and whether or not it is an organ program; a program without any layer is never
+// listed, even when the bytes where a first layer would stand look like one.
+TEST(ProgramCategories, TheFMListTakesEveryProgramWhoseFirstLayerIsFM)
+{
+    constexpr std::size_t kLayer0 = 249, kFMByte = kLayer0 + 17;
+    auto program = [](int layers, bool organ, bool fm) {
+        platform::ByteBuffer b(kLayer0 + 318 + 1 + 60);
+        b.setByte(0, 'P');
+        b.setByte(60, layers);
+        if (organ)
+            b.setByte(ObjProgramClass::kOrganOffset, ObjProgramClass::kOrganMarker);
+        if (fm)
+            b.setByte(kFMByte, 32);
+        return b;
+    };
+    struct Case {
+        int id, layers;
+        bool organ, fm, listed;
+    };
+    const Case cases[] = {
+        {4100, 1, false, true, true},   // an FM program
+        {4101, 1, false, false, false}, // its first layer is not FM
+        {4102, 0, true, true, true},    // an organ program whose layer 0 is FM
+        {4103, 0, true, false, false},
+        {4104, 0, false, true, false}, // no layer at all: those bytes are its later parts
+    };
+    MtnClass store;
+    for (const Case& c : cases)
+        store.Program[std::size_t(c.id)].CopyFrom(program(c.layers, c.organ, c.fm));
+    std::vector<int64_t> listed;
+    for (const auto& row : StoredObjectLists::programsOfCategory(store, 14))
+        listed.push_back(row.first);
+    std::vector<int64_t> expected;
+    for (const Case& c : cases)
+        if (c.listed)
+            expected.push_back(c.id);
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(StoredObjectLists::categoryHeading(14), "FM Programs");
 }

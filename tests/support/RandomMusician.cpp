@@ -1496,7 +1496,7 @@ std::string infoPageProblem()
     if (!w || !w->isVisible())
         return {};
     const MtnProgClass* p = editBuffer(current());
-    if (!p || !p->holdsProgram() || D::CUR_Prg[std::size_t(current())] == 0)
+    if (!p || !p->holdsProgram())
         return {};
     const std::string who = "channel " + std::to_string(current() + 1) + " (\"" + shown(p->ProgramName()) + "\")";
     if (w->C_CHAN != current())

@@ -124,20 +124,25 @@ struct MusicianSwitches {
     // "Musician 65" while the edit multi still gives the zone Warm Pad, which the instrument plays
     // after the change to the written multi (seed 749632, 98 actions). Left out while that waits.
     bool writeMultiOnTheInstrument = false;
-    // The main window's INFO on a channel that took a library program (the librarian's library
-    // list, SEND): the channel keeps the ID of the stored program it played before, and the info
-    // page's title names that stored program ("(0010 Warm Pad)") over the buffer's "Chapel Organ"
-    // (seed 181919's kind, off line). Left out while the buffer's name is not its ID's.
-    bool infoPageAfterALibraryProgram = false;
-    // A library program put on a channel by its row's SEND. The channel keeps the ID of the
-    // stored program it played, so its buffer holds another program under that ID: a later pick
-    // of that ID (from a list or for the zone) is taken for the program already playing and
-    // brings nothing, and the info page names the stored program. Left out while the channel's
-    // ID does not follow a program that is not the store's.
-    bool libraryProgramSent = false;
-    // A library row dragged onto the bank list (into the user bank). The main display, the
-    // channel bar and the multi window's zone strip then name the dropped program for a channel
-    // that plays that ID while its buffer keeps the program it played. Left out while they wait.
+    // The main window's INFO on a channel whose buffer holds another program than the store's
+    // under its ID: the info page is the buffer's and its title names the buffer's program. It
+    // once named the stored program the channel played before it took a library program
+    // ("(0010 Warm Pad)" over the buffer's "Chapel Organ", seed 181919's kind, off line; mended:
+    // the title names the program the channel plays as its buffer holds it).
+    bool infoPageAfterALibraryProgram = true;
+    // A library program put on a channel (in multi mode a zone) by its row's SEND: the channel
+    // then plays no stored ID. It once kept the ID of the stored program it played, so a later
+    // pick of that ID (from a list or for the zone) was taken for the program already playing and
+    // brought nothing, and the info page named the stored program (mended).
+    bool libraryProgramSent = true;
+    // A library row dragged onto the bank list (into the user bank): a channel (zone) that played
+    // the ID written over goes on playing its buffer under no stored ID. It once kept the ID, so the
+    // main display and the channel bar named the dropped program while the buffer kept the program
+    // it played, and a later pick of the ID for the zone brought nothing (mended). Still met on the
+    // instrument: a drop in multi mode over the ID a program-mode channel played (kept aside while
+    // in multi mode), then PROGRAM: that channel comes back on the ID with the program it held,
+    // and mixer strip 5 said "4096 Init Organ" over the buffer's "User Lead" (seed 40170, 181
+    // actions). Left out while program mode's kept channels wait on the same mend.
     bool libraryDropOntoTheBank = false;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
     // through the write dialogs: what the instrument plays on each channel keeps its buffer's
@@ -149,15 +154,19 @@ struct MusicianSwitches {
     bool renameOnTheInstrument = true;
     bool writeThroughTheDialogOnTheInstrument = true;
     // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
-    // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
-    // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
+    // instrument's arpeggiator once held another value than the buffer (Mode: 1 over -1;
+    // Velocity: 1 over 0). Not met again in 36 fresh cases with it on since replies no longer
+    // land in a zone's program after MULTI, but two of them met the key map selector's check
+    // on the instrument (seeds 572509 and 112195); left out there until that is looked at; off
+    // line it plays.
     bool soundEditsOnTheInstrument = false;
     // On the instrument, MULTI while a channel holds an organ program it took during the run
-    // (picked from a list or a mixer strip): the zone's standard program the instrument then
-    // plays keeps a byte of the organ program in its layer 1 (Glass Bell on zone 2, byte 17:
-    // 32 over 0, after MULTI, zone 2, PROGRAM, Chapel Organ on mixer strip 2, MULTI; Init
-    // Program on zone 4, byte 132). Left out while it waits.
-    bool multiModeAfterAnOrganPickOnTheInstrument = false;
+    // (picked from a list or a mixer strip): the zones' programs come into their buffers whole.
+    // The zone's standard program once kept a byte of the organ program in its layer 1 (Glass
+    // Bell on zone 2, byte 17: 32 over 0): the current zone was shown from program mode's
+    // buffer before its program came in, and the replies to what that asked landed in it
+    // (mended).
+    bool multiModeAfterAnOrganPickOnTheInstrument = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

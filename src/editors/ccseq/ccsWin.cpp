@@ -1,4 +1,5 @@
 #include "editors/ccseq/ccsWin.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/Button_Class.h"
 #include "controls/CCSeqWidgets.h"
@@ -395,9 +396,7 @@ void ccsWin::keyPressEvent(QKeyEvent* e)
         undo_CC_Redo();
         return;
     }
-    const std::string text = e->text().toStdString();
-    Win_Manage_Module::Win_Key_Down(this, D::CUR_CHANNEL, D::CUR_LAYER, Win_Manage_Module::keyCode(e->key(), text),
-                                    text, bool(e->modifiers() & Qt::ControlModifier));
+    WindowKeyEvent::handle(this, D::CUR_CHANNEL, D::CUR_LAYER, e);
 }
 
 void ccsWin::changeEvent(QEvent* e)

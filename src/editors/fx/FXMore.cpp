@@ -1,4 +1,5 @@
 #include "editors/fx/FXMore.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "editors/shell/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
@@ -64,9 +65,7 @@ void FXMore::paintEvent(QPaintEvent*)
 
 void FXMore::keyPressEvent(QKeyEvent* e)
 {
-    const std::string text = e->text().toStdString();
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, Win_Manage_Module::keyCode(e->key(), text), text,
-                                    bool(e->modifiers() & Qt::ControlModifier));
+    WindowKeyEvent::handle(this, 0, 0, e);
 }
 
 void FXMore::closeEvent(QCloseEvent* e)

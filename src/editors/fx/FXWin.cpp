@@ -1,4 +1,5 @@
 #include "editors/fx/FXWin.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "editors/shell/Win_Manage_Windows.h"
 #include "editors/shell/Openers.h"
@@ -397,9 +398,7 @@ void FXWin::changeEvent(QEvent* e)
 
 void FXWin::keyPressEvent(QKeyEvent* e)
 {
-    const std::string text = e->text().toStdString();
-    Win_Manage_Module::Win_Key_Down(this, 0, 0, Win_Manage_Module::keyCode(e->key(), text), text,
-                                    bool(e->modifiers() & Qt::ControlModifier));
+    WindowKeyEvent::handle(this, 0, 0, e);
 }
 
 void FXWin::paintEvent(QPaintEvent*)

@@ -144,7 +144,12 @@ void VinfoP::install()
         if (ch < 0 || ch > 15)
             return;
         const Int id = program > 0 ? program : D::CUR_Prg[std::size_t(ch)];
-        if (id <= 0 || id >= MtnClass::kSlots)
+        if (id < 0 || id >= MtnClass::kSlots)
+            return;
+        // A channel on no stored ID (a library program sent to it) still plays the program its
+        // buffer holds, whose page this is; without one there is nothing to show.
+        if (id == 0 && !(Program_Banks_Module::MtnEDIT[std::size_t(ch)] &&
+                         Program_Banks_Module::MtnEDIT[std::size_t(ch)]->holdsProgram()))
             return;
         if (!closeOpen())
             return;
@@ -346,14 +351,19 @@ void VinfoP::ShowMeObj(Int id, Int channel)
     DumpReq_Module::ASK_PROGRAM_COMM(0, C_CHAN);
     char number[16];
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(id));
-    // The page is the channel's edit buffer's, and so is the name: the program the channel plays
-    // (also where the store holds another program under its ID, written there from another
-    // channel, or none, as a copy's fetch may learn); the store's name where the buffer holds none.
+    // The page is the channel's edit buffer's. The program the channel plays is named as its
+    // buffer holds it, which may be none of the store's (a library program sent to the channel)
+    // or another than the store now holds under the ID; so is a program the store no longer holds
+    // under its ID (the instrument said it has none there, as a copy's fetch may learn).
     std::string name;
-    if (const MtnProgClass* edit = editBuffer(); edit && edit->holdsProgram())
+    const MtnProgClass* edit = editBuffer();
+    const bool buffered = edit && edit->holdsProgram();
+    if (buffered && id == D::CUR_Prg[std::size_t(channel)])
         name = ObjectNames::shownName(edit->ProgramName());
-    if (name.empty() && D::MtnOBJ && id >= 0 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK())
+    else if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK())
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    if (name.empty() && buffered)
+        name = ObjectNames::shownName(edit->ProgramName());
     setWindowTitle(QString::fromUtf8(("Virtual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
     // Opened for a program the window is modal; one shown empty before takes it when shown again.
     if (windowModality() != Qt::ApplicationModal) {

@@ -160,7 +160,7 @@ std::optional<bool> controlKey(int code, ParameterLAY* target, const std::functi
 
 void keyPress(QWidget& window, QKeyEvent* e, std::initializer_list<int> own, const std::function<bool(int code)>& handler)
 {
-    const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
+    const int code = WindowKeyEvent::code(e);
     const bool mine = std::find(own.begin(), own.end(), code) != own.end();
     if (mine ? handler(code) : WindowKeyEvent::handle(&window, 0, 0, e))
         e->accept();

@@ -392,7 +392,7 @@ void WinCopyLayer::paintEvent(QPaintEvent*)
 
 void WinCopyLayer::keyPressEvent(QKeyEvent* e)
 {
-    const Int code = D::Select_Key(std::string(1, char(Win_Manage_Module::keyCode(e->key(), e->text().toStdString()))));
+    const Int code = D::Select_Key(std::string(1, char(WindowKeyEvent::code(e))));
     if (code == 100) {
         e->accept();
         return;

@@ -7,21 +7,36 @@
 
 namespace WindowKeyEvent {
 
+std::string text(const QKeyEvent* e)
+{
+    std::string t = e->text().toStdString();
+    // With the command key a letter or sign comes as a control code (Ctrl+W as 23, Ctrl+[ as 27,
+    // Ctrl+M as 13) or with no text: the key is taken as the character it types without the
+    // command key, so W closes and every other key acts as it does alone, never as Escape,
+    // Return or an arrow.
+    const bool command = (e->modifiers() & Qt::ControlModifier) != 0;
+    if (command && (t.empty() || static_cast<unsigned char>(t[0]) < 0x20) && e->key() >= Qt::Key_Space &&
+        e->key() <= Qt::Key_AsciiTilde) {
+        char c = static_cast<char>(e->key());
+        if (c >= 'A' && c <= 'Z' && !(e->modifiers() & Qt::ShiftModifier))
+            c = static_cast<char>(c - 'A' + 'a');
+        t = std::string(1, c);
+    }
+    return t;
+}
+
+int code(const QKeyEvent* e) { return Win_Manage_Module::keyCode(e->key(), text(e)); }
+
 bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e)
 {
     if (!e)
         return false;
     // Qt reports macOS's Command key as the control modifier; elsewhere Ctrl takes its part.
     const bool command = (e->modifiers() & Qt::ControlModifier) != 0;
-    // With the command key the text is a control character: W is known by its key.
-    if (command && e->key() == Qt::Key_W) {
-        const bool upper = (e->modifiers() & Qt::ShiftModifier) != 0;
-        return Win_Manage_Module::Win_Key_Down(window, a, b, upper ? 'W' : 'w', upper ? "W" : "w", true);
-    }
-    const std::string text = e->text().toStdString();
+    const std::string key = text(e);
     // A key without text and without a code of its own (a function key, Home, a bare modifier)
     // is code 0: it goes to the note player like any other key and counts as handled.
-    return Win_Manage_Module::Win_Key_Down(window, a, b, Win_Manage_Module::keyCode(e->key(), text), text, command);
+    return Win_Manage_Module::Win_Key_Down(window, a, b, Win_Manage_Module::keyCode(e->key(), key), key, command);
 }
 
 } // namespace WindowKeyEvent

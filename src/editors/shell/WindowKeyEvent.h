@@ -3,6 +3,7 @@
 // (Win_Manage_Module::Win_Key_Down): the key's code and text, and the Command key (Ctrl outside
 // macOS).
 #include <cstdint>
+#include <string>
 
 class QKeyEvent;
 class QWidget;
@@ -13,5 +14,10 @@ namespace WindowKeyEvent {
 // parameter keys act on, and returns its answer: every key counts as handled, also one without
 // text (a function key, a bare modifier), which goes to the note player as code 0.
 bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e);
+// The key's text as Win_Key_Down takes it: with the command key held, the character the key
+// types without it (Qt gives Ctrl+letters and a few signs as control codes).
+std::string text(const QKeyEvent* e);
+// The key's code as Win_Key_Down takes it (Win_Manage_Module::keyCode of the key and that text).
+int code(const QKeyEvent* e);
 
 } // namespace WindowKeyEvent

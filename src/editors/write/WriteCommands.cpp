@@ -24,13 +24,14 @@ void Win_Manage_Module::Write_Program()
     if (Mtn_Mode != 0 && Mtn_Mode != 1)
         return;
     const auto channel = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
-    if (D::CUR_Prg[channel] == 0)
-        D::CUR_Prg[channel] = 1;
+    // A channel on no stored ID (a library program sent to it) is offered ID 1 to write to; it
+    // goes on playing no stored ID until a write stores its program.
+    const Int proposed = D::CUR_Prg[channel] >= 1 ? D::CUR_Prg[channel] : 1;
     const auto& edit = Program_Banks_Module::MtnEDIT[channel];
     const std::string name = edit ? edit->ProgramName() : std::string();
     const Int catM = edit ? edit->ProgramCatM : 0;
     const Int catS = edit ? edit->ProgramCatS : 0;
-    WritePRG::instance().ShowMe(D::CUR_Prg[channel], 2, name, catM, catS);
+    WritePRG::instance().ShowMe(proposed, 2, name, catM, catS);
 }
 
 namespace WriteCommands {

@@ -524,6 +524,22 @@ TEST_F(ChainEditor, EscapeClosesTheEditorAsOkDoes)
     EXPECT_EQ(countCommands(0x13), 1);
 }
 
+// Ctrl+[ comes with the text of Escape, Ctrl+M with that of Return: with the command key held
+// they are the keys [ and m, which close nothing; Escape itself still closes.
+TEST_F(ChainEditor, CommandKeysThatTypeControlCodesLeaveTheEditorOpen)
+{
+    instrumentChain(1);
+    FXWin& w = openEditor(1);
+    ctl::key(w, Qt::Key_BracketLeft, QStringLiteral("\x1b"), Qt::ControlModifier);
+    ctl::key(w, Qt::Key_M, QStringLiteral("\r"), Qt::ControlModifier);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_NE(D::FXWin_Win, 0);
+    EXPECT_TRUE(w.isVisible());
+    ctl::key(w, Qt::Key_Escape);
+    EXPECT_TRUE(testsupport::pumpUntil([] { return D::FXWin_Win == 0; }));
+}
+
 TEST_F(ChainEditor, TheChainSelectorsEditOpensTheEditorOnTheChainOfItsSlot)
 {
     FXWin::install();

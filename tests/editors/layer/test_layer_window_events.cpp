@@ -420,7 +420,9 @@ TEST_F(LayerWindowEvents, AModeChangeClosesTheLayerAndZoneWindows)
     EXPECT_EQ(D::VelZones_Win, 0);
 }
 
-TEST_F(LayerWindowEvents, CommandWClosesAndPlaysNoNote)
+// Command-W closes the window, and the key then goes on to the note player as any other key
+// (which plays nothing for w); without the command key, w only goes to the note player.
+TEST_F(LayerWindowEvents, CommandWClosesAndThenGoesOnToTheNotePlayer)
 {
     auto* w = new QWidget;
     w->setAttribute(Qt::WA_DeleteOnClose);
@@ -428,14 +430,19 @@ TEST_F(LayerWindowEvents, CommandWClosesAndPlaysNoNote)
     QPointer<QWidget> watch(w);
     std::vector<std::string> played;
     Win_Manage_Module::PlayNoteON = [&](const std::string& k) { played.push_back(k); };
-    for (int code : {'w', 'W'}) {
+    for (int code : {'w', 'W'})
         EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(w, 0, 0, code, std::string(1, char(code)), true));
-        EXPECT_TRUE(played.empty());
-    }
+    EXPECT_EQ(played, (std::vector<std::string>{"w", "W"}));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }));
-    // Without the command key, w is a note like any other.
-    EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));
-    EXPECT_EQ(played, std::vector<std::string>{"w"});
+    auto* other = new QWidget;
+    other->setAttribute(Qt::WA_DeleteOnClose);
+    other->show();
+    QPointer<QWidget> stays(other);
+    EXPECT_TRUE(Win_Manage_Module::Win_Key_Down(other, 0, 0, 'w', "w", false));
+    EXPECT_EQ(played, (std::vector<std::string>{"w", "W", "w"}));
+    QApplication::processEvents(); // a close would come on the next turn
+    EXPECT_TRUE(stays && stays->isVisible());
+    delete other;
 }
 
 TEST_F(LayerWindowEvents, EscapeClosesTheZoneWindows)

@@ -415,6 +415,25 @@ TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
     EXPECT_EQ(D::SongSelect_Win, 0);
 }
 
+// In the view of every ID a slot without a song is still applied; its status line says that no
+// song is stored there instead of a size of -20 bytes.
+TEST_F(Selectors, AnIdWithoutASongIsAppliedAndItsStatusShowsNoNegativeSize)
+{
+    D::MtnOBJ->Song[4300].CopyFrom(platform::ByteBuffer());
+    ProgramPageHooks::hooks().SongSelect_ShowMe("PRGR", kChannel, 0, 0, 0);
+    SongSelect* w = SongSelect::existing();
+    ASSERT_NE(w, nullptr);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(3); });
+    ctl::click(*w->ButView, 10, 8);
+    ASSERT_EQ(w->Grid->Heading, "All Songs:");
+    EXPECT_EQ(w->ButView->Caption, "All Songs:");
+    ASSERT_TRUE(clickRow(*w->Grid, 4300));
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4300);
+    EXPECT_EQ(w->Stat->text(), "4300  (no song stored)");
+    EXPECT_FALSE(w->Stat->text().contains("-20"));
+    w->close();
+}
+
 TEST_F(Selectors, TheEndOfABankReceiveRefreshesTheOpenSelectorOfItsKind)
 {
     ASSERT_TRUE(M_REC::ListRefresh()) << "the receive dialog's end action is installed";

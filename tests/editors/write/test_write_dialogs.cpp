@@ -519,7 +519,9 @@ TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
     EXPECT_TRUE(multi.ran());
 }
 
-TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroBecomesOne)
+// A channel on no stored ID (a library program sent to it) is offered an ID to write to, and the
+// dialog, cancelled, leaves it on no stored ID.
+TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroIsOfferedAnIDItDoesNotTake)
 {
     W::Mtn_Mode = 2;
     W::Write_Program();
@@ -532,7 +534,7 @@ TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroBecomesOne)
     });
     W::Write_Program();
     EXPECT_TRUE(user.ran());
-    EXPECT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_EQ(D::CUR_Prg[0], 0);
 }
 
 TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListShowsIt)

@@ -164,7 +164,8 @@ void keepProgramModeChannels()
 // Each channel whose program or edit buffer multi mode changed gets program mode's program back;
 // a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
 // Returns the channels whose buffer took its stored program again while program mode's edit of
-// it, discarded in multi mode, is what the instrument's channel holds: they are to be sent.
+// it, discarded in multi mode, is what the instrument's channel holds, or while the store's program
+// under the ID changed meanwhile (renamed, written over): they are to be sent.
 std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
@@ -195,6 +196,12 @@ std::vector<std::size_t> restoreProgramModeChannels()
             buffer->Display_Common(Int(ch));
         } else if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
+            // The store's program under the ID changed in multi mode (renamed, written over),
+            // while the instrument's channel went on holding program mode's copy of it: the
+            // buffer goes to the channel, so the instrument plays what the windows show.
+            if (buffer && buffer->holdsProgram() && !buffer->UnsavedEdits && !k.same(*buffer) &&
+                std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
+                discarded.push_back(ch);
         }
         MixerViews::programSelected(Int(ch), k.program);
         ProgramSelection::shown(Int(ch), k.program);

@@ -654,12 +654,21 @@ TEST_F(OnLineViews, AReceiveThatBringsNothingSaysSoOnceAndTheListKeepsItsHeading
 TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
 {
     // Four zones, each on its own key range.
+    Int stored = 1;
     {
         MultiClass m = measured(multiImage(4, "Four Hands"));
         for (int z = 0; z < 4; ++z) {
             m.write_ZONE_Common_Key_Zone_Low(z, 24 * z);
             m.write_ZONE_Common_Key_Zone_High(z, 24 * z + 23);
         }
+        // Zone 2 plays a stored program while its "MIDI Bank" and "MIDI Program" name none
+        // (as the factory's multis leave them).
+        while (stored < MtnClass::kSlots && !D::MtnOBJ->Program[std::size_t(stored)].OK())
+            ++stored;
+        ASSERT_LT(stored, MtnClass::kSlots);
+        m.write_ZONE_Common_Program(1, stored);
+        m.write_ZONE_Common_MIDI_Bank(1, 0);
+        m.write_ZONE_Common_MIDI_Program(1, 0);
         sim().objects[{11, 0}] = m.DATA;
     }
     SetupWin* w = openMultiWindow(4);
@@ -696,6 +705,19 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     zoneEdit(1, "Duplicate Zone 2");
     EXPECT_EQ(zonesHere(), (std::vector<Int>{0, 24, 48, 72, 24}));
     EXPECT_EQ(zonesThere(), zonesHere());
+    // The copy plays zone 2's program, and the instrument's copy of the zone is the editor's byte
+    // for byte (the bank and program the copy was given are in both).
+    {
+        MultiClass there = measured(sim().objects[{11, 0}]);
+        ASSERT_EQ(there.read_ZONE_COUNT(), 5);
+        EXPECT_EQ(editMulti().read_ZONE_Common_Program(4), stored);
+        EXPECT_EQ(there.read_ZONE_Common_MIDI_Program(4), editMulti().read_ZONE_Common_MIDI_Program(4));
+        const std::string here = editMulti().GET_ZONE(4).toString(), theirs = there.GET_ZONE(4).toString();
+        std::size_t k = 0;
+        while (k < here.size() && k < theirs.size() && here[k] == theirs[k])
+            ++k;
+        EXPECT_TRUE(here == theirs) << "the copied zone differs at byte " << k;
+    }
     EXPECT_EQ(multiLine(3), "Zones: 5");
     EXPECT_TRUE(W::SetupHasChanged);
 

@@ -33,6 +33,9 @@
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
+#include "midi/PendingWrite.h"
+#include "editors/setup/New_SetupModule.h"
+#include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -884,6 +887,120 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     const std::string& caption = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0)->Caption();
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
     EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A zone's program written over in multi mode ------------------------------------------------
+
+class AZonesProgramWrittenOver : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), the multi window open on zone 1, which is given the user
+// program 4096 ("User Lead"), then the zone's program written over 4096 as "Night Organ": once
+// the instrument has stored it, the multi window's zone display names the written program, as
+// the zone's buffer and the main window's zone row do.
+TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
+    ASSERT_TRUE(New_SetupModule::putZoneProgram(0, kUser)); // as the zone display's program chooser gives it
+    ASSERT_TRUE(testsupport::settle());
+    SetupZoneCon* zone = SetupWin::instance().ZonePanel;
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(zone->LCD->Caption[0].find("User Lead"), std::string::npos) << zone->LCD->Caption[0];
+    PendingWrite::saveProgramAs(0, kUser, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(Program_Banks_Module::MtnEDIT[0]().ProgramName().find("Night Organ"), std::string::npos);
+    EXPECT_NE(zone->LCD->Caption[0].find("Night Organ"), std::string::npos) << zone->LCD->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A program written over the one another channel plays -----------------------------------------
+
+class AProgramWrittenOverAnotherChannels : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 1 given the user program 4096 ("User Lead"), then
+// channel 2's program written over 4096 as "Night Organ": channel 1 goes on playing its buffer's
+// "User Lead", here and on the instrument, and its info page (INFO) is titled with that program,
+// whose page it shows, not with the one the store now holds under the ID.
+TEST_F(AProgramWrittenOverAnotherChannels, LeavesThatChannelAndItsInfoPageOnItsProgram)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    ASSERT_NE(before.find("User Lead"), std::string::npos) << before;
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(D::CUR_Prg[1], kUser);
+    PendingWrite::saveProgramAs(1, kUser, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(D::MtnOBJ->Program[kUser].Name().find("Night Organ"), std::string::npos);
+    chooseChannelFromTheBar(0);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), before);
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[0]);
+    EXPECT_NE(heard.Name().find("User Lead"), std::string::npos) << heard.Name();
+    ctl::click(*bank.ButINFO, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return VinfoP::existing() && VinfoP::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string title = VinfoP::existing()->windowTitle().toStdString();
+    EXPECT_NE(title.find("User Lead"), std::string::npos) << title;
+    EXPECT_EQ(title.find("Night Organ"), std::string::npos) << title;
+    VinfoP::existing()->closeWithoutAsking();
+}
+
+// ---- A program renamed in multi mode ---------------------------------------------------------------
+
+class AProgramRenamedInMultiMode : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 1 given the user program 4096, MULTI, 4096 renamed
+// as the librarian's rename box does, then PROGRAM (the multi discarded): channel 1's buffer
+// takes the renamed program again, and the instrument's channel 1, which had kept program mode's
+// copy under the old name, is sent it, so both hold the new name.
+TEST_F(AProgramRenamedInMultiMode, PlaysUnderItsNewNameOnTheInstrumentBackInProgramMode)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
+        std::optional<int> choice;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                choice = int(i);
+        return choice;
+    });
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    Write_Module::Change_ProgNameRom(kUser, "Renamed Lead");
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    EXPECT_NE(buffer.ProgramName().find("Renamed Lead"), std::string::npos) << buffer.ProgramName();
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[0]);
+    EXPECT_NE(heard.Name().find("Renamed Lead"), std::string::npos) << "the instrument's channel 1 holds \"" << heard.Name()
+                                                                    << "\" (before: \"" << before << "\")";
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

@@ -489,6 +489,38 @@ const Found kFound[] = {
     {"KeyMapPickedForTheCurrentZone_OnTheInstrument", true,
      {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
       "the key map selector: 0 0 3 99", "a key map row: 5"}},
+    // On the instrument in multi mode, zone 2 (Glass Bell, whose "MIDI Program" says 0) duplicated
+    // and the multi written: the copy's bank and program went out after the copy was asked for, so
+    // its answer put the old "MIDI Program" back into the edit multi while the instrument's copy
+    // held 11, and the multi written differed from the one stored (mended: the copy is asked for
+    // again after them).
+    {"TheMultiWrittenAfterADuplicatedZone", true,
+     {"switch mode:", "switch channel or zone: 1", "duplicate a zone:", "write to a destination: 1 2 63 1 5 4 47 8"},
+     true},
+    // On the instrument, channel 1 given 4096 "User Lead", MULTI, 4096 renamed "Take 52" in the
+    // librarian's bank rename box, PROGRAM (the multi discarded): channel 1's buffer took "Take 52"
+    // from the store while the instrument's channel 1 went on with program mode's "User Lead"
+    // (mended: such a channel is sent its buffer back in program mode).
+    {"AProgramRenamedInMultiModeBackInProgramMode", true,
+     {"pick from the main list: 6", "switch mode:", "open a window: 4", "rename a program: 1 52 0",
+      "switch mode: | Discard"},
+     true},
+    // On the instrument in multi mode, the multi window open, zone 1 given 4096 "User Lead" and
+    // edited, then Init Organ from the librarian with the question answered Write and the edit
+    // written over 4096 as "Musician 20": the multi window's zone display went on saying "4096
+    // User Lead" (mended: it is drawn again with the zone rows after the turn's writes).
+    {"TheMultiWindowsZoneDisplayAfterAWriteOverTheZonesProgram", true,
+     {"switch mode:", "EDIT:", "pick on the zone display: 6", "open a window: 4", "open a window: 1", "drag Pan 1:",
+      "pick from the librarian: 2 0 20 | Write"},
+     true},
+    // On the instrument, channel 1 given 4096 "User Lead", channel 2's program written over 4096
+    // as "Written 45", channel 1's INFO: the info page was titled "(4096 Written 45)" over the
+    // buffer's "User Lead", which channel 1 goes on playing (mended: the title names the buffer's
+    // program).
+    {"TheInfoPageOfAChannelWhoseIDWasWrittenOver", true,
+     {"pick from the main list: 6", "switch channel or zone: 1", "write to a destination: 0 0 50 10 0 30 45 4",
+      "switch channel or zone: 0", "open a part of the program: 5"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -93,13 +93,15 @@ struct MusicianSwitches {
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
     // "(0001 )" over channel 1's Init Program).
     bool copy = true;
-    // On the instrument, the write dialog's Write of a channel's program under an ID another
-    // channel (or zone) plays too: the store and the other channel's button (in multi mode its
-    // zone row) then name the written program, while that channel's buffer, and the instrument's
-    // channel, still hold the program as it was before (met with the user program 4096 on two
-    // channels: channel button 1 said "4096 Musician 11" over a buffer holding "Take 73"). What the
-    // other channel should hold then is not settled; Cancel is answered instead while left out.
-    bool writeOverAProgramAnotherChannelPlays = false;
+    // On the instrument, the write dialog's Write of a channel's program under an ID another channel
+    // (or zone) plays too: the written channel plays the written program under its ID; the other
+    // channel goes on playing the program its buffer holds (the instrument keeps each channel's
+    // own copy, and a write on one channel changes no sound on another), and its button and info
+    // page name that program. It once met the other channel's button and info page title naming
+    // the written program over the buffer it kept ("4096 Musician 11" over "Take 73", "(4096
+    // Written 45)" over "Take 66"), and in multi mode the multi window's zone display naming the
+    // program the zone's ID held before the write (mended).
+    bool writeOverAProgramAnotherChannelPlays = true;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
     // a row of the open one): it goes into the current zone's buffer. It once met, off line after
     // Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, the key map going into channel 1's
@@ -113,12 +115,14 @@ struct MusicianSwitches {
     // than the multi gave it, and a pick of that program for the zone left the multi's entry as it
     // was (mended).
     bool removeZone = true;
-    // On the instrument, a multi carried through the write dialog. The change to the written
-    // multi makes the instrument play the zones' stored programs while the editor's zone buffers
-    // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
-    // buffer holds an edited "Init Program"), and the edit multi written differs byte for byte
-    // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
-    // while both wait on a mend; off line the refused multi write plays.
+    // On the instrument, a multi carried through the write dialog. It met the zones' edits dropped
+    // by the change to the written multi, and written multis that differed from the edit multi
+    // (the factory multi's bytes past its last zone, a zone's bank and program, and a duplicated
+    // zone whose answer, asked before the copy was given its program, put the old "MIDI Program"
+    // back into the edit multi), all mended. It still meets a zone whose edit was written from the
+    // replace question (the zone display's Up key, answered Write): its buffer holds the written
+    // "Musician 65" while the edit multi still gives the zone Warm Pad, which the instrument plays
+    // after the change to the written multi (seed 749632, 98 actions). Left out while that waits.
     bool writeMultiOnTheInstrument = false;
     // The main window's INFO on a channel whose buffer holds another program than the store's
     // under its ID: the info page is the buffer's and its title names the buffer's program. It
@@ -141,12 +145,14 @@ struct MusicianSwitches {
     // actions). Left out while program mode's kept channels wait on the same mend.
     bool libraryDropOntoTheBank = false;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
-    // through the write dialogs: the instrument then plays another name or another program for
-    // a channel than its buffer holds after a change of mode ("Take 57" over "User Lead",
-    // "User Lead" over "Written 96"), and a channel that played the written or renamed ID keeps
-    // the name it had. Left out on the instrument while they wait; off line both play.
-    bool renameOnTheInstrument = false;
-    bool writeThroughTheDialogOnTheInstrument = false;
+    // through the write dialogs: what the instrument plays on each channel keeps its buffer's
+    // program and name, also back in program mode after a rename or write made in multi mode. It
+    // once met program mode's channel playing the old name on the instrument while its buffer took
+    // the new one from the store ("User Lead" over "Take 52"), and a rename over the main display
+    // whose pick of the user program met the replace question, answered Write, and so wrote a
+    // program in an action left unrecorded (mended).
+    bool renameOnTheInstrument = true;
+    bool writeThroughTheDialogOnTheInstrument = true;
     // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
     // instrument's arpeggiator once held another value than the buffer (Mode: 1 over -1;
     // Velocity: 1 over 0). Not met again in 36 fresh cases with it on since replies no longer

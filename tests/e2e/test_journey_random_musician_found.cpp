@@ -462,6 +462,12 @@ const Found kFound[] = {
      {"drag between the librarian's lists: 0", "switch mode:", "EDIT:", "pick on the zone display: 6",
       "drag between the librarian's lists: 2 0 10 0 | Yes", "pick on the zone display: 6"},
      true},
+    // A key map picked in the open key map selector, the channel switched, then the same row
+    // clicked again: the click was lost as a stray second press, channel 4 kept key map 0.
+    {"SameKeyMapRowAfterAChannelSwitch_OffLine", false,
+     {"open a window: 1", "the key map selector: 0 2 0 60", "switch channel or zone: 3", "a key map row: 0"}},
+    {"SameKeyMapRowAfterAChannelSwitch_OnTheInstrument", true,
+     {"open a window: 1", "the key map selector: 0 2 0 60", "switch channel or zone: 3", "a key map row: 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

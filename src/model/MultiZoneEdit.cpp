@@ -5,6 +5,7 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "model/MtnClass.h"
 #include "model/MultiViews.h"
@@ -32,6 +33,10 @@ namespace {
 // The wait window's follow-up when no window runs it: the current zone is asked for again.
 void waitThenRequest(MultiViews* views, const std::string& text)
 {
+    // Off line nothing comes back: the editor's copy of the zones is all there is, and nothing is
+    // waited for or asked.
+    if (InstrumentPresence::offLine())
+        return;
     if (!views || !views->showWait(text, kWaitRequestZone, kWaitMs))
         DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL);
 }

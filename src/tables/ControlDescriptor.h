@@ -101,6 +101,26 @@ void applyRows(std::span<const ControlDescriptor> rows, Lookup&& controlAt)
     }
 }
 
+// Gives the controls of `order` their rows in three passes: every rectangle, then every set of
+// parameters, then every look, each pass in the order given. A missing control stops the pass it
+// is met in, so the controls before it keep what that pass and the earlier ones gave them.
+template <class Lookup>
+void applyRowsInPasses(std::span<const ControlDescriptor> rows, std::span<const int> order, Lookup&& controlAt)
+{
+    auto rowOf = [&](int index) -> const ControlDescriptor& {
+        const ControlDescriptor* r = findRow(rows, index);
+        if (!r)
+            throw platform::NilObjectException("no descriptor row for slot " + std::to_string(index));
+        return *r;
+    };
+    for (int index : order)
+        applyBounds(rowOf(index), controlAt);
+    for (int index : order)
+        applyParams(rowOf(index), controlAt);
+    for (int index : order)
+        applyLook(rowOf(index), controlAt);
+}
+
 // Sets the knob face (1 standard, 2 pan) of one control; the set-up calls never change it.
 template <class Lookup>
 void setKnobType(Lookup&& controlAt, int index, int knobType)

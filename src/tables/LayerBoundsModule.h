@@ -131,35 +131,43 @@ void Initialize_LayerQuiron(Lookup&& controlAt)
         descriptors::applyLook(r, controlAt);
 }
 
-// Program-common controls 37, 53, 55, 57, 58 (pitch-bend ranges and program output).
+// Program-common controls 37, 53, 55, 57, 58 (pitch-bend ranges and program output): their
+// rectangles, then their parameters, then their looks, then the knob faces.
 template <class Lookup>
 void Initialize_commonCOMM(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::commonOutputRows(), controlAt);
+    static constexpr int kOrder[] = {37, 53, 55, 57, 58};
+    descriptors::applyRowsInPasses(descriptors::commonOutputRows(), kOrder, controlAt);
     descriptors::setKnobType(controlAt, 55, 1);
     descriptors::setKnobType(controlAt, 58, 2);
 }
 
-// Program-common controls 61-65 (the program ASR, in the places of layer ASR 2).
+// Program-common controls 61-65 (the program ASR, in the places of layer ASR 2), in three passes:
+// rectangles, parameters, looks.
 template <class Lookup>
 void Initialize_commonASR(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::commonAsrRows(), controlAt);
+    static constexpr int kOrder[] = {61, 62, 63, 64, 65};
+    descriptors::applyRowsInPasses(descriptors::commonAsrRows(), kOrder, controlAt);
 }
 
-// Program-common controls 67-69 and 77-79 (program functions 2 and 4).
+// Program-common controls 67-69 and 77-79 (program functions 2 and 4), in three passes over the
+// inputs a, the inputs b, then the operators.
 template <class Lookup>
 void Initialize_commonFUN(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::commonFunctionRows(), controlAt);
+    static constexpr int kOrder[] = {68, 78, 69, 79, 67, 77};
+    descriptors::applyRowsInPasses(descriptors::commonFunctionRows(), kOrder, controlAt);
 }
 
-// Program-common controls 71-75 (the program LFO, in the places of layer LFO 2). The builder
-// sets the rate knobs' face afterwards.
+// Program-common controls 71-75 (the program LFO, in the places of layer LFO 2), in three passes
+// over the rates, the rate control, the shape and the phase. The builder sets the rate knobs'
+// face afterwards.
 template <class Lookup>
 void Initialize_commonLFO(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::commonLfoRows(), controlAt);
+    static constexpr int kOrder[] = {72, 73, 71, 75, 74};
+    descriptors::applyRowsInPasses(descriptors::commonLfoRows(), kOrder, controlAt);
 }
 
 // The fourteen program-common FX routing controls, for the organ window's FX panel (style 1) or

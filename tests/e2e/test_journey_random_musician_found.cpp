@@ -462,6 +462,13 @@ const Found kFound[] = {
      {"drag between the librarian's lists: 0", "switch mode:", "EDIT:", "pick on the zone display: 6",
       "drag between the librarian's lists: 2 0 10 0 | Yes", "pick on the zone display: 6"},
      true},
+    // On the instrument, MULTI after Chapel Organ on mixer strip 2 with zone 2 the zone multi mode
+    // comes back to: zone 2's Glass Bell buffer took the organ program's layer 1 (byte 17: 0 over
+    // the instrument's 32), from the replies to what showing the zone before its program came in
+    // asked (mended: the current zone is shown once the multi's programs are in the zones' buffers).
+    {"AZonesProgramAfterItsChannelPlayedAnOrgan", true,
+     {"switch mode:", "switch channel or zone: 1", "switch mode:", "pick on a mixer strip: 5 1", "switch mode:"},
+     true},
     // A key map picked in the open key map selector, the channel switched, then the same row
     // clicked again: the click was lost as a stray second press, channel 4 kept key map 0.
     {"SameKeyMapRowAfterAChannelSwitch_OffLine", false,

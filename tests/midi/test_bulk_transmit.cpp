@@ -189,6 +189,38 @@ TEST_F(BulkTransmit, StopHaltsAndCancelEnds)
     EXPECT_EQ(Write_Module::SendSpool->Count(), 0u);
 }
 
+// Start after Stop sends the whole range again from its first object, one message per
+// acknowledgement, and the dialog closes after the last.
+TEST_F(BulkTransmit, StartAfterStopSendsTheRangeAgainFromItsFirstObject)
+{
+    std::size_t sentWhenHalted = 0, sentAfterRestart = 0;
+    bool stillOpen = true;
+    std::vector<std::string> firstRun;
+    showWith(465, [&](M_TRN& d) {
+        d.StartCom->click();
+        acknowledge();
+        d.StopCom->click();
+        sentWhenHalted = sim.transport().sent().size();
+        firstRun = sim.transport().sent();
+        d.StartCom->click();
+        sentAfterRestart = sim.transport().sent().size();
+        for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)
+            acknowledge();
+        stillOpen = M_TRN::exists() && M_TRN::instance().isVisible();
+        if (stillOpen)
+            d.close(); // so that a transfer that never ends does not hold the test
+    });
+    EXPECT_FALSE(stillOpen);
+    EXPECT_EQ(sentWhenHalted, 2u);
+    EXPECT_EQ(sentAfterRestart, 3u);
+    const auto& sent = sim.transport().sent();
+    ASSERT_EQ(sent.size(), 2u + 9u);
+    EXPECT_EQ(sent[2], firstRun[0]) << "the range starts over from its first object";
+    EXPECT_EQ(std::vector<std::string>(sent.begin() + 2, sent.begin() + 4), firstRun);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    EXPECT_FALSE(M_TRN::exists() && M_TRN::instance().isVisible());
+}
+
 TEST_F(BulkTransmit, CloseButtonAndEscapeEndTheTransferCleanly)
 {
     for (bool escape : {false, true}) {

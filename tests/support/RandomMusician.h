@@ -148,15 +148,19 @@ struct MusicianSwitches {
     bool renameOnTheInstrument = false;
     bool writeThroughTheDialogOnTheInstrument = false;
     // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
-    // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
-    // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
+    // instrument's arpeggiator once held another value than the buffer (Mode: 1 over -1;
+    // Velocity: 1 over 0). Not met again in 36 fresh cases with it on since replies no longer
+    // land in a zone's program after MULTI, but two of them met the key map selector's check
+    // on the instrument (seeds 572509 and 112195); left out there until that is looked at; off
+    // line it plays.
     bool soundEditsOnTheInstrument = false;
     // On the instrument, MULTI while a channel holds an organ program it took during the run
-    // (picked from a list or a mixer strip): the zone's standard program the instrument then
-    // plays keeps a byte of the organ program in its layer 1 (Glass Bell on zone 2, byte 17:
-    // 32 over 0, after MULTI, zone 2, PROGRAM, Chapel Organ on mixer strip 2, MULTI; Init
-    // Program on zone 4, byte 132). Left out while it waits.
-    bool multiModeAfterAnOrganPickOnTheInstrument = false;
+    // (picked from a list or a mixer strip): the zones' programs come into their buffers whole.
+    // The zone's standard program once kept a byte of the organ program in its layer 1 (Glass
+    // Bell on zone 2, byte 17: 32 over 0): the current zone was shown from program mode's
+    // buffer before its program came in, and the replies to what that asked landed in it
+    // (mended).
+    bool multiModeAfterAnOrganPickOnTheInstrument = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

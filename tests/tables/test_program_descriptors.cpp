@@ -370,6 +370,39 @@ TEST(LayerDescriptors, LayerPageGetsRectanglesThenTheSustainPedalThenParametersT
     EXPECT_EQ(all.log, expected);
 }
 
+// The program-common operations describe their controls in three passes, each in its own order;
+// a missing control ends the pass it is met in.
+TEST(CommonDescriptors, EachOperationGivesRectanglesThenParametersThenLooksInItsOrder)
+{
+    struct Case {
+        const char* name;
+        void (*run)(LoggedSet&);
+        std::vector<int> order;
+    };
+    const Case cases[] = {
+        {"output", [](LoggedSet& s) { LayerBoundsModule::Initialize_commonCOMM(s); }, {37, 53, 55, 57, 58}},
+        {"asr", [](LoggedSet& s) { LayerBoundsModule::Initialize_commonASR(s); }, {61, 62, 63, 64, 65}},
+        {"functions", [](LoggedSet& s) { LayerBoundsModule::Initialize_commonFUN(s); }, {68, 78, 69, 79, 67, 77}},
+        {"lfo", [](LoggedSet& s) { LayerBoundsModule::Initialize_commonLFO(s); }, {72, 73, 71, 75, 74}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<char, int>> expected;
+        for (char pass : {'B', 'P', 'L'})
+            for (int i : c.order)
+                expected.emplace_back(pass, i);
+        LoggedSet all;
+        c.run(all);
+        EXPECT_EQ(all.log, expected);
+
+        // The third control missing: the first two have their rectangles and nothing else.
+        LoggedSet gap;
+        gap.missing.insert(c.order[2]);
+        EXPECT_THROW(c.run(gap), platform::NilObjectException);
+        EXPECT_EQ(gap.log, (std::vector<std::pair<char, int>>{{'B', c.order[0]}, {'B', c.order[1]}}));
+    }
+}
+
 TEST(CommonDescriptors, RepresentativeControls)
 {
     FakeSet set = commonSet();

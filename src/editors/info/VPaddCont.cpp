@@ -165,6 +165,17 @@ std::string VPaddCont::ParGrid_GetCaption(Int row, Int column) const
     }
 }
 
+void VPaddCont::keyPressEvent(QKeyEvent* event)
+{
+    // Escape, in the description field or on the panel, does nothing: the typed description and
+    // the chosen control stay, and the info page window behind does not close.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    InfoOverlayPanel::keyPressEvent(event);
+}
+
 void VPaddCont::ExecuteMe()
 {
     const std::string text = EditF->text().toStdString();

@@ -37,6 +37,9 @@ public:
     Button_Class* addButton() const { return ExitOK; }
     Button_Class* cancelButton() const { return ExitCancel; }
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     std::string CntGrid_GetCaption(Int row, Int column) const;
     std::string ParGrid_GetCaption(Int row, Int column) const;

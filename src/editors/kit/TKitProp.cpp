@@ -212,6 +212,8 @@ void TKitProp::fill(Int index)
         const kit::Binding& b = c->content.bindings[static_cast<size_t>(i)];
         const int r = static_cast<int>(i);
         setCell(r, ColNo, number(i + 1));
+        // A binding without a parameter number (a template file's empty cell) drives nothing:
+        // it shows as "no parameter chosen", -1 with no caption, not as parameter 0's name.
         const std::string param = b.parameter.empty() ? "-1" : b.parameter.toText();
         setCell(r, ColIndex, QString::fromStdString(param));
         setCell(r, ColParameter, QString::fromStdString(GEN_StrLayer_Module::label(b.parameter.empty() ? -1 : b.parameter.toInt())));

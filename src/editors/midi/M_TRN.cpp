@@ -160,6 +160,10 @@ void M_TRN::StartSending()
         to = k->lastIdLimit;
     if (!Declaration_Module::MtnOBJ)
         throw platform::NilObjectException("no object store");
+    // A transfer this dialog shows (halted by Stop, or still under way) ends here, so the range
+    // is sent again from its first object instead of waiting behind the halted one.
+    if (SpoolClass* running = SpoolClass::Active())
+        running->ReleaseWindow(this);
     Write_Module::SpoolRange(*Declaration_Module::MtnOBJ, k->typeCode, from, to, false);
 }
 

@@ -33,6 +33,7 @@
 #include "controls/ControlEvents.h"
 #include "model/ProgramTestImages.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -364,6 +365,31 @@ TEST_F(InfoPageWindow, ADescriptionTooLongIsRefusedNotShortened)
     EXPECT_EQ(testsupport::shownMessages()[0], "Enter Parameter Description.");
     EXPECT_TRUE(add.isVisible());
     EXPECT_EQ(model().PVP.Item_Count_IP, 2);
+}
+
+// Escape while adding, in the description field or on the panel itself, leaves the panel open
+// with what was typed and chosen; the window behind stays open too.
+TEST_F(InfoPageWindow, EscapeLeavesTheAddPanelAndTheWindowOpen)
+{
+    VinfoP& w = open();
+    ctl::click(*w.functionButton(4), 5, 5);
+    VPaddCont& add = *w.addPanel();
+    ASSERT_TRUE(add.isVisible());
+    ctl::click(*add.controlGrid(), 100, 10);
+    typeText(*add.field(), "Depth");
+    for (QWidget* target : {static_cast<QWidget*>(add.field()), static_cast<QWidget*>(&add)}) {
+        ctl::key(*target, Qt::Key_Escape, QString(QChar(27)));
+        QCoreApplication::processEvents(); // a window's close on Escape comes a turn later
+        EXPECT_TRUE(add.isVisible());
+        ASSERT_TRUE(VinfoP::existing() && VinfoP::existing()->isVisible());
+    }
+    EXPECT_EQ(add.field()->text().toStdString(), "Depth");
+    EXPECT_EQ(add.controlGrid()->GetValue(), 1);
+    // The entry can still be added.
+    ctl::key(*add.field(), Qt::Key_Return, "\r");
+    EXPECT_FALSE(add.isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_IP == 3; }));
+    EXPECT_EQ(model().ip_String[2], "Depth");
 }
 
 } // namespace

@@ -537,6 +537,36 @@ TEST_F(TemplateKit, SelectingAControlWritesThePanelBackIntoIt)
     EXPECT_EQ(c.content.kind, kit::KitValue::integer(-1));
 }
 
+// Selecting a control lists its bindings: the layer counted from 1, "Active" ticked only for
+// 1, and a binding with no parameter number (an empty cell of a template file, which drives
+// nothing) as -1 with no caption, like a row not yet given a parameter.
+TEST_F(TemplateKit, TheListShowsEachBindingAndOneWithoutAParameterAsNoneChosen)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ParameterKIT& c = control(0);
+    c.content.count = kit::KitValue::integer(3);
+    c.content.bindings[0] = boundTo("76");
+    c.content.bindings[0].layer = kit::KitValue::integer(4);
+    c.content.bindings[1] = boundTo("");
+    c.content.bindings[1].parameter = kit::KitValue();
+    c.content.bindings[2] = boundTo("-1");
+    c.content.bindings[2].active = kit::KitValue::integer(2);
+    panel->ShowMe(0);
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 3);
+    auto cell = [&](int r, int k) { return list.item(r, k)->text().toStdString(); };
+    EXPECT_EQ(cell(0, 1), "76");
+    EXPECT_EQ(cell(0, 2), GEN_StrLayer_Module::label(76));
+    EXPECT_EQ(cell(0, 3), "5");
+    EXPECT_EQ(list.item(0, 6)->checkState(), Qt::Checked);
+    for (int r : {1, 2}) {
+        EXPECT_EQ(cell(r, 1), "-1") << r;
+        EXPECT_EQ(cell(r, 2), "") << r;
+    }
+    EXPECT_EQ(list.item(2, 6)->checkState(), Qt::Unchecked);
+    EXPECT_FALSE(GEN_StrLayer_Module::label(0).empty()) << "parameter 0 has a caption the empty cell must not show";
+}
+
 // Rows the panel added and never wrote have no binding in the control: removing one takes
 // nothing from it, and writing another row gives them their own cells, never what a slot past
 // the count still held.

@@ -469,6 +469,26 @@ const Found kFound[] = {
     {"AZonesProgramAfterItsChannelPlayedAnOrgan", true,
      {"switch mode:", "switch channel or zone: 1", "switch mode:", "pick on a mixer strip: 5 1", "switch mode:"},
      true},
+    // Zone 2 (Glass Bell) removed from five zones: the new zone 2 (Chapel Organ, the old zone 3)
+    // kept the removed zone's buffer, so Glass Bell from the librarian for it was taken as already
+    // playing and the multi kept Chapel Organ (mended: the buffers move up with their zones).
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    // In multi mode Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, then key maps
+    // picked in the key map selector the layer window opened: they once went into zone 1's buffer
+    // while zone 3's kept key map 0 (no longer met: they go into zone 3's buffer).
+    {"KeyMapPickedForTheCurrentZone_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
+      "the key map selector: 0 0 3 99", "a key map row: 5"}},
+    {"KeyMapPickedForTheCurrentZone_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
+      "the key map selector: 0 0 3 99", "a key map row: 5"}},
     // A key map picked in the open key map selector, the channel switched, then the same row
     // clicked again: the click was lost as a stray second press, channel 4 kept key map 0.
     {"SameKeyMapRowAfterAChannelSwitch_OffLine", false,

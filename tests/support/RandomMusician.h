@@ -101,18 +101,18 @@ struct MusicianSwitches {
     // other channel should hold then is not settled; Cancel is answered instead while left out.
     bool writeOverAProgramAnotherChannelPlays = false;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
-    // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
-    // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
-    // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
-    bool keyMapPickInMultiMode = false;
-    // The multi window's Edit > Remove Zone. The zones after the removed one move up in the edit
-    // multi, but their edit buffers stay where they were: zone 3 (the old zone 4, Init Program)
-    // goes on with the removed zone 3's buffer (Chapel Organ), so the zone's channel plays and
-    // the windows show another program than the multi gives it, and a later pick of that
-    // program for the zone (from the librarian) is taken for the program already playing and
-    // leaves the multi's entry as it was. Left out while the buffers wait on a mend that moves
-    // them (and their edits) with their zones, here and on the simulated instrument.
-    bool removeZone = false;
+    // a row of the open one): it goes into the current zone's buffer. It once met, off line after
+    // Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, the key map going into channel 1's
+    // edit buffer (zone 1, marked edited) while zone 3's buffer kept key map 0 (seed 6630, 73
+    // actions); no longer met, the selector picks for the current zone's layer.
+    bool keyMapPickInMultiMode = true;
+    // The multi window's Edit > Remove Zone: the zones after the removed one move up, and their
+    // edit buffers (the programs they play, with their edits) move up with them, here and on the
+    // instrument. It once met the buffers left where they were: zone 3 (the old zone 4) went on
+    // with the removed zone's buffer, so its channel played and the windows showed another program
+    // than the multi gave it, and a pick of that program for the zone left the multi's entry as it
+    // was (mended).
+    bool removeZone = true;
     // On the instrument, a multi carried through the write dialog. The change to the written
     // multi makes the instrument play the zones' stored programs while the editor's zone buffers
     // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
@@ -214,6 +214,9 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // Zone `zone` of `count` was removed: what the checks keep of each zone's buffer moves up
+    // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go.
+    void zonesMovedUp(int64_t zone, int64_t count);
     // A modal window the action opened: looked at by check (its failure is the action's) and
     // closed as its close button does.
     void lookAtModal(QWidget* window, std::string (*check)());

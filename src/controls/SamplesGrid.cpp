@@ -176,17 +176,19 @@ void SamplesGrid::armDoubleClick(Int x, Int y)
 
 bool SamplesGrid::Event_MouseDown(Int x, Int y, bool contextual)
 {
-    if (hasPressPlace_ && x == xD && y == yD && !contextual) {
-        // A second press at the same point: a double click while the flag is up, otherwise
-        // nothing at all; the next press there counts as a first one again.
+    if (hasPressPlace_ && x == xD && y == yD && !contextual && Declaration_Module::Double_Click_ON &&
+        armedGrid == this) {
+        // A second press at the same point while this grid's double-click time runs: a double
+        // click, and the next press there counts as a first one again. Once the time has run out
+        // (or another grid was pressed since) a press at that point is a first press like any
+        // other: it selects its row and reports it, so a row clicked again after a while (the
+        // owner may now apply it elsewhere) is never lost.
         hasPressPlace_ = false;
         xD = -1;
-        if (Declaration_Module::Double_Click_ON && armedGrid == this) {
-            Declaration_Module::Double_Click_ON = false;
-            armedGrid = nullptr;
-            if (Double_Click)
-                Double_Click();
-        }
+        Declaration_Module::Double_Click_ON = false;
+        armedGrid = nullptr;
+        if (Double_Click)
+            Double_Click();
         return false;
     }
     armDoubleClick(x, y);

@@ -133,7 +133,7 @@ TEST_F(Grid, TheArrowsScrollOnlyOnceTheSelectionLeftThePaintedRowsAndTheThumbFol
     EXPECT_EQ(g.IndexTop, 0);
 }
 
-TEST_F(Grid, ASecondPressAtTheSamePointIsADoubleClickInTimeAndOtherwiseNothing)
+TEST_F(Grid, ASecondPressAtTheSamePointIsADoubleClickOnlyInTime)
 {
     fill(30);
     int changes = 0, doubles = 0;
@@ -148,22 +148,24 @@ TEST_F(Grid, ASecondPressAtTheSamePointIsADoubleClickInTimeAndOtherwiseNothing)
     // Pressed once more at that point: a first press again.
     EXPECT_TRUE(g.Event_MouseDown(60, y, false));
     EXPECT_EQ(changes, 2);
-    // The double-click time runs out; the next press at the same point does nothing at all.
+    // The double-click time runs out; the next press at the same point is a first press: it
+    // selects its row again (the arrow moved the choice away) and reports it.
     g.render(); // row 2 in view: the arrow does not scroll
     g.Increment(1);
-    Declaration_Module::Double_Click_ON = false;
-    EXPECT_FALSE(g.Event_MouseDown(60, y, false));
-    EXPECT_EQ(g.Row, 3);
     EXPECT_EQ(changes, 3);
-    EXPECT_EQ(doubles, 1);
-    // A third press there selects again.
+    Declaration_Module::Double_Click_ON = false;
     EXPECT_TRUE(g.Event_MouseDown(60, y, false));
     EXPECT_EQ(g.Row, 2);
+    EXPECT_EQ(changes, 4);
+    EXPECT_EQ(doubles, 1);
+    // In time after it, a press there is a double click once more.
+    EXPECT_FALSE(g.Event_MouseDown(60, y, false));
+    EXPECT_EQ(doubles, 2);
     EXPECT_EQ(changes, 4);
     // A press in the header only arms the double click.
     EXPECT_FALSE(g.Event_MouseDown(60, 5, false));
     EXPECT_FALSE(g.Event_MouseDown(60, 5, false));
-    EXPECT_EQ(doubles, 2);
+    EXPECT_EQ(doubles, 3);
     EXPECT_EQ(g.Row, 2);
 }
 

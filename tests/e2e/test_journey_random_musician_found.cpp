@@ -521,6 +521,12 @@ const Found kFound[] = {
      {"pick from the main list: 6", "switch channel or zone: 1", "write to a destination: 0 0 50 10 0 30 45 4",
       "switch channel or zone: 0", "open a part of the program: 5"},
      true},
+    // A key map picked in the open key map selector, the channel switched, then the same row
+    // clicked again: the click was lost as a stray second press, channel 4 kept key map 0.
+    {"SameKeyMapRowAfterAChannelSwitch_OffLine", false,
+     {"open a window: 1", "the key map selector: 0 2 0 60", "switch channel or zone: 3", "a key map row: 0"}},
+    {"SameKeyMapRowAfterAChannelSwitch_OnTheInstrument", true,
+     {"open a window: 1", "the key map selector: 0 2 0 60", "switch channel or zone: 3", "a key map row: 0"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

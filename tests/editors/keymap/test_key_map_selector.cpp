@@ -225,6 +225,33 @@ TEST_F(KeyMapSelector, ClickingARowSendsTheKeyMapByteForByteAndTheLayerWindowSho
     EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][1], 1000);
 }
 
+// The selector stays open while the current channel changes: the row picked on channel 3,
+// clicked again at the same point once the double-click time has run out, goes into channel 4's
+// layer (buffer and message on channel 4), not lost as a stray second click.
+TEST_F(KeyMapSelector, TheSameRowClickedAgainAfterAChannelSwitchGoesToTheNewChannel)
+{
+    load(3, Kind::Standard);
+    KeyMSel& w = openFor(0, 0);
+    click(w.SampleG, slot(2)); // "12 Upright"
+    ASSERT_EQ(dat(2, 0, 0), 12);
+    const Int before = dat(3, 0, 0);
+    ASSERT_NE(before, 12);
+    D::CUR_CHANNEL = 3;
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !D::Double_Click_ON; }));
+    sim.transport().clearSent();
+    click(w.SampleG, slot(2));
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(w.SampleG->ListIndex(), 2);
+    EXPECT_EQ(dat(3, 0, 0), 12);
+    EXPECT_EQ(dat(2, 0, 0), 12);
+    EXPECT_EQ((sim.layerParameters[{3, 0, 10, 0, 10}]), 12);
+    bool onChannelFour = false;
+    for (const std::string& m : sim.transport().sent())
+        onChannelFour = onChannelFour || (m.size() == 3 && static_cast<unsigned char>(m[0]) == 0xB3);
+    EXPECT_TRUE(onChannelFour) << "no message on channel 4";
+    New_ProgramModule::PRG_LAY[3][0].fill(0);
+}
+
 TEST_F(KeyMapSelector, ArrowKeysMoveTheChoiceRowByRow)
 {
     KeyMSel& w = openFor(0, 0);

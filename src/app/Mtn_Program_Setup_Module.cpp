@@ -281,8 +281,13 @@ bool Change_Mode(Int mode)
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();
     }
-    // The windows that stay open show the new mode's current channel from its edit buffer.
-    ProgramSelection::currentChannelShown();
+    // The windows that stay open show the new mode's current channel from its edit buffer. In
+    // multi mode that buffer still holds program mode's program until the multi is chosen
+    // (TMAIN_Module::Select_Setup brings the zones' programs in and then shows the current
+    // zone): shown now, it would ask the instrument for parts of a program its channel no longer
+    // plays, and the replies, coming after the change, would land in the zone's program.
+    if (mode != 1)
+        ProgramSelection::currentChannelShown();
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);

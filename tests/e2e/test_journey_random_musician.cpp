@@ -19,6 +19,8 @@
 #include "editors/arp/ArpEdit.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
+#include "editors/keymap/KeyMSel.h"
+#include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
@@ -423,6 +425,94 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
+
+// ---- A key map picked in multi mode ----------------------------------------------------------------
+
+class KeyMapPickInMultiMode : public testsupport::MusicianStageWithParam<bool> {};
+
+// In multi mode zone 1 duplicated, and the copy duplicated again: zone 3, on zone 1's MIDI
+// channel, is current. A key map picked in the key map selector the layer window's key map 1
+// opens goes into zone 3's own buffer, marked edited (on the instrument into zone 3's program
+// too); zone 1's buffer keeps its key map and no edit.
+TEST_P(KeyMapPickInMultiMode, GoesIntoTheCurrentZonesBuffer)
+{
+    const bool onInstrument = GetParam();
+    start(onInstrument);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    duplicateZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 2");
+        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    MtnProgClass& zoneOne = Program_Banks_Module::MtnEDIT[0]();
+    MtnProgClass& zoneThree = Program_Banks_Module::MtnEDIT[2]();
+    ASSERT_TRUE(zoneThree.holdsProgram());
+    const Int zoneOneKeyMap = zoneOne.LAY_X[0].lprm(0);
+
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(LAYR::isOpen());
+    LAYR& w = LAYR::instance();
+    for (int i = 0; i < 3 && !w.pages->LRC_Key->isVisible(); ++i) {
+        LayerBarButton& keyMaps = *w.ButCT(0); // KEYMAPS
+        ctl::click(keyMaps, keyMaps.width() / 2, keyMaps.height() / 2);
+    }
+    ASSERT_TRUE(w.pages->LRC_Key->isVisible());
+    QvrVirPRGCont& keyMapOne = *New_ProgramModule::QVRLAY(0);
+    ASSERT_TRUE(keyMapOne.Visible);
+    testsupport::HostDriver(*w.pages->LRC_Key)
+        .click(keyMapOne, keyMapOne.Align == 1 ? int(keyMapOne.width) - 8 : 8,
+               keyMapOne.Align == 1 ? int(keyMapOne.Height / 2) : int(keyMapOne.Height) - 3);
+    KeyMSel* sel = KeyMSel::existing();
+    ASSERT_TRUE(sel && sel->isVisible());
+    for (int i = 0; i < KeyMSel::kCategoryButtons; ++i)
+        if (Button_Class* b = sel->ButC(i); b && b->Caption == "All" && b->isVisible())
+            ctl::click(*b, b->width() / 2, b->height() / 2);
+    // A row naming another key map than the ones the two zones hold.
+    SamplesGrid& grid = *sel->SampleG;
+    Int row = -1, id = -1;
+    for (Int r = grid.IndexTop; r < grid.Rows && r < grid.IndexTop + grid.visibleRows(); ++r) {
+        const std::string cell = grid.Cell(r, 0);
+        const Int named = cell.empty() ? -1 : std::stoll(cell);
+        if (named > 0 && named != zoneOneKeyMap && named != zoneThree.LAY_X[0].lprm(0)) {
+            row = r;
+            id = named;
+            break;
+        }
+    }
+    ASSERT_GT(id, 0) << "no other key map listed";
+    ctl::click(grid, 80, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + grid.RowHeight / 2));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(zoneThree.LAY_X[0].lprm(0), id);
+    EXPECT_TRUE(zoneThree.UnsavedEdits);
+    EXPECT_EQ(zoneOne.LAY_X[0].lprm(0), zoneOneKeyMap);
+    EXPECT_FALSE(zoneOne.UnsavedEdits);
+    if (onInstrument) {
+        auto keyMapThere = [this](int slot) {
+            MtnProgClass copy;
+            ObjProgramClass stored;
+            stored.CopyFrom(editor.sim().editPrograms[slot]);
+            copy.CopyFrom_Obj(stored);
+            return copy.LAY_X[0].lprm(0);
+        };
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return keyMapThere(2) == id; }))
+            << "the instrument's zone 3 holds key map " << keyMapThere(2);
+        EXPECT_EQ(keyMapThere(0), zoneOneKeyMap);
+    }
+    for (const Int zone : {Int(0), Int(2)})
+        EXPECT_EQ(testsupport::windowTruth(zone).problems(), std::vector<std::string>{}) << "zone " << zone + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, KeyMapPickInMultiMode, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
 
 // ---- The replace question of a zone not current, answered Write ---------------------------------
 

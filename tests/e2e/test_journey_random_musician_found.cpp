@@ -462,6 +462,33 @@ const Found kFound[] = {
      {"drag between the librarian's lists: 0", "switch mode:", "EDIT:", "pick on the zone display: 6",
       "drag between the librarian's lists: 2 0 10 0 | Yes", "pick on the zone display: 6"},
      true},
+    // On the instrument, MULTI after Chapel Organ on mixer strip 2 with zone 2 the zone multi mode
+    // comes back to: zone 2's Glass Bell buffer took the organ program's layer 1 (byte 17: 0 over
+    // the instrument's 32), from the replies to what showing the zone before its program came in
+    // asked (mended: the current zone is shown once the multi's programs are in the zones' buffers).
+    {"AZonesProgramAfterItsChannelPlayedAnOrgan", true,
+     {"switch mode:", "switch channel or zone: 1", "switch mode:", "pick on a mixer strip: 5 1", "switch mode:"},
+     true},
+    // Zone 2 (Glass Bell) removed from five zones: the new zone 2 (Chapel Organ, the old zone 3)
+    // kept the removed zone's buffer, so Glass Bell from the librarian for it was taken as already
+    // playing and the multi kept Chapel Organ (mended: the buffers move up with their zones).
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    // In multi mode Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, then key maps
+    // picked in the key map selector the layer window opened: they once went into zone 1's buffer
+    // while zone 3's kept key map 0 (no longer met: they go into zone 3's buffer).
+    {"KeyMapPickedForTheCurrentZone_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
+      "the key map selector: 0 0 3 99", "a key map row: 5"}},
+    {"KeyMapPickedForTheCurrentZone_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
+      "the key map selector: 0 0 3 99", "a key map row: 5"}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

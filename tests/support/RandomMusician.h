@@ -101,18 +101,18 @@ struct MusicianSwitches {
     // other channel should hold then is not settled; Cancel is answered instead while left out.
     bool writeOverAProgramAnotherChannelPlays = false;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
-    // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
-    // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
-    // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
-    bool keyMapPickInMultiMode = false;
-    // The multi window's Edit > Remove Zone. The zones after the removed one move up in the edit
-    // multi, but their edit buffers stay where they were: zone 3 (the old zone 4, Init Program)
-    // goes on with the removed zone 3's buffer (Chapel Organ), so the zone's channel plays and
-    // the windows show another program than the multi gives it, and a later pick of that
-    // program for the zone (from the librarian) is taken for the program already playing and
-    // leaves the multi's entry as it was. Left out while the buffers wait on a mend that moves
-    // them (and their edits) with their zones, here and on the simulated instrument.
-    bool removeZone = false;
+    // a row of the open one): it goes into the current zone's buffer. It once met, off line after
+    // Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, the key map going into channel 1's
+    // edit buffer (zone 1, marked edited) while zone 3's buffer kept key map 0 (seed 6630, 73
+    // actions); no longer met, the selector picks for the current zone's layer.
+    bool keyMapPickInMultiMode = true;
+    // The multi window's Edit > Remove Zone: the zones after the removed one move up, and their
+    // edit buffers (the programs they play, with their edits) move up with them, here and on the
+    // instrument. It once met the buffers left where they were: zone 3 (the old zone 4) went on
+    // with the removed zone's buffer, so its channel played and the windows showed another program
+    // than the multi gave it, and a pick of that program for the zone left the multi's entry as it
+    // was (mended).
+    bool removeZone = true;
     // On the instrument, a multi carried through the write dialog. The change to the written
     // multi makes the instrument play the zones' stored programs while the editor's zone buffers
     // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
@@ -148,15 +148,19 @@ struct MusicianSwitches {
     bool renameOnTheInstrument = false;
     bool writeThroughTheDialogOnTheInstrument = false;
     // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
-    // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
-    // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
+    // instrument's arpeggiator once held another value than the buffer (Mode: 1 over -1;
+    // Velocity: 1 over 0). Not met again in 36 fresh cases with it on since replies no longer
+    // land in a zone's program after MULTI, but two of them met the key map selector's check
+    // on the instrument (seeds 572509 and 112195); left out there until that is looked at; off
+    // line it plays.
     bool soundEditsOnTheInstrument = false;
     // On the instrument, MULTI while a channel holds an organ program it took during the run
-    // (picked from a list or a mixer strip): the zone's standard program the instrument then
-    // plays keeps a byte of the organ program in its layer 1 (Glass Bell on zone 2, byte 17:
-    // 32 over 0, after MULTI, zone 2, PROGRAM, Chapel Organ on mixer strip 2, MULTI; Init
-    // Program on zone 4, byte 132). Left out while it waits.
-    bool multiModeAfterAnOrganPickOnTheInstrument = false;
+    // (picked from a list or a mixer strip): the zones' programs come into their buffers whole.
+    // The zone's standard program once kept a byte of the organ program in its layer 1 (Glass
+    // Bell on zone 2, byte 17: 32 over 0): the current zone was shown from program mode's
+    // buffer before its program came in, and the replies to what that asked landed in it
+    // (mended).
+    bool multiModeAfterAnOrganPickOnTheInstrument = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -210,6 +214,9 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // Zone `zone` of `count` was removed: what the checks keep of each zone's buffer moves up
+    // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go.
+    void zonesMovedUp(int64_t zone, int64_t count);
     // A modal window the action opened: looked at by check (its failure is the action's) and
     // closed as its close button does.
     void lookAtModal(QWidget* window, std::string (*check)());

@@ -103,6 +103,15 @@ void SpoolClass::Start(int64_t mode)
 {
     if (list_.Empty() || mode < 0 || mode > 2)
         return;
+    if (g_active && g_active != this && g_active->paused_) {
+        // The spool that has the instrument is halted (its dialog's Stop): it would send nothing
+        // more until its dialog starts a transfer anew, so a send queued behind it would wait for
+        // ever. It ends here, keeping what the instrument confirmed and putting back what it did
+        // not, and lets go of its dialog; this send goes out on its own.
+        SpoolClass& halted = *g_active;
+        halted.undoUnconfirmed();
+        halted.end(false);
+    }
     if (g_active && g_active != this) {
         // Another spool is sending: these messages go out after its own, in its window.
         SpoolClass& running = *g_active;

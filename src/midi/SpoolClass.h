@@ -8,7 +8,9 @@
 // their save (a refused, timed-out or cancelled write leaves the store unchanged).
 //
 // A second send started while a spool is running does not replace it: its messages are queued
-// behind the running spool's and sent after them in the same window.
+// behind the running spool's and sent after them in the same window. A spool halted by its
+// dialog's Stop is ended instead (what the instrument confirmed stays), and the new send goes out
+// on its own.
 #include <QPointer>
 
 #include <cstdint>
@@ -46,7 +48,7 @@ public:
     // 2 mixed list (transmit dialog without its range fields); any other mode does nothing, nor
     // does an empty spool. Sends the first message at once and shows the window modally; returns
     // when the spool has ended. While another spool runs, the messages are queued behind it and
-    // Start returns at once.
+    // Start returns at once; a halted one is ended first and this spool sends on its own.
     void Start(int64_t mode);
     // An acknowledgement: sends the next message, or ends the spool after the last one has been
     // acknowledged. On a spool that was never started it empties the spool (unless another spool

@@ -221,6 +221,57 @@ TEST_F(BulkTransmit, StartAfterStopSendsTheRangeAgainFromItsFirstObject)
     EXPECT_FALSE(M_TRN::exists() && M_TRN::instance().isVisible());
 }
 
+// A send started elsewhere while the dialog's transfer is halted by Stop (the editor sending an
+// object or its edits of its own accord) does not wait behind the halted transfer: that one ends,
+// what it sent is not sent again, and the new send goes out at once, one message per
+// acknowledgement, in its own progress window. The dialog stays open, no longer driven, and
+// Cancel then closes it.
+TEST_F(BulkTransmit, SendStartedWhileTheTransferIsHaltedGoesOutAtOnce)
+{
+    std::size_t sentWhenHalted = 0, sentAtOnce = 0, sentByTheOtherSend = 0;
+    bool otherSendEnded = false, dialogStillShown = false, dialogClosedByCancel = false;
+    std::vector<std::string> halted;
+    showWith(465, [&](M_TRN& d) {
+        d.StartCom->click();
+        acknowledge();
+        acknowledge();
+        acknowledge(); // the first pattern is sent whole and saved
+        d.StopCom->click();
+        acknowledge();
+        ASSERT_TRUE(Write_Module::SendSpool->Paused());
+        sentWhenHalted = sim.transport().sent().size();
+        halted = sim.transport().sent();
+        // The other send runs modally in its own window; its acknowledgements come inside it.
+        QTimer::singleShot(0, [&] {
+            sentAtOnce = sim.transport().sent().size();
+            for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)
+                acknowledge();
+        });
+        Declaration_Module::MtnOBJ->Patt_Vel[4099].SendMe(4099);
+        sentByTheOtherSend = sim.transport().sent().size() - sentWhenHalted;
+        otherSendEnded = !Write_Module::SendSpoolON && SpoolClass::Active() == nullptr;
+        dialogStillShown = d.isVisible();
+        // Acknowledgements that still come reach no spool and send nothing.
+        acknowledge();
+        d.CancelCom->click();
+        dialogClosedByCancel = !d.isVisible();
+        if (!dialogClosedByCancel)
+            d.close();
+    });
+    EXPECT_EQ(sentWhenHalted, 4u);
+    EXPECT_EQ(sentAtOnce, sentWhenHalted + 1) << "the new send waited behind the halted transfer";
+    // Prepare, one chunk and save of pattern 4099, and nothing of the halted range again.
+    EXPECT_EQ(sentByTheOtherSend, 3u);
+    const auto& sent = sim.transport().sent();
+    ASSERT_GE(sent.size(), 4u);
+    EXPECT_EQ(std::vector<std::string>(sent.begin(), sent.begin() + 4), halted);
+    EXPECT_TRUE(otherSendEnded);
+    EXPECT_TRUE(dialogStillShown);
+    EXPECT_TRUE(dialogClosedByCancel);
+    EXPECT_EQ(sent.size(), 7u);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
 TEST_F(BulkTransmit, CloseButtonAndEscapeEndTheTransferCleanly)
 {
     for (bool escape : {false, true}) {

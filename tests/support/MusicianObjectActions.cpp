@@ -638,9 +638,13 @@ std::string keyMapSelectorShown(RandomMusician&)
     if (!p || !p->holdsProgram())
         return {};
     const std::string who = "channel " + std::to_string(current() + 1) + "'s \"" + shown(p->ProgramName()) + "\"";
+    // An organ program's one key map is the upper tone wheels', its first layer's first (the
+    // organ window's "Upper Tonewheel Keymap" opens the selector for it).
+    if (p->Zuvon && !(sel->K_LAYER == 0 && sel->Cur_Keymap == 0))
+        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " key map " +
+               std::to_string(sel->Cur_Keymap + 1) + " of " + who + ", an organ program";
     if (p->Zuvon)
-        return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who +
-               ", an organ program";
+        return {};
     if (sel->K_LAYER >= p->ProgramLayerNo)
         return "the key map selector is open for layer " + std::to_string(sel->K_LAYER + 1) + " of " + who + ", which has " +
                std::to_string(p->ProgramLayerNo) + " layers";

@@ -202,7 +202,11 @@ bool KeyMSel::layerTakesKeyMaps() const
     const MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
     if (!p.holdsProgram())
         return true; // nothing in the buffer yet: it says nothing of the layer
-    return !p.Zuvon && K_LAYER >= 0 && K_LAYER < p.ProgramLayerNo && !p.is_FML(K_LAYER);
+    // An organ program's one key map is its first layer's first, the upper tone wheels' (the
+    // organ window opens this window for it).
+    if (p.Zuvon)
+        return K_LAYER == 0 && Cur_Keymap == 0;
+    return K_LAYER >= 0 && K_LAYER < p.ProgramLayerNo && !p.is_FML(K_LAYER);
 }
 
 Button_Class* KeyMSel::ButC(Int index) const

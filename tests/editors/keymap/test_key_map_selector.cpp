@@ -11,6 +11,7 @@
 #include "midi/Model_Module.h"
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
+#include "model/ProgramSelection.h"
 #include "controls/ControlHost.h"
 #include "controls/LibControl.h"
 #include "controls/QvrGridControl.h"
@@ -34,6 +35,7 @@
 #include "support/SimKeyMaps.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -419,4 +421,23 @@ TEST_F(KeyMapSelector, DoubleClickHidesManagerTogglesAndResizeFitsWholeRows)
     key(&w, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(D::KeyMSel_win, 0);
+}
+
+// An organ program's one key map is the upper tone wheels' (its first layer's first, which the
+// organ window's "Upper Tonewheel Keymap" opens the selector for): the selector open for it stays
+// open as an organ program comes to the channel; open for any other slot it closes.
+TEST_F(KeyMapSelector, OnAnOrganProgramItStaysOpenOnlyForTheToneWheelsKeyMap)
+{
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    load(2, Kind::Organ);
+    ASSERT_TRUE(program(2).Zuvon);
+    KeyMSel& w = openFor(0, 0);
+    ProgramSelection::shown(2, 1);
+    QApplication::processEvents(); // the look the window takes on the next turn
+    QApplication::processEvents();
+    EXPECT_TRUE(w.isVisible()) << "the tone wheels' key map";
+    QPointer<KeyMSel> watch(&w);
+    openFor(0, 1);
+    ProgramSelection::shown(2, 1);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !watch || !watch->isVisible(); }));
 }

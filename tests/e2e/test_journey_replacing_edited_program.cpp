@@ -371,7 +371,7 @@ TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgra
         const char* what;
         std::function<void(Prg_LIB&)> act;
         std::string name;
-        Int id; // the channel's program afterwards
+        Int id; // the channel's program afterwards (0: a program the store does not hold)
     };
     const std::vector<Path> paths{
         {"Edit Program From Bank (the Edit button)",
@@ -388,7 +388,8 @@ TEST_F(ReplacingEditedProgram, EditProgramFromBankOrLibWithDiscardPutsThatProgra
              ASSERT_TRUE(clickRowOf(*lib.LIBGrid, 1, 20, Qt::ShiftModifier));
              lib.menuItem("mnuLibEdit")->trigger();
          },
-         libraryProgram.Name(), kInitFM},
+         // A library program is stored under no ID: the channel then plays no stored ID.
+         libraryProgram.Name(), 0},
     };
     for (const Path& path : paths) {
         SCOPED_TRACE(path.what);

@@ -462,6 +462,13 @@ const Found kFound[] = {
      {"drag between the librarian's lists: 0", "switch mode:", "EDIT:", "pick on the zone display: 6",
       "drag between the librarian's lists: 2 0 10 0 | Yes", "pick on the zone display: 6"},
      true},
+    // On the instrument channel 2 on User Lead (4096), MULTI, a library row dropped onto 4096 (Yes),
+    // PROGRAM: channel 2 came back on 4096 with the program now stored while the instrument's
+    // channel went on playing User Lead (mended: it comes back on no stored ID with User Lead).
+    {"ALibraryProgramDroppedInMultiModeOntoAProgramModeChannelsProgram", true,
+     {"switch channel or zone: 1", "pick from the main list: 6", "open a window: 4", "switch mode:",
+      "drag between the librarian's lists: 2 0 18 0 | Yes", "switch mode: | Discard", "EDIT:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

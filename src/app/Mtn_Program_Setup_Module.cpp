@@ -169,7 +169,8 @@ void keepProgramModeChannels()
 // Each channel whose program or edit buffer multi mode changed gets program mode's program back;
 // a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
 // Returns the channels whose buffer took its stored program again while program mode's edit of
-// it, discarded in multi mode, is what the instrument's channel holds: they are to be sent.
+// it, discarded in multi mode, is what the instrument's channel holds, or while the store's program
+// under the ID changed meanwhile (renamed, written over): they are to be sent.
 std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
@@ -200,6 +201,12 @@ std::vector<std::size_t> restoreProgramModeChannels()
             buffer->Display_Common(Int(ch));
         } else if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
+            // The store's program under the ID changed in multi mode (renamed, written over),
+            // while the instrument's channel went on holding program mode's copy of it: the
+            // buffer goes to the channel, so the instrument plays what the windows show.
+            if (buffer && buffer->holdsProgram() && !buffer->UnsavedEdits && !k.same(*buffer) &&
+                std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
+                discarded.push_back(ch);
         }
         MixerViews::programSelected(Int(ch), k.program);
         ProgramSelection::shown(Int(ch), k.program);
@@ -303,8 +310,13 @@ bool Change_Mode(Int mode)
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();
     }
-    // The windows that stay open show the new mode's current channel from its edit buffer.
-    ProgramSelection::currentChannelShown();
+    // The windows that stay open show the new mode's current channel from its edit buffer. In
+    // multi mode that buffer still holds program mode's program until the multi is chosen
+    // (TMAIN_Module::Select_Setup brings the zones' programs in and then shows the current
+    // zone): shown now, it would ask the instrument for parts of a program its channel no longer
+    // plays, and the replies, coming after the change, would land in the zone's program.
+    if (mode != 1)
+        ProgramSelection::currentChannelShown();
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     Master_Module::COM_Mode(W::Mtn_Mode);

@@ -292,6 +292,17 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     g_partMessages.push_back({address, msb, lsb});
 }
 
+void zoneBuffersMovedUp(int64_t z, int64_t n)
+{
+    if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
+        return;
+    std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::erase_if(g_partMessages, [z](const PartMessage& m) { return m.address[0] == z; });
+    for (PartMessage& m : g_partMessages)
+        if (m.address[0] > z && m.address[0] < n)
+            --m.address[0];
+}
+
 void modeChanged(const std::vector<std::size_t>& alsoSend)
 {
     // Off line the instrument heard no mode change either; what was edited meanwhile goes when

@@ -119,6 +119,11 @@ void portsGone(const std::string& ports, bool tell);
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
 
+// Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
+// (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves
+// with it, and the removed zone's kept part messages go.
+void zoneBuffersMovedUp(int64_t z, int64_t n);
+
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;
 

@@ -5,9 +5,15 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
+#include "model/MixerViews.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/MultiViews.h"
+#include "model/ProgramSelection.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
@@ -32,9 +38,43 @@ namespace {
 // The wait window's follow-up when no window runs it: the current zone is asked for again.
 void waitThenRequest(MultiViews* views, const std::string& text)
 {
+    // Off line nothing comes back: the editor's copy of the zones is all there is, and nothing is
+    // waited for or asked.
+    if (InstrumentPresence::offLine())
+        return;
     if (!views || !views->showWait(text, kWaitRequestZone, kWaitMs))
         DumpReq_Module::ASK_SETUP_ZONE(0, Declaration_Module::CUR_CHANNEL);
 }
+// In multi mode edit buffer n is zone n's, and the instrument keeps its zones' programs the same
+// way: when zone z of n goes, the zones after it take their buffers up with them (the program
+// each plays, its edits and what the windows show of it). The removed zone's buffer goes to the
+// place the last zone left, no longer marked edited: no zone plays it, and back in program mode
+// that channel gets its own program again.
+void moveZoneBuffersUp(MultiClass::Int z, MultiClass::Int n)
+{
+    namespace D = Declaration_Module;
+    if (Win_Manage_Module::Mtn_Mode != 1 || z < 0 || n > 16 || z >= n - 1)
+        return;
+    auto& buffers = Program_Banks_Module::MtnEDIT;
+    for (MultiClass::Int j = z; j < n - 1; ++j) {
+        const auto a = std::size_t(j), b = std::size_t(j + 1);
+        swap(buffers[a], buffers[b]);
+        std::swap(D::CUR_Prg[a], D::CUR_Prg[b]);
+        std::swap(D::Zuv_MODE[a], D::Zuv_MODE[b]);
+    }
+    if (auto& gone = buffers[std::size_t(n - 1)])
+        gone->UnsavedEdits = false;
+    InstrumentPresence::zoneBuffersMovedUp(z, n);
+    // Each place whose buffer changed shows its program (its channel button, mixer strip, the
+    // librarian's highlight).
+    for (MultiClass::Int j = z; j < n; ++j) {
+        if (auto& buffer = buffers[std::size_t(j)]; buffer && buffer->holdsProgram())
+            buffer->Display_Common(j);
+        MixerViews::programSelected(j, D::CUR_Prg[std::size_t(j)]);
+        ProgramSelection::shown(j, D::CUR_Prg[std::size_t(j)]);
+    }
+}
+
 } // namespace
 
 void MultiClass::Function_Duplicate_Zone(Int z)
@@ -81,6 +121,7 @@ void MultiClass::Function_Delete_Zone(Int z)
     }
     Zone_Single_Pad[zi(n - 1)] = 0;
     Zone_Switch_Extra[zi(n - 1)] = {};
+    moveZoneBuffersUp(z, n);
     // The current zone stays where it was unless that zone is gone.
     if (Declaration_Module::CUR_CHANNEL >= n - 1)
         Declaration_Module::CUR_CHANNEL = n - 2;

@@ -12,6 +12,7 @@
 #include "platform/Exceptions.h"
 
 #include <memory>
+#include <utility>
 
 template <class T>
 class ObjectRef {
@@ -54,6 +55,13 @@ public:
         ptr_ = nullptr;
         if (old)
             deleter_(old);
+    }
+
+    // Two references trade their objects (each object stays as it is, only its place changes).
+    friend void swap(ObjectRef& a, ObjectRef& b) noexcept
+    {
+        std::swap(a.ptr_, b.ptr_);
+        std::swap(a.deleter_, b.deleter_);
     }
 
 private:

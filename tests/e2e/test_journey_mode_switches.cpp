@@ -6,6 +6,7 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ZoneArrayCont.h"
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -13,6 +14,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneSummaryClass.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
@@ -23,10 +25,12 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -34,6 +38,7 @@
 #include "support/HostDriver.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianStage.h"
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
@@ -211,4 +216,65 @@ TEST_F(ModeSwitches, ProgramCommonDoesNotKeepShowingTheProgramModesProgramInMult
     ASSERT_TRUE(PrgCOMM::isOpen());
     EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find(storedName(initFM)), std::string::npos)
         << PrgCOMM::instance().LCD().Caption[0];
+}
+
+namespace {
+
+// On the instrument: the varied stage (it starts with Program Common open on channel 1), whose
+// stored multi gives zone 2 Glass Bell.
+class ModeSwitchesOnTheInstrument : public testsupport::MusicianStage {
+protected:
+    static MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    BankCont& bank() { return *TMAIN::instance().BankCnt; }
+};
+
+} // namespace
+
+// Zone 2 current in multi mode; back in program mode channel 2 (not the current channel) takes
+// Chapel Organ, an organ program; then MULTI: zone 2's buffer holds
+// Glass Bell as the instrument plays it, and no layer of the organ program its channel played a
+// moment before.
+TEST_F(ModeSwitchesOnTheInstrument, AZoneWhoseChannelPlayedAnOrganProgramTakesItsProgramWhole)
+{
+    const Int glassBell = 11, chapelOrgan = 12;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank().ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneSummaryClass& row = *bank().ZoneArr->ZoneSum(1);
+    ASSERT_TRUE(row.isVisible());
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    clickButton(*bank().ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(1).Zuvon);
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[1], glassBell);
+    const MtnProgClass& zone = editBuffer(1);
+    ASSERT_EQ(zone.ProgramName(), D::MtnOBJ->Program[std::size_t(glassBell)].Name());
+    EXPECT_FALSE(zone.Zuvon);
+    EXPECT_FALSE(zone.UnsavedEdits);
+    // What the instrument plays for zone 2.
+    const auto heard = editor.sim().editPrograms.find(1);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    MtnProgClass played;
+    {
+        ObjProgramClass image;
+        image.CopyFrom(heard->second);
+        played.CopyFrom_Obj(image);
+    }
+    ASSERT_EQ(played.ProgramName(), zone.ProgramName());
+    ASSERT_GT(zone.ProgramLayerNo, 0);
+    ASSERT_EQ(played.ProgramLayerNo, zone.ProgramLayerNo);
+    for (Int n = 0; n < zone.ProgramLayerNo; ++n)
+        EXPECT_EQ(zone.layerAt(n).MLbL.toString(), played.layerAt(n).MLbL.toString()) << "layer " << n + 1;
+    EXPECT_EQ(zone.DAT_C.toString(), played.DAT_C.toString()) << "the common part";
 }

@@ -3,7 +3,7 @@
 // what the edit buffer and the edit multi hold whenever they change (the first connect, a
 // program received, a program and a multi written, a multi chosen and received); a receive
 // cancelled half-way lists what it brought; a duplicated and a removed zone are the
-// instrument's too; an error reply to a receive is said once and changes nothing; and the
+// instrument's too, and the zones after a removed one take their programs and edits with them; an error reply to a receive is said once and changes nothing; and the
 // program loader's audition asks before an edited program goes, then shows what plays; and the
 // channel mixer's program changes and a mix saved and loaded reach the instrument. Each step is
 // checked in the instrument's own copy.
@@ -654,12 +654,21 @@ TEST_F(OnLineViews, AReceiveThatBringsNothingSaysSoOnceAndTheListKeepsItsHeading
 TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
 {
     // Four zones, each on its own key range.
+    Int stored = 1;
     {
         MultiClass m = measured(multiImage(4, "Four Hands"));
         for (int z = 0; z < 4; ++z) {
             m.write_ZONE_Common_Key_Zone_Low(z, 24 * z);
             m.write_ZONE_Common_Key_Zone_High(z, 24 * z + 23);
         }
+        // Zone 2 plays a stored program while its "MIDI Bank" and "MIDI Program" name none
+        // (as the factory's multis leave them).
+        while (stored < MtnClass::kSlots && !D::MtnOBJ->Program[std::size_t(stored)].OK())
+            ++stored;
+        ASSERT_LT(stored, MtnClass::kSlots);
+        m.write_ZONE_Common_Program(1, stored);
+        m.write_ZONE_Common_MIDI_Bank(1, 0);
+        m.write_ZONE_Common_MIDI_Program(1, 0);
         sim().objects[{11, 0}] = m.DATA;
     }
     SetupWin* w = openMultiWindow(4);
@@ -696,6 +705,19 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     zoneEdit(1, "Duplicate Zone 2");
     EXPECT_EQ(zonesHere(), (std::vector<Int>{0, 24, 48, 72, 24}));
     EXPECT_EQ(zonesThere(), zonesHere());
+    // The copy plays zone 2's program, and the instrument's copy of the zone is the editor's byte
+    // for byte (the bank and program the copy was given are in both).
+    {
+        MultiClass there = measured(sim().objects[{11, 0}]);
+        ASSERT_EQ(there.read_ZONE_COUNT(), 5);
+        EXPECT_EQ(editMulti().read_ZONE_Common_Program(4), stored);
+        EXPECT_EQ(there.read_ZONE_Common_MIDI_Program(4), editMulti().read_ZONE_Common_MIDI_Program(4));
+        const std::string here = editMulti().GET_ZONE(4).toString(), theirs = there.GET_ZONE(4).toString();
+        std::size_t k = 0;
+        while (k < here.size() && k < theirs.size() && here[k] == theirs[k])
+            ++k;
+        EXPECT_TRUE(here == theirs) << "the copied zone differs at byte " << k;
+    }
     EXPECT_EQ(multiLine(3), "Zones: 5");
     EXPECT_TRUE(W::SetupHasChanged);
 
@@ -704,6 +726,98 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     EXPECT_EQ(zonesHere(), (std::vector<Int>{24, 48, 72, 24}));
     EXPECT_EQ(zonesThere(), zonesHere());
     EXPECT_EQ(multiLine(3), "Zones: 4");
+    w->close();
+}
+
+// Five zones, each on a program of its own, zone 4's edited in the layer window. Zone 2 removed:
+// the zones after it take their programs up with them, zone 4's edit too, here and on the
+// instrument; the place the last zone left keeps no edit. The removed zone's program, picked
+// then for the new zone 2, is what it plays.
+TEST_F(OnLineViews, TheZonesAfterARemovedOneTakeTheirProgramsAndEditsWithThem)
+{
+    const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three", "Zone Four", "Zone Five"};
+    constexpr Int kFirstId = 20, kMulti = 4097;
+    {
+        MultiClass m = measured(multiImage(5, "Five Hands"));
+        for (int z = 0; z < 5; ++z) {
+            ObjProgramClass p;
+            p.CopyFrom(D::MtnOBJ->Program[1].DATA);
+            p.ReName(ByteBuffer::fromString(names[std::size_t(z)]));
+            D::MtnOBJ->Program[std::size_t(kFirstId + z)].CopyFrom(p.DATA);
+            sim().objects[{2, int(kFirstId + z)}] = p.DATA;
+            m.write_ZONE_Common_Program(z, kFirstId + z);
+        }
+        D::MtnOBJ->Multi[std::size_t(kMulti)].CopyFrom(m.DATA);
+        sim().objects[{11, int(kMulti)}] = m.DATA;
+    }
+    // Chosen in multi mode: each zone's buffer takes the zone's program.
+    clickWidget(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    clickWidget(*bank->FrameView_mlt->button("All Multis"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, kMulti));
+    for (Int z = 0; z < 5; ++z)
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(z).ProgramName() == names[std::size_t(z)]; }))
+            << "zone " << z + 1 << "'s buffer holds \"" << editBuffer(z).ProgramName() << "\"";
+    SetupWin* w = openMultiWindow(5);
+    ASSERT_NE(w, nullptr);
+    auto heard = [this](Int slot) {
+        MtnProgClass copy;
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[int(slot)]);
+        copy.CopyFrom_Obj(stored);
+        return std::make_pair(copy.ProgramName(), copy.LAY_X[0].lprm(79));
+    };
+
+    // Zone 4's Pan 1 turned up.
+    clickWidget(*w->ButZ(3));
+    clickWidget(*w->ZonePanel->ButP);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    choose("PROGRAMEDITLayer");
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer(3).UnsavedEdits);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return heard(3).second == panned; }));
+    LAYR::instance().close();
+    PrgCOMM::instance().close();
+
+    // Zone 2 removed.
+    clickWidget(*w->ButZ(1));
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        for (const auto& i : items)
+            if (i.caption == "Remove Zone 2")
+                return std::optional<Int>(i.tag);
+        ADD_FAILURE() << "no item Remove Zone 2";
+        return std::optional<Int>();
+    });
+    clickWidget(*w->ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editMulti().read_ZONE_COUNT(), 4);
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    const std::vector<std::string> after{"Zone One", "Zone Three", "Zone Four", "Zone Five"};
+    for (Int z = 0; z < 4; ++z) {
+        const std::string& name = after[std::size_t(z)];
+        EXPECT_EQ(editBuffer(z).ProgramName(), name) << "zone " << z + 1;
+        if (z >= 1) // the channel buttons of the zones that moved
+            EXPECT_NE(bank->SETCHANNEL->ChanBut(int(z))->Caption().find(name), std::string::npos)
+                << bank->SETCHANNEL->ChanBut(int(z))->Caption();
+        EXPECT_EQ(editBuffer(z).UnsavedEdits, z == 2) << "zone " << z + 1;
+        EXPECT_EQ(heard(z).first, name) << "the instrument's zone " << z + 1;
+        EXPECT_EQ(heard(z).second, editBuffer(z).LAY_X[0].lprm(79)) << "the instrument's zone " << z + 1;
+    }
+    EXPECT_EQ(editBuffer(2).LAY_X[0].lprm(79), panned);
+    EXPECT_FALSE(editBuffer(4).UnsavedEdits) << "the place the last zone left keeps an edit";
+    EXPECT_NE(bank->SETCHANNEL->ChanBut(4)->Caption().find(editBuffer(4).ProgramName()), std::string::npos)
+        << bank->SETCHANNEL->ChanBut(4)->Caption();
+
+    // The removed zone's program for the new zone 2: the multi and the zone's buffer take it.
+    ctl::click(*w->ZonePanel->LCD, 20, 22);
+    testsupport::pickFromTheChooser(kFirstId + 1);
+    EXPECT_EQ(editMulti().read_ZONE_Common_Program(1), kFirstId + 1);
+    EXPECT_EQ(editBuffer(1).ProgramName(), "Zone Two");
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return heard(1).first == "Zone Two"; }))
+        << "the instrument's zone 2 plays \"" << heard(1).first << "\"";
     w->close();
 }
 

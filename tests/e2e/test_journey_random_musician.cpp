@@ -19,6 +19,8 @@
 #include "editors/arp/ArpEdit.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
+#include "editors/keymap/KeyMSel.h"
+#include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
@@ -31,6 +33,9 @@
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
+#include "midi/PendingWrite.h"
+#include "editors/setup/New_SetupModule.h"
+#include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -423,6 +428,94 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
+
+// ---- A key map picked in multi mode ----------------------------------------------------------------
+
+class KeyMapPickInMultiMode : public testsupport::MusicianStageWithParam<bool> {};
+
+// In multi mode zone 1 duplicated, and the copy duplicated again: zone 3, on zone 1's MIDI
+// channel, is current. A key map picked in the key map selector the layer window's key map 1
+// opens goes into zone 3's own buffer, marked edited (on the instrument into zone 3's program
+// too); zone 1's buffer keeps its key map and no edit.
+TEST_P(KeyMapPickInMultiMode, GoesIntoTheCurrentZonesBuffer)
+{
+    const bool onInstrument = GetParam();
+    start(onInstrument);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    duplicateZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 2");
+        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    MtnProgClass& zoneOne = Program_Banks_Module::MtnEDIT[0]();
+    MtnProgClass& zoneThree = Program_Banks_Module::MtnEDIT[2]();
+    ASSERT_TRUE(zoneThree.holdsProgram());
+    const Int zoneOneKeyMap = zoneOne.LAY_X[0].lprm(0);
+
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(LAYR::isOpen());
+    LAYR& w = LAYR::instance();
+    for (int i = 0; i < 3 && !w.pages->LRC_Key->isVisible(); ++i) {
+        LayerBarButton& keyMaps = *w.ButCT(0); // KEYMAPS
+        ctl::click(keyMaps, keyMaps.width() / 2, keyMaps.height() / 2);
+    }
+    ASSERT_TRUE(w.pages->LRC_Key->isVisible());
+    QvrVirPRGCont& keyMapOne = *New_ProgramModule::QVRLAY(0);
+    ASSERT_TRUE(keyMapOne.Visible);
+    testsupport::HostDriver(*w.pages->LRC_Key)
+        .click(keyMapOne, keyMapOne.Align == 1 ? int(keyMapOne.width) - 8 : 8,
+               keyMapOne.Align == 1 ? int(keyMapOne.Height / 2) : int(keyMapOne.Height) - 3);
+    KeyMSel* sel = KeyMSel::existing();
+    ASSERT_TRUE(sel && sel->isVisible());
+    for (int i = 0; i < KeyMSel::kCategoryButtons; ++i)
+        if (Button_Class* b = sel->ButC(i); b && b->Caption == "All" && b->isVisible())
+            ctl::click(*b, b->width() / 2, b->height() / 2);
+    // A row naming another key map than the ones the two zones hold.
+    SamplesGrid& grid = *sel->SampleG;
+    Int row = -1, id = -1;
+    for (Int r = grid.IndexTop; r < grid.Rows && r < grid.IndexTop + grid.visibleRows(); ++r) {
+        const std::string cell = grid.Cell(r, 0);
+        const Int named = cell.empty() ? -1 : std::stoll(cell);
+        if (named > 0 && named != zoneOneKeyMap && named != zoneThree.LAY_X[0].lprm(0)) {
+            row = r;
+            id = named;
+            break;
+        }
+    }
+    ASSERT_GT(id, 0) << "no other key map listed";
+    ctl::click(grid, 80, int(grid.HeadHeight + (row - grid.IndexTop) * grid.RowHeight + grid.RowHeight / 2));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(zoneThree.LAY_X[0].lprm(0), id);
+    EXPECT_TRUE(zoneThree.UnsavedEdits);
+    EXPECT_EQ(zoneOne.LAY_X[0].lprm(0), zoneOneKeyMap);
+    EXPECT_FALSE(zoneOne.UnsavedEdits);
+    if (onInstrument) {
+        auto keyMapThere = [this](int slot) {
+            MtnProgClass copy;
+            ObjProgramClass stored;
+            stored.CopyFrom(editor.sim().editPrograms[slot]);
+            copy.CopyFrom_Obj(stored);
+            return copy.LAY_X[0].lprm(0);
+        };
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return keyMapThere(2) == id; }))
+            << "the instrument's zone 3 holds key map " << keyMapThere(2);
+        EXPECT_EQ(keyMapThere(0), zoneOneKeyMap);
+    }
+    for (const Int zone : {Int(0), Int(2)})
+        EXPECT_EQ(testsupport::windowTruth(zone).problems(), std::vector<std::string>{}) << "zone " << zone + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, KeyMapPickInMultiMode, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
 
 // ---- The replace question of a zone not current, answered Write ---------------------------------
 
@@ -830,6 +923,120 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     const std::string& caption = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0)->Caption();
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;
     EXPECT_NE(caption.find("Night Organ"), std::string::npos) << caption;
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A zone's program written over in multi mode ------------------------------------------------
+
+class AZonesProgramWrittenOver : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), the multi window open on zone 1, which is given the user
+// program 4096 ("User Lead"), then the zone's program written over 4096 as "Night Organ": once
+// the instrument has stored it, the multi window's zone display names the written program, as
+// the zone's buffer and the main window's zone row do.
+TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
+    ASSERT_TRUE(New_SetupModule::putZoneProgram(0, kUser)); // as the zone display's program chooser gives it
+    ASSERT_TRUE(testsupport::settle());
+    SetupZoneCon* zone = SetupWin::instance().ZonePanel;
+    ASSERT_NE(zone, nullptr);
+    ASSERT_NE(zone->LCD->Caption[0].find("User Lead"), std::string::npos) << zone->LCD->Caption[0];
+    PendingWrite::saveProgramAs(0, kUser, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(Program_Banks_Module::MtnEDIT[0]().ProgramName().find("Night Organ"), std::string::npos);
+    EXPECT_NE(zone->LCD->Caption[0].find("Night Organ"), std::string::npos) << zone->LCD->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A program written over the one another channel plays -----------------------------------------
+
+class AProgramWrittenOverAnotherChannels : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 1 given the user program 4096 ("User Lead"), then
+// channel 2's program written over 4096 as "Night Organ": channel 1 goes on playing its buffer's
+// "User Lead", here and on the instrument, and its info page (INFO) is titled with that program,
+// whose page it shows, not with the one the store now holds under the ID.
+TEST_F(AProgramWrittenOverAnotherChannels, LeavesThatChannelAndItsInfoPageOnItsProgram)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    ASSERT_NE(before.find("User Lead"), std::string::npos) << before;
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(D::CUR_Prg[1], kUser);
+    PendingWrite::saveProgramAs(1, kUser, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(D::MtnOBJ->Program[kUser].Name().find("Night Organ"), std::string::npos);
+    chooseChannelFromTheBar(0);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), before);
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[0]);
+    EXPECT_NE(heard.Name().find("User Lead"), std::string::npos) << heard.Name();
+    ctl::click(*bank.ButINFO, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return VinfoP::existing() && VinfoP::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string title = VinfoP::existing()->windowTitle().toStdString();
+    EXPECT_NE(title.find("User Lead"), std::string::npos) << title;
+    EXPECT_EQ(title.find("Night Organ"), std::string::npos) << title;
+    VinfoP::existing()->closeWithoutAsking();
+}
+
+// ---- A program renamed in multi mode ---------------------------------------------------------------
+
+class AProgramRenamedInMultiMode : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 1 given the user program 4096, MULTI, 4096 renamed
+// as the librarian's rename box does, then PROGRAM (the multi discarded): channel 1's buffer
+// takes the renamed program again, and the instrument's channel 1, which had kept program mode's
+// copy under the old name, is sent it, so both hold the new name.
+TEST_F(AProgramRenamedInMultiMode, PlaysUnderItsNewNameOnTheInstrumentBackInProgramMode)
+{
+    constexpr Int kUser = 4096;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
+        std::optional<int> choice;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                choice = int(i);
+        return choice;
+    });
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    Write_Module::Change_ProgNameRom(kUser, "Renamed Lead");
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    EXPECT_NE(buffer.ProgramName().find("Renamed Lead"), std::string::npos) << buffer.ProgramName();
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[0]);
+    EXPECT_NE(heard.Name().find("Renamed Lead"), std::string::npos) << "the instrument's channel 1 holds \"" << heard.Name()
+                                                                    << "\" (before: \"" << before << "\")";
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

@@ -462,6 +462,65 @@ const Found kFound[] = {
      {"drag between the librarian's lists: 0", "switch mode:", "EDIT:", "pick on the zone display: 6",
       "drag between the librarian's lists: 2 0 10 0 | Yes", "pick on the zone display: 6"},
      true},
+    // On the instrument, MULTI after Chapel Organ on mixer strip 2 with zone 2 the zone multi mode
+    // comes back to: zone 2's Glass Bell buffer took the organ program's layer 1 (byte 17: 0 over
+    // the instrument's 32), from the replies to what showing the zone before its program came in
+    // asked (mended: the current zone is shown once the multi's programs are in the zones' buffers).
+    {"AZonesProgramAfterItsChannelPlayedAnOrgan", true,
+     {"switch mode:", "switch channel or zone: 1", "switch mode:", "pick on a mixer strip: 5 1", "switch mode:"},
+     true},
+    // Zone 2 (Glass Bell) removed from five zones: the new zone 2 (Chapel Organ, the old zone 3)
+    // kept the removed zone's buffer, so Glass Bell from the librarian for it was taken as already
+    // playing and the multi kept Chapel Organ (mended: the buffers move up with their zones).
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    {"ZonesAfterARemovedOneTakeTheirBuffers_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "switch channel or zone: 1", "remove a zone:",
+      "pick from the librarian: 4"},
+     true},
+    // In multi mode Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, then key maps
+    // picked in the key map selector the layer window opened: they once went into zone 1's buffer
+    // while zone 3's kept key map 0 (no longer met: they go into zone 3's buffer).
+    {"KeyMapPickedForTheCurrentZone_OffLine", false,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
+      "the key map selector: 0 0 3 99", "a key map row: 5"}},
+    {"KeyMapPickedForTheCurrentZone_OnTheInstrument", true,
+     {"switch mode:", "EDIT:", "duplicate a zone:", "duplicate a zone:", "open a window: 1",
+      "the key map selector: 0 0 3 99", "a key map row: 5"}},
+    // On the instrument in multi mode, zone 2 (Glass Bell, whose "MIDI Program" says 0) duplicated
+    // and the multi written: the copy's bank and program went out after the copy was asked for, so
+    // its answer put the old "MIDI Program" back into the edit multi while the instrument's copy
+    // held 11, and the multi written differed from the one stored (mended: the copy is asked for
+    // again after them).
+    {"TheMultiWrittenAfterADuplicatedZone", true,
+     {"switch mode:", "switch channel or zone: 1", "duplicate a zone:", "write to a destination: 1 2 63 1 5 4 47 8"},
+     true},
+    // On the instrument, channel 1 given 4096 "User Lead", MULTI, 4096 renamed "Take 52" in the
+    // librarian's bank rename box, PROGRAM (the multi discarded): channel 1's buffer took "Take 52"
+    // from the store while the instrument's channel 1 went on with program mode's "User Lead"
+    // (mended: such a channel is sent its buffer back in program mode).
+    {"AProgramRenamedInMultiModeBackInProgramMode", true,
+     {"pick from the main list: 6", "switch mode:", "open a window: 4", "rename a program: 1 52 0",
+      "switch mode: | Discard"},
+     true},
+    // On the instrument in multi mode, the multi window open, zone 1 given 4096 "User Lead" and
+    // edited, then Init Organ from the librarian with the question answered Write and the edit
+    // written over 4096 as "Musician 20": the multi window's zone display went on saying "4096
+    // User Lead" (mended: it is drawn again with the zone rows after the turn's writes).
+    {"TheMultiWindowsZoneDisplayAfterAWriteOverTheZonesProgram", true,
+     {"switch mode:", "EDIT:", "pick on the zone display: 6", "open a window: 4", "open a window: 1", "drag Pan 1:",
+      "pick from the librarian: 2 0 20 | Write"},
+     true},
+    // On the instrument, channel 1 given 4096 "User Lead", channel 2's program written over 4096
+    // as "Written 45", channel 1's INFO: the info page was titled "(4096 Written 45)" over the
+    // buffer's "User Lead", which channel 1 goes on playing (mended: the title names the buffer's
+    // program).
+    {"TheInfoPageOfAChannelWhoseIDWasWrittenOver", true,
+     {"pick from the main list: 6", "switch channel or zone: 1", "write to a destination: 0 0 50 10 0 30 45 4",
+      "switch channel or zone: 0", "open a part of the program: 5"},
+     true},
     // On the instrument channel 2 on User Lead (4096), MULTI, a library row dropped onto 4096 (Yes),
     // PROGRAM: channel 2 came back on 4096 with the program now stored while the instrument's
     // channel went on playing User Lead (mended: it comes back on no stored ID with User Lead).

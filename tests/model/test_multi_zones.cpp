@@ -2,6 +2,7 @@
 // instrument; the views of the edit multi are refreshed only while open; switch records can be
 // switched on and off.
 #include "model/Declaration_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "model/MtnClass.h"
 #include "model/MacModule.h"
@@ -135,6 +136,27 @@ TEST_F(MultiZones, DuplicateWithoutWaitWindowRequestsTheZone)
     EXPECT_EQ(m.DATA, full);
     EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"More zones cannot be added"}));
     EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+// Off line a zone duplicated or removed changes the editor's multi and tells the instrument as
+// ever, but shows no wait and asks for no zone: nothing would come back.
+TEST_F(MultiZones, OffLineDuplicateAndRemoveWaitForNothingAndAskNothing)
+{
+    load(5);
+    Declaration_Module::Setup_Win = true;
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    testsupport::shownMessages().clear();
+    m.Function_Duplicate_Zone(1);
+    EXPECT_EQ(m.read_ZONE_COUNT(), 6);
+    EXPECT_EQ(sent(), "115=4 111=0 112=9 113=64 114=1 116=64 117=0 118=64 119=0");
+    m.Function_Delete_Zone(0);
+    EXPECT_EQ(m.read_ZONE_COUNT(), 5);
+    for (const std::string& call : views.calls)
+        EXPECT_EQ(call.rfind("wait:", 0), std::string::npos) << call;
+    for (const auto& msg : sim.transport().sent())
+        EXPECT_NE(static_cast<uint8_t>(msg[0]), 0xF0) << "a request went out off line";
+    InstrumentPresence::reset();
 }
 
 TEST_F(MultiZones, DeleteMovesTheFollowingZonesDown)

@@ -379,6 +379,11 @@ std::string renameProgram(RandomMusician& m)
         // The main display's name line, in program mode, over a user program.
         if (multiMode() || !bank().LCD_prg->isVisible())
             return {};
+        // A channel holding an edit is left alone: the pick would ask first, and its answer (a
+        // write among them) would be an action of its own.
+        if (const MtnProgClass* held = editBuffer(current());
+            D::CUR_Prg[std::size_t(current())] != kUserProgram && held && held->UnsavedEdits)
+            return {};
         if (D::CUR_Prg[std::size_t(current())] != kUserProgram && !pickUserProgram())
             return {};
         const MtnProgClass* p = editBuffer(current());

@@ -868,14 +868,6 @@ std::string duplicateZone(RandomMusician& m)
     return zoneEditItem("Duplicate Zone") ? "multi window Edit > Duplicate Zone " + std::to_string(current() + 1) : std::string();
 }
 
-// The zones from a removed one on, which the zones' programs check leaves out for this visit of
-// multi mode (see removeZone).
-std::vector<bool>& zonesMovedUp()
-{
-    static std::vector<bool> moved(16, false);
-    return moved;
-}
-
 std::string removeZone(RandomMusician& m)
 {
     if (!m.switches().removeZone)
@@ -883,16 +875,12 @@ std::string removeZone(RandomMusician& m)
     if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     const Int zone = current();
+    MultiClass* multi = editMulti();
+    const Int count = multi && multi->Calculate_Offsets() ? multi->read_ZONE_COUNT() : 0;
     if (!zoneEditItem("Remove Zone"))
         return {};
-    // The zones after it move up in the edit multi while the edit buffers and the programs the
-    // channels are said to play stay where they were (the simulated instrument's zone programs
-    // too), so a zone that moved up may be given the program its buffer still holds and the pick
-    // change nothing in the multi (seed 494824: Remove Zone 1, then Chapel Organ from the
-    // librarian for zone 1, which the removed zone had played: the multi kept Init Program).
-    // Until the buffers move with their zones, the zones' programs check leaves those zones out.
-    for (Int z = std::max<Int>(zone, 0); z < 16; ++z)
-        zonesMovedUp()[std::size_t(z)] = true;
+    if (multi && multi->read_ZONE_COUNT() == count - 1)
+        m.zonesMovedUp(zone, count);
     return "multi window Edit > Remove Zone " + std::to_string(zone + 1);
 }
 
@@ -1097,15 +1085,12 @@ std::string mainDisplay(RandomMusician&)
 // plays it: the zone's entry in the edit multi and its edit buffer both take it, so the multi a
 // write or save keeps is what the zone plays. Unless the question before it was answered other
 // than Discard (the buffer keeps its edit) or the action wrote the buffer as a program of its own;
-// an ID the store holds no program under leaves the buffer as it was. Zones that moved up after a
-// removed zone are left out (see removeZone).
+// an ID the store holds no program under leaves the buffer as it was.
 std::string zoneEntries(RandomMusician&)
 {
-    if (!multiMode())
-        std::fill(zonesMovedUp().begin(), zonesMovedUp().end(), false);
     const Int z = zonePicked();
     MultiClass* multi = editMulti();
-    if (!multiMode() || z < 0 || z > 15 || wroteThisAction() || zonesMovedUp()[std::size_t(z)] || !multi ||
+    if (!multiMode() || z < 0 || z > 15 || wroteThisAction() || !multi ||
         !multi->Calculate_Offsets() || z >= multi->read_ZONE_COUNT())
         return {};
     const MtnProgClass* p = editBuffer(z);
@@ -1885,6 +1870,17 @@ bool m_sameProgram(RandomMusician::Parts was, RandomMusician::Parts now, bool by
 }
 
 } // namespace
+
+void RandomMusician::zonesMovedUp(Int zone, Int count)
+{
+    if (zone < 0 || count > Int(held_.size()) || zone >= count - 1)
+        return;
+    auto up = [&](auto& v) { std::rotate(v.begin() + zone, v.begin() + zone + 1, v.begin() + count); };
+    up(held_);
+    up(heldOrgan);
+    up(pickedZone);
+    editMayGo(count - 1);
+}
 
 void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
 {

@@ -93,32 +93,36 @@ struct MusicianSwitches {
     // channel's edit buffer (they once said "Zones: 0" over an edit multi of one zone, and
     // "(0001 )" over channel 1's Init Program).
     bool copy = true;
-    // On the instrument, the write dialog's Write of a channel's program under an ID another
-    // channel (or zone) plays too: the store and the other channel's button (in multi mode its
-    // zone row) then name the written program, while that channel's buffer, and the instrument's
-    // channel, still hold the program as it was before (met with the user program 4096 on two
-    // channels: channel button 1 said "4096 Musician 11" over a buffer holding "Take 73"). What the
-    // other channel should hold then is not settled; Cancel is answered instead while left out.
-    bool writeOverAProgramAnotherChannelPlays = false;
+    // On the instrument, the write dialog's Write of a channel's program under an ID another channel
+    // (or zone) plays too: the written channel plays the written program under its ID; the other
+    // channel goes on playing the program its buffer holds (the instrument keeps each channel's
+    // own copy, and a write on one channel changes no sound on another), and its button and info
+    // page name that program. It once met the other channel's button and info page title naming
+    // the written program over the buffer it kept ("4096 Musician 11" over "Take 73", "(4096
+    // Written 45)" over "Take 66"), and in multi mode the multi window's zone display naming the
+    // program the zone's ID held before the write (mended).
+    bool writeOverAProgramAnotherChannelPlays = true;
     // In multi mode, a key map picked in the key map selector (opened from the layer window, or
-    // a row of the open one). Met off line after Duplicate Zone 2 and Duplicate Zone 3 with zone 3
-    // current: the key map went into channel 1's edit buffer (zone 1, marked edited), zone 3's
-    // buffer kept key map 0 (seed 6630, 73 actions). Left out while it waits on a mend.
-    bool keyMapPickInMultiMode = false;
-    // The multi window's Edit > Remove Zone. The zones after the removed one move up in the edit
-    // multi, but their edit buffers stay where they were: zone 3 (the old zone 4, Init Program)
-    // goes on with the removed zone 3's buffer (Chapel Organ), so the zone's channel plays and
-    // the windows show another program than the multi gives it, and a later pick of that
-    // program for the zone (from the librarian) is taken for the program already playing and
-    // leaves the multi's entry as it was. Left out while the buffers wait on a mend that moves
-    // them (and their edits) with their zones, here and on the simulated instrument.
-    bool removeZone = false;
-    // On the instrument, a multi carried through the write dialog. The change to the written
-    // multi makes the instrument play the zones' stored programs while the editor's zone buffers
-    // keep their edits (the instrument check then finds "Warm Pad" playing for zone 1, whose
-    // buffer holds an edited "Init Program"), and the edit multi written differs byte for byte
-    // from what the instrument stored (a header byte, a zone's bytes, or fewer zones). Left out
-    // while both wait on a mend; off line the refused multi write plays.
+    // a row of the open one): it goes into the current zone's buffer. It once met, off line after
+    // Duplicate Zone 2 and Duplicate Zone 3 with zone 3 current, the key map going into channel 1's
+    // edit buffer (zone 1, marked edited) while zone 3's buffer kept key map 0 (seed 6630, 73
+    // actions); no longer met, the selector picks for the current zone's layer.
+    bool keyMapPickInMultiMode = true;
+    // The multi window's Edit > Remove Zone: the zones after the removed one move up, and their
+    // edit buffers (the programs they play, with their edits) move up with them, here and on the
+    // instrument. It once met the buffers left where they were: zone 3 (the old zone 4) went on
+    // with the removed zone's buffer, so its channel played and the windows showed another program
+    // than the multi gave it, and a pick of that program for the zone left the multi's entry as it
+    // was (mended).
+    bool removeZone = true;
+    // On the instrument, a multi carried through the write dialog. It met the zones' edits dropped
+    // by the change to the written multi, and written multis that differed from the edit multi
+    // (the factory multi's bytes past its last zone, a zone's bank and program, and a duplicated
+    // zone whose answer, asked before the copy was given its program, put the old "MIDI Program"
+    // back into the edit multi), all mended. It still meets a zone whose edit was written from the
+    // replace question (the zone display's Up key, answered Write): its buffer holds the written
+    // "Musician 65" while the edit multi still gives the zone Warm Pad, which the instrument plays
+    // after the change to the written multi (seed 749632, 98 actions). Left out while that waits.
     bool writeMultiOnTheInstrument = false;
     // The main window's INFO on a channel whose buffer holds another program than the store's
     // under its ID: the info page is the buffer's and its title names the buffer's program. It
@@ -140,22 +144,28 @@ struct MusicianSwitches {
     // instrument's "User Lead" (mended).
     bool libraryDropOntoTheBank = true;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
-    // through the write dialogs: the instrument then plays another name or another program for
-    // a channel than its buffer holds after a change of mode ("Take 57" over "User Lead",
-    // "User Lead" over "Written 96"), and a channel that played the written or renamed ID keeps
-    // the name it had. Left out on the instrument while they wait; off line both play.
-    bool renameOnTheInstrument = false;
-    bool writeThroughTheDialogOnTheInstrument = false;
+    // through the write dialogs: what the instrument plays on each channel keeps its buffer's
+    // program and name, also back in program mode after a rename or write made in multi mode. It
+    // once met program mode's channel playing the old name on the instrument while its buffer took
+    // the new one from the store ("User Lead" over "Take 52"), and a rename over the main display
+    // whose pick of the user program met the replace question, answered Write, and so wrote a
+    // program in an action left unrecorded (mended).
+    bool renameOnTheInstrument = true;
+    bool writeThroughTheDialogOnTheInstrument = true;
     // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
-    // instrument's arpeggiator then held another value than the buffer (Mode: 1 over -1;
-    // Velocity: 1 over 0). Left out on the instrument while it waits; off line it plays.
+    // instrument's arpeggiator once held another value than the buffer (Mode: 1 over -1;
+    // Velocity: 1 over 0). Not met again in 36 fresh cases with it on since replies no longer
+    // land in a zone's program after MULTI, but two of them met the key map selector's check
+    // on the instrument (seeds 572509 and 112195); left out there until that is looked at; off
+    // line it plays.
     bool soundEditsOnTheInstrument = false;
     // On the instrument, MULTI while a channel holds an organ program it took during the run
-    // (picked from a list or a mixer strip): the zone's standard program the instrument then
-    // plays keeps a byte of the organ program in its layer 1 (Glass Bell on zone 2, byte 17:
-    // 32 over 0, after MULTI, zone 2, PROGRAM, Chapel Organ on mixer strip 2, MULTI; Init
-    // Program on zone 4, byte 132). Left out while it waits.
-    bool multiModeAfterAnOrganPickOnTheInstrument = false;
+    // (picked from a list or a mixer strip): the zones' programs come into their buffers whole.
+    // The zone's standard program once kept a byte of the organ program in its layer 1 (Glass
+    // Bell on zone 2, byte 17: 32 over 0): the current zone was shown from program mode's
+    // buffer before its program came in, and the replies to what that asked landed in it
+    // (mended).
+    bool multiModeAfterAnOrganPickOnTheInstrument = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -209,6 +219,9 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // Zone `zone` of `count` was removed: what the checks keep of each zone's buffer moves up
+    // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go.
+    void zonesMovedUp(int64_t zone, int64_t count);
     // A modal window the action opened: looked at by check (its failure is the action's) and
     // closed as its close button does.
     void lookAtModal(QWidget* window, std::string (*check)());

@@ -20,13 +20,17 @@
 // zone n's, whatever MIDI channel the zone plays on, so two zones on one channel keep a program
 // each. The zones' programs play in multi mode only: entering it, and on a change of multi in
 // it, each zone plays the program the edit multi gives it (playZonePrograms); back in program
-// mode every channel plays the edit program it had there (applyModeChange).
+// mode every channel plays the edit program it had there (applyModeChange). A removed zone's
+// followers take their data up with them, and in multi mode their edit programs too
+// (moveZonesUp).
 #include "support/SimulatedInstrument.h"
 
 #include "model/MultiClass.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
+#include <optional>
+#include <tuple>
 
 namespace testsupport {
 
@@ -162,6 +166,73 @@ bool applyZoneProgram(SimulatedInstrument& sim, const SimulatedInstrument::Param
     return true;
 }
 
+namespace {
+
+// A map keyed by zone (or by the edit program a zone plays): the entries from zone x + 1 to
+// count - 1 move up one place, and x's goes to the place the last zone left (dropped where
+// `dropGone`).
+template <class Map>
+void moveUp(Map& map, int x, int count, bool dropGone)
+{
+    using Value = typename Map::mapped_type;
+    std::optional<Value> gone;
+    if (const auto it = map.find(x); it != map.end())
+        gone = std::move(it->second);
+    for (int z = x; z < count - 1; ++z) {
+        if (const auto next = map.find(z + 1); next != map.end())
+            map[z] = std::move(next->second);
+        else
+            map.erase(z);
+    }
+    if (gone && !dropGone)
+        map[count - 1] = std::move(*gone);
+    else
+        map.erase(count - 1);
+}
+
+// The same for a map keyed by (edit program, something).
+template <class Map>
+void moveUpByFirst(Map& map, int x, int count)
+{
+    Map moved;
+    for (auto& [key, value] : map) {
+        auto k = key;
+        int& slot = std::get<0>(k);
+        if (slot == x)
+            slot = count - 1;
+        else if (slot > x && slot < count)
+            --slot;
+        moved.emplace(k, std::move(value));
+    }
+    map = std::move(moved);
+}
+
+// Zone x of count went: the zones' own data move up with their zones, and in multi mode so do
+// the edit programs they play, with everything the instrument keeps of each (its edits, its
+// pads, arpeggiator and sequencer blocks, its FM data, organ settings, algorithms and its layers'
+// mute and solo). The removed zone's edit program goes to the place the last zone left.
+void moveZonesUp(SimulatedInstrument& sim, int x, int count)
+{
+    moveUp(sim.ccsZones, x, count, true);
+    moveUp(sim.multiRiffs, x, count, true);
+    moveUp(sim.multiPerKey, x, count, true);
+    moveUp(sim.multiSinglePad, x, count, true);
+    if (!sim.programModePrograms)
+        return;
+    moveUp(sim.editPrograms, x, count, false);
+    moveUp(sim.padBlocks, x, count, false);
+    moveUp(sim.arpBlocks, x, count, false);
+    moveUp(sim.ccsPrograms, x, count, false);
+    moveUpByFirst(sim.fmBlocks, x, count);
+    moveUpByFirst(sim.organParameters, x, count);
+    moveUpByFirst(sim.editAlgorithms, x, count);
+    moveUpByFirst(sim.layerParameters, x, count);
+    moveUpByFirst(sim.layerMuted, x, count);
+    moveUpByFirst(sim.layerSoloed, x, count);
+}
+
+} // namespace
+
 void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int subDomain, int action, int x)
 {
     constexpr int kZoneCommands = 4, kDuplicate = 9, kRemove = 10, kMaxZones = 16;
@@ -198,6 +269,7 @@ void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int sub
             if (z != x)
                 image.append(zone(z));
         image.setByte(kZoneCountByte, count - 1);
+        moveZonesUp(sim, x, count);
     }
     it->second = image;
 }

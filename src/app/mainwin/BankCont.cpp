@@ -20,6 +20,8 @@
 #include "controls/Button_Class.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/LCDClass.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/SetupZoneCon.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ZoneSummaryClass.h"
@@ -457,13 +459,20 @@ void BankCont::StoredPrograms::redrawProgramGrid()
     if (bank->PRGGrid)
         bank->PRGGrid->reDraw(false);
     // The zone rows name stored programs too (a zone given an ID that then took a written
-    // program): in multi mode they are drawn again once, after the writes of this turn.
+    // program), and so does the multi window's zone display: in multi mode they are drawn again
+    // once, after the writes of this turn.
     if (Win_Manage_Module::Mtn_Mode == 1 && !zonesPending) {
         zonesPending = true;
         QTimer::singleShot(0, bank, [this] {
             zonesPending = false;
-            if (Win_Manage_Module::Mtn_Mode == 1)
-                bank->showEditMulti();
+            if (Win_Manage_Module::Mtn_Mode != 1)
+                return;
+            bank->showEditMulti();
+            MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+            const Int zone = D::CUR_CHANNEL;
+            if (SetupWin* w = SetupWin::existing(); w && w->isVisible() && w->ZonePanel && w->ZonePanel->LCD && multi &&
+                                                    multi->Calculate_Offsets() && zone >= 0 && zone < multi->read_ZONE_COUNT())
+                w->ZonePanel->LCD->SetCaptions(SetupZoneCon::programCaptions(multi->read_ZONE_Common_Program(zone)), 0, 0);
         });
     }
 }

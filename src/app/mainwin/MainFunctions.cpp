@@ -9,6 +9,7 @@
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonFrame.h"
+#include "model/ProgramSelection.h"
 
 #include <QDebug>
 #include <QPoint>
@@ -28,7 +29,10 @@ void Belmar_SelectMode(Int mode)
         TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->Arrange_Me(1); });
         if (D::CUR_MULTI < 1)
             D::CUR_MULTI = 1;
-        Select_Setup(D::CUR_MULTI);
+        // The zones' programs come into their buffers, then the current zone is shown; a multi
+        // refused leaves the buffers as they are, and the windows show the current zone's.
+        if (!Select_Setup(D::CUR_MULTI))
+            ProgramSelection::currentChannelShown();
         TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->showMulti(D::CUR_MULTI); });
         break;
     case 1:

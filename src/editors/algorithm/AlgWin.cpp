@@ -331,6 +331,17 @@ void AlgWin::changeEvent(QEvent* e)
 
 void AlgWin::askAlgorithm()
 {
+    // Off line nothing answers: the diagram shows the layer's algorithm as the editor holds it at
+    // once, and the status line says so; nothing is asked or waited for.
+    if (InstrumentPresence::offLine()) {
+        awaiting_ = false;
+        answerTimer_->setMode(platform::Timer::Mode::Off);
+        Status->setText(QString::fromStdString(
+            InstrumentPresence::heldValuesText("the diagram shows the layer's algorithm the editor holds")));
+        Status->show();
+        showModel();
+        return;
+    }
     awaiting_ = true;
     answerTimer_->setMode(platform::Timer::Mode::Single);
     DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);

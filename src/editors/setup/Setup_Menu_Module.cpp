@@ -72,6 +72,11 @@ void playDuplicatedZone(MultiClass& m, Int copied)
         return;
     if (id >= 1 && id < StoreArray<ObjProgramClass>::size() && Declaration_Module::MtnOBJ->Program[id].OK()) {
         SelectPrgForSetup(n, id);
+        // The copy's bank and program went to the instrument after the copy was asked for (while
+        // the duplication waited): its answer holds the copy as it was before them, so the copy
+        // is asked for again, and the edit multi ends as the instrument keeps it.
+        if (!InstrumentPresence::offLine())
+            DumpReq_Module::ASK_SETUP_ZONE(0, n);
         return;
     }
     if (InstrumentPresence::offLine() || copied < 0 || copied > 15)

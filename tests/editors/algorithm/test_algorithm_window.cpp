@@ -18,6 +18,7 @@
 #include "model/Global_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -101,6 +102,7 @@ protected:
         D::ALG_Win = 0;
         sim.transport().setInputHandler({});
         sim.transport().setSynchronous(false);
+        InstrumentPresence::reset();
         Global_Module::offline = savedOffline;
         Model_Module::Family_ID = saved[0];
         Model_Module::Model_ID = saved[1];
@@ -324,6 +326,32 @@ TEST_F(AlgorithmWindowTest, AnUnansweredChangeIsShownNotSilentlyKept)
     sim.setSilent(false);
     controltest::click(w.OUTNO[1], centre(w.OUTNO[1]));
     EXPECT_FALSE(w.Status->isVisible());
+}
+
+// Off line the window opens on the editor's copy of the layer's algorithm and says so at once;
+// an input count clicked changes the diagram and waits for no answer either.
+TEST_F(AlgorithmWindowTest, OffLineItShowsTheEditorsAlgorithmAtOnceAndWaitsForNoAnswer)
+{
+    sim.setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    sim.transport().clearSent();
+    AlgWin& w = openFromLayerWindow();
+    const std::string said = InstrumentPresence::heldValuesText("the diagram shows the layer's algorithm the editor holds");
+    EXPECT_FALSE(w.awaitingAnswer());
+    EXPECT_TRUE(w.Status->isVisible());
+    EXPECT_EQ(w.Status->text().toStdString(), said);
+    for (const std::string& m : sim.transport().sent())
+        EXPECT_NE(m, askAlgorithm()) << "asked the instrument off line";
+
+    const int64_t before = Alg_Fun_Module::AlgCnt->NoIns[2];
+    controltest::click(w.INNO[2], centre(w.INNO[2]));
+    EXPECT_FALSE(w.awaitingAnswer());
+    EXPECT_NE(Alg_Fun_Module::AlgCnt->NoIns[2], before);
+    EXPECT_EQ(w.INNO[2]->Value, Alg_Fun_Module::AlgCnt->NoIns[2] != 0 ? 1 : 0);
+    EXPECT_EQ(w.Status->text().toStdString(), said);
+    for (const std::string& m : sim.transport().sent())
+        EXPECT_NE(m, askAlgorithm()) << "asked the instrument off line";
 }
 
 TEST_F(AlgorithmWindowTest, ClosingOffersTheWriteOnceLeavesTheEnteredLayerAndNotWhileQuitting)

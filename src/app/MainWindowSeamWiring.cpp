@@ -47,6 +47,7 @@ namespace {
                 main.BankCnt->PRGGrid->SetValue(id, false);
         });
     };
+    h.programWrittenOver = [](Int id) { Mtn_Program_Setup_Module::programWrittenOver(id); };
     h.storedProgramsWritten = [] {
         TMAIN::ifOpen([](TMAIN& main) {
             BankCont& bank = *main.BankCnt;

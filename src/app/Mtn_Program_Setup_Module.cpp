@@ -21,6 +21,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
 #include "platform/Exceptions.h"
 #include "platform/ByteBuffer.h"
@@ -68,8 +69,10 @@ struct ChannelKept {
     bool organOn = false;
     bool edited = false; // the buffer held an edit: the instrument's channel keeps it meanwhile
     // The whole buffer, where the store does not hold its program to bring back (a user program
-    // not received yet): program mode gets it back from here.
+    // not received yet, or one written over meanwhile): program mode gets it back from here.
     std::shared_ptr<MtnProgClass> image;
+    // The whole buffer as program mode left it, for a program written over meanwhile.
+    std::shared_ptr<MtnProgClass> held;
     bool same(const MtnProgClass& b) const
     {
         return b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -152,9 +155,11 @@ void keepProgramModeChannels()
             k.edited = b->UnsavedEdits && b->holdsProgram();
             const bool stored = D::MtnOBJ && k.program >= 1 && k.program < MtnClass::kSlots &&
                                 D::MtnOBJ->Program[std::size_t(k.program)].OK();
-            if (!stored && b->holdsProgram()) {
-                k.image = std::make_shared<MtnProgClass>();
-                k.image->CopyFrom_MtnProgClass(*b);
+            if (b->holdsProgram()) {
+                k.held = std::make_shared<MtnProgClass>();
+                k.held->CopyFrom_MtnProgClass(*b);
+                if (!stored)
+                    k.image = k.held;
             }
         }
     }
@@ -205,6 +210,9 @@ std::vector<std::size_t> restoreProgramModeChannels()
         }
         MixerViews::programSelected(Int(ch), k.program);
         ProgramSelection::shown(Int(ch), k.program);
+        // A channel on no stored ID names what its buffer holds.
+        if (k.program == 0 && buffer && buffer->holdsProgram())
+            buffer->Display_Name(Int(ch));
     }
     return discarded;
 }
@@ -228,6 +236,20 @@ void installMasterViews(MasterClass& master)
 }
 
 } // namespace
+
+void programWrittenOver(Int id)
+{
+    namespace D = Declaration_Module;
+    if (!programModeChannels || !D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
+        return;
+    const std::string stored = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    for (ChannelKept& k : *programModeChannels) {
+        if (k.program != id || k.edited || !k.held || ObjectNames::shownName(k.name) == stored)
+            continue;
+        k.program = 0;
+        k.image = k.held;
+    }
+}
 
 void InitializeMtnClass()
 {

@@ -125,6 +125,7 @@ void leaveTheIDWrittenOver(Int id)
             continue;
         playsNoStoredID(channel);
     }
+    MainWindowSeam::programWrittenOver(id);
 }
 
 Button_Class* makeButton(QWidget* parent, const char* caption, QRect at, Int style)

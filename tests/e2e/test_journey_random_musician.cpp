@@ -842,6 +842,42 @@ TEST_F(ALibraryProgramMovedOntoTheBank, LeavesAChannelThatPlayedTheIDOnTheProgra
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
+// On the instrument channel 1 plays User Lead (4096) in program mode; in multi mode the librarian's
+// move button writes the library program over 4096. Back in program mode the channel goes on
+// playing User Lead, as the instrument's channel did all along: it plays no stored ID, and its
+// displays and buffer name User Lead, not the program now stored under 4096.
+TEST_F(ALibraryProgramMovedOntoTheBank, InMultiModeLeavesAProgramModeChannelOnTheProgramItHolds)
+{
+    startWithALibraryProgram(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 4096);
+    const std::string played = Program_Banks_Module::MtnEDIT[0]->ProgramName();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+
+    ctl::click(*lib->ButBankF, 20, 10);
+    ASSERT_EQ(lib->LibCur_objBank, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    ctl::click(*lib->LIBGrid, int(lib->LIBGrid->ColWidth[0]) + 20, int(lib->LIBGrid->HeadHeight + 10));
+    testsupport::setMessageAnswer(0); // Yes
+    ctl::click(*lib->MoveToBankBut, 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Lib Organ", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_EQ(D::CUR_Prg[0], 0);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), played);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), played);
+    EXPECT_EQ(bank.LCD_prg->Caption[0].find("Lib Organ"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ALibraryProgramSent, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
 

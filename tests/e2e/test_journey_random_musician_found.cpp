@@ -527,6 +527,13 @@ const Found kFound[] = {
      {"open a window: 1", "the key map selector: 0 2 0 60", "switch channel or zone: 3", "a key map row: 0"}},
     {"SameKeyMapRowAfterAChannelSwitch_OnTheInstrument", true,
      {"open a window: 1", "the key map selector: 0 2 0 60", "switch channel or zone: 3", "a key map row: 0"}},
+    // On the instrument channel 2 on User Lead (4096), MULTI, a library row dropped onto 4096 (Yes),
+    // PROGRAM: channel 2 came back on 4096 with the program now stored while the instrument's
+    // channel went on playing User Lead (mended: it comes back on no stored ID with User Lead).
+    {"ALibraryProgramDroppedInMultiModeOntoAProgramModeChannelsProgram", true,
+     {"switch channel or zone: 1", "pick from the main list: 6", "open a window: 4", "switch mode:",
+      "drag between the librarian's lists: 2 0 18 0 | Yes", "switch mode: | Discard", "EDIT:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -136,14 +136,13 @@ struct MusicianSwitches {
     // brought nothing, and the info page named the stored program (mended).
     bool libraryProgramSent = true;
     // A library row dragged onto the bank list (into the user bank): a channel (zone) that played
-    // the ID written over goes on playing its buffer under no stored ID. It once kept the ID, so the
+    // the ID written over goes on playing its buffer under no stored ID, and so does a program-mode
+    // channel kept aside while in multi mode, once program mode is back. It once kept the ID, so the
     // main display and the channel bar named the dropped program while the buffer kept the program
-    // it played, and a later pick of the ID for the zone brought nothing (mended). Still met on the
-    // instrument: a drop in multi mode over the ID a program-mode channel played (kept aside while
-    // in multi mode), then PROGRAM: that channel comes back on the ID with the program it held,
-    // and mixer strip 5 said "4096 Init Organ" over the buffer's "User Lead" (seed 40170, 181
-    // actions). Left out while program mode's kept channels wait on the same mend.
-    bool libraryDropOntoTheBank = false;
+    // it played, and a later pick of the ID for the zone brought nothing; after a drop in multi mode
+    // a program-mode channel came back on the ID, mixer strip 5 saying "4096 Init Organ" over the
+    // instrument's "User Lead" (mended).
+    bool libraryDropOntoTheBank = true;
     // On the instrument, a program renamed in a rename box, and a program or multi carried
     // through the write dialogs: what the instrument plays on each channel keeps its buffer's
     // program and name, also back in program mode after a rename or write made in multi mode. It

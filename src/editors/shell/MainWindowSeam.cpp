@@ -24,6 +24,12 @@ void listUserPrograms(Int id)
         hooks().listUserPrograms(id);
 }
 
+void programWrittenOver(Int id)
+{
+    if (hooks().programWrittenOver)
+        hooks().programWrittenOver(id);
+}
+
 void storedProgramsWritten()
 {
     if (hooks().storedProgramsWritten)

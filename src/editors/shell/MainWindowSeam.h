@@ -26,6 +26,9 @@ struct Hooks {
     // writes): the user programs are listed with them, and the display names the current
     // channel's program as the store now holds it.
     std::function<void()> storedProgramsWritten;
+    // The bank program under id (1-8191) was written over from the library; the live channels
+    // were told already, those program mode keeps aside in multi mode are told here.
+    std::function<void(Int id)> programWrittenOver;
     // The window menu on a right click: whether the preferences ask for it, and the menu itself
     // at the screen point.
     std::function<bool()> windowMenuOnContextClick;
@@ -57,6 +60,7 @@ bool quitting();
 void listUserPrograms(Int id = 0);
 void listUserMultis(Int id = 0);
 void storedProgramsWritten();
+void programWrittenOver(Int id);
 bool windowMenuOnContextClick();
 void windowMenu(QWidget* window, Int x, Int y);
 // A window's right click: where the system has no full-screen button of its own, the click offers

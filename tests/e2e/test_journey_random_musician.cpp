@@ -88,6 +88,15 @@ void openTheMultiWindowOnZoneOne()
     ASSERT_TRUE(testsupport::settle());
 }
 
+// The write dialog's Write of channel's program under id as name, carried to the instrument's
+// answer and settled.
+void writtenOver(Int channel, Int id, const char* name)
+{
+    PendingWrite::saveProgramAs(channel, id, name);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+}
+
 // The multi window's Edit > Duplicate Zone 1: zone 2 made and current.
 void duplicateZoneOne()
 {
@@ -947,9 +956,8 @@ TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
     SetupZoneCon* zone = SetupWin::instance().ZonePanel;
     ASSERT_NE(zone, nullptr);
     ASSERT_NE(zone->LCD->Caption[0].find("User Lead"), std::string::npos) << zone->LCD->Caption[0];
-    PendingWrite::saveProgramAs(0, kUser, "Night Organ"); // the write dialog's Write
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::settle());
+    writtenOver(0, kUser, "Night Organ");
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_NE(Program_Banks_Module::MtnEDIT[0]().ProgramName().find("Night Organ"), std::string::npos);
     EXPECT_NE(zone->LCD->Caption[0].find("Night Organ"), std::string::npos) << zone->LCD->Caption[0];
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
@@ -977,9 +985,8 @@ TEST_F(AProgramWrittenOverAnotherChannels, LeavesThatChannelAndItsInfoPageOnItsP
     chooseChannelFromTheBar(1);
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(D::CUR_Prg[1], kUser);
-    PendingWrite::saveProgramAs(1, kUser, "Night Organ"); // the write dialog's Write
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::settle());
+    writtenOver(1, kUser, "Night Organ");
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(D::MtnOBJ->Program[kUser].Name().find("Night Organ"), std::string::npos);
     chooseChannelFromTheBar(0);
     ASSERT_FALSE(HasFatalFailure());

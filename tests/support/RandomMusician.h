@@ -152,13 +152,12 @@ struct MusicianSwitches {
     // program in an action left unrecorded (mended).
     bool renameOnTheInstrument = true;
     bool writeThroughTheDialogOnTheInstrument = true;
-    // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the
-    // instrument's arpeggiator once held another value than the buffer (Mode: 1 over -1;
-    // Velocity: 1 over 0). Not met again in 36 fresh cases with it on since replies no longer
-    // land in a zone's program after MULTI, but two of them met the key map selector's check
-    // on the instrument (seeds 572509 and 112195); left out there until that is looked at; off
-    // line it plays.
-    bool soundEditsOnTheInstrument = false;
+    // On the instrument, an edit of the arpeggiator, the pads or the CC step sequencer: the value
+    // reaches the channel's buffer and the instrument's copy. It once met the instrument's
+    // arpeggiator holding another value than the buffer (Mode: 1 over -1; Velocity: 1 over 0),
+    // not met again since replies no longer land in a zone's program after MULTI, and a key map
+    // row clicked again after a channel switch doing nothing (seeds 572509 and 112195; mended).
+    bool soundEditsOnTheInstrument = true;
     // On the instrument, MULTI while a channel holds an organ program it took during the run
     // (picked from a list or a mixer strip): the zones' programs come into their buffers whole.
     // The zone's standard program once kept a byte of the organ program in its layer 1 (Glass

@@ -64,7 +64,8 @@ TEST(BankParser, UserProgramBankCarriesItsNumberTwice)
     BankLayout user = userProgramBankLayout();
     std::string chunk = formatChunk("Prog*Dat*>", "<Prog*Dat*", 4096, "Prog_Dat*>img<Prog_Dat*");
     EXPECT_TRUE(parseBank("ProgUBank>000" + chunk + "<ProgUBank000", user).ok());
-    const ParsedBank lines = parseBank("ProgUBank>000\r\n" + chunk + "\r\n<ProgUBank000", user);
+    const std::string linesText = "ProgUBank>000\r\n" + chunk + "\r\n<ProgUBank000";
+    const ParsedBank lines = parseBank(linesText, user);
     ASSERT_TRUE(lines.ok()) << lines.error;
     ASSERT_EQ(lines.chunks.size(), 1u);
     EXPECT_EQ(lines.chunks[0].id, 4096);
@@ -151,13 +152,15 @@ TEST(BankParser, LineBreaksAndOtherKindsChunksBetweenChunksArePassedOver)
     }
     // A body holding its own closing marker and number ends at the one behind which the bank goes
     // on, line breaks or not.
-    const ParsedBank inner =
-        parseBank("Song*Bank>" + song(1, "x<Song*Dat*0001y") + "\r\n" + song(2, "b") + "\r\n<Song*Bank", kSong);
+    // (The chunks' bodies are views into the text: it is kept while they are read.)
+    const std::string innerText = "Song*Bank>" + song(1, "x<Song*Dat*0001y") + "\r\n" + song(2, "b") + "\r\n<Song*Bank";
+    const ParsedBank inner = parseBank(innerText, kSong);
     ASSERT_TRUE(inner.ok()) << inner.error;
     ASSERT_EQ(inner.chunks.size(), 2u);
     EXPECT_EQ(inner.chunks[0].body, "x<Song*Dat*0001y");
     // A bank of nothing but blanks and other kinds' chunks holds no object.
-    const ParsedBank none = parseBank("Song*Bank>\r\n" + keyMap + "\r\n<Song*Bank", kSong);
+    const std::string noneText = "Song*Bank>\r\n" + keyMap + "\r\n<Song*Bank";
+    const ParsedBank none = parseBank(noneText, kSong);
     ASSERT_TRUE(none.ok()) << none.error;
     EXPECT_TRUE(none.chunks.empty());
 }

@@ -56,7 +56,9 @@ bool write(platform::ByteBuffer& block, Int kind, Int pad, Int row, Int value)
         block.setByte(place->offset + 1, static_cast<int>(value & 0xFF));
         return true;
     }
-    if (place->isSigned ? (value < -127 || value > 127) : (value < 0 || value > 255))
+    // A signed byte carries -127..127, and 128 as it reads (so what a block held is written back
+    // as it was); -128 would read back as 128.
+    if (place->isSigned ? (value < -127 || value > 128) : (value < 0 || value > 255))
         return false;
     block.setByte(place->offset, static_cast<int>(value < 0 ? value + 256 : value));
     return true;

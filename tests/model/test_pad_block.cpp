@@ -101,11 +101,15 @@ TEST(PadBlock, WritesGoBackAsTheyAreRead)
     const ByteBuffer before = block;
     EXPECT_FALSE(write(block, kPadKey, 3, 5, -129));
     EXPECT_FALSE(write(block, kPadKey, 3, 5, -128)); // its byte, 128, would read back as 128
-    EXPECT_FALSE(write(block, kPadKey, 3, 5, 128));
+    EXPECT_FALSE(write(block, kPadKey, 3, 5, 129));
     EXPECT_FALSE(write(block, kSinglePadMode, 0, 4, -1));
     EXPECT_FALSE(write(block, kProgram, 0, 2, -1));
     EXPECT_FALSE(write(block, kProgram, 0, 2, 65536));
     EXPECT_TRUE(block == before);
+    // A byte of 128 reads 128 and is written back as it was.
+    ASSERT_TRUE(write(block, kPadKey, 3, 5, 128));
+    EXPECT_EQ(block.byte(57), 128);
+    EXPECT_EQ(read(block, kPadKey, 3, 5), 128);
 }
 
 TEST(PadValueTexts, EachSettingSaysItsValue)

@@ -29,7 +29,6 @@
 
 #include <memory>
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <vector>
 
@@ -378,10 +377,8 @@ std::array<std::string, 5> bufferCaptions(Int channel)
 
 std::string channelCaption(Int channel, Int id)
 {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
     const auto c = programCaptions(id);
-    std::string text = std::string(number) + ":  " + c[0];
+    std::string text = ObjectNames::channelButtonCaption(channel, c[0]);
     if (c[3] == "-Zuv-")
         text += "     -Zuv-";
     return text;
@@ -389,10 +386,8 @@ std::string channelCaption(Int channel, Int id)
 
 std::string bufferChannelCaption(Int channel)
 {
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
     const auto c = bufferCaptions(channel);
-    std::string text = std::string(number) + ":  " + c[0];
+    std::string text = ObjectNames::channelButtonCaption(channel, c[0]);
     if (c[3] == "-Zuv-")
         text += "     -Zuv-";
     return text;

@@ -53,7 +53,6 @@
 #include <QPainter>
 
 #include <algorithm>
-#include <cstdio>
 #include <set>
 
 namespace L = Lib_Prg_Module;
@@ -100,11 +99,8 @@ void playsNoStoredID(Int channel)
     if (!buffer || !buffer->holdsProgram())
         return;
     buffer->Display_Name(channel);
-    if (ProgramViews* views = ProgramViews::current()) {
-        char number[8];
-        std::snprintf(number, sizeof number, "%02d", int(channel + 1));
-        views->channelButtonCaption(channel, std::string(number) + ":  0   " + buffer->ProgramName());
-    }
+    if (ProgramViews* views = ProgramViews::current())
+        views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, "0   " + buffer->ProgramName()));
     MixerViews::programSelected(channel, 0);
 }
 

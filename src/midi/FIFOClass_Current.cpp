@@ -3,6 +3,7 @@
 // program's info part, then its virtual-parameter part; a stored FX chain's boxes).
 #include "midi/FIFOClass.h"
 
+#include "model/ObjectNameTexts.h"
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -11,7 +12,6 @@
 #include "model/ProgramViews.h"
 
 #include <algorithm>
-#include <cstdio>
 
 void FIFOClass::ReceiveROMCur(const std::string& bufferText, Int id, Int type, Int part, Int sub, Int)
 {
@@ -79,10 +79,8 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(Int id, const std::string&)
     ReceiveHooks::currentProgram(captions, m, s);
     if (Declaration_Module::ProgProp_Win > 0)
         ReceiveHooks::programProperties(id);
-    char number[8];
-    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
     if (views)
-        views->channelButtonCaption(channel, std::string(number) + ":  " + channelLine);
+        views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, channelLine));
 }
 
 void FIFOClass::Receive_ROM_FX_Chain_Cur(Int, const std::string&) {}

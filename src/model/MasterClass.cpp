@@ -1,4 +1,5 @@
 // The master object: its images and the change messages of master parameters.
+#include "model/ObjectNameTexts.h"
 #include "model/MasterClass.h"
 
 #include "model/Declaration_Module.h"
@@ -6,7 +7,6 @@
 #include "model/MtnClass.h"
 #include "tables/MasterPageDescriptors.h"
 
-#include <cstdio>
 
 using Int = MasterClass::Int;
 
@@ -95,12 +95,10 @@ void MasterClass::Upd_TPN_Lumo(Int number, Int value)
 
 std::string MasterClass::channelCaption(int channel, Int program) const
 {
-    char number[16];
-    std::snprintf(number, sizeof number, "%02d", channel + 1);
     std::string name;
     if (hooks.programName)
         name = hooks.programName(program);
     else if (Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots)
         name = Declaration_Module::MtnOBJ->Program[program].Name();
-    return std::string(number) + ":  " + std::to_string(program) + "   " + name;
+    return ObjectNames::channelButtonCaption(channel, std::to_string(program) + "   " + name);
 }

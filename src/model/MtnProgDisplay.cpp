@@ -1,6 +1,7 @@
 // Showing the program of a buffer: the channel's value caches, the layer tiles, the algorithm
 // diagram, the channel button and the open program windows. Nothing here opens a window or
 // sends a parameter; the windows are told through ProgramViews, and only while open.
+#include "model/ObjectNameTexts.h"
 #include "model/MtnProgClass.h"
 
 #include "model/Alg_Fun_Module.h"
@@ -10,7 +11,6 @@
 #include "midi/DumpReq_Module.h"
 #include "model/ProgramViews.h"
 
-#include <cstdio>
 
 void MtnProgClass::Display_Name(Int channel) const
 {
@@ -109,9 +109,7 @@ void MtnProgClass::Display_Common(Int channel)
     if (views) {
         captions[1] = views->mainCategoryName(ProgramCatM);
         captions[2] = views->subCategoryName(ProgramCatM, ProgramCatS);
-        char number[8];
-        std::snprintf(number, sizeof number, "%02lld", static_cast<long long>(channel + 1));
-        views->channelButtonCaption(channel, std::string(number) + ":  " + programText);
+        views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, programText));
     }
     Display_Name(channel);
     Zuv_MODE[static_cast<std::size_t>(channel)] = Zuvon;

@@ -1,5 +1,7 @@
 #include "model/ObjectNameTexts.h"
 
+#include <cstdio>
+
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 
@@ -48,6 +50,13 @@ std::string trimmed(const std::string& text)
     if (first == std::string::npos)
         return {};
     return text.substr(first, text.find_last_not_of(kWhite) - first + 1);
+}
+
+std::string channelButtonCaption(int64_t channel, const std::string& programLine)
+{
+    char number[8];
+    std::snprintf(number, sizeof number, "%02d", int(channel + 1));
+    return std::string(number) + ":  " + programLine;
 }
 
 std::string shownName(const std::string& bytes)

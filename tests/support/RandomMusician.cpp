@@ -872,6 +872,8 @@ std::string removeZone(RandomMusician& m)
 {
     if (!m.switches().removeZone)
         return {};
+    if (!m.switches().removeZoneWithPadsPageOpen && PrgCOMM::isOpen() && PrgCOMM::instance().padsOn())
+        return {};
     if (!multiMode() || (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
         return {};
     const Int zone = current();
@@ -1618,6 +1620,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeOverAProgramAnotherChannelPlays", &MusicianSwitches::writeOverAProgramAnotherChannelPlays},
     {"keyMapPickInMultiMode", &MusicianSwitches::keyMapPickInMultiMode},
     {"removeZone", &MusicianSwitches::removeZone},
+    {"removeZoneWithPadsPageOpen", &MusicianSwitches::removeZoneWithPadsPageOpen},
     {"writeMultiOnTheInstrument", &MusicianSwitches::writeMultiOnTheInstrument},
     {"infoPageAfterALibraryProgram", &MusicianSwitches::infoPageAfterALibraryProgram},
     {"libraryProgramSent", &MusicianSwitches::libraryProgramSent},

@@ -70,31 +70,37 @@ void Initialize_LayerDSP(Lookup&& controlAt)
     descriptors::applyRows(descriptors::dspPageRows(), controlAt);
 }
 
-// Layer controls 86-95 (the two ASRs).
+// Layer controls 86-95 (the two ASRs), in three passes in index order: every rectangle, then
+// every set of parameters, then every look. A missing control ends the pass it is met in.
 template <class Lookup>
 void Initialize_LayerASR(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::asrPageRows(), controlAt);
+    static constexpr int kOrder[] = {86, 87, 88, 89, 90, 91, 92, 93, 94, 95};
+    descriptors::applyRowsInPasses(descriptors::asrPageRows(), kOrder, controlAt);
 }
 
-// Layer controls 96-105 (the two LFOs); the four rate knobs get the standard knob face.
+// Layer controls 96-105 (the two LFOs): LFO 1 in three passes, its two rate knobs get the
+// standard knob face, then LFO 2 the same way.
 template <class Lookup>
 void Initialize_LayerLFO(Lookup&& controlAt)
 {
+    static constexpr int kLfo1[] = {96, 97, 98, 99, 100};
+    static constexpr int kLfo2[] = {101, 102, 103, 104, 105};
     const auto rows = descriptors::lfoPageRows();
-    descriptors::applyRows(rows.first(5), controlAt);
+    descriptors::applyRowsInPasses(rows, kLfo1, controlAt);
     descriptors::setKnobType(controlAt, 96, 1);
     descriptors::setKnobType(controlAt, 97, 1);
-    descriptors::applyRows(rows.subspan(5), controlAt);
+    descriptors::applyRowsInPasses(rows, kLfo2, controlAt);
     descriptors::setKnobType(controlAt, 101, 1);
     descriptors::setKnobType(controlAt, 102, 1);
 }
 
-// Layer controls 112-123 (the four functions).
+// Layer controls 112-123 (the four functions), in three passes in index order.
 template <class Lookup>
 void Initialize_LayerFUN(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::functionPageRows(), controlAt);
+    static constexpr int kOrder[] = {112, 113, 114, 115, 116, 117, 118, 119, 120, 121, 122, 123};
+    descriptors::applyRowsInPasses(descriptors::functionPageRows(), kOrder, controlAt);
 }
 
 // Layer controls 124-143 (AMP ENVELOPE CONTROLS page).

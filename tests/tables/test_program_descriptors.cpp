@@ -370,6 +370,56 @@ TEST(LayerDescriptors, LayerPageGetsRectanglesThenTheSustainPedalThenParametersT
     EXPECT_EQ(all.log, expected);
 }
 
+// The ASR, LFO and FUNCTIONS pages describe their controls in three passes in index order (each
+// LFO on its own, its knob faces after it); a missing control ends the pass it is met in.
+TEST(LayerDescriptors, AsrLfoAndFunctionPagesGetRectanglesThenParametersThenLooks)
+{
+    auto passes = [](int first, int last) {
+        std::vector<std::pair<char, int>> log;
+        for (char pass : {'B', 'P', 'L'})
+            for (int i = first; i <= last; ++i)
+                log.emplace_back(pass, i);
+        return log;
+    };
+    LoggedSet asr;
+    LayerBoundsModule::Initialize_LayerASR(asr);
+    EXPECT_EQ(asr.log, passes(86, 95));
+
+    LoggedSet lfo;
+    LayerBoundsModule::Initialize_LayerLFO(lfo);
+    auto both = passes(96, 100);
+    const auto second = passes(101, 105);
+    both.insert(both.end(), second.begin(), second.end());
+    EXPECT_EQ(lfo.log, both);
+    for (int knob : {96, 97, 101, 102})
+        EXPECT_EQ(lfo.controls[knob].KnobType, 1) << knob;
+
+    LoggedSet fun;
+    LayerBoundsModule::Initialize_LayerFUN(fun);
+    EXPECT_EQ(fun.log, passes(112, 123));
+
+    // ASR 2's first time control missing: ASR 1 and the ASR 2 trigger and mode have their
+    // rectangles and nothing else.
+    LoggedSet gap;
+    gap.missing.insert(93);
+    EXPECT_THROW(LayerBoundsModule::Initialize_LayerASR(gap), platform::NilObjectException);
+    std::vector<std::pair<char, int>> rectangles;
+    for (int i = 86; i <= 92; ++i)
+        rectangles.emplace_back('B', i);
+    EXPECT_EQ(gap.log, rectangles);
+
+    // LFO 2 missing a control: LFO 1 is whole with its knob faces, LFO 2 has rectangles only.
+    LoggedSet lfoGap;
+    lfoGap.missing.insert(104);
+    EXPECT_THROW(LayerBoundsModule::Initialize_LayerLFO(lfoGap), platform::NilObjectException);
+    auto lfo1 = passes(96, 100);
+    for (int i = 101; i <= 103; ++i)
+        lfo1.emplace_back('B', i);
+    EXPECT_EQ(lfoGap.log, lfo1);
+    EXPECT_EQ(lfoGap.controls[97].KnobType, 1);
+    EXPECT_EQ(lfoGap.controls[101].KnobType, 0);
+}
+
 // The program-common operations describe their controls in three passes, each in its own order;
 // a missing control ends the pass it is met in.
 TEST(CommonDescriptors, EachOperationGivesRectanglesThenParametersThenLooksInItsOrder)

@@ -306,6 +306,29 @@ TEST(MultiParameters, RoutingRules)
     EXPECT_THROW(m.r_MULTI_PAR_VALUE(43, 17, 3), platform::OutOfBoundsException);
 }
 
+TEST(MultiParameters, WritesRouteByGroupAndTheOverrideNumbersWhateverTheGroup)
+{
+    const auto& s = sixteen();
+    MultiClass m;
+    m.DATA = s.image;
+    ASSERT_TRUE(m.Calculate_Offsets());
+    const ByteBuffer before = m.DATA;
+    // The arpeggiator group and an unknown group write nothing.
+    m.w_MULTI_PAR_VALUE(470, 2, 17, 99);
+    m.w_MULTI_PAR_VALUE(999, 0, 5, 1);
+    EXPECT_EQ(m.DATA, before);
+    // An override number writes its field in an FX group and in any other group alike.
+    m.w_MULTI_PAR_VALUE(13, 2, 3162, 4321);
+    EXPECT_EQ(m.read_FX_Override_1_Chain(), 4321);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(13, 2, 3162), 4321);
+    m.w_MULTI_PAR_VALUE(999, 0, 3171, 2);
+    EXPECT_EQ(m.read_FX_Override_1_Output(), 2);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(31, 0, 3171), 2);
+    // The ribbon group writes the base, 1000 included.
+    m.w_MULTI_PAR_VALUE(372, 5, 1003, 1);
+    EXPECT_EQ(m.r_MULTI_PAR_VALUE(4, 0, 1003), 1);
+}
+
 TEST(MultiParameters, TempoAndClock)
 {
     MultiClass m;

@@ -3,6 +3,8 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
+#include "midi/DataReq_Module.h"
+#include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Sent_Module.h"
 #include "midi/Write_Module.h"
@@ -14,6 +16,9 @@
 #include <QLabel>
 
 #include "model/EditBufferTestImages.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/StoredObjectViews.h"
 
 using platform::ByteBuffer;
 using platform::bytesToString;
@@ -118,3 +123,48 @@ TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
 }
+
+namespace {
+
+// A request of the off-line responder is built as for the instrument and never sent.
+TEST_F(EditDumps, OffLineProgramCommonRequestIsBuiltButNotSent)
+{
+    const std::size_t before = sent().size();
+    DataReq_Module::GDT_PROGRAM_COMM(0, 4);
+    EXPECT_EQ(Off_Line_Module::LastRequest(),
+              MIDI_Module::SYSEX_HEADER() + bytesToString({0x02, 0, 0, 4, 0, 0, 0, 0xF7}));
+    // A stored program asks with the stored-program slot, the ID in two 7-bit bytes.
+    DataReq_Module::GDT_PROGRAM_COMM(4097, 4);
+    EXPECT_EQ(Off_Line_Module::LastRequest(),
+              MIDI_Module::SYSEX_HEADER() + bytesToString({0x02, 32, 1, 32, 0, 0, 0, 0xF7}));
+    // Whatever it is handed, the responder answers nothing.
+    Off_Line_Module::Get_OFFLINE(false, "not a request");
+    EXPECT_EQ(sent().size(), before);
+}
+
+// The zone strip drawn from a setup edit object: the zones it has, at most 16, each filled.
+TEST_F(EditDumps, OffLineZoneStripShowsTheSetupsZonesAndFillsEach)
+{
+    std::vector<int64_t> strip;
+    StoredObjectViews::views().zoneStrip = [&](int64_t last) { strip.push_back(last); };
+    StoredObjectViews::views().zoneTile = [&](int64_t z, const std::array<int64_t, 5>& v) {
+        strip.push_back(100 * (z + 1) + v[4]);
+    };
+    for (auto [zones, shown] : std::vector<std::pair<int, int>>{{0, -1}, {3, 2}, {16, 15}}) {
+        std::vector<multitest::Zone> list;
+        for (int z = 0; z < zones; ++z)
+            list.push_back(multitest::makeZone(z % 16, {}, {}));
+        MultiClass setup;
+        setup.DATA = multitest::makeImage(list);
+        ASSERT_TRUE(setup.Calculate_Offsets()) << zones;
+        strip.clear();
+        Off_Line_Module::SetV_SetupSum(setup);
+        std::vector<int64_t> expected{shown};
+        for (int z = 0; z <= shown; ++z)
+            expected.push_back(100 * (z + 1) + setup.ZoneSumValues(z)[4]);
+        EXPECT_EQ(strip, expected) << zones << " zones";
+    }
+    StoredObjectViews::clear();
+}
+
+} // namespace

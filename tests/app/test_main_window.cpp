@@ -15,6 +15,10 @@
 #include "editors/shell/WindowKeyEvent.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankFileMenus.h"
+#include "app/mainwin/MainFunctions.h"
+#include "editors/shell/Openers.h"
+#include "editors/setup/SetupWin.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/ButtonFrame.h"
 #include "app/mainwin/ChannelCon.h"
@@ -484,6 +488,40 @@ TEST_F(MainWindow, AProgramFunctionButtonOrThePointerEnteringTheListPutsTheSearc
     QEnterEvent enter(QPointF(20, 40), QPointF(20, 40), bank->PRGGrid->mapToGlobal(QPointF(20, 40)));
     QApplication::sendEvent(bank->PRGGrid, &enter);
     EXPECT_FALSE(bank->FrameView_prg->searchBox()->isVisible());
+}
+
+TEST_F(MainWindow, FunctionMenusOpenBelowTheirButtonsAndSongModeLeavesOnlyTheChannelBar)
+{
+    std::vector<std::pair<Int64, Int64>> at;
+    for (const char* name : {"file-program", "midi-program", "file-multi", "midi-multi"})
+        TMAIN_Module::setOpener(name, [&at](Int64 x, Int64 y) { at.emplace_back(x, y); });
+    auto below = [this](const Button_Class& b) {
+        const QPoint p = bank->mapToGlobal(QPoint(b.x(), b.y() + b.height()));
+        return std::pair<Int64, Int64>(p.x(), p.y());
+    };
+    // The menus open with their top-left corner at the button's lower-left corner.
+    bank->mButFILE->Click();
+    bank->mButMIDI->Click();
+    EXPECT_EQ(at, (std::vector<std::pair<Int64, Int64>>{below(*bank->mButFILE), below(*bank->mButMIDI)}));
+
+    // In song mode EDIT, FILE and MIDI do nothing; CHANNEL still shows the channel bar.
+    TMAIN_Module::Belmar_SelectMode(2);
+    ASSERT_EQ(W::Mtn_Mode, 2);
+    at.clear();
+    bool edited = false;
+    for (const char* name : {"edit-program", "edit-multi"})
+        TMAIN_Module::setOpener(name, [&edited](Int64, Int64) { edited = true; });
+    for (Button_Class* b : {bank->ButEDIT, bank->mButFILE, bank->mButMIDI})
+        b->Click();
+    EXPECT_TRUE(at.empty());
+    EXPECT_FALSE(edited);
+    bank->ButCHN->Click();
+    EXPECT_TRUE(bank->SETCHANNEL->isVisible());
+    bank->SETCHANNEL->HideMe();
+    TMAIN_Module::Belmar_SelectMode(1);
+    Menu_Module::installBankMenus();
+    CommandModule::install();
+    SetupWin::install();
 }
 
 TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)

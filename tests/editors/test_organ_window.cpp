@@ -183,6 +183,39 @@ TEST_F(OrganWindow, SingleRepaintsGoToThePanelOfTheControlsGroup)
     EXPECT_EQ(organControl(41).ValueLabel, "0 dB");
 }
 
+TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictly)
+{
+    ZuvWin& w = ZuvWin::instance();
+    // The percussion panel: 9, 40 to 63, 66, 81, 82, 83, all organ controls of group 253.
+    std::vector<Int> expected{9};
+    for (Int n = 40; n <= 63; ++n)
+        expected.push_back(n);
+    for (Int n : {66, 81, 82, 83})
+        expected.push_back(n);
+    std::vector<Int> listed;
+    for (const organpanels::Entry& e : w.ZvC_Percus->entries()) {
+        EXPECT_EQ(e.set, organpanels::Set::Organ) << e.number;
+        EXPECT_EQ(organControl(e.number).Group, 253) << e.number;
+        listed.push_back(e.number);
+    }
+    EXPECT_EQ(listed, expected);
+    EXPECT_EQ(w.ZvC_Percus->x(), 4);
+    EXPECT_EQ(w.ZvC_Percus->size(), QSize(1004, 350));
+
+    // The output panel: the layer's level and three program-common controls, edges excluded.
+    organpanels::ZvC_OutputCon& out = *w.ZvC_Output;
+    EXPECT_EQ(out.geometry(), QRect(4, 387, 260, 280));
+    EXPECT_EQ(out.FindControl(16, 100), -1);
+    EXPECT_EQ(out.FindControl(76, 100), -1);
+    EXPECT_EQ(out.FindControl(17, 100), 76);
+    EXPECT_EQ(out.controlAt(QPoint(17, 100)), &layerControl(76));
+    EXPECT_EQ(out.FindControl(104, 60), -1);
+    EXPECT_EQ(out.FindControl(105, 61), 55);
+    EXPECT_EQ(out.controlAt(QPoint(105, 61)), &commonControl(55));
+    EXPECT_EQ(out.controlAt(QPoint(117, 151)), &commonControl(57));
+    EXPECT_EQ(out.controlAt(QPoint(165, 61)), &commonControl(58));
+}
+
 TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
 {
     ZuvWin& w = ZuvWin::instance();

@@ -80,8 +80,8 @@ std::vector<FunRow> lfoRows()
     for (Int k = 0; k < 2; ++k) {
         const Int i = 8 * k, dy = 100 * k;
         rows.push_back({4 + i, "Rate Control", 0, 998, 250, 50 + dy, 196, 24, 2, 567, 98, kGroupLfoAsr, 0, 120, 1, false, 0});
-        rows.push_back({5 + i, "Min Rate", 0, 184, 86, 24 + dy, 70, 77, 2, 0, 96, kGroupLfoAsr, 3, 60, 0, false, 0});
-        rows.push_back({6 + i, "Max Rate", 0, 184, 166, 24 + dy, 70, 77, 2, 0, 97, kGroupLfoAsr, 3, 60, 0, false, 0});
+        rows.push_back({5 + i, "Min Rate", 0, 184, 86, 24 + dy, 70, 77, 2, 0, 96, kGroupLfoAsr, 3, 60, 0, false, 100});
+        rows.push_back({6 + i, "Max Rate", 0, 184, 166, 24 + dy, 70, 77, 2, 0, 97, kGroupLfoAsr, 3, 60, 0, false, 100});
         rows.push_back({7 + i, "Phase", 0, 3, 470, 20 + dy, 196, 24, 2, 0, 100, kGroupLfoAsr, 2, 50, 1, true, 100});
         rows.push_back({8 + i, "Shape", 0, 59, 250, 20 + dy, 196, 24, 2, 0, 99, kGroupLfoAsr, 0, 120, 1, false, 0});
     }

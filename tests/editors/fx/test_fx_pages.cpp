@@ -161,6 +161,47 @@ TEST_F(Pages, FunctionLfoAndAsrControls)
     EXPECT_EQ(New_FXModule::QVRFXF(9)->width, 0); // a spare control
 }
 
+TEST_F(Pages, EachLfoControlTakesItsWholeDescription)
+{
+    struct Row {
+        Int index;
+        const char* caption;
+        Int cntType, left, top, width, height, min, max, param, paramType, labWidth, align;
+        bool bevel;
+        Int sliderSize;
+    };
+    // LFO 1 from its row origin 20, LFO 2 from 120: the same layout 100 pixels lower.
+    const Row rows[] = {
+        {4, "Rate Control", 0, 250, 50, 196, 24, 0, 998, 98, 567, 120, 1, false, 0},
+        {5, "Min Rate", 3, 86, 24, 70, 77, 0, 184, 96, 0, 60, 0, false, 100},
+        {6, "Max Rate", 3, 166, 24, 70, 77, 0, 184, 97, 0, 60, 0, false, 100},
+        {7, "Phase", 2, 470, 20, 196, 24, 0, 3, 100, 0, 50, 1, true, 100},
+        {8, "Shape", 0, 250, 20, 196, 24, 0, 59, 99, 0, 120, 1, false, 0},
+    };
+    for (Int lfo = 0; lfo < 2; ++lfo) {
+        for (const Row& r : rows) {
+            const Int index = r.index + 8 * lfo;
+            const QvrVirPRGCont* c = New_FXModule::QVRFXF(index);
+            ASSERT_NE(c, nullptr) << index;
+            EXPECT_EQ(c->caption, r.caption) << index;
+            EXPECT_EQ(c->xIndex, index);
+            EXPECT_EQ(c->CntType, r.cntType) << index;
+            EXPECT_EQ((std::array<Int, 4>{c->Left, c->Top, c->width, c->Height}),
+                      (std::array<Int, 4>{r.left, r.top + 100 * lfo, r.width, r.height}))
+                << index;
+            EXPECT_EQ((std::array<Int, 2>{c->Min, c->Max}), (std::array<Int, 2>{r.min, r.max})) << index;
+            EXPECT_EQ(c->Param, r.param) << index;
+            EXPECT_EQ(c->ParamType, r.paramType) << index;
+            EXPECT_EQ(c->ValueLabWidth, r.labWidth) << index;
+            EXPECT_EQ(c->Align, r.align) << index;
+            EXPECT_EQ(c->HasBevel, r.bevel) << index;
+            EXPECT_EQ(c->SliderSize, r.sliderSize) << index;
+            EXPECT_EQ(c->Group, 5) << index;
+            EXPECT_TRUE(c->Visible) << index;
+        }
+    }
+}
+
 TEST_F(Pages, ReceivedFunctionLfoAndAsrBytesFillTheCache)
 {
     platform::ByteBuffer base(500);

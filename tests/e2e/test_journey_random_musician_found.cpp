@@ -534,6 +534,23 @@ const Found kFound[] = {
      {"switch channel or zone: 1", "pick from the main list: 6", "open a window: 4", "switch mode:",
       "drag between the librarian's lists: 2 0 18 0 | Yes", "switch mode: | Discard", "EDIT:"},
      true},
+    // Off line in multi mode, a zone duplicated, the arpeggiator window (or Program Common's pads
+    // page) opened on zone 1, a librarian pick, then Remove Zone 1: the zones after it moved up with
+    // their buffers, but the window (the page) went on showing the removed zone's arpeggiator
+    // ("Mode" 0 over the moved-up buffer's -1; the pads page's "Pads Control" 0 over 2). Both now
+    // read the buffer again when the channel they show is told it plays another program.
+    {"TheArpeggiatorWindowAfterRemoveZone", false,
+     {"switch mode:", "switch mode: | Discard", "switch mode:", "pick on a mixer strip: 0 1",
+      "open a window: 0", "switch channel or zone: 0", "duplicate a zone:",
+      "open a part of the program: 0", "switch channel or zone: 0", "pick from the librarian: 4",
+      "remove a zone:"},
+     true},
+    {"ThePadsPageAfterRemoveZone", false,
+     {"switch mode:", "switch mode: | Discard", "switch mode:", "pick on a mixer strip: 0 1",
+      "open a window: 0", "switch channel or zone: 0", "duplicate a zone:",
+      "open a part of the program: 1", "switch channel or zone: 0", "pick from the librarian: 4",
+      "remove a zone:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -115,10 +115,11 @@ struct MusicianSwitches {
     // than the multi gave it, and a pick of that program for the zone left the multi's entry as it
     // was (mended).
     bool removeZone = true;
-    // Remove Zone while Program Common's pads page is open: the page goes on showing the pads
-    // settings of the buffer that stood in the current zone's place ("Pads Channel" 2 over the
-    // moved-up buffer's 3; off line, seed 337650, 234 actions). Left out while it waits on a mend.
-    bool removeZoneWithPadsPageOpen = false;
+    // Remove Zone while Program Common's pads page or the arpeggiator window is open: the page
+    // went on showing the pads settings of the buffer that stood in the current zone's place
+    // ("Pads Channel" 2 over the moved-up buffer's 3; off line, seed 337650, 234 actions), the
+    // window that buffer's "Latch" (seed 655697, 119 actions; mended: both read the buffer again).
+    bool removeZoneWithPadsPageOpen = true;
     // On the instrument, a multi carried through the write dialog. It met the zones' edits dropped
     // by the change to the written multi, and written multis that differed from the edit multi
     // (the factory multi's bytes past its last zone, a zone's bank and program, and a duplicated

@@ -207,9 +207,15 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     zones_ = std::make_unique<Zones>(*this);
     programViews_ = std::make_unique<ViewRegistration<ProgramViews>>(views_.get());
     multiViews_ = std::make_unique<ViewRegistration<MultiViews>>(zones_.get());
+    // The channel or zone the window shows told again (its buffer or zone now holds what
+    // another zone held, as after a zone above it was removed): what it holds is shown again.
     selection_.programShown = [this](Int channel, Int) {
-        if (channel == D::CUR_CHANNEL)
+        if (channel != D::CUR_CHANNEL)
+            return;
+        if (DomainType == Arp_Module::kProgram && target_ != channel)
             followCurrentChannel();
+        else if (target_ == channel && !arranging_)
+            DomainType == Arp_Module::kZone ? showZoneCopy() : showEditorsCopy();
     };
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
     presetViews_.arpPresetCaption = [this](const std::string& name) { panel_->aLCD->SetCaption(0, name, 0, 0); };

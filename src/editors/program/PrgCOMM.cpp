@@ -268,9 +268,15 @@ PrgCOMM::PrgCOMM()
     LayerViews::add(tileViews_.get());
     // The pads page edits the current channel's pads: left on another channel's it would show,
     // and step from, values that are not the ones it edits.
+    // The same channel told again (its buffer now holds another zone's program, as after a
+    // zone above it was removed) reads the buffer again.
     selection_.programShown = [this](Int channel, Int) {
-        if (padsOn_ && channel == D::CUR_CHANNEL && channel != padsChannel_)
+        if (!padsOn_ || channel != D::CUR_CHANNEL)
+            return;
+        if (channel != padsChannel_)
             showChannelPads();
+        else
+            PAD_->set_AllPads();
     };
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
     showSoloMute(D::CUR_CHANNEL);

@@ -551,6 +551,20 @@ TEST_F(MainWindow, ModeButtonsSwitchArrangementAndTellTheInstrument)
     ctl::click(list, 60, int(list.HeadHeight + list.RowHeight + list.RowHeight / 2));
     EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x11, int(multi / 128), int(multi % 128)})));
     EXPECT_EQ(D::CUR_SetNo, multi);
+    {
+        // The change command, then the requests of that multi's base and summary, in this order.
+        const auto& all = sim.received();
+        auto at = [&](const std::string& m) {
+            const auto it = std::find(all.begin() + std::ptrdiff_t(before), all.end(), m);
+            return it == all.end() ? -1 : int(it - all.begin());
+        };
+        const int change = at(cmd(sim, {0x11, int(multi / 128), int(multi % 128)}));
+        const int base = at(DumpReq_Module::requestMessage(multi, 11, DumpReq_Module::kStoredSlot, 0, 0));
+        const int summary = at(DumpReq_Module::requestMessage(multi, 11, DumpReq_Module::kStoredSlot, 3, 0));
+        EXPECT_GE(change, 0);
+        EXPECT_GT(base, change) << "the multi's base is asked for after the change";
+        EXPECT_GT(summary, base) << "and then its summary";
+    }
     EXPECT_LE(bank->ZoneArr->shownRows(), 16);
 
     // A click on the second zone makes it current; program mode later gives back its channel.

@@ -335,3 +335,41 @@ TEST_F(FXModCell, AVerticalSlidersScaleHasAnOvalThirdMark)
     EXPECT_LT(shown(x, third), 0xBF - 30) << "the oval's left end fades";
     EXPECT_EQ(c.ImageQ.pixelColor(x, seventh), QColor(0xBF, 0xBF, 0xBF)) << "the seventh mark is a bar";
 }
+
+// Every domain lays a modulation-family control out by the same arithmetic: 5 pixels a caption
+// byte for knobs and sliders, 5.5 for panels, LEDs and value boxes, whatever the domain's preset
+// (the setup and arpeggiator domains included, which measure nothing here).
+TEST_F(FXModCell, EveryDomainPlacesCaptionsKnobsAndLabelsByTheSameArithmetic)
+{
+    struct Look {
+        Int kind, width, valueLabWidth, align, sliderSize;
+        const char* caption;
+        Int knLeft, knTop, capLeft;
+    };
+    // -1: not looked at.
+    const Look looks[] = {
+        {3, 100, 50, 1, 140, "Cutoff", 25, -1, 35},       // knob, 6 bytes
+        {0, 40, 40, 0, 0, "Channel Mode", -1, -1, -13},   // panel, 12 bytes: left of the control
+        {1, 60, 40, 0, 0, "Gate", 30, 15, 28},            // LED, 4 bytes
+        {5, 120, 50, 1, 140, "Key Mode", 70, 0, 38},      // value box, 8 bytes
+        {2, 200, 40, 0, 120, "Slide", 80, 13, 36},        // horizontal slider
+    };
+    const std::pair<Int, Int> domains[] = {{controls::kCommon, 0}, {controls::kCommon, 470}, {controls::kMaster, 0},
+                                           {controls::kSetup, 0},  {controls::kInfoPage, 0},  {controls::kLayer, 0},
+                                           {controls::kFxModulation, 7}};
+    for (const auto& [domain, group] : domains) {
+        for (const Look& l : looks) {
+            QvrVirFXMCont c;
+            c.InitBounds(0, 0, l.width, 40, true, 0);
+            c.InitParams(0, l.caption, domain, 0, 10, 0, 5555, 0, 0, group, 1111);
+            c.InitApear(l.kind, l.valueLabWidth, l.align, false, true, l.sliderSize);
+            const std::string where = std::to_string(domain) + "/" + std::to_string(group) + " kind " +
+                                      std::to_string(l.kind);
+            if (l.knLeft != -1)
+                EXPECT_EQ(c.KnLeft, l.knLeft) << where;
+            if (l.knTop != -1)
+                EXPECT_EQ(c.KnTop, l.knTop) << where;
+            EXPECT_EQ(c.CapLeft, l.capLeft) << where;
+        }
+    }
+}

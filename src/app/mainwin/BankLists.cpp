@@ -213,6 +213,10 @@ bool Select_Setup(Int id)
     }
     D::CUR_MULTI = id;
     Master_Module::COM_ChangeSetup(id);
+    // The instrument's own base and summary of the multi follow it into the edit multi and the
+    // zone strip.
+    DumpReq_Module::ASK_SETUP_BASE(id);
+    DumpReq_Module::ASK_SUMMARY_SETUP(id);
     // The zones' programs come into the edit buffers they play in.
     Mtn_Program_Setup_Module::showZonePrograms();
     return true;

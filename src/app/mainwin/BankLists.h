@@ -33,7 +33,8 @@ void Org_User_Mlt(BankCont& bank);
 bool Select_Program(Int channel, Int id);
 // The channels whose edit buffers hold unsaved edits, lowest first.
 std::vector<Int> ChannelsWithUnsavedEdits();
-// Multi id (1-8191) becomes current on the instrument; 0 and IDs outside the store are refused.
+// Multi id (1-8191) becomes current on the instrument, which is asked for its base and summary;
+// 0 and IDs outside the store are refused.
 bool Select_Setup(Int id);
 // Channel 0-15 becomes current.
 bool Select_ProgramChannel(Int channel);

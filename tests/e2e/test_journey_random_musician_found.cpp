@@ -534,6 +534,15 @@ const Found kFound[] = {
      {"switch channel or zone: 1", "pick from the main list: 6", "open a window: 4", "switch mode:",
       "drag between the librarian's lists: 2 0 18 0 | Yes", "switch mode: | Discard", "EDIT:"},
      true},
+    // On the instrument (seed 993886), channel 7's arpeggiator window open, Warm Pad chosen from
+    // the main list, then a wheel down on "Mode": the buffer held Warm Pad's own arpeggiator
+    // (Off, which the wheel left as it was) while the instrument went on holding channel 7's
+    // earlier arpeggiator, "Mode" 0 (mended in the simulated instrument: a program it plays on
+    // a channel brings its own arpeggiator and pads).
+    {"TheArpeggiatorOfAProgramChosenOnTheChannel", true,
+     {"switch channel or zone: 6", "edit the arpeggiator, pads or sequencer: 0 10 68 3", "pick from the main list: 3",
+      "edit the arpeggiator, pads or sequencer: 0 0 44 45"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

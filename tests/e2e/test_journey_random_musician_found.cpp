@@ -551,6 +551,15 @@ const Found kFound[] = {
       "open a part of the program: 1", "switch channel or zone: 0", "pick from the librarian: 4",
       "remove a zone:"},
      true},
+    // On the instrument (seed 993886), channel 7's arpeggiator window open, Warm Pad chosen from
+    // the main list, then a wheel down on "Mode": the buffer held Warm Pad's own arpeggiator
+    // (Off, which the wheel left as it was) while the instrument went on holding channel 7's
+    // earlier arpeggiator, "Mode" 0 (mended in the simulated instrument: a program it plays on
+    // a channel brings its own arpeggiator and pads).
+    {"TheArpeggiatorOfAProgramChosenOnTheChannel", true,
+     {"switch channel or zone: 6", "edit the arpeggiator, pads or sequencer: 0 10 68 3", "pick from the main list: 3",
+      "edit the arpeggiator, pads or sequencer: 0 0 44 45"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -4,6 +4,7 @@
 // arpeggiator parameter and step messages (class 1, segment 6) change it by the instrument's own
 // layout. A zone's arpeggiator messages (class 5 on channel 0, the zone in controller 111,
 // segment 5; a step's index in controller 113) change that zone's segment of the edit multi.
+// A stored program played on a channel brings its own block (SimWriteCommands.cpp).
 #include "support/SimulatedInstrument.h"
 
 #include "midi/MIDI_codec_Module.h"

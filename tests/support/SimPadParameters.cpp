@@ -7,7 +7,8 @@
 //   37..44 key 1..8 of the pad (byte 28 + 8 x pad + key)
 //   45..52 velocity 1..8 of the pad (byte 156 + 8 x pad + velocity)
 // A negative value is kept as its byte (-1 as 255). The instrument's own reading, made here
-// without the editor's tables, so a wrong address in the editor lands on another byte.
+// without the editor's tables, so a wrong address in the editor lands on another byte. A stored
+// program played on a channel brings its own block (SimWriteCommands.cpp).
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {

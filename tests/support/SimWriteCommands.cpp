@@ -1,13 +1,17 @@
 // What the instrument does with the write dialogs' messages besides the program save-as (which
 // SimEditPrograms.cpp stores):
 // - the change-program command (0x20, channel, ID): the channel plays the stored program, which
-//   becomes its edit program when the instrument holds it;
+//   becomes its edit program when the instrument holds it, with the program's own arpeggiator
+//   and pads where the stored image holds them whole (a channel the test gave no arpeggiator or
+//   pads block keeps none);
 // - the change-multi command (0x11, ID): the multi becomes current, and where the instrument
 //   holds it and keeps an edit multi in `objects[{11, 0}]`, that edit multi becomes a copy of it,
 //   whose zones' programs play at once in multi mode;
 // - a multi save-as (type 11, mode 17): the edit multi (`objects[{11, 0}]`, else `editMulti`) is
 //   stored under the ID with the name it carries, where the object transfer finds it, and
 //   acknowledged.
+#include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
@@ -21,6 +25,25 @@ constexpr std::size_t kNameSize = 20;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
 
+// A stored program played on a channel brings its arpeggiator (its section after the virtual
+// parameter table, with the steps its step-sequencer mode counts) and its pads (the image's last
+// section) into the channel's edit program; a section the image holds cut short changes nothing.
+void takeStoredBlocks(SimulatedInstrument& sim, int channel, const platform::ByteBuffer& image)
+{
+    ObjProgramClass stored;
+    stored.DATA = image;
+    if (!stored.OK())
+        return;
+    const auto size = int64_t(image.size());
+    const int64_t arp = stored.OF_ARP(), arpLength = stored.Len_ARP(), pads = stored.OF_PAD();
+    if (auto it = sim.arpBlocks.find(channel);
+        it != sim.arpBlocks.end() && arp >= 0 && arpLength >= int64_t(ObjProgramClass::kArpSize) && arp + arpLength <= size)
+        it->second = image.mid(std::size_t(arp), std::size_t(arpLength));
+    if (auto it = sim.padBlocks.find(channel);
+        it != sim.padBlocks.end() && pads >= 0 && pads <= size && size - pads >= int64_t(PadBlock::kMinSize))
+        it->second = image.mid(std::size_t(pads), std::size_t(size - pads));
+}
+
 class WriteCommandHandler : public SimHandler {
 public:
     bool handle(SimulatedInstrument& sim, const std::string& m) override
@@ -31,8 +54,10 @@ public:
         if (m.size() == 10 && b(m, 5) == 0x20) {
             const int channel = b(m, 6), id = b(m, 7) * 128 + b(m, 8);
             sim.programChanges.push_back({channel, id});
-            if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end())
+            if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
                 sim.editPrograms[channel] = it->second;
+                takeStoredBlocks(sim, channel, it->second);
+            }
             return true;
         }
         if (m.size() == 9 && b(m, 5) == 0x11) {

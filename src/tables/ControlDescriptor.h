@@ -49,6 +49,15 @@ inline constexpr int kParamTypeSource = 567;
 // Returns the row for `index` in rows, or nullptr.
 const ControlDescriptor* findRow(std::span<const ControlDescriptor> rows, int index);
 
+// The row for `index` in rows; a slot without a row raises NilObjectException.
+inline const ControlDescriptor& rowFor(std::span<const ControlDescriptor> rows, int index)
+{
+    const ControlDescriptor* r = findRow(rows, index);
+    if (!r)
+        throw platform::NilObjectException("no descriptor row for slot " + std::to_string(index));
+    return *r;
+}
+
 // The control of a row's slot; a missing one stops the run with a NilObjectException.
 template <class Lookup>
 auto& controlOf(Lookup&& controlAt, const ControlDescriptor& r)
@@ -101,24 +110,28 @@ void applyRows(std::span<const ControlDescriptor> rows, Lookup&& controlAt)
     }
 }
 
-// Gives the controls of `order` their rows in three passes: every rectangle, then every set of
-// parameters, then every look, each pass in the order given. A missing control stops the pass it
-// is met in, so the controls before it keep what that pass and the earlier ones gave them.
+// Gives the controls of `order` their rows in three passes: every rectangle (in `boundsOrder`,
+// which names the same controls), then every set of parameters, then every look, these two in
+// `order`. A missing control stops the pass it is met in, so the controls before it keep what
+// that pass and the earlier ones gave them.
 template <class Lookup>
-void applyRowsInPasses(std::span<const ControlDescriptor> rows, std::span<const int> order, Lookup&& controlAt)
+void applyRowsInPasses(std::span<const ControlDescriptor> rows, std::span<const int> boundsOrder,
+                       std::span<const int> order, Lookup&& controlAt)
 {
-    auto rowOf = [&](int index) -> const ControlDescriptor& {
-        const ControlDescriptor* r = findRow(rows, index);
-        if (!r)
-            throw platform::NilObjectException("no descriptor row for slot " + std::to_string(index));
-        return *r;
-    };
-    for (int index : order)
+    auto rowOf = [&](int index) -> const ControlDescriptor& { return rowFor(rows, index); };
+    for (int index : boundsOrder)
         applyBounds(rowOf(index), controlAt);
     for (int index : order)
         applyParams(rowOf(index), controlAt);
     for (int index : order)
         applyLook(rowOf(index), controlAt);
+}
+
+// The same with every pass in the one order given.
+template <class Lookup>
+void applyRowsInPasses(std::span<const ControlDescriptor> rows, std::span<const int> order, Lookup&& controlAt)
+{
+    applyRowsInPasses(rows, order, order, controlAt);
 }
 
 // Sets the knob face (1 standard, 2 pan) of one control; the set-up calls never change it.

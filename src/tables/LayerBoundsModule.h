@@ -48,26 +48,46 @@ void Initialize_LayerLayer(Lookup&& controlAt)
     descriptors::setKnobType(controlAt, 80, 2);
 }
 
-// Layer controls 0-9 (KEYMAP page).
+// Layer controls 0-9 (KEYMAP page), in three passes (rectangles, parameters, looks), each with
+// the alternative method (5) last. A missing control ends the pass it is met in.
 template <class Lookup>
 void Initialize_LayerKeymap(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::keymapPageRows(), controlAt);
+    static constexpr int kOrder[] = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
+    descriptors::applyRowsInPasses(descriptors::keymapPageRows(), kOrder, controlAt);
 }
 
 // Layer controls 76, 79, 80, 83-85, 275, 302, 320, 323, 325, 326 (OUTPUT page and the output
-// level). 302 is the OUTPUT page's view of parameter 76.
+// level). 302 is the OUTPUT page's view of parameter 76. In this order: 302 whole; the pans,
+// cross fade, pan table and pan mode in three passes (rectangles, parameters, looks); 76 whole;
+// then the separate output and the main/sub button in three passes. A missing control ends the
+// pass it is met in.
 template <class Lookup>
 void Initialize_LayerOUT(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::outputPageRows(), controlAt);
+    static constexpr int kLevelView[] = {302};
+    static constexpr int kPans[] = {79, 80, 83, 84, 85, 320};
+    static constexpr int kOutput[] = {76};
+    static constexpr int kSeparateOut[] = {323, 325, 326, 275};
+    const auto rows = descriptors::outputPageRows();
+    descriptors::applyRowsInPasses(rows, kLevelView, controlAt);
+    descriptors::applyRowsInPasses(rows, kPans, controlAt);
+    descriptors::applyRowsInPasses(rows, kOutput, controlAt);
+    descriptors::applyRowsInPasses(rows, kSeparateOut, controlAt);
 }
 
-// Layer controls 210-228 (DSP page).
+// Layer controls 210-228 (DSP page), in three passes: the rectangles row by row across the page
+// (keymap pitch, then layer output amp, each "Source 2" after its "Source 1"), then the
+// parameters and last the looks, keymap pitch (218-228) before layer output amp (210-217). A
+// missing control ends the pass it is met in.
 template <class Lookup>
 void Initialize_LayerDSP(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::dspPageRows(), controlAt);
+    static constexpr int kBoundsOrder[] = {218, 219, 228, 220, 221, 222, 227, 223, 224, 225,
+                                           226, 210, 211, 212, 217, 213, 214, 215, 216};
+    static constexpr int kOrder[] = {218, 219, 220, 221, 222, 223, 224, 225, 226, 227,
+                                     228, 210, 211, 212, 213, 214, 215, 216, 217};
+    descriptors::applyRowsInPasses(descriptors::dspPageRows(), kBoundsOrder, kOrder, controlAt);
 }
 
 // Layer controls 86-95 (the two ASRs), in three passes in index order: every rectangle, then
@@ -103,18 +123,22 @@ void Initialize_LayerFUN(Lookup&& controlAt)
     descriptors::applyRowsInPasses(descriptors::functionPageRows(), kOrder, controlAt);
 }
 
-// Layer controls 124-143 (AMP ENVELOPE CONTROLS page).
+// Layer controls 124-143 (AMP ENVELOPE CONTROLS page), in three passes in index order.
 template <class Lookup>
 void Initialize_LayerECNT(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::envelopeControlRows(), controlAt);
+    static constexpr int kOrder[] = {124, 125, 126, 127, 128, 129, 130, 131, 132, 133,
+                                     134, 135, 136, 137, 138, 139, 140, 141, 142, 143};
+    descriptors::applyRowsInPasses(descriptors::envelopeControlRows(), kOrder, controlAt);
 }
 
-// Layer controls 277-283 and 290-293 (LAYER FX page). The caller sets the send knobs' face.
+// Layer controls 277-283 and 290-293 (LAYER FX page), in three passes in index order. The
+// caller sets the send knobs' face.
 template <class Lookup>
 void Initialize_LayerLFX(Lookup&& controlAt)
 {
-    descriptors::applyRows(descriptors::layerFxPageRows(), controlAt);
+    static constexpr int kOrder[] = {277, 278, 279, 280, 281, 282, 283, 290, 291, 292, 293};
+    descriptors::applyRowsInPasses(descriptors::layerFxPageRows(), kOrder, controlAt);
 }
 
 // The 48 algorithm-block controls 400+100*block+field (fields 0-10 and 13). Their block number

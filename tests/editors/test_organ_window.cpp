@@ -118,6 +118,57 @@ TEST_F(OrganWindow, StartUpDescriptorsOfTheOrganControls)
     EXPECT_EQ(organControl(28).ImageQ.size(), QSize(60, 80));
 }
 
+namespace {
+
+// Logs the set-up calls of every control of one set, with the set's name, in the order they come.
+struct MiscLog {
+    std::vector<std::string>* log = nullptr;
+    char set = '?';
+    std::set<int> missing;
+    struct Control {
+        std::vector<std::string>* log = nullptr;
+        std::string name;
+        void InitBounds(int, int, int, int, bool, int) { log->push_back("B" + name); }
+        void InitParams(int, const std::string&, int, int, int, int, int, int, int, int) { log->push_back("P" + name); }
+        void InitApear(int, int, int, bool, bool, int) { log->push_back("L" + name); }
+    };
+    std::map<int, Control> controls;
+    Control* operator()(int i)
+    {
+        if (missing.count(i))
+            return nullptr;
+        Control& c = controls[i];
+        c.log = log;
+        c.name = std::string(1, set) + std::to_string(i);
+        return &c;
+    }
+};
+
+} // namespace
+
+// The miscellaneous panel's rows come in the panel's own order, the two pedal rows of the layer
+// page after them in three passes; a missing control ends the run where it is met.
+TEST(OrganMiscDescriptors, RowsComeInThePanelsOrderThenThePedalRowsInPasses)
+{
+    std::vector<std::string> log;
+    MiscLog organ{&log, 'z'}, layer{&log, 'l'};
+    B::describeMisc(organ, layer);
+    const std::vector<std::string> expected = {
+        "Bz68", "Bz69", "Bz70", "Bz87", "Pz69", "Pz70", "Bz12", "Bz67", "Bz5",  "Bz24", "Pz5",  "Pz12",
+        "Pz24", "Pz67", "Pz68", "Pz87", "Lz5",  "Lz12", "Lz24", "Lz67", "Lz68", "Lz69", "Lz70", "Lz87",
+        "Bl22", "Bl23", "Pl22", "Pl23", "Ll22", "Ll23"};
+    EXPECT_EQ(log, expected);
+
+    // "Leakage" missing: the speed control, the vibrato/chorus pair and the pedal choice have their
+    // rectangles, the pair its parameters too; no look is drawn and the layer rows are not reached.
+    std::vector<std::string> gapLog;
+    MiscLog gapOrgan{&gapLog, 'z'}, gapLayer{&gapLog, 'l'};
+    gapOrgan.missing.insert(12);
+    EXPECT_THROW(B::describeMisc(gapOrgan, gapLayer), platform::NilObjectException);
+    EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz68", "Bz69", "Bz70", "Bz87", "Pz69", "Pz70"}));
+    EXPECT_TRUE(gapLayer.controls.empty());
+}
+
 TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
 {
     EXPECT_EQ(commonControl(37).caption, "Bend Range Up");

@@ -3,6 +3,7 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
@@ -418,6 +419,85 @@ TEST(LayerDescriptors, AsrLfoAndFunctionPagesGetRectanglesThenParametersThenLook
     EXPECT_EQ(lfoGap.log, lfo1);
     EXPECT_EQ(lfoGap.controls[97].KnobType, 1);
     EXPECT_EQ(lfoGap.controls[101].KnobType, 0);
+}
+
+// The KEYMAP, DSP, AMP ENVELOPE CONTROLS and LAYER FX pages describe their controls in three
+// passes, each in its page's order; a missing control ends the pass it is met in.
+TEST(LayerDescriptors, KeymapDspEnvelopeAndFxPagesGetRectanglesThenParametersThenLooks)
+{
+    auto range = [](int first, int last) {
+        std::vector<int> v;
+        for (int i = first; i <= last; ++i)
+            v.push_back(i);
+        return v;
+    };
+    struct Case {
+        const char* name;
+        void (*run)(LoggedSet&);
+        std::vector<int> boundsOrder, order;
+    };
+    const std::vector<int> keymap = {0, 1, 2, 3, 4, 6, 7, 8, 9, 5};
+    std::vector<int> dsp = range(218, 228);
+    const std::vector<int> amp = range(210, 217);
+    dsp.insert(dsp.end(), amp.begin(), amp.end());
+    const std::vector<int> fx = {277, 278, 279, 280, 281, 282, 283, 290, 291, 292, 293};
+    const Case cases[] = {
+        {"keymap", [](LoggedSet& s) { LayerBoundsModule::Initialize_LayerKeymap(s); }, keymap, keymap},
+        {"dsp", [](LoggedSet& s) { LayerBoundsModule::Initialize_LayerDSP(s); },
+         {218, 219, 228, 220, 221, 222, 227, 223, 224, 225, 226, 210, 211, 212, 217, 213, 214, 215, 216}, dsp},
+        {"envelope controls", [](LoggedSet& s) { LayerBoundsModule::Initialize_LayerECNT(s); }, range(124, 143),
+         range(124, 143)},
+        {"layer fx", [](LoggedSet& s) { LayerBoundsModule::Initialize_LayerLFX(s); }, fx, fx},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::pair<char, int>> expected;
+        for (int i : c.boundsOrder)
+            expected.emplace_back('B', i);
+        for (char pass : {'P', 'L'})
+            for (int i : c.order)
+                expected.emplace_back(pass, i);
+        LoggedSet all;
+        c.run(all);
+        EXPECT_EQ(all.log, expected);
+
+        // The fourth control of the rectangle pass missing: the three before it have their
+        // rectangles and nothing else.
+        LoggedSet gap;
+        gap.missing.insert(c.boundsOrder[3]);
+        EXPECT_THROW(c.run(gap), platform::NilObjectException);
+        EXPECT_EQ(gap.log, (std::vector<std::pair<char, int>>{
+                               {'B', c.boundsOrder[0]}, {'B', c.boundsOrder[1]}, {'B', c.boundsOrder[2]}}));
+    }
+}
+
+// The OUTPUT page: the level view 302 whole, the pans, cross fade, pan table and pan mode in three
+// passes, the output level 76 whole, then the separate output and the main/sub button in three
+// passes.
+TEST(LayerDescriptors, OutputPageGetsItsLevelViewThenPansThenOutputThenSeparateOutInPasses)
+{
+    using Log = std::vector<std::pair<char, int>>;
+    auto passes = [](std::initializer_list<int> order) {
+        Log log;
+        for (char pass : {'B', 'P', 'L'})
+            for (int i : order)
+                log.emplace_back(pass, i);
+        return log;
+    };
+    Log expected;
+    for (const Log& part : {passes({302}), passes({79, 80, 83, 84, 85, 320}), passes({76}),
+                            passes({323, 325, 326, 275})})
+        expected.insert(expected.end(), part.begin(), part.end());
+    LoggedSet all;
+    LayerBoundsModule::Initialize_LayerOUT(all);
+    EXPECT_EQ(all.log, expected);
+
+    // Pan 2 missing: the level view is whole, Pan 1 has its rectangle, 76 is never reached.
+    LoggedSet gap;
+    gap.missing.insert(80);
+    EXPECT_THROW(LayerBoundsModule::Initialize_LayerOUT(gap), platform::NilObjectException);
+    EXPECT_EQ(gap.log, (Log{{'B', 302}, {'P', 302}, {'L', 302}, {'B', 79}}));
+    EXPECT_EQ(gap.controls.count(76), 0u);
 }
 
 // The program-common operations describe their controls in three passes, each in its own order;

@@ -40,10 +40,9 @@ void Initialize_zv_DrawBars()
 
 void Initialize_zv_Misc()
 {
-    descriptors::applyRows(descriptors::organMiscRows(), organAt);
     // The layer page's pedal rows take their short captions here, once at start-up; the standard
     // layer set-up puts its own captions back when a standard program follows an organ one.
-    descriptors::applyRows(descriptors::organMiscLayerRows(), layerAt);
+    describeMisc(organAt, layerAt);
 }
 
 void Initialize_zv_Perc() { descriptors::applyRows(descriptors::organPercussionRows(), organAt); }

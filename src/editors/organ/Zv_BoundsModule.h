@@ -5,6 +5,7 @@
 #include "tables/OrganDescriptors.h"
 
 #include <array>
+#include <initializer_list>
 #include <cstdint>
 
 namespace Zv_BoundsModule {
@@ -26,5 +27,33 @@ void Initialize_zv_Perc();
 void Initialize_zv_Output();
 void Initialize_zv_ToneWheel();
 void Initialize_zv_DSP();
+
+// The miscellaneous panel's organ controls and the layer page's two pedal rows (with their short
+// captions), on the given sets; Initialize_zv_Misc runs it on QVRZuv and QVRLAY. The organ rows
+// come in this order: the rectangles of the speed control, the vibrato/chorus pair and the
+// rotary pedal choice; the parameters of the vibrato/chorus pair; the rectangles of the others;
+// the parameters of the rest; then every look. The pedal rows follow in three passes. A missing
+// control ends the run where it is met.
+template <class OrganLookup, class LayerLookup>
+void describeMisc(OrganLookup&& organAt, LayerLookup&& layerAt)
+{
+    const auto rows = descriptors::organMiscRows();
+    auto bounds = [&](std::initializer_list<int> order) {
+        for (int i : order)
+            descriptors::applyBounds(descriptors::rowFor(rows, i), organAt);
+    };
+    auto params = [&](std::initializer_list<int> order) {
+        for (int i : order)
+            descriptors::applyParams(descriptors::rowFor(rows, i), organAt);
+    };
+    bounds({68, 69, 70, 87});
+    params({69, 70});
+    bounds({12, 67, 5, 24});
+    params({5, 12, 24, 67, 68, 87});
+    for (int i : {5, 12, 24, 67, 68, 69, 70, 87})
+        descriptors::applyLook(descriptors::rowFor(rows, i), organAt);
+    static constexpr int kPedals[] = {22, 23};
+    descriptors::applyRowsInPasses(descriptors::organMiscLayerRows(), kPedals, layerAt);
+}
 
 } // namespace Zv_BoundsModule

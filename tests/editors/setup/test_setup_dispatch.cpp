@@ -90,6 +90,35 @@ protected:
 
 } // namespace
 
+// The continuous-controller entries: every number of a controller's range is made, the fields
+// between two controllers too, and only the knobs are described at start-up.
+TEST_F(SetupDispatch, ContinuousControllerEntriesAndTheKnobDescriptors)
+{
+    const QvrVirPRGCont& between = S::MLT_CNT.ref(48, "MLT_CNT");
+    EXPECT_EQ(between.caption, "");
+    EXPECT_EQ(between.Group, 0);
+    EXPECT_EQ((std::pair{between.Min, between.Max}), (std::pair<Int, Int>{0, 0}));
+    for (Int empty : {28, 29, 38, 39, 78, 79, 98, 100, 139, 188, 189, 278, 5300})
+        EXPECT_EQ(S::MLT_CNT.at(empty), nullptr) << empty;
+    const QvrVirPRGCont& mode = S::MLT_CNT.ref(277, "MLT_CNT");
+    EXPECT_EQ(mode.caption, "Mode");
+    EXPECT_EQ((std::vector<Int>{mode.xIndex, mode.Min, mode.Max, mode.DomainType, mode.Group, mode.NRPN_s,
+                                mode.NRPN_i, mode.NRPN_p, mode.Param}),
+              (std::vector<Int>{277, -1, 0, 713, 370, 2, 27, 14, 67}));
+    const QvrVirPRGCont& curve = S::MLT_CNT.ref(196, "MLT_CNT");
+    EXPECT_EQ(curve.caption, "Curve");
+    EXPECT_EQ((std::vector<Int>{curve.Min, curve.Max, curve.NRPN_i, curve.NRPN_p, curve.Param}),
+              (std::vector<Int>{1, 9, 19, 7, 14}));
+    // A slider's fields wait for their page row.
+    EXPECT_EQ(S::MLT_CNT.ref(40, "MLT_CNT").Group, 0);
+    // Building again leaves one control per number, described as before.
+    QvrVirPRGCont* before = S::MLT_CNT.at(277);
+    S::Initialize_QVRSTP();
+    EXPECT_EQ(S::MLT_CNT.count(), 228);
+    EXPECT_EQ(S::MLT_CNT.at(277), before) << "reset in place: pages keep valid pointers";
+    EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").caption, "Mode");
+}
+
 TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)
 {
     EXPECT_EQ(S::MLT_ZONE.count(), 95);

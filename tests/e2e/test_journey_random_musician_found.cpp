@@ -560,6 +560,16 @@ const Found kFound[] = {
      {"switch channel or zone: 6", "edit the arpeggiator, pads or sequencer: 0 10 68 3", "pick from the main list: 3",
       "edit the arpeggiator, pads or sequencer: 0 0 44 45"},
      true},
+    // On the instrument in multi mode, zone 1 edited, then the librarian's bank rename drawn: its
+    // click on the bank's first row asked about the edit, was answered Write and wrote the edit as
+    // "Musician 35", and the row gave up. Counted as not done, its question and write were left to
+    // the next row drawn, whose start forgot that the write let the edit go, so the zone switch
+    // after it found zone 1 "no longer marked edited" (seed 8836; mended: a row that gave up after
+    // a question is an action, its write checked with it).
+    {"ARowThatGaveUpAfterItsQuestionWasAnsweredWrite", true,
+     {"switch mode:", "open a window: 1", "drag Pan 1:", "open a window: 4", "rename a program: 1 0 35 | Write",
+      "switch channel or zone: 1"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

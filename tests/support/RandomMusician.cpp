@@ -2054,6 +2054,12 @@ std::string RandomMusician::playOne(int n, const Row& row)
     closeModalIfOpens(steps_);
     closeWriteDialogWhenShown(2000);
     std::string done = row.act(*this);
+    // A row that gave up after it met a question or a window did something all the same: what it
+    // answered, and a write the answer led to, are its action, recorded and checked like any
+    // other (left to the next row drawn, they would be checked as that row's, whose start forgets
+    // which edits an answer let go).
+    if (done.empty() && steps_.size() > before + 1)
+        done = std::string(row.name) + ", given up after what it met";
     if (done.empty())
         steps_.erase(steps_.begin() + std::ptrdiff_t(before));
     else

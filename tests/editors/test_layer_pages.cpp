@@ -464,6 +464,40 @@ TEST_F(LayerPages, TheSeventhAmpLevelHasNoControlOnItsPageOnlyTheGraphic)
     panel->Par_SetValue_L(41);
 }
 
+TEST_F(LayerPages, TheAmpEnvelopeControlsPageLabelsItsRowsAndColumnsAndRulesEachRow)
+{
+    LayerPage& page = *panel->LRC_ECNT;
+    const QImage& skin = page.skin();
+    // One grey line a pixel above each row's Adjust knob, from its left edge to x 760.
+    for (int y : {29, 114, 199, 284}) {
+        for (int x : {260, 400, 600, 760})
+            EXPECT_EQ(skin.pixelColor(x, y), QColor(192, 192, 192)) << x << "," << y;
+        EXPECT_NE(skin.pixelColor(761, y), QColor(192, 192, 192)) << y;
+        EXPECT_NE(skin.pixelColor(259, y), QColor(192, 192, 192)) << y;
+    }
+    // The labels are light grey wherever the group caption's colour is.
+    auto inkIn = [&](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (skin.pixelColor(x, y) == QColor(212, 212, 212))
+                    return true;
+        return false;
+    };
+    for (int y : {65, 150, 235, 320})
+        EXPECT_TRUE(inkIn(QRect(160, y - 10, 50, 11))) << "row label at " << y;
+    for (int x : {285, 364, 455, 578, 694})
+        EXPECT_TRUE(inkIn(QRect(x, 10, 40, 11))) << "column heading at " << x;
+    EXPECT_FALSE(inkIn(QRect(100, 40, 50, 10)));
+    // A press on a label or a line finds no control.
+    EXPECT_EQ(page.FindControl(170, 60), -1);
+    EXPECT_EQ(page.FindControl(300, 15), -1);
+    EXPECT_EQ(page.FindControl(300, 29), -1);
+    EXPECT_EQ(page.FindControl(300, 31), 124);
+    calls.clear();
+    testsupport::HostDriver(page).pressAt(QPoint(170, 60));
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)
 {
     for (Int s : {1, 7, 31, 64, 95})

@@ -106,6 +106,30 @@ TEST_F(ControlDisplay, CommonAndOrganTextRules)
     EXPECT_EQ(organ->ValueLabel, "Z7:3");
 }
 
+TEST_F(ControlDisplay, CommonAndOrganValueTextsPaintAlikeAndAPanelOfAnotherAlignmentShowsNone)
+{
+    for (int64_t kind : {0, 2, 3, 4, 5, 77}) {
+        auto common = described(701, 1, 20, kind, -1);
+        auto organ = described(707, 1, 20, kind, -1);
+        const QImage before = common->ImageQ.copy();
+        common->ValueLab("42");
+        organ->ValueLab("42");
+        EXPECT_EQ(common->ImageQ, organ->ImageQ) << kind;
+        EXPECT_NE(common->ImageQ, before) << kind;
+    }
+    for (int64_t domainType : {701, 707}) {
+        auto panel = described(domainType, 1, 20, 0, -1);
+        panel->Align = 2;
+        const QImage before = panel->ImageQ.copy();
+        panel->ValueLab("42");
+        EXPECT_EQ(panel->ValueLabel, "42");
+        EXPECT_EQ(panel->ImageQ, before) << domainType;
+        panel->Align = 1;
+        panel->ValueLab("43");
+        EXPECT_NE(panel->ImageQ, before) << domainType;
+    }
+}
+
 TEST_F(ControlDisplay, MasterSetupAndArpeggiatorTextRules)
 {
     struct Case {

@@ -199,6 +199,44 @@ TEST_F(Lay, KnobPressOnlyOnTheKnobAndLinearDrag)
     ctl::release(c, 75, 10);
 }
 
+TEST_F(Lay, KnobFramesSliderThumbAndScaleFollowTheValue)
+{
+    ParameterLAY knob;
+    knob.resize(150, 78);
+    knob.CntType = 3;
+    knob.Open();
+    knob.SetMinMax(0, 10, false);
+    for (auto [value, frame] : {std::pair<long long, long long>{0, 0}, {5, 27}, {10, 54}}) {
+        knob.SetValue(value);
+        (void)knob.grab();
+        EXPECT_EQ(knob.KnobIndex, frame) << value;
+    }
+
+    // A vertical slider with a 100-pixel zone: 57 pixels of travel for 0 to 127.
+    ParameterLAY slider;
+    slider.resize(40, 200);
+    slider.CntType = 4;
+    slider.Open();
+    slider.resize(40, int(slider.KnTop) + 116);
+    slider.SetMinMax(0, 127, false);
+    ASSERT_EQ(slider.SliderZone, 100);
+    slider.SetValue(127);
+    EXPECT_NEAR(slider.thumbOffsetV() + 1, 1.0, 1e-4);
+    slider.SetValue(0);
+    EXPECT_NEAR(slider.thumbOffsetV() + 1, 58.0, 1e-4);
+    // The scale: marks 3.75 pixels apart from 23 below the top, the orange one at the middle.
+    const QImage shot = slider.grab().toImage();
+    auto orangeNear = [&](int y) {
+        for (int yy = y - 1; yy <= y + 1; ++yy)
+            for (int x = int(slider.KnLeft) + 19; x <= int(slider.KnLeft) + 25; ++x)
+                if (shot.pixelColor(x, yy) == QColor(255, 167, 79))
+                    return true;
+        return false;
+    };
+    EXPECT_TRUE(orangeNear(int(slider.KnTop) + 23 + 30));
+    EXPECT_FALSE(orangeNear(int(slider.KnTop) + 23 + 15));
+}
+
 TEST_F(Lay, ValueBoxClickDragAndRelease)
 {
     ParameterLAY b;

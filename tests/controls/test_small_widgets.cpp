@@ -22,6 +22,7 @@
 #include "controls/msCheckClass.h"
 
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -440,6 +441,39 @@ TEST(CategoryLabel, CentresByDrawnWidth)
     EXPECT_GT(m.captionX(), 0);
     m.SetCatCap("An extremely long category caption");
     EXPECT_LT(m.captionX(), 0);
+}
+
+TEST(CategoryLabel, AnEmptyCaptionShowsTheBarePictureAndACaptionIsLightGreyOnIt)
+{
+    const QImage& plate = WidgetPictures::picture("MixCat");
+    ASSERT_FALSE(plate.isNull());
+    MixCatClass m;
+    auto drawn = [&] {
+        QImage out(plate.size(), QImage::Format_ARGB32_Premultiplied);
+        out.fill(Qt::transparent);
+        QPainter p(&out);
+        m.DrawMe(p);
+        return out;
+    };
+    m.SetCatCap("");
+    EXPECT_EQ(drawn(), plate.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    m.SetCatCap("Bass");
+    const QImage withText = drawn();
+    // Small antialiased text: the changed pixels move toward the light grey caption colour.
+    const QImage bare = plate.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int changed = 0, lightest = 0;
+    for (int y = 0; y < withText.height(); ++y)
+        for (int x = 0; x < withText.width(); ++x)
+            if (withText.pixel(x, y) != bare.pixel(x, y)) {
+                ++changed;
+                lightest = std::max(lightest, qGray(withText.pixel(x, y)));
+                EXPECT_GE(qGray(withText.pixel(x, y)), qGray(bare.pixel(x, y))) << x << "," << y;
+            }
+    EXPECT_GT(changed, 10);
+    EXPECT_GE(lightest, 0x90);
+    // The caption goes when it is set back to empty: the picture covers the previous one.
+    m.SetCatCap("");
+    EXPECT_EQ(drawn(), plate.convertToFormat(QImage::Format_ARGB32_Premultiplied));
 }
 
 TEST(SkinsAndPanels, SkinFrameLabelsAndTitlePanel)

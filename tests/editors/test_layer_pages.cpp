@@ -464,6 +464,77 @@ TEST_F(LayerPages, TheSeventhAmpLevelHasNoControlOnItsPageOnlyTheGraphic)
     panel->Par_SetValue_L(41);
 }
 
+TEST_F(LayerPages, TheEnvelope2And3PagesHitOnlyInsideTheirControlsAndDifferInTheirLoopPanel)
+{
+    EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("LRC_ENV2P")), panel->LRC_ENV2);
+    EXPECT_EQ(panel->findChild<QWidget*>(QStringLiteral("LRC_ENV3P")), panel->LRC_ENV3);
+    for (LayerPage* page : {static_cast<LayerPage*>(panel->LRC_ENV2), static_cast<LayerPage*>(panel->LRC_ENV3)}) {
+        const Int first = page == panel->LRC_ENV2 ? 44 : 60;
+        // Between two knobs of a row, between the rows and on the rows' outer edges: nothing.
+        for (int x = 80; x <= 90; ++x) {
+            EXPECT_EQ(page->FindControl(x, 70), -1) << x;
+            EXPECT_EQ(page->FindControl(x, 150), -1) << x;
+        }
+        for (int y : {36, 116, 117, 118, 198})
+            EXPECT_EQ(page->FindControl(50, y), -1) << y;
+        EXPECT_EQ(page->FindControl(50, 37), first);
+        EXPECT_EQ(page->FindControl(50, 197), first + 7);
+        EXPECT_EQ(page->FindControl(445, 150), first + 13);
+        EXPECT_EQ(page->FindControl(400, 20), first + 15);
+        calls.clear();
+        testsupport::HostDriver(*page).pressAt(QPoint(85, 70));
+        EXPECT_TRUE(calls.empty());
+    }
+    // The loop-segment panel is 100 pixels wide on ENVELOPE 2 and 93 on ENVELOPE 3.
+    for (int x = 369; x <= 375; ++x)
+        for (int y = 10; y <= 30; ++y) {
+            EXPECT_EQ(panel->LRC_ENV3->FindControl(x, y), -1) << x << "," << y;
+            EXPECT_EQ(panel->LRC_ENV2->FindControl(x, y), 58) << x << "," << y;
+        }
+    // The level knobs of ENVELOPE 2 carry no caption; those of ENVELOPE 3 name their segments.
+    const char* segments[] = {"Attack 1", "Attack 2", "Attack 3", "Decay 1", "Release 1", "Release 2", "Release 3"};
+    for (Int k = 0; k < 7; ++k) {
+        EXPECT_EQ(QVRLAY(44 + k)->caption, segments[k]);
+        EXPECT_EQ(QVRLAY(51 + k)->caption, "") << k;
+        EXPECT_EQ(QVRLAY(60 + k)->caption, segments[k]);
+        EXPECT_EQ(QVRLAY(67 + k)->caption, segments[k]);
+    }
+}
+
+TEST_F(LayerPages, TheAmpEnvelopeControlsPageLabelsItsRowsAndColumnsAndRulesEachRow)
+{
+    LayerPage& page = *panel->LRC_ECNT;
+    const QImage& skin = page.skin();
+    // One grey line a pixel above each row's Adjust knob, from its left edge to x 760.
+    for (int y : {29, 114, 199, 284}) {
+        for (int x : {260, 400, 600, 760})
+            EXPECT_EQ(skin.pixelColor(x, y), QColor(192, 192, 192)) << x << "," << y;
+        EXPECT_NE(skin.pixelColor(761, y), QColor(192, 192, 192)) << y;
+        EXPECT_NE(skin.pixelColor(259, y), QColor(192, 192, 192)) << y;
+    }
+    // The labels are light grey wherever the group caption's colour is.
+    auto inkIn = [&](QRect r) {
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                if (skin.pixelColor(x, y) == QColor(212, 212, 212))
+                    return true;
+        return false;
+    };
+    for (int y : {65, 150, 235, 320})
+        EXPECT_TRUE(inkIn(QRect(160, y - 10, 50, 11))) << "row label at " << y;
+    for (int x : {285, 364, 455, 578, 694})
+        EXPECT_TRUE(inkIn(QRect(x, 10, 40, 11))) << "column heading at " << x;
+    EXPECT_FALSE(inkIn(QRect(100, 40, 50, 10)));
+    // A press on a label or a line finds no control.
+    EXPECT_EQ(page.FindControl(170, 60), -1);
+    EXPECT_EQ(page.FindControl(300, 15), -1);
+    EXPECT_EQ(page.FindControl(300, 29), -1);
+    EXPECT_EQ(page.FindControl(300, 31), 124);
+    calls.clear();
+    testsupport::HostDriver(page).pressAt(QPoint(170, 60));
+    EXPECT_TRUE(calls.empty());
+}
+
 TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)
 {
     for (Int s : {1, 7, 31, 64, 95})

@@ -6,6 +6,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"
+#include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 
 #include "ProgramTestImages.h"
@@ -312,6 +313,63 @@ TEST_F(ProgramLayers, PropertiesTexts)
     EXPECT_TRUE(views.calls.empty());
     p.DisplayProgramProperty(12);
     EXPECT_EQ(views.calls.back(), "show 12");
+}
+
+namespace {
+
+// What the edit buffer shows, in order; a layer shown already holds its new image, the next one
+// not yet.
+struct ShownParts : ProgramViews {
+    const ObjProgramClass* program = nullptr;
+    MtnProgClass* edit = nullptr;
+    std::vector<std::string> calls;
+    void channelButtonCaption(Int channel, const std::string&) override
+    {
+        calls.push_back("common " + std::to_string(channel));
+    }
+    void applyOrganLayer(Int channel, const ByteBuffer& segment) override
+    {
+        calls.push_back("organ " + std::to_string(channel) + (segment == program->GET_Zuv() ? "" : " stale"));
+    }
+    void applyStdLayer(Int channel, Int layer, const std::array<Int, 501>&) override
+    {
+        const auto i = static_cast<std::size_t>(layer);
+        std::string line = "layer " + std::to_string(channel) + "/" + std::to_string(layer);
+        if (edit->LAY_X[i].MLbL != program->GET_Layer(layer))
+            line += " stale";
+        if (layer + 1 < program->FUN_Layer_Count() && edit->LAY_X[i + 1].MLbL == program->GET_Layer(layer + 1))
+            line += " next early";
+        calls.push_back(line);
+    }
+};
+
+} // namespace
+
+TEST_F(ProgramLayers, ModProgramObjShowsTheCommonPartThenEachLayerAsSoonAsItIsCopied)
+{
+    ShownParts views;
+    ProgramViews::install(&views);
+    const ObjProgramClass p = makeProgram(3, false, 62);
+    views.program = &p;
+    views.edit = &Program_Banks_Module::MtnEDIT[5]();
+    ObjProgramClass(p).Mod_Program_Obj(5, 0);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"common 5", "layer 5/0", "layer 5/1", "layer 5/2"}));
+
+    // An organ program: the common part, the organ segment, then layer 0 alone.
+    views.calls.clear();
+    const ObjProgramClass organ = makeProgram(3, true, 63);
+    views.program = &organ;
+    views.edit = &Program_Banks_Module::MtnEDIT[6]();
+    ObjProgramClass(organ).Mod_Program_Obj(6, 0);
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"common 6", "organ 6", "layer 6/0"}));
+
+    // An empty program changes and shows nothing.
+    views.calls.clear();
+    const ByteBuffer common = views.edit->DAT_C;
+    ObjProgramClass().Mod_Program_Obj(6, 0);
+    EXPECT_TRUE(views.calls.empty());
+    EXPECT_EQ(views.edit->DAT_C, common);
+    ProgramViews::install(nullptr);
 }
 
 TEST_F(ProgramLayers, ModProgramObjLoadsCommonAndLayersOnly)

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <set>
 #include <string>
 
@@ -131,6 +132,43 @@ TEST(FXSourceNames, EdgesGapsAndFallbacks)
     };
     for (const Case& c : cases)
         EXPECT_EQ(Modul_Module::get_FXModControl(c.number), c.text) << c.number;
+}
+
+TEST(FXSourceNames, EveryNumberFromZeroTo300HasItsNameOrItsFallback)
+{
+    const std::map<int64_t, std::string> named = {
+        {0, "OFF"}, {1, "Mod Wheel"}, {2, "Breath"}, {4, "Foot"}, {5, "Port Time"},
+        {6, "Data"}, {7, "Volume"}, {8, "Balance"}, {11, "CC Pedal 1"}, {12, "Slider 1"},
+        {13, "Slider 2"}, {16, "Control A"}, {17, "Control B"}, {18, "Control C"}, {19, "Control D"},
+        {21, "Ribbon Sect"}, {22, "Slider 3"}, {23, "Slider 4"}, {28, "Slider 9"}, {29, "Variation"},
+        {32, "Chan St"}, {33, "MPress"}, {34, "BMPRESS"}, {35, "PWheel"}, {36, "Bi-Mw1"},
+        {37, "AbsPw1"}, {38, "FX ASR 2"}, {39, "FX FUN 2"}, {40, "FX LFO 2"}, {41, "Data + Mpr"},
+        {42, "FX FUN 4"}, {43, "Vol Ctl"}, {44, "Bal Ctl"}, {45, "Pan Ctl"}, {46, "Chan Cnt"},
+        {47, "A Clk4"}, {48, "~AClk4"}, {49, "BClk4"}, {50, "~BCkl4"}, {51, "A CLk2"},
+        {52, "~A Ckl2"}, {53, "BCkl2"}, {54, "~BCkl2"}, {55, "Tempo"}, {56, "AClock"},
+        {57, "~A Clk"}, {58, "BClock"}, {59, "~ Bckl"}, {60, "GPhas1"}, {61, "GPhas2"},
+        {62, "GRand1"}, {63, "GRand2"}, {64, "Sw. Pedal 1a"}, {65, "Port Sw"}, {66, "Sw. Pedal 2a"},
+        {67, "Sw. Pedal 2b"}, {68, "Legato Sw"}, {69, "Switch 4"}, {80, "Control E"}, {81, "Control F"},
+        {82, "Switch 3"}, {83, "Control H"}, {90, "Switch 9"}, {91, "FX Depth"}, {96, "Note St"},
+        {97, "Key St"}, {98, "Key Num"}, {99, "BKeyNum"}, {100, "Attvel"}, {101, "InvAVel"},
+        {102, "PPress"}, {103, "BPPress"}, {104, "RelVel"}, {105, "B-AVel"}, {106, "VTrig1"},
+        {107, "VTrig2"}, {108, "RandV1"}, {109, "RandV2"}, {110, "FX ASR 1"}, {111, "ASR 2"},
+        {112, "FX FUN 1"}, {113, "FUN 2"}, {114, "FX LFO 1"}, {115, "FX LFO 1 PH"}, {116, "FX LFO 2"},
+        {117, "Data+MP"}, {118, "FX FUN 3"}, {119, "FX FUN 4"}, {120, "AMPENV"}, {121, "ENV2"},
+        {122, "ENV3"}, {123, "Loop St"}, {124, "PB Rate"}, {125, "Atk State"}, {126, "Rel Stat"},
+        {127, "ON"}, {128, "-ON"}, {129, "GKeyNum"}, {130, "GAttVel"}, {131, "GLowKey"},
+        {132, "GHiKey"}, {252, "Roll Off"}, {253, "MPrs+MW"}, {254, "Slider 9+Switch 9"}, {255, "Soft Pd+ MW"},
+    };
+    ASSERT_EQ(named.size(), 105u);
+    for (int64_t n = 0; n <= 300; ++n) {
+        std::string expected;
+        if (auto it = named.find(n); it != named.end())
+            expected = it->second;
+        else if (n < 128)
+            expected = std::string("MIDI ") + (n < 10 ? "0" : "") + std::to_string(n);
+        EXPECT_EQ(Modul_Module::get_FXModControl(n), expected) << n;
+        EXPECT_EQ(Modul_Module::get_FXModControl_Vor(n), expected) << n;
+    }
 }
 
 TEST(FXSourceNames, ValueListOffersOnlyNamedSources)

@@ -112,12 +112,14 @@ void LRC_ENVCNTcon::decorateSkin(QImage& skin) const
 
 LRC_ENV2P::LRC_ENV2P(QWidget* parent) : LayerPage(6, QStringLiteral("ENVELOPE 2"), parent)
 {
+    setObjectName(QStringLiteral("LRC_ENV2P"));
     drawHiddenOnWholeRepaint();
     setEntries(layerRange(44, 59));
 }
 
 LRC_ENV3P::LRC_ENV3P(QWidget* parent) : LayerPage(7, QStringLiteral("ENVELOPE 3"), parent)
 {
+    setObjectName(QStringLiteral("LRC_ENV3P"));
     drawHiddenOnWholeRepaint();
     setEntries(layerRange(60, 75));
 }

@@ -707,6 +707,38 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     EXPECT_FALSE(RenWin::isOpen());
 }
 
+TEST_F(MainWindow, RenameInPlaceOverAnIDWrittenOverKeepsTheChannelsOwnProgramShown)
+{
+    Int64 organ = 0;
+    for (Int64 id = 1; id < 4096 && !organ; ++id)
+        if (D::MtnOBJ->Program[std::size_t(id)].OK() && D::MtnOBJ->Program[std::size_t(id)].Zuvon())
+            organ = id;
+    ASSERT_GT(organ, 0);
+    D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    ASSERT_FALSE(D::MtnOBJ->Program[4100].Zuvon());
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 4100));
+    const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return buffer.holdsProgram() && !buffer.Zuvon; }));
+    const std::string layers = "Layers: " + std::to_string(buffer.ProgramLayerNo);
+    // Another channel's organ program written over 4100: channel 1 goes on playing its own.
+    D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[std::size_t(organ)].DATA);
+    ctl::click(*bank->LCD_prg, 20, 28);
+    ASSERT_TRUE(RenWin::isOpen());
+    const QPointer<RenWin> box = RenWin::existing();
+    box->RenText->setText("Renamed Here");
+    ctl::key(*box->RenText, Qt::Key_Return, "\r");
+    // Gone once the displays were drawn again.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !box; }));
+    EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4100].Name()), "Renamed Here");
+    EXPECT_EQ(ObjectNames::shownName(buffer.ProgramName()), "Renamed Here");
+    // The display and the button name the channel's standard program under the new name.
+    EXPECT_EQ(bank->LCD_prg->Caption[0], "4100   Renamed Here");
+    EXPECT_EQ(bank->LCD_prg->Caption[3], layers);
+    const std::string button = bank->SETCHANNEL->ChanBut(0)->Caption();
+    EXPECT_NE(button.find("Renamed Here"), std::string::npos) << button;
+    EXPECT_EQ(button.find("-Zuv-"), std::string::npos) << button;
+}
+
 TEST_F(MainWindow, CategoryMenuOnTheCategoryColumnRewritesTheProgram)
 {
     auto& sim = editor.sim();

@@ -570,6 +570,16 @@ const Found kFound[] = {
      {"switch mode:", "open a window: 1", "drag Pan 1:", "open a window: 4", "rename a program: 1 0 35 | Write",
       "switch channel or zone: 1"},
      true},
+    // On the instrument, channel 16's program written to 4096 as "Written 98", channel 14's Init
+    // Organ written over 4096 as "Written 42", channel 16 again, 4096 renamed "Take 15" in the main
+    // display's rename box: the display and the button took the stored organ program's layout
+    // ("-Zuv-") while channel 16 goes on playing its standard program (mended: they name the
+    // channel's buffer, renamed with it).
+    {"TheMainDisplayRenamedOverAnIDWrittenOverFromAnotherChannel", true,
+     {"switch channel or zone: 15", "write to a destination: 1 0 97 43 0 34 98 4", "switch channel or zone: 13",
+      "pick from the librarian: 2", "write to a destination: 2 0 14 69 84 1 30 42 4", "switch channel or zone: 15",
+      "rename a program: 0 15 0"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -597,7 +597,13 @@ void BankCont::showRenamed()
 {
     const Int channel = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
     const Int id = D::CUR_Prg[std::size_t(channel)];
-    if (id >= 0 && id < MtnClass::kSlots && D::MtnOBJ) {
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (Win_Manage_Module::Mtn_Mode == 0 && buffer && buffer->holdsProgram()) {
+        // In program mode the channel plays its edit buffer, which took the new name where it
+        // plays the stored program: the display and the button name the buffer, and keep its
+        // own layout and layers where the ID was written over from another channel meanwhile.
+        setChannelCaption(channel, Mtn_Program_Setup_Module::bufferChannelCaption(channel));
+    } else if (id >= 0 && id < MtnClass::kSlots && D::MtnOBJ) {
         const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
         showProgram(channel, id, Mtn_Program_Setup_Module::programCaptions(id), p.CatM(), p.CatS());
     }

@@ -534,6 +534,17 @@ const Found kFound[] = {
      {"switch channel or zone: 1", "pick from the main list: 6", "open a window: 4", "switch mode:",
       "drag between the librarian's lists: 2 0 18 0 | Yes", "switch mode: | Discard", "EDIT:"},
      true},
+    // On the instrument (seed 775921), an organ program edited and written over 4096, MULTI, zones
+    // duplicated until one plays 4096 where program mode's channel played Chapel Organ, PROGRAM
+    // (the multi discarded): the channel's buffer took Chapel Organ back and its display asked
+    // the instrument for the organ part before the instrument left multi mode, so the zone's
+    // organ part (4096's) came into the buffer while the channel played Chapel Organ's (mended:
+    // the instrument leaves multi mode first).
+    {"AnOrganChannelBackInProgramModeAfterItsZonePlayedAnotherOrgan", true,
+     {"pick from the main list: 2", "EDIT:", "drag on a control: 55 34 513",
+      "write to a destination: 1 0 64 67 79 2 19 29 6", "switch mode: | Stay in Multi Mode", "EDIT:",
+      "duplicate a zone:", "rename a program: 1 28 1", "duplicate a zone:", "switch mode: | Discard"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

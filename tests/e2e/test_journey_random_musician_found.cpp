@@ -545,6 +545,17 @@ const Found kFound[] = {
       "write to a destination: 1 0 64 67 79 2 19 29 6", "switch mode: | Stay in Multi Mode", "EDIT:",
       "duplicate a zone:", "rename a program: 1 28 1", "duplicate a zone:", "switch mode: | Discard"},
      true},
+    // On the instrument, channel 1 on 4097 edited, a library row dragged onto bank row 4097: the
+    // row's pick asked about the edit, Write wrote it over 4097 as "Musician 68", and the drop
+    // (Yes) then wrote the library program over 4097, so the channel, playing "Musician 68",
+    // rightly went on no stored ID. The check of the write looked only after the drop and
+    // demanded the channel still play 4097 (mended in the check: the write is looked at once
+    // the pick is done, before the drop).
+    {"AWriteAskedByTheDropsRowPickThenWrittenOverByTheDrop", true,
+     {"drag between the librarian's lists: 2 0 61 1 | Yes", "open a window: 1", "close a window: 2",
+      "drag between the librarian's lists: 2 0 21 3 | Cancel", "wheel on a control: 0 84 935",
+      "drag between the librarian's lists: 2 0 1 0 68 | Write, Yes"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -545,12 +545,13 @@ const Found kFound[] = {
       "write to a destination: 1 0 64 67 79 2 19 29 6", "switch mode: | Stay in Multi Mode", "EDIT:",
       "duplicate a zone:", "rename a program: 1 28 1", "duplicate a zone:", "switch mode: | Discard"},
      true},
-    // On the instrument, channel 1 on 4097 edited, a library row dragged onto bank row 4097: the
-    // row's pick asked about the edit, Write wrote it over 4097 as "Musician 68", and the drop
-    // (Yes) then wrote the library program over 4097, so the channel, playing "Musician 68",
-    // rightly went on no stored ID. The check of the write looked only after the drop and
-    // demanded the channel still play 4097 (mended in the check: the write is looked at once
-    // the pick is done, before the drop).
+    // On the instrument (seed 406751), channel 1 on Init Program edited, a library row dragged
+    // onto the bank list: the click on the library row asked about the edit, Write wrote it to
+    // 4098 (the first free user ID) as "Musician 68", the bank list then showed 4098, the
+    // channel's program, and the drop (asked to replace "Musician 68": Yes) wrote the library
+    // program over 4098, so the channel, playing "Musician 68", rightly went on no stored ID. The
+    // check of the write looked only after the drop and demanded the channel still play 4098
+    // (mended in the check: the write is looked at once the clicks are done, before the drop).
     {"AWriteAskedByTheDropsRowPickThenWrittenOverByTheDrop", true,
      {"drag between the librarian's lists: 2 0 61 1 | Yes", "open a window: 1", "close a window: 2",
       "drag between the librarian's lists: 2 0 21 3 | Cancel", "wheel on a control: 0 84 935",

@@ -303,6 +303,10 @@ bool Change_Mode(Int mode)
         });
         Mtn_MIDI_Module::Accept_Note = 3;
     } else if (mode == 0) {
+        // The instrument leaves multi mode first: what the buffers ask while they take program
+        // mode's programs back (an organ program's display asks for its organ part) is then
+        // answered from program mode's channels, not from the zones of the multi left.
+        Master_Module::COM_Mode(W::Mtn_Mode);
         D::CUR_CHANNEL = pCUR_CHANNEL;
         discarded = restoreProgramModeChannels();
         // Multi mode moved the current channel with its zones (and the main window's heading and
@@ -318,7 +322,8 @@ bool Change_Mode(Int mode)
         ProgramSelection::currentChannelShown();
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
-    Master_Module::COM_Mode(W::Mtn_Mode);
+    if (mode != 0)
+        Master_Module::COM_Mode(W::Mtn_Mode);
     // The instrument now plays the new mode's programs; the buffers that kept an edit follow,
     // and so do those whose program mode edit was discarded in multi mode.
     if (previous != mode && (mode == 0 || mode == 1))

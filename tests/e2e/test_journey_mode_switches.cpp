@@ -22,6 +22,7 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/ProgSelect.h"
+#include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -277,4 +278,56 @@ TEST_F(ModeSwitchesOnTheInstrument, AZoneWhoseChannelPlayedAnOrganProgramTakesIt
     for (Int n = 0; n < zone.ProgramLayerNo; ++n)
         EXPECT_EQ(zone.layerAt(n).MLbL.toString(), played.layerAt(n).MLbL.toString()) << "layer " << n + 1;
     EXPECT_EQ(zone.DAT_C.toString(), played.DAT_C.toString()) << "the common part";
+}
+
+// Channel 2 on Chapel Organ in program mode, MULTI, zone 2 given a user organ program with
+// another organ part, PROGRAM with the multi discarded: channel 2's buffer takes Chapel Organ back
+// whole, organ part too, as the instrument's channel 2 plays it. (The organ part its display asks
+// for once came from the instrument still in multi mode: the zone's, which the channel does not
+// play.)
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOrganPart)
+{
+    const Int chapelOrgan = 12, otherOrgan = 4097;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const platform::ByteBuffer chapel = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
+    {
+        // Chapel Organ with one tone-wheel setting of its own, stored here and on the instrument.
+        ObjProgramClass other;
+        other.CopyFrom(D::MtnOBJ->Program[std::size_t(chapelOrgan)].DATA);
+        platform::ByteBuffer organ = other.GET_Zuv();
+        ASSERT_GT(organ.size(), 20u);
+        organ.setByte(20, organ.byte(20) == 12 ? 13 : 12);
+        other.SET_Zuv(organ);
+        D::MtnOBJ->Program[std::size_t(otherOrgan)].CopyFrom(other.DATA);
+        editor.sim().objects[{2, int(otherOrgan)}] = other.DATA;
+    }
+    Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(1).Zuvon);
+    ASSERT_EQ(editBuffer(1).DAT_K.toString(), chapel.toString());
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(New_SetupModule::putZoneProgram(1, otherOrgan));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], otherOrgan);
+    ASSERT_NE(editBuffer(1).DAT_K.toString(), chapel.toString());
+
+    testsupport::setMessageAnswer(0); // "Discard"
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    const MtnProgClass& channel = editBuffer(1);
+    EXPECT_EQ(D::CUR_Prg[1], chapelOrgan);
+    ASSERT_EQ(channel.ProgramName(), D::MtnOBJ->Program[std::size_t(chapelOrgan)].Name());
+    EXPECT_FALSE(channel.UnsavedEdits);
+    EXPECT_EQ(channel.DAT_K.toString(), chapel.toString()) << "channel 2's organ part";
+    // What the instrument plays for channel 2.
+    const auto heard = editor.sim().editPrograms.find(1);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    ObjProgramClass played;
+    played.CopyFrom(heard->second);
+    EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
 }

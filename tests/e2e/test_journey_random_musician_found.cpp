@@ -580,6 +580,29 @@ const Found kFound[] = {
       "pick from the librarian: 2", "write to a destination: 2 0 14 69 84 1 30 42 4", "switch channel or zone: 15",
       "rename a program: 0 15 0"},
      true},
+    // On the instrument (seed 775921), an organ program edited and written over 4096, MULTI, zones
+    // duplicated until one plays 4096 where program mode's channel played Chapel Organ, PROGRAM
+    // (the multi discarded): the channel's buffer took Chapel Organ back and its display asked
+    // the instrument for the organ part before the instrument left multi mode, so the zone's
+    // organ part (4096's) came into the buffer while the channel played Chapel Organ's (mended:
+    // the instrument leaves multi mode first).
+    {"AnOrganChannelBackInProgramModeAfterItsZonePlayedAnotherOrgan", true,
+     {"pick from the main list: 2", "EDIT:", "drag on a control: 55 34 513",
+      "write to a destination: 1 0 64 67 79 2 19 29 6", "switch mode: | Stay in Multi Mode", "EDIT:",
+      "duplicate a zone:", "rename a program: 1 28 1", "duplicate a zone:", "switch mode: | Discard"},
+     true},
+    // On the instrument (seed 406751), channel 1 on Init Program edited, a library row dragged
+    // onto the bank list: the click on the library row asked about the edit, Write wrote it to
+    // 4098 (the first free user ID) as "Musician 68", the bank list then showed 4098, the
+    // channel's program, and the drop (asked to replace "Musician 68": Yes) wrote the library
+    // program over 4098, so the channel, playing "Musician 68", rightly went on no stored ID. The
+    // check of the write looked only after the drop and demanded the channel still play 4098
+    // (mended in the check: the write is looked at once the clicks are done, before the drop).
+    {"AWriteAskedByTheDropsRowPickThenWrittenOverByTheDrop", true,
+     {"drag between the librarian's lists: 2 0 61 1 | Yes", "open a window: 1", "close a window: 2",
+      "drag between the librarian's lists: 2 0 21 3 | Cancel", "wheel on a control: 0 84 935",
+      "drag between the librarian's lists: 2 0 1 0 68 | Write, Yes"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

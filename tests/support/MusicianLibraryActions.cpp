@@ -323,8 +323,11 @@ std::string dragBetweenLists(RandomMusician& m)
                 return {};
             what += " onto " + std::string(lib->LibCur_objBank == 0 ? "ROM" : "user") + " bank row " +
                     std::to_string(bankList.rowValue(target));
-            // The click picked the bank row for the channel, which may have asked first.
+            // The click picked the bank row for the channel, which may have asked first. A write
+            // that a question of the two clicks led to is looked at now, before the drop writes
+            // over the row (the program written may be the one it writes over).
             settle();
+            m.checkWriteNow();
             if (!(lib = Prg_LIB::existing()) || !lib->isVisible())
                 return what + " (the librarian went)";
         }

@@ -1826,7 +1826,6 @@ std::string RandomMusician::writtenProblem()
     if (written_ < 0)
         return {};
     const Int ch = written_;
-    written_ = -1;
     const MtnProgClass* p = editBuffer(ch);
     if (!p || !p->holdsProgram())
         return {};
@@ -1843,6 +1842,15 @@ std::string RandomMusician::writtenProblem()
     if (shown(o.Name()) != shown(p->ProgramName()))
         return "after the write of " + who + " the instrument holds \"" + shown(o.Name()) + "\" under its ID";
     return {};
+}
+
+void RandomMusician::checkWriteNow()
+{
+    if (written_ < 0 || writeChecked_)
+        return;
+    writeChecked_ = true;
+    if (std::string w = writtenProblem(); !w.empty())
+        failLater("the write: " + w);
 }
 
 RandomMusician::Parts RandomMusician::fingerprint(Int channel) const
@@ -1901,7 +1909,10 @@ std::string RandomMusician::checkAll()
     if (!seenRightAfter().empty())
         return seenRightAfter();
     wroteThisAction() = written_ >= 0;
-    if (std::string w = writtenProblem(); !w.empty())
+    const std::string w = writeChecked_ ? std::string() : writtenProblem();
+    written_ = -1;
+    writeChecked_ = false;
+    if (!w.empty())
         return "the write: " + w;
     if (QWidget* popup = QApplication::activePopupWidget()) {
         popup->close();

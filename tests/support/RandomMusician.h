@@ -235,6 +235,9 @@ public:
         if (pending_.empty() && !problem.empty())
             pending_ = problem;
     }
+    // A program the action wrote through the write dialog is looked at now, before a later step
+    // of the same action (a drop from the library onto its ID) writes over what it stored.
+    void checkWriteNow();
     // The text of the last quit question, and whether one was asked during this action.
     std::string quitQuestion;
     // The editor said it could not receive the instrument's program after a layer command (its
@@ -271,6 +274,8 @@ private:
     std::string offPath_;
     // The channel whose program a write dialog wrote during this action, -1 none.
     int64_t written_ = -1;
+    // Whether that write was already looked at during the action (checkWriteNow).
+    bool writeChecked_ = false;
     // This musician's turn among the musicians of the run: a timer it set finds it gone when the
     // turn moved on.
     int turn_ = 0;

@@ -92,9 +92,12 @@ void Edit_Program(Int channel, bool show)
     if (channel != D::CUR_CHANNEL)
         Select_ProgramChannel(channel);
     // The first edit of a run shows the program the channel plays: asking for it changes
-    // nothing on the instrument, where a program change would replace its edit buffer.
-    if (!Loaded_PN)
+    // nothing on the instrument, where a program change would replace its edit buffer. Once
+    // asked, the program counts as known, so later openings do not ask again.
+    if (!Loaded_PN) {
         Request_PRG_COM(D::CUR_CHANNEL);
+        Loaded_PN = true;
+    }
     const Int ch = D::CUR_CHANNEL;
     MtnProgClass* program = editBuffer(ch);
     if (!show) {

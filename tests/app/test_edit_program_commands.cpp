@@ -95,12 +95,16 @@ TEST_F(EditProgramCommands, TheFirstEditOfARunKeepsTheChannelsProgramAndOpensThe
     EXPECT_TRUE(editor.sim().programChanges.empty());
     EXPECT_GT(sent(), before);
     ASSERT_TRUE(PrgCOMM::isOpen());
+    // The channel's program is known from then on: the next opening does not ask for it again
+    // before its window does.
+    EXPECT_TRUE(CommandModule::Loaded_PN);
     // Opening the editor again chooses nothing either.
     PrgCOMM::instance().close();
     QApplication::processEvents();
     const std::size_t again = sent();
     CommandModule::Edit_Program(3, true);
     EXPECT_FALSE(sentSince(again, changeProgram(3, 1)));
+    EXPECT_EQ(sent(), again) << "the first edit's request is not made again";
     EXPECT_TRUE(PrgCOMM::isOpen());
 }
 

@@ -169,6 +169,32 @@ TEST(OrganMiscDescriptors, RowsComeInThePanelsOrderThenThePedalRowsInPasses)
     EXPECT_TRUE(gapLayer.controls.empty());
 }
 
+// The percussion and key-click panel's 29 controls get every rectangle, then every set of
+// parameters, then every look, each pass in the rows' order; a missing control ends its pass.
+TEST(OrganPercussionDescriptors, RowsGetRectanglesThenParametersThenLooks)
+{
+    std::vector<int> order = {9};
+    for (int i = 40; i <= 63; ++i)
+        order.push_back(i);
+    for (int i : {66, 81, 82, 83})
+        order.push_back(i);
+    std::vector<std::string> log;
+    MiscLog organ{&log, 'z'};
+    B::describePerc(organ);
+    std::vector<std::string> expected;
+    for (const char* pass : {"B", "P", "L"})
+        for (int i : order)
+            expected.push_back(std::string(pass) + "z" + std::to_string(i));
+    EXPECT_EQ(log, expected);
+
+    // "Pitch" (40) missing: only the key-click switch has its rectangle; nothing more is set.
+    std::vector<std::string> gapLog;
+    MiscLog gapOrgan{&gapLog, 'z'};
+    gapOrgan.missing.insert(40);
+    EXPECT_THROW(B::describePerc(gapOrgan), platform::NilObjectException);
+    EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz9"}));
+}
+
 TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
 {
     EXPECT_EQ(commonControl(37).caption, "Bend Range Up");

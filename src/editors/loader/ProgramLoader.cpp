@@ -62,6 +62,8 @@ void ProgramLoader::ShowMeX(Int channel, Int programID)
     raise();
     ArrPrgC->mCHAN = channel;
     ArrPrgC->mPrgID = programID < 0 ? 1 : programID;
+    // The program asked for is shown, also in place of an arrangement read from a file: the window
+    // never names one program while its list holds another.
     ArrPrgC->ReloadAll(true);
 }
 

@@ -45,7 +45,7 @@ void Initialize_zv_Misc()
     describeMisc(organAt, layerAt);
 }
 
-void Initialize_zv_Perc() { descriptors::applyRows(descriptors::organPercussionRows(), organAt); }
+void Initialize_zv_Perc() { describePerc(organAt); }
 
 void Initialize_zv_Output()
 {

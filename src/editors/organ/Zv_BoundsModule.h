@@ -56,4 +56,19 @@ void describeMisc(OrganLookup&& organAt, LayerLookup&& layerAt)
     descriptors::applyRowsInPasses(descriptors::organMiscLayerRows(), kPedals, layerAt);
 }
 
+// The percussion and key-click panel's organ controls on the given set; Initialize_zv_Perc runs
+// it on QVRZuv. Three passes in the rows' order: every rectangle, then every set of parameters,
+// then every look. A missing control ends the pass it is met in.
+template <class OrganLookup>
+void describePerc(OrganLookup&& organAt)
+{
+    const auto rows = descriptors::organPercussionRows();
+    for (const auto& r : rows)
+        descriptors::applyBounds(r, organAt);
+    for (const auto& r : rows)
+        descriptors::applyParams(r, organAt);
+    for (const auto& r : rows)
+        descriptors::applyLook(r, organAt);
+}
+
 } // namespace Zv_BoundsModule

@@ -195,6 +195,29 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(sim.programChanges.back(), std::make_pair(2, 4600));
 }
 
+// Shown for a channel's program (the program bank's "Program Object Loader "), the loader shows
+// that program with its objects, also when it was listing an arrangement read from a file: the
+// window never names one program while its list holds another.
+TEST_F(ProgramLoaderTest, ShownForAProgramTheLoaderListsItInPlaceOfAFilesArrangement)
+{
+    auto& sim = editor.sim();
+    save();
+    testsupport::shownMessages().clear();
+    loadFromProgramMenu(path, SelectLoad::kCustom);
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ProgramLoader& w = ProgramLoader::instance();
+    ProgCont& panel = *w.ArrPrgC;
+    ASSERT_TRUE(panel.ImpType);
+    ASSERT_EQ(panel.LCD->Caption[0], "Pad Stack");
+    testsupport::holdEverywhere(sim, 138, 4105, testsupport::programImage("Plain", 0, 0, 0, {{0, 0, 0}}, 8));
+    w.ShowMeX(1, 4105);
+    EXPECT_EQ(panel.mCHAN, 1);
+    EXPECT_EQ(panel.mPrgID, 4105);
+    EXPECT_FALSE(panel.ImpType);
+    EXPECT_EQ(panel.LCD->Caption[0], "Plain");
+    EXPECT_EQ(panel.DepList->rowCount(), 0);
+}
+
 TEST_F(ProgramLoaderTest, SendProposesTheChannelsProgramNotTheFirstUserId)
 {
     save();

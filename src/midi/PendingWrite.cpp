@@ -18,8 +18,11 @@
 #include "platform/Timer.h"
 
 #include <QPointer>
-#include <set>
 #include <QtGlobal>
+
+#include <algorithm>
+#include <set>
+#include <vector>
 
 namespace PendingWrite {
 
@@ -83,6 +86,30 @@ std::string writtenName(std::string name)
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
         name.pop_back();
     return name;
+}
+
+// The zones whose edit buffer, unedited, holds another program than the store's under the ID the
+// edit multi gives the zone: a library program sent to the zone (it plays no stored ID), a zone
+// kept on its program over an ID that holds none, a stored program renamed or written over while
+// the zone kept its copy.
+std::vector<std::size_t> zonesNotPlayingTheirStoredProgram(MultiClass& multi)
+{
+    std::vector<std::size_t> zones;
+    if (!multi.Calculate_Offsets())
+        return zones;
+    const Int count = std::min<Int>(16, multi.read_ZONE_COUNT());
+    for (Int zone = 0; zone < count; ++zone) {
+        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(zone)];
+        if (!buffer || !buffer->holdsProgram() || buffer->UnsavedEdits)
+            continue;
+        const Int id = multi.read_ZONE_Common_Program(zone);
+        const bool stored = Declaration_Module::MtnOBJ && id >= 1 && id < StoreArray<ObjProgramClass>::size() &&
+                            Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK();
+        if (!stored || Declaration_Module::CUR_Prg[std::size_t(zone)] != id ||
+            !(Declaration_Module::MtnOBJ->Program[std::size_t(id)].DATA == buffer->Render_Obj()))
+            zones.push_back(std::size_t(zone));
+    }
+    return zones;
 }
 
 Waiting take()
@@ -169,11 +196,13 @@ bool takeAcknowledgement(Int type, Int id)
         Win_Manage_Module::SetupHasChanged = false;
         Declaration_Module::CUR_MULTI = w.id;
         Master_Module::COM_ChangeSetup(w.id, false);
+        MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
         // The change of multi makes the instrument's zones play their stored programs again: each
         // edit buffer that keeps an unsaved edit goes to its channel again, as after a change of
-        // mode, so the instrument plays what the windows show.
-        InstrumentPresence::modeChanged({});
-        if (MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr) {
+        // mode, and so does each zone's buffer that holds another program than the one stored
+        // under the ID the multi gives the zone, so the instrument plays what the windows show.
+        InstrumentPresence::modeChanged(multi ? zonesNotPlayingTheirStoredProgram(*multi) : std::vector<std::size_t>{});
+        if (multi) {
             multi->Rename(writtenName(w.name));
             multi->Display_Base();
             // The store holds what the instrument stored until its read back comes.

@@ -11,7 +11,9 @@
 // acknowledgement clears UnsavedEdits or SetupHasChanged, and the edit buffer or edit multi takes
 // the written name. Windows follow through programWritten / multiWritten. The change to the
 // written multi makes the instrument's zones play their stored programs, so each edit buffer that
-// keeps an unsaved edit is sent to its channel again (InstrumentPresence::modeChanged).
+// keeps an unsaved edit, and each zone's buffer that holds another program than the one stored
+// under the ID the multi gives the zone, is sent to its channel again
+// (InstrumentPresence::modeChanged).
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -963,6 +963,39 @@ TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), the multi window open on zone 1, whose program is not 4097,
+// and the zone's program written as 4097 "Night Organ": once the instrument has stored it, 4097 is
+// the zone's program in the edit multi, here and on the instrument, and the zone display names
+// it; then the multi written: after the change to the written multi the instrument's zone 1
+// plays "Night Organ", as the zone's buffer says.
+TEST_F(AZonesProgramWrittenOver, UnderAnotherIDIsTheZonesProgramInTheMultiWritten)
+{
+    constexpr Int kWritten = 4097, kMulti = 4106;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kWritten);
+    writtenOver(0, kWritten, "Night Organ");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[0], kWritten);
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kWritten);
+    MultiClass theirs;
+    theirs.DATA = editor.sim().objects[{11, 0}];
+    ASSERT_TRUE(theirs.Calculate_Offsets());
+    EXPECT_EQ(theirs.read_ZONE_Common_Program(0), kWritten);
+    SetupZoneCon* zone = SetupWin::instance().ZonePanel;
+    ASSERT_NE(zone, nullptr);
+    EXPECT_NE(zone->LCD->Caption[0].find("Night Organ"), std::string::npos) << zone->LCD->Caption[0];
+
+    PendingWrite::saveMultiAs(kMulti, "Night Multi"); // the multi write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().currentMulti, kMulti);
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), "Night Organ");
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 // ---- A program written over the one another channel plays -----------------------------------------
 
 class AProgramWrittenOverAnotherChannels : public RandomMusicianJourney {};

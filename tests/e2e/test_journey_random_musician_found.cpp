@@ -603,6 +603,24 @@ const Found kFound[] = {
       "drag between the librarian's lists: 2 0 21 3 | Cancel", "wheel on a control: 0 84 935",
       "drag between the librarian's lists: 2 0 1 0 68 | Write, Yes"},
      true},
+    // On the instrument in multi mode, zone 1 (Warm Pad, 10) edited in the layer window, the zone
+    // display's Up key answered Write and the edit written as 4097 "Musician 65", then the multi
+    // written (seed 749632): the edit multi still gave zone 1 Warm Pad, which the instrument played
+    // after the change to the written multi while the buffer held "Musician 65" (mended: the
+    // written program becomes the zone's program in the edit multi, here and on the instrument).
+    {"TheMultiWrittenAfterAZonesEditWasWrittenFromTheQuestion", true,
+     {"switch mode:", "switch channel or zone: 0", "open a window: 1", "the key map selector: 0 0 18 62",
+      "step the zone's program: 47 0 65 | Write", "write to a destination: 0 1 89 24 10 11 70 5"},
+     true},
+    // On the instrument in multi mode, the library's "Chapel Organ" sent to zone 1 (which then
+    // plays no stored ID), then the multi written: the change to the written multi made the
+    // instrument's zone 1 play the multi's Warm Pad again while the buffer held "Chapel Organ"
+    // (mended: after the change each zone whose buffer holds another program than the one stored
+    // under the multi's ID for it is sent its buffer).
+    {"TheMultiWrittenAfterALibraryProgramWasSentToAZone", true,
+     {"pick from the librarian: 5", "rename a program: 2 0 32 1", "switch mode:", "the library list: 2 0",
+      "write to a destination: 1 2 22 39 1 87 7"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -124,11 +124,13 @@ struct MusicianSwitches {
     // by the change to the written multi, and written multis that differed from the edit multi
     // (the factory multi's bytes past its last zone, a zone's bank and program, and a duplicated
     // zone whose answer, asked before the copy was given its program, put the old "MIDI Program"
-    // back into the edit multi), all mended. It still meets a zone whose edit was written from the
-    // replace question (the zone display's Up key, answered Write): its buffer holds the written
-    // "Musician 65" while the edit multi still gives the zone Warm Pad, which the instrument plays
-    // after the change to the written multi (seed 749632, 98 actions). Left out while that waits.
-    bool writeMultiOnTheInstrument = false;
+    // back into the edit multi), all mended. It met a zone whose edit was written from the replace
+    // question (the zone display's Up key, answered Write) under another ID: its buffer held the
+    // written "Musician 65" while the edit multi still gave the zone Warm Pad, which the instrument
+    // played after the change to the written multi (seed 749632, 98 actions; mended: a program
+    // written in multi mode becomes the zone's program in the edit multi, here and on the
+    // instrument).
+    bool writeMultiOnTheInstrument = true;
     // The main window's INFO on a channel whose buffer holds another program than the store's
     // under its ID: the info page is the buffer's and its title names the buffer's program. It
     // once named the stored program the channel played before it took a library program

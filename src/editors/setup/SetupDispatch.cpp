@@ -256,13 +256,13 @@ bool zonePlays(Int zone, Int id)
 
 // Whether the zone's edit buffer may take another program: a control that steps, types or
 // chooses it has already taken the new value, so on a kept edit the control gets the zone's
-// program back and nothing is stored or sent.
+// program back and nothing is stored or sent. The program is read after the question: an edit
+// written from it may have made the written program the zone's.
 bool mayChangeProgram(QvrVirPRGCont& control, Int zone, Int value)
 {
-    const Int before = multi().read_ZONE_Common_Program(zone);
     if (zonePlays(zone, value) || ProgramReplace::mayReplace(zone))
         return true;
-    control.mValue = before;
+    control.mValue = multi().read_ZONE_Common_Program(zone);
     STP_UpdateZones(control, zone, 93);
     return false;
 }

@@ -11,6 +11,7 @@
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
+#include "editors/setup/New_SetupModule.h"
 #include "midi/PendingWrite.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -34,6 +35,23 @@ void Win_Manage_Module::Write_Program()
     WritePRG::instance().ShowMe(proposed, 2, name, catM, catS);
 }
 
+namespace {
+
+// In multi mode the written channel is a zone, which now plays the written program: the edit
+// multi gives the zone that ID, here and on the instrument, by the zone's own road, so the multi
+// a later write or save keeps is what the zone plays (the change to a written multi once brought
+// back the program the zone played before its edit was written under another ID).
+void zoneTakesWrittenProgram(int64_t zone, int64_t id)
+{
+    MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (Win_Manage_Module::Mtn_Mode != 1 || !multi || !multi->Calculate_Offsets() || !multi->zoneHeld(zone) ||
+        multi->read_ZONE_Common_Program(zone) == id)
+        return;
+    New_SetupModule::putZoneProgram(zone, id);
+}
+
+} // namespace
+
 namespace WriteCommands {
 
 void Write_Multi(int64_t number)
@@ -51,7 +69,10 @@ void install()
     TMAIN_Module::setOpener("write-alg", [](int64_t, int64_t) { Write_Algorithm(); });
     // A write the instrument confirmed: the user programs or multis are listed, the new one
     // selected.
-    PendingWrite::programWritten = [](int64_t, int64_t id) { MainWindowSeam::listUserPrograms(id); };
+    PendingWrite::programWritten = [](int64_t channel, int64_t id) {
+        MainWindowSeam::listUserPrograms(id);
+        zoneTakesWrittenProgram(channel, id);
+    };
     PendingWrite::multiWritten = [](int64_t id) { MainWindowSeam::listUserMultis(id); };
 }
 

@@ -331,6 +331,19 @@ struct LoggedSet {
     }
 };
 
+// The log of three passes: rectangles in the first order, then parameters and looks in the second.
+std::vector<std::pair<char, int>> passLog(const std::vector<int>& boundsOrder, const std::vector<int>& order)
+{
+    std::vector<std::pair<char, int>> log;
+    for (int i : boundsOrder)
+        log.emplace_back('B', i);
+    for (char pass : {'P', 'L'})
+        for (int i : order)
+            log.emplace_back(pass, i);
+    return log;
+}
+std::vector<std::pair<char, int>> passLog(const std::vector<int>& order) { return passLog(order, order); }
+
 TEST(LayerDescriptors, AlgorithmBlocksGetRectanglesThenParametersThenLooks)
 {
     const std::vector<int> boundsFields = {0, 1, 2, 3, 4, 9, 5, 6, 7, 8, 10, 13};
@@ -376,11 +389,10 @@ TEST(LayerDescriptors, LayerPageGetsRectanglesThenTheSustainPedalThenParametersT
 TEST(LayerDescriptors, AsrLfoAndFunctionPagesGetRectanglesThenParametersThenLooks)
 {
     auto passes = [](int first, int last) {
-        std::vector<std::pair<char, int>> log;
-        for (char pass : {'B', 'P', 'L'})
-            for (int i = first; i <= last; ++i)
-                log.emplace_back(pass, i);
-        return log;
+        std::vector<int> order;
+        for (int i = first; i <= last; ++i)
+            order.push_back(i);
+        return passLog(order);
     };
     LoggedSet asr;
     LayerBoundsModule::Initialize_LayerASR(asr);
@@ -451,15 +463,9 @@ TEST(LayerDescriptors, KeymapDspEnvelopeAndFxPagesGetRectanglesThenParametersThe
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<char, int>> expected;
-        for (int i : c.boundsOrder)
-            expected.emplace_back('B', i);
-        for (char pass : {'P', 'L'})
-            for (int i : c.order)
-                expected.emplace_back(pass, i);
         LoggedSet all;
         c.run(all);
-        EXPECT_EQ(all.log, expected);
+        EXPECT_EQ(all.log, passLog(c.boundsOrder, c.order));
 
         // The fourth control of the rectangle pass missing: the three before it have their
         // rectangles and nothing else.
@@ -477,16 +483,9 @@ TEST(LayerDescriptors, KeymapDspEnvelopeAndFxPagesGetRectanglesThenParametersThe
 TEST(LayerDescriptors, OutputPageGetsItsLevelViewThenPansThenOutputThenSeparateOutInPasses)
 {
     using Log = std::vector<std::pair<char, int>>;
-    auto passes = [](std::initializer_list<int> order) {
-        Log log;
-        for (char pass : {'B', 'P', 'L'})
-            for (int i : order)
-                log.emplace_back(pass, i);
-        return log;
-    };
     Log expected;
-    for (const Log& part : {passes({302}), passes({79, 80, 83, 84, 85, 320}), passes({76}),
-                            passes({323, 325, 326, 275})})
+    for (const Log& part : {passLog({302}), passLog({79, 80, 83, 84, 85, 320}), passLog({76}),
+                            passLog({323, 325, 326, 275})})
         expected.insert(expected.end(), part.begin(), part.end());
     LoggedSet all;
     LayerBoundsModule::Initialize_LayerOUT(all);
@@ -517,13 +516,9 @@ TEST(CommonDescriptors, EachOperationGivesRectanglesThenParametersThenLooksInIts
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        std::vector<std::pair<char, int>> expected;
-        for (char pass : {'B', 'P', 'L'})
-            for (int i : c.order)
-                expected.emplace_back(pass, i);
         LoggedSet all;
         c.run(all);
-        EXPECT_EQ(all.log, expected);
+        EXPECT_EQ(all.log, passLog(c.order));
 
         // The third control missing: the first two have their rectangles and nothing else.
         LoggedSet gap;

@@ -27,15 +27,12 @@ void Paint_Knob(QPainter& graphics, int64_t knobType, int64_t x, int64_t y, floa
 {
     if (knobType > 2)
         return;
-    const QImage& strip = ControlPictures::picture(knobType == 2 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
-    if (strip.isNull()) {
+    const QImage& face = ControlPictures::knobFramePicture(knobType == 2, knobFrame(angle));
+    if (face.isNull()) {
         controls::logLine("knob filmstrip missing; knob drawn without its frame");
         return;
     }
-    const int frame = knobFrame(angle);
-    graphics.drawImage(QPointF(static_cast<double>(x), static_cast<double>(y)), strip,
-                       QRectF(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame,
-                              ControlPictures::kKnobFrame));
+    graphics.drawImage(QPointF(static_cast<double>(x), static_cast<double>(y)), face);
 }
 
 namespace {
@@ -68,26 +65,26 @@ const QImage& shadedGround(const QImage& ground, QRect source, const QImage& sha
 // The shaded patch with the filmstrip's frame laid on it at its corner: the knob's whole box as
 // paintKnob leaves it, kept per patch and frame (a page shows many knobs at the same places on the
 // ground, and a knob shows the same few frames again and again).
-const QImage& knobFace(const QImage& ground, QRect source, const QImage& shadow, const QImage& strip, int frame)
+const QImage& knobFace(const QImage& ground, QRect source, const QImage& shadow, const QImage& frame)
 {
     struct Key {
-        qint64 ground, shadow, strip;
-        int x, y, w, h, frame;
+        qint64 ground, shadow, frame;
+        int x, y, w, h;
         bool operator==(const Key&) const = default;
     };
     struct Hash {
         std::size_t operator()(const Key& k) const
         {
             std::size_t h = std::hash<qint64>()(k.ground) ^ (std::hash<qint64>()(k.shadow) << 1) ^
-                            (std::hash<qint64>()(k.strip) << 2);
-            for (int v : {k.x, k.y, k.w, k.h, k.frame})
+                            (std::hash<qint64>()(k.frame) << 2);
+            for (int v : {k.x, k.y, k.w, k.h})
                 h = h * 1000003u ^ std::hash<int>()(v);
             return h;
         }
     };
     static std::unordered_map<Key, QImage, Hash> made;
-    const Key key{ground.cacheKey(), shadow.cacheKey(), strip.cacheKey(), source.x(), source.y(),
-                  source.width(), source.height(), frame};
+    const Key key{ground.cacheKey(), shadow.cacheKey(), frame.cacheKey(), source.x(), source.y(), source.width(),
+                  source.height()};
     if (auto it = made.find(key); it != made.end())
         return it->second;
     // Bounded (about 5 MB): a long session of many places and frames cannot grow it without end.
@@ -96,8 +93,7 @@ const QImage& knobFace(const QImage& ground, QRect source, const QImage& shadow,
     QImage face = shadedGround(ground, source, shadow).copy();
     {
         QPainter q(&face);
-        q.drawImage(QPointF(0, 0), strip,
-                    QRectF(ControlPictures::kKnobPitch * frame, 0, ControlPictures::kKnobFrame, ControlPictures::kKnobFrame));
+        q.drawImage(QPointF(0, 0), frame);
     }
     return made.emplace(key, std::move(face)).first->second;
 }
@@ -132,12 +128,12 @@ void paintKnob(QPainter& p, int64_t knobType, int64_t knobLeft, float angle, con
     if (!ground.isNull() && whole && QRectF(ground.rect()).contains(groundSource) && groundSource.size() == box.size()) {
         // The ground's patch with the shadow (and the frame) laid on it is the same for every
         // knob over the same part of the ground: made once, then copied in one step.
-        const QImage& strip = knobType <= 2 ? ControlPictures::picture(knobType == 2 ? "KnobPan_Filmstrip" : "Knob_Filmstrip")
-                                            : QImage();
+        static const QImage noFrame;
+        const QImage& frame = knobType <= 2 ? ControlPictures::knobFramePicture(knobType == 2, knobFrame(angle)) : noFrame;
         const QPainter::CompositionMode mode = p.compositionMode();
         p.setCompositionMode(QPainter::CompositionMode_Source);
-        if (!strip.isNull()) {
-            p.drawImage(box.topLeft(), knobFace(ground, groundSource.toRect(), shadow, strip, knobFrame(angle)));
+        if (!frame.isNull()) {
+            p.drawImage(box.topLeft(), knobFace(ground, groundSource.toRect(), shadow, frame));
             p.setCompositionMode(mode);
             return;
         }

@@ -270,14 +270,19 @@ void drawKnobFrame(QPainter& p, int frame, double ox, bool pan, const QImage& bo
     p.drawLine(onCircle(cx, cy, 4, bearing), onCircle(cx, cy, 15, bearing));
 }
 
-QImage knobFilmstrip(bool pan)
+// The body and track every frame starts from.
+QImage knobBodyPicture()
 {
     QImage body = blank(kKnobFrame, kKnobFrame);
-    {
-        QPainter p(&body);
-        drawKnobBody(p, 23, 23);
-        drawKnobTrack(p, 23, 23);
-    }
+    QPainter p(&body);
+    drawKnobBody(p, 23, 23);
+    drawKnobTrack(p, 23, 23);
+    return body;
+}
+
+QImage knobFilmstrip(bool pan)
+{
+    const QImage body = knobBodyPicture();
     QImage img = blank(kKnobPitch * kKnobFrames, kKnobFrame);
     QPainter p(&img);
     for (int f = 0; f < kKnobFrames; ++f) {
@@ -541,6 +546,26 @@ const QImage& picture(const std::string& name)
 }
 
 bool exists(const std::string& name) { return !picture(name).isNull(); }
+
+const QImage& knobFramePicture(bool pan, int frame)
+{
+    static const QImage none;
+    if (frame < 0 || frame >= kKnobFrames || missing().count(pan ? "KnobPan_Filmstrip" : "Knob_Filmstrip"))
+        return none;
+    static QImage frames[2][kKnobFrames];
+    QImage& kept = frames[pan ? 1 : 0][frame];
+    if (kept.isNull()) {
+        static const QImage body = knobBodyPicture();
+        QImage img = blank(kKnobFrame, kKnobFrame);
+        {
+            QPainter p(&img);
+            drawKnobFrame(p, frame, 0, pan, body);
+        }
+        img.convertTo(QImage::Format_ARGB32_Premultiplied);
+        kept = std::move(img);
+    }
+    return kept;
+}
 
 void setMissing(const std::string& name, bool gone)
 {

@@ -16,6 +16,11 @@ namespace ControlPictures {
 // The picture of that name; a null picture for a name that is not known (or made missing).
 const QImage& picture(const std::string& name);
 bool exists(const std::string& name);
+// Frame 0..54 of "Knob_Filmstrip" (or "KnobPan_Filmstrip" for pan), 46 x 46, the same pixels as
+// that frame of the strip, drawn alone the first time it is asked for: a page that shows a few
+// knob positions draws those, not all 110. Null for a frame outside the strip or a strip made
+// missing.
+const QImage& knobFramePicture(bool pan, int frame);
 
 // Tests: makes a picture missing (or brings it back), to check that controls draw what they can.
 void setMissing(const std::string& name, bool missing);

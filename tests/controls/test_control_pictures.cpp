@@ -297,6 +297,29 @@ TEST_F(ControlPicturesTest, KnobFrameChoiceAndFilmstripLayout)
     EXPECT_NE(a.pixelColor(23, 23), QColor(Qt::black));
 }
 
+TEST_F(ControlPicturesTest, EachKnobFrameAloneIsThatFrameOfItsStrip)
+{
+    for (bool pan : {false, true}) {
+        const std::string name = pan ? "KnobPan_Filmstrip" : "Knob_Filmstrip";
+        const QImage& strip = ControlPictures::picture(name);
+        ASSERT_FALSE(strip.isNull()) << name;
+        for (int f = 0; f < ControlPictures::kKnobFrames; ++f) {
+            const QImage& frame = ControlPictures::knobFramePicture(pan, f);
+            ASSERT_EQ(frame.size(), QSize(46, 46)) << name << " " << f;
+            EXPECT_EQ(frame.format(), strip.format()) << name << " " << f;
+            EXPECT_EQ(frame, strip.copy(ControlPictures::kKnobPitch * f, 0, 46, 46)) << name << " frame " << f;
+        }
+    }
+    EXPECT_TRUE(ControlPictures::knobFramePicture(false, -1).isNull());
+    EXPECT_TRUE(ControlPictures::knobFramePicture(false, ControlPictures::kKnobFrames).isNull());
+    // A missing strip has no frames; the other strip keeps its own.
+    ControlPictures::setMissing("Knob_Filmstrip", true);
+    EXPECT_TRUE(ControlPictures::knobFramePicture(false, 3).isNull());
+    EXPECT_FALSE(ControlPictures::knobFramePicture(true, 3).isNull());
+    ControlPictures::setMissing("Knob_Filmstrip", false);
+    EXPECT_FALSE(ControlPictures::knobFramePicture(false, 3).isNull());
+}
+
 TEST_F(ControlPicturesTest, SurfacesLedSetsAndTheirLoading)
 {
     Visual_Par_Module::LoadAllControlSupport();

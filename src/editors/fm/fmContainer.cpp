@@ -55,7 +55,8 @@ fmContainer::fmContainer(QWidget* parent) : QWidget(parent)
     // No background of its own: the window shows between and beside the groups.
     setAutoFillBackground(false);
     resize(kPageWidth, 628);
-    buildForm();
+    // The groups and their controls are made when the page is first needed (shown, drawn, asked
+    // for a member or told of an FM change): a layer window on a standard layer never makes them.
 }
 
 fmContainer::~fmContainer() = default;
@@ -79,6 +80,23 @@ Int envelopeNumber(Int envelope, Int point, bool rate)
 
 Int fmContainer::rateNumber(Int envelope, Int point) { return envelopeNumber(envelope, point, true); }
 Int fmContainer::levelNumber(Int envelope, Int point) { return envelopeNumber(envelope, point, false); }
+
+void fmContainer::setVisible(bool visible)
+{
+    // Made while still hidden, so the groups come into sight with the page.
+    if (visible)
+        ensureForm();
+    QWidget::setVisible(visible);
+}
+
+void fmContainer::ensureForm() const
+{
+    if (!groups_.empty())
+        return;
+    // Each group is drawn once, by the paint that shows it.
+    ControlHost::RepaintBatch batch;
+    const_cast<fmContainer*>(this)->buildForm();
+}
 
 void fmContainer::buildForm()
 {
@@ -162,6 +180,7 @@ void fmContainer::buildForm()
 
 void fmContainer::showGroups(bool shown)
 {
+    ensureForm();
     NoData->setVisible(!shown);
     groups_.at(fmpage::kMainCanvas)->setVisible(shown);
     ScrollMe->setVisible(shown);
@@ -227,23 +246,53 @@ void fmContainer::wireSliders(SMSlidVClass* rates, SMSlidVClass* levels, Int env
 
 FMC_Group* fmContainer::FMC_GR(Int index) const
 {
+    ensureForm();
     auto it = groups_.find(index);
     return it == groups_.end() ? nullptr : it->second;
 }
 
-EnvFMClass* fmContainer::EnvFM(Int op) const { return op >= 0 && op < 6 ? envFM_[std::size_t(op)] : nullptr; }
-SMSlidVClass* fmContainer::HS(Int op) const { return op >= 0 && op < 6 ? hs_[std::size_t(op)] : nullptr; }
-SMSlidVClass* fmContainer::VS(Int op) const { return op >= 0 && op < 6 ? vs_[std::size_t(op)] : nullptr; }
-Button_Class* fmContainer::Button_C(Int op) const { return op >= 0 && op < 6 ? tabs_[std::size_t(op)] : nullptr; }
+EnvFMClass* fmContainer::EnvFM(Int op) const
+{
+    ensureForm();
+    return op >= 0 && op < 6 ? envFM_[std::size_t(op)] : nullptr;
+}
+SMSlidVClass* fmContainer::HS(Int op) const
+{
+    ensureForm();
+    return op >= 0 && op < 6 ? hs_[std::size_t(op)] : nullptr;
+}
+SMSlidVClass* fmContainer::VS(Int op) const
+{
+    ensureForm();
+    return op >= 0 && op < 6 ? vs_[std::size_t(op)] : nullptr;
+}
+Button_Class* fmContainer::Button_C(Int op) const
+{
+    ensureForm();
+    return op >= 0 && op < 6 ? tabs_[std::size_t(op)] : nullptr;
+}
 
-EnvFMClass* fmContainer::envelope(Int e) const { return e == kPitchEnvelope ? EnvEG : EnvFM(e); }
+EnvFMClass* fmContainer::envelope(Int e) const
+{
+    ensureForm();
+    return e == kPitchEnvelope ? EnvEG : EnvFM(e);
+}
 
-void fmContainer::setPosition(Int p) { ScrollMe->SetPosition(p, true); }
+void fmContainer::setPosition(Int p)
+{
+    ensureForm();
+    ScrollMe->SetPosition(p, true);
+}
 
-Int fmContainer::position() const { return ScrollMe->Value; }
+Int fmContainer::position() const
+{
+    ensureForm();
+    return ScrollMe->Value;
+}
 
 void fmContainer::ArrControls(Int p)
 {
+    ensureForm();
     if (NoData && !NoData->isHidden())
         return;
     const FMC_Group* main = groups_.at(fmpage::kMainCanvas);
@@ -272,6 +321,7 @@ void fmContainer::Display_FM(Int layer)
 {
     if (layer != D::CUR_LAYER)
         return;
+    ensureForm();
     FM_Class* fm = currentFM();
     if (!fm) {
         // No values to show: none of another layer's either.
@@ -307,6 +357,7 @@ void fmContainer::resizeEvent(QResizeEvent* event)
 
 void fmContainer::wheelEvent(QWheelEvent* event)
 {
+    ensureForm();
     // A wheel turn that no control took moves the page by one position.
     const int dy = event->angleDelta().y();
     if (dy == 0) {
@@ -359,6 +410,7 @@ void fmContainer::fmPageDisplay(Int layer) { Display_FM(layer); }
 
 void fmContainer::fmValueNotSent(Int, Int, Int control)
 {
+    ensureForm();
     // The stored value stays; the control shows it again.
     for (auto& [index, g] : groups_)
         if (!g->LYP())

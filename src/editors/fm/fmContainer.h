@@ -7,6 +7,10 @@
 // positions 0..5 operator 1..6 in front, 6 the FM layer, 7 the alternative input, 8 the key-map
 // groups, 9 the amp and output (model/FMPageLayout.h).
 //
+// The groups and their controls are made the first time the page is shown or asked for one of
+// them (a layer window that shows only standard layers never makes them); the members EnvEG,
+// HSEG, VSEG, ScrollMe and NoData are null until then.
+//
 // Everything shows the current channel's current layer. The controls fetch their values when a
 // group draws them; Display_FM draws the whole page again and fills the envelope graphics. An
 // edit anywhere on the page (a control, an envelope point, a group slider) is stored in the
@@ -37,6 +41,8 @@ public:
 
     explicit fmContainer(QWidget* parent = nullptr);
     ~fmContainer() override;
+    // Makes the groups first when the page is shown.
+    void setVisible(bool visible) override;
 
     // The members, or nullptr for an index the page does not have.
     FMC_Group* FMC_GR(Int index) const;
@@ -71,6 +77,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Makes the groups and their controls once, the first time the page needs them.
+    void ensureForm() const;
     void buildForm();
     void wireEnvelope(EnvFMClass* graphic, Int envelope);
     void wireSliders(SMSlidVClass* rates, SMSlidVClass* levels, Int envelope);

@@ -17,6 +17,12 @@
 #include "editors/layer/LayerMenus.h"
 #include "editors/layer/pages/LayerPages.h"
 #include "controls/PopupMenu.h"
+#include "controls/Button_Class.h"
+#include "controls/EnvFMClass.h"
+#include "controls/LscrollClass.h"
+#include "editors/fm/FMC_Group.h"
+#include "editors/fm/fmContainer.h"
+#include "model/MacModule.h"
 #include "editors/layer/RenWin.h"
 #include "midi/MIDI_Module.h"
 
@@ -228,6 +234,31 @@ TEST_F(LayerWindow, AnFMLayerFromEightUpIsNotAskedForFMData)
     ASSERT_FALSE(sim.transport().sent().empty());
     EXPECT_EQ(uint8_t(sim.transport().sent().back()[9]), 9);
     EXPECT_EQ(uint8_t(sim.transport().sent().back()[10]), 7);
+}
+
+TEST_F(LayerWindow, TheFMPageIsMadeOnlyWhenAnFMLayerIsShown)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    EXPECT_FALSE(w.FM);
+    // A standard layer's window holds an empty FM page: no groups, no controls.
+    EXPECT_TRUE(w.fmPage->findChildren<QWidget*>().isEmpty());
+    EXPECT_FALSE(w.FMLR->isVisibleTo(&w));
+    // The same window, its program now FM: the page is made and comes into sight whole.
+    load(2, Kind::FM, 2);
+    w.UpdateLR();
+    ASSERT_TRUE(w.FM);
+    click(w.ButF(0)); // "FM OPER"
+    ASSERT_TRUE(w.FMLR->isVisibleTo(&w));
+    fmContainer& page = *w.fmPage;
+    ASSERT_NE(page.FMC_GR(100), nullptr);
+    EXPECT_TRUE(page.FMC_GR(100)->isVisibleTo(&w));
+    EXPECT_TRUE(page.FMC_GR(0)->isVisibleTo(&w));
+    EXPECT_TRUE(page.Button_C(5)->isVisibleTo(&w));
+    EXPECT_TRUE(page.ScrollMe->isVisibleTo(&w));
+    EXPECT_TRUE(page.EnvFM(0)->isVisibleTo(&w));
+    EXPECT_TRUE(page.NoData->isHidden());
+    EXPECT_EQ(page.ScrollMe->height(), page.height() - (MacModule::MACX ? 18 : 2));
 }
 
 TEST_F(LayerWindow, FMLayerLookAndItsPages)

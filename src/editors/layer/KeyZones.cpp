@@ -87,8 +87,13 @@ void KeyZones::refreshRows()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (!p)
             break;
+        // The range the layer's tile shows: read from the layer's image, since the parameter
+        // table is decoded only for the layer being edited.
         const auto& l = p->LAY_X[i];
-        rows[i]->setRange(l.DAT_L[106], l.DAT_L[107]);
+        if (l.MLbL.size() == LayerIntClass::kImageSize)
+            rows[i]->setRange(l.lprm_106_KeyZoneL(), l.lprm_107_KeyZoneR());
+        else
+            rows[i]->setRange(l.DAT_L[106], l.DAT_L[107]);
     }
 }
 

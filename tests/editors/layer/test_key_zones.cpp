@@ -105,6 +105,22 @@ TEST_F(KeyZoneWindow, DraggingARowEditsThatLayersLowKeyEverywhere)
     EXPECT_EQ((sim.layerParameters[{2, 2, 1, 0, 3}]), 48);
 }
 
+TEST_F(KeyZoneWindow, EachRowShowsTheKeyRangeItsLayerTileShows)
+{
+    load(2, Kind::Standard, 3);
+    // Layer 1 is not the layer being edited: its range lives in its image only.
+    program(2).LAY_X[1].MLbL.setByte(2, 30);
+    program(2).LAY_X[1].MLbL.setByte(3, 90);
+    ASSERT_EQ(program(2).LAY_X[1].lprm_106_KeyZoneL(), 30);
+    KeyZones& w = KeyZones::instance();
+    w.ShowMe("L");
+    ASSERT_EQ(w.rows.size(), 3u);
+    EXPECT_EQ(w.rows[1]->low(), 30);
+    EXPECT_EQ(w.rows[1]->high(), 90);
+    EXPECT_EQ(w.rows[0]->low(), program(2).LAY_X[0].lprm_106_KeyZoneL());
+    EXPECT_EQ(w.rows[0]->high(), program(2).LAY_X[0].lprm_107_KeyZoneR());
+}
+
 TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
 {
     load(2, Kind::Standard, 3);

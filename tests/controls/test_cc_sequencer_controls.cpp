@@ -6,6 +6,7 @@
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
@@ -85,4 +86,73 @@ TEST(CCSequencerControls, ChangesGoToTheEditBufferAndAreSent)
     add.f_ImageX(5, 0);
     EXPECT_EQ(add.ValueLabel, "-5");
     Program_Banks_Module::MtnEDIT[5].reset(nullptr);
+}
+
+TEST(CCSequencerControls, LampSliderAndWheelFollowTheirPointerRules)
+{
+    testsupport::SimulatedInstrument sim;
+    ASSERT_TRUE(sim.transport().openOutput(0));
+    Program_Banks_Module::MtnEDIT[6].create();
+    CCS_Class& data = *Program_Banks_Module::MtnEDIT[6]().CC_S;
+    platform::ByteBuffer part(4);
+    part.append(testsupport::ccsBlock(16));
+    ASSERT_TRUE(data.ApplyCCSData(part, -1, false));
+    const auto savedWheel = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1;
+
+    // "State" of lane 1: a lamp at (Left + KnLeft, Top + KnTop), 20 by 13, in host coordinates.
+    QvrVirCCSCont& lamp = *CCSControls::QVR_CCS(55 + 1);
+    lamp.f_ImageX(6, 0);
+    const int64_t before = data.CCS_Value_get(55, 1);
+    const int64_t lx = lamp.Left + lamp.KnLeft + 5, ly = lamp.Top + lamp.KnTop + 5;
+    // Pressed off the lamp: not taken.
+    EXPECT_FALSE(lamp.EH_MouseDown(6, 0, lamp.Left + 1, ly));
+    // Pressed on it and released off it: redrawn only, nothing stored or sent.
+    EXPECT_TRUE(lamp.EH_MouseDown(6, 0, lx, ly));
+    lamp.EH_MouseUp(6, 0, lamp.Left + 1, ly);
+    EXPECT_EQ(data.CCS_Value_get(55, 1), before);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // A contextual click is not taken and changes nothing.
+    EXPECT_FALSE(lamp.EH_MouseDown(6, 0, lx, ly, true));
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // Pressed and released on it: toggled between 0 and 1, stored and sent.
+    EXPECT_TRUE(lamp.EH_MouseDown(6, 0, lx, ly));
+    lamp.EH_MouseUp(6, 0, lx, ly);
+    EXPECT_EQ(data.CCS_Value_get(55, 1), before == 0 ? 1 : 0);
+    EXPECT_FALSE(sim.transport().sent().empty());
+
+    // "Scale" of lane 1: slider 250 wide, area 160, value box 44.
+    QvrVirCCSCont& scale = *CCSControls::QVR_CCS(67 + 1);
+    EXPECT_EQ(scale.KnLeft, 90);
+    EXPECT_EQ(scale.CapLeft, 42);
+    scale.f_ImageX(6, 0);
+    const int64_t scaleBefore = data.CCS_Value_get(67, 1);
+    // Pressed on the value box: taken, but its drags change nothing.
+    EXPECT_TRUE(scale.EH_MouseDown(6, 0, scale.Left + scale.CapLeft + 5, scale.Top + 5));
+    scale.EH_MouseDrag(6, 0, scale.Left + scale.KnLeft + 100, scale.Top + 5);
+    scale.EH_MouseUp(6, 0, scale.Left + scale.KnLeft + 100, scale.Top + 5);
+    EXPECT_EQ(data.CCS_Value_get(67, 1), scaleBefore);
+    // Pressed on the area: drawn pressed and followed; Min 18 pixels in.
+    EXPECT_TRUE(scale.EH_MouseDown(6, 0, scale.Left + scale.KnLeft + 30, scale.Top + 5));
+    EXPECT_EQ(scale.DownB, 1);
+    scale.EH_MouseDrag(6, 0, scale.Left + scale.KnLeft + 18, scale.Top + 5);
+    EXPECT_EQ(data.CCS_Value_get(67, 1), 0);
+    scale.EH_MouseUp(6, 0, scale.Left + scale.KnLeft + 18, scale.Top + 5);
+    EXPECT_EQ(scale.DownB, 0);
+
+    // The wheel steps a value display by one in the preferred direction, nothing past its ends,
+    // and reports the event as not handled.
+    QvrVirCCSCont& mode = *CCSControls::QVR_CCS(63 + 1);
+    data.Set_CCS_Parameter(6, 63, 1, 16, false);
+    mode.f_ImageX(6, 0);
+    const std::size_t sentBefore = sim.transport().sent().size();
+    EXPECT_FALSE(mode.EH_MouseWheel(6, 0, mode.Left + 5, mode.Top + 5, 1));
+    EXPECT_EQ(data.CCS_Value_get(63, 1), 16) << "16 is the top of the range";
+    EXPECT_EQ(sim.transport().sent().size(), sentBefore);
+    EXPECT_FALSE(mode.EH_MouseWheel(6, 0, mode.Left + 5, mode.Top + 5, -1));
+    EXPECT_EQ(data.CCS_Value_get(63, 1), 15);
+    EXPECT_GT(sim.transport().sent().size(), sentBefore);
+
+    Win_Manage_Module::Pref_Control[0] = savedWheel;
+    Program_Banks_Module::MtnEDIT[6].reset(nullptr);
 }

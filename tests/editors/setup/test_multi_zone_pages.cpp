@@ -974,3 +974,33 @@ TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheLastMouseMove)
     drive.wheel(number, int(number.width) / 2, int(number.Height / 2), 1);
     EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
 }
+
+TEST_F(MultiZonePages, APadParameterReachesOnlyThePadWhoseWindowHoldsIt)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(24));
+    MultiControllerPage& page = *w.controllerPage(24);
+    MultiControllerRow& pad1 = *page.row(0);
+    MultiControllerRow& pad2 = *page.row(1);
+    // Both pads in the mode that shows their ON value (base + 2).
+    pad1.field(7).PutValue(0, 0, 0);
+    pad2.field(7).PutValue(0, 0, 0);
+    ASSERT_TRUE(pad1.field(2).Visible);
+    ASSERT_TRUE(pad2.field(2).Visible);
+    pad1.field(2).PutValue(0, 0, 10);
+    pad2.field(2).PutValue(0, 0, 20);
+    // The zone's values change behind the rows' backs; each row shows them once told.
+    multi().w_MULTI_PAR_VALUE(45, 0, 3002, 77);
+    multi().w_MULTI_PAR_VALUE(45, 0, 3102, 55);
+    // Numbers 3050 to 3099 lie in no pad's window (pad 1 owns 3000-3049, pad 2 3100-3149):
+    // neither row is drawn again, and nothing fails for the numbers without a field.
+    for (Int n = 3029; n <= 3099; ++n)
+        page.Update_Param(n);
+    EXPECT_EQ(pad1.field(2).mValue, 10);
+    EXPECT_EQ(pad2.field(2).mValue, 20);
+    page.Update_Param(3102);
+    EXPECT_EQ(pad2.field(2).mValue, 55);
+    EXPECT_EQ(pad1.field(2).mValue, 10) << "pad 2's number leaves pad 1 alone";
+    page.Update_Param(3002);
+    EXPECT_EQ(pad1.field(2).mValue, 77);
+}

@@ -621,6 +621,16 @@ const Found kFound[] = {
      {"pick from the librarian: 5", "rename a program: 2 0 32 1", "switch mode:", "the library list: 2 0",
       "write to a destination: 1 2 22 39 1 87 7"},
      true},
+    // Off line (seed 4107), the layer window open on Init Program, then Init FM from the main
+    // list: the window took the FM look and still showed its KEYMAP page, and a press on "Key
+    // Map 1" there opened the key map selector for layer 1, an FM layer that takes no key map
+    // (mended: the key map controls open the selector only for a layer that takes key maps).
+    {"AnFMLayersKeyMapControlOpensNoSelector", false,
+     {"open a window: 1", "pick from the main list: 1", "drag on a control: 78 32 1"},
+     /*varied=*/true},
+    {"AnFMLayersKeyMapControlOpensNoSelector_OnTheInstrument", true,
+     {"open a window: 1", "pick from the main list: 1", "drag on a control: 78 32 1"},
+     /*varied=*/true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -100,9 +100,13 @@ const std::array<KeyMSel::CategoryButton, KeyMSel::kCategoryButtons>& KeyMSel::c
 
 void KeyMSel::install()
 {
+    // The openers bring the window up only for a slot that takes a key map: an FM layer's key
+    // map controls (and an organ program's slots but the tone wheels') have none to pick, and an
+    // open window keeps the layer it picks for.
     ProgramPageHooks::hooks().KeyMSel_ShowMe = [](Int layer, bool flag, Int slot, Int value,
                                                   ProgramPageHooks::ScreenPoint at) {
-        instance().ShowMe(layer, flag, slot, value, at.x, at.y);
+        if (takesKeyMaps(layer, slot))
+            instance().ShowMe(layer, flag, slot, value, at.x, at.y);
     };
     // Key maps stored, written or deleted: the list shown follows while the window is open.
     TransferHooks::setListChanged([](int64_t typeCode) {
@@ -113,6 +117,8 @@ void KeyMSel::install()
 
 void KeyMSel::openFromMixer(Int layer, Int slot, Int value)
 {
+    if (!takesKeyMaps(layer, slot))
+        return;
     const QPoint at = QCursor::pos();
     instance().ShowMe(layer, false, slot, value, at.x(), at.y());
 }
@@ -194,7 +200,9 @@ KeyMSel::KeyMSel()
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
 }
 
-bool KeyMSel::layerTakesKeyMaps() const
+bool KeyMSel::layerTakesKeyMaps() const { return takesKeyMaps(K_LAYER, Cur_Keymap); }
+
+bool KeyMSel::takesKeyMaps(Int layer, Int slot)
 {
     const Int channel = D::CUR_CHANNEL;
     if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
@@ -205,8 +213,8 @@ bool KeyMSel::layerTakesKeyMaps() const
     // An organ program's one key map is its first layer's first, the upper tone wheels' (the
     // organ window opens this window for it).
     if (p.Zuvon)
-        return K_LAYER == 0 && Cur_Keymap == 0;
-    return K_LAYER >= 0 && K_LAYER < p.ProgramLayerNo && !p.is_FML(K_LAYER);
+        return layer == 0 && slot == 0;
+    return layer >= 0 && layer < p.ProgramLayerNo && !p.is_FML(layer);
 }
 
 Button_Class* KeyMSel::ButC(Int index) const

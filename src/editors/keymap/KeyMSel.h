@@ -32,7 +32,9 @@ public:
     static constexpr Int kObjectView = 133;
 
     // Installs the openers: the layer page's key map controls and the layer mixer's
-    // (openFromMixer).
+    // (openFromMixer). They open the window only for a layer and slot of the current channel's
+    // program that take a key map (not for an FM layer, a layer the program lacks, or an organ
+    // program's slots but the tone wheels').
     static void install();
     // The opener the layer mixer's key map columns call: the layer, the column control's
     // parameter (0 the first key map, 1 the second) and its value.
@@ -97,4 +99,6 @@ private:
     ProgramSelection::Views selection_;
     std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
     bool layerTakesKeyMaps() const;
+    // Whether that layer and slot of the current channel's program take a key map.
+    static bool takesKeyMaps(Int layer, Int slot);
 };

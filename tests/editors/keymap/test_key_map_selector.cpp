@@ -182,15 +182,20 @@ TEST_F(KeyMapSelector, TheLayerPageKeyMapControlOpensItForItsLayerAndSlot)
     EXPECT_EQ(rowsShown(*w), (std::vector<std::string>{"1 Grand Piano", "3 Bright Grand", "12 Upright", "42 Honky Tonk",
                                                        "1000 Stage Grand"}));
     EXPECT_EQ(w->SampleG->ListIndex(), -1);
-    // Opening it again from layer 32, slot 1 keeps the list.
-    ProgramPageHooks::hooks().KeyMSel_ShowMe(31, false, 0, 0, {0, 0});
-    EXPECT_EQ(w->windowTitle(), "Layer: 32 Keymap: 1");
+    // Opening it again from layer 3, slot 1 keeps the list.
+    ProgramPageHooks::hooks().KeyMSel_ShowMe(2, false, 0, 0, {0, 0});
+    EXPECT_EQ(w->windowTitle(), "Layer: 3 Keymap: 1");
     EXPECT_EQ(w->SampleG->Rows, 5);
     // The layer mixer's key map columns open it the same way.
-    KeyMSel::openFromMixer(3, 1, 12);
-    EXPECT_EQ(w->windowTitle(), "Layer: 4 Keymap: 2");
-    EXPECT_EQ(w->K_LAYER, 3);
+    KeyMSel::openFromMixer(1, 1, 12);
+    EXPECT_EQ(w->windowTitle(), "Layer: 2 Keymap: 2");
+    EXPECT_EQ(w->K_LAYER, 1);
     EXPECT_EQ(w->Cur_Keymap, 1);
+    // A layer the program lacks takes no key map: the window keeps the layer it picks for.
+    ProgramPageHooks::hooks().KeyMSel_ShowMe(31, false, 0, 0, {0, 0});
+    KeyMSel::openFromMixer(3, 0, 12);
+    EXPECT_EQ(w->windowTitle(), "Layer: 2 Keymap: 2");
+    EXPECT_EQ(w->K_LAYER, 1);
     // "OK" closes it and the flag falls.
     click(w->ExitB);
     QApplication::processEvents();
@@ -436,8 +441,29 @@ TEST_F(KeyMapSelector, OnAnOrganProgramItStaysOpenOnlyForTheToneWheelsKeyMap)
     QApplication::processEvents(); // the look the window takes on the next turn
     QApplication::processEvents();
     EXPECT_TRUE(w.isVisible()) << "the tone wheels' key map";
-    QPointer<KeyMSel> watch(&w);
+    // Its other slots take none: the window keeps the tone wheels' key map.
+    ProgramPageHooks::hooks().KeyMSel_ShowMe(0, false, 1, 0, {0, 0});
+    EXPECT_EQ(w.Cur_Keymap, 0);
+    EXPECT_TRUE(w.isVisible());
+    // Opened for a standard program's second key map, it closes as the organ program comes.
+    load(2, Kind::Standard);
     openFor(0, 1);
+    QPointer<KeyMSel> watch(&w);
+    load(2, Kind::Organ);
     ProgramSelection::shown(2, 1);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !watch || !watch->isVisible(); }));
+}
+
+TEST_F(KeyMapSelector, AnFMLayersKeyMapControlsOpenNothing)
+{
+    load(2, Kind::FM);
+    ASSERT_TRUE(program(2).is_FML(0));
+    D::CUR_LAYER = 0;
+    New_ProgramModule::LAYR_ShowMenu(2, 0, 0, 10, 10); // the layer page's first key map
+    New_ProgramModule::LAYR_ShowMenu(2, 0, 1, 10, 10);
+    KeyMSel::openFromMixer(0, 0, 12); // the layer mixer's
+    QApplication::processEvents();
+    EXPECT_EQ(KeyMSel::existing(), nullptr);
+    EXPECT_EQ(D::KeyMSel_win, 0);
+    EXPECT_TRUE(sim.transport().sent().empty());
 }

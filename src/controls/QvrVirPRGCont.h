@@ -242,6 +242,9 @@ protected:
     // Whether the vertical slider's scale draws its third mark as an oval (the FM and pads
     // controls) rather than a bar like the others.
     virtual bool roundThirdTick() const { return false; }
+    // Whether a button of this domain has faces at all (the face table then picks them by
+    // parameter and value); a family that shows fewer domains narrows it.
+    virtual bool hasFacesFor(Int domainType) const { (void)domainType; return true; }
     // The look preset of the control's domain, run by InitApear; a family with a look of its own
     // overrides it.
     virtual void applyLookOfDomain();

@@ -183,6 +183,9 @@ public:
     void PaintSlidH_Blm() {}
     void PaintSlidV_Bvs() {}
     void PaintSlidV_Lumo() {}
+    // The Mor and Vor looks draw the horizontal slider as the Hesta look does.
+    void PaintSlidH_Mor() { PaintSlidH_Hesta(); }
+    void PaintSlidH_Vor() { PaintSlidH_Hesta(); }
     void PaintSlidH_Bvs() {}
     void PaintSlidH_Lumo() {}
     void PaintKnob_Bvs() {}

@@ -590,6 +590,40 @@ TEST_F(ControlDisplay, FMButtonFacesOnlyForItsTwoDomains)
     }
 }
 
+// The horizontal slider of the Mor and Vor looks is the Hesta look's; the Bvs and Lumo looks of
+// the slider and the knob draw nothing.
+TEST_F(ControlDisplay, FMSliderLooksOtherThanHestaDrawItsSliderOrNothing)
+{
+    const QColor marker(255, 0, 255);
+    auto made = [&](int64_t kind) {
+        auto c = std::make_unique<QvrVirFMCont>(false, 1999); // no FM record: set up by hand
+        c->InitBounds(0, 0, 200, 34, true, 0);
+        c->InitParams(1999, "Ratio Fine", 901, 0, 199, -1, 5555, 0, 0, 600, 1);
+        c->InitApear(kind, 30, 0, true, true, 100);
+        c->mValue = 99;
+        c->ImageQ.fill(marker);
+        return c;
+    };
+    auto hesta = made(2);
+    hesta->PaintSlidH_Hesta();
+    ASSERT_NE(hesta->ImageQ, made(2)->ImageQ) << "the Hesta look draws a slider";
+    auto mor = made(2);
+    mor->PaintSlidH_Mor();
+    EXPECT_EQ(mor->ImageQ, hesta->ImageQ);
+    auto vor = made(2);
+    vor->PaintSlidH_Vor();
+    EXPECT_EQ(vor->ImageQ, hesta->ImageQ);
+    for (int64_t kind : {2, 3}) {
+        auto c = made(kind);
+        const QImage before = c->ImageQ.copy();
+        c->PaintSlidH_Bvs();
+        c->PaintSlidH_Lumo();
+        c->PaintKnob_Bvs();
+        c->PaintKnob_Lumo();
+        EXPECT_EQ(c->ImageQ, before) << kind;
+    }
+}
+
 // An FX box control of the panel kind draws its value text on its field: below the caption
 // (Align 0) or at its right edge (Align 1).
 TEST_F(ControlDisplay, FxBoxPanelsDrawTheirValueTextOnTheirField)

@@ -92,6 +92,8 @@ bool routed(QvrVirFMCont::Int domainType)
 }
 } // namespace
 
+bool QvrVirFMCont::hasFacesFor(Int domainType) const { return routed(domainType); }
+
 QvrVirFMCont::Int QvrVirFMCont::getValue(Int channel, Int layer)
 {
     // A control of another domain (an FX parameter set-up) reads no value.

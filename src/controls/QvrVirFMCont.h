@@ -71,6 +71,8 @@ protected:
     // Every FM control has the layer page's look.
     void applyLookOfDomain() override { InitPRG(); }
     bool roundThirdTick() const override { return true; }
+    // The FM page's buttons have faces only for the FM data and the FM values of the layer.
+    bool hasFacesFor(Int domainType) const override;
 
 private:
     // Draws the face and the value text of mValue when it differs from the one shown.

@@ -183,6 +183,9 @@ public:
     void PaintSlidH_Blm() {}
     void PaintSlidV_Bvs() {}
     void PaintSlidV_Lumo() {}
+    // The Mor and Vor looks draw the horizontal slider as the Hesta look does.
+    void PaintSlidH_Mor() { PaintSlidH_Hesta(); }
+    void PaintSlidH_Vor() { PaintSlidH_Hesta(); }
     void PaintSlidH_Bvs() {}
     void PaintSlidH_Lumo() {}
     void PaintKnob_Bvs() {}
@@ -242,6 +245,9 @@ protected:
     // Whether the vertical slider's scale draws its third mark as an oval (the FM and pads
     // controls) rather than a bar like the others.
     virtual bool roundThirdTick() const { return false; }
+    // Whether a button of this domain has faces at all (the face table then picks them by
+    // parameter and value); a family that shows fewer domains narrows it.
+    virtual bool hasFacesFor(Int domainType) const { (void)domainType; return true; }
     // The look preset of the control's domain, run by InitApear; a family with a look of its own
     // overrides it.
     virtual void applyLookOfDomain();

@@ -295,7 +295,7 @@ void QvrVirPRGCont::Indic_SliderDrvV()
 
 void QvrVirPRGCont::PicUp()
 {
-    if (!haveImage("button face"))
+    if (!haveImage("button face") || !hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)
@@ -314,7 +314,7 @@ void QvrVirPRGCont::PicUp()
 
 void QvrVirPRGCont::PicDn()
 {
-    if (!haveImage("button face"))
+    if (!haveImage("button face") || !hasFacesFor(DomainType))
         return;
     const char* word = faceWord(DomainType, xIndex, mValue);
     if (!word)

@@ -561,6 +561,69 @@ TEST_F(ControlDisplay, FMRepaintCoversAHiddenControlWithMetalAndLeavesAButtonsFa
     }
 }
 
+// An FM button has faces only for the FM data (901) and the FM values of the layer (709): the
+// same rows there, none for any other domain, whose index and value would have a face on a
+// program page.
+TEST_F(ControlDisplay, FMButtonFacesOnlyForItsTwoDomains)
+{
+    const QColor marker(255, 0, 255);
+    struct Case {
+        int64_t domainType, index, value;
+        std::string word;
+    } cases[] = {{709, 2, 1, "Main"}, {901, 2, 1, "Main"}, {709, 3, 0, "Prg"},  {901, 292, 0, "Post"},
+                 {901, 293, 1, "Pre"}, {709, 275, 2, "keep"}, {701, 83, 1, "keep"}, {701, 3, 0, "keep"},
+                 {701, 187, 0, "keep"}, {705, 2, 1, "keep"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.domainType) + "/" + std::to_string(c.index) + "=" + std::to_string(c.value));
+        QvrVirFMCont button(false, 1999); // no FM record: set up by hand
+        button.InitBounds(0, 0, 80, 40, true, 0);
+        button.InitParams(c.index, "Out", c.domainType, 0, 2, -1, 5555, 0, 0, 600, 1);
+        button.InitApear(11, 60, 0, false, true, 0);
+        for (bool pressed : {true, false}) {
+            button.ImageQ.fill(marker);
+            button.ValueLabel = "keep";
+            button.mValue = c.value;
+            pressed ? button.PicDn() : button.PicUp();
+            EXPECT_EQ(button.ValueLabel, pressed ? std::string("keep") : c.word) << pressed;
+            EXPECT_EQ(button.ImageQ.pixelColor(1, 1) == marker, c.word == "keep") << pressed;
+        }
+    }
+}
+
+// The horizontal slider of the Mor and Vor looks is the Hesta look's; the Bvs and Lumo looks of
+// the slider and the knob draw nothing.
+TEST_F(ControlDisplay, FMSliderLooksOtherThanHestaDrawItsSliderOrNothing)
+{
+    const QColor marker(255, 0, 255);
+    auto made = [&](int64_t kind) {
+        auto c = std::make_unique<QvrVirFMCont>(false, 1999); // no FM record: set up by hand
+        c->InitBounds(0, 0, 200, 34, true, 0);
+        c->InitParams(1999, "Ratio Fine", 901, 0, 199, -1, 5555, 0, 0, 600, 1);
+        c->InitApear(kind, 30, 0, true, true, 100);
+        c->mValue = 99;
+        c->ImageQ.fill(marker);
+        return c;
+    };
+    auto hesta = made(2);
+    hesta->PaintSlidH_Hesta();
+    ASSERT_NE(hesta->ImageQ, made(2)->ImageQ) << "the Hesta look draws a slider";
+    auto mor = made(2);
+    mor->PaintSlidH_Mor();
+    EXPECT_EQ(mor->ImageQ, hesta->ImageQ);
+    auto vor = made(2);
+    vor->PaintSlidH_Vor();
+    EXPECT_EQ(vor->ImageQ, hesta->ImageQ);
+    for (int64_t kind : {2, 3}) {
+        auto c = made(kind);
+        const QImage before = c->ImageQ.copy();
+        c->PaintSlidH_Bvs();
+        c->PaintSlidH_Lumo();
+        c->PaintKnob_Bvs();
+        c->PaintKnob_Lumo();
+        EXPECT_EQ(c->ImageQ, before) << kind;
+    }
+}
+
 // An FX box control of the panel kind draws its value text on its field: below the caption
 // (Align 0) or at its right edge (Align 1).
 TEST_F(ControlDisplay, FxBoxPanelsDrawTheirValueTextOnTheirField)

@@ -494,6 +494,25 @@ TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 3, 4, 17) == 0; }));
 }
 
+// Per-key velocities that arrive while their row's group is hidden are the ones the row shows
+// when its group is chosen again: the arrival reaches the hidden rows too.
+TEST_F(MultiZonePages, PerKeyVelocitiesArrivingForAHiddenGroupShowWhenItIsChosen)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(3));
+    MultiControllerPage& page = *w.controllerPage(3);
+    MultiControllerRow& variation = *page.row(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return variation.isVisible() && variation.field(20).Visible; }));
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*page.groupButton(1)); // "Switches 1-5": the variation row is hidden
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !variation.isVisible(); }));
+    ASSERT_NE(variation.field(20).mValue, 55);
+    multi().w_MULTI_PAR_VALUE(39, 0, 420, 55);
+    page.Update_Addition();
+    clickButton(*page.groupButton(0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return variation.field(20).mValue == 55; }));
+}
+
 TEST_F(MultiZonePages, TriggerKeyPerKeyVelocitiesComeBackToTheirRow)
 {
     SetupWin& w = open();

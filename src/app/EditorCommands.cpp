@@ -250,6 +250,10 @@ bool PasteProgramToChannel(Int channel)
         return false;
     }
     p.CopyFrom_Obj(read);
+    // A pasted program is an edit of the channel's program, as a pasted layer is: the buffer no
+    // longer holds the stored program the channel plays, and keeps the paste as any edit (a pick
+    // of that program again keeps it, another program asks first).
+    p.NoteEdit();
     p.Bring_Program(channel);
     p.Send(channel, 0, true);
     return true;

@@ -196,10 +196,15 @@ public:
     struct DumpMessage {
         std::string message;
         std::string status;
-        Int kind; // 0 common, 1 layer, 2 organ segment, 4 info, 5 table, -1 placeholder
+        Int kind; // 0 common, 1 layer, 2 organ segment, 4 info, 5 table, 6 arpeggiator, 11 pads,
+                  // -1 placeholder
     };
-    // The messages of the whole program in sending order: ID 0 to the edit buffer of the channel,
-    // another ID to that stored program.
+    // The dumps that give the edit buffer of a channel a program's own arpeggiator and pads,
+    // each where its block is whole (an empty or short block adds no dump and leaves the
+    // instrument's as it is).
+    static std::vector<DumpMessage> BlockDumps(Int channel, const platform::ByteBuffer& arp, const platform::ByteBuffer& pads);
+    // The messages of the whole program in sending order: ID 0 to the edit buffer of the channel
+    // (with its arpeggiator and pads, BlockDumps), another ID to that stored program.
     std::vector<DumpMessage> DumpMessages(Int id, Int channel);
     // Appends them to the transmit spool.
     void Spool(Int id, Int channel);

@@ -1,12 +1,16 @@
 // The whole program as the list of dump messages that load it into the instrument, either into
 // the edit buffer of a MIDI channel (ID 0, the channel as slot) or into a stored program (its ID,
-// slot 32); queued on the transmit spool and sent one per acknowledgement.
+// slot 32); queued on the transmit spool and sent one per acknowledgement. A program sent to an
+// edit buffer brings its arpeggiator and pads too, so the instrument's channel plays the program
+// the editor shows, not the blocks the program before it left there.
 #include "model/MtnProgClass.h"
 
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Write_Module.h"
+#include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "platform/Exceptions.h"
 
 #include <cstdio>
@@ -15,6 +19,7 @@ namespace {
 
 constexpr int64_t kProgramType = 2;
 constexpr int64_t kStoredSlot = 32;
+constexpr int64_t kArpPart = 6, kArpSub = 1, kPadPart = 11;
 
 std::string idText(int64_t id)
 {
@@ -24,6 +29,25 @@ std::string idText(int64_t id)
 }
 
 } // namespace
+
+std::vector<MtnProgClass::DumpMessage> MtnProgClass::BlockDumps(Int channel, const platform::ByteBuffer& arp,
+                                                                const platform::ByteBuffer& pads)
+{
+    std::vector<DumpMessage> out;
+    if (arp.size() >= ObjProgramClass::kArpSize && arp.size() < 65536) {
+        // The block behind its four-byte length header, as the instrument sends it.
+        platform::ByteBuffer data = platform::ByteBuffer::fromBytes({0, 0, int(arp.size() / 256), int(arp.size() % 256)});
+        data.append(arp);
+        out.push_back({Model_Module::Dump_Print(0, kProgramType, channel, kArpPart, kArpSub,
+                                                MIDI_codec_Module::Data_Pack(data).toString(), 1),
+                       " Arpeggiator ", kArpPart});
+    }
+    if (pads.size() >= PadBlock::kMinSize)
+        out.push_back({Model_Module::Dump_Print(0, kProgramType, channel, kPadPart, 0,
+                                                MIDI_codec_Module::Data_Pack(pads).toString(), 1),
+                       " Pads ", kPadPart});
+    return out;
+}
 
 std::vector<MtnProgClass::DumpMessage> MtnProgClass::DumpMessages(Int id, Int channel)
 {
@@ -72,6 +96,9 @@ std::vector<MtnProgClass::DumpMessage> MtnProgClass::DumpMessages(Int id, Int ch
         if (count < kMaxLayers)
             out.push_back({emptyLayer(count), placeholder, -1});
     }
+    if (!stored)
+        for (DumpMessage& m : BlockDumps(channel, DAT_ARP, DAT_PAD))
+            out.push_back(std::move(m));
     out.push_back({part(0, 0, PackCommon(), 1), stored ? prefix + " " + name + " Common " : "Common", 0});
     return out;
 }

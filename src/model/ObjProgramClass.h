@@ -159,6 +159,12 @@ public:
     platform::ByteBuffer PACK_Arp_Data(bool on) const;
     Int Len_PAD() const { return static_cast<Int>(kPadSize); }
     platform::ByteBuffer GET_PAD() const;
+    // The arpeggiator block where the image holds it whole; nothing else.
+    platform::ByteBuffer WholeArp() const;
+    // The pads as the instrument sends them (the image's last section, rendered from an edit
+    // buffer that held the instrument's pads), where the image holds them whole. The short pad
+    // block of an image made elsewhere holds none of the settings the pads page reads.
+    platform::ByteBuffer WholePads() const;
     static void checkVirtualTable(const platform::ByteBuffer& table);
 
     // ---- Bank-file chunk and library record ------------------------------------------------------------------

@@ -23,27 +23,6 @@ MtnProgClass& editBufferOf(Int channel)
     return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
 }
 
-// The stored program's arpeggiator block where the image holds it whole; nothing else.
-ByteBuffer wholeArp(const ObjProgramClass& p)
-{
-    const Int o = p.OF_ARP(), n = p.Len_ARP();
-    if (o < 0 || n < static_cast<Int>(ObjProgramClass::kArpSize) || static_cast<std::size_t>(o + n) > p.DATA.size())
-        return {};
-    return p.DATA.mid(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
-}
-
-// The stored program's pads as the instrument sends them (the image's last section, rendered
-// from an edit buffer that held the instrument's pads), where the image holds them whole. The
-// short pad block of an image made elsewhere holds none of the settings the pads page reads.
-ByteBuffer wholePads(const ObjProgramClass& p)
-{
-    const Int o = p.OF_PAD();
-    if (o < 0 || static_cast<std::size_t>(o) >= p.DATA.size() ||
-        p.DATA.size() - static_cast<std::size_t>(o) < PadBlock::kMinSize)
-        return {};
-    return p.DATA.mid(static_cast<std::size_t>(o), p.DATA.size() - static_cast<std::size_t>(o));
-}
-
 std::string chainName(Int id)
 {
     if (!Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
@@ -58,6 +37,22 @@ ByteBuffer blockOr(const ByteBuffer& block, bool whole, std::initializer_list<in
 }
 
 } // namespace
+
+ByteBuffer ObjProgramClass::WholeArp() const
+{
+    const Int o = OF_ARP(), n = Len_ARP();
+    if (o < 0 || n < static_cast<Int>(kArpSize) || static_cast<std::size_t>(o + n) > DATA.size())
+        return {};
+    return DATA.mid(static_cast<std::size_t>(o), static_cast<std::size_t>(n));
+}
+
+ByteBuffer ObjProgramClass::WholePads() const
+{
+    const Int o = OF_PAD();
+    if (o < 0 || static_cast<std::size_t>(o) >= DATA.size() || DATA.size() - static_cast<std::size_t>(o) < PadBlock::kMinSize)
+        return {};
+    return DATA.mid(static_cast<std::size_t>(o), DATA.size() - static_cast<std::size_t>(o));
+}
 
 // ---- Properties ----------------------------------------------------------------------------------
 
@@ -141,8 +136,8 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     // The arpeggiator and the pads are the program's own: the previous program's stay in the
     // buffer neither to be shown nor to go into a save or a write. Where the image does not hold
     // them whole the buffer holds none, as a new one does, until the instrument sends them.
-    edit.DAT_ARP = wholeArp(*this);
-    edit.DAT_PAD = wholePads(*this);
+    edit.DAT_ARP = WholeArp();
+    edit.DAT_PAD = WholePads();
     if (auto& model = VP_Module::INFOVP[static_cast<std::size_t>(channel)]) {
         // A stored block the object refuses leaves it as it was; the program still comes in.
         try {

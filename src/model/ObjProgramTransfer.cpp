@@ -11,6 +11,7 @@
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -95,6 +96,9 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     const platform::ByteBuffer table = PACK_VirTable_Data();
     if (!table.empty())
         add(5, 0, table, 3, edit ? " Virtual Param Table " : idText + " Virtual Param Table ", 5);
+    if (edit)
+        for (const MtnProgClass::DumpMessage& m : MtnProgClass::BlockDumps(slot, WholeArp(), WholePads()))
+            queued.push_back({m.message, m.status, m.kind});
     add(0, 0, EXPORT_Common(), 1, edit ? "Common" : idText + " " + name + " Common ", 0);
     for (const Item& item : queued)
         out.Add(item.message, item.text, item.kind);

@@ -179,6 +179,38 @@ TEST_F(EditorCommandsTest, ProgramWindowPasteMakesTheProgramTheChannelsEditProgr
     EXPECT_TRUE(shownMessages().empty());
 }
 
+TEST_F(EditorCommandsTest, APastedProgramIsAnEditAndBringsItsArpeggiatorToTheInstrument)
+{
+    hold(3, 1, "Source");
+    D::CUR_CHANNEL = 3;
+    front(100);
+    choose("EditCopy");
+    ASSERT_EQ(Copy_Module::Copy_Program[0].substr(0, 6), "Source");
+    // Channel 5 plays stored program 12, unedited, with an arpeggiator of its own.
+    hold(5, 1, "Old");
+    D::CUR_Prg[5] = 12;
+    program(5).UnsavedEdits = false;
+    platform::ByteBuffer old(ObjProgramClass::kArpSize);
+    for (std::size_t i = 0; i < old.size(); ++i)
+        old.setByte(i, uint8_t(1 + i % 5));
+    old.setByte(41, 0);
+    sim->arpBlocks[5] = old;
+    program(5).DAT_ARP = old;
+    D::CUR_CHANNEL = 5;
+    front(100);
+    choose("EditPaste");
+    EXPECT_EQ(program(5).ProgramName(), "Source");
+    // Not the stored program it plays: the buffer holds an edit of its own.
+    EXPECT_TRUE(program(5).UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[5], 12);
+    // The buffer holds the pasted program's arpeggiator, and so does the instrument's channel.
+    const platform::ByteBuffer pasted = program(5).DAT_ARP;
+    ASSERT_GE(pasted.size(), ObjProgramClass::kArpSize);
+    EXPECT_NE(pasted, old);
+    ASSERT_TRUE(pumpUntil([&] { return !Write_Module::SendSpoolON; }, 30000));
+    EXPECT_EQ(sim->arpBlocks[5], pasted);
+}
+
 TEST_F(EditorCommandsTest, ProgramPasteOfAMalformedEntryChangesNothing)
 {
     hold(2, 2, "Keep");

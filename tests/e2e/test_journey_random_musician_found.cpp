@@ -631,6 +631,27 @@ const Found kFound[] = {
     {"AnFMLayersKeyMapControlOpensNoSelector_OnTheInstrument", true,
      {"open a window: 1", "pick from the main list: 1", "drag on a control: 78 32 1"},
      /*varied=*/true},
+    // On the instrument (seed 497140), library program Warm Pad sent to channel 1 with the library
+    // list's SEND after another program was played there: the buffer took Warm Pad's own
+    // arpeggiator, but the dump sent carried none, so the instrument went on holding the
+    // arpeggiator the channel had before, and a wheel on "Mode" found the two apart (mended: a
+    // program sent to an edit buffer sends its arpeggiator and pads with it).
+    {"TheArpeggiatorOfALibraryProgramSentToTheChannel", true,
+     {"switch mode:", "the library list: 2 0", "switch mode: | Discard", "rename a program: 1 16 2 | Discard",
+      "edit the arpeggiator, pads or sequencer: 2 16 0 0 3 34",
+      "write from the replace question: 4 1 89 57 91 2 44 86 3 | Write",
+      "edit the arpeggiator, pads or sequencer: 0 3 69 11", "rename a program: 1 10 1", "the library list: 2 0",
+      "edit the arpeggiator, pads or sequencer: 0 0 72 45"},
+     true},
+    // On the instrument in multi mode (seed 2102), a copied program pasted into zone 3, whose
+    // entry in the edit multi gives it Chapel Organ: the buffer held the pasted program unmarked,
+    // as if it were Chapel Organ, and choosing Chapel Organ again from the librarian brought
+    // nothing back (mended: a pasted program is an edit of the channel's program, kept as any
+    // edit).
+    {"APastedProgramIsAnEdit", true,
+     {"from the menu bar: 13 620", "switch mode:", "switch channel or zone: 2", "open a window: 0",
+      "from the menu bar: 14 360", "pick from the librarian: 5"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

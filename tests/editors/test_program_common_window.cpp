@@ -484,6 +484,8 @@ TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
     EXPECT_EQ(program(5).ProgramLayerNo, 2);
     EXPECT_EQ(program(5).CMN_E[55], program(3).CMN_E[55]);
     EXPECT_EQ(PRG_COM[5][55], program(3).CMN_E[55]);
+    // An edit of the channel's program, not the stored program it plays.
+    EXPECT_TRUE(program(5).UnsavedEdits);
     EXPECT_FALSE(sent().empty());
     // Every part went out and was acknowledged.
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !Write_Module::SendSpoolON; }));

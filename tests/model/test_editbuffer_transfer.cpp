@@ -10,6 +10,9 @@
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
+#include "midi/MIDI_codec_Module.h"
+#include "midi/Write_Module.h"
 #include "platform/Exceptions.h"
 #include "support/ReceiveTestBench.h"
 
@@ -167,6 +170,63 @@ std::vector<std::string> partsOf(const std::vector<MtnProgClass::DumpMessage>& m
         out.push_back((m.kind == -1 ? "-" : "") + std::to_string(part) + "/" + std::to_string(sub));
     }
     return out;
+}
+
+// A program sent to a channel's edit buffer brings its own arpeggiator and pads, so the
+// instrument's channel does not keep the ones the program before it left there; a stored
+// program's dump, and blocks that are not whole, bring none.
+TEST_F(Transfer, AnEditBufferDumpBringsItsArpeggiatorAndPadsBeforeTheCommonPart)
+{
+    using platform::ByteBuffer;
+    MtnProgClass p;
+    p.Unpack_Common(commonPart("P", commonImage(1)));
+    p.Set_Layer(0, layerImage(0));
+    auto arp = pattern(74, 3);
+    arp.setByte(41, 0);
+    p.DAT_ARP = arp;
+    p.DAT_PAD = pattern(PadBlock::kMinSize, 4);
+    p.DAT_I = infoBlock({{1, 2, 3, "abc"}});
+    p.DAT_VPS = tableBlock(2);
+    const auto messages = p.DumpMessages(0, 6);
+    EXPECT_EQ(partsOf(messages), (std::vector<std::string>{"4/0", "5/0", "-2/0", "1/0", "-1/1", "6/1", "11/0", "0/0"}));
+    const std::size_t h = header().size();
+    auto dataOf = [&](const std::string& m) {
+        EXPECT_EQ(uint8_t(m[h + 3]), 6);  // the channel's edit buffer
+        EXPECT_EQ(uint8_t(m[h + 6]), 1);  // a dump the instrument acknowledges
+        return MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.substr(h + 7, m.size() - h - 8)));
+    };
+    ByteBuffer withLength = ByteBuffer::fromBytes({0, 0, 0, 74});
+    withLength.append(arp);
+    EXPECT_EQ(dataOf(messages[5].message), withLength);
+    EXPECT_EQ(dataOf(messages[6].message), p.DAT_PAD);
+
+    // The same program stored, then sent to an edit buffer from the store.
+    ObjProgramClass stored;
+    stored.DATA = p.Render_Obj();
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    stored.Spool_PRG(0, 6);
+    std::vector<std::string> spooled;
+    for (std::size_t i = 0; i < Write_Module::SendSpool->Count(); ++i)
+        spooled.push_back(Write_Module::SendSpool->MessageOf(i));
+    ASSERT_GE(spooled.size(), 3u);
+    EXPECT_EQ(spooled[spooled.size() - 3], messages[5].message);
+    EXPECT_EQ(spooled[spooled.size() - 2], messages[6].message);
+    EXPECT_EQ(uint8_t(spooled.back()[h + 4]), 0); // the common part closes the dump
+    // Written under an ID, neither block goes as a dump.
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    stored.Spool_PRG(300, 0);
+    for (std::size_t i = 0; i < Write_Module::SendSpool->Count(); ++i) {
+        const int part = uint8_t(Write_Module::SendSpool->MessageOf(i)[h + 4]);
+        EXPECT_TRUE(part != 6 && part != 11) << "part " << part;
+    }
+    Write_Module::SendSpool.reset();
+    for (const auto& part : partsOf(p.DumpMessages(300, 6)))
+        EXPECT_TRUE(part != "6/1" && part != "11/0") << part;
+
+    // A block cut short (the short pad block of a program made elsewhere) is not sent.
+    p.DAT_ARP = pattern(20, 3);
+    p.DAT_PAD = pattern(22, 4);
+    EXPECT_EQ(partsOf(p.DumpMessages(0, 6)), (std::vector<std::string>{"4/0", "5/0", "-2/0", "1/0", "-1/1", "0/0"}));
 }
 
 TEST_F(Transfer, DumpSequences)

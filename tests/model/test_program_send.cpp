@@ -1,6 +1,7 @@
 // A stored program sent with its own spool run: each message goes out on the instrument's
 // acknowledgement of the one before, through the editor's real receive path.
 #include "model/Declaration_Module.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
@@ -39,11 +40,18 @@ TEST_F(ProgramSend, SendEditRunsToTheEndAndTheInstrumentHoldsTheProgram)
         const ObjProgramClass p = makeProgram(layers, false, 21);
         p.Send_EDIT(3);
         EXPECT_FALSE(Write_Module::SendSpoolON);
-        ASSERT_EQ(sent().size(), static_cast<std::size_t>(layers < 32 ? layers + 5 : 36));
+        // The arpeggiator goes too, before the common part (the pads block the image holds is
+        // not whole, so not sent).
+        ASSERT_EQ(sent().size(), static_cast<std::size_t>(layers < 32 ? layers + 6 : 37));
         ObjProgramClass copy = makeProgram(1, false, 21);
         for (const std::string& m : sent()) {
             EXPECT_EQ(uint8_t(m[8]), 3);
-            EXPECT_TRUE(testsupport::applyProgramDump(copy, m));
+            // The channel keeps the arpeggiator beside its program (the instrument's own block).
+            if (uint8_t(m[9]) == 6)
+                EXPECT_EQ(MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.substr(12, m.size() - 13))).mid(4, 74),
+                          p.WholeArp());
+            else
+                EXPECT_TRUE(testsupport::applyProgramDump(copy, m));
         }
         EXPECT_EQ(copy.DATA, p.DATA) << layers;
     }

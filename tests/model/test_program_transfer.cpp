@@ -84,7 +84,9 @@ TEST_F(ProgramTransfer, OrganProgramsSendLayerZeroAndTheSegment)
 {
     ObjProgramClass organ = makeProgram(4, true);
     organ.Spool_PRG(0, 5);
-    EXPECT_EQ(shape(), (std::vector<Row>{{1, 0, 3, 1}, {1, 1, 3, -1}, {2, 0, 3, 2}, {4, 0, 3, 4}, {5, 0, 3, 5}, {0, 0, 1, 0}}));
+    // To an edit buffer the program's arpeggiator goes too, before the common part.
+    EXPECT_EQ(shape(), (std::vector<Row>{{1, 0, 3, 1}, {1, 1, 3, -1}, {2, 0, 3, 2}, {4, 0, 3, 4}, {5, 0, 3, 5}, {6, 1, 1, 6},
+                                         {0, 0, 1, 0}}));
     for (std::size_t i = 0; i < spool().Count(); ++i) {
         const std::string& m = spool().MessageOf(i);
         EXPECT_EQ(uint8_t(m[6]), 0);
@@ -94,7 +96,8 @@ TEST_F(ProgramTransfer, OrganProgramsSendLayerZeroAndTheSegment)
     EXPECT_EQ(spool().DescriptionOf(0), "Fixture 1 Layer 1");
     EXPECT_EQ(spool().DescriptionOf(1), " *** ");
     EXPECT_EQ(spool().DescriptionOf(2), "Fixture 1 Zuv Segment");
-    EXPECT_EQ(spool().DescriptionOf(5), "Common");
+    EXPECT_EQ(spool().DescriptionOf(5), " Arpeggiator ");
+    EXPECT_EQ(spool().DescriptionOf(6), "Common");
 }
 
 TEST_F(ProgramTransfer, AnEmptyProgramSendsNothing)

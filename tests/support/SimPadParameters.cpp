@@ -8,10 +8,41 @@
 //   45..52 velocity 1..8 of the pad (byte 156 + 8 x pad + velocity)
 // A negative value is kept as its byte (-1 as 255). The instrument's own reading, made here
 // without the editor's tables, so a wrong address in the editor lands on another byte. A stored
-// program played on a channel brings its own block (SimWriteCommands.cpp).
+// program played on a channel brings its own block (SimWriteCommands.cpp), and a pads dump to an
+// edit buffer (part 11, mode 1: the packed block) replaces the channel's block (the dump handler
+// acknowledges it).
 #include "support/SimulatedInstrument.h"
 
+#include "midi/MIDI_codec_Module.h"
+
 namespace testsupport {
+
+namespace {
+
+constexpr int kProgramDump = 2, kPadPart = 11;
+
+class PadDumps : public SimHandler {
+public:
+    bool handle(SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        auto b = [&](std::size_t i) { return int(uint8_t(m[i])); };
+        if (m.size() < 14 || m.compare(0, h.size(), h) != 0 || b(5) != kProgramDump || b(9) != kPadPart || b(11) != 1 ||
+            uint8_t(m.back()) != 0xF7)
+            return false;
+        const int id = b(6) * 128 + b(7), slot = b(8);
+        if (id != 0 || slot > 15 || sim.refusedDumps.count({kProgramDump, 0, slot, kPadPart, b(10)}))
+            return false;
+        // A channel the test gave no pads block keeps none.
+        if (auto it = sim.padBlocks.find(slot); it != sim.padBlocks.end())
+            it->second = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(m.substr(12, m.size() - 13)));
+        return false; // acknowledged by the dump handler
+    }
+};
+
+} // namespace
+
+std::unique_ptr<SimHandler> makePadDumpHandler() { return std::make_unique<PadDumps>(); }
 
 bool applyPadParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p)
 {

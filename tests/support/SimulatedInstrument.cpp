@@ -27,6 +27,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeFXChainEditHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makeFXEditingHandler());   // likewise
     addHandler(makeArpDumpHandler()); // before the dump handler, which acknowledges its dumps
+    addHandler(makePadDumpHandler()); // likewise
     addHandler(makeDumpReplyHandler());
     addHandler(makeFXCatalogueHandler()); // after the dump handler: `dumps` entries come first
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole

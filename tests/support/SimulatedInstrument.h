@@ -337,6 +337,9 @@ std::unique_ptr<SimHandler> makeArpRequestHandler();
 // Arpeggiator dumps to an edit buffer replace the channel's `arpBlocks` entry (before the dump
 // handler, which acknowledges them).
 std::unique_ptr<SimHandler> makeArpDumpHandler();
+// Pads dumps to an edit buffer replace the channel's `padBlocks` entry, where it has one (before
+// the dump handler, which acknowledges them).
+std::unique_ptr<SimHandler> makePadDumpHandler();
 // Applies an arpeggiator parameter or step message (class 1, 0, 6) to the channel's block, or a
 // zone's (class 5, channel 0, zone, 5) to that zone of the edit multi in `objects`; false when it
 // is none, there is no such block, or the address names no setting.

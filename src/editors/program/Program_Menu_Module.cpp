@@ -227,6 +227,8 @@ void PasteProgram(Int channel)
     MtnProgClass& target = editBuffer(channel);
     // The editor's copy first, so what the instrument is sent is what the editor shows.
     target.U_Format_PRG(Copy_Module::Copy_Program[0].substr(20));
+    // An edit of the channel's program, as a pasted layer is (EditorCommands::PasteProgramToChannel).
+    target.NoteEdit();
     target.Bring_Program(channel);
     p->Send(channel, 0, true);
 }

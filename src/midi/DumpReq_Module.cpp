@@ -25,19 +25,34 @@ constexpr Int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11, kFXPreset 
 
 Int slotFor(Int id, Int channel) { return id != 0 ? kStoredSlot : channel; }
 
-// The block requests still waiting, by (channel, part, sub): the channel's edit count when each
-// went out and when it went out, oldest first.
+// The block requests still waiting, by (channel, part, sub): the channel's edit count and whole
+// sends when each went out and when it went out, oldest first.
 struct Waiting {
     uint64_t edits;
+    uint64_t sends;
     std::chrono::steady_clock::time_point at;
 };
 using BlockKey = std::array<Int, 3>;
 constexpr std::size_t kMostWaiting = 8;
+// The one block of those the whole program's dump carries: the organ part.
+constexpr Int kOrganPart = 2;
 
 std::map<BlockKey, std::deque<Waiting>>& waitingBlocks()
 {
     static std::map<BlockKey, std::deque<Waiting>> w;
     return w;
+}
+
+// How often each channel's edit buffer was sent whole (or decided to be).
+std::array<uint64_t, 16>& wholeSends()
+{
+    static std::array<uint64_t, 16> s{};
+    return s;
+}
+
+uint64_t wholeSendsOf(Int channel)
+{
+    return channel >= 0 && channel < Int(wholeSends().size()) ? wholeSends()[std::size_t(channel)] : 0;
 }
 
 bool blockRequest(Int id, Int channel, Int part, Int sub)
@@ -47,7 +62,7 @@ bool blockRequest(Int id, Int channel, Int part, Int sub)
         return sent;
     if (const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel)) {
         auto& queue = waitingBlocks()[{channel, part, sub}];
-        queue.push_back({p->EditCount, std::chrono::steady_clock::now()});
+        queue.push_back({p->EditCount, wholeSendsOf(channel), std::chrono::steady_clock::now()});
         while (queue.size() > kMostWaiting)
             queue.pop_front();
     }
@@ -95,7 +110,7 @@ bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer)
 {
     return Dump_Request(id, kProgram, slotFor(id, channel), 1, layer);
 }
-bool ASK_PROGRAM_Zuv(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 2, 0); }
+bool ASK_PROGRAM_Zuv(Int id, Int channel) { return blockRequest(id, channel, kOrganPart, 0); }
 bool ASK_SUMMARY_PROGRAM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 3, 0); }
 bool ASK_PROGRAM_INFO(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 4, 0); }
 bool ASK_PROGRAM_VPT(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 5, 0); }
@@ -119,14 +134,25 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
         return false;
     }
     const uint64_t editsThen = queue.front().edits;
+    const uint64_t sendsThen = queue.front().sends;
     queue.pop_front();
     if (queue.empty())
         waitingBlocks().erase(it);
+    // The buffer goes (or went) whole to its channel after the request, its organ part with it:
+    // the editor's copy is what the instrument's channel holds after the send, and is kept.
+    if (part == kOrganPart && wholeSendsOf(channel) != sendsThen)
+        return true;
     const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
     if (!p || p->EditCount == editsThen)
         return false;
     blockRequest(0, channel, part, sub);
     return true;
+}
+
+void bufferSentWhole(Int channel)
+{
+    if (channel >= 0 && channel < Int(wholeSends().size()))
+        ++wholeSends()[std::size_t(channel)];
 }
 
 void forgetBlockRequests() { waitingBlocks().clear(); }

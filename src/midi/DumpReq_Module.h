@@ -43,15 +43,22 @@ bool ASK_PROGRAM_FM(Int id, Int channel, Int layer);
 bool ASK_PROGRAM_CCS(Int id, Int channel);
 bool ASK_PROGRAM_PAD(Int id, Int channel);
 
-// The blocks the windows ask for of a channel's edit buffer as they open (arpeggiator 6, FM 9
-// with the layer, CC sequencer 10, pads 11): each request sent for the edit buffer (ID 0) is
+// The blocks the windows ask for of a channel's edit buffer as they open (organ 2, arpeggiator 6,
+// FM 9 with the layer, CC sequencer 10, pads 11): each request sent for the edit buffer (ID 0) is
 // remembered with the buffer's edit count of that moment. A reply answers the oldest request of
 // its block still waiting. When the buffer was edited after that request went out, the reply
 // may hold the block as it was before the edit (the instrument took the edit after answering):
 // it must not replace the editor's copy, which holds the edit, and the block is asked for again,
-// so the editor's copy comes to equal the instrument's with the edit in both.
+// so the editor's copy comes to equal the instrument's with the edit in both. The organ part
+// also goes with the whole program's dump: when the buffer was sent whole to its channel after
+// the request (bufferSentWhole), the reply holds what the channel played before the send, and
+// the editor's copy, which the send carried, is kept (nothing is asked again).
 // True for such a reply (the request again has been sent when the instrument is there).
 bool replyPredatesEdit(Int channel, Int part, Int sub);
+// The channel's edit buffer is sent whole to its channel (also when that send is decided, to go
+// after the current input handling): the replies to the organ-part requests asked before it
+// answer from before the send.
+void bufferSentWhole(Int channel);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting block request (tests).

@@ -91,7 +91,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     const bool hold = !fromEditor && holdsPartsOf(slot);
     const MtnProgClass& program = hold ? *heldProgram_ : editBuffer(slot);
     // A block a window asked for whose reply may come from before an edit of the buffer made
-    // since: the editor's copy keeps the edit, and the block has been asked for again.
+    // since (the editor's copy keeps the edit, and the block has been asked for again), or, for
+    // the organ part, from before the buffer was sent whole (the editor's copy is what was sent).
     auto predatesEdit = [&](Int p, Int s) {
         return !hold && !fromEditor && DumpReq_Module::replyPredatesEdit(slot, p, s);
     };
@@ -195,7 +196,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     case 2:
         if (!checkLength(type, part, sub, mode, buffer.size(), kOrganReply, false))
             return;
-        take(part, sub);
+        if (!predatesEdit(part, sub))
+            take(part, sub);
         break;
     case 3:
         // The layer summary says how many layers the edit buffer holds; it is no part of the

@@ -1,6 +1,7 @@
 #include "midi/InstrumentPresence.h"
 
 #include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
@@ -121,6 +122,7 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
         }
     }
     for (std::size_t ch : channels) {
+        DumpReq_Module::bufferSentWhole(MtnProgClass::Int(ch));
         try {
             editBuffer(ch)->Spool(0, MtnProgClass::Int(ch));
         } catch (const platform::RuntimeException& e) {
@@ -146,6 +148,14 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             g_resendingParts = false;
         });
     Write_Module::SendSpool->Start(1);
+}
+
+// The listed buffers are to be sent after the current input handling: a reply that comes before
+// then, to a request asked before, answers from before the send too.
+void sendDecided(const std::vector<std::size_t>& channels)
+{
+    for (std::size_t ch : channels)
+        DumpReq_Module::bufferSentWhole(MtnProgClass::Int(ch));
 }
 
 } // namespace
@@ -274,6 +284,8 @@ void identified()
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling).
     if (g_wentOffLine) {
+        bool multiEdited = false;
+        sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         resendTimer().setMode(platform::Timer::Mode::Single);
         return;
     }
@@ -311,6 +323,8 @@ void modeChanged(const std::vector<std::size_t>& alsoSend)
         return;
     g_modeChanged = true;
     g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    sendDecided(editedBuffers());
+    sendDecided(alsoSend);
     // After the input handling that changed the mode (the spool shows its window).
     resendTimer().setMode(platform::Timer::Mode::Single);
 }

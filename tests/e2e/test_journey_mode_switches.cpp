@@ -331,3 +331,57 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOr
     played.CopyFrom(heard->second);
     EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
 }
+
+// Channel 2 on Chapel Organ in program mode with an organ edit, MULTI, zone 2 given a user organ
+// program (the edit discarded), PROGRAM with the multi discarded: channel 2 is sent Chapel Organ
+// again as it was stored. The organ part the channel's display asked for before that send may
+// answer after it with the organ part as it was then, the edit in it: the buffer does not take
+// it, and holds Chapel Organ's organ part unedited, as the instrument's channel 2 plays it.
+TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgainDoesNotBringTheEditBack)
+{
+    const Int chapelOrgan = 12, otherOrgan = 4097;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const platform::ByteBuffer chapel = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
+    ASSERT_GT(chapel.size(), 20u);
+    const int edited = chapel.byte(20) == 7 ? 6 : 7;
+    {
+        // Chapel Organ with one tone-wheel setting of its own, stored here and on the instrument.
+        ObjProgramClass other;
+        other.CopyFrom(D::MtnOBJ->Program[std::size_t(chapelOrgan)].DATA);
+        platform::ByteBuffer organ = other.GET_Zuv();
+        organ.setByte(20, organ.byte(20) == 12 ? 13 : 12);
+        other.SET_Zuv(organ);
+        D::MtnOBJ->Program[std::size_t(otherOrgan)].CopyFrom(other.DATA);
+        editor.sim().objects[{2, int(otherOrgan)}] = other.DATA;
+    }
+    Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(1).Zuvon);
+    editBuffer(1).UpDateZuv(20, edited, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(1).UnsavedEdits);
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::setMessageAnswer(1); // the edit discarded
+    ASSERT_TRUE(New_SetupModule::putZoneProgram(1, otherOrgan));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], otherOrgan);
+
+    testsupport::setMessageAnswer(0); // "Discard"
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    const MtnProgClass& channel = editBuffer(1);
+    EXPECT_EQ(D::CUR_Prg[1], chapelOrgan);
+    EXPECT_FALSE(channel.UnsavedEdits);
+    EXPECT_EQ(channel.DAT_K.toString(), chapel.toString()) << "channel 2's organ part";
+    // What the instrument plays for channel 2.
+    const auto heard = editor.sim().editPrograms.find(1);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    ObjProgramClass played;
+    played.CopyFrom(heard->second);
+    EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
+}

@@ -652,6 +652,16 @@ const Found kFound[] = {
      {"from the menu bar: 13 620", "switch mode:", "switch channel or zone: 2", "open a window: 0",
       "from the menu bar: 14 360", "pick from the librarian: 5"},
      true},
+    // On the instrument in program mode, channel 1 on Warm Pad edited, the librarian opened, then
+    // the librarian's bank rename drawn: its click on the bank's first row asked about the edit,
+    // Write wrote it as "Musician 6", and the row gave up. Counted as not done, its question and
+    // write showed under the action before it and the next action found channel 1 "no longer
+    // marked edited" (seed 632785, in a run built without the mend of a row that gave up); the
+    // row is an action now, its write letting the edit go.
+    {"ARowThatGaveUpAfterItsQuestionWasAnsweredWriteInProgramMode", true,
+     {"pick from the main list: 3", "wheel on a control: 3 66 366", "open a window: 4",
+      "rename a program: 1 0 6 | Write", "switch channel or zone: 1"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -227,6 +227,33 @@ class ModeSwitchesOnTheInstrument : public testsupport::MusicianStage {
 protected:
     static MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
     BankCont& bank() { return *TMAIN::instance().BankCnt; }
+    // Stores under `id`, here and on the instrument, a copy of program `organ` with one
+    // tone-wheel setting of its own.
+    void storeAnotherOrgan(Int organ, Int id)
+    {
+        ObjProgramClass other;
+        other.CopyFrom(D::MtnOBJ->Program[std::size_t(organ)].DATA);
+        platform::ByteBuffer part = other.GET_Zuv();
+        ASSERT_GT(part.size(), 20u);
+        part.setByte(20, part.byte(20) == 12 ? 13 : 12);
+        other.SET_Zuv(part);
+        D::MtnOBJ->Program[std::size_t(id)].CopyFrom(other.DATA);
+        editor.sim().objects[{2, int(id)}] = other.DATA;
+    }
+    // Channel 2 plays Chapel Organ back in program mode, unedited, and the instrument plays
+    // the organ part its buffer holds.
+    void expectChannelTwoHoldsItsOrganUnedited(Int chapelOrgan, const platform::ByteBuffer& chapel)
+    {
+        const MtnProgClass& channel = editBuffer(1);
+        EXPECT_EQ(D::CUR_Prg[1], chapelOrgan);
+        EXPECT_FALSE(channel.UnsavedEdits);
+        EXPECT_EQ(channel.DAT_K.toString(), chapel.toString()) << "channel 2's organ part";
+        const auto heard = editor.sim().editPrograms.find(1);
+        ASSERT_NE(heard, editor.sim().editPrograms.end());
+        ObjProgramClass played;
+        played.CopyFrom(heard->second);
+        EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
+    }
 };
 
 } // namespace
@@ -291,17 +318,8 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOr
     start(true, true);
     ASSERT_FALSE(HasFatalFailure());
     const platform::ByteBuffer chapel = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
-    {
-        // Chapel Organ with one tone-wheel setting of its own, stored here and on the instrument.
-        ObjProgramClass other;
-        other.CopyFrom(D::MtnOBJ->Program[std::size_t(chapelOrgan)].DATA);
-        platform::ByteBuffer organ = other.GET_Zuv();
-        ASSERT_GT(organ.size(), 20u);
-        organ.setByte(20, organ.byte(20) == 12 ? 13 : 12);
-        other.SET_Zuv(organ);
-        D::MtnOBJ->Program[std::size_t(otherOrgan)].CopyFrom(other.DATA);
-        editor.sim().objects[{2, int(otherOrgan)}] = other.DATA;
-    }
+    storeAnotherOrgan(chapelOrgan, otherOrgan);
+    ASSERT_FALSE(HasFatalFailure());
     Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer(1).Zuvon);
@@ -319,17 +337,8 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOr
     clickButton(*bank().ButPRG);
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
-    const MtnProgClass& channel = editBuffer(1);
-    EXPECT_EQ(D::CUR_Prg[1], chapelOrgan);
-    ASSERT_EQ(channel.ProgramName(), D::MtnOBJ->Program[std::size_t(chapelOrgan)].Name());
-    EXPECT_FALSE(channel.UnsavedEdits);
-    EXPECT_EQ(channel.DAT_K.toString(), chapel.toString()) << "channel 2's organ part";
-    // What the instrument plays for channel 2.
-    const auto heard = editor.sim().editPrograms.find(1);
-    ASSERT_NE(heard, editor.sim().editPrograms.end());
-    ObjProgramClass played;
-    played.CopyFrom(heard->second);
-    EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
+    ASSERT_EQ(editBuffer(1).ProgramName(), D::MtnOBJ->Program[std::size_t(chapelOrgan)].Name());
+    expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
 }
 
 // Channel 2 on Chapel Organ in program mode with an organ edit, MULTI, zone 2 given a user organ
@@ -345,16 +354,8 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     const platform::ByteBuffer chapel = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
     ASSERT_GT(chapel.size(), 20u);
     const int edited = chapel.byte(20) == 7 ? 6 : 7;
-    {
-        // Chapel Organ with one tone-wheel setting of its own, stored here and on the instrument.
-        ObjProgramClass other;
-        other.CopyFrom(D::MtnOBJ->Program[std::size_t(chapelOrgan)].DATA);
-        platform::ByteBuffer organ = other.GET_Zuv();
-        organ.setByte(20, organ.byte(20) == 12 ? 13 : 12);
-        other.SET_Zuv(organ);
-        D::MtnOBJ->Program[std::size_t(otherOrgan)].CopyFrom(other.DATA);
-        editor.sim().objects[{2, int(otherOrgan)}] = other.DATA;
-    }
+    storeAnotherOrgan(chapelOrgan, otherOrgan);
+    ASSERT_FALSE(HasFatalFailure());
     Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer(1).Zuvon);
@@ -374,14 +375,5 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     clickButton(*bank().ButPRG);
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
-    const MtnProgClass& channel = editBuffer(1);
-    EXPECT_EQ(D::CUR_Prg[1], chapelOrgan);
-    EXPECT_FALSE(channel.UnsavedEdits);
-    EXPECT_EQ(channel.DAT_K.toString(), chapel.toString()) << "channel 2's organ part";
-    // What the instrument plays for channel 2.
-    const auto heard = editor.sim().editPrograms.find(1);
-    ASSERT_NE(heard, editor.sim().editPrograms.end());
-    ObjProgramClass played;
-    played.CopyFrom(heard->second);
-    EXPECT_EQ(played.GET_Zuv().toString(), channel.DAT_K.toString()) << "the instrument's organ part";
+    expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
 }

@@ -309,6 +309,8 @@ MultiClass::Int MultiClass::get_Int8(Int o) const { return DATA.int8(o); }
 MultiClass::Int MultiClass::get_Int16(Int o) const { return DATA.int16(o); }
 MultiClass::Int MultiClass::get_uInt16(Int o) const { return DATA.uint16(o); }
 MultiClass::Int MultiClass::get_Int32(Int o) const { return DATA.int32(o); }
+// A field that does not lie whole inside the image is refused before any of its bytes is
+// written (OutOfBoundsException), so a failed store never leaves half a field behind.
 void MultiClass::set_Int(Int o, Int v) { DATA.setByte(o, static_cast<int>(v & 0xFF)); }
 void MultiClass::set_Int16(Int o, Int v) { DATA.setUInt16(o, static_cast<unsigned>(v & 0xFFFF)); }
 void MultiClass::set_Int32(Int o, Int v) { DATA.setUInt32(o, static_cast<uint32_t>(v & 0xFFFFFFFF)); }

@@ -220,6 +220,11 @@ TEST(MultiImage, IntegerAccessors)
     m.set_Int32(300, 70000);
     EXPECT_EQ(m.get_Int32(300), 70000);
     EXPECT_THROW(m.get_Int(50000), platform::OutOfBoundsException);
+    // A field reaching past the image's end is refused whole: not even its first byte changes.
+    m.DATA = ByteBuffer(101);
+    EXPECT_THROW(m.set_Int16(100, 0x1234), platform::OutOfBoundsException);
+    EXPECT_THROW(m.set_Int32(98, 0x01020304), platform::OutOfBoundsException);
+    EXPECT_EQ(m.DATA, ByteBuffer(101));
     EXPECT_THROW(m.read_ZONE_Common_Channel(17), platform::OutOfBoundsException);
 }
 

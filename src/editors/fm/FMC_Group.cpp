@@ -45,7 +45,14 @@ QvrVirFMCont* FMC_Group::control(Int number) const
     return lists(setOf(), number) ? FMPageControls::control(layerImage_, number) : nullptr;
 }
 
-void FMC_Group::Par_SetValueF(Int number) { Par_SetValueL(number); }
+void FMC_Group::Par_SetValueF(Int number)
+{
+    // A hidden control is neither drawn nor brought to the screen; showing it draws its value.
+    const QvrVirFMCont* c = control(number);
+    if (!c || !c->Visible)
+        return;
+    Par_SetValueL(number);
+}
 
 void FMC_Group::Par_SetVisibleF(Int number, bool visible)
 {

@@ -335,6 +335,8 @@ void KeyMSel::Switch_Objects(Int view)
         KMSelect->hide();
         KMSelect->move(-5000, KMSelect->y());
     } else if (view == kCategoryView) {
+        // Back to where the form placed it: its buttons stand in their column beside the grid,
+        // not over it.
         KMSelect->move(236, 16);
         KMSelect->show();
     }

@@ -491,6 +491,8 @@ void LayMix::refreshCell(Int column, Int row)
     const Int mode = layerValue(row, 280);
     if (mode < 0 || mode > 2)
         return;
+    // A send brought back by the mode takes the range of its type as well: the range it was set
+    // up with may be that of another mode or type, and would offer values the type does not have.
     if (LayerMixerTables::isAuxSend(e))
         if (const auto range = auxSendRange(e, row))
             cell->SetMinMax(range->first, range->second, false);

@@ -709,3 +709,41 @@ TEST_F(FMPage, TheInsertChainOfGroup363OpensTheFXChainSelector)
     EXPECT_EQ(menus, 1);
     r2.Group = group;
 }
+
+TEST_F(FMPage, AHiddenControlsValueChangeDrawsNothingAndShowingItDrawsItsValue)
+{
+    fmContainer& page = openPage();
+    FMC_Group& group = *page.FMC_GR(0);
+    const Int fineNumber = FM_Class::fm_main_RatioFine(0);
+    QvrVirFMCont& fine = control(fineNumber);
+    group.Par_SetVisibleF(fineNumber, false);
+    ASSERT_FALSE(fine.Visible);
+    QApplication::processEvents();
+
+    // Paints that reach the group, and the place each one covers.
+    struct PaintCount : QObject {
+        int paints = 0;
+        QRegion covered;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            if (e->type() == QEvent::Paint) {
+                ++paints;
+                covered += static_cast<QPaintEvent*>(e)->region();
+            }
+            return false;
+        }
+    } count;
+    group.installEventFilter(&count);
+    const QRect place(int(fine.Left), int(fine.Top), int(fine.width), int(fine.Height));
+
+    // A value change of the hidden control: its place is neither drawn nor brought to the screen.
+    group.Par_SetValueF(fineNumber);
+    QApplication::processEvents();
+    EXPECT_FALSE(count.covered.intersects(place)) << count.paints << " paints";
+
+    // Shown again, it is drawn with its value and its place is brought to the screen.
+    group.Par_SetVisibleF(fineNumber, true);
+    EXPECT_TRUE(fine.Visible);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return count.covered.intersects(place); }));
+    group.removeEventFilter(&count);
+}

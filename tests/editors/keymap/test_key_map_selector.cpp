@@ -467,3 +467,20 @@ TEST_F(KeyMapSelector, AnFMLayersKeyMapControlsOpenNothing)
     EXPECT_EQ(D::KeyMSel_win, 0);
     EXPECT_TRUE(sim.transport().sent().empty());
 }
+
+TEST_F(KeyMapSelector, TheObjectViewAndBackLeaveTheCategoryPanelBesideTheGrid)
+{
+    KeyMSel& w = openFor(0, 0);
+    const QPoint placed = w.KMSelect->pos();
+    w.Switch_Objects(KeyMSel::kObjectView);
+    EXPECT_FALSE(w.KMSelect->isVisible());
+    EXPECT_EQ(w.KMSelect->x(), -5000);
+    // "OK" in the object view returns to the categories, where the form put them.
+    click(w.ExitB);
+    EXPECT_EQ(w.Typex, KeyMSel::kCategoryView);
+    EXPECT_TRUE(w.KMSelect->isVisible());
+    EXPECT_EQ(w.KMSelect->pos(), placed);
+    EXPECT_EQ(placed, QPoint(236, 16));
+    EXPECT_GE(w.KMSelect->x(), w.SampleG->x() + w.SampleG->width() - 2);
+    EXPECT_TRUE(w.isVisible());
+}

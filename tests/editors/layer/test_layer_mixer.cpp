@@ -613,3 +613,25 @@ TEST_F(LayerMixerOnInstrument, TheWindowIsOneCanvasThatShowsWhatIsReceivedAndTak
     }
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
+
+TEST_F(LayerMixerOnInstrument, AnFxModeColumnShowsTheSendsOfItsRowWithTheRangeOfTheirType)
+{
+    hold(2);
+    LayMix& w = openMixer();
+    LayerIntClass& layer = editBuffer().LAY_X[0];
+    // The send column set up under the program's FX: hidden, with its default range.
+    layer.SetParameter(280, 0);
+    layer.SetParameter(290, 1);
+    layer.SetParameter(278, 40);
+    w.PrepareMix(D::CUR_CHANNEL, 0, 278, 1);
+    ASSERT_FALSE(w.ParL(1, 0)->isVisibleTo(&w));
+    ASSERT_EQ(w.ParL(1, 0)->Max, 120);
+    // The layer's own FX arrive with the send in percent; the mode column brings the send back
+    // with the range of percent, not the one it was set up with.
+    layer.SetParameter(280, 1);
+    w.PrepareMix(D::CUR_CHANNEL, 0, 280, 0);
+    EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
+    EXPECT_EQ(w.ParL(1, 0)->Min, 0);
+    EXPECT_EQ(w.ParL(1, 0)->Max, 100);
+    EXPECT_EQ(w.ParL(1, 0)->Value(), 40);
+}

@@ -219,7 +219,11 @@ void WritePRG::CatSubMenu_Change()
     NameText->setText(typed);
 }
 
-void WritePRG::rowChosen(Int id) { DisplayProp(id); }
+void WritePRG::rowChosen(Int id)
+{
+    C_PrgNo = id; // the destination Write stores under
+    DisplayProp(id);
+}
 
 void WritePRG::keepCategories()
 {

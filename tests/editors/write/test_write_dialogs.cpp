@@ -466,6 +466,32 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
     EXPECT_TRUE(user.ran());
 }
 
+// The dialog's destination is the ID last chosen, whether typed, clamped or clicked; a typed
+// number below the user area leaves it as it was.
+TEST_F(WriteDialogs, TheProgramDialogsDestinationFollowsEveryChoice)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        EXPECT_EQ(d.C_PrgNo, 4100);
+        struct Case {
+            QString typed;
+            Int64 destination;
+        };
+        for (const Case& c : {Case{"4096", 4096}, Case{"4095", 4096}, Case{"9000", 8191}, Case{"abc", 8191},
+                              Case{"5000", 5000}}) {
+            d.EFT->setText(c.typed);
+            EXPECT_EQ(d.C_PrgNo, c.destination) << c.typed.toStdString();
+            EXPECT_EQ(d.C_PrgNo, d.heldId()) << c.typed.toStdString();
+        }
+        d.BankList->selectRow(7);
+        EXPECT_EQ(d.C_PrgNo, 4103);
+        EXPECT_EQ(d.DestID->text(), "As ID# 4103");
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+}
+
 TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
 {
     D::CUR_Prg[0] = 4096;

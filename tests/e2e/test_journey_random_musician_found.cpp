@@ -662,6 +662,15 @@ const Found kFound[] = {
      {"pick from the main list: 3", "wheel on a control: 3 66 366", "open a window: 4",
       "rename a program: 1 0 6 | Write", "switch channel or zone: 1"},
      true},
+    // On the instrument (seed 335007), the pads page open and the channel's program written to a
+    // new ID with the main window's WRITE: the instrument stored the program with the pads its
+    // stored image had brought, not the pads the channel held, and the change to the written
+    // program played those, so a drag on "Pads Control" found the instrument's pads and the
+    // buffer's apart (mended: the instrument's save-as stores the channel's program as it plays
+    // it, with the arpeggiator and pads the channel holds).
+    {"AWrittenProgramKeepsThePadsTheChannelHolds", true,
+     {"the pads page:", "write to a destination: 0 1 33 32 7 54 6", "edit the arpeggiator, pads or sequencer: 1 0 72 69"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -12,11 +12,14 @@
 //   itself;
 // - a common part or section dumped to a stored program (slot 32, its ID) changes the instrument's
 //   copy of that program, which it holds already;
-// - a save-as (mode 17) stores the channel's program under an ID and the name it carries, where
-//   the object transfer finds it, and acknowledges it.
+// - a save-as (mode 17) stores the channel's program under an ID and the name it carries, with
+//   the arpeggiator and pads the channel holds now (its `arpBlocks` and `padBlocks` entries,
+//   which the arpeggiator and pads messages change), where the object transfer finds it, and
+//   acknowledges it.
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "support/SimLayerAddresses.h"
 #include "support/SimulatedInstrument.h"
 
@@ -30,6 +33,32 @@ constexpr std::size_t kNameSize = 20;
 constexpr int kStoredSlot = 32;
 
 int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m[i])) : 0; }
+
+// The channel's program image with the arpeggiator and pads the channel holds in place of the
+// image's own (the arpeggiator after the virtual parameter table, the pads the last section): the
+// program a save-as stores is the one the channel plays. A block the channel does not hold, or an
+// image whose sections do not read, keeps what the image holds.
+platform::ByteBuffer withHeldBlocks(const SimulatedInstrument& sim, int channel, const platform::ByteBuffer& image)
+{
+    ObjProgramClass program;
+    program.DATA = image;
+    if (!program.OK())
+        return image;
+    const auto size = int64_t(image.size());
+    const int64_t arp = program.OF_ARP(), pads = program.OF_PAD();
+    if (arp < 0 || pads < arp || pads > size)
+        return image;
+    const auto heldArp = sim.arpBlocks.find(channel);
+    const auto heldPads = sim.padBlocks.find(channel);
+    platform::ByteBuffer result = image.mid(0, std::size_t(arp));
+    result.append(heldArp != sim.arpBlocks.end() && heldArp->second.size() >= ObjProgramClass::kArpSize
+                      ? heldArp->second
+                      : image.mid(std::size_t(arp), std::size_t(pads - arp)));
+    result.append(heldPads != sim.padBlocks.end() && heldPads->second.size() >= PadBlock::kMinSize
+                      ? heldPads->second
+                      : image.mid(std::size_t(pads), std::size_t(size - pads)));
+    return result;
+}
 
 // The layer parameter number an address holds, and the value as the layer table holds it, read
 // from the message bytes by the instrument's own layout (SimLayerAddresses); false for an address
@@ -146,7 +175,7 @@ public:
             if (it == sim.editPrograms.end() || it->second.size() < kNameSize)
                 return false; // nothing in that edit buffer: not answered
             std::string name = m.substr(12, 18);
-            platform::ByteBuffer image = it->second;
+            platform::ByteBuffer image = withHeldBlocks(sim, slot, it->second);
             std::string stored = name;
             stored.resize(kNameSize, '\0');
             for (std::size_t i = 0; i < kNameSize; ++i)

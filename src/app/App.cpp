@@ -60,6 +60,7 @@
 #include "app/ProgramPageWiring.h"
 #include "app/ValueTextWiring.h"
 #include "editors/debug/DebugWindows.h"
+#include "editors/layer/LAYR.h"
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 #include "editors/layer/LayMix.h"
@@ -251,6 +252,8 @@ void App::Open_Editor()
         ValueTextWiring::install();
         // The layer window's menus and the layer file loader's sender.
         Layer_Menu_Module::install();
+        // The layer window's program-global part, for the program pages.
+        LAYR::install();
     });
     step("MakeLayerBounds", [] {
         LayerBoundsModule::MakeLayerBounds();

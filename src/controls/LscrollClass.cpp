@@ -136,8 +136,8 @@ QImage LscrollClass::f_Scroll_Hor() const
 {
     const int w = std::max(width() - 32, 1);
     QImage img(w, 16, QImage::Format_ARGB32_Premultiplied);
-    // The track's inside shows the dark of the bar; the outline frames it.
-    img.fill(QColor(0x2A, 0x2A, 0x2C));
+    // Only the outline is drawn: whatever lies under the bar shows through the track's inside.
+    img.fill(Qt::transparent);
     QPainter p(&img);
     p.setPen(QColor(0x40, 0x40, 0x40));
     p.drawRect(0, 0, w - 1, 15);

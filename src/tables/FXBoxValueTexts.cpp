@@ -24,6 +24,7 @@ enum class Form {
     Plain,         // factor * v in plain form, then suffix
     Names,         // '|'-separated names from value first
     Fixed,         // suffix, whatever the value
+    FixedBelowZero, // suffix for a negative v, else formatter of v
     NoText,        // a recognised pair without texts
 };
 
@@ -64,6 +65,10 @@ constexpr Row names(int d, int u, std::string_view texts, int first = 0)
     return {d, u, Form::Names, nullptr, 0, 0, "", "", texts, first};
 }
 constexpr Row fixed(int d, int u, const char* text) { return {d, u, Form::Fixed, nullptr, 0, 0, "", text, {}, 0}; }
+constexpr Row fixedBelowZero(int d, int u, const char* text, Formatter f)
+{
+    return {d, u, Form::FixedBelowZero, f, 0, 0, "", text, {}, 0};
+}
 constexpr Row noText(int d, int u) { return {d, u, Form::NoText, nullptr, 0, 0, "", "", {}, 0}; }
 
 // By display type, then unit type, in the order of the catalogue's display types.
@@ -85,9 +90,7 @@ constexpr Row kRows[] = {
     whole(1, 25, 1, " samps"),
     plus12(2, 2, FXF_25088HZ),
     sign(3, 0, FXF_CmpSCMidW),
-    // Negative fine-tune values read as the mirror of the positive scale, as in every signed
-    // type here, in place of one placeholder text for all of them.
-    sign(4, 0, FXF_CT5),
+    fixedBelowZero(4, 0, "uwbx-m66", FXF_CT5),
     call(6, 0, FXF_OffOn),
     scaled(8, 7, 0.5, 1, "%"),
     whole(9, 25, 10, " Samps"),
@@ -251,6 +254,8 @@ std::string textOf(const Row& row, int64_t v)
         return NumberTexts::barListed(row.names, row.first, v);
     case Form::Fixed:
         return row.suffix;
+    case Form::FixedBelowZero:
+        return v < 0 ? std::string(row.suffix) : row.formatter(v);
     case Form::NoText:
         break;
     }

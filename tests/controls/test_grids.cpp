@@ -751,6 +751,24 @@ TEST(DrawnScrollBar, APressAtAFractionOfAPixelTakesThePixelUnderThePointer)
     }
 }
 
+// The horizontal track draws only its outline and the thumb: whatever lies under the bar shows
+// through the track's inside, and the outline is the track's dark grey.
+TEST(DrawnScrollBar, AHorizontalTrackDrawsItsOutlineAndLeavesItsInsideUnpainted)
+{
+    LscrollClass bar;
+    bar.Orient = 1;
+    bar.resize(200, 16);
+    const QColor under(200, 30, 40);
+    QImage img(200, 16, QImage::Format_ARGB32);
+    img.fill(under);
+    bar.render(&img, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Value 0: the thumb covers the track's first 42 pixels, from x 16 of the bar.
+    EXPECT_EQ(img.pixelColor(120, 8), under);
+    EXPECT_EQ(img.pixelColor(150, 5), under);
+    EXPECT_EQ(img.pixelColor(120, 0), QColor(0x40, 0x40, 0x40));
+    EXPECT_EQ(img.pixelColor(120, 15), QColor(0x40, 0x40, 0x40));
+}
+
 TEST(DrawnScrollBar, ZeroMaxDoesNotDivide)
 {
     LscrollClass bar;

@@ -46,6 +46,8 @@ protected:
         panel->resize(1024, 628);
         panel->installHooks();
         auto& h = H::hooks();
+        // The panel stands for the layer window's program-global part, as LAYR::install hands it.
+        h.layerWindowGlobals = [this] { return panel->globalsPanel(); };
         auto route = h.layerWindowLayer;
         h.layerWindowLayer = [this, route](Int p) {
             add("layer window L" + str(p));

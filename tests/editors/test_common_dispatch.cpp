@@ -3,7 +3,15 @@
 // the program-global parts of the layer and organ windows.
 #include "ProgramPagesBench.h"
 
+#include "app/ValueTextWiring.h"
 #include "controls/ControlHost.h"
+#include "controls/EnvASRClass.h"
+#include "editors/layer/FunWinCon.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "editors/organ/ZuvWin.h"
+#include "editors/organ/Zv_BoundsModule.h"
+#include "tables/LayerBoundsModule.h"
 #include "midi/DumpReq_Module.h"
 #include "support/HostDriver.h"
 
@@ -256,14 +264,83 @@ TEST_F(CommonDispatch, GlobalsInTheOrganWindowSwapCaptionAndBadge)
     EXPECT_EQ(organPanel.calls[15], "L123");
 }
 
-TEST_F(CommonDispatch, GlobalsWithoutTheWindowsAreLoggedAndNothingElse)
+TEST_F(CommonDispatch, AGlobalsSwitchWithNoWindowMakesEachWindowHiddenAndSetsItUp)
 {
-    H::hooks().layerWindowGlobals = nullptr;
-    H::hooks().organWindowGlobals = [] { return static_cast<H::GlobalsPanel*>(nullptr); };
-    EXPECT_NO_THROW(PRGGLB_SET_L());
-    EXPECT_NO_THROW(PRGGLB_SET_K());
-    EXPECT_EQ(controls::loggedLines().size(), 2u);
-    // Without the current channel's program there is no flag to follow.
+    // Whatever the test ends at, the windows it made go with it.
+    struct MadeWindows {
+        ~MadeWindows()
+        {
+            delete ZuvWin::existing();
+            delete LAYR::existing();
+            controls::setLabelProvider(nullptr);
+        }
+    } made;
+    ValueTextWiring::install();
+    LayerBoundsModule::MakeLayerBounds();
+    Zv_BoundsModule::MakeZvbounds();
+    LAYR::install();
+    ZuvWin::install();
+    H::hooks().COM_Parameter = [](Int ch, Int p, Int v) { Program_Banks_Module::MtnEDIT[ch]().Store_CommonParameter(p, v); };
+    ASSERT_FALSE(LAYR::exists());
+    ASSERT_FALSE(ZuvWin::exists());
+
+    // The standard "Globals" of channel 0 sets up the layer window.
+    ASSERT_EQ(commonControl(100).Group, 100);
+    for (Int v : {1, 0}) {
+        const bool g = v == 1;
+        commonControl(100).PutValue(0, 0, v);
+        ASSERT_EQ(program(0).GlobalsON, g);
+        ASSERT_TRUE(LAYR::exists());
+        LAYR& w = LAYR::instance();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(D::LAYR_Win);
+        layerhost::LayerContainer& pages = *w.pages;
+        EXPECT_EQ(pages.GLASR->isVisibleTo(&w), g);
+        EXPECT_EQ(pages.GLLFO->isVisibleTo(&w), g);
+        EXPECT_EQ(pages.EnvASR[1]->AltCol, g);
+        EXPECT_EQ(pages.LRC_ASRP->showsProgramSet(), g);
+        EXPECT_EQ(pages.LRC_LFO2->showsProgramSet(), g);
+        EXPECT_EQ(w.functionsPage->programSet(), g);
+        EXPECT_EQ(w.functionsPage->ST(1)->text().toStdString(), g ? "GLB FUN 2" : "FUNCTION 2");
+        EXPECT_EQ(w.functionsPage->ST(3)->text().toStdString(), g ? "GLB FUN 4" : "FUNCTION 4");
+    }
+    EXPECT_FALSE(ZuvWin::exists());
+
+    // The organ form's "Globals" of channel 1, an organ program, sets up the organ window.
+    D::CUR_CHANNEL = 1;
+    D::Zuv_MODE[1] = true;
+    program(1).Zuvon = true;
+    program(1).DAT_K = platform::ByteBuffer(MtnProgClass::kOrganSize);
+    Initialize_QVRLAY_Zuv();
+    ASSERT_EQ(commonControl(100).Group, 101);
+    for (Int v : {1, 0}) {
+        const bool g = v == 1;
+        commonControl(100).PutValue(1, 0, v);
+        ASSERT_EQ(program(1).GlobalsON, g);
+        ASSERT_TRUE(ZuvWin::exists());
+        ZuvWin& w = ZuvWin::instance();
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_FALSE(D::ZuvWin_win);
+        EXPECT_EQ(w.GLASR->isVisibleTo(&w), g);
+        EXPECT_EQ(w.ASRCap[2]->isVisibleTo(&w), !g);
+        EXPECT_EQ(w.GLLFO->isVisibleTo(&w), g);
+        EXPECT_EQ(w.EnvASR[1]->AltCol, g);
+        EXPECT_EQ(w.LRC_Fun->ST(1)->text().toStdString(), g ? "GLB FUN 2" : "FUNCTION 2");
+        EXPECT_EQ(w.LRC_Fun->ST(3)->text().toStdString(), g ? "GLB FUN 4" : "FUNCTION 4");
+    }
+
+    // Shown later, each window shows what the switch set.
+    commonControl(100).PutValue(1, 0, 1);
+    ZuvWin& organ = ZuvWin::instance();
+    organ.show();
+    EXPECT_TRUE(organ.GLASR->isVisible());
+    EXPECT_FALSE(organ.ASRCap[2]->isVisible());
+    EXPECT_EQ(organ.LRC_Fun->ST(1)->text().toStdString(), "GLB FUN 2");
+}
+
+TEST_F(CommonDispatch, GlobalsWithoutTheCurrentProgramRaiseTheNilFailure)
+{
     Program_Banks_Module::MtnEDIT[0].clear();
     EXPECT_THROW(PRGGLB_SET_L(), platform::NilObjectException);
+    EXPECT_THROW(PRGGLB_SET_K(), platform::NilObjectException);
 }

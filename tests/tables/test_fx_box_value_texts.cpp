@@ -89,11 +89,10 @@ TEST(FXBoxValueTexts, FormattersAreReachedWithTheValueTheTableNames)
     });
 }
 
-TEST(FXBoxValueTexts, NegativeFineTuneMirrorsThePositiveScale)
+TEST(FXBoxValueTexts, NegativeFineTuneShowsTheOneFixedText)
 {
-    // One placeholder text for every negative value would list them all alike; they read as
-    // the mirrored cents instead.
-    expectBoxTexts({{4, 0, -1, "-0.01 ct"}, {4, 0, -7, "-0.07 ct"}, {4, 0, -55, "-1.00 ct"}});
+    expectBoxTexts({{4, 0, -1, "uwbx-m66"}, {4, 0, -7, "uwbx-m66"}, {4, 0, -55, "uwbx-m66"},
+                    {4, 0, -32768, "uwbx-m66"}, {4, 0, 0, FXF_CT5(0)}, {4, 0, 1, FXF_CT5(1)}});
 }
 
 TEST(FXBoxValueTexts, TempoSyncedDelayGoesThroughTheInstalledBeatText)

@@ -114,6 +114,13 @@ LAYR::Hooks& LAYR::hooks()
     return h;
 }
 
+void LAYR::install()
+{
+    ProgramPageHooks::hooks().layerWindowGlobals = []() -> ProgramPageHooks::GlobalsPanel* {
+        return instance().pages->globalsPanel();
+    };
+}
+
 LAYR::~LAYR()
 {
     // The page hooks lead into this window's pages.

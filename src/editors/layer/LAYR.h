@@ -4,8 +4,9 @@
 // buttons, and under it the layer pages or the FM pages, one at a time. Two looks: standard and
 // FM layer: the layer pages in quiron_L, the FM page (editors/fm/fmContainer) in FMLR.
 //
-// Updates reach it with ifOpen/isOpen only (LAYR_Win is true exactly while it is shown); the
-// edit buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
+// Updates reach it with ifOpen/isOpen only (LAYR_Win is true exactly while it is shown), except
+// the program-level "Globals" switch, which makes the window (hidden) to set it up; the edit
+// buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
 // window key handler; a contextual click pops the window menu (full screen).
 #include "platform/SingleWindow.h"
 #include "model/ProgramViews.h"
@@ -41,6 +42,10 @@ public:
     using Int = int64_t;
 
     ~LAYR() override;
+
+    // Hands the program pages the window's program-global part (at start-up): the window is made,
+    // hidden, when there is none, so a "Globals" switch finds it set up when it opens.
+    static void install();
 
     // What the window asks of the rest of the editor; unset members do nothing. The menus get
     // (channel, layer, screen x, screen y) of the button's lower left corner.

@@ -11,8 +11,9 @@
 // pending list and sent by a 100 ms timer, each pending control once: no edit is lost when
 // several controls are handed over within one period.
 //
-// Updates reach it with ifOpen/isOpen only (ZuvWin_win is true exactly while it is shown); the
-// edit buffer tells it through ProgramViews, the incoming controllers through IncomingViews.
+// Updates reach it with ifOpen/isOpen only (ZuvWin_win is true exactly while it is shown), except
+// the program-level "Globals" switch, which makes the window (hidden) to set it up; the edit
+// buffer tells it through ProgramViews, the incoming controllers through IncomingViews.
 #include "platform/SingleWindow.h"
 #include "platform/Timer.h"
 #include "midi/IncomingViews.h"

@@ -1,5 +1,6 @@
-// What the organ window installs at start-up: its opener, the organ value menu and the program
-// pages' organ redraw targets (which reach the window only while it is open).
+// What the organ window installs at start-up: its opener, the organ value menu, the program
+// pages' organ redraw targets (which reach the window only while it is open) and its
+// program-global part.
 #include "editors/organ/ZuvWin.h"
 
 #include "editors/shell/Openers.h"
@@ -26,8 +27,6 @@ void ZuvWin::install()
     h.organWindowCommon = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueC(n); }); };
     h.organWindowLayer = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueL(n); }); };
     h.organPercussionPanel = [](Int n) { ifOpen([n](ZuvWin& w) { w.ZvC_Percus->Par_SetValueKGroup(n); }); };
-    h.organWindowGlobals = []() -> H::GlobalsPanel* {
-        ZuvWin* w = existing();
-        return w ? w->globalsPanel() : nullptr;
-    };
+    // Made, hidden, when there is none: a "Globals" switch leaves the window set up for its opening.
+    h.organWindowGlobals = []() -> H::GlobalsPanel* { return instance().globalsPanel(); };
 }

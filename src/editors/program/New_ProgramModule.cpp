@@ -320,6 +320,8 @@ void Initialize_QVRLAY()
 
 void Initialize_QVRZuv()
 {
+    // Built without yielding, like the layer set: no event can see an organ set that is only
+    // part-made, nor a channel without its drawbar limit.
     g_organ.makeRange(0, 100);
     for (Int i = 0; i <= 100; ++i)
         organControl(i).KnobType = 1;

@@ -213,12 +213,13 @@ LayerContainer::~LayerContainer()
     if (installed_) {
         h.layerWindowLayer = nullptr;
         h.layerWindowCommon = nullptr;
-        h.layerWindowGlobals = nullptr;
         h.envelopeSetValueX = nullptr;
         h.envelopeSetValueY = nullptr;
         h.envelopePaint = nullptr;
     }
 }
+
+ProgramPageHooks::GlobalsPanel* LayerContainer::globalsPanel() { return globals_.get(); }
 
 std::vector<LayerPage*> LayerContainer::pages() const
 {
@@ -231,7 +232,6 @@ void LayerContainer::installHooks()
     auto& h = ProgramPageHooks::hooks();
     h.layerWindowLayer = [this](Int n) { Par_SetValue_L(n); };
     h.layerWindowCommon = [this](Int n) { Par_SetValueC(n); };
-    h.layerWindowGlobals = [this]() -> ProgramPageHooks::GlobalsPanel* { return globals_.get(); };
     auto env = [this](int g) -> EnvClass* { return g >= 0 && g < 3 ? Env[static_cast<size_t>(g)] : nullptr; };
     h.envelopeSetValueX = [env](int g, Int i, Int v) {
         if (EnvClass* e = env(g))

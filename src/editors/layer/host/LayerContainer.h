@@ -52,8 +52,11 @@ public:
     std::function<void(int row, const std::string& caption, uint32_t rgb)> functionsRowLabel;
     std::function<void()> functionsRedraw;
 
-    // Installs the panel as the layer window's redraw target and program-global part.
+    // Installs the panel as the layer window's redraw target.
     void installHooks();
+    // The panel's program-global part (ASR 2, LFO 2, functions 2 and 4), which the layer window
+    // hands to the program pages.
+    ProgramPageHooks::GlobalsPanel* globalsPanel();
 
     // ---- Routing ----
     void Par_SetValue_L(Int parameter);

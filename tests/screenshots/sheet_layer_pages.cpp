@@ -68,6 +68,8 @@ QImage column(bool fm)
 {
     layerhost::LayerContainer panel;
     panel.installHooks();
+    // The panel stands for the layer window's program-global part.
+    ProgramPageHooks::hooks().layerWindowGlobals = [&panel] { return panel.globalsPanel(); };
     panel.FM = fm;
     panel.DisplayLayer();
     panel.ArrControls(1);
@@ -79,6 +81,7 @@ QImage column(bool fm)
     QImage img(panel.size(), QImage::Format_ARGB32);
     img.fill(Qt::black);
     panel.render(&img);
+    ProgramPageHooks::hooks().layerWindowGlobals = nullptr; // the panel goes with this function
     return img;
 }
 
@@ -104,6 +107,7 @@ screenshots::Sheet sheet("layer-pages", [](const screenshots::Output& out) {
     {
         layerhost::LayerContainer panel;
         panel.installHooks();
+        ProgramPageHooks::hooks().layerWindowGlobals = [&panel] { return panel.globalsPanel(); };
         panel.DisplayLayer();
         out.saveWidget("layer-pages-panel.png", panel);
     }

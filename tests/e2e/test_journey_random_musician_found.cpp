@@ -671,6 +671,16 @@ const Found kFound[] = {
     {"AWrittenProgramKeepsThePadsTheChannelHolds", true,
      {"the pads page:", "write to a destination: 0 1 33 32 7 54 6", "edit the arpeggiator, pads or sequencer: 1 0 72 69"},
      true},
+    // On the instrument (seed 802775), Program Common's Add: the instrument added an FM layer and
+    // its program came back with 2 layers (Escape on the receive window as it was about to close
+    // made the editor say the program could not be received, though it was in), but the edit
+    // buffer was left unmarked under the stored program's name. Edit > Copy from the main window
+    // then fetched the stored program under the channel's ID, and its reply put that program's 1
+    // layer on the main display, as if the channel played it unedited (mended: a layer the
+    // instrument adds, duplicates or deletes on command is an edit of the channel's program).
+    {"ALayerAddedOnTheInstrumentIsAnEdit", true,
+     {"a Program Common button: 6 757", "the main window to the front:", "from the menu bar: 13 666"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -87,10 +87,15 @@ ProgramReceiver& receiverHook()
 
 bool receiveInWindow(Int channel) { return M_REC_SM::instance().ShowMeModal("LayerCommand", 205, channel, 0, 0); }
 
-// Sends one layer command and waits for the instrument to carry it out.
+// Sends one layer command and waits for the instrument to carry it out. The layer the instrument
+// adds, duplicates or deletes is an edit of the channel's program, as a layer pasted or
+// initialised is: the buffer is marked edited before anything comes back, so the program that
+// comes back (in the receive after the wait, or in a window's later request) is the edit, a
+// program chosen next or a quit asks first, and a stored program's reply no longer names it.
 void layerCommand(Int channel, Int action, Int x, Int y, const std::string& waitText, int periodMs)
 {
     NRPN_Module::Send_TSA(channel, kLayerCommand, 0, action, x, y, 0);
+    editProgram(channel).NoteEdit();
     ShowWait(waitText, periodMs);
 }
 

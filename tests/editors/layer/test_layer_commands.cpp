@@ -95,6 +95,33 @@ TEST_F(LayerCommands, CommandMessagesAndWaitsByteForByte)
     EXPECT_TRUE(shownMessages().empty());
 }
 
+// The layer the instrument adds, duplicates or deletes on command is an edit of the channel's
+// program, as a pasted layer is: the buffer is marked edited, so a program chosen next asks first
+// and a stored program's reply does not name the channel's program.
+TEST_F(LayerCommands, ALayerCommandIsAnEditOfTheProgram)
+{
+    struct Case {
+        const char* what;
+        int channel, layers;
+        std::function<void()> run;
+    };
+    const std::vector<Case> cases = {
+        {"add an FM layer", 0, 1, [] { Copy_Module::Fun_Add_Layer(0, 2043, 0); }},
+        {"duplicate layer 2", 1, 2, [] { Copy_Module::Fun_Duplicate_Layer(1, 1); }},
+        {"delete layer 1", 2, 3, [] { Copy_Module::Fun_Delete_Layer(2, 0); }},
+    };
+    for (const Case& c : cases) {
+        hold(c.channel, c.layers);
+        program(c.channel).UnsavedEdits = false;
+        const uint64_t count = program(c.channel).EditCount;
+        c.run();
+        EXPECT_TRUE(program(c.channel).UnsavedEdits) << c.what;
+        EXPECT_GT(program(c.channel).EditCount, count) << c.what;
+        expectAgree(c.channel);
+    }
+    EXPECT_TRUE(shownMessages().empty());
+}
+
 TEST_F(LayerCommands, DuplicateGivesTheEditorTheInstrumentsCopyBehindTheLayer)
 {
     hold(2, 3);

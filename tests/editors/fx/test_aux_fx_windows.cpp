@@ -473,3 +473,44 @@ TEST_F(AuxFXWindows, MasterAllocationRedrawDrawsTheControlAtItsPlaceShownOrNot)
     other.Left = left;
     other.Top = top;
 }
+
+// The master's strip steps the entry under the pointer's last hover, as the window's own controls
+// do: before any hover that point is 0, 0, on no entry, and a wheel turn over an entry does nothing.
+TEST_F(AuxFXWindows, MasterAllocationWheelStepsTheEntryWhereThePointerLastHovered)
+{
+    Master_AFX& w = openMaster();
+    CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
+    const QvrVirPRGCont& first = M::control(3000);
+    const QPoint onFirst(int(first.Left) + 20, int(first.Top) + 22);
+    const QPoint gap(int(first.Left) + int(first.width) + 9, int(first.Top) + 22);
+    auto turnBothWays = [&](QPoint at) {
+        sim().transport().clearSent();
+        ctl::wheel(strip, at.x(), at.y(), true);
+        ctl::wheel(strip, at.x(), at.y(), false);
+        return !sim().transport().sent().empty();
+    };
+    EXPECT_FALSE(turnBothWays(onFirst)) << "no hover yet: the wheel is hit-tested at 0, 0";
+    ctl::hover(strip, gap.x(), gap.y());
+    EXPECT_FALSE(turnBothWays(onFirst)) << "the last hover was in the gap";
+    ctl::hover(strip, onFirst.x(), onFirst.y());
+    EXPECT_TRUE(turnBothWays(gap)) << "the last hover was on channel 1's entry";
+}
+
+// Any paint of an entry's place shows the master's value of the moment, also one that changed
+// without the strip being told.
+TEST_F(AuxFXWindows, MasterAllocationPaintShowsTheMastersValueOfTheMoment)
+{
+    Master_AFX& w = openMaster();
+    CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
+    QvrVirPRGCont& entry = M::control(3005);
+    ASSERT_EQ(master().read_Master(3005), 0);
+    const QRect place(int(entry.Left), int(entry.Top), int(entry.width), int(entry.Height));
+    const QImage before = strip.backBuffer().copy(place);
+    master().DAT_F.setByte(2 + 5, 1);
+    master().DAT_F.setByte(18 + 5, 1); // "Y"
+    strip.repaint(place);
+    const QImage after = strip.backBuffer().copy(place);
+    EXPECT_NE(after, before);
+    strip.repaintAll(); // what the strip shows of the entry when told
+    EXPECT_EQ(after, strip.backBuffer().copy(place));
+}

@@ -4,6 +4,7 @@
 #include "editors/master/New_MasterControls.h"
 #include "editors/setup/New_SetupModule.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -12,7 +13,17 @@
 CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    setWheelAtLastMove(true);
     Initilize();
+}
+
+void CMN_MSTfxallocCon::paintEvent(QPaintEvent* event)
+{
+    const QRegion shown = event->region();
+    for (QvrVirPRGCont* c : controls())
+        if (c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+            repaintControl(c, false);
+    ControlHost::paintEvent(event);
 }
 
 void CMN_MSTfxallocCon::Initilize()

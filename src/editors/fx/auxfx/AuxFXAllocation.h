@@ -10,7 +10,8 @@
 
 class QvrVirPRGCont;
 
-// The master's strip: the 16 allocation controls of New_MasterModule::MSTPAR.
+// The master's strip: the 16 allocation controls of New_MasterModule::MSTPAR. Its wheel steps the
+// entry under the last mouse move, as the master window's own controls do.
 class CMN_MSTfxallocCon : public ControlHost {
 public:
     explicit CMN_MSTfxallocCon(QWidget* parent = nullptr);
@@ -23,6 +24,9 @@ public:
 
 protected:
     void paintOverlay(QPainter& painter) override;
+    // Every paint draws the entries over the places it shows from the master object's values of
+    // the moment, so an entry whose value changed without Par_SetValueM is right again at once.
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Controls drawn on the strip that are not among its visible entries.

@@ -91,7 +91,6 @@ void FXMODCon::ensureBuffer()
     const int w = std::max(1, width() - int(kScrollWidth)), h = std::max(1, height());
     if (BUFF.isNull() || BUFF.width() != w || BUFF.height() != h) {
         BUFF = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-        dirty_ = true;
     }
 }
 
@@ -141,12 +140,10 @@ void FXMODCon::Re_Paint()
 
 void FXMODCon::paintEvent(QPaintEvent*)
 {
-    // Single cells are drawn into the buffer as they change; the whole page only when asked.
+    // Every paint rebuilds the whole buffer from the value caches (the controls reload their
+    // values as they draw), so what the page shows is what the caches hold at that moment.
     ensureBuffer();
-    if (dirty_) {
-        dirty_ = false;
-        Re_Paint();
-    }
+    Re_Paint();
     QPainter p(this);
     p.drawImage(0, 0, BUFF);
 }
@@ -156,11 +153,7 @@ void FXMODCon::resizeEvent(QResizeEvent*)
     ScrollMe->move(width() - ScrollMe->width(), 0);
 }
 
-void FXMODCon::fullRepaint()
-{
-    dirty_ = true;
-    update();
-}
+void FXMODCon::fullRepaint() { update(); }
 
 void FXMODCon::Par_SetValueFXM(Int index, bool refresh)
 {

@@ -88,5 +88,4 @@ private:
     QImage BUFF;
     Int msX = 0, msY = 0;
     bool taken_ = false;
-    bool dirty_ = true;
 };

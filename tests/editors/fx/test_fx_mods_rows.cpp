@@ -362,3 +362,20 @@ TEST_F(FXModsRows, WhileABoxChangeWaitsToAskForTheChainTheKeyboardPlaysAndTheWin
     testsupport::settle();
     EXPECT_EQ(chainRequests(), 2) << "Receive's request and the box change's, one each";
 }
+
+// Every paint rebuilds the page from the value caches, so a row control whose value changed
+// without the page being told is right again after any repaint of its place.
+TEST_F(FXModsRows, APaintShowsTheRowValuesOfTheMoment)
+{
+    FXMODWin& w = open();
+    QvrVirFXMCont& adjust = cell(60);
+    ASSERT_TRUE(adjust.Visible);
+    w.FXMOD->repaint();
+    const QRect place(int(adjust.Left), int(adjust.Top + w.FXMOD->TopCnt), int(adjust.width), int(adjust.Height));
+    const QImage before = w.FXMOD->backBuffer().copy(place);
+    const Int old = New_FXModule::QVR_FXM[60];
+    New_FXModule::QVR_FXM[60] = old == adjust.Max ? adjust.Min : adjust.Max;
+    w.FXMOD->repaint(place);
+    EXPECT_NE(w.FXMOD->backBuffer().copy(place), before);
+    New_FXModule::QVR_FXM[60] = old;
+}

@@ -5,6 +5,7 @@
 
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "model/Global_Module.h"
@@ -78,7 +79,9 @@ void FIFOClass::DeviceInq(const platform::ByteBuffer& reply)
     const int family = reply.byte(6);
     const int member = reply.byte(8);
     std::string text;
-    if (std::find(std::begin(kCurrentFamilies), std::end(kCurrentFamilies), family) != std::end(kCurrentFamilies)) {
+    const bool currentFamily =
+        std::find(std::begin(kCurrentFamilies), std::end(kCurrentFamilies), family) != std::end(kCurrentFamilies);
+    if (currentFamily) {
         for (const auto& m : kCurrentModels)
             if (m.family == family && m.member == member)
                 text = m.text + versionText(reply);
@@ -88,6 +91,11 @@ void FIFOClass::DeviceInq(const platform::ByteBuffer& reply)
         text = "Connected - Device Unknown";
     }
     MidiWindows::reportOnLine(text);
+    // Only an instrument of the current families counts as answered: an unknown family, like the
+    // earlier family below, shows its text and leaves an editor that is off line off line, so
+    // nothing the editor holds is sent to it.
+    if (currentFamily)
+        InstrumentPresence::identified();
     if (MIDI_Module::ON_START_Sequence == 101) {
         MIDI_Module::ON_START_Sequence = 202;
         DumpReq_Module::ASK_MASTER_MIDI();

@@ -6,6 +6,7 @@
 #include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/ObjectModule.h"
 
@@ -399,6 +400,29 @@ TEST_F(Identity, EarlierFamilyWarnsButNeverQuits)
     EXPECT_FALSE(Global_Module::offline);
     EXPECT_EQ(MIDI_Module::ON_START_Sequence, 101);
     EXPECT_TRUE(sent().empty());
+}
+
+// Only a reply that marks the instrument connected (one of the current families) brings the editor
+// back on line: an earlier-family model or an unknown family shows its text and leaves the editor
+// off line, so nothing the editor holds is sent to it.
+TEST_F(Identity, OnlyTheCurrentFamiliesBringTheEditorBackOnLine)
+{
+    sim->setSilent(true);
+    MIDI_Module::POLL();
+    InstrumentPresence::answerTimedOut();
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    sim->transport().clearSent();
+    fifo->Receive(reply(70, 64, 0, 19, "1.00")); // the Dravel, of the earlier family
+    EXPECT_EQ(connectionText(), " Talmero Dravel OS Software version: 1.00");
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    fifo->Receive(reply(69, 0, 2, 0, "1.00"));
+    EXPECT_EQ(connectionText(), "Connected - Device Unknown");
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    EXPECT_FALSE(Global_Module::offline);
+    fifo->Receive(reply(70, 0, 2, 0, "1.25"));
+    EXPECT_EQ(connectionText(), " Talmero Vorlan OS Software version: 1.25");
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_TRUE(Global_Module::offline);
 }
 
 TEST_F(Identity, ShortOrForeignRepliesAreIgnored)

@@ -97,7 +97,6 @@ void MIDI_IO::reportOnLine(const std::string& text)
 {
     MIDI_Module::ConnectionReported = MIDI_Module::Connection::OnLine;
     MIDI_Module::ConnectionText = text;
-    InstrumentPresence::identified();
     if (MIDI_IO* w = existing())
         w->SetOnLine(text);
 }

@@ -202,8 +202,8 @@ void App::_ApplicationAddMenuHandlers()
              return true;
          }},
         {"OptionsCC_Sliders", [] { PlayWindows::showControllers(); return true; }},
-        // The version item shows the window that says the version (the preferences have their own item).
-        {"HelpVersion", [] { AboutWin::ShowMe(); return true; }},
+        // The version item, captioned with the version, opens the preferences as File > Preferences does.
+        {"HelpVersion", [] { PrefWin::ShowMe(); return true; }},
         {"FilePreferences", [] { PrefWin::ShowMe(); return true; }},
         {"ModeSONG", [] { Mtn_Program_Setup_Module::Change_Mode(2); return true; }},
         {"SETUPEDITMixer", [] { return TMAIN_Module::open("mixer"); }},

@@ -378,8 +378,10 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
                     const bool left = testsupport::pumpUntil([&] { return !main->isFullScreen(); });
                     return full && left;
                 };
-            } else if (name == "HelpAbout" || name == "HelpVersion") {
+            } else if (name == "HelpAbout") {
                 worked = [] { return AboutWin::isOpen() && !PrefWin::isOpen(); };
+            } else if (name == "HelpVersion") {
+                worked = [] { return PrefWin::isOpen() && !AboutWin::isOpen(); };
             } else if (name == "OptionsVPiano") {
                 // The on-screen piano: closing only hides it.
                 worked = [] {
@@ -603,13 +605,13 @@ TEST_F(Frame, AFailedSettingsSaveKeepsTheOldFileAndSaysSo)
     QDir(QString::fromStdString(platform::temporaryNameOf(path))).removeRecursively();
 }
 
-TEST_F(Frame, HelpVersionShowsTheVersionWindowNotThePreferences)
+TEST_F(Frame, HelpVersionReadsTheVersionAndOpensThePreferences)
 {
+    EXPECT_EQ(item("HelpVersion")->text().toStdString(), "Version " + App::shortVersion());
     ASSERT_TRUE(choose(bar(), item("HelpVersion")));
-    ASSERT_TRUE(AboutWin::isOpen());
-    EXPECT_FALSE(PrefWin::isOpen());
-    EXPECT_EQ(AboutWin::instance().VerLab->text().toStdString(), "Version " + App::shortVersion());
-    AboutWin::instance().close();
+    EXPECT_TRUE(PrefWin::isOpen());
+    EXPECT_FALSE(AboutWin::isOpen());
+    PrefWin::instance().close();
 }
 
 bool isDeveloperCommand(const std::string& name)

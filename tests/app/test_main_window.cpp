@@ -917,6 +917,51 @@ TEST(MainWindowZoneStrip, TheWheelScrollsOnlyOverTheScroller)
     }
 }
 
+// The strip starts from the top after every fill and every resize, its scroller's thumb with
+// the rows, so the next scroll step moves on from what is shown. Rows show only as a fill
+// asked: a strip resized before any multi filled it shows none.
+TEST(MainWindowZoneStrip, FillsAndResizesStartFromTheTopAndAnUnfilledStripShowsNoRow)
+{
+    QWidget host;
+    host.resize(800, 320);
+    auto* strip = new ZoneArrayCont(&host);
+    strip->resize(731, 259);
+    host.show();
+    auto rowsShown = [strip] {
+        int n = 0;
+        for (int64_t i = 0; i < ZoneArrayCont::kRows; ++i)
+            n += strip->ZoneSum(i)->isVisibleTo(strip);
+        return n;
+    };
+    EXPECT_EQ(rowsShown(), 0);
+    EXPECT_FALSE(strip->ScrollZn()->isVisibleTo(strip));
+    const auto fill = [strip] { strip->ArrZones(16, [](int64_t) { return std::array<int64_t, 5>{0, 1, 0, 127, 1}; }); };
+    fill();
+    EXPECT_EQ(rowsShown(), 16);
+    const auto scrollTo = [strip](int position) {
+        while (strip->ScrollZn()->Value < position)
+            testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> again;
+    };
+    const Case cases[] = {{"refilled", fill}, {"resized", [strip] { strip->resize(731, 299); }}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        scrollTo(5);
+        ASSERT_EQ(strip->ZoneSum(0)->y(), -150);
+        c.again();
+        EXPECT_EQ(strip->ZoneSum(0)->y(), 0);
+        EXPECT_EQ(strip->ScrollZn()->Value, 0);
+        EXPECT_EQ(rowsShown(), 16);
+        // The next step goes one zone on from the top.
+        testsupport::events::wheel(strip->ScrollZn(), QPoint(5, 10), -1);
+        EXPECT_EQ(strip->ZoneSum(0)->y(), -30);
+        fill();
+    }
+}
+
 TEST(MainWindowTables, BankNamesAndPickMenus)
 {
     using namespace Program_Banks_Module;

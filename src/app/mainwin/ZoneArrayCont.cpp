@@ -81,6 +81,9 @@ void ZoneArrayCont::resizeEvent(QResizeEvent*)
 {
     // As high as the strip on the macOS build, 16 pixels short of its foot elsewhere.
     scroll_->setGeometry(kScrollerLeft, 0, 16, std::max(1, MacModule::MACX ? height() : height() - 16));
+    // Rows and scroller start from the top again, the thumb with them (as after a fill). Which
+    // rows show stays as the last fill left it: a strip never filled shows no row, rather than an
+    // empty row 0 standing for a zone no multi has.
     scroll_->Value = 0;
     PosZones(0);
 }

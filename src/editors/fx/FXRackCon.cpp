@@ -312,6 +312,8 @@ void FXRackCon::Select_FX(Int algorithm, Int count, const std::string& category)
     }
     prepare(0, kFirstRow - 1, algorithm, count, marks);
     if (MoreON) {
+        // Every further parameter up to the last (70) is set up for the new algorithm, so none of
+        // the last rows keeps the caption, look or visibility an earlier algorithm gave it.
         prepare(kFirstRow, kParameters - 1, algorithm, count, marks);
         Xlines = rowsFor(count, Xlines);
         const Int d = 92 * Xlines + 100;

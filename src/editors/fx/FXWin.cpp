@@ -10,6 +10,7 @@
 #include "controls/QvrVirCan.h"
 #include "controls/SchemeButton.h"
 #include "controls/ValuePopups.h"
+#include "editors/fx/FXBContainer.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXMore.h"
@@ -106,15 +107,12 @@ FXWin::FXWin()
     ChainMap->setGeometry(469, 4, 513, 60);
     ChainMap->Click = [this](Int k) { ManageBoxes(k); };
 
-    FXBC = new QWidget(this);
+    FXBC = new FXBContainer(this);
     FXBC->setGeometry(4, kRackTop, 1000, 518);
-    for (int i = 0; i < 16; ++i) {
-        auto* panel = new FXRackCon(FXBC);
-        panel->setObjectName(QString("FXRack%1").arg(i, 2, 10, QChar('0')));
-        panel->setGeometry(0, i < 5 ? i * kPanelPitch : 0, 1000, 100);
-        panel->setVisible(i == 0);
-        FXRack[std::size_t(i)] = panel;
-    }
+    FXRack = {FXBC->FXRack00(), FXBC->FXRack01(), FXBC->FXRack02(), FXBC->FXRack03(),
+              FXBC->FXRack04(), FXBC->FXRack05(), FXBC->FXRack06(), FXBC->FXRack07(),
+              FXBC->FXRack08(), FXBC->FXRack09(), FXBC->FXRack10(), FXBC->FXRack11(),
+              FXBC->FXRack12(), FXBC->FXRack13(), FXBC->FXRack14(), FXBC->FXRack15()};
     // Bound in slot order: slot i shows box i.
     for (int i = 0; i < 16; ++i)
         FXRack[std::size_t(i)]->setBox(i);

@@ -18,6 +18,7 @@
 #include <cstdint>
 
 class Button_Class;
+class FXBContainer;
 class FXChainPanel;
 class FXRackCon;
 class LCDClass;
@@ -57,7 +58,7 @@ public:
     Int C_Layer = 0;
     LCDClass* LCD = nullptr;
     FXChainPanel* ChainMap = nullptr;
-    QWidget* FXBC = nullptr;
+    FXBContainer* FXBC = nullptr;
     LscrollClass* ScrollMe = nullptr;
     QvrVirCan* DbCnt = nullptr;
     std::array<Button_Class*, 9> ButC{}; // 0 File, 1 Edit, 6 Modulation, 7 Write, 8 Receive FX

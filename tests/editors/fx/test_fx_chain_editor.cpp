@@ -8,6 +8,7 @@
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
+#include "editors/fx/FXBContainer.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FX_menu_Menus.h"
 #include "editors/write/WriteFX.h"
@@ -112,6 +113,11 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     }
     EXPECT_FALSE(w.FXRack[5]->isVisible());
     EXPECT_TRUE(w.ScrollMe->isVisible());
+    // The window's rack list holds the rack's slots in slot order, each on its own box.
+    EXPECT_EQ(w.FXRack[8], w.FXBC->FXRack08());
+    EXPECT_EQ(w.FXBC->FXRack08()->BoxNumber, 8);
+    EXPECT_EQ(w.FXBC->pos(), QPoint(4, 68));
+    EXPECT_EQ(w.FXBC->width(), 1000);
     // Each box shows its preset and algorithm, and its values.
     const std::string cat = FXALGModule::FX_Alg_Obj->algCategory(alg);
     char number[8];

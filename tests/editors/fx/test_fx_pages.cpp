@@ -10,6 +10,7 @@
 #include "controls/ColourScheme.h"
 #include "editors/fx/New_FXModuleMods.h"
 #include "editors/fx/FXChainPanel.h"
+#include "editors/fx/FXBContainer.h"
 #include "editors/fx/FXMore.h"
 #include "support/WhileOpen.h"
 #include "editors/fx/FX_UsageCont.h"
@@ -387,6 +388,49 @@ TEST_F(Pages, TheExtraWindowShowsEveryRowOfTheBox)
     EXPECT_EQ(D::FXMore_Win, 1);
     more.close();
     EXPECT_EQ(D::FXMore_Win, 0);
+}
+
+// The extra window sets up all its parameters for each algorithm, the last rows (59 to 70)
+// too: those below the count show, the others hide, whatever an earlier algorithm left there.
+TEST_F(Pages, TheExtraWindowsLastRowsFollowEachAlgorithmsCount)
+{
+    FXMore& more = extraWindowOnBoxFour(alg, 62);
+    EXPECT_EQ(more.FXRack->Xlines, 4);
+    for (Int p = 0; p <= 70; ++p)
+        EXPECT_EQ(New_FXModule::QVRFXR(4, p)->Visible, p < 62) << p;
+    more.FXRack->Select_FX(alg, 5, "TEST");
+    EXPECT_EQ(more.FXRack->Xlines, 0);
+    for (Int p = 0; p <= 70; ++p)
+        EXPECT_EQ(New_FXModule::QVRFXR(4, p)->Visible, p < 5) << p;
+    more.close();
+}
+
+// The rack of box slots makes its sixteen panels, named by slot, with their starting places:
+// the first five 103 pixels apart, only the first shown, every one still on box 0.
+TEST_F(Pages, TheRackMakesItsSixteenSlotPanelsInTheirStartingPlaces)
+{
+    FXBContainer rack;
+    EXPECT_EQ(rack.size(), QSize(1138, 518));
+    const std::array<FXRackCon*, 16> panels{rack.FXRack00(), rack.FXRack01(), rack.FXRack02(), rack.FXRack03(),
+                                           rack.FXRack04(), rack.FXRack05(), rack.FXRack06(), rack.FXRack07(),
+                                           rack.FXRack08(), rack.FXRack09(), rack.FXRack10(), rack.FXRack11(),
+                                           rack.FXRack12(), rack.FXRack13(), rack.FXRack14(), rack.FXRack15()};
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        FXRackCon* panel = panels[std::size_t(i)];
+        ASSERT_NE(panel, nullptr);
+        EXPECT_EQ(panel->parentWidget(), &rack);
+        EXPECT_EQ(panel->objectName(), QString("FXRack%1").arg(i, 2, 10, QChar('0')));
+        EXPECT_EQ(panel->size(), QSize(1000, 100));
+        if (i < 5)
+            EXPECT_EQ(panel->pos(), QPoint(0, 103 * i));
+        EXPECT_EQ(panel->isVisibleTo(&rack), i == 0);
+        EXPECT_EQ(panel->focusPolicy(), Qt::NoFocus);
+        EXPECT_EQ(panel->BoxNumber, 0);
+        EXPECT_FALSE(panel->exists);
+        EXPECT_FALSE(panel->MoreON);
+    }
+    EXPECT_EQ(std::set<FXRackCon*>(panels.begin(), panels.end()).size(), 16u);
 }
 
 TEST_F(Pages, ABoxParameterChangeRedrawsThatParameterInTheExtraWindowWhateverBoxItShows)

@@ -38,6 +38,8 @@ run_ctest() {
     failed=$((failed + bad))
   fi
   if [ $status -ne 0 ]; then
+    # A random musician's failure: its replay line and its steps on one line, last.
+    grep -E '^replay: |^steps: ' "$log" | head -8 || true
     echo "tests: $passed passed, $((failed > 0 ? failed : 1)) failed"
     exit $status
   fi

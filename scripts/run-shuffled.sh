@@ -46,6 +46,8 @@ for rc in "$logs"/*.rc; do
     grep -E '^\[  FAILED  \]' "$log" | head -20
   fi
 done
+# A random musician's failing steps, each on one line, last: a log cut to its end keeps them.
+grep -h -E '^steps: ' "$logs"/*.log 2>/dev/null | head -4
 rm -rf "$logs"
 echo "shuffled: $passed passed, $failed failed"
 [ "$failed" -eq 0 ]

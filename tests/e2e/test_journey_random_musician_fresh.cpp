@@ -6,8 +6,9 @@
 // seed, its actions and its recorded steps (which a found case keeps, see
 // test_journey_random_musician_found). VORLAN_MUSICIAN_SEED=n plays seed n in every case,
 // VORLAN_MUSICIAN_ACTIONS=n that many actions, VORLAN_MUSICIAN_STEPS=file the recorded steps
-// a failure printed (pasted into the file as they stand); VORLAN_MUSICIAN_ALL_ON=1 plays also the actions
-// left out while the fault they meet waits on its mend (VORLAN_MUSICIAN_SWITCH=name one of them).
+// a failure printed (pasted into the file as they stand, or its one "steps:" line);
+// VORLAN_MUSICIAN_ALL_ON=1 plays also the actions left out while the fault they meet waits on
+// its mend (VORLAN_MUSICIAN_SWITCH=name one of them).
 #include "support/MusicianStage.h"
 #include "support/RandomMusician.h"
 
@@ -43,11 +44,23 @@ protected:
         RandomMusician musician(editor, onInstrument, seed,
                                 allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
                                                        : testsupport::MusicianSwitches::plus(one ? one : ""));
-        // VORLAN_MUSICIAN_STEPS=file replays the recorded steps a failure printed (one a line).
+        // VORLAN_MUSICIAN_STEPS=file replays the recorded steps a failure printed (one a line, or
+        // the one "steps:" line).
         std::vector<std::string> steps;
         if (const char* file = std::getenv("VORLAN_MUSICIAN_STEPS"); file && *file) {
             std::ifstream in(file);
             for (std::string line; std::getline(in, line);) {
+                if (line.rfind("steps:", 0) == 0) {
+                    // The one-line form: "a", "b", ... (no step holds a quote followed by a comma).
+                    for (std::size_t at = line.find('"'); at != std::string::npos;) {
+                        const std::size_t end = line.find("\",", at + 1);
+                        if (end == std::string::npos)
+                            break;
+                        steps.push_back(line.substr(at + 1, end - at - 1));
+                        at = line.find('"', end + 2);
+                    }
+                    continue;
+                }
                 const auto a = line.find('"'), b = line.rfind('"');
                 if (a != std::string::npos && b > a)
                     steps.push_back(line.substr(a + 1, b - a - 1));

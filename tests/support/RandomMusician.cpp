@@ -84,6 +84,7 @@
 #include <typeinfo>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 namespace D = Declaration_Module;
@@ -1999,10 +2000,19 @@ std::string RandomMusician::report(const std::string& failure) const
     out << "recorded steps (a found case keeps these):\n";
     for (const std::string& r : recorded_)
         out << "        \"" << r << "\",\n";
+    // The same steps on one line, which a log cut to its last lines still holds whole (the test
+    // scripts print it last; VORLAN_MUSICIAN_STEPS takes a file holding it).
+    out << "steps:";
+    for (const std::string& r : recorded_)
+        out << " \"" << r << "\",";
+    out << "\n";
     return out.str();
 }
 
 namespace {
+// Marks a recorded draw that was not done (its row gave up before it did anything of note).
+constexpr const char* kNotDone = "(not done) ";
+
 std::string stepLine(const std::string& row, const std::vector<int>& draws, const std::vector<std::string>& answers)
 {
     std::string line = row + ":";
@@ -2118,6 +2128,10 @@ std::string RandomMusician::play(int count)
                 at -= r.weight;
             }
             done = playOne(n, *row);
+            // A draw not done is recorded too: a row may have clicked or opened something before
+            // it gave up, and a replay does it again so that it stays on the seed's path.
+            if (done.empty())
+                recorded_.push_back(kNotDone + stepLine(row->name, draws_, answers_));
         }
         const std::string failed = afterAction();
         if (!done.empty())
@@ -2131,9 +2145,11 @@ std::string RandomMusician::play(int count)
 std::string RandomMusician::replay(const std::vector<std::string>& steps)
 {
     replaying_ = true;
-    int n = 0;
-    for (const std::string& line : steps) {
+    int n = 0, actionsDone = 0;
+    for (const std::string& step : steps) {
         ++n;
+        const bool notDone = step.rfind(kNotDone, 0) == 0;
+        const std::string line = notDone ? step.substr(std::strlen(kNotDone)) : step;
         std::string name;
         std::vector<int> draws;
         std::vector<std::string> answers;
@@ -2145,7 +2161,15 @@ std::string RandomMusician::replay(const std::vector<std::string>& steps)
         toDraw_ = draws;
         toAnswer_ = answers;
         offPath_.clear();
-        const std::string done = playOne(n, *row);
+        const std::string done = playOne(notDone ? actionsDone + 1 : ++actionsDone, *row);
+        if (notDone) {
+            // Drawn and given up in the run recorded; the next step is the action then done.
+            recorded_.push_back(kNotDone + stepLine(row->name, draws_, answers_));
+            if (!done.empty())
+                return report("recorded step " + std::to_string(n) + " (\"" + step +
+                              "\") was not done then and is done now: the replay left its recorded path");
+            continue;
+        }
         const std::string failed = done.empty() ? std::string() : afterAction();
         recorded_.push_back(stepLine(row->name, draws_, answers_));
         if (done.empty())

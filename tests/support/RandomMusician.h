@@ -9,8 +9,8 @@
 // The actions and the checks are rows of a table each (RandomMusician.cpp); a new one is a row
 // and a small function. A new action row changes what every seed plays (the draws change), so a
 // run that found a fault is kept as its recorded steps (each action row by name, the draws it
-// made and the answers given to the questions it met), which replay the same path whatever rows
-// are added later.
+// made and the answers given to the questions it met, the draws given up before each action
+// marked "(not done)"), which replay the same path whatever rows are added later.
 #include <cstdint>
 #include <functional>
 #include <random>

@@ -171,16 +171,13 @@ FoundBanks findBanks(std::string_view text, const Sinks* sinks)
 template <class F>
 void eachUserObject(const MtnClass& store, Int typeCode, F&& f)
 {
-    // Each kind's own class, whose checks the compiler calls directly.
-    // A slot whose page was never made holds an empty object: its bytes are not looked at.
+    // Each kind's own class, whose checks the compiler calls directly. The slots of a page never
+    // made hold an empty object (or one flagged ROM): they are passed over a page at a time.
     auto walk = [&f](const auto& objects) {
-        for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            if (!objects.made(id))
-                continue;
-            const auto& o = objects[id];
-            if (!o.ROM && o.OK())
+        objects.forEachMade([&f](Int id, const auto& o) {
+            if (id >= 1 && !o.ROM && o.OK())
                 f(id, o);
-        }
+        });
     };
     switch (typeCode) {
     case Mtn_File_Module::kTypeMulti: walk(store.Multi); break;

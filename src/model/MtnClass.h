@@ -92,6 +92,18 @@ public:
         return pages_[p] != nullptr || romPages_[p];
     }
 
+    // f(id, object) for every slot of every page that was made, in ascending ID order. The slots of
+    // a page never made all read as an empty object (flagged ROM or not) and are passed over whole:
+    // a walk over a store that holds a few thousand objects of a kind looks at their pages only.
+    template <class F>
+    void forEachMade(F&& f) const
+    {
+        for (std::size_t p = 0; p < kPages; ++p)
+            if (const Page* page = pages_[p].get())
+                for (std::size_t k = 0; k < kPageSlots; ++k)
+                    f(int64_t(p * kPageSlots + k), (*page)[k]);
+    }
+
 private:
     static constexpr std::size_t kPageSlots = 256;
     static constexpr std::size_t kPages = std::size_t(kSlots) / kPageSlots;

@@ -361,12 +361,12 @@ Int countUser(const MtnClass& store, Int typeCode)
 std::vector<Entry> userObjects(const MtnClass& store, Int typeCode)
 {
     std::vector<Entry> entries;
+    entries.reserve(std::size_t(countUser(store, typeCode)));
     eachUserObject(store, typeCode, [&](Int id, const StoredObject& o) {
-        Entry e;
+        Entry& e = entries.emplace_back();
         e.id = id;
         e.idText = StoredObjects::fourDigits(id);
         e.name = typeCode == Mtn_File_Module::kTypeAlg ? "Alg " + e.idText : o.Name();
-        entries.push_back(std::move(e));
     });
     return entries;
 }

@@ -109,6 +109,40 @@ TEST(ObjectLoaderData, ObjectsReadFromTheFilesTextUntilTheyChange)
     EXPECT_TRUE(alive.expired());
 }
 
+TEST(ObjectLoaderData, ObjectsMovedOutOfTheStoreKeepTheirBytesWhenTheStoreIsGone)
+{
+    FileFixture f;
+    auto text = std::make_shared<const std::string>(f.text());
+    const std::weak_ptr<const std::string> alive = text;
+    std::string why;
+    auto store = L::readAllData(text, &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    text.reset();
+    ObjProgramClass program = std::move(store->Program[4097]);
+    ByteBuffer chain = std::move(store->FXXChain[4200].DATA);
+    ByteBuffer multi;
+    multi = std::move(store->Multi[4400].DATA);
+    ByteBuffer::Held held = store->Program[4098].DATA.hold();
+    MtnClass copied = *store;
+    EXPECT_FALSE(copied.Program[4099].DATA.shares());
+    store.reset();
+    EXPECT_FALSE(alive.expired());
+    EXPECT_EQ(program.DATA, f.source.Program[4097].DATA);
+    EXPECT_TRUE(chain.shares()); // the images moved out read the text where it stands
+    EXPECT_TRUE(multi.shares());
+    EXPECT_EQ(chain, f.source.FXXChain[4200].DATA);
+    EXPECT_EQ(multi, f.source.Multi[4400].DATA);
+    const ByteBuffer program4098 = f.source.Program[4098].DATA;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.data), held.size), program4098.toString());
+    EXPECT_EQ(copied.Program[4099].DATA, f.source.Program[4099].DATA);
+    program = ObjProgramClass();
+    chain.clear();
+    multi.clear();
+    EXPECT_FALSE(alive.expired()); // still held
+    held = {};
+    EXPECT_TRUE(alive.expired());
+}
+
 TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)
 {
     FileFixture f;

@@ -143,6 +143,79 @@ TEST(ObjectLoaderData, ObjectsMovedOutOfTheStoreKeepTheirBytesWhenTheStoreIsGone
     EXPECT_TRUE(alive.expired());
 }
 
+// Each way of changing an object read from the file's text, on the object in the middle of a
+// page of neighbours read from the same text, after the caller let go of the text (the store's
+// page alone keeps it): the object takes its own copy, and its neighbours, the text and a holder
+// of its old bytes read what the file holds.
+TEST(ObjectLoaderData, AnObjectEditedAfterTheLoadLeavesItsNeighboursOnThePageAsTheFileHoldsThem)
+{
+    struct Edit {
+        const char* what;
+        void (*change)(StoredObject&);
+    };
+    const Edit edits[] = {
+        {"a byte set", [](StoredObject& o) { o.DATA.setByte(21, 0x5A); }},
+        {"written through data()", [](StoredObject& o) { o.DATA.data()[22] ^= 0xFF; }},
+        {"renamed", [](StoredObject& o) { o.ReName(ByteBuffer::fromString("Edited")); }},
+        {"a word set", [](StoredObject& o) { o.DATA.setUInt32(16, 0x01020304u); }},
+        {"bytes copied in", [](StoredObject& o) { o.DATA.copyFrom(ByteBuffer::fromString("xyz"), 18); }},
+        {"cut short", [](StoredObject& o) { o.DATA.resize(o.DATA.size() - 3); }},
+        {"a byte appended", [](StoredObject& o) { o.DATA.append(uint8_t(7)); }},
+        {"assigned bytes of its size", [](StoredObject& o) {
+             o.DATA.assign(std::string(o.DATA.size(), 'q'));
+         }},
+    };
+    FileFixture f;
+    f.source.Multi[4401].CopyFrom(testsupport::multiImage("Layer", {4098}));
+    f.source.FXXChain[4201].CopyFrom(testsupport::chainImage("Room", 1));
+    f.source.Alg[1101].CopyFrom(testsupport::algImage(7));
+    const std::string fileText = f.text();
+    const auto copied = L::readAllData(fileText, &f.factory, nullptr); // each object its own bytes
+    ASSERT_TRUE(copied);
+    struct Slot {
+        int64_t type, id;
+    };
+    for (const Slot edited : {Slot{138, 4098}, Slot{155, 4400}, Slot{156, 4200}, Slot{149, 1100}})
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.what) + ", type " + std::to_string(edited.type));
+            auto text = std::make_shared<const std::string>(fileText);
+            const std::weak_ptr<const std::string> alive = text;
+            std::string why;
+            auto store = L::readAllData(text, &f.factory, &why);
+            ASSERT_TRUE(store) << why;
+            text.reset();
+            StoredObject& o = store->ObjectOf(edited.type, edited.id);
+            ASSERT_TRUE(o.DATA.shares());
+            ByteBuffer::Held before = o.DATA.hold();
+            StoredObject& expected = copied->ObjectOf(edited.type, edited.id);
+            const ByteBuffer original = expected.DATA;
+            edit.change(o);
+            edit.change(expected);
+            EXPECT_EQ(o.DATA, expected.DATA);
+            if (!(expected.DATA == original))
+                EXPECT_FALSE(o.DATA.shares()); // an algorithm keeps no name: renamed, it is as it was
+            expected.DATA = original;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(before.data), before.size), original.toString());
+            before = {};
+            ASSERT_FALSE(alive.expired());
+            EXPECT_TRUE(*alive.lock() == fileText) << "the file's text changed";
+            // Every other object reads as the file holds it, from the text the store still keeps.
+            for (int64_t type : L::kKindTypes)
+                for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+                    if (type == edited.type && id == edited.id)
+                        continue;
+                    const StoredObject& a = std::as_const(*store).ObjectOf(type, id);
+                    ASSERT_EQ(a.DATA, std::as_const(*copied).ObjectOf(type, id).DATA) << type << " " << id;
+                    if (a.DATA.shares()) {
+                        const ByteBuffer::Held held = store->ObjectOf(type, id).DATA.hold();
+                        ASSERT_TRUE(held.text == alive.lock()) << "no text kept for " << type << " " << id;
+                    }
+                }
+            store.reset();
+            EXPECT_TRUE(alive.expired());
+        }
+}
+
 TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)
 {
     FileFixture f;

@@ -216,6 +216,58 @@ TEST(ObjectLoaderData, AnObjectEditedAfterTheLoadLeavesItsNeighboursOnThePageAsT
         }
 }
 
+// A file holding objects in every page of a kind, in runs of one size broken by other sizes and
+// by IDs left out, with built-in chains and algorithms at the ends of pages: every object reads
+// byte for byte as written, and the loaded store written out again reads back the same.
+TEST(ObjectLoaderData, AFullFileReadsEveryObjectAsWrittenAndTheStoreWrittenBackReadsTheSame)
+{
+    MtnClass source, factory;
+    for (int id = 1; id < MtnClass::kSlots; ++id)
+        if (id % 97 != 0)
+            source.Program[id].CopyFrom(testsupport::filled("P" + std::to_string(id), id % 251 == 0 ? 400 : 310, id));
+    for (int id = 4000; id <= 4700; ++id)
+        source.Multi[id].CopyFrom(testsupport::filled("M" + std::to_string(id), id % 300 == 0 ? 90 : 600, id));
+    for (int id = 1; id <= 2100; ++id)
+        source.FXXChain[id].CopyFrom(testsupport::chainImage("C" + std::to_string(id), id));
+    for (int id = 1; id <= 1030; ++id)
+        source.Alg[id].CopyFrom(testsupport::algImage(id));
+    for (int id : {1, 255, 256, 300, 511, 512, 1024}) {
+        factory.FXXChain[id] = source.FXXChain[id];
+        factory.Alg[id] = source.Alg[id];
+    }
+    factory.Alg[700].CopyFrom(testsupport::algImage(9999)); // differs: the file's is the user's
+    const std::string text = Mtn_File_Module::allDataText(source);
+    std::string why;
+    auto store = L::readAllData(std::make_shared<const std::string>(text), &factory, &why);
+    ASSERT_TRUE(store) << why;
+    const MtnClass& loaded = *store;
+    for (int64_t type : L::kKindTypes) {
+        const bool userArea = type == 138 || type == 155;
+        L::Int users = 0;
+        for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+            const StoredObject& o = loaded.ObjectOf(type, id);
+            const StoredObject& written = std::as_const(source).ObjectOf(type, id);
+            if (userArea && id < 4096) {
+                ASSERT_FALSE(o.OK()) << type << " " << id; // the factory area is not read
+                ASSERT_TRUE(o.ROM) << type << " " << id;
+                continue;
+            }
+            ASSERT_EQ(o.DATA, written.DATA) << type << " " << id;
+            const bool builtIn = written.OK() && std::as_const(factory).ObjectOf(type, id).DATA == written.DATA;
+            ASSERT_EQ(o.ROM, builtIn) << type << " " << id;
+            users += written.OK() && !builtIn ? 1 : 0;
+        }
+        EXPECT_EQ(L::countUser(loaded, type), users) << type;
+    }
+    auto again = L::readAllData(Mtn_File_Module::allDataText(loaded), &factory, &why);
+    ASSERT_TRUE(again) << why;
+    for (int64_t type : L::kKindTypes)
+        for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+            ASSERT_EQ(std::as_const(*again).ObjectOf(type, id).DATA, loaded.ObjectOf(type, id).DATA) << type << " " << id;
+            ASSERT_EQ(std::as_const(*again).ObjectOf(type, id).ROM, loaded.ObjectOf(type, id).ROM) << type << " " << id;
+        }
+}
+
 TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)
 {
     FileFixture f;

@@ -171,16 +171,13 @@ FoundBanks findBanks(std::string_view text, const Sinks* sinks)
 template <class F>
 void eachUserObject(const MtnClass& store, Int typeCode, F&& f)
 {
-    // Each kind's own class, whose checks the compiler calls directly.
-    // A slot whose page was never made holds an empty object: its bytes are not looked at.
+    // Each kind's own class, whose checks the compiler calls directly. The slots of a page never
+    // made hold an empty object (or one flagged ROM): they are passed over a page at a time.
     auto walk = [&f](const auto& objects) {
-        for (Int id = 1; id < MtnClass::kSlots; ++id) {
-            if (!objects.made(id))
-                continue;
-            const auto& o = objects[id];
-            if (!o.ROM && o.OK())
+        objects.forEachMade([&f](Int id, const auto& o) {
+            if (id >= 1 && !o.ROM && o.OK())
                 f(id, o);
-        }
+        });
     };
     switch (typeCode) {
     case Mtn_File_Module::kTypeMulti: walk(store.Multi); break;
@@ -364,12 +361,12 @@ Int countUser(const MtnClass& store, Int typeCode)
 std::vector<Entry> userObjects(const MtnClass& store, Int typeCode)
 {
     std::vector<Entry> entries;
+    entries.reserve(std::size_t(countUser(store, typeCode)));
     eachUserObject(store, typeCode, [&](Int id, const StoredObject& o) {
-        Entry e;
+        Entry& e = entries.emplace_back();
         e.id = id;
         e.idText = StoredObjects::fourDigits(id);
         e.name = typeCode == Mtn_File_Module::kTypeAlg ? "Alg " + e.idText : o.Name();
-        entries.push_back(std::move(e));
     });
     return entries;
 }

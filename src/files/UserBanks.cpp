@@ -7,6 +7,8 @@
 #include "platform/EventLoop.h"
 #include "tables/Mtn_File_Module.h"
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 #include <type_traits>
 #include <string_view>
@@ -27,16 +29,6 @@ bool isUserBankKind(int typeCode)
 std::string damagedText(int typeCode, const std::string& why)
 {
     return "the " + std::string(Mtn_File_Module::bankKind(typeCode)->name) + " bank is damaged: " + why;
-}
-
-// The slot of an ID. A bank's objects are taken ID after ID, a chunk's bytes apart: the next
-// ID's slot, beside this one, is asked for now, so that it is at hand when its chunk comes.
-template <class Array>
-auto& slotAhead(Array& objects, int id)
-{
-    auto& o = objects[id];
-    __builtin_prefetch(&o + 1, std::is_const_v<Array> ? 0 : 1);
-    return o;
 }
 
 std::string formText(int typeCode, int id)
@@ -103,67 +95,143 @@ UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeC
     using namespace Mtn_File_Module;
     switch (typeCode) {
     case kTypeProgram:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Program, id); };
+        run_ = &storeRun<&MtnClass::Program>;
         break;
     case kTypeMulti:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Multi, id); };
+        run_ = &storeRun<&MtnClass::Multi>;
         break;
     case kTypeFXChain:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.FXXChain, id); };
-        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return slotAhead(s.FXXChain, id); };
+        run_ = &storeRun<&MtnClass::FXXChain>;
         break;
     case kTypeAlg:
-        slot_ = [](MtnClass& s, int id) -> StoredObject& { return slotAhead(s.Alg, id); };
-        factorySlot_ = [](const MtnClass& s, int id) -> const StoredObject& { return slotAhead(s.Alg, id); };
+        run_ = &storeRun<&MtnClass::Alg>;
         break;
     default: break; // no user bank: finish says so
     }
 }
 
-void UserBankSink::take(int id, std::string_view body)
+// Each chunk's image checked, then stored into its slot: read where it stands in the text when
+// the sink has it (the page keeping the text for its slots where it can), else copied; an image
+// equal to the reference's object of its ID flags the object ROM (FX chains and algorithms). The
+// slots are reached a page at a time, and again after each yield (the events served may change
+// the store's pages).
+template <auto Array>
+void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
+                            std::size_t stride)
 {
-    using namespace Mtn_File_Module;
-    if (damaged_ != 0 || !slot_)
-        return;
-    std::optional<std::string_view> image = form_.view(body);
-    std::string converted; // an algorithm in 7-bit form
-    if (!image) {
-        std::optional<std::string> unpacked = imageFromBody(typeCode_, body);
-        if (!unpacked) {
-            damaged_ = id;
-            return;
+    auto& objects = sink.store_.*Array;
+    const auto& factory = sink.reference_.*Array;
+    using Objects = std::remove_reference_t<decltype(objects)>;
+    using T = std::remove_reference_t<decltype(objects[0])>;
+    const bool yields = sink.loop_ && sink.loop_->accepted() && platform::yieldEnabled();
+    // The images of a run lie in its bodies: all of them in the text, or none.
+    const std::string* const text = sink.text_.get();
+    const char* const runEnd = firstBody + std::size_t(lastId - firstId) * stride + size;
+    const bool inText = text && firstBody >= text->data() && runEnd <= text->data() + text->size();
+    // Every body's form first, with nothing stored meanwhile: the run ends before the first one
+    // that is not of it, which is converted (or remembered as damaged), and the rest goes on.
+    for (;;) {
+        int last = lastId;
+        const char* checked = firstBody;
+        for (int id = firstId; id <= lastId; ++id, checked += stride)
+            if (!sink.form_.view(std::string_view(checked, size))) [[unlikely]] {
+                last = id - 1;
+                break;
+            }
+        // Programs and multis: the factory area's chunks are checked only.
+        const int first = sink.userArea_ ? std::max(firstId, kFirstUserId) : firstId;
+        T* page = nullptr;
+        const T* factoryPage = nullptr;
+        const std::shared_ptr<const std::string>* kept = nullptr;
+        int64_t pageFirst = 0;
+        const char* body = firstBody + std::size_t(first - firstId) * stride;
+        for (int id = first; id <= last; ++id, body += stride) {
+            const std::optional<std::string_view> image = sink.form_.view(std::string_view(body, size));
+            if (image->empty())
+                continue; // no object here: the slot keeps what it holds
+            if (!page || id - pageFirst >= Objects::kSlotsPerPage) {
+                pageFirst = Objects::pageFirst(id);
+                page = objects.pageSlots(id);
+                factoryPage = sink.userArea_ ? nullptr : factory.madePageSlots(id);
+                kept = inText ? objects.keepText(id, sink.text_) : nullptr;
+            }
+            T& o = page[id - pageFirst];
+            if (inText) {
+                const std::size_t offset = std::size_t(image->data() - text->data());
+                if (kept)
+                    o.DATA.shareKept(*kept, offset, image->size());
+                else
+                    o.DATA.share(sink.text_, offset, image->size());
+            } else {
+                o.DATA = platform::ByteBuffer::fromView(*image);
+            }
+            if (factoryPage) {
+                const platform::ByteBuffer& built = factoryPage[id - pageFirst].DATA;
+                if (built.size() == image->size() && std::memcmp(built.data(), image->data(), image->size()) == 0)
+                    o.ROM = true;
+            }
+            if (yields) {
+                sink.loop_->yield();
+                page = nullptr; // the pages are looked up again
+            }
         }
-        converted = std::move(*unpacked);
-        image = converted;
+        if (last == lastId)
+            return;
+        const char* odd = firstBody + std::size_t(last + 1 - firstId) * stride;
+        if (!sink.takeConverted<Array>(last + 1, std::string_view(odd, size)) || last + 1 == lastId)
+            return;
+        firstId = last + 2;
+        firstBody = odd + stride;
     }
-    if (image->empty())
-        return; // no object here: the slot keeps what it holds
-    if (userArea_ && id < kFirstUserId)
-        return;
-    StoredObject& o = slot_(store_, id);
-    if (text_ && converted.empty() && image->data() >= text_->data() &&
-        image->data() + image->size() <= text_->data() + text_->size())
-        o.DATA.share(text_, std::size_t(image->data() - text_->data()), image->size());
-    else
-        o.DATA = platform::ByteBuffer::fromView(*image);
-    if (!userArea_ && o.DATA == factorySlot_(reference_, id).DATA)
+}
+
+// A body whose image is converted (an algorithm in 7-bit form): stored as a copy, as storeRun
+// stores any other image. False (the chunk remembered as damaged) when it is not of the kind's form.
+template <auto Array>
+bool UserBankSink::takeConverted(int id, std::string_view body)
+{
+    const std::optional<std::string> image = Mtn_File_Module::imageFromBody(typeCode_, body);
+    if (!image) {
+        damaged_ = id;
+        return false;
+    }
+    if (image->empty() || (userArea_ && id < kFirstUserId))
+        return true;
+    StoredObject& o = (store_.*Array)[id];
+    o.DATA = platform::ByteBuffer::fromView(*image);
+    if (!userArea_ && o.DATA == (reference_.*Array)[id].DATA)
         o.ROM = true;
     if (loop_ && loop_->accepted())
         loop_->yield();
+    return true;
+}
+
+void UserBankSink::take(int id, std::string_view body)
+{
+    if (damaged_ != 0 || !run_)
+        return;
+    run_(*this, id, id, body.data(), body.size(), 0);
+}
+
+void UserBankSink::takeRun(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride)
+{
+    if (damaged_ != 0 || !run_)
+        return;
+    run_(*this, firstId, lastId, firstBody, size, stride);
 }
 
 bool UserBankSink::ignores(std::string_view body) const
 {
     // What take passes over: anything after a damaged chunk or for a kind without a user bank,
     // and a body of the kind's form holding no object.
-    return damaged_ != 0 || !slot_ || form_.holdsNoObject(body);
+    return damaged_ != 0 || !run_ || form_.holdsNoObject(body);
 }
 
 bool UserBankSink::finish(std::string* error)
 {
-    if (!slot_ || damaged_ != 0) {
+    if (!run_ || damaged_ != 0) {
         if (error)
-            *error = slot_ ? formText(typeCode_, damaged_) : "no user bank of type " + std::to_string(typeCode_);
+            *error = run_ ? formText(typeCode_, damaged_) : "no user bank of type " + std::to_string(typeCode_);
         return false;
     }
     // The factory area's pages are flagged whole, not made for it.

@@ -16,7 +16,6 @@
 #include <string_view>
 
 class MtnClass;
-class StoredObject;
 
 namespace platform {
 class LongLoop;
@@ -61,6 +60,8 @@ public:
     UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop = nullptr,
                  std::shared_ptr<const std::string> text = nullptr);
     void take(int id, std::string_view body) override;
+    // The same for a run of chunks: the images of a page stored with one look-up of the page.
+    void takeRun(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride) override;
     bool ignores(std::string_view body) const override;
     // After the bank's last chunk, or with no bank of the kind at all: programs and multis get
     // their factory flags. False, with the error when given, when a chunk was not of the kind's
@@ -74,9 +75,17 @@ private:
     platform::LongLoop* loop_;
     std::shared_ptr<const std::string> text_;
     Mtn_File_Module::BodyForm form_;
-    // The kind's slot in the store and in the reference, found once.
-    StoredObject& (*slot_)(MtnClass&, int) = nullptr;
-    const StoredObject& (*factorySlot_)(const MtnClass&, int) = nullptr;
+    // The chunks firstId..lastId stored into the kind's array (a member of MtnClass), chosen once.
+    using Run = void (*)(UserBankSink&, int firstId, int lastId, const char* firstBody, std::size_t size,
+                         std::size_t stride);
+    template <auto Array>
+    static void storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
+                         std::size_t stride);
+    // A body whose image is converted (an algorithm in 7-bit form): false, the chunk remembered as
+    // damaged, when it is not of the kind's form at all.
+    template <auto Array>
+    bool takeConverted(int id, std::string_view body);
+    Run run_ = nullptr;
     bool userArea_;   // programs and multis: only the user area is taken
     int damaged_ = 0; // the first chunk not of the kind's form
 };

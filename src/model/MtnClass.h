@@ -92,10 +92,57 @@ public:
         return pages_[p] != nullptr || romPages_[p];
     }
 
+    // f(id, object) for every slot of every page that was made, in ascending ID order. The slots of
+    // a page never made all read as an empty object (flagged ROM or not) and are passed over whole:
+    // a walk over a store that holds a few thousand objects of a kind looks at their pages only.
+    template <class F>
+    void forEachMade(F&& f) const
+    {
+        for (std::size_t p = 0; p < kPages; ++p)
+            if (const Page* page = pages_[p].get())
+                for (std::size_t k = 0; k < kPageSlots; ++k)
+                    f(int64_t(p * kPageSlots + k), page->objects[k]);
+    }
+
+    // For a run of writes to neighbouring slots (a bank read from a file): the slots of the page
+    // that holds id, the first of them slot pageFirst(id), the page made as a write to one of them
+    // makes it. One look-up a page instead of one a slot.
+    static constexpr int64_t kSlotsPerPage = 256;
+    static int64_t pageFirst(int64_t id) { return int64_t(index(id) / kPageSlots * kPageSlots); }
+    T* pageSlots(int64_t id) { return &slot(pageFirst(id)); }
+    // The same for reading: nullptr when the page was never made (its slots read empty).
+    const T* madePageSlots(int64_t id) const
+    {
+        const Page* page = pages_[index(id) / kPageSlots].get();
+        return page ? page->objects.data() : nullptr;
+    }
+    // The text the slots of id's page read their bytes from, kept by the page for all of them with
+    // one count (ByteBuffer::shareKept): text, when the page keeps it or keeps none yet (it keeps
+    // text from now on, as long as it lives); nullptr when it keeps another text.
+    const std::shared_ptr<const std::string>* keepText(int64_t id, const std::shared_ptr<const std::string>& text)
+    {
+        const std::size_t p = index(id) / kPageSlots;
+        slot(id);
+        std::shared_ptr<const std::string>& kept = pages_[p]->kept;
+        if (!kept)
+            kept = text;
+        return kept == text ? &kept : nullptr;
+    }
+
 private:
-    static constexpr std::size_t kPageSlots = 256;
+    static constexpr std::size_t kPageSlots = std::size_t(kSlotsPerPage);
     static constexpr std::size_t kPages = std::size_t(kSlots) / kPageSlots;
-    using Page = std::array<T, kPageSlots>;
+    // A page's text (above) stands before its slots, so that it is freed after them; a copy of a
+    // page keeps no text (a copied object holds its own bytes).
+    struct Page {
+        Page() = default;
+        Page(const Page& other) : objects(other.objects) {}
+        Page& operator=(const Page&) = delete;
+        std::shared_ptr<const std::string> kept;
+        std::array<T, kPageSlots> objects;
+        T& operator[](std::size_t k) { return objects[k]; }
+        const T& operator[](std::size_t k) const { return objects[k]; }
+    };
 
     static std::size_t index(int64_t id)
     {
@@ -125,7 +172,7 @@ private:
         if (!page) {
             page.reset(new Page);
             if (romPages_[i / kPageSlots]) {
-                for (T& o : *page)
+                for (T& o : page->objects)
                     o.ROM = true;
                 romPages_.reset(i / kPageSlots);
             }

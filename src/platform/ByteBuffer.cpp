@@ -29,9 +29,15 @@ ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other)
         // Into the block this buffer holds, when it is large enough.
         const uint8_t* first = other.data();
         bytes_.assign(first, first + other.size());
-        shared_.reset();
+        dropView();
     }
     return *this;
+}
+
+void ByteBuffer::outsideText(std::size_t offset, std::size_t length, std::size_t size)
+{
+    throw OutOfBoundsException("shared bytes at " + std::to_string(offset) + "+" + std::to_string(length) +
+                               " of a text of " + std::to_string(size));
 }
 
 ByteBuffer ByteBuffer::sharing(std::shared_ptr<const std::string> text, std::size_t offset, std::size_t length)
@@ -45,16 +51,14 @@ void ByteBuffer::share(const std::shared_ptr<const std::string>& text, std::size
 {
     const std::size_t size = text ? text->size() : 0;
     if (offset > size || length > size - offset)
-        throw OutOfBoundsException("shared bytes at " + std::to_string(offset) + "+" + std::to_string(length) +
-                                   " of a text of " + std::to_string(size));
+        outsideText(offset, length, size);
     std::vector<uint8_t>().swap(bytes_);
     if (length == 0) {
-        shared_.reset();
-        view_ = nullptr;
-        viewSize_ = 0;
+        dropView();
         return;
     }
     shared_ = text;
+    kept_ = nullptr;
     view_ = reinterpret_cast<const uint8_t*>(text->data()) + offset;
     viewSize_ = length;
 }
@@ -63,7 +67,9 @@ ByteBuffer::Held ByteBuffer::hold()
 {
     if (empty())
         return {};
-    if (!shared_) {
+    if (kept_)
+        return {*kept_, view_, viewSize_};
+    if (!view_) {
         auto text = std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
         std::vector<uint8_t>().swap(bytes_);
         view_ = reinterpret_cast<const uint8_t*>(text->data());
@@ -76,9 +82,7 @@ ByteBuffer::Held ByteBuffer::hold()
 void ByteBuffer::takeOwnCopy()
 {
     bytes_.assign(view_, view_ + viewSize_);
-    shared_.reset();
-    view_ = nullptr;
-    viewSize_ = 0;
+    dropView();
 }
 
 void ByteBuffer::resize(std::size_t size)
@@ -89,13 +93,13 @@ void ByteBuffer::resize(std::size_t size)
 
 void ByteBuffer::clear()
 {
-    shared_.reset();
+    dropView();
     bytes_.clear();
 }
 
 void ByteBuffer::assignAnySize(std::string_view bytes)
 {
-    shared_.reset();
+    dropView();
     const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
     bytes_.assign(first, first + bytes.size());
 }

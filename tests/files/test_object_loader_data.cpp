@@ -109,6 +109,165 @@ TEST(ObjectLoaderData, ObjectsReadFromTheFilesTextUntilTheyChange)
     EXPECT_TRUE(alive.expired());
 }
 
+TEST(ObjectLoaderData, ObjectsMovedOutOfTheStoreKeepTheirBytesWhenTheStoreIsGone)
+{
+    FileFixture f;
+    auto text = std::make_shared<const std::string>(f.text());
+    const std::weak_ptr<const std::string> alive = text;
+    std::string why;
+    auto store = L::readAllData(text, &f.factory, &why);
+    ASSERT_TRUE(store) << why;
+    text.reset();
+    ObjProgramClass program = std::move(store->Program[4097]);
+    ByteBuffer chain = std::move(store->FXXChain[4200].DATA);
+    ByteBuffer multi;
+    multi = std::move(store->Multi[4400].DATA);
+    ByteBuffer::Held held = store->Program[4098].DATA.hold();
+    MtnClass copied = *store;
+    EXPECT_FALSE(copied.Program[4099].DATA.shares());
+    store.reset();
+    EXPECT_FALSE(alive.expired());
+    EXPECT_EQ(program.DATA, f.source.Program[4097].DATA);
+    EXPECT_TRUE(chain.shares()); // the images moved out read the text where it stands
+    EXPECT_TRUE(multi.shares());
+    EXPECT_EQ(chain, f.source.FXXChain[4200].DATA);
+    EXPECT_EQ(multi, f.source.Multi[4400].DATA);
+    const ByteBuffer program4098 = f.source.Program[4098].DATA;
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(held.data), held.size), program4098.toString());
+    EXPECT_EQ(copied.Program[4099].DATA, f.source.Program[4099].DATA);
+    program = ObjProgramClass();
+    chain.clear();
+    multi.clear();
+    EXPECT_FALSE(alive.expired()); // still held
+    held = {};
+    EXPECT_TRUE(alive.expired());
+}
+
+// Each way of changing an object read from the file's text, on the object in the middle of a
+// page of neighbours read from the same text, after the caller let go of the text (the store's
+// page alone keeps it): the object takes its own copy, and its neighbours, the text and a holder
+// of its old bytes read what the file holds.
+TEST(ObjectLoaderData, AnObjectEditedAfterTheLoadLeavesItsNeighboursOnThePageAsTheFileHoldsThem)
+{
+    struct Edit {
+        const char* what;
+        void (*change)(StoredObject&);
+    };
+    const Edit edits[] = {
+        {"a byte set", [](StoredObject& o) { o.DATA.setByte(21, 0x5A); }},
+        {"written through data()", [](StoredObject& o) { o.DATA.data()[22] ^= 0xFF; }},
+        {"renamed", [](StoredObject& o) { o.ReName(ByteBuffer::fromString("Edited")); }},
+        {"a word set", [](StoredObject& o) { o.DATA.setUInt32(16, 0x01020304u); }},
+        {"bytes copied in", [](StoredObject& o) { o.DATA.copyFrom(ByteBuffer::fromString("xyz"), 18); }},
+        {"cut short", [](StoredObject& o) { o.DATA.resize(o.DATA.size() - 3); }},
+        {"a byte appended", [](StoredObject& o) { o.DATA.append(uint8_t(7)); }},
+        {"assigned bytes of its size", [](StoredObject& o) {
+             o.DATA.assign(std::string(o.DATA.size(), 'q'));
+         }},
+    };
+    FileFixture f;
+    f.source.Multi[4401].CopyFrom(testsupport::multiImage("Layer", {4098}));
+    f.source.FXXChain[4201].CopyFrom(testsupport::chainImage("Room", 1));
+    f.source.Alg[1101].CopyFrom(testsupport::algImage(7));
+    const std::string fileText = f.text();
+    const auto copied = L::readAllData(fileText, &f.factory, nullptr); // each object its own bytes
+    ASSERT_TRUE(copied);
+    struct Slot {
+        int64_t type, id;
+    };
+    for (const Slot edited : {Slot{138, 4098}, Slot{155, 4400}, Slot{156, 4200}, Slot{149, 1100}})
+        for (const Edit& edit : edits) {
+            SCOPED_TRACE(std::string(edit.what) + ", type " + std::to_string(edited.type));
+            auto text = std::make_shared<const std::string>(fileText);
+            const std::weak_ptr<const std::string> alive = text;
+            std::string why;
+            auto store = L::readAllData(text, &f.factory, &why);
+            ASSERT_TRUE(store) << why;
+            text.reset();
+            StoredObject& o = store->ObjectOf(edited.type, edited.id);
+            ASSERT_TRUE(o.DATA.shares());
+            ByteBuffer::Held before = o.DATA.hold();
+            StoredObject& expected = copied->ObjectOf(edited.type, edited.id);
+            const ByteBuffer original = expected.DATA;
+            edit.change(o);
+            edit.change(expected);
+            EXPECT_EQ(o.DATA, expected.DATA);
+            if (!(expected.DATA == original))
+                EXPECT_FALSE(o.DATA.shares()); // an algorithm keeps no name: renamed, it is as it was
+            expected.DATA = original;
+            EXPECT_EQ(std::string(reinterpret_cast<const char*>(before.data), before.size), original.toString());
+            before = {};
+            ASSERT_FALSE(alive.expired());
+            EXPECT_TRUE(*alive.lock() == fileText) << "the file's text changed";
+            // Every other object reads as the file holds it, from the text the store still keeps.
+            for (int64_t type : L::kKindTypes)
+                for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+                    if (type == edited.type && id == edited.id)
+                        continue;
+                    const StoredObject& a = std::as_const(*store).ObjectOf(type, id);
+                    ASSERT_EQ(a.DATA, std::as_const(*copied).ObjectOf(type, id).DATA) << type << " " << id;
+                    if (a.DATA.shares()) {
+                        const ByteBuffer::Held held = store->ObjectOf(type, id).DATA.hold();
+                        ASSERT_TRUE(held.text == alive.lock()) << "no text kept for " << type << " " << id;
+                    }
+                }
+            store.reset();
+            EXPECT_TRUE(alive.expired());
+        }
+}
+
+// A file holding objects in every page of a kind, in runs of one size broken by other sizes and
+// by IDs left out, with built-in chains and algorithms at the ends of pages: every object reads
+// byte for byte as written, and the loaded store written out again reads back the same.
+TEST(ObjectLoaderData, AFullFileReadsEveryObjectAsWrittenAndTheStoreWrittenBackReadsTheSame)
+{
+    MtnClass source, factory;
+    for (int id = 1; id < MtnClass::kSlots; ++id)
+        if (id % 97 != 0)
+            source.Program[id].CopyFrom(testsupport::filled("P" + std::to_string(id), id % 251 == 0 ? 400 : 310, id));
+    for (int id = 4000; id <= 4700; ++id)
+        source.Multi[id].CopyFrom(testsupport::filled("M" + std::to_string(id), id % 300 == 0 ? 90 : 600, id));
+    for (int id = 1; id <= 2100; ++id)
+        source.FXXChain[id].CopyFrom(testsupport::chainImage("C" + std::to_string(id), id));
+    for (int id = 1; id <= 1030; ++id)
+        source.Alg[id].CopyFrom(testsupport::algImage(id));
+    for (int id : {1, 255, 256, 300, 511, 512, 1024}) {
+        factory.FXXChain[id] = source.FXXChain[id];
+        factory.Alg[id] = source.Alg[id];
+    }
+    factory.Alg[700].CopyFrom(testsupport::algImage(9999)); // differs: the file's is the user's
+    const std::string text = Mtn_File_Module::allDataText(source);
+    std::string why;
+    auto store = L::readAllData(std::make_shared<const std::string>(text), &factory, &why);
+    ASSERT_TRUE(store) << why;
+    const MtnClass& loaded = *store;
+    for (int64_t type : L::kKindTypes) {
+        const bool userArea = type == 138 || type == 155;
+        L::Int users = 0;
+        for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+            const StoredObject& o = loaded.ObjectOf(type, id);
+            const StoredObject& written = std::as_const(source).ObjectOf(type, id);
+            if (userArea && id < 4096) {
+                ASSERT_FALSE(o.OK()) << type << " " << id; // the factory area is not read
+                ASSERT_TRUE(o.ROM) << type << " " << id;
+                continue;
+            }
+            ASSERT_EQ(o.DATA, written.DATA) << type << " " << id;
+            const bool builtIn = written.OK() && std::as_const(factory).ObjectOf(type, id).DATA == written.DATA;
+            ASSERT_EQ(o.ROM, builtIn) << type << " " << id;
+            users += written.OK() && !builtIn ? 1 : 0;
+        }
+        EXPECT_EQ(L::countUser(loaded, type), users) << type;
+    }
+    auto again = L::readAllData(Mtn_File_Module::allDataText(loaded), &factory, &why);
+    ASSERT_TRUE(again) << why;
+    for (int64_t type : L::kKindTypes)
+        for (int64_t id = 1; id < MtnClass::kSlots; ++id) {
+            ASSERT_EQ(std::as_const(*again).ObjectOf(type, id).DATA, loaded.ObjectOf(type, id).DATA) << type << " " << id;
+            ASSERT_EQ(std::as_const(*again).ObjectOf(type, id).ROM, loaded.ObjectOf(type, id).ROM) << type << " " << id;
+        }
+}
+
 TEST(ObjectLoaderData, RefusesShortMalformedAndForeignFilesSayingWhy)
 {
     FileFixture f;

@@ -137,3 +137,50 @@ TEST(ByteBufferSharing, HeldBytesStayAsTheyWereWhileTheBufferChangesAndAReaderOn
     EXPECT_EQ(none.hold().size, 0u);
     EXPECT_EQ(none.hold().text, nullptr);
 }
+
+TEST(ByteBufferSharing, BuffersWhoseTextAKeeperHoldsReadAsSharingOnesWhereverTheyGo)
+{
+    auto keeper = text();
+    const std::weak_ptr<const std::string> alive = keeper;
+    ByteBuffer b = ByteBuffer::fromString("own bytes");
+    b.shareKept(keeper, 4, 6);
+    EXPECT_TRUE(b.shares());
+    EXPECT_EQ(std::as_const(b).data(), reinterpret_cast<const uint8_t*>(keeper->data()) + 4); // no copy
+    EXPECT_EQ(keeper.use_count(), 1); // the keeper's count is the only one
+    EXPECT_EQ(b, ByteBuffer::fromString("AB\x81\x7F" "CD"));
+    EXPECT_THROW(b.shareKept(keeper, 12, 3), platform::OutOfBoundsException);
+    EXPECT_EQ(b.toString(), std::string("AB\x81\x7F" "CD")); // left as it was
+    // Copied, it holds its own bytes; held, the holder has a count of its own.
+    const ByteBuffer copy = b;
+    EXPECT_FALSE(copy.shares());
+    ByteBuffer::Held held = b.hold();
+    EXPECT_EQ(held.text, keeper);
+    EXPECT_EQ(held.data, std::as_const(b).data());
+    // Moved elsewhere (constructed or assigned), it takes its own count: it outlives the keeper.
+    ByteBuffer moved = std::move(b);
+    ByteBuffer assigned = ByteBuffer::fromString("zz");
+    ByteBuffer second;
+    second.shareKept(keeper, 0, 4);
+    assigned = std::move(second);
+    EXPECT_TRUE(b.empty());
+    EXPECT_FALSE(b.shares());
+    EXPECT_TRUE(second.empty());
+    keeper.reset();
+    held = {};
+    EXPECT_FALSE(alive.expired());
+    EXPECT_TRUE(moved.shares());
+    EXPECT_EQ(moved.toString(), std::string("AB\x81\x7F" "CD"));
+    EXPECT_EQ(assigned.toString(), "head");
+    moved.setByte(0, 'Z'); // a change takes its own copy
+    EXPECT_EQ(moved.toString(), std::string("ZB\x81\x7F" "CD"));
+    EXPECT_FALSE(alive.expired());
+    assigned.clear();
+    EXPECT_TRUE(alive.expired());
+    EXPECT_EQ(copy.toString(), std::string("AB\x81\x7F" "CD"));
+    // An empty part of the text is no sharing.
+    auto other = text();
+    ByteBuffer none = ByteBuffer::fromString("x");
+    none.shareKept(other, 3, 0);
+    EXPECT_FALSE(none.shares());
+    EXPECT_TRUE(none.empty());
+}

@@ -5,8 +5,13 @@
 #include "support/MusicianStage.h"
 #include "support/RandomMusician.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -685,5 +690,56 @@ const Found kFound[] = {
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),
                          [](const ::testing::TestParamInfo<Found>& p) { return std::string(p.param.name); });
+
+// A notice a press shows is closed on the event loop's next turn, before the action's next press,
+// on an idle machine as on a busy one. Off line, the pads page opened on a program that brought no
+// pads says so, and the wheel in it says that the edit needs the instrument: two notices, each
+// closed by itself. (Closed whenever a timer next looked, the first was still open at the wheel
+// on an idle machine, which then said both in one window, and closed before it on a busy one, so
+// a run and its replay went different ways.) Busy: every click's release and every wheel turn takes
+// 30 ms longer, as on a loaded machine.
+class ANoticeAPressShows : public testsupport::MusicianStageWithParam<bool> {};
+
+class BusyMachine : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::MouseButtonRelease || e->type() == QEvent::Wheel) {
+            QElapsedTimer t;
+            t.start();
+            while (t.elapsed() < 30) {
+            }
+        }
+        return false;
+    }
+};
+
+TEST_P(ANoticeAPressShows, IsClosedBeforeTheActionsNextPress)
+{
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    BusyMachine busy;
+    if (GetParam())
+        QApplication::instance()->installEventFilter(&busy);
+    RandomMusician musician(editor, false, 0, testsupport::MusicianSwitches::allOn());
+    const std::string failure =
+        musician.replay({"pick from the main list: 6", "edit the arpeggiator, pads or sequencer: 1 0 99 23"});
+    QApplication::instance()->removeEventFilter(&busy);
+    ASSERT_TRUE(failure.empty()) << failure;
+    const auto& steps = musician.steps();
+    const auto last = std::find_if(steps.rbegin(), steps.rend(), [](const std::string& s) { return s.rfind("2. ", 0) == 0; });
+    ASSERT_NE(last, steps.rend());
+    EXPECT_NE(last->find("the pads page"), std::string::npos) << *last;
+    const auto closed = std::count_if(steps.rbegin(), last, [](const std::string& s) {
+        return s.find("closed the window \"Vorlan Editor\"") != std::string::npos;
+    });
+    std::string all;
+    for (const std::string& s : steps)
+        all += s + "\n";
+    EXPECT_EQ(closed, 2) << all;
+}
+
+INSTANTIATE_TEST_SUITE_P(IdleAndBusy, ANoticeAPressShows, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Busy" : "Idle"; });
 
 } // namespace

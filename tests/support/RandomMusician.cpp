@@ -33,6 +33,7 @@
 #include "model/PadBlock.h"
 #include "controls/LEDClass.h"
 #include <QLabel>
+#include <QPointer>
 #include "controls/SeqCC_Group.h"
 #include "controls/VptGridControl.h"
 #include "model/ArpBlock.h"
@@ -218,29 +219,74 @@ int& musicianTurn()
 }
 
 // A window with a loop of its own that a press opened (other than the write dialog, which its
-// answer closes) is closed by its close button once it shows, and the steps say so. A receive's
-// progress window (Edit > Copy's) is left to end its run by itself for a while first: closed at
-// once, the copy never reached the clipboard, so no case could paste what it had copied.
-void closeModalIfOpens(std::vector<std::string>& steps, int tries = 100)
+// answer closes), or a notice, is closed by its close button on the first turn of the event loop
+// after it shows, and the steps say so. The closer waits on the window's showing, never on the
+// clock: closed whenever a timer next looked, a notice went between two presses of one action on
+// a busy machine and stayed over the second on an idle one, so a run went another way than its
+// replay. A receive's progress window (Edit > Copy's) is left to end its run by itself for a
+// while first: closed at once, the copy never reached the clipboard, so no case could paste what
+// it had copied.
+namespace {
+struct ModalWatch {
+    std::vector<std::string>* steps = nullptr;
+    int turn = -1, musician = -1;
+    bool armed() const { return steps && turn == menuWatch() && musician == musicianTurn(); }
+};
+ModalWatch& modalWatch()
 {
-    const int turn = menuWatch(), musician = musicianTurn();
-    QTimer::singleShot(20, QApplication::instance(), [&steps, tries, turn, musician] {
-        if (turn != menuWatch() || musician != musicianTurn())
+    static ModalWatch watch;
+    return watch;
+}
+void closeModalNow(int progressTries);
+// Posted when a modal window shows: it runs once that window's loop (or the press that showed a
+// notice) lets the event loop turn.
+void closeModalSoon(int progressTries, int delayMs = 0)
+{
+    const ModalWatch& w = modalWatch();
+    QTimer::singleShot(delayMs, QApplication::instance(), [progressTries, turn = w.turn, musician = w.musician] {
+        if (turn != modalWatch().turn || musician != modalWatch().musician || !modalWatch().armed())
             return;
-        if (musicianwrite::drivesWriteDialog())
-            return; // the write rows drive their dialog
-        QWidget* modal = QApplication::activeModalWidget();
-        if (modal && dynamic_cast<M_BAR_PN*>(modal) && tries > 0) {
-            closeModalIfOpens(steps, tries - 1);
-            return;
-        }
-        if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal)) {
-            steps.push_back("    " + library::closeModal(*modal));
-            return;
-        }
-        if (tries > 0)
-            closeModalIfOpens(steps, tries - 1);
+        closeModalNow(progressTries);
     });
+}
+void closeModalNow(int progressTries)
+{
+    if (musicianwrite::drivesWriteDialog())
+        return; // the write rows drive their dialog
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && dynamic_cast<M_BAR_PN*>(modal) && progressTries > 0) {
+        closeModalSoon(progressTries - 1, 20);
+        return;
+    }
+    if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal))
+        modalWatch().steps->push_back("    " + library::closeModal(*modal));
+}
+class ModalShown : public QObject {
+public:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show && o->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(o);
+            if (w->isWindow() && w->isModal() && modalWatch().armed())
+                closeModalSoon(100);
+        }
+        return false;
+    }
+};
+} // namespace
+
+void closeModalIfOpens(std::vector<std::string>& steps)
+{
+    static QPointer<ModalShown> filter;
+    if (!filter) {
+        filter = new ModalShown;
+        filter->setParent(QApplication::instance());
+        QApplication::instance()->installEventFilter(filter);
+    }
+    modalWatch() = {&steps, menuWatch(), musicianTurn()};
+    // One left open before the action (none should be) is closed as one it opens.
+    if (QApplication::activeModalWidget())
+        closeModalSoon(100);
 }
 
 // A control as the steps name it: its caption, the canvas it stands on and its place there.

@@ -249,12 +249,24 @@ bool PasteProgramToChannel(Int channel)
         platform::messageBox("The clipboard does not hold a whole program. Nothing was changed or sent.");
         return false;
     }
+    const platform::ByteBuffer ownPads = p.DAT_PAD;
     p.CopyFrom_Obj(read);
+    // The pads go with the program where its image holds them whole, as the instrument sends
+    // them; the image's short pads section is no block the instrument takes. A program copied
+    // without them (a channel's program, whose text holds none) sends none: the instrument's
+    // channel keeps its pads, and so does the buffer.
+    const platform::ByteBuffer pads = read.WholePads();
+    p.DAT_PAD = pads.empty() ? ownPads : pads;
     // A pasted program is an edit of the channel's program, as a pasted layer is: the buffer no
     // longer holds the stored program the channel plays, and keeps the paste as any edit (a pick
     // of that program again keeps it, another program asks first).
     p.NoteEdit();
     p.Bring_Program(channel);
+    // The open arpeggiator window and pads page show the blocks the buffer now holds, as after
+    // a pick; left as they were they would show, and step from, the program before.
+    if (!p.DAT_ARP.empty())
+        p.Display_Arp();
+    p.Display_Pads();
     p.Send(channel, 0, true);
     return true;
 }

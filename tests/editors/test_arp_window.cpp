@@ -3,6 +3,7 @@
 // keys are sent at once, stored in the channel's edit buffer and reach the instrument's copy;
 // another channel's block or a block the reader refuses changes nothing.
 #include "ProgramPagesBench.h"
+#include "app/EditorCommands.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 
@@ -12,13 +13,20 @@
 #include "controls/ZoneKeyClass.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/program/ProgComm_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentIds.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "midi/SpoolClass.h"
+#include "model/Global_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
+#include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
@@ -437,4 +445,44 @@ TEST_F(ArpWindow, AProgramPickedOnTheChannelShowsItsOwnArpeggiator)
     EXPECT_EQ(program(3).DAT_ARP, arp);
     EXPECT_EQ(shown(1), 8);
     EXPECT_EQ(control(1).ValueLabel, "1/8");
+}
+
+// Edit > Paste of a copied program with its own arpeggiator: the open window shows the block the
+// channel's buffer then holds, which goes to the instrument with the program.
+TEST_F(ArpWindow, APastedProgramShowsItsOwnArpeggiator)
+{
+    openWindow();
+    ASSERT_EQ(shown(1), 16);
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& stored = D::MtnOBJ->Program[4321];
+    stored.CopyFrom(ObjProgramClass::InitialImage());
+    ByteBuffer arp = classicBlock();
+    arp.resize(ObjProgramClass::kArpSize);
+    arp.setUInt16(12, 8); // beats 1/8
+    const std::size_t at = std::size_t(stored.OF_ARP()), after = std::size_t(stored.OF_PAD());
+    ByteBuffer image = stored.DATA.mid(0, at);
+    image.append(arp);
+    image.append(stored.DATA.mid(after, stored.DATA.size() - after));
+    stored.DATA = image;
+    ASSERT_TRUE(Copy_Module::Copy_Program_Fun(0, 4321, true));
+    // The instrument acknowledges each part of the pasted program.
+    Global_Module::offline = false;
+    Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+    Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+    Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+    sim.addHandler(testsupport::makeProgramDumpHandler());
+    sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+    sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+        if (role == platform::MidiInputRole::Instrument)
+            Mtn_MIDI_Module::SysexFilter(bytes);
+    });
+
+    ASSERT_TRUE(EditorCommands::PasteProgramToChannel(3));
+    EXPECT_EQ(program(3).DAT_ARP, arp);
+    EXPECT_EQ(shown(1), 8);
+    EXPECT_EQ(control(1).ValueLabel, "1/8");
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !Write_Module::SendSpoolON; }));
+    EXPECT_EQ(sim.arpBlocks[3], arp);
+    sim.transport().setInputHandler(nullptr);
 }

@@ -4,6 +4,8 @@
 // the channel's edit buffer and in the simulated instrument's pads block alike.
 #include "ProgramPagesBench.h"
 
+#include "app/EditorCommands.h"
+
 #include "controls/Button_Class.h"
 #include "controls/PadValuePopup.h"
 #include "controls/PopupMenu.h"
@@ -12,6 +14,7 @@
 #include "editors/program/ProgComm_Module.h"
 #include "editors/program/pads/PadPanels.h"
 #include "editors/program/pads/PadsCon.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/select/ProgSelect.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
@@ -24,6 +27,7 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/Global_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/SpoolClass.h"
 #include "model/EditBufferTestImages.h"
 #include "model/PadBlock.h"
 #include "model/ProgramSelection.h"
@@ -455,6 +459,69 @@ TEST_F(PadsPage, AProgramPickedOnTheChannelBringsItsPads)
     EXPECT_EQ(key.ValueLabel, "D 3");
     EXPECT_EQ(setting(3).ValueLabel, "Auto");
     EXPECT_FALSE(pad.velocitiesShown());
+}
+
+// Edit > Paste with the program window in front: the channel's buffer takes the copied program,
+// and the open page shows the pads the buffer then holds, which the instrument is sent too. A
+// program copied with its whole pads block brings them; one copied without (from a channel's
+// program, whose text holds no pads) sends none, and the channel keeps its own.
+TEST_F(PadsPage, APastedProgramLeavesThePageShowingThePadsTheChannelThenHolds)
+{
+    struct Case {
+        const char* what;
+        bool withPads;
+        const char* key;     // pad 4's sixth key after the paste
+        const char* control; // the pads control after the paste
+    };
+    const Case cases[] = {
+        {"a stored program holding its pads", true, "D 3", "CC Sequencer"},
+        {"a channel's program, its text without pads", false, "C 4", "Note/Chords"},
+    };
+    connectInput();
+    sim.addHandler(testsupport::makeProgramDumpHandler()); // each part of the program acknowledged
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    const platform::ByteBuffer own = program(kChannel).DAT_PAD;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program(kChannel).DAT_PAD = own;
+        sim.padBlocks[kChannel] = own;
+        program(kChannel).Display_Pads();
+        ASSERT_EQ(page().Pad(3).PadPar(5).ValueLabel, "C 4");
+        platform::ByteBuffer pasted = own;
+        pasted.setByte(19, 1); // CC Sequencer
+        pasted.setByte(57, 50);
+        if (c.withPads) {
+            ObjProgramClass& stored = D::MtnOBJ->Program[4321];
+            stored.CopyFrom(ObjProgramClass::InitialImage());
+            platform::ByteBuffer image = stored.DATA.mid(0, std::size_t(stored.OF_PAD()));
+            image.append(pasted);
+            stored.CopyFrom(image);
+            stored.ReName(platform::ByteBuffer::fromString("Kit Copy"));
+            ASSERT_TRUE(Copy_Module::Copy_Program_Fun(0, 4321, true));
+        } else {
+            constexpr int kSource = 6;
+            program(kSource).Unpack_Common(editbuftest::commonPart("Kit Copy", editbuftest::commonImage(1)));
+            program(kSource).Set_Layer(0, editbuftest::layerImage(0));
+            program(kSource).DAT_I = platform::ByteBuffer::fromBytes({1, 2, 0, 0});
+            program(kSource).DAT_VPS = platform::ByteBuffer::fromBytes({0, 3, 0, 0});
+            program(kSource).DAT_PAD = pasted;
+            ASSERT_TRUE(Copy_Module::Copy_Program_Fun(kSource, 0, true));
+        }
+        const platform::ByteBuffer held = c.withPads ? pasted : own;
+
+        ASSERT_TRUE(EditorCommands::PasteProgramToChannel(kChannel));
+        EXPECT_EQ(program(kChannel).ProgramName().substr(0, 8), "Kit Copy");
+        EXPECT_TRUE(program(kChannel).DAT_PAD == held) << "the buffer's pads block";
+        EXPECT_EQ(page().Pad(3).PadPar(5).ValueLabel, c.key);
+        EXPECT_EQ(setting(0).ValueLabel, c.control);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !Write_Module::SendSpoolON; }));
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_TRUE(sim.padBlocks[kChannel] == held) << "the instrument's pads block";
+        EXPECT_TRUE(program(kChannel).DAT_PAD == held) << "the buffer's pads block, once the paste is sent";
+        EXPECT_EQ(page().Pad(3).PadPar(5).ValueLabel, c.key);
+    }
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
 } // namespace

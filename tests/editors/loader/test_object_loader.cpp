@@ -21,7 +21,9 @@
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/StepPattern.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -178,6 +180,38 @@ TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
         EXPECT_EQ(store.ObjectOf(key.first, key.second).DATA, saved[key]) << key.first << " " << key.second;
     }
     EXPECT_EQ(sim.transferObjects.size(), keys().size());
+}
+
+// The channels that played the file's IDs: one playing another program than the file's under
+// its ID goes on playing it, as the instrument's channel does, on no stored ID; one with an edit,
+// and one holding the file's program, keep the ID.
+TEST_F(ObjectLoader, SendToOriginalLocationsLeavesTheChannelsOnAnIDItWroteOver)
+{
+    struct Channel {
+        int channel, id;
+        const char* holds;
+        bool edited;
+        int after;
+    };
+    const Channel channels[] = {
+        {0, 4100, "Was Here", false, 0},
+        {1, 4100, "Was Here", true, 4100},
+        {2, 4101, "Bass Split", false, 4101},
+    };
+    for (const Channel& c : channels) {
+        ObjProgramClass held;
+        held.CopyFrom(testsupport::programImage(c.holds, 4200, 0, 0, {}, 7));
+        held.Bring_Program_Obj(c.channel, 0);
+        D::CUR_Prg[std::size_t(c.channel)] = c.id;
+        Program_Banks_Module::MtnEDIT[std::size_t(c.channel)]->UnsavedEdits = c.edited;
+    }
+    openWith(path, SelectLoadALL::kSendToOriginal);
+    for (const Channel& c : channels) {
+        EXPECT_EQ(D::CUR_Prg[std::size_t(c.channel)], c.after) << "channel " << c.channel + 1;
+        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(c.channel)];
+        EXPECT_EQ(buffer->ProgramName(), c.holds) << "channel " << c.channel + 1;
+        EXPECT_EQ(buffer->UnsavedEdits, c.edited) << "channel " << c.channel + 1;
+    }
 }
 
 TEST_F(ObjectLoader, AFileOfBuiltInObjectsOnlySaysSoAndOffersNothingToSend)

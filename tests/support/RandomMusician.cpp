@@ -274,7 +274,8 @@ void answerWriteDialogSoon(WritePRG& shown)
 // A window with a loop of its own that a press opened (other than the write dialog, which its
 // answer closes), or a notice, is closed by its close button, and the steps say so. A receive's
 // progress window (Edit > Copy's) is left to end its run by itself for a while first: closed at
-// once, the copy never reached the clipboard, so no case could paste what it had copied.
+// once, the copy never reached the clipboard, so no case could paste what it had copied. The info
+// page is left to the INFO row that opens it, which looks at it and then closes it itself.
 struct ModalWatch {
     std::vector<std::string>* steps = nullptr;
     int turn = -1, musician = -1;
@@ -284,6 +285,11 @@ ModalWatch& modalWatch()
 {
     static ModalWatch watch;
     return watch;
+}
+bool& infoPageInHand()
+{
+    static bool inHand = false;
+    return inHand;
 }
 void closeModalNow(int progressTries);
 // Posted when a modal window shows: it runs once that window's loop (or the press that showed a
@@ -306,6 +312,8 @@ void closeModalNow(int progressTries)
         closeModalSoon(progressTries - 1, 20);
         return;
     }
+    if (modal && dynamic_cast<VinfoP*>(modal) && infoPageInHand())
+        return;
     if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal))
         modalWatch().steps->push_back("    " + library::closeModal(*modal));
 }
@@ -805,8 +813,13 @@ std::string openProgramPart(RandomMusician& m)
                                                            !p->UnsavedEdits && D::CUR_Prg[std::size_t(current())] >= 1 &&
                                                            shown(p->ProgramName()) != shown(storedName(D::CUR_Prg[std::size_t(current())])))
             return {};
+        // The page is the row's until it has looked at it: the closer of windows an action opens
+        // leaves it alone, so the look never depends on whether the event loop turned first, and
+        // one close ends it.
+        infoPageInHand() = true;
         clickButton(*bank().ButINFO);
         m.lookAtModal(VinfoP::existing(), infoPageProblem);
+        infoPageInHand() = false;
         return o.what;
     }
     if (!PrgCOMM::isOpen())

@@ -86,6 +86,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <sstream>
 
 namespace D = Declaration_Module;
@@ -176,25 +177,57 @@ std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControls()
     return found;
 }
 
-// A value menu a press on a control may pop up: a random item of it is chosen by keys (or it is
-// closed when it holds none). Armed before the press; it looks while the action runs.
+// Which action plays now: a watch armed for one finds it over once this moved on.
 int& menuWatch()
 {
     static int turn = 0;
     return turn;
 }
-void answerMenuIfOpens(int choice, int tries = 40)
+
+// Which musician plays now: a watch one armed finds it gone (its steps with it) once this moved on.
+int& musicianTurn()
 {
-    const int turn = menuWatch();
-    QTimer::singleShot(tries == 40 ? 0 : 10, QApplication::instance(), [choice, tries, turn] {
-        if (turn != menuWatch())
+    static int turn = 0;
+    return turn;
+}
+
+// The windows an action opens are met when they show, never when a clock next looks: a window
+// closed whenever a timer fired went another way on a busy machine than on an idle one, so a run
+// went another way than its replay. Each is answered on the event loop's first turn after it
+// shows (inside the loop of its own a menu or dialog runs, or once the press that showed it lets
+// the loop turn).
+namespace {
+
+// A value menu a press on a control may pop up: a random item of it is chosen by keys (or it is
+// closed when it holds none). Armed before the press, for the first menu the action shows; a menu
+// of the application's menu bar is one the action drives itself and is left to it.
+struct MenuAnswer {
+    int choice = 0;
+    int turn = -1, musician = -1;
+    bool armed() const { return turn == menuWatch() && musician == musicianTurn(); }
+};
+MenuAnswer& menuAnswer()
+{
+    static MenuAnswer answer;
+    return answer;
+}
+
+bool onTheMenuBar(const QMenu& menu)
+{
+    const QObject* bar = App::instance().menuBar();
+    for (const QObject* o = menu.parent(); o; o = o->parent())
+        if (o == bar)
+            return true;
+    return false;
+}
+
+void answerMenuSoon(QMenu& shown)
+{
+    QTimer::singleShot(0, QApplication::instance(), [menu = QPointer<QMenu>(&shown)] {
+        if (!menuAnswer().armed() || !menu || !menu->isVisible())
             return;
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu) {
-            if (tries > 0)
-                answerMenuIfOpens(choice, tries - 1);
-            return;
-        }
+        const int choice = menuAnswer().choice;
+        menuAnswer() = {};
         std::vector<QAction*> items;
         for (QAction* a : menu->actions())
             if (a->isEnabled() && !a->isSeparator() && !a->menu() && !a->text().isEmpty())
@@ -211,22 +244,38 @@ void answerMenuIfOpens(int choice, int tries = 40)
     });
 }
 
-// Which musician plays now: a timer one set finds it gone (its steps with it) once this moved on.
-int& musicianTurn()
+// The write dialog an action opens (other than by a write row, which drives its own): answered
+// once, by the musician that armed it.
+struct WriteAnswer {
+    std::function<void(WritePRG&)> answer;
+    int turn = -1, musician = -1;
+    bool armed() const
+    {
+        return answer && turn == menuWatch() && musician == musicianTurn() && !musicianwrite::drivesWriteDialog();
+    }
+};
+WriteAnswer& writeAnswer()
 {
-    static int turn = 0;
-    return turn;
+    static WriteAnswer answer;
+    return answer;
+}
+
+void answerWriteDialogSoon(WritePRG& shown)
+{
+    QTimer::singleShot(0, QApplication::instance(), [dialog = QPointer<WritePRG>(&shown)] {
+        if (!writeAnswer().armed() || !dialog || !dialog->isVisible())
+            return;
+        const auto answer = std::move(writeAnswer().answer);
+        writeAnswer() = {};
+        answer(*dialog);
+    });
 }
 
 // A window with a loop of its own that a press opened (other than the write dialog, which its
-// answer closes), or a notice, is closed by its close button on the first turn of the event loop
-// after it shows, and the steps say so. The closer waits on the window's showing, never on the
-// clock: closed whenever a timer next looked, a notice went between two presses of one action on
-// a busy machine and stayed over the second on an idle one, so a run went another way than its
-// replay. A receive's progress window (Edit > Copy's) is left to end its run by itself for a
-// while first: closed at once, the copy never reached the clipboard, so no case could paste what
-// it had copied.
-namespace {
+// answer closes), or a notice, is closed by its close button, and the steps say so. A receive's
+// progress window (Edit > Copy's) is left to end its run by itself for a while first: closed at
+// once, the copy never reached the clipboard, so no case could paste what it had copied. The info
+// page is left to the INFO row that opens it, which looks at it and then closes it itself.
 struct ModalWatch {
     std::vector<std::string>* steps = nullptr;
     int turn = -1, musician = -1;
@@ -236,6 +285,11 @@ ModalWatch& modalWatch()
 {
     static ModalWatch watch;
     return watch;
+}
+bool& infoPageInHand()
+{
+    static bool inHand = false;
+    return inHand;
 }
 void closeModalNow(int progressTries);
 // Posted when a modal window shows: it runs once that window's loop (or the press that showed a
@@ -258,31 +312,48 @@ void closeModalNow(int progressTries)
         closeModalSoon(progressTries - 1, 20);
         return;
     }
+    if (modal && dynamic_cast<VinfoP*>(modal) && infoPageInHand())
+        return;
     if (modal && !dynamic_cast<WritePRG*>(modal) && !dynamic_cast<WaitWin*>(modal) && !musicianobjects::inHand(modal))
         modalWatch().steps->push_back("    " + library::closeModal(*modal));
 }
-class ModalShown : public QObject {
+
+class Shown : public QObject {
 public:
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (e->type() == QEvent::Show && o->isWidgetType()) {
-            const auto* w = static_cast<QWidget*>(o);
-            if (w->isWindow() && w->isModal() && modalWatch().armed())
-                closeModalSoon(100);
-        }
+        if (e->type() != QEvent::Show || !o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (auto* menu = qobject_cast<QMenu*>(w); menu && menuAnswer().armed() && !onTheMenuBar(*menu))
+            answerMenuSoon(*menu);
+        if (auto* dialog = dynamic_cast<WritePRG*>(w); dialog && writeAnswer().armed())
+            answerWriteDialogSoon(*dialog);
+        if (w->isModal() && modalWatch().armed())
+            closeModalSoon(100);
         return false;
     }
 };
-} // namespace
-
-void closeModalIfOpens(std::vector<std::string>& steps)
+void watchShowing()
 {
-    static QPointer<ModalShown> filter;
+    static QPointer<Shown> filter;
     if (!filter) {
-        filter = new ModalShown;
+        filter = new Shown;
         filter->setParent(QApplication::instance());
         QApplication::instance()->installEventFilter(filter);
     }
+}
+} // namespace
+
+void answerMenuIfOpens(int choice)
+{
+    watchShowing();
+    menuAnswer() = {choice, menuWatch(), musicianTurn()};
+}
+
+void closeModalIfOpens(std::vector<std::string>& steps)
+{
+    watchShowing();
     modalWatch() = {&steps, menuWatch(), musicianTurn()};
     // One left open before the action (none should be) is closed as one it opens.
     if (QApplication::activeModalWidget())
@@ -742,8 +813,13 @@ std::string openProgramPart(RandomMusician& m)
                                                            !p->UnsavedEdits && D::CUR_Prg[std::size_t(current())] >= 1 &&
                                                            shown(p->ProgramName()) != shown(storedName(D::CUR_Prg[std::size_t(current())])))
             return {};
+        // The page is the row's until it has looked at it: the closer of windows an action opens
+        // leaves it alone, so the look never depends on whether the event loop turned first, and
+        // one close ends it.
+        infoPageInHand() = true;
         clickButton(*bank().ButINFO);
         m.lookAtModal(VinfoP::existing(), infoPageProblem);
+        infoPageInHand() = false;
         return o.what;
     }
     if (!PrgCOMM::isOpen())
@@ -1820,50 +1896,45 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 }
 
 // The write dialog an action opens (a Write answer, a Write button or menu item) runs its own
-// loop: once it shows, it is cancelled, or on the instrument given a name and written.
-void RandomMusician::closeWriteDialogWhenShown(int tries)
+// loop: on that loop's first turn after it shows, it is cancelled, or on the instrument given a
+// name and written.
+void RandomMusician::closeWriteDialogWhenShown()
 {
-    QTimer::singleShot(5, QApplication::instance(), [this, tries, turn = turn_, action = menuWatch()] {
-        if (turn != musicianTurn() || action != menuWatch() || musicianwrite::drivesWriteDialog())
-            return;
-        WritePRG* d = WritePRG::existing();
-        if (d && d->isVisible()) {
-            // Another channel that plays the program under the ID the dialog writes to.
-            const auto playedElsewhere = [id = d->C_PrgNo] {
-                for (Int other = 0; other < 16; ++other)
-                    if (other != current() && D::CUR_Prg[std::size_t(other)] == id)
-                        return true;
-                return false;
-            };
-            if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0 &&
-                (switches_.writeOverAProgramAnotherChannelPlays || !playedElsewhere())) {
-                const Int ch = current();
-                const std::string name = "Musician " + std::to_string(pick(100));
-                d->NameText->setFocus();
-                d->NameText->selectAll();
-                for (const char c : name) {
-                    const QString t(QChar::fromLatin1(c));
-                    const auto k = Qt::Key(std::toupper(uint8_t(c))); // Qt's keys of letters, digits, space: ASCII
-                    events::keyPress(d->NameText, k, t);
-                    events::keyRelease(d->NameText, k, t);
-                }
-                steps_.push_back("    the write dialog: \"" + name + "\", Write");
-                editMayGo(ch);
-                written_ = ch;
-                clickButton(*d->WriteB);
-                if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
-                    steps_.push_back("    the write dialog stayed open: Cancel");
-                    still->reject();
-                }
-                return;
+    watchShowing();
+    writeAnswer() = {[this](WritePRG& dialog) {
+        WritePRG* const d = &dialog;
+        // Another channel that plays the program under the ID the dialog writes to.
+        const auto playedElsewhere = [id = d->C_PrgNo] {
+            for (Int other = 0; other < 16; ++other)
+                if (other != current() && D::CUR_Prg[std::size_t(other)] == id)
+                    return true;
+            return false;
+        };
+        if (onInstrument_ && switches_.writeOnTheInstrument && pick(2) == 0 &&
+            (switches_.writeOverAProgramAnotherChannelPlays || !playedElsewhere())) {
+            const Int ch = current();
+            const std::string name = "Musician " + std::to_string(pick(100));
+            d->NameText->setFocus();
+            d->NameText->selectAll();
+            for (const char c : name) {
+                const QString t(QChar::fromLatin1(c));
+                const auto k = Qt::Key(std::toupper(uint8_t(c))); // Qt's keys of letters, digits, space: ASCII
+                events::keyPress(d->NameText, k, t);
+                events::keyRelease(d->NameText, k, t);
             }
-            steps_.push_back("    the write dialog: Cancel");
-            d->reject();
+            steps_.push_back("    the write dialog: \"" + name + "\", Write");
+            editMayGo(ch);
+            written_ = ch;
+            clickButton(*d->WriteB);
+            if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
+                steps_.push_back("    the write dialog stayed open: Cancel");
+                still->reject();
+            }
             return;
         }
-        if (tries > 0)
-            closeWriteDialogWhenShown(tries - 1);
-    });
+        steps_.push_back("    the write dialog: Cancel");
+        d->reject();
+    }, menuWatch(), turn_};
 }
 
 // After a write on the instrument: the channel holds the written program, no longer edited, and
@@ -2119,7 +2190,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
     const std::size_t before = steps_.size();
     steps_.push_back(std::to_string(n) + ". " + row.name);
     closeModalIfOpens(steps_);
-    closeWriteDialogWhenShown(2000);
+    closeWriteDialogWhenShown();
     std::string done = row.act(*this);
     // A row that gave up after it met a question or a window did something all the same: what it
     // answered, and a write the answer led to, are its action, recorded and checked like any

@@ -253,7 +253,7 @@ private:
     std::string chooseAnswer(const std::vector<std::string>& options);
     std::string playOne(int n, const Row& row);
     std::string afterAction();
-    void closeWriteDialogWhenShown(int tries);
+    void closeWriteDialogWhenShown();
     std::string writtenProblem();
     std::string checkAll();
     Parts fingerprint(int64_t channel) const;

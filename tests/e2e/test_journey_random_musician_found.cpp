@@ -681,6 +681,19 @@ const Found kFound[] = {
     {"ALayerAddedOnTheInstrumentIsAnEdit", true,
      {"a Program Common button: 6 757", "the main window to the front:", "from the menu bar: 13 666"},
      true},
+    // On the instrument (seed 343198), multi mode: zone 3 stepped onto ID 0 and the multi written
+    // so, then Chapel Organ given to zone 3 from mixer strip 3 and the multi's changes discarded on
+    // leaving multi mode. The instrument's own edit multi kept zone 3 on Chapel Organ: back in
+    // multi mode the zone played that before the written multi came, and its ID 0 left it there,
+    // while the editor's buffer kept program mode's Init Organ (mended: on line, a zone on an ID
+    // that names no program asks the instrument for what it plays).
+    {"AZoneOnNoProgramAfterTheMultisChangesWereDiscarded", true,
+     {"pick from the main list: 5", "the library list: 2 0", "rename a program: 1 61 2",
+      "drag between the librarian's lists: 0", "close a window: 0", "from the menu bar: 0 811", "switch mode:",
+      "switch channel or zone: 2", "pick on the zone display: 0", "step the zone's program: 93",
+      "write to a destination: 0 3 89 91 77 2 80 8", "drag between the librarian's lists: 2 1 86 1",
+      "pick on a mixer strip: 5 2", "close a window: 3 | Discard", "switch mode:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

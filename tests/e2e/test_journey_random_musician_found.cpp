@@ -694,6 +694,18 @@ const Found kFound[] = {
       "write to a destination: 0 3 89 91 77 2 80 8", "drag between the librarian's lists: 2 1 86 1",
       "pick on a mixer strip: 5 2", "close a window: 3 | Discard", "switch mode:"},
      true},
+    // On the instrument (seed 666432), zone 1 given User Lead (4096) and the multi written, then
+    // in program mode channel 1 on 4096 and channel 2's edit of it written over 4096 as
+    // "Musician 55" through the replace question: the instrument's channel 1 went on playing
+    // User Lead, while the editor kept it on 4096. Back in multi mode the written multi's zone 1
+    // played the program now stored under 4096, and the editor, finding the zone's buffer on
+    // that ID, left User Lead there (mended: a write over an ID puts the other channels that
+    // played the program once there on no stored ID, as the librarian's writes do).
+    {"AChannelOnTheIDAnotherChannelWroteOver", true,
+     {"switch mode:", "pick on a mixer strip: 6 0", "write to a destination: 0 3 89 91 77 2 80 8", "switch mode:",
+      "pick from the main list: 6", "switch channel or zone: 1", "pick from the main list: 6", "open a window: 0",
+      "wheel on a control: 0 0 0", "pick from the librarian: 3 0 55 | Write", "switch mode:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

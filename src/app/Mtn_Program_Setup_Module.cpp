@@ -269,8 +269,10 @@ void programWrittenOver(Int id)
     if (!programModeChannels || !D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
         return;
     const std::string stored = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    // An edit the channel held is an edit of the program once under the ID: it comes back with
+    // the channel, on no stored ID as well.
     for (ChannelKept& k : *programModeChannels) {
-        if (k.program != id || k.edited || !k.held || ObjectNames::shownName(k.name) == stored)
+        if (k.program != id || !k.held || ObjectNames::shownName(k.name) == stored)
             continue;
         k.program = 0;
         k.image = k.held;

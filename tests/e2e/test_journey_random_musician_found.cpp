@@ -706,6 +706,22 @@ const Found kFound[] = {
       "pick from the main list: 6", "switch channel or zone: 1", "pick from the main list: 6", "open a window: 0",
       "wheel on a control: 0 0 0", "pick from the librarian: 3 0 55 | Write", "switch mode:"},
      true},
+    // On the instrument (seed 158894), multi mode: zone 4's edit written as "Musician 41" (4098)
+    // and edited on, kept through PROGRAM; back in multi mode program mode's channel 4 was kept
+    // aside with that edit, zone 1's edit written as "Musician 86" over 4098 through the replace
+    // question, and zone 4's buffer discarded. Back in program mode the instrument's channel 4
+    // played its edit of Musician 41, which the buffer held, while the mixer strip named the
+    // program now stored under 4098 (mended: a write over an ID tells the channels kept aside,
+    // and one kept with an edit comes back on no stored ID with it).
+    {"AnEditKeptAsideOnAnIDAZoneWroteOver", true,
+     {"a receive: 2", "pick from the librarian: 2", "switch channel or zone: 10", "switch mode:",
+      "switch channel or zone: 1", "step the zone's program: 91", "open a window: 0", "open a window: 1",
+      "pick from the librarian: 0", "switch channel or zone: 0", "the pads page:", "drag Pan 1:",
+      "duplicate a zone:", "remove a zone:", "wheel on a control: 130 87 196", "the library list: 2 0 0 41 | Write",
+      "step the zone's program: 36", "the key map selector: 0 0 8 47", "switch mode: | Discard", "switch mode:",
+      "pick on a mixer strip: 5 0 0 86 | Write", "open a window: 1", "switch channel or zone: 3",
+      "pick on the zone display: 0 | Discard", "switch mode: | Discard"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

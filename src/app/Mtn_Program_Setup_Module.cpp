@@ -79,11 +79,12 @@ struct ChannelKept {
     }
 };
 std::optional<std::array<ChannelKept, 16>> programModeChannels;
-// The program the edit multi gives each zone, 0 past the last zone. In multi mode edit buffer n
+// The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
 {
-    std::array<Int, 16> programs{};
+    std::array<Int, 16> programs;
+    programs.fill(-1);
     auto& multi = Program_Banks_Module::MtnSET;
     if (!multi || multi->DATA.size() < 100)
         return programs;
@@ -108,19 +109,31 @@ void showZonePrograms()
     const std::array<Int, 16> programs = zonePrograms();
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         const Int id = programs[zone];
-        if (id < 1 || id >= MtnClass::kSlots)
+        if (id < 0)
             continue;
-        const bool held = D::MtnOBJ->Program[std::size_t(id)].OK();
+        const bool named = id >= 1 && id < MtnClass::kSlots;
+        const bool held = named && D::MtnOBJ->Program[std::size_t(id)].OK();
         // Off line a program the store does not hold leaves the zone's buffer as it was.
         if (!held && InstrumentPresence::offLine())
             continue;
         auto& buffer = Program_Banks_Module::MtnEDIT[zone];
-        if (buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id)
+        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id)
             continue;
         // A buffer holding unsaved edits keeps them: the zone's program control asks before it
         // takes another program.
         if (buffer && buffer->UnsavedEdits)
             continue;
+        if (!named) {
+            // A zone on an ID that names no program goes on playing what the instrument's zone
+            // played before the multi came: on entering multi mode, what the instrument's own
+            // edit multi gave it (its zone edits, discarded here, stay there), which need not be
+            // program mode's program in the buffer. The zone plays no stored ID, and its buffer
+            // is asked for what sounds there.
+            D::CUR_Prg[zone] = 0;
+            DumpReq_Module::ASK_PROGRAM_COMM(0, Int(zone));
+            MixerViews::programSelected(Int(zone), 0);
+            continue;
+        }
         D::CUR_Prg[zone] = id;
         if (!held) {
             // On line the instrument plays what it holds under the ID (a user program the store
@@ -138,6 +151,13 @@ void showZonePrograms()
 
 namespace {
 
+// The store holds a program under the ID (not a user program the instrument has not sent yet).
+bool storeHolds(Int id)
+{
+    namespace D = Declaration_Module;
+    return D::MtnOBJ && id >= 1 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK();
+}
+
 void keepProgramModeChannels()
 {
     namespace D = Declaration_Module;
@@ -152,8 +172,7 @@ void keepProgramModeChannels()
             k.layers = b->ProgramLayerNo;
             k.organOn = b->Zuvon;
             k.edited = b->UnsavedEdits && b->holdsProgram();
-            const bool stored = D::MtnOBJ && k.program >= 1 && k.program < MtnClass::kSlots &&
-                                D::MtnOBJ->Program[std::size_t(k.program)].OK();
+            const bool stored = storeHolds(k.program);
             if (b->holdsProgram()) {
                 k.held = std::make_shared<MtnProgClass>();
                 k.held->CopyFrom_MtnProgClass(*b);
@@ -189,9 +208,17 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // took the unedited program again may pass for the one kept.)
         if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits)
             discarded.push_back(ch);
-        if (bufferKept && D::CUR_Prg[ch] == k.program)
+        // The store held no program under the ID when multi mode began and holds another one now
+        // (written there meanwhile): the channel goes on playing what it held, on no stored ID,
+        // as the instrument's channel does.
+        const Int program = k.image && storeHolds(k.program) &&
+                                    ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(k.program)].Name()) !=
+                                        ObjectNames::shownName(k.name)
+                                ? 0
+                                : k.program;
+        if (bufferKept && D::CUR_Prg[ch] == program)
             continue;
-        D::CUR_Prg[ch] = k.program;
+        D::CUR_Prg[ch] = program;
         if (!bufferKept && k.image) {
             // The store cannot bring it: the buffer takes what it held (and the edit it held,
             // which the instrument's channel kept meanwhile).
@@ -207,10 +234,10 @@ std::vector<std::size_t> restoreProgramModeChannels()
                 std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
                 discarded.push_back(ch);
         }
-        MixerViews::programSelected(Int(ch), k.program);
-        ProgramSelection::shown(Int(ch), k.program);
+        MixerViews::programSelected(Int(ch), program);
+        ProgramSelection::shown(Int(ch), program);
         // A channel on no stored ID names what its buffer holds.
-        if (k.program == 0 && buffer && buffer->holdsProgram())
+        if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
     return discarded;
@@ -242,8 +269,10 @@ void programWrittenOver(Int id)
     if (!programModeChannels || !D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
         return;
     const std::string stored = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
+    // An edit the channel held is an edit of the program once under the ID: it comes back with
+    // the channel, on no stored ID as well.
     for (ChannelKept& k : *programModeChannels) {
-        if (k.program != id || k.edited || !k.held || ObjectNames::shownName(k.name) == stored)
+        if (k.program != id || !k.held || ObjectNames::shownName(k.name) == stored)
             continue;
         k.program = 0;
         k.image = k.held;

@@ -33,9 +33,10 @@ bool Change_Mode(Int mode);
 // asks before it takes another program); program mode gets each channel's own back.
 void showZonePrograms();
 // The stored program under id was written over while multi mode keeps program mode's channels
-// aside: each kept channel that played it unedited, under a name the store no longer holds there,
-// comes back in program mode on no stored ID (0) with the buffer it held, as the instrument's
-// channel goes on playing it. A rename is no write-over: it leaves the channel its ID.
+// aside: each kept channel that played it, under a name the store no longer holds there, comes
+// back in program mode on no stored ID (0) with the buffer it held (and the edit it held), as the
+// instrument's channel goes on playing it. The main display's rename is no write-over: it renames
+// the channels playing the program and leaves them their ID.
 void programWrittenOver(Int id);
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.
 void Select_Prg_Channel(Int channel);

@@ -11,6 +11,7 @@
 #include "editors/midi/M_TRN.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/ProgramReplace.h"
+#include "editors/shell/WrittenOver.h"
 #include "files/BankLoaders.h"
 #include "files/BankWriters.h"
 #include "files/LibraryImport.h"
@@ -87,42 +88,6 @@ std::string categoryName(Int c)
 }
 
 const char* dragType() { return MacModule::MACX ? "Panel" : "Text"; }
-
-// A channel that plays a program none of the store's IDs holds (a library program sent to it, or
-// the program it played written over in the bank) plays no stored ID: its displays, its button
-// and the channel mixer name what its buffer holds.
-void playsNoStoredID(Int channel)
-{
-    D::CUR_Prg[std::size_t(channel)] = 0;
-    ProgramSelection::Select_Prg_Program(channel, 0);
-    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-    if (!buffer || !buffer->holdsProgram())
-        return;
-    buffer->Display_Name(channel);
-    if (ProgramViews* views = ProgramViews::current())
-        views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, "0   " + buffer->ProgramName()));
-    MixerViews::programSelected(channel, 0);
-}
-
-// The bank program under id was written over from the library. A channel (in multi mode a zone)
-// that played it unedited goes on playing its buffer, as the instrument's channel does: where
-// that is not the program now stored, the channel plays no stored ID, so its displays name what it
-// plays and a later pick of id brings the program now stored. A channel with unsaved edits keeps
-// them and its ID.
-void leaveTheIDWrittenOver(Int id)
-{
-    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
-        return;
-    const std::string stored = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
-    for (Int channel = 0; channel < 16; ++channel) {
-        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-        if (D::CUR_Prg[std::size_t(channel)] != id || !buffer || !buffer->holdsProgram() || buffer->UnsavedEdits ||
-            ObjectNames::shownName(buffer->ProgramName()) == stored)
-            continue;
-        playsNoStoredID(channel);
-    }
-    MainWindowSeam::programWrittenOver(id);
-}
 
 Button_Class* makeButton(QWidget* parent, const char* caption, QRect at, Int style)
 {
@@ -661,7 +626,7 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             break;
         }
         ++written;
-        leaveTheIDWrittenOver(id);
+        WrittenOver::leaveTheID(id);
         // Each program the store took shows at once: in every list of stored programs, and in the
         // main window's list of user programs and its display, as after every write.
         StoredProgramViews::current()->redrawProgramGrid();
@@ -1056,7 +1021,7 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
     } else {
         D::CUR_Prg[std::size_t(channel)] = 0;
         p.Bring_Program_Obj(channel, 0);
-        playsNoStoredID(channel);
+        WrittenOver::playsNoStoredID(channel);
     }
     return true;
 }

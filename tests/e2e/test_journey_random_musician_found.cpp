@@ -889,6 +889,87 @@ const Found kFound[] = {
       "close a window by its close box: 0", "close a window by its close box: 0", "the object loader: 0",
       "(not done) the FX chain selector:", "switch mode:"},
      true},
+    // On the instrument (seed 343198), multi mode: zone 3 stepped onto ID 0 and the multi written
+    // so, then Chapel Organ given to zone 3 from mixer strip 3 and the multi's changes discarded on
+    // leaving multi mode. The instrument's own edit multi kept zone 3 on Chapel Organ: back in
+    // multi mode the zone played that before the written multi came, and its ID 0 left it there,
+    // while the editor's buffer kept program mode's Init Organ (mended: on line, a zone on an ID
+    // that names no program asks the instrument for what it plays).
+    {"AZoneOnNoProgramAfterTheMultisChangesWereDiscarded", true,
+     {"pick from the main list: 5", "the library list: 2 0", "rename a program: 1 61 2",
+      "drag between the librarian's lists: 0", "close a window: 0", "from the menu bar: 0 811", "switch mode:",
+      "switch channel or zone: 2", "pick on the zone display: 0", "step the zone's program: 93",
+      "write to a destination: 0 3 89 91 77 2 80 8", "drag between the librarian's lists: 2 1 86 1",
+      "pick on a mixer strip: 5 2", "close a window: 3 | Discard", "switch mode:"},
+     true},
+    // On the instrument (seed 666432), zone 1 given User Lead (4096) and the multi written, then
+    // in program mode channel 1 on 4096 and channel 2's edit of it written over 4096 as
+    // "Musician 55" through the replace question: the instrument's channel 1 went on playing
+    // User Lead, while the editor kept it on 4096. Back in multi mode the written multi's zone 1
+    // played the program now stored under 4096, and the editor, finding the zone's buffer on
+    // that ID, left User Lead there (mended: a write over an ID puts the other channels that
+    // played the program once there on no stored ID, as the librarian's writes do).
+    {"AChannelOnTheIDAnotherChannelWroteOver", true,
+     {"switch mode:", "pick on a mixer strip: 6 0", "write to a destination: 0 3 89 91 77 2 80 8", "switch mode:",
+      "pick from the main list: 6", "switch channel or zone: 1", "pick from the main list: 6", "open a window: 0",
+      "wheel on a control: 0 0 0", "pick from the librarian: 3 0 55 | Write", "switch mode:"},
+     true},
+    // On the instrument (seed 158894), multi mode: zone 4's edit written as "Musician 41" (4098)
+    // and edited on, kept through PROGRAM; back in multi mode program mode's channel 4 was kept
+    // aside with that edit, zone 1's edit written as "Musician 86" over 4098 through the replace
+    // question, and zone 4's buffer discarded. Back in program mode the instrument's channel 4
+    // played its edit of Musician 41, which the buffer held, while the mixer strip named the
+    // program now stored under 4098 (mended: a write over an ID tells the channels kept aside,
+    // and one kept with an edit comes back on no stored ID with it).
+    {"AnEditKeptAsideOnAnIDAZoneWroteOver", true,
+     {"a receive: 2", "pick from the librarian: 2", "switch channel or zone: 10", "switch mode:",
+      "switch channel or zone: 1", "step the zone's program: 91", "open a window: 0", "open a window: 1",
+      "pick from the librarian: 0", "switch channel or zone: 0", "the pads page:", "drag Pan 1:",
+      "duplicate a zone:", "remove a zone:", "wheel on a control: 130 87 196", "the library list: 2 0 0 41 | Write",
+      "step the zone's program: 36", "the key map selector: 0 0 8 47", "switch mode: | Discard", "switch mode:",
+      "pick on a mixer strip: 5 0 0 86 | Write", "open a window: 1", "switch channel or zone: 3",
+      "pick on the zone display: 0 | Discard", "switch mode: | Discard"},
+     true},
+    // On the instrument (seed 500031), multi mode: zone 4 stepped down from Init Program onto ID
+    // 0 and the multi written so, then Chapel Organ given to zone 4 and the multi's changes
+    // discarded on leaving multi mode. Back in multi mode the written multi's zone 4 (ID 0) went
+    // on playing the Chapel Organ the instrument's edit multi had given it, while the buffer kept
+    // program mode's Warm Pad (mended as the case of seed 343198 above: a zone on an ID that
+    // names no program asks the instrument what it plays).
+    {"AZoneSteppedOntoNoProgramAndWritten", true,
+     {"the FX chain selector: 70 1 49", "switch mode:", "pick on a mixer strip: 5 2",
+      "drag between the librarian's lists: 3 0 4", "switch mode:", "open a window: 1", "the library list: 2 0",
+      "switch mode:", "switch mode:", "switch mode:", "switch channel or zone: 3", "step the zone's program: 99",
+      "write to a destination: 2 2 38 59 3 1 48 61 8", "pick from the librarian: 5", "switch mode: | Discard",
+      "pick from the main list: 5", "switch mode:"},
+     true},
+    // On the instrument (seed 600018): program mode's channel 3 held an edit of User Lead (4096)
+    // when the editor went to multi mode, and there the librarian's bank rename named 4096
+    // "Take 38". Back in program mode the instrument's channel 3 went on playing the edit of
+    // User Lead, which its buffer held, while the channel stayed on 4096 and its mixer strip named
+    // Take 38 (mended: a channel kept aside with an edit comes back on no stored ID when its ID
+    // was written over or renamed meanwhile).
+    {"AnEditKeptAsideWhileItsIDWasRenamed", true,
+     {"close a window: 0", "rename a program: 1 54 2", "(not done) the FX chain selector:", "open a window: 0",
+      "pick from the main list: 0", "switch mode:", "the library list: 1 0", "(not done) the object loader:",
+      "switch channel or zone: 2", "(not done) the pads page:", "rename a program: 1 82 1", "a receive: 0",
+      "close a window: 0", "(not done) pick from the main list:", "open a window: 1", "drag on a control: 81 55 939",
+      "close a window by its close box: 0", "(not done) wheel on a control:", "switch channel or zone: 3",
+      "pick on the zone display: 2", "the main window to the front:", "open a window: 2",
+      "drag between the librarian's lists: 2 0 64 2 | No", "pick on the zone display: 2",
+      "pick on the zone display: 4", "switch mode: | Discard", "switch channel or zone: 6",
+      "edit the arpeggiator, pads or sequencer: 0 10 44 74", "wheel on a control: 5 97 424",
+      "drag between the librarian's lists: 1 18", "the quit question:", "switch mode:", "switch mode:",
+      "(not done) the key map selector:", "switch channel or zone: 4", "(not done) drag on a control:",
+      "close a window: 0", "switch mode:", "rename a program: 1 38 0", "switch channel or zone: 0",
+      "switch channel or zone: 3", "duplicate a zone:", "switch mode: | Discard", "EDIT:",
+      "switch channel or zone: 5", "switch mode:", "from the menu bar: 5 937", "open a window: 1",
+      "(not done) the pads page:", "switch channel or zone: 2", "step the zone's program: 39 | Discard",
+      "a key: 2 134", "pick on a mixer strip: 5 0 | Cancel", "switch channel or zone: 0",
+      "switch channel or zone: 1", "pick on the zone display: 2", "drag between the librarian's lists: 0",
+      "(not done) the FX chain selector:", "close a window: 2", "(not done) the algorithm bank:",
+      "from the menu bar: 10 860", "switch channel or zone: 1", "switch mode: | Discard"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -881,11 +881,22 @@ std::string closeWindowBy(RandomMusician& m, bool closeBox)
     add("the layer mix window", LRMAKE::existing());
     if (PrgCOMM::isOpen() && PrgCOMM::instance().padsOn())
         add("the pads page", &PrgCOMM::instance().PAD());
-    // Any other window an action left open (the key zones, the global settings, a receive window).
+    // Any other window an action left open (the key zones, the global settings, a receive window),
+    // in the order of their titles: the application lists its windows in no fixed order, and a
+    // replay draws the same window as the run it replays.
+    std::vector<QWidget*> others;
     for (QWidget* w : QApplication::topLevelWidgets())
         if (w->isVisible() && w->isWindow() && !dynamic_cast<TMAIN*>(w) && !qobject_cast<QMenu*>(w) &&
             std::none_of(open.begin(), open.end(), [&](const auto& o) { return o.second == w; }))
-            open.push_back({"the window \"" + w->windowTitle().toStdString() + "\"", w});
+            others.push_back(w);
+    std::stable_sort(others.begin(), others.end(), [](const QWidget* a, const QWidget* b) {
+        const auto key = [](const QWidget* w) {
+            return std::make_pair(w->windowTitle().toStdString(), std::string(w->metaObject()->className()));
+        };
+        return key(a) < key(b);
+    });
+    for (QWidget* w : others)
+        open.push_back({"the window \"" + w->windowTitle().toStdString() + "\"", w});
     if (open.empty())
         return {};
     const auto& [what, w] = open[std::size_t(m.pick(int(open.size())))];

@@ -26,8 +26,8 @@ struct Hooks {
     // writes): the user programs are listed with them, and the display names the current
     // channel's program as the store now holds it.
     std::function<void()> storedProgramsWritten;
-    // The bank program under id (1-8191) was written over from the library; the live channels
-    // were told already, those program mode keeps aside in multi mode are told here.
+    // The program under id (1-8191) was written over (from a channel or the library); the live
+    // channels were told already, those program mode keeps aside in multi mode are told here.
     std::function<void(Int id)> programWrittenOver;
     // The window menu on a right click: whether the preferences ask for it, and the menu itself
     // at the screen point.

@@ -5,6 +5,7 @@
 #include "model/Win_Manage_Module.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/WrittenOver.h"
 #include "editors/shell/Openers.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
@@ -68,10 +69,12 @@ void install()
     TMAIN_Module::setOpener("write-multi", [](int64_t number, int64_t) { Write_Multi(number); });
     TMAIN_Module::setOpener("write-alg", [](int64_t, int64_t) { Write_Algorithm(); });
     // A write the instrument confirmed: the user programs or multis are listed, the new one
-    // selected.
+    // selected. The other channels that played the program once stored under the ID go on
+    // playing it, as the instrument's channels do.
     PendingWrite::programWritten = [](int64_t channel, int64_t id) {
         MainWindowSeam::listUserPrograms(id);
         zoneTakesWrittenProgram(channel, id);
+        WrittenOver::leaveTheID(id);
     };
     PendingWrite::multiWritten = [](int64_t id) { MainWindowSeam::listUserMultis(id); };
 }

@@ -2,20 +2,14 @@
 
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/SelectLoadALL.h"
-#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/WrittenOver.h"
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/MixerViews.h"
 #include "model/MtnClass.h"
-#include "model/MtnProgClass.h"
-#include "model/ObjectNameTexts.h"
-#include "model/ProgramSelection.h"
-#include "model/ProgramViews.h"
-#include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 #include "tables/ObjectLoaderMenu.h"
 
@@ -39,21 +33,6 @@ constexpr int kHeight = 368;
 constexpr int kPanelTop = 20;
 const QColor kBackground(13, 23, 30);
 
-// A channel whose program was written over plays no stored ID: its displays, its button and the
-// channel mixer name what its buffer holds.
-void playsNoStoredID(Int channel)
-{
-    D::CUR_Prg[std::size_t(channel)] = 0;
-    ProgramSelection::Select_Prg_Program(channel, 0);
-    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-    if (!buffer || !buffer->holdsProgram())
-        return;
-    buffer->Display_Name(channel);
-    if (ProgramViews* views = ProgramViews::current())
-        views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, "0   " + buffer->ProgramName()));
-    MixerViews::programSelected(channel, 0);
-}
-
 // The user programs of the loaded file went into the instrument under their own IDs. A channel
 // (in multi mode a zone) that played one of those IDs unedited goes on playing its buffer, as the
 // instrument's channel does: where that is not the program the store now holds there, the channel
@@ -66,18 +45,8 @@ void leaveTheIDsWrittenOver(const MtnClass& sent)
         return;
     for (Int id = 1; id < MtnClass::kSlots; ++id) {
         const ObjProgramClass& program = sent.Program[std::size_t(id)];
-        if (!program.OK() || program.ROM)
-            continue;
-        const std::string stored = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
-        for (Int channel = 0; channel < 16; ++channel) {
-            const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-            if (D::CUR_Prg[std::size_t(channel)] != id || !buffer || !buffer->holdsProgram() ||
-                buffer->UnsavedEdits || ObjectNames::shownName(buffer->ProgramName()) == stored)
-                continue;
-            playsNoStoredID(channel);
-        }
-        // Program mode's channels, kept aside in multi mode, are told too.
-        MainWindowSeam::programWrittenOver(id);
+        if (program.OK() && !program.ROM)
+            WrittenOver::leaveTheID(id);
     }
 }
 } // namespace

@@ -230,6 +230,35 @@ __attribute__((target("avx2"))) int sizedChunksAfter(const char* first, std::siz
         digitV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(digit + 32 * v));
     }
     const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
+    if (Vectors >= 2 && size <= 32) {
+        // A body of 32 bytes or fewer (an algorithm's) is looked at in one vector from its first
+        // byte, which the next chunk compares its own with: no load of the body before, no pair
+        // test of its own loads, and no branch on the first bytes (those often agree from one
+        // object to the next). The vector reaches 46 bytes into the chunk, inside the
+        // Vectors * 32 there. Bits of the body's places, and of those that must hold no pair.
+        const std::uint32_t bodyBits = size == 32 ? 0xFFFFFFFFu : (1u << size) - 1;
+        const std::uint32_t pairBits = size > 13 ? (1u << (size - 13)) - 1 : 0;
+        __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 14));
+        for (int k = 1; k <= most; ++k) {
+            const char* q = first + std::size_t(k) * stride;
+            const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));
+            std::uint32_t wrong = 0;
+            for (int v = 0; v < Vectors; ++v) {
+                const __m256i expected = _mm256_or_si256(fixedV[v], _mm256_shuffle_epi8(number, digitV[v]));
+                const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v));
+                wrong |= ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, expected))) & must[v];
+            }
+            const __m256i mine = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 14));
+            const std::uint32_t atA = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, wantA)));
+            const std::uint32_t atB = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, wantB)));
+            const std::uint32_t same = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, before)));
+            wrong |= atA & (atB >> 1) & pairBits;
+            if (wrong != 0 || (~same & bodyBits) == 0)
+                return k - 1;
+            before = mine;
+        }
+        return most;
+    }
     auto sound = [&](int k) __attribute__((target("avx2"), always_inline)) {
         const char* q = first + std::size_t(k) * stride;
         const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));

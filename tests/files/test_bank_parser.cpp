@@ -410,3 +410,65 @@ TEST(BankParser, ALongBodyEndsAtItsOwnClosingMarkerWhereverDecoysStand)
             EXPECT_EQ(bank.chunks[1].body, "b");
         }
 }
+
+// A run of chunks whose bodies are of one size but differ (most algorithm banks) is looked through
+// many bytes at a time as well: a body like the one before, or holding the closing marker's first
+// bytes, reads as itself; one holding its own closing marker and the bank's ends chunk and bank there.
+TEST(BankParser, ARunOfDifferingBodiesOfOneSizeReadsEachAsItselfWhateverItHolds)
+{
+    const std::string head = "Song*Bank>", tail = "<Song*Bank";
+    auto bodyOf = [](int id, std::size_t size) {
+        std::string b;
+        for (std::size_t i = 0; i < size; ++i)
+            b += char('a' + (id * 7 + int(i) * 3) % 26);
+        return b;
+    };
+    for (std::size_t size : {5u, 14u, 24u, 31u, 32u, 40u})
+        for (std::size_t at = 0; at < size; ++at)
+            for (const char* what : {"like the one before", "the closing marker's first bytes", "both ends"}) {
+                const std::string kind = what;
+                const std::string inner = "<Song*Dat*0100" + tail;
+                if ((kind == "like the one before" && at > 0) ||
+                    (kind == "the closing marker's first bytes" && at + 2 > size) ||
+                    (kind == "both ends" && at + inner.size() > size))
+                    continue;
+                std::vector<std::string> bodies;
+                std::string text = head;
+                for (int id = 1; id <= 300; ++id) {
+                    std::string body = bodyOf(id, size);
+                    if (id == 100 && kind == "like the one before")
+                        body = bodies.back();
+                    else if (id == 100)
+                        body.replace(at, kind == "both ends" ? inner.size() : 2,
+                                     kind == "both ends" ? inner : std::string("<S"));
+                    bodies.push_back(body);
+                    text += song(id, body);
+                }
+                text += tail;
+                const std::string name = std::to_string(size) + "-byte bodies, " + kind + " at " + std::to_string(at);
+                const ParsedBank list = parseBank(text, kSong);
+                ASSERT_TRUE(list.ok()) << name << ": " << list.error;
+                const std::size_t count = kind == "both ends" ? 100 : 300;
+                ASSERT_EQ(list.chunks.size(), count) << name;
+                for (std::size_t i = 0; i < count; ++i) {
+                    EXPECT_EQ(list.chunks[i].id, int(i + 1)) << name;
+                    EXPECT_EQ(list.chunks[i].body, i == 99 && kind == "both ends" ? bodies[i].substr(0, at) : bodies[i])
+                        << name << ", object " << i + 1;
+                }
+                const std::size_t chunk100 = head.size() + 99 * (28 + size);
+                EXPECT_EQ(list.end, kind == "both ends" ? chunk100 + 14 + at + inner.size() : text.size()) << name;
+                Recorder recorder;
+                const ParsedBank handed = parseBankInto(text, kSong, recorder);
+                EXPECT_EQ(handed.end, list.end) << name;
+                // Handed over, the chunks with a body, where the list has them.
+                std::vector<BankChunk> withBody;
+                for (const BankChunk& chunk : list.chunks)
+                    if (!chunk.body.empty())
+                        withBody.push_back(chunk);
+                ASSERT_EQ(recorder.chunks.size(), withBody.size()) << name;
+                for (std::size_t i = 0; i < withBody.size(); ++i) {
+                    EXPECT_EQ(recorder.chunks[i].body.data(), withBody[i].body.data()) << name;
+                    EXPECT_EQ(recorder.chunks[i].body.size(), withBody[i].body.size()) << name;
+                }
+            }
+}

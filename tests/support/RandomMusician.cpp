@@ -469,39 +469,56 @@ std::string switchChannel(RandomMusician& m)
     return "channel " + std::to_string(channel + 1) + " from the channel bar";
 }
 
-// With the organ window open, a switch to another channel (in multi mode zone) whose buffer holds
-// an organ program, as a musician goes from organ to organ: the window stays open and shows that
-// channel's program. Drawn among those channels, so the window meets many such switches.
+// A musician going from organ to organ: with the organ window open, a switch to another channel
+// (in multi mode zone) whose buffer holds an organ program (the window stays open and shows that
+// channel's program); with it closed, Mode > PROGRAM EDIT > Common on an organ channel, switched
+// to first where the current one holds none. Drawn among those channels, so the window is open
+// across many such switches.
 std::string switchToAnotherOrgan(RandomMusician& m)
 {
-    if (!ZuvWin::isOpen() || !m.switches().channelSwitchWithProgramWindowsOpen)
+    if (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen())
         return {};
     BankCont& b = bank();
     const Int count = multiMode() ? std::min<Int>(b.ZoneArr->shownRows(), 16) : 16;
+    const auto organ = [](Int ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        return p && p->holdsProgram() && p->Zuvon;
+    };
+    const bool open = ZuvWin::isOpen();
     std::vector<Int> organs;
     for (Int ch = 0; ch < count; ++ch)
-        if (const MtnProgClass* p = editBuffer(ch); ch != current() && p && p->holdsProgram() && p->Zuvon)
+        if (ch != current() && organ(ch))
             organs.push_back(ch);
+    if (!open && current() >= 0 && current() < count && organ(current()))
+        return fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon") ? "Mode > PROGRAM EDIT > Common on an organ program"
+                                                                : std::string();
     if (organs.empty())
         return {};
     const Int channel = organs[std::size_t(m.pick(int(organs.size())))];
+    std::string done;
     if (multiMode()) {
         ZoneSummaryClass& row = *b.ZoneArr->ZoneSum(channel);
         if (!row.isVisible())
             return {};
         ctl::click(row, 40, row.height() / 2);
-        lookRightAfterTheSwitch(m);
-        return "zone row " + std::to_string(channel + 1) + " in the main window, another organ program";
+        done = "zone row " + std::to_string(channel + 1) + " in the main window, an organ program";
+    } else {
+        clickButton(*b.ButCHN);
+        ChannelCon& bar = *b.SETCHANNEL;
+        if (!bar.isVisible())
+            return {};
+        clickButton(*bar.ChanBut(int(channel)));
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+        done = "channel " + std::to_string(channel + 1) + " from the channel bar, an organ program";
     }
-    clickButton(*b.ButCHN);
-    ChannelCon& bar = *b.SETCHANNEL;
-    if (!bar.isVisible())
-        return {};
-    clickButton(*bar.ChanBut(int(channel)));
-    const QRect r = bar.BarCan4()->geometry();
-    ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
-    lookRightAfterTheSwitch(m);
-    return "channel " + std::to_string(channel + 1) + " from the channel bar, another organ program";
+    if (open) {
+        lookRightAfterTheSwitch(m);
+        return done;
+    }
+    settle();
+    fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+    return done + ", then Mode > PROGRAM EDIT > Common";
 }
 
 Int someProgram(RandomMusician& m)
@@ -857,6 +874,18 @@ std::string dragPanOne(RandomMusician& m)
     return "the layer window's OUTPUT page, Pan 1 dragged up to " + std::to_string(value);
 }
 
+// The layers of a channel's buffer, as bytes (none for an organ program, whose windows show no
+// layer of it).
+std::vector<std::string> layerBytes(Int channel)
+{
+    std::vector<std::string> layers;
+    if (const MtnProgClass* p = editBuffer(channel); p && !p->Zuvon)
+        for (const auto& [part, bytes] : partsOf(*p))
+            if (part.rfind("layer ", 0) == 0)
+                layers.push_back(bytes);
+    return layers;
+}
+
 std::string wheelShownControl(RandomMusician& m)
 {
     const auto controls = shownControls();
@@ -866,7 +895,11 @@ std::string wheelShownControl(RandomMusician& m)
     const bool down = m.chance(50);
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
+    const Int channel = current();
+    const auto layers = layerBytes(channel);
     ctl::wheel(*host, int(control->Left + control->width / 2), int(control->Top + control->Height / 2), down);
+    if (const auto now = layerBytes(channel); now.size() == layers.size() && now != layers)
+        m.layerEditedAtOnce(channel);
     return std::string("wheel ") + (down ? "down" : "up") + " on " + describe(*host, *control);
 }
 
@@ -880,10 +913,14 @@ std::string dragShownControl(RandomMusician& m)
     const int dy = m.chance(50) ? -12 : 12;
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
+    const Int channel = current();
+    const auto layers = layerBytes(channel);
     ctl::press(*host, x, y);
     for (int step = 1; step <= 3; ++step)
         ctl::drag(*host, x, y + dy * step / 3);
     ctl::release(*host, x, y + dy);
+    if (const auto now = layerBytes(channel); now.size() == layers.size() && now != layers)
+        m.layerEditedAtOnce(channel);
     return std::string("drag ") + (dy < 0 ? "up" : "down") + " on " + describe(*host, *control);
 }
 
@@ -1096,7 +1133,7 @@ const std::vector<Row>& actions()
         {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
         {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
         {"open the arpeggiator window", 8, openArpeggiatorWindow},
-        {"switch to another organ channel", 6, switchToAnotherOrgan},
+        {"go from organ to organ", 8, switchToAnotherOrgan},
     };
     return rows;
 }
@@ -2111,6 +2148,15 @@ std::string RandomMusician::checkAll()
                          p->UnsavedEdits ? " (edited)" : "");
         was = {p->UnsavedEdits, now};
     }
+    // A layer the action's input changed at once sent its edit, also where an answer of the
+    // instrument brought the layer back (as it held it) before the look above.
+    if (layerEdited_ >= 0 && !sentALayerEdit(editor_.sim().received(), sentBefore(), layerEdited_)) {
+        const MtnProgClass* p = editBuffer(layerEdited_);
+        return "the messages sent: the action's input changed a layer of channel " + std::to_string(layerEdited_ + 1) +
+               "'s \"" + (p ? shown(p->ProgramName()) : std::string()) + "\" and the editor sent " +
+               std::to_string(editor_.sim().received().size() - sentBefore()) +
+               " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
+    }
     if (!quitQuestion.empty() && quitQuestion.rfind("Unsaved edits:", 0) == 0) {
         std::vector<Int> edited;
         for (Int ch = 0; ch < 16; ++ch)
@@ -2208,6 +2254,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
 {
     mayDrop_.clear();
     editing_.clear();
+    layerEdited_ = -1;
     pending_.clear();
     seenRightAfter().clear();
     zonePicked() = -1;

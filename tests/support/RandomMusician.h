@@ -235,6 +235,9 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // The action's input changed a layer of the channel's buffer at once (before any answer of
+    // the instrument could bring the layer back): that edit's message is looked for among those sent.
+    void layerEditedAtOnce(int64_t channel) { layerEdited_ = channel; }
     // Zone `zone` of `count` was removed: what the checks keep of each zone's buffer moves up
     // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go.
     void zonesMovedUp(int64_t zone, int64_t count);
@@ -292,6 +295,7 @@ private:
     // turn moved on.
     int turn_ = 0;
     std::vector<int64_t> mayDrop_, editing_;
+    int64_t layerEdited_ = -1;
 public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).

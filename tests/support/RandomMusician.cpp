@@ -469,39 +469,47 @@ std::string switchChannel(RandomMusician& m)
     return "channel " + std::to_string(channel + 1) + " from the channel bar";
 }
 
-// A musician going from organ to organ: with the organ window open, a switch to another channel
-// (in multi mode zone) whose buffer holds an organ program (the window stays open and shows that
-// channel's program); with it closed, Mode > PROGRAM EDIT > Common on an organ channel, switched
-// to first where the current one holds none. Drawn among those channels, so the window is open
-// across many such switches.
-std::string switchToAnotherOrgan(RandomMusician& m)
+// A musician going from program to program in one editor window: with the window open, a switch
+// to another channel (in multi mode zone) whose buffer holds a program the window edits (the
+// window stays open and shows that channel's program); with it closed, the window opened from
+// Mode > PROGRAM EDIT on such a channel, switched to first where the current one holds none. The
+// organ window for organ programs, the layer window for standard and FM ones. Drawn among those
+// channels, so the window is open across many such switches.
+std::string fromProgramToProgram(RandomMusician& m, bool organ)
 {
     if (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen())
         return {};
     BankCont& b = bank();
     const Int count = multiMode() ? std::min<Int>(b.ZoneArr->shownRows(), 16) : 16;
-    const auto organ = [](Int ch) {
+    const auto edited = [organ](Int ch) {
         const MtnProgClass* p = editBuffer(ch);
-        return p && p->holdsProgram() && p->Zuvon;
+        return p && p->holdsProgram() && p->Zuvon == organ;
     };
-    const bool open = ZuvWin::isOpen();
-    std::vector<Int> organs;
+    const char* item = organ ? "PROGRAMEDITCommon" : "PROGRAMEDITLayer";
+    const std::string opener = organ ? "Mode > PROGRAM EDIT > Common" : "Mode > PROGRAM EDIT > Layer";
+    const auto openWindow = [&] {
+        if (!organ)
+            D::CUR_LAYER = 0;
+        return fromMenu("ModePROGRAMEDIT", item);
+    };
+    const bool open = organ ? ZuvWin::isOpen() : LAYR::isOpen();
+    if (!open && current() >= 0 && current() < count && edited(current()))
+        return openWindow() ? opener + (organ ? " on an organ program" : " on a standard or FM program") : std::string();
+    std::vector<Int> others;
     for (Int ch = 0; ch < count; ++ch)
-        if (ch != current() && organ(ch))
-            organs.push_back(ch);
-    if (!open && current() >= 0 && current() < count && organ(current()))
-        return fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon") ? "Mode > PROGRAM EDIT > Common on an organ program"
-                                                                : std::string();
-    if (organs.empty())
+        if (ch != current() && edited(ch))
+            others.push_back(ch);
+    if (others.empty())
         return {};
-    const Int channel = organs[std::size_t(m.pick(int(organs.size())))];
+    const Int channel = others[std::size_t(m.pick(int(others.size())))];
+    const std::string kind = organ ? ", an organ program" : ", a standard or FM program";
     std::string done;
     if (multiMode()) {
         ZoneSummaryClass& row = *b.ZoneArr->ZoneSum(channel);
         if (!row.isVisible())
             return {};
         ctl::click(row, 40, row.height() / 2);
-        done = "zone row " + std::to_string(channel + 1) + " in the main window, an organ program";
+        done = "zone row " + std::to_string(channel + 1) + " in the main window" + kind;
     } else {
         clickButton(*b.ButCHN);
         ChannelCon& bar = *b.SETCHANNEL;
@@ -510,16 +518,18 @@ std::string switchToAnotherOrgan(RandomMusician& m)
         clickButton(*bar.ChanBut(int(channel)));
         const QRect r = bar.BarCan4()->geometry();
         ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
-        done = "channel " + std::to_string(channel + 1) + " from the channel bar, an organ program";
+        done = "channel " + std::to_string(channel + 1) + " from the channel bar" + kind;
     }
     if (open) {
         lookRightAfterTheSwitch(m);
         return done;
     }
     settle();
-    fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
-    return done + ", then Mode > PROGRAM EDIT > Common";
+    openWindow();
+    return done + ", then " + opener;
 }
+std::string fromOrganToOrgan(RandomMusician& m) { return fromProgramToProgram(m, true); }
+std::string fromLayerToLayer(RandomMusician& m) { return fromProgramToProgram(m, false); }
 
 Int someProgram(RandomMusician& m)
 {
@@ -1133,7 +1143,8 @@ const std::vector<Row>& actions()
         {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
         {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
         {"open the arpeggiator window", 8, openArpeggiatorWindow},
-        {"go from organ to organ", 8, switchToAnotherOrgan},
+        {"go from organ to organ", 8, fromOrganToOrgan},
+        {"go from layer to layer", 8, fromLayerToLayer},
     };
     return rows;
 }

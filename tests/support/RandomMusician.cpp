@@ -493,6 +493,9 @@ std::string fromProgramToProgram(RandomMusician& m, bool organ)
         return fromMenu("ModePROGRAMEDIT", item);
     };
     const bool open = organ ? ZuvWin::isOpen() : LAYR::isOpen();
+    // A musician at work in the other of the two windows stays with it.
+    if (!open && (organ ? LAYR::isOpen() : ZuvWin::isOpen()))
+        return {};
     if (!open && current() >= 0 && current() < count && edited(current()))
         return openWindow() ? opener + (organ ? " on an organ program" : " on a standard or FM program") : std::string();
     std::vector<Int> others;
@@ -1143,7 +1146,7 @@ const std::vector<Row>& actions()
         {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
         {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
         {"open the arpeggiator window", 8, openArpeggiatorWindow},
-        {"go from organ to organ", 8, fromOrganToOrgan},
+        {"go from organ to organ", 10, fromOrganToOrgan},
         {"go from layer to layer", 8, fromLayerToLayer},
     };
     return rows;

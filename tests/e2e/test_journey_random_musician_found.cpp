@@ -35,7 +35,9 @@ TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
     const Found& f = GetParam();
     start(f.onInstrument, f.varied);
     ASSERT_FALSE(HasFatalFailure());
-    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::allOn());
+    // Every action and check whose fault is mended (the switches as they stand): a check that
+    // waits on its mend stays out, as in the fresh runs.
+    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches{});
     const std::string failure = musician.replay(f.steps);
     EXPECT_TRUE(failure.empty()) << failure;
 }

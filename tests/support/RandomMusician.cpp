@@ -31,6 +31,7 @@
 #include "controls/QvrVirCCSCont.h"
 #include "controls/QvrCont.h"
 #include "model/PadBlock.h"
+#include "controls/JustCont.h"
 #include "controls/LEDClass.h"
 #include <QLabel>
 #include <QPointer>
@@ -585,6 +586,71 @@ std::string switchChannel(RandomMusician& m)
     return "channel " + std::to_string(channel + 1) + " from the channel bar";
 }
 
+// A musician going from program to program in one editor window: with the window open, a switch
+// to another channel (in multi mode zone) whose buffer holds a program the window edits (the
+// window stays open and shows that channel's program); with it closed, the window opened from
+// Mode > PROGRAM EDIT on such a channel, switched to first where the current one holds none. The
+// organ window for organ programs, the layer window for standard and FM ones. Drawn among those
+// channels, so the window is open across many such switches.
+std::string fromProgramToProgram(RandomMusician& m, bool organ)
+{
+    if (!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen())
+        return {};
+    BankCont& b = bank();
+    const Int count = multiMode() ? std::min<Int>(b.ZoneArr->shownRows(), 16) : 16;
+    const auto edited = [organ](Int ch) {
+        const MtnProgClass* p = editBuffer(ch);
+        return p && p->holdsProgram() && p->Zuvon == organ;
+    };
+    const char* item = organ ? "PROGRAMEDITCommon" : "PROGRAMEDITLayer";
+    const std::string opener = organ ? "Mode > PROGRAM EDIT > Common" : "Mode > PROGRAM EDIT > Layer";
+    const auto openWindow = [&] {
+        if (!organ)
+            D::CUR_LAYER = 0;
+        return fromMenu("ModePROGRAMEDIT", item);
+    };
+    const bool open = organ ? ZuvWin::isOpen() : LAYR::isOpen();
+    // A musician at work in the other of the two windows stays with it.
+    if (!open && (organ ? LAYR::isOpen() : ZuvWin::isOpen()))
+        return {};
+    if (!open && current() >= 0 && current() < count && edited(current()))
+        return openWindow() ? opener + (organ ? " on an organ program" : " on a standard or FM program") : std::string();
+    std::vector<Int> others;
+    for (Int ch = 0; ch < count; ++ch)
+        if (ch != current() && edited(ch))
+            others.push_back(ch);
+    if (others.empty())
+        return {};
+    const Int channel = others[std::size_t(m.pick(int(others.size())))];
+    const std::string kind = organ ? ", an organ program" : ", a standard or FM program";
+    std::string done;
+    if (multiMode()) {
+        ZoneSummaryClass& row = *b.ZoneArr->ZoneSum(channel);
+        if (!row.isVisible())
+            return {};
+        ctl::click(row, 40, row.height() / 2);
+        done = "zone row " + std::to_string(channel + 1) + " in the main window" + kind;
+    } else {
+        clickButton(*b.ButCHN);
+        ChannelCon& bar = *b.SETCHANNEL;
+        if (!bar.isVisible())
+            return {};
+        clickButton(*bar.ChanBut(int(channel)));
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+        done = "channel " + std::to_string(channel + 1) + " from the channel bar" + kind;
+    }
+    if (open) {
+        lookRightAfterTheSwitch(m);
+        return done;
+    }
+    settle();
+    openWindow();
+    return done + ", then " + opener;
+}
+std::string fromOrganToOrgan(RandomMusician& m) { return fromProgramToProgram(m, true); }
+std::string fromLayerToLayer(RandomMusician& m) { return fromProgramToProgram(m, false); }
+
 Int someProgram(RandomMusician& m)
 {
     const Int id = kPrograms[m.pick(int(std::size(kPrograms)))];
@@ -851,6 +917,31 @@ std::string openProgramPart(RandomMusician& m)
     return o.what;
 }
 
+// The arpeggiator window of the current channel's program, reached as a musician reaches it:
+// Program Common's Arp, the organ window's ARP, or first Mode > PROGRAM EDIT > Common (which
+// opens the organ window for an organ program) and then its button. Drawn about as often as the
+// switches of channel, so the window is open across many of them.
+std::string openArpeggiatorWindow(RandomMusician&)
+{
+    if (ArpEdit* w = ArpEdit::existing(); w && w->isVisible() && w->DomainType == 701)
+        return {};
+    std::string via;
+    if (!PrgCOMM::isOpen() && !ZuvWin::isOpen()) {
+        if (!fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon"))
+            return {};
+        settle();
+        via = "Mode > PROGRAM EDIT > Common, then ";
+    }
+    if (ZuvWin::isOpen() && ZuvWin::existing()->ButARP && ZuvWin::existing()->ButARP->isVisible()) {
+        clickButton(*ZuvWin::existing()->ButARP);
+        return via + "the organ window's ARP";
+    }
+    if (!PrgCOMM::isOpen() || PrgCOMM::instance().padsOn())
+        return via.empty() ? std::string() : via + "no Arp to press";
+    clickButton(*PrgCOMM::instance().ButC(9));
+    return via + "Program Common's Arp";
+}
+
 // Program Common's pads page put up, so the channel switches that follow meet it open.
 std::string showPadsPage(RandomMusician&)
 {
@@ -929,6 +1020,18 @@ std::string dragPanOne(RandomMusician& m)
     return "the layer window's OUTPUT page, Pan 1 dragged up to " + std::to_string(value);
 }
 
+// The layers of a channel's buffer, as bytes (none for an organ program, whose windows show no
+// layer of it).
+std::vector<std::string> layerBytes(Int channel)
+{
+    std::vector<std::string> layers;
+    if (const MtnProgClass* p = editBuffer(channel); p && !p->Zuvon)
+        for (const auto& [part, bytes] : partsOf(*p))
+            if (part.rfind("layer ", 0) == 0)
+                layers.push_back(bytes);
+    return layers;
+}
+
 std::string wheelShownControl(RandomMusician& m)
 {
     const auto controls = shownControls();
@@ -938,7 +1041,11 @@ std::string wheelShownControl(RandomMusician& m)
     const bool down = m.chance(50);
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
+    const Int channel = current();
+    const auto layers = layerBytes(channel);
     ctl::wheel(*host, int(control->Left + control->width / 2), int(control->Top + control->Height / 2), down);
+    if (const auto now = layerBytes(channel); now.size() == layers.size() && now != layers)
+        m.layerEditedAtOnce(channel);
     return std::string("wheel ") + (down ? "down" : "up") + " on " + describe(*host, *control);
 }
 
@@ -952,10 +1059,14 @@ std::string dragShownControl(RandomMusician& m)
     const int dy = m.chance(50) ? -12 : 12;
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
+    const Int channel = current();
+    const auto layers = layerBytes(channel);
     ctl::press(*host, x, y);
     for (int step = 1; step <= 3; ++step)
         ctl::drag(*host, x, y + dy * step / 3);
     ctl::release(*host, x, y + dy);
+    if (const auto now = layerBytes(channel); now.size() == layers.size() && now != layers)
+        m.layerEditedAtOnce(channel);
     return std::string("drag ") + (dy < 0 ? "up" : "down") + " on " + describe(*host, *control);
 }
 
@@ -1167,6 +1278,9 @@ const std::vector<Row>& actions()
         {"write to a destination", 6, musicianwrite::writeToADestination},
         {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
         {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
+        {"open the arpeggiator window", 8, openArpeggiatorWindow},
+        {"go from organ to organ", 10, fromOrganToOrgan},
+        {"go from layer to layer", 8, fromLayerToLayer},
     };
     return rows;
 }
@@ -1294,7 +1408,7 @@ std::string programCommon(RandomMusician&)
     return {};
 }
 
-std::string layerWindow(RandomMusician&)
+std::string layerWindow(RandomMusician& m)
 {
     if (!LAYR::isOpen())
         return {};
@@ -1313,6 +1427,23 @@ std::string layerWindow(RandomMusician&)
     if (w.FM != fm)
         return std::string("the layer window shows the ") + (w.FM ? "FM" : "standard") + " pages for layer " +
                std::to_string(layer + 1) + " of " + who + ", a" + (fm ? "n FM" : " standard") + " layer";
+    // Whose layer it names, and the layers its switch offers: the current channel's program. A
+    // window left on the channel it showed before a switch names that channel (and its program)
+    // and offers that program's layers. The title: "Layer n - Channel c: " (in multi mode "Zone
+    // c"), the ID the channel plays (none for a program under no stored ID) and the program's name.
+    const std::string head = "Layer " + std::to_string(layer + 1) + (multiMode() ? " - Zone " : " - Channel ") +
+                             std::to_string(current() + 1) + ": ";
+    const Int id = D::CUR_Prg[std::size_t(current())];
+    const std::string wanted = head + (id >= 1 ? std::to_string(id) + " " : std::string()) + shown(p->ProgramName());
+    const std::string title = w.windowTitle().toStdString();
+    if (m.switches().layerWindowTitle ? title != wanted : title.rfind(head, 0) != 0)
+        return "the layer window's title says \"" + title + "\", " + who + " is current: \"" + wanted + "\"";
+    if (m.switches().layerWindowTitle)
+        if (const auto problems = windowTruth(current()).problems("layer window"); !problems.empty())
+            return problems.front();
+    if (const Int offered = w.SwLayer->Max + 1; offered != p->ProgramLayerNo)
+        return "the layer window's layer switch offers " + std::to_string(offered) + " layers, " + who + " has " +
+               std::to_string(p->ProgramLayerNo);
     if (fm)
         return {};
     // A sample of the shown values against the layer's own: Pan 1, which the musician drags. Its
@@ -1340,10 +1471,34 @@ std::string organWindow(RandomMusician&)
     if (p && p->holdsProgram() && !p->Zuvon)
         return "the organ window is open on channel " + std::to_string(current() + 1) + "'s \"" +
                shown(p->ProgramName()) + "\", no organ program";
+    if (!p || !p->holdsProgram())
+        return {};
     // Its name line is the channel's organ program (another organ program's values may agree).
-    if (p && p->holdsProgram())
-        if (const auto problems = windowTruth(current()).problems("organ editor"); !problems.empty())
-            return problems.front();
+    if (const auto problems = windowTruth(current()).problems("organ editor"); !problems.empty())
+        return problems.front();
+    // Its values are the current channel's: every control of its sections, also those scrolled
+    // out of sight (each took its value when the window last showed a program, and the musician
+    // scrolls to it without anything asked again), against what it reads from the channel's edit
+    // buffer. A window left on the organ program of the channel it showed before a switch holds
+    // that program's values (the stage's two organ programs differ in their pitch bend range).
+    ZuvWin& w = *ZuvWin::existing();
+    std::vector<ControlHost*> hosts;
+    for (QWidget* child : w.findChildren<QWidget*>())
+        if (auto* host = dynamic_cast<ControlHost*>(child))
+            hosts.push_back(host);
+    for (ControlHost* host : hosts) {
+        (void)host->backBuffer();
+        for (QvrVirPRGCont* c : host->controls()) {
+            if (!c || !c->Visible)
+                continue;
+            const Int own = c->getValue(current(), D::CUR_LAYER);
+            if (own < c->Min || own > c->Max)
+                continue; // a value the control cannot show leaves it as it was
+            if (c->mValue != own)
+                return "the organ window's " + describe(*host, *c) + " shows " + std::to_string(c->mValue) + ", channel " +
+                       std::to_string(current() + 1) + "'s \"" + shown(p->ProgramName()) + "\" holds " + std::to_string(own);
+        }
+    }
     return {};
 }
 
@@ -1763,6 +1918,7 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeThroughTheDialogOnTheInstrument", &MusicianSwitches::writeThroughTheDialogOnTheInstrument},
     {"soundEditsOnTheInstrument", &MusicianSwitches::soundEditsOnTheInstrument},
     {"multiModeAfterAnOrganPickOnTheInstrument", &MusicianSwitches::multiModeAfterAnOrganPickOnTheInstrument},
+    {"layerWindowTitle", &MusicianSwitches::layerWindowTitle},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -1996,6 +2152,44 @@ RandomMusician::Parts RandomMusician::fingerprint(Int channel) const
 }
 
 namespace {
+// Whether the messages the editor sent from `from` on hold one that carries an edit of a layer of
+// channel `channel`: a parameter message of the layer classes (2, and 22 for an FM layer's FM
+// part) or a command message on the channel's MIDI channel, or a dump of the channel's edit
+// program (a request, which carries nothing, is not one). A parameter message is read as the
+// instrument reads it: its address controllers (110-117) are registers that keep their values
+// from one message to the next (the editor leaves out those that stay), and the value's second
+// byte (119) completes it; so every message from the first is read.
+bool sentALayerEdit(const std::vector<std::string>& sent, std::size_t from, Int channel)
+{
+    constexpr int kLayerClass = 2, kFMClass = 22;
+    int registers[16][10]{};
+    bool command[16]{};
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+        const std::string& m = sent[i];
+        if (m.size() == 3 && (uint8_t(m[0]) & 0xF0) == 0xB0) {
+            const int ch = uint8_t(m[0]) & 0x0F, controller = uint8_t(m[1]);
+            if (controller < 110 || controller > 119)
+                continue;
+            registers[ch][controller - 110] = uint8_t(m[2]);
+            if (controller == 115)
+                command[ch] = true; // 115-117 belong to command messages, which end on 119 too
+            if (controller != 119)
+                continue;
+            const bool wasCommand = command[ch];
+            command[ch] = false;
+            if (i >= from && ch == channel &&
+                (wasCommand || registers[ch][0] == kLayerClass || registers[ch][0] == kFMClass))
+                return true;
+        } else if (i >= from && m.size() > 12 && uint8_t(m[0]) == 0xF0) {
+            // F0, manufacturer, family, model, device; type, ID (two bytes), slot, part, sub, mode.
+            const bool request = m.size() == 13 && m[11] == 0;
+            if (!request && uint8_t(m[8]) == channel)
+                return true;
+        }
+    }
+    return false;
+}
+
 // Whether a buffer still holds the program and the edit it held, byte for byte; by name and
 // layer count only where a window's request may bring back an instrument's copy that missed an
 // edit (on the instrument while the instrument check waits on its mends).
@@ -2080,18 +2274,30 @@ std::string RandomMusician::checkAll()
         }
         // A layer edit this action made on the channel's program (the same program, its layers
         // changed, the buffer marked edited) went to the instrument's port, off line too: the
-        // editor sends an edit whether or not anything answers.
+        // editor sends an edit whether or not anything answers. Its own message, not only
+        // something: the requests the same action sends (a window asking for the layer again)
+        // carry no edit.
         if (edits && p->UnsavedEdits && !was.bytes.empty() && was.bytes.size() == now.size() && was.bytes[0] == now[0] &&
-            editor_.sim().received().size() == sentBefore())
+            !sentALayerEdit(editor_.sim().received(), sentBefore(), ch))
             for (std::size_t part = 3; part < now.size(); ++part)
                 if (now[part] != was.bytes[part])
                     return "the messages sent: channel " + std::to_string(ch + 1) + "'s \"" + shown(p->ProgramName()) +
-                           "\" took a layer edit (" + whereChanged(was.bytes, now) +
-                           ") and the editor sent nothing to the instrument's port";
+                           "\" took a layer edit (" + whereChanged(was.bytes, now) + ") and the editor sent " +
+                           std::to_string(editor_.sim().received().size() - sentBefore()) +
+                           " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
         was = {p->UnsavedEdits, now};
+    }
+    // A layer the action's input changed at once sent its edit, also where an answer of the
+    // instrument brought the layer back (as it held it) before the look above.
+    if (layerEdited_ >= 0 && !sentALayerEdit(editor_.sim().received(), sentBefore(), layerEdited_)) {
+        const MtnProgClass* p = editBuffer(layerEdited_);
+        return "the messages sent: the action's input changed a layer of channel " + std::to_string(layerEdited_ + 1) +
+               "'s \"" + (p ? shown(p->ProgramName()) : std::string()) + "\" and the editor sent " +
+               std::to_string(editor_.sim().received().size() - sentBefore()) +
+               " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
     }
     if (!quitQuestion.empty() && quitQuestion.rfind("Unsaved edits:", 0) == 0) {
         std::vector<Int> edited;
@@ -2190,6 +2396,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
 {
     mayDrop_.clear();
     editing_.clear();
+    layerEdited_ = -1;
     pending_.clear();
     seenRightAfter().clear();
     zonePicked() = -1;

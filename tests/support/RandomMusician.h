@@ -172,6 +172,16 @@ struct MusicianSwitches {
     // buffer before its program came in, and the replies to what that asked landed in it
     // (mended).
     bool multiModeAfterAnOrganPickOnTheInstrument = true;
+    // The layer window's title names, after its channel (zone) and layer, the ID the channel plays
+    // and the program its buffer holds. It met the title left as it was where the channel's
+    // program came under another name or ID while the window stayed open: the replace question
+    // answered Write ("Warm Pad" over the written "4105 Written 18"; seed 254322 on the instrument,
+    // 127 actions), a write under a new ID ("4096 Written 58" over 4107; seed 341060, 208
+    // actions), a library program dropped onto the bank under the ID the channel played, the
+    // question answered Discard ("4098 User Lead" over no ID; seed 283827, 192 actions), the zone
+    // display's Down key onto an ID that holds no program ("4097 Musician 38" over 9; seed 923907,
+    // 227 actions). Left out, the title is held to its channel (zone) and layer only.
+    bool layerWindowTitle = false;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -225,6 +235,9 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // The action's input changed a layer of the channel's buffer at once (before any answer of
+    // the instrument could bring the layer back): that edit's message is looked for among those sent.
+    void layerEditedAtOnce(int64_t channel) { layerEdited_ = channel; }
     // Zone `zone` of `count` was removed: what the checks keep of each zone's buffer moves up
     // with it, and the removed zone's edit (now in place count - 1, which no zone plays) may go.
     void zonesMovedUp(int64_t zone, int64_t count);
@@ -282,6 +295,7 @@ private:
     // turn moved on.
     int turn_ = 0;
     std::vector<int64_t> mayDrop_, editing_;
+    int64_t layerEdited_ = -1;
 public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).

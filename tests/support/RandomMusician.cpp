@@ -557,33 +557,40 @@ void lookRightAfterTheSwitch(RandomMusician& m)
         }
 }
 
-std::string switchChannel(RandomMusician& m)
+// A click on zone row `index` of the main window (multi mode) or on channel `index` of the
+// channel bar, put away after it; the step's words, empty when the row or the bar is not there.
+std::string clickChannelOrZone(Int index)
 {
     BankCont& b = bank();
-    if ((!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
-        return {};
     if (multiMode()) {
-        ZoneArrayCont& zones = *b.ZoneArr;
-        if (zones.shownRows() < 1)
-            return {};
-        const Int zone = m.pick(int(zones.shownRows()));
-        ZoneSummaryClass& row = *zones.ZoneSum(zone);
+        ZoneSummaryClass& row = *b.ZoneArr->ZoneSum(index);
         if (!row.isVisible())
             return {};
         ctl::click(row, 40, row.height() / 2);
-        lookRightAfterTheSwitch(m);
-        return "zone row " + std::to_string(zone + 1) + " in the main window";
+        return "zone row " + std::to_string(index + 1) + " in the main window";
     }
-    const Int channel = m.pick(16);
     clickButton(*b.ButCHN);
     ChannelCon& bar = *b.SETCHANNEL;
     if (!bar.isVisible())
         return {};
-    clickButton(*bar.ChanBut(int(channel)));
+    clickButton(*bar.ChanBut(int(index)));
     const QRect r = bar.BarCan4()->geometry();
     ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
+    return "channel " + std::to_string(index + 1) + " from the channel bar";
+}
+
+std::string switchChannel(RandomMusician& m)
+{
+    if ((!m.switches().channelSwitchWithProgramWindowsOpen && programWindowsOpen()))
+        return {};
+    if (multiMode() && bank().ZoneArr->shownRows() < 1)
+        return {};
+    const Int index = multiMode() ? m.pick(int(bank().ZoneArr->shownRows())) : m.pick(16);
+    const std::string done = clickChannelOrZone(index);
+    if (done.empty())
+        return {};
     lookRightAfterTheSwitch(m);
-    return "channel " + std::to_string(channel + 1) + " from the channel bar";
+    return done;
 }
 
 // A musician going from program to program in one editor window: with the window open, a switch
@@ -623,23 +630,10 @@ std::string fromProgramToProgram(RandomMusician& m, bool organ)
         return {};
     const Int channel = others[std::size_t(m.pick(int(others.size())))];
     const std::string kind = organ ? ", an organ program" : ", a standard or FM program";
-    std::string done;
-    if (multiMode()) {
-        ZoneSummaryClass& row = *b.ZoneArr->ZoneSum(channel);
-        if (!row.isVisible())
-            return {};
-        ctl::click(row, 40, row.height() / 2);
-        done = "zone row " + std::to_string(channel + 1) + " in the main window" + kind;
-    } else {
-        clickButton(*b.ButCHN);
-        ChannelCon& bar = *b.SETCHANNEL;
-        if (!bar.isVisible())
-            return {};
-        clickButton(*bar.ChanBut(int(channel)));
-        const QRect r = bar.BarCan4()->geometry();
-        ctl::press(bar, r.left(), r.top() + 5); // a press on the bar's edge puts it away
-        done = "channel " + std::to_string(channel + 1) + " from the channel bar" + kind;
-    }
+    std::string done = clickChannelOrZone(channel);
+    if (done.empty())
+        return {};
+    done += kind;
     if (open) {
         lookRightAfterTheSwitch(m);
         return done;

@@ -1,18 +1,24 @@
 // The layer window shows the program it shows, by mouse and keys on the whole editor: a program
-// that arrives for another channel leaves the controls of channel 1's program as they are, and
+// that arrives for another channel leaves the controls of channel 1's program as they are, the
+// title names the ID and name the channel's program comes under while the window stays open, and
 // a block function chosen on the ALG page's diagram is named in the diagram at once and after the
 // page was left, off line and on the simulated instrument.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/BankLists.h"
 #include "controls/AlgClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
+#include "editors/layer/RenWin.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/write/WritePRG.h"
+#include "midi/PendingWrite.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
@@ -20,16 +26,22 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "support/LayerEdits.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
+#include "support/WhileOpen.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -129,6 +141,72 @@ TEST_F(LayerWindowJourney, AProgramArrivingForAnotherChannelLeavesTheShownProgra
         clickButton(*w.ButCT(4)); // "ASR - LFO"
         const QvrVirPRGCont& asr2 = *New_ProgramModule::QVRLAY(93);
         EXPECT_EQ(w.pages->LRC_ASRP->FindControl(asr2.Left + asr2.width / 2, asr2.Top + asr2.Height / 2), 93);
+    }
+}
+
+// ---- The title follows the channel's program ------------------------------------------------------
+
+// The layer window is open on the first layer of channel 1's program; the program then comes
+// under another ID or name without the window closing.
+TEST_F(LayerWindowJourney, TheTitleNamesTheIDAndNameTheChannelsProgramComesUnder)
+{
+    struct Case {
+        const char* what;
+        Int program; // channel 1 plays it first (4100: a copy of program 1)
+        std::function<void(LAYR&)> change;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"written under another ID by the layer window's Write", 1,
+         [](LAYR& w) {
+             ASSERT_FALSE(D::MtnOBJ->Program[5000].OK());
+             testsupport::WhileOpen<WritePRG> write([](WritePRG& d) {
+                 d.EFT->setFocus();
+                 ctl::key(*d.EFT, Qt::Key_A, QString(), Qt::ControlModifier); // select all: typing replaces it
+                 testsupport::typeText(*d.EFT, "5000");
+                 ASSERT_EQ(d.heldId(), 5000);
+                 testsupport::clickWidget(*d.WriteB);
+             });
+             clickButton(*w.ButL(3)); // "Write"
+             ASSERT_TRUE(write.ran()) << "the layer window's Write opened no dialog";
+             ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+             ASSERT_EQ(D::CUR_Prg[0], 5000);
+         },
+         "5000"},
+        {"renamed on the main window's name display", 4100,
+         [](LAYR&) {
+             ctl::click(*TMAIN::instance().BankCnt->LCD_prg, 20, 28); // the name line
+             ASSERT_TRUE(testsupport::pumpUntil([] { return RenWin::isOpen(); }));
+             RenWin& box = RenWin::instance();
+             box.RenText->selectAll();
+             testsupport::typeText(*box.RenText, "Warm Pad");
+             ctl::key(*box.RenText, Qt::Key_Return, "\r");
+             ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+         },
+         "4100 Warm Pad"},
+    };
+    start(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        D::MtnOBJ->Program[4100].CopyFrom(D::MtnOBJ->Program[1].DATA);
+        ASSERT_TRUE(TMAIN_Module::Select_Program(0, c.program));
+        testsupport::settle();
+        // The instrument plays the editor's program on channel 1, so it can store it.
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(c.program)].DATA;
+        LAYR& w = openLayerWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        const std::string name = ObjectNames::shownName(D::MtnOBJ->Program[1].Name());
+        ASSERT_EQ(w.windowTitle().toStdString(), "Layer 1 - Channel 1: " + std::to_string(c.program) + " " + name);
+        c.change(w);
+        ASSERT_FALSE(HasFatalFailure());
+        testsupport::settle();
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        // The ID alone: the program keeps its name.
+        const std::string title = std::string(c.title).find(' ') == std::string::npos ? std::string(c.title) + " " + name
+                                                                                      : std::string(c.title);
+        EXPECT_EQ(w.windowTitle().toStdString(), "Layer 1 - Channel 1: " + title);
+        w.close();
+        testsupport::settle();
     }
 }
 

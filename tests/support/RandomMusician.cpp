@@ -1402,7 +1402,7 @@ std::string programCommon(RandomMusician&)
     return {};
 }
 
-std::string layerWindow(RandomMusician& m)
+std::string layerWindow(RandomMusician&)
 {
     if (!LAYR::isOpen())
         return {};
@@ -1430,11 +1430,10 @@ std::string layerWindow(RandomMusician& m)
     const Int id = D::CUR_Prg[std::size_t(current())];
     const std::string wanted = head + (id >= 1 ? std::to_string(id) + " " : std::string()) + shown(p->ProgramName());
     const std::string title = w.windowTitle().toStdString();
-    if (m.switches().layerWindowTitle ? title != wanted : title.rfind(head, 0) != 0)
+    if (title != wanted)
         return "the layer window's title says \"" + title + "\", " + who + " is current: \"" + wanted + "\"";
-    if (m.switches().layerWindowTitle)
-        if (const auto problems = windowTruth(current()).problems("layer window"); !problems.empty())
-            return problems.front();
+    if (const auto problems = windowTruth(current()).problems("layer window"); !problems.empty())
+        return problems.front();
     if (const Int offered = w.SwLayer->Max + 1; offered != p->ProgramLayerNo)
         return "the layer window's layer switch offers " + std::to_string(offered) + " layers, " + who + " has " +
                std::to_string(p->ProgramLayerNo);
@@ -1912,7 +1911,6 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeThroughTheDialogOnTheInstrument", &MusicianSwitches::writeThroughTheDialogOnTheInstrument},
     {"soundEditsOnTheInstrument", &MusicianSwitches::soundEditsOnTheInstrument},
     {"multiModeAfterAnOrganPickOnTheInstrument", &MusicianSwitches::multiModeAfterAnOrganPickOnTheInstrument},
-    {"layerWindowTitle", &MusicianSwitches::layerWindowTitle},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

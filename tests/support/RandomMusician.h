@@ -172,16 +172,6 @@ struct MusicianSwitches {
     // buffer before its program came in, and the replies to what that asked landed in it
     // (mended).
     bool multiModeAfterAnOrganPickOnTheInstrument = true;
-    // The layer window's title names, after its channel (zone) and layer, the ID the channel plays
-    // and the program its buffer holds. It met the title left as it was where the channel's
-    // program came under another name or ID while the window stayed open: the replace question
-    // answered Write ("Warm Pad" over the written "4105 Written 18"; seed 254322 on the instrument,
-    // 127 actions), a write under a new ID ("4096 Written 58" over 4107; seed 341060, 208
-    // actions), a library program dropped onto the bank under the ID the channel played, the
-    // question answered Discard ("4098 User Lead" over no ID; seed 283827, 192 actions), the zone
-    // display's Down key onto an ID that holds no program ("4097 Musician 38" over 9; seed 923907,
-    // 227 actions). Left out, the title is held to its channel (zone) and layer only.
-    bool layerWindowTitle = false;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

@@ -25,6 +25,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ZoneSummaryClass.h"
+#include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
 #include "midi/IOClass.h"
 #include "midi/ReceiveHooks.h"
@@ -488,6 +489,9 @@ void BankCont::setChannelCaption(Int channel, const std::string& caption)
         b->setCaption(caption);
         b->reDraw(false);
     }
+    // An open layer window names the current channel's program in its title as the button does.
+    if (channel == D::CUR_CHANNEL)
+        LAYR::ifOpen([](LAYR& w) { w.showTitle(); });
     // The name display shows the current channel's program as its edit buffer holds it (an
     // edited name, its layers), told whenever the buffer shows its program.
     if (channel != D::CUR_CHANNEL || Win_Manage_Module::Mtn_Mode != 0)
@@ -515,8 +519,10 @@ void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>
         b->setCaption(Mtn_Program_Setup_Module::channelCaption(channel, id));
         b->reDraw(false);
     }
-    if (channel == D::CUR_CHANNEL)
+    if (channel == D::CUR_CHANNEL) {
         PRGGrid->SetValue(id, false);
+        LAYR::ifOpen([](LAYR& w) { w.showTitle(); });
+    }
 }
 
 void BankCont::showStoredProgram()

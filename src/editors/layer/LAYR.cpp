@@ -143,6 +143,12 @@ LAYR::LAYR() : QWidget(nullptr)
     // algorithm window is open.
     attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .modeCloseOrder = 22});
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
+    // The title names the ID the current channel plays, whichever path chose it.
+    selection_.programShown = [this](Int channel, Int) {
+        if (channel == D::CUR_CHANNEL)
+            showTitle();
+    };
+    selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
 
     // 1. The bar.
     LRC_BAR = new layerpages::LRC_BARcon(this);
@@ -387,7 +393,7 @@ void LAYR::UpdateLR()
     const bool fm = p && p->is_FML(D::CUR_LAYER);
     LCD->SetCaptions({lcdCaption(), std::string(), std::string()}, 0, 0);
     // Whose layer it is, and the layers that program has.
-    setWindowTitle(bytesText(title()));
+    showTitle();
     SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0, false);
     SwLayer->SetValue(D::CUR_LAYER);
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
@@ -478,6 +484,20 @@ void LAYR::closeLayerWindow() { close(); }
 
 void LAYR::updateLayerWindow() { UpdateLR(); }
 
+void LAYR::showTitle() { setWindowTitle(bytesText(title())); }
+
+void LAYR::channelButtonCaption(Int channel, const std::string&)
+{
+    if (channel == D::CUR_CHANNEL)
+        showTitle();
+}
+
+void LAYR::currentProgramDisplay(Int channel, const std::vector<std::string>&, Int, Int)
+{
+    if (channel == D::CUR_CHANNEL)
+        showTitle();
+}
+
 void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
 {
     if (pages && pages->AlgC)
@@ -530,7 +550,7 @@ void LAYR::Event_Activate()
         return;
     }
     controls::setCur_Form(this);
-    setWindowTitle(bytesText(title()));
+    showTitle();
     setFocus();
     NRPN_Module::NRPN_1 = 0;
     MtnProgClass* p = currentProgram();

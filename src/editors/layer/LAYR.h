@@ -9,6 +9,7 @@
 // buffer tells it through ProgramViews while it lives. Keys go through the editors' shared
 // window key handler; a contextual click pops the window menu (full screen).
 #include "platform/SingleWindow.h"
+#include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 
@@ -17,7 +18,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 class FunWinCon;
 class fmContainer;
@@ -103,6 +106,8 @@ public:
     // The window's title: the layer and whose it is, "Layer 1 - Channel 3: 2 Init FM" (a zone
     // in multi mode), read from the current channel's edit buffer.
     static std::string title();
+    // Sets the title again (the current channel's program came under another ID or name).
+    void showTitle();
     // Applies a key range caught by the capture window to a layer: through the layer controls
     // 106 and 107 (stored, shown and sent like any layer edit), then the open window's strip.
     static void applyCapturedKeys(Int channel, Int layer, Int low, Int high);
@@ -126,6 +131,10 @@ private:
     // ProgramViews: what the edit buffer tells the window.
     void closeLayerWindow() override;
     void updateLayerWindow() override;
+    // The channel button and the name display show the channel's program anew (written under
+    // another ID, renamed, taken from elsewhere): the title follows them for the current channel.
+    void channelButtonCaption(Int channel, const std::string& caption) override;
+    void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) override;
     // A new algorithm or block function: the algorithm picture is drawn again.
     void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) override;
 
@@ -134,4 +143,7 @@ private:
     std::array<LayerBarButton*, 3> butF_{};
     QLabel* quironCaption_ = nullptr;
     ViewRegistration<ProgramViews> views_{this};
+    // A channel now plays another ID (stored or none), whichever path chose it.
+    ProgramSelection::Views selection_;
+    std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
 };

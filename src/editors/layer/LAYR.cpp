@@ -486,12 +486,6 @@ void LAYR::updateLayerWindow() { UpdateLR(); }
 
 void LAYR::showTitle() { setWindowTitle(bytesText(title())); }
 
-void LAYR::channelButtonCaption(Int channel, const std::string&)
-{
-    if (channel == D::CUR_CHANNEL)
-        showTitle();
-}
-
 void LAYR::currentProgramDisplay(Int channel, const std::vector<std::string>&, Int, Int)
 {
     if (channel == D::CUR_CHANNEL)

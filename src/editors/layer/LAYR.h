@@ -131,9 +131,9 @@ private:
     // ProgramViews: what the edit buffer tells the window.
     void closeLayerWindow() override;
     void updateLayerWindow() override;
-    // The channel button and the name display show the channel's program anew (written under
-    // another ID, renamed, taken from elsewhere): the title follows them for the current channel.
-    void channelButtonCaption(Int channel, const std::string& caption) override;
+    // The name display shows the channel's program anew (written under another ID, renamed,
+    // taken from elsewhere): the title follows it for the current channel. (A new channel button
+    // caption reaches the title through the main window's caption setter.)
     void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) override;
     // A new algorithm or block function: the algorithm picture is drawn again.
     void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) override;

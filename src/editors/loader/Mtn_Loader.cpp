@@ -33,16 +33,10 @@ constexpr int kHeight = 368;
 constexpr int kPanelTop = 20;
 const QColor kBackground(13, 23, 30);
 
-// The user programs of the loaded file went into the instrument under their own IDs. A channel
-// (in multi mode a zone) that played one of those IDs unedited goes on playing its buffer, as the
-// instrument's channel does: where that is not the program the store now holds there, the channel
-// plays no stored ID, so a later pick of the ID, or a zone on it, brings the program now stored.
-// A channel with unsaved edits keeps them and its ID; a program the instrument did not confirm
-// left the store as it was, and its channels keep the ID.
+// The user programs of the loaded file went into the instrument under their own IDs: each ID is
+// one written over for the channels that played it.
 void leaveTheIDsWrittenOver(const MtnClass& sent)
 {
-    if (!D::MtnOBJ)
-        return;
     for (Int id = 1; id < MtnClass::kSlots; ++id) {
         const ObjProgramClass& program = sent.Program[std::size_t(id)];
         if (program.OK() && !program.ROM)

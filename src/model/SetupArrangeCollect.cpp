@@ -313,6 +313,9 @@ void eachLayer(const SetupArrangeClass::PerZone& lastLayer, std::size_t zi, Fn f
 void SetupArrangeClass::Ad_LayIns(const MtnClass& store, Int zone)
 {
     const std::size_t zi = z(zone);
+    // The event loop has a turn after each layer, as the file's twin gives it.
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         // Only a layer with FX of its own brings a chain along.
         if (IDL_FXMode[zi][li] == 1 && IDL_Ins[zi][li] >= 1) {
@@ -321,6 +324,7 @@ void SetupArrangeClass::Ad_LayIns(const MtnClass& store, Int zone)
         } else {
             IDL_Ins[zi][li] = 0;
         }
+        loop->yield();
     });
 }
 
@@ -348,12 +352,15 @@ std::string layerAlgText(Int layer) { return std::string(kIndent) + "Layer " + s
 void SetupArrangeClass::Ad_LayAlg(const MtnClass& store, Int zone)
 {
     const std::size_t zi = z(zone);
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         const Int id = IDL_Alg[zi][li];
-        if (id <= 0)
-            return;
-        alg_[zi][li] = algFrom(storeAlg(store, id), id);
-        addAlgRow(zone, layer, id, alg_[zi][li].get(), layerAlgText(layer));
+        if (id > 0) {
+            alg_[zi][li] = algFrom(storeAlg(store, id), id);
+            addAlgRow(zone, layer, id, alg_[zi][li].get(), layerAlgText(layer));
+        }
+        loop->yield();
     });
 }
 

@@ -3,9 +3,12 @@
 
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <QtGlobal>
+
+#include <optional>
 
 namespace {
 
@@ -320,24 +323,33 @@ void SetupArrangeClass::ApplyDestination(const MtnClass& store, std::string_view
 
 void SetupArrangeClass::ClearAllnewdest()
 {
-    for (std::size_t i = 0; i < DepList.Count(); ++i)
+    // The event loop has a turn after each row, each layer and each zone.
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    for (std::size_t i = 0; i < DepList.Count(); ++i) {
         DepList.Row(i).cells[DependencyList::NewId].clear();
-    nIDP_PN.fill(0);
-    nIDP_Ins.fill(0);
-    nIDP_Aux1.fill(0);
-    nIDP_Aux2.fill(0);
-    for (auto& zone : nIDL_Ins)
-        zone.fill(0);
-    for (auto& zone : nIDL_Alg)
-        zone.fill(0);
+        loop->yield();
+    }
+    for (std::size_t zone = 0; zone < kZones; ++zone) {
+        nIDP_PN[zone] = nIDP_Ins[zone] = nIDP_Aux1[zone] = nIDP_Aux2[zone] = 0;
+        for (std::size_t layer = 0; layer < kLayers; ++layer) {
+            nIDL_Ins[zone][layer] = nIDL_Alg[zone][layer] = 0;
+            loop->yield();
+        }
+        loop->yield();
+    }
 }
 
 void SetupArrangeClass::EditSelectAll(bool on)
 {
+    // The event loop has a turn after each row.
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
     for (std::size_t i = 0; i < DepList.Count(); ++i) {
         DependencyRow& r = DepList.Row(i);
         r.checked = on;
         ObjEnable(r.kindTag, r.zoneTag, r.layer(), on);
+        loop->yield();
     }
 }
 

@@ -196,6 +196,25 @@ TEST_F(Arrangement, CollectingAMultiYieldsAfterEachLayerAndEachZone)
     EXPECT_GE(turns.count(), 2 * 3 + 2) << "two zones of three layers each";
 }
 
+TEST_F(Arrangement, GatheringAProgramAndTickingOrClearingItsRowsYieldAsTheyGo)
+{
+    // Program 4100 has three layers and six rows.
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 15, &factory);
+    const int gathered = turns.count();
+    a->EditSelectAll(false);
+    const int ticked = turns.count() - gathered;
+    a->ClearAllnewdest();
+    const int cleared = turns.count() - gathered - ticked;
+    platform::setYieldEnabled(false);
+    ASSERT_TRUE(a);
+    // The layer fields, then the layer chains and the layer algorithms, each a turn a layer.
+    EXPECT_GE(gathered, 3 * 3);
+    EXPECT_GE(ticked, 6) << "a turn after each row";
+    EXPECT_GE(cleared, 6 + 16 * 32 + 16) << "after each row, each layer and each zone";
+}
+
 TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)
 {
     // Zones play 4096 + zone, each with an insert chain 2000 + zone; zones 3 and 7 play the

@@ -204,6 +204,8 @@ namespace {
 
 // The checks before any bank is read, then the reasons a file found wanting is refused: the first
 // damaged bank in the file, then a file holding none of the four. Empty when the file is sound.
+// Every refusal is said with its reason: a file dropped without a word, or a foreign file taken as
+// an all-data file that holds nothing, would look like a load that worked.
 std::string tooShort(const std::string& text)
 {
     if (text.size() > kLongestRefused)

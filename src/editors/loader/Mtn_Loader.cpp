@@ -229,7 +229,9 @@ void Mtn_Loader::ShowMe()
         mode.setCount(row, count);
         userObjects += count;
     }
-    // Only built-in objects: said plainly, so the zeros do not read as a failed load.
+    // Only built-in objects: "Send to original locations" would queue nothing and close the
+    // window without a word, as though the file had gone out; it is not offered, and the status
+    // line says why the counts are zero (they do not read as a failed load either).
     if (QPushButton* send = mode.PushB(SelectLoadALL::kSendToOriginal))
         send->setEnabled(userObjects > 0);
     mode.entriesOf = [&pending](Int type) {

@@ -12,7 +12,9 @@
 //
 // Step edits can be undone and redone (Ctrl+Z; Ctrl+Shift+Z or Ctrl+Y): each lane keeps the
 // history of its own steps and the window steps back through the latest edit of any lane. What
-// an undo or redo puts back is stored and sent as any step edit is.
+// an undo or redo puts back is stored and sent as any step edit is: put back on the lane alone,
+// the edit buffer and the instrument would keep steps the lane no longer shows; and stepping
+// every lane back at once would also undo older edits of lanes the user did not touch last.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>

@@ -101,7 +101,9 @@ std::string storedName(Int id)
 
 // The name a strip shows for the channel's program: the stored one's; where the store holds no
 // program under the ID (a user program not received yet), the name of what the channel's buffer
-// holds, as the main window's program display shows it.
+// holds, as the main window's program display shows it. The stored name alone would blank the
+// header of a channel whose program the editor holds: the volume/pan section every activation
+// asks for would wipe the name UpChannel showed.
 std::string channelProgramName(Int channel, Int id)
 {
     if (D::MtnOBJ && id >= 1 && id < MtnClass::kSlots && D::MtnOBJ->Program[id].OK())

@@ -104,6 +104,8 @@ QvrVirFXMCont* modControl(Int index)
 
 void Initialize_QVRFXM()
 {
+    // Built without yielding between cells: a modulation page drawn during a yield would find
+    // the rows half rebuilt, some with fresh controls and some with the former ones.
     for (const CellRow& c : kCells) {
         for (Int r = 0; r < kModRows; ++r) {
             auto cell = std::make_unique<QvrVirFXMCont>();

@@ -139,14 +139,8 @@ void WinCopyFXBox::ButAction(Int n)
     ObjFXChainClass* chain = stored(FromPN);
     if (!chain || !chain->OK() || n < 0 || n >= std::min<Int>(chain->FUN_Box_Count(), 16))
         return;
-    // The target box is replaced on the instrument at once: the user says so first.
-    const std::string name = ButL[std::size_t(n)]->mCaption;
-    const int answer = platform::askBox("Replace FX Box " + std::to_string(BoxNo + 1) + " of the chain being edited with \"" +
-                                            name + "\" (FX Chain " + std::to_string(FromPN) + ", Box " +
-                                            std::to_string(n + 1) + ")?",
-                                        {"Cancel", "Replace"}, 0);
-    if (answer != 1)
-        return;
+    // The box goes into the target position at once, as every paste of the box menu does; a
+    // further click sends its box into the same position, so the last click wins.
     for (Int i = 0; i < 16; ++i)
         if (i != n && ButL[std::size_t(i)]->mValue)
             ButL[std::size_t(i)]->SetValue(false);

@@ -1,8 +1,8 @@
 #pragma once
 // "PasteFX Box From...": copies one box of any stored FX chain into a box position of the chain
 // being edited. The grid lists the stored chains; choosing one shows its boxes as buttons; a box
-// button, after the user agreed to replace the target box, sends that box into the target
-// position at once. Modal; Declaration_Module::WinCopyFXBox_Win is 1 while it is open.
+// button sends that box into the target position at once; each further click sends its box
+// into the same position. Modal; Declaration_Module::WinCopyFXBox_Win is 1 while it is open.
 #include "platform/SingleWindow.h"
 
 #include <QDialog>

@@ -4,6 +4,7 @@
 #include "model/Program_Banks_Module.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/Paste_Module_Layer.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/SingleObjectFiles.h"
@@ -217,8 +218,8 @@ bool PasteLayer(Int channel, Int layer)
         platform::messageBox("The clipboard holds no layer that can be pasted. Nothing was changed.");
         return false;
     }
-    Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer::fromString(data), 1);
-    return true;
+    // The paste every command shares: a layer reference that names no layer is refused there too.
+    return Paste_Module_Layer::Paste_Layer_Fun_One(channel, layer, 1, data);
 }
 
 void HandlerPopUpLayerEdit(Int channel, Int layer, Int value)

@@ -403,7 +403,7 @@ TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
     EXPECT_EQ(sim.received().back(), h + platform::bytesToString({0x13, 0, kChain, 0xF7}));
 }
 
-TEST_F(ChainEditor, APasteFromAnotherChainAsksThenReplacesTheTargetBox)
+TEST_F(ChainEditor, APasteFromAnotherChainReplacesTheTargetBoxAtOnceAndTheLastClickWins)
 {
     instrumentChain(3);
     FXWin& w = openEditor(3);
@@ -429,20 +429,22 @@ TEST_F(ChainEditor, APasteFromAnotherChainAsksThenReplacesTheTargetBox)
     paste.GridAction(40);
     EXPECT_TRUE(paste.ButL[1]->isVisible());
     EXPECT_FALSE(paste.ButL[2]->isVisible());
-    // Cancel at the question: nothing goes out.
-    testsupport::setMessageAnswer(0);
-    sim.transport().clearSent();
-    ctl::click(*paste.ButL[1], 20, 10);
-    EXPECT_TRUE(sim.received().empty());
-    EXPECT_FALSE(paste.pasted);
-    // Replace: box 2 of the chain being edited takes stored box 2 and its preset.
-    testsupport::setMessageAnswer(1);
+    // A click sends at once, with no question: box 2 of the chain being edited takes stored box
+    // 2 and its preset.
+    const int boxesBefore = testsupport::modalBoxesShown();
     ctl::click(*paste.ButL[1], 20, 10);
     ASSERT_TRUE(answersTaken());
     EXPECT_TRUE(paste.pasted);
     EXPECT_TRUE(paste.ButL[1]->mValue);
     EXPECT_EQ(onInstrument().boxes[2].uint16(std::size_t(6 + 2 * FXALGModule::FX_Alg_Obj->algParOffset(alg))), 3);
     EXPECT_EQ(onInstrument().base.uint16(352 + 4), 8);
+    // A second click sends the other box into the same place; only its button shows pressed.
+    ctl::click(*paste.ButL[0], 20, 10);
+    ASSERT_TRUE(answersTaken());
+    EXPECT_EQ(onInstrument().base.uint16(352 + 4), 7);
+    EXPECT_TRUE(paste.ButL[0]->mValue);
+    EXPECT_FALSE(paste.ButL[1]->mValue);
+    EXPECT_EQ(testsupport::modalBoxesShown(), boxesBefore);
     paste.close();
     FX_Module::FXCHANGED = false;
     w.close();
@@ -698,7 +700,6 @@ TEST_F(ChainEditor, ABoxFromAnotherChainChangesTheBoxsAlgorithmAndPreset)
     image.append(boxImage(other, {1, 1}));
     D::MtnOBJ->FXXChain[41].CopyFrom(image);
 
-    testsupport::setMessageAnswer(1);
     bool pasted = false;
     testsupport::whenShown<WinCopyFXBox>(
         [](WinCopyFXBox& d) {

@@ -46,6 +46,14 @@ protected:
             out.push_back(e.text);
         return out;
     }
+    // Layer 0 of the channel made a well-formed layer: no alternative input, the program's FX.
+    void wellFormedFirstLayer(int channel)
+    {
+        platform::ByteBuffer image = program(channel).LAY_X[0].MLbL;
+        image.setByte(131, 127);
+        image.setByte(280, 0);
+        program(channel).Set_Layer(0, image);
+    }
     std::vector<std::string> layerDumps(int channel, int layer)
     {
         std::vector<std::string> out;
@@ -83,6 +91,7 @@ TEST_F(LayerCommandMenus, OffLineCopyTakesTheEditBuffersLayerAndPasteReachesTheI
 {
     InstrumentPresence::waitTimedOut("a test's wait");
     load(2, Kind::Standard);
+    wellFormedFirstLayer(2);
     program(2).LAY_X[0].RenameLayer("Source Layer");
     program(2).LAY_X[0].SetParameter(76, 111);
     HandlerPopUpLayerEdit(2, 0, 1);
@@ -106,6 +115,37 @@ TEST_F(LayerCommandMenus, MalformedClipboardDataIsRefusedWithNothingSent)
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_EQ(program(2).LAY_X[1].MLbL, before);
     EXPECT_EQ(testsupport::shownMessages().size(), 6u);
+}
+
+// A whole image whose layer references name no layer (a clipboard entry from a file or a damaged
+// dump) is refused by the layer and tile menus' paste as by every other paste.
+TEST_F(LayerCommandMenus, AClipboardLayerNamingNoLayerIsRefusedByBothMenus)
+{
+    load(2, Kind::Standard);
+    wellFormedFirstLayer(2);
+    const auto before = program(2).LAY_X[1].MLbL;
+    struct Bad {
+        std::size_t at;
+        uint8_t value;
+    };
+    struct Menu {
+        const char* name;
+        std::function<void()> paste;
+    };
+    for (const Bad bad : {Bad{131, 40}, Bad{280, 3}}) {
+        platform::ByteBuffer image = program(2).LAY_X[0].MLbL;
+        image.setByte(bad.at, bad.value);
+        Copy_Module::Copy_Layer = ClipboardEntry("Bad refs", image.toString());
+        for (const Menu& m : {Menu{"edit", [] { HandlerPopUpLayerEdit(2, 1, 2); }},
+                              Menu{"tile", [] { HandlerPopUpOne(2, 1, 2); }}}) {
+            SCOPED_TRACE(std::string(m.name) + " menu, byte " + std::to_string(bad.at));
+            testsupport::shownMessages().clear();
+            m.paste();
+            EXPECT_TRUE(sim.transport().sent().empty());
+            EXPECT_EQ(program(2).LAY_X[1].MLbL, before);
+            EXPECT_EQ(testsupport::shownMessages().size(), 1u);
+        }
+    }
 }
 
 TEST_F(LayerCommandMenus, MIDIMenuReceivesAndSendsTheLayer)

@@ -6,6 +6,7 @@
 #include "controls/QvrVirPRGCont.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 
 #include <cmath>
@@ -30,6 +31,9 @@ Cntrol_POP_class::Cntrol_POP_class(QWidget* window) : QWidget(window)
     hide();
     if (window)
         window->installEventFilter(this);
+    // Escape in the line reaches this pop-up's own key handling too (the line takes the key).
+    if (QWidget* line = Combo->lineEdit())
+        line->installEventFilter(this);
 }
 
 void Cntrol_POP_class::Show_QvrVir(QvrVirPRGCont* control, Int channel, Int layer, Int value, Int left, Int top,
@@ -66,6 +70,14 @@ Cntrol_POP_class::Placement Cntrol_POP_class::audioPagePlacement(Int pageLeft, I
 
 bool Cntrol_POP_class::Event_KeyDown(const std::string& key)
 {
+    // Escape closes this pop-up with what was typed applied, as Return does; an untouched line
+    // applies nothing.
+    if (!key.empty() && static_cast<unsigned char>(key[0]) == 27) {
+        Combo->NewValue = Combo->OldValue;
+        Combo->ChangeValue(Combo->textBytes());
+        Hideme();
+        return true;
+    }
     return PopupComboKeys::keyDown(
         key, Combo, [&] { Combo->confirm(); }, [&] { Hideme(); });
 }
@@ -95,6 +107,12 @@ bool Cntrol_POP_class::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == parentWidget() && event->type() == QEvent::WindowDeactivate && isVisible())
         Event_Deactivate();
+    if (watched == Combo->lineEdit() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape && isVisible()) {
+        // This pop-up's Escape first (what was typed applied, then hidden); the line's own
+        // Escape, which only hides the pop-up, follows.
+        Event_KeyDown(std::string(1, char(27)));
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // The value pop-up embedded in the global settings window: a transparent child that, while open,
 // covers the whole window and draws nothing, with its combo box beside the control. A click
-// anywhere outside the combo box only closes it (the click reaches nothing underneath); Return or
-// Enter applies and closes, Escape closes applying nothing; the window losing activation hides it.
+// anywhere outside the combo box only closes it (the click reaches nothing underneath); Return,
+// Enter and Escape apply what was typed and close (an untouched line applies nothing); the window
+// losing activation hides it.
 #include <QWidget>
 
 #include <cstdint>

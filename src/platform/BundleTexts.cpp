@@ -30,7 +30,11 @@ const Cached& entry(std::string_view fileName)
     auto it = cache().find(path);
     if (it != cache().end())
         return it->second;
-    // Marked as tried before the read: whatever the read does, it is not repeated.
+    // Marked as tried before the read: whatever the read does, it is not repeated. A read that
+    // fails part way gives the empty text as a file that cannot be opened does, and raises
+    // nothing: raised, it would leave the asking step without its object at all (the start's FX
+    // catalogue, a factory loader), where the empty text is what every reader already handles
+    // and reports.
     Cached& c = cache()[path];
     if (std::optional<std::string> bytes = platform::readWholeFile(path)) {
         c.text = std::move(*bytes);

@@ -406,20 +406,30 @@ TEST_F(ValuePopups, EmbeddedPopupCoversTheWindowAndCloses)
     EXPECT_EQ(pop.width(), 5);
     EXPECT_TRUE(calls(kMaster).empty());
 
+    // Escape on the untouched line applies nothing; after a typed value text it applies that
+    // value, as Return does, and closes.
     pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
     EXPECT_EQ(pop.geometry(), QRect(0, 0, 9000, 700));
-    type(pop.Combo->lineEdit(), "5");
     key(pop.Combo->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(pop.isVisible());
     EXPECT_TRUE(calls(kMaster).empty());
 
     pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
-    type(pop.Combo->lineEdit(), "5");
+    type(pop.Combo->lineEdit(), "7");
     EXPECT_TRUE(calls(kMaster).empty());
-    key(pop.Combo->lineEdit(), Qt::Key_Return);
+    key(pop.Combo->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(pop.isVisible());
     ASSERT_EQ(calls(kMaster).size(), 1u);
-    EXPECT_EQ(calls(kMaster)[0].value, 5);
+    EXPECT_EQ(calls(kMaster)[0].value, 7);
+    EXPECT_EQ(c.mValue, 7);
+
+    pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
+    type(pop.Combo->lineEdit(), "5");
+    EXPECT_EQ(calls(kMaster).size(), 1u);
+    key(pop.Combo->lineEdit(), Qt::Key_Return);
+    EXPECT_FALSE(pop.isVisible());
+    ASSERT_EQ(calls(kMaster).size(), 2u);
+    EXPECT_EQ(calls(kMaster)[1].value, 5);
     EXPECT_EQ(c.mValue, 5);
 
     // No list: it stays closed.

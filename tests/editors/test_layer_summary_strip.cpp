@@ -50,7 +50,7 @@ TEST(LayerSummaryStrip, ThirtyTwoLayersScrollOneTilePerStep)
         EXPECT_EQ(s.LYR(i)->y(), LayerSumCon::kParked);
     EXPECT_EQ(s.LYR(3)->y(), 0);
     EXPECT_EQ(s.LYR(4)->y(), 40);
-    s.layOut(90); // clamped: the last tile stays in view
+    s.layOut(90); // past the last tile: not an empty strip, the last tile stays in view
     EXPECT_EQ(s.LYR(31)->y(), 0);
 }
 

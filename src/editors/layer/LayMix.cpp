@@ -832,7 +832,10 @@ const QImage& LayMix::fixedPicture(qreal ratio)
 
 const QImage& LayMix::rowPicture(Int row, int top, bool layerExists, qreal ratio)
 {
-    // A row past the program's layers has no ground of its own: the window colour.
+    // A row past the program's layers has no ground of its own: the window colour. (Labelling the
+    // rows on to the window's foot whenever the first row shown is not a layer, as for a program
+    // of no layers, would name layers the program does not have, and past the 32nd read beyond
+    // the layer table.)
     static const QImage none;
     const MtnProgClass* program = currentProgram();
     const std::string name =

@@ -634,6 +634,8 @@ void PrgCOMM::setTileCount(Int lastTile)
     LSUM_->Set_BLayers(lCount_);
     // The column starts from its first tile; the scroller says so too.
     LSUM_->ScrollMe()->SetPosition(0, true);
+    // A program of no layers shows no tile: the strip's first tile, always shown, would stand for
+    // a layer the program does not have, and its click would open the layer editor on it.
     if (lCount_ < 0)
         LSUM_->LYR(0)->HideMe();
 }

@@ -87,7 +87,9 @@ void LayerSumCon::ScrollON()
 
 void LayerSumCon::layOut(Int v)
 {
-    // A position past the last tile keeps the last tile at the top rather than parking them all.
+    // A position past the last tile (a strip 40 pixels high or less holding 32 layers reaches it)
+    // would park every tile and leave the strip empty, no layer to click: the last tile stays at
+    // the top instead.
     v = std::clamp<Int>(v, 0, kTiles - 1);
     for (int i = 0; i < kTiles; ++i) {
         ButtonLayerClass* t = tiles_[static_cast<size_t>(i)];

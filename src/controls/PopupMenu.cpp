@@ -35,11 +35,14 @@ void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
             menu.addSeparator();
             continue;
         }
-        // A leaf without a caption has nothing to show: no blank row.
-        if (child.isLeaf() && text(child.caption).isEmpty())
+        // A leaf without a caption has nothing to show: no blank row. A caption written as it
+        // stands keeps its blanks; only the empty one shows nothing.
+        const QString shown = child.asWritten ? QString::fromLatin1(child.caption.data(), qsizetype(child.caption.size()))
+                                              : text(child.caption);
+        if (child.isLeaf() && shown.isEmpty())
             continue;
         if (child.isLeaf()) {
-            QAction* action = menu.addAction(text(child.caption));
+            QAction* action = menu.addAction(shown);
             action->setEnabled(!child.disabled);
             action->setData(QVariant::fromValue<qlonglong>(*child.tag));
             if (child.connected && !marker.isNull())

@@ -23,6 +23,7 @@ struct Node {
     bool connected = false;      // shows the connected marker (the program binds this control)
     bool disabled = false;       // a leaf shown but not choosable
     bool checked = false;        // a leaf shown with a check mark (the mode in force)
+    bool asWritten = false;      // the caption shows as it stands, blanks included (no name field)
     std::vector<Node> children;  // a submenu's entries, in order
 
     static Node leaf(std::string caption, int64_t tag);

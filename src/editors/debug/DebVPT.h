@@ -18,7 +18,9 @@ class DebVPT : public QWidget, public SingleWindow<DebVPT> {
 public:
     ~DebVPT() override;
     void DisplayVP(const VPTClass& table);
-    // The texts DisplayVP shows; counts beyond the entries held are cut to them.
+    // The texts DisplayVP shows. The counts come from the instrument's table and may claim more
+    // than the 257 entries each list holds: reading on would run past the lists, so a count
+    // beyond them lists the entries held (the count itself is shown as it came).
     static std::string infoText(const VPTClass& table);
     static std::string tableText(const VPTClass& table);
     static std::string referencePrint();

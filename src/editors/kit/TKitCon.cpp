@@ -154,7 +154,7 @@ TKitCon::Int TKitCon::KitPopMenu(const std::vector<std::string>& entries, Int x,
         if (t == "-")
             root.add(MenuTree::Node::submenu("-"));
         else
-            root.add(MenuTree::Node::leaf(t, static_cast<Int>(i)));
+            root.add(MenuTree::Node::leaf(t, static_cast<Int>(i))).asWritten = true;
     }
     const std::optional<int64_t> chosen = PopupMenu::choose(root, x, y);
     return chosen ? *chosen : -1;

@@ -374,11 +374,12 @@ TKitProp::Int TKitProp::PopLayParInx(Int x, Int y)
 {
     GEN_StrLayer_Module::LoadTLYRLabels();
     MenuTree::Node root = MenuTree::Node::submenu("");
-    root.add(MenuTree::Node::leaf(std::string(KitParameterPages::kNoneCaption), KitParameterPages::kNone));
+    // Every caption shows as it stands: "    NONE " with its blanks, set off from the pages.
+    root.add(MenuTree::Node::leaf(std::string(KitParameterPages::kNoneCaption), KitParameterPages::kNone)).asWritten = true;
     for (const KitParameterPages::Page& page : KitParameterPages::pages()) {
         MenuTree::Node& sub = root.add(MenuTree::Node::submenu(std::string(page.caption)));
         for (int64_t n : page.parameters)
-            sub.add(MenuTree::Node::leaf(GEN_StrLayer_Module::label(n), n));
+            sub.add(MenuTree::Node::leaf(GEN_StrLayer_Module::label(n), n)).asWritten = true;
     }
     const std::optional<int64_t> chosen = PopupMenu::choose(root, x, y);
     return chosen ? *chosen : -1;

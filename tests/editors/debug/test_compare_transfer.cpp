@@ -36,7 +36,10 @@ TEST_F(CompareTransfer, TwoReceivedProgramsOfDifferentLengthsAreCompared)
     DumpReq_Module::ASK_ROM_PROGRAM(4100);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return store().Program[4100].OK() && w.upper().has_value(); }));
     const std::string upperFirst = *w.upper();
-    EXPECT_NE(upperFirst.find(first.toString()), std::string::npos);
+    // The upper view holds what the store now holds for the program: its name, then its body.
+    EXPECT_EQ(upperFirst, store().Program[4100].DATA.toString());
+    EXPECT_EQ(upperFirst.substr(0, 5), "Grand");
+    EXPECT_EQ(upperFirst.substr(20), first.toString());
     EXPECT_EQ(w.TextO->text().size(), 101 * 4);
     w.SetPC(*w.upper(), 0);
     ASSERT_TRUE(w.lower().has_value());

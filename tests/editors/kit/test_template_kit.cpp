@@ -929,3 +929,28 @@ TEST_F(TemplateKit, TheLayerParameterChooserOffersNoneThenNineteenPagesOfTheirPa
         EXPECT_EQ(offered, 164u);
     }
 }
+
+TEST_F(TemplateKit, TheKitMenusShowTheirEntriesAsTheyAreWritten)
+{
+    answerMenus({std::nullopt, std::nullopt});
+    panel->PopLayParInx(30, 40);
+    std::vector<std::string> entries(5);
+    entries[2] = "Copy ";
+    entries[3] = "  ";
+    entries[4] = "Delete ";
+    TKitCon::KitPopMenu(entries, 10, 20);
+    ASSERT_EQ(menus.size(), 2u);
+    // The chooser's first entry keeps its four leading blanks.
+    const std::unique_ptr<QMenu> chooser = PopupMenu::makeMenu(menus[0]);
+    ASSERT_FALSE(chooser->actions().isEmpty());
+    EXPECT_EQ(chooser->actions()[0]->text(), "    NONE ");
+    EXPECT_EQ(PopupMenu::chosenNumber(chooser->actions()[0]), 9999);
+    // A text of blanks is an entry of its own; every text shows unchanged.
+    const std::unique_ptr<QMenu> kit = PopupMenu::makeMenu(menus[1]);
+    QStringList shown;
+    for (QAction* a : kit->actions())
+        shown << a->text();
+    EXPECT_EQ(shown, (QStringList{"Copy ", "  ", "Delete "}));
+    ASSERT_EQ(kit->actions().size(), 3);
+    EXPECT_EQ(PopupMenu::chosenNumber(kit->actions()[1]), 3);
+}

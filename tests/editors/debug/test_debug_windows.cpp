@@ -44,6 +44,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +189,26 @@ TEST_F(DebugWindowsTest, MonitorListsFollowTheWindowHeightOnly)
         EXPECT_EQ(w.ListNRPN->width(), 382);
         EXPECT_EQ(w.ListNRPN->x(), 528);
     }
+}
+
+TEST_F(DebugWindowsTest, MonitorTextsAreTwelvePixelsHighAndTheLogsRowsSixteen)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    for (QWidget* c : std::initializer_list<QWidget*>{w.CopyText, w.SendButton, w.ClearSysex, w.ClearNRPN, w.EditV,
+                                                       w.STNo, w.ListSysex, w.ListNRPN})
+        EXPECT_EQ(c->font().pixelSize(), 12) << c->metaObject()->className() << " at " << c->x();
+    EXPECT_TRUE(w.STNo->font().bold());
+    // The log's rows are the 16 that TotalRows counts; the parameter list's the style's own.
+    w.RecSysex(bytes({0xF0, 0x01, 0xF7}));
+    w.ShowArrived();
+    ASSERT_EQ(w.ListSysex->rowCount(), 1);
+    EXPECT_EQ(w.ListSysex->rowHeight(0), Debug_SR::kRowHeight);
+    QTableWidget plain;
+    EXPECT_EQ(w.ListNRPN->verticalHeader()->defaultSectionSize(), plain.verticalHeader()->defaultSectionSize());
+    // The buttons' texts show whole.
+    for (QPushButton* b : {w.CopyText, w.SendButton, w.ClearSysex, w.ClearNRPN})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << b->text().toStdString();
 }
 
 TEST_F(DebugWindowsTest, MonitorLogStaysBoundedAndEachRowKeepsItsOwnMessage)

@@ -737,6 +737,10 @@ TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHan
     ASSERT_TRUE(DebugWindows::open("DebugMasterSegments"));
     DebMst& w = DebMst::instance();
     EXPECT_EQ(w.windowTitle(), "Untitled");
+    // 616 x 842, not resizable, modal.
+    EXPECT_EQ(w.size(), QSize(616, 842));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(w.Deb()->geometry(), QRect(6, 38, 444, 558));
     EXPECT_EQ(w.GetMIDI->geometry(), QRect(37, 8, 79, 18));
     EXPECT_EQ(w.GetMess->geometry(), QRect(216, 8, 82, 18));

@@ -13,8 +13,7 @@ DebMst::DebMst()
     setWindowModality(Qt::ApplicationModal);
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
-    // As high as its panel needs (the panel ends at 596), so it fits the screens it opens on.
-    setFixedSize(616, 604);
+    setFixedSize(616, 842);
     auto request = [this](const char* caption, QRect at) {
         auto* b = new Button_Class(this);
         b->Caption = caption;

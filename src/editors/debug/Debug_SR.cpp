@@ -24,10 +24,11 @@ namespace {
 
 constexpr int kMessageRole = Qt::UserRole + 1;
 
+// The system font at a size of the form: its points are pixels, as everywhere in the editor.
 QFont sized(int points)
 {
     QFont f = QApplication::font();
-    f.setPointSize(points);
+    f.setPixelSize(points);
     return f;
 }
 
@@ -90,12 +91,18 @@ private:
     mutable QHash<QString, Shaped> shaped_;
 };
 
-QTableWidget* makeList(QWidget* parent, int columns)
+// A list; rowHeight 0 leaves the rows the height the style gives them.
+QTableWidget* makeList(QWidget* parent, int columns, int rowHeight)
 {
     auto* t = new QTableWidget(0, columns, parent);
     t->verticalHeader()->hide();
     t->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    t->verticalHeader()->setDefaultSectionSize(Debug_SR::kRowHeight);
+    if (rowHeight > 0) {
+        // The style's least row height is above the form's 16: without lowering it the rows
+        // would stand taller than TotalRows counts them.
+        t->verticalHeader()->setMinimumSectionSize(rowHeight);
+        t->verticalHeader()->setDefaultSectionSize(rowHeight);
+    }
     t->setEditTriggers(QAbstractItemView::NoEditTriggers);
     t->setShowGrid(true);
     t->setFont(sized(12));
@@ -122,11 +129,15 @@ Debug_SR::Debug_SR()
     Status->setGeometry(14, 6, 190, 44);
     Status->setWordWrap(true);
     Status->setFont(sized(10));
-    // "Copy text" is the form's button and does nothing.
+    // "Copy text" is the form's button and does nothing. It is 70 wide, not 60, and the two
+    // labels over the field are as large as their 11-point texts: at the form's sizes the texts
+    // would show cut off.
     CopyText = new QPushButton("Copy text", this);
     CopyText->setGeometry(208, -62 + e, 70, 22);
+    CopyText->setFont(sized(12));
     SendButton = new QPushButton("Send", this);
     SendButton->setGeometry(323, -62 + e, 60, 22);
+    SendButton->setFont(sized(12));
     connect(SendButton, &QPushButton::clicked, this, [this] { sendSelected(); });
     auto* byteLabel = new QLabel("Byte No.", this);
     byteLabel->setGeometry(430, -64 + e, 70, 17);
@@ -137,11 +148,12 @@ Debug_SR::Debug_SR()
     STNo = new QLabel("0", this);
     STNo->setGeometry(438, -46 + e, 45, 20);
     STNo->setAlignment(Qt::AlignCenter);
-    QFont bold = STNo->font();
+    QFont bold = sized(12);
     bold.setBold(true);
     STNo->setFont(bold);
     EditV = new QLineEdit(this);
     EditV->setGeometry(506, -48 + e, 44, 22);
+    EditV->setFont(sized(12));
     EditV->setToolTip("Type decimal value and press 'Enter'");
     EditV->installEventFilter(this);
     StatV = new QLabel("0", this);
@@ -167,7 +179,8 @@ Debug_SR::Debug_SR()
     // A row longer than its cells shows whole as a tool tip.
     const int logWidth = 502, nrpnLeft = 528;
     ClearNRPN->setGeometry(nrpnLeft, 6 + e, 60, 22);
-    ListSysex = makeList(this, 3);
+    ClearNRPN->setFont(sized(12));
+    ListSysex = makeList(this, 3, kRowHeight);
     ListSysex->setGeometry(14, 34 + e, logWidth, 244);
     ListSysex->horizontalHeader()->hide();
     ListSysex->setColumnWidth(0, 70);
@@ -178,9 +191,10 @@ Debug_SR::Debug_SR()
     connect(ListSysex, &QTableWidget::itemSelectionChanged, this, [this] { rowSelected(); });
     ClearSysex = new QPushButton("Clear", this);
     ClearSysex->setGeometry(14, 6 + e, 60, 22);
+    ClearSysex->setFont(sized(12));
     connect(ClearSysex, &QPushButton::clicked, this, [this] { ClearSyxList(); });
 
-    ListNRPN = makeList(this, 8);
+    ListNRPN = makeList(this, 8, 0);
     ListNRPN->setGeometry(nrpnLeft, 34 + e, 382, 244);
     ListNRPN->setHorizontalHeaderLabels({"Chn.", "Dom:", "Lr:", "Sr:", "Ins:", "Pd:", "Ms:", "Ls:  "});
     ListNRPN->setColumnWidth(0, 40);
@@ -350,6 +364,8 @@ void Debug_SR::ClearSyxList()
 
 void Debug_SR::PrintNRPN(const std::array<Int, 8>& values)
 {
+    // Every parameter message the editor sends is listed here while the window is open: without
+    // a bound a long session would grow the list, and the memory it holds, without end.
     if (ListNRPN->rowCount() >= kMaxRows)
         ListNRPN->setRowCount(0);
     const int row = ListNRPN->rowCount();

@@ -30,8 +30,11 @@ using Int = int64_t;
 namespace {
 
 constexpr QRgb kBackground = 0xFF0B131A;
-// The right-hand column starts this far from the window's right edge; the keyboard fills the
-// rest after the wheels.
+// A resize keeps the opening layout's column of controls, 122 from the window's right edge, and
+// the keyboard fills the rest after the wheels. Moving the column to 6 right of the keyboard's
+// end, with the opacity spot 50 and the value slider 54 right of it, would put the spot over the
+// right end of SUSTAIN (a click there would open the opacity pop-up instead of switching
+// sustain) and push the chord label and the value slider past the window's edge.
 constexpr int kColumnFromRight = 122;
 constexpr int kKeysLeft = 70;
 
@@ -166,6 +169,8 @@ VPiano::VPiano() : QWidget(nullptr, Qt::Tool)
     incomingReg_ = std::make_unique<ViewRegistration<IncomingViews::Views>>(&incoming_);
 
     K::hooks().sustainButton = [this](bool on) { susBut_->SetValue(on); };
+    // A piano channel set elsewhere shows in the box at once: waiting for the next activation
+    // would leave it naming a channel the keys no longer play on.
     K::hooks().channelChanged = [this] { showSettings(); };
     showSettings();
 }
@@ -336,6 +341,9 @@ void VPiano::keyPressEvent(QKeyEvent* e)
     }
     Win_Manage_Module::PlayNoteON ? Win_Manage_Module::PlayNoteON(text.toStdString())
                                   : K::PlayNoteON(text.toStdString());
+    // The player has just taken the editor's channel: the box names it now, not at the next
+    // activation, or it would name a channel the keys no longer play on while the window stays
+    // in front.
     showSettings();
 }
 

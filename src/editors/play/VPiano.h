@@ -30,6 +30,8 @@ class VPiano : public QWidget, public SingleWindow<VPiano> {
 public:
     using Int = int64_t;
     static constexpr int kWidth = 841, kHeight = 120;
+    // With the column of controls kept 122 from the right edge (ResizeMe), a window narrower than
+    // this would leave the keyboard hardly a key, and none at 200.
     static constexpr int kMinWidth = 330, kMaxWidth = 1480;
 
     // Shows the window (making it on first use) and brings it to the front.

@@ -44,6 +44,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -188,6 +189,26 @@ TEST_F(DebugWindowsTest, MonitorListsFollowTheWindowHeightOnly)
         EXPECT_EQ(w.ListNRPN->width(), 382);
         EXPECT_EQ(w.ListNRPN->x(), 528);
     }
+}
+
+TEST_F(DebugWindowsTest, MonitorTextsAreTwelvePixelsHighAndTheLogsRowsSixteen)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    for (QWidget* c : std::initializer_list<QWidget*>{w.CopyText, w.SendButton, w.ClearSysex, w.ClearNRPN, w.EditV,
+                                                       w.STNo, w.ListSysex, w.ListNRPN})
+        EXPECT_EQ(c->font().pixelSize(), 12) << c->metaObject()->className() << " at " << c->x();
+    EXPECT_TRUE(w.STNo->font().bold());
+    // The log's rows are the 16 that TotalRows counts; the parameter list's the style's own.
+    w.RecSysex(bytes({0xF0, 0x01, 0xF7}));
+    w.ShowArrived();
+    ASSERT_EQ(w.ListSysex->rowCount(), 1);
+    EXPECT_EQ(w.ListSysex->rowHeight(0), Debug_SR::kRowHeight);
+    QTableWidget plain;
+    EXPECT_EQ(w.ListNRPN->verticalHeader()->defaultSectionSize(), plain.verticalHeader()->defaultSectionSize());
+    // The buttons' texts show whole.
+    for (QPushButton* b : {w.CopyText, w.SendButton, w.ClearSysex, w.ClearNRPN})
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width() - 8) << b->text().toStdString();
 }
 
 TEST_F(DebugWindowsTest, MonitorLogStaysBoundedAndEachRowKeepsItsOwnMessage)
@@ -716,6 +737,10 @@ TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHan
     ASSERT_TRUE(DebugWindows::open("DebugMasterSegments"));
     DebMst& w = DebMst::instance();
     EXPECT_EQ(w.windowTitle(), "Untitled");
+    // 616 x 842, not resizable, modal.
+    EXPECT_EQ(w.size(), QSize(616, 842));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
     EXPECT_EQ(w.Deb()->geometry(), QRect(6, 38, 444, 558));
     EXPECT_EQ(w.GetMIDI->geometry(), QRect(37, 8, 79, 18));
     EXPECT_EQ(w.GetMess->geometry(), QRect(216, 8, 82, 18));

@@ -105,7 +105,7 @@ TEST_F(PianoTest, AChordFromTheChordLabelPlaysAndAChordChangeWhileHeldLeavesNoth
     EXPECT_EQ(piano->LabChord()->Caption(), "NONE");
 }
 
-TEST_F(PianoTest, TheChannelBoxNamesTheChannelAndAChangeEndsTheHeldNotes)
+TEST_F(PianoTest, TheChannelBoxNamesTheChannelTheKeysPlayOnAndAChangeEndsTheHeldNotes)
 {
     EXPECT_EQ(piano->MIDIbox()->text().toStdString(), "Chn. 1");
     ev::press(keys, QPoint(5, 80));
@@ -134,6 +134,17 @@ TEST_F(PianoTest, TheChannelBoxNamesTheChannelAndAChangeEndsTheHeldNotes)
     piano->Slid()->setValue(9);
     EXPECT_EQ(K::MIDI_CH, 9);
     EXPECT_EQ(piano->MIDIbox()->text().toStdString(), "Chn. 10");
+
+    // A letter key typed into the piano plays on the editor's channel: the box names it at once,
+    // the window staying in front.
+    D::CUR_CHANNEL = 5;
+    clearMidi();
+    ev::keyPress(piano, Qt::Key_Z, QStringLiteral("z"));
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(5, 60, 100)}));
+    EXPECT_EQ(piano->MIDIbox()->text().toStdString(), "Chn. 6");
+    ev::keyRelease(piano, Qt::Key_Z, QStringLiteral("z"));
+    D::CUR_CHANNEL = 0;
+    expectSilentAndPaired();
 }
 
 TEST_F(PianoTest, TheOctaveAndVelocityLabelsSetWhatTheKeysPlay)
@@ -272,7 +283,7 @@ TEST_F(PianoTest, TheWindowOpensInItsFormAndThePopUpShowsItsPercentBesideTheSlid
         EXPECT_EQ(shot.pixel(p) & 0xFFFFFF, 0x0B131Au) << p.x() << "," << p.y();
 }
 
-TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidth)
+TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidthAndTheColumnOfControlsOverlapsNothing)
 {
     for (int width : {VPiano::kMinWidth, VPiano::kWidth, 1100, VPiano::kMaxWidth}) {
         piano->resize(width, VPiano::kHeight);
@@ -288,10 +299,11 @@ TEST_F(PianoTest, TheKeyboardShowsEveryKeyItPlaysAtEveryWidth)
             // Drawn: a key's pixel, not the background.
             EXPECT_NE(picture.pixel(p) | 0xFF000000, GrandPiano_Class::kBackground | 0xFF000000) << width << " " << n;
         }
-        // The column of controls stays inside the window.
+        // The column of controls stays inside the window, and the opacity spot clear of SUSTAIN.
         EXPECT_LE(piano->LabChord()->geometry().right(), width - 1);
         EXPECT_LE(piano->Slid()->geometry().right(), width - 1);
         EXPECT_LT(keys->geometry().right(), piano->SusBut()->x());
+        EXPECT_FALSE(piano->CTrans()->geometry().intersects(piano->SusBut()->geometry())) << width;
     }
     // Each white key shows its picture and nothing on it: the C keys carry no names either.
     for (Int n : {Int(0), Int(12), Int(24), Int(26)}) {

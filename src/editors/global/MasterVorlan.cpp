@@ -6,6 +6,7 @@
 #include "controls/ControlLog.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
+#include "editors/debug/DebMst.h"
 #include "editors/global/MasterPage.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/shell/Openers.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPushButton>
 #include <QTimer>
 
 namespace D = Declaration_Module;
@@ -118,6 +120,38 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
     ComboCNTR = new controls::Cntrol_POP_class(this);
     ComboCNTR->setGeometry(552, -54, 89, 312);
     ComboCNTR->hide();
+
+    // Development controls: parked above or left of the window, or hidden, and out of the focus
+    // chain, so that no user reaches them.
+    ExitC1 = new Button_Class(this);
+    ExitC1->Caption = "Write";
+    ExitC1->FontSize = 11;
+    ExitC1->TextColor = QColor(0xFF, 0xFF, 0x00);
+    ExitC1->setToolTip(QStringLiteral("Save Master Table"));
+    ExitC1->setGeometry(339, -55, 52, 18);
+    ExitC1->Click = [] {}; // writes nothing
+    auto devButton = [this](const char* caption, QRect at) {
+        auto* b = new QPushButton(QString::fromLatin1(caption), this);
+        b->setGeometry(at);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    BevelButton1 = devButton("Seg 3 (Volp)", {227, -55, 100, 22});
+    BevelButton2 = devButton("Seg 0 (MIDI)", {-205, -58, 100, 22});
+    BevelButton3 = devButton("Seg 2 (EDIT)", {-93, -58, 100, 22});
+    ShowDeb = devButton("Show", {630, 487, 80, 22});
+    ShowDeb->hide();
+    // The volume/pan reply is stored and does not reach this window; the MIDI and EDIT requests go on
+    // through the chain like the window's own.
+    connect(BevelButton1, &QPushButton::clicked, this, [] { DumpReq_Module::ASK_MASTER_VOLP(); });
+    connect(BevelButton2, &QPushButton::clicked, this, [this] { request(kMidiPart); });
+    connect(BevelButton3, &QPushButton::clicked, this, [this] { request(kEditPart); });
+    connect(ShowDeb, &QPushButton::clicked, this, [] {
+        DebMst& d = DebMst::instance();
+        d.show();
+        d.raise();
+        d.activateWindow();
+    });
 
     timeout_ = new QTimer(this);
     timeout_->setSingleShot(true);

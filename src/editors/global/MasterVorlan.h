@@ -9,6 +9,9 @@
 // The values are edited in the master controls of the pages (New_MasterModule), which store,
 // send and have the window draw the stored value again; two value boxes per main and audio page
 // open the window's value pop-up on a click.
+//
+// Development controls stand outside the visible area (Write, the three section buttons) or are
+// hidden (Show, the master section dump window); nothing moves, shows or enables them.
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -21,6 +24,7 @@
 class Button_Class;
 class MasterPage;
 class QLabel;
+class QPushButton;
 class QTimer;
 namespace controls {
 class Cntrol_POP_class;
@@ -57,6 +61,13 @@ public:
     Button_Class* ExitC = nullptr;
     controls::Cntrol_POP_class* ComboCNTR = nullptr;
     QLabel* Status = nullptr;
+    // Development controls, out of the user's reach: Write (does nothing), the volume/pan, MIDI
+    // and EDIT section requests, and Show (the master section dump window).
+    Button_Class* ExitC1 = nullptr;
+    QPushButton* BevelButton1 = nullptr; // "Seg 3 (Volp)"
+    QPushButton* BevelButton2 = nullptr; // "Seg 0 (MIDI)"
+    QPushButton* BevelButton3 = nullptr; // "Seg 2 (EDIT)"
+    QPushButton* ShowDeb = nullptr;
 
     // The page of a control group (31, 32, 33, 35), or nullptr.
     MasterPage* pageOfGroup(Int group) const;

@@ -10,6 +10,7 @@
 #include "controls/Cntrol_POP_class.h"
 #include "controls/Combo_POP_class.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/debug/DebMst.h"
 #include "editors/global/MasterPage.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/master/New_MasterControls.h"
@@ -35,6 +36,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMenu>
+#include <QPushButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -121,6 +123,8 @@ protected:
             s->close();
         if (FXSelect* s = FXSelect::existing())
             s->close();
+        if (DebMst* d = DebMst::existing())
+            d->close();
         if (MasterVorlan* w = MasterVorlan::existing())
             w->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -571,6 +575,103 @@ TEST_F(GlobalSettings, ComingBackToTheWindowLoadsTheSettingsAgain)
     EXPECT_EQ(parts, (std::vector<int>{0, 2, 5, 1}));
     EXPECT_EQ(master().read_Master(4), 9);
     EXPECT_EQ(c(4).ValueLabel, text(4, 9));
+}
+
+// The development controls: Write and the three section buttons parked above or left of the
+// window, Show hidden under the status line; none takes the focus.
+TEST_F(GlobalSettings, TheDevelopmentControlsStandOutOfTheUsersReach)
+{
+    MasterVorlan& w = openWindow();
+    EXPECT_EQ(w.ExitC1->Caption, "Write");
+    EXPECT_EQ(w.ExitC1->toolTip(), "Save Master Table");
+    EXPECT_EQ(w.ExitC1->TextColor, QColor(0xFF, 0xFF, 0x00)) << "no colour scheme";
+    EXPECT_EQ(w.ExitC1->geometry(), QRect(339, -55, 52, 18));
+    struct Row {
+        QPushButton* button;
+        const char* caption;
+        QRect at;
+    };
+    for (const Row& r : {Row{w.BevelButton1, "Seg 3 (Volp)", {227, -55, 100, 22}},
+                         Row{w.BevelButton2, "Seg 0 (MIDI)", {-205, -58, 100, 22}},
+                         Row{w.BevelButton3, "Seg 2 (EDIT)", {-93, -58, 100, 22}},
+                         Row{w.ShowDeb, "Show", {630, 487, 80, 22}}}) {
+        SCOPED_TRACE(r.caption);
+        ASSERT_NE(r.button, nullptr);
+        EXPECT_EQ(r.button->text(), r.caption);
+        EXPECT_EQ(r.button->geometry(), r.at);
+        EXPECT_TRUE(r.button->isEnabled());
+        EXPECT_EQ(r.button->focusPolicy(), Qt::NoFocus);
+    }
+    for (QWidget* parked : std::initializer_list<QWidget*>{w.ExitC1, w.BevelButton1, w.BevelButton2, w.BevelButton3}) {
+        EXPECT_FALSE(w.rect().intersects(parked->geometry())) << "parked outside the window";
+        EXPECT_FALSE(parked->isHidden());
+    }
+    EXPECT_TRUE(w.ShowDeb->isHidden());
+    EXPECT_NE(w.childAt(w.ShowDeb->geometry().center()), w.ShowDeb) << "a click there does not reach it";
+}
+
+// A parked or hidden control cannot take a mouse click at a place in the window, so each one's
+// action is run the way the control itself runs it: the buttons' click(), and for Write a press
+// and release sent to the button itself.
+TEST_F(GlobalSettings, TheDevelopmentControlsAskForTheirSectionsWriteNothingAndShowTheSegmentDump)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    auto masterRequests = [](const std::vector<std::string>& sent) {
+        std::vector<int> parts;
+        for (const std::string& m : sent)
+            if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4 && m[6] == 0 && m[7] == 0 &&
+                m[8] == 0 && m[10] == 0 && uint8_t(m[12]) == 0xF7)
+                parts.push_back(uint8_t(m[9]));
+        return parts;
+    };
+
+    // Write: nothing is sent, the window stays.
+    std::size_t before = sim().received().size();
+    ctl::click(*w.ExitC1, 20, 8);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sentSince(before).size(), 0u);
+    EXPECT_TRUE(MasterVorlan::isOpen());
+
+    // Seg 3: the volume/pan section alone; its reply goes into the editor (the channels'
+    // programs) and takes no chain on.
+    sim().channelPrograms[5] = 2;
+    before = sim().received().size();
+    w.BevelButton1->click();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[5] == 2; })) << "the reply came and was stored";
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(sentSince(before).empty());
+    EXPECT_EQ(masterRequests({sentSince(before).front()}), std::vector<int>{3}) << "the first message is the request";
+    EXPECT_EQ(masterRequests(sentSince(before)), std::vector<int>{3});
+    EXPECT_EQ(sentSince(before).size(), 1u) << "nothing else is sent";
+    EXPECT_FALSE(w.loading());
+
+    // Seg 0 and Seg 2: the section, then the rest of the chain as each reply is stored.
+    struct Case {
+        QPushButton* button;
+        std::vector<int> parts;
+    };
+    for (const Case& k : {Case{w.BevelButton2, {0, 2, 5, 1}}, Case{w.BevelButton3, {2, 5, 1}}}) {
+        SCOPED_TRACE(k.button->text().toStdString());
+        before = sim().received().size();
+        k.button->click();
+        ASSERT_EQ(sentSince(before).size(), 1u) << "the request goes at once";
+        EXPECT_EQ(masterRequests(sentSince(before)), std::vector<int>{k.parts.front()});
+        EXPECT_TRUE(w.loading());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(masterRequests(sentSince(before)), k.parts);
+        EXPECT_EQ(sentSince(before).size(), k.parts.size()) << "nothing else is sent";
+        EXPECT_TRUE(w.Status->text().isEmpty()) << "the chain came to its end";
+    }
+
+    // Show: the master section dump window comes up, and nothing is sent.
+    ASSERT_EQ(DebMst::existing(), nullptr);
+    before = sim().received().size();
+    w.ShowDeb->click();
+    ASSERT_NE(DebMst::existing(), nullptr);
+    EXPECT_TRUE(DebMst::existing()->isVisible());
+    EXPECT_EQ(sentSince(before).size(), 0u);
 }
 
 // The window is no dialog: the musician goes on in the main window meanwhile. Its coming to the

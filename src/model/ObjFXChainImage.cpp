@@ -220,6 +220,8 @@ std::string ObjFXChainClass::FXBOXNAME(Int box) const
 
 void ObjFXChainClass::SetChainBox(const ByteBuffer&, Int box, bool) const
 {
+    // Only an open chain editor is laid out: making the editor here, unseen, would lay out the
+    // rack of a window that shows no chain (an update never opens a window).
     StoredFXChainViews& views = *StoredFXChainViews::current();
     if (Declaration_Module::FXWin_Win > 0)
         views.selectBox(box, FXAlg(box), NoOfBoxParam(box), AlgCat(box));

@@ -790,6 +790,34 @@ TEST_F(MainWindow, EditMenuRenameOpensOverTheCurrentProgramOrMulti)
     RenWin::existing()->close();
 }
 
+// The channel bar's commands are the mixer window, the mixer receive and the program write; the
+// browser's CONTROLS, PARAMS and LIBRARIAN buttons open their windows themselves.
+TEST_F(MainWindow, TheChannelBarsCommandsAreTheMixerItsReceiveAndTheProgramWrite)
+{
+    std::vector<std::string> opened;
+    for (const char* name : {"mixer", "mixer-receive", "write-program", "controls", "info", "librarian"})
+        TMAIN_Module::setOpener(name, [&opened, name](Int64, Int64) { opened.push_back(name); });
+    const struct {
+        Int64 code;
+        std::vector<std::string> opens;
+    } cases[] = {{0, {"mixer"}}, {1, {"mixer-receive"}}, {2, {}}, {3, {"write-program"}}, {4, {}}, {5, {}},
+                 {6, {}},        {7, {}},                {8, {}}, {-1, {}},                {99, {}}};
+    ASSERT_FALSE(bank->SETCHANNEL->isVisible());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        opened.clear();
+        TMAIN_Module::BarButClick(c.code);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_FALSE(bank->SETCHANNEL->isVisible());
+    }
+    opened.clear();
+    for (Button_Class* b : {bank->ButCC, bank->ButINFO, bank->mButLIB, bank->ButMix}) {
+        ASSERT_TRUE(b->isVisible()) << b->Caption;
+        clickButton(*b);
+    }
+    EXPECT_EQ(opened, (std::vector<std::string>{"controls", "info", "librarian", "mixer"}));
+}
+
 TEST_F(MainWindow, EditMenuWriteOpensTheWriteDialogOnlyForAProgramOrMultiNumber)
 {
     std::vector<std::string> opened;

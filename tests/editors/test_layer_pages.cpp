@@ -639,9 +639,9 @@ TEST_F(LayerPages, OnTheLayerPageTheLaterControlIsDrawnOverTheRowItShares)
 }
 
 // The algorithm page hides nothing: both its controls are drawn, shown or not, by a value's
-// repaint and by a whole repaint; only its hit test passes a hidden one over, and a visibility
-// change the host routes to it redraws the control and leaves its flag as it was.
-TEST_F(LayerPages, TheAlgorithmPageDrawsItsControlsShownOrNotAndAVisibilityChangeOnlyRedrawsThem)
+// repaint and by a whole repaint; only its hit test passes a hidden one over, and the host routes
+// no visibility change to it (nothing is redrawn, the flag stays as it was).
+TEST_F(LayerPages, TheAlgorithmPageDrawsItsControlsShownOrNotAndTheHostRoutesNoVisibilityChangeToIt)
 {
     LRC_ALGPCon& page = *panel->LRC_ALGP;
     const struct {
@@ -658,11 +658,13 @@ TEST_F(LayerPages, TheAlgorithmPageDrawsItsControlsShownOrNotAndAVisibilityChang
         const QImage shown = page.backBuffer().copy(place);
         ASSERT_NE(shown, page.skin().copy(place)) << "the control is drawn";
 
-        // The host's visibility change: redrawn with the value it holds now, still shown.
+        // The host's visibility change reaches nothing: not redrawn, still shown.
         PRG_LAY[0][0][std::size_t(c.xIndex)] = k.other;
         panel->Par_SetVisibleL(k.parameter, false);
         EXPECT_TRUE(c.Visible);
-        EXPECT_NE(page.backBuffer().copy(place), shown) << "redrawn with the new value";
+        EXPECT_EQ(page.backBuffer().copy(place), shown) << "not redrawn";
+        page.Par_SetValueL(k.parameter);
+        EXPECT_NE(page.backBuffer().copy(place), shown) << "a value's repaint draws the new value";
         const QImage withOther = page.backBuffer().copy(place);
 
         // Hidden: a value's repaint and a whole repaint still draw it; a press there hits nothing.

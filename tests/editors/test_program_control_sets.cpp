@@ -185,6 +185,27 @@ TEST_F(ProgramControlSets, AnotherChannelsProgramLeavesTheShownProgramsControls)
     }
 }
 
+// A failure while the organ layout is laid out leaves its flag clear, so the next organ program
+// lays it out whole instead of finding it marked done.
+TEST_F(ProgramControlSets, AnOrganLayoutThatFailsHalfWayIsLaidOutAgainNextTime)
+{
+    resetAll();
+    Initialize_QVRCOM();
+    Initialize_QVRLAY(); // the organ controls are not made yet: the tone-wheel rows miss theirs
+    ASSERT_TRUE(Initialize_QVRLAY_STD_OK);
+    EXPECT_THROW(Initialize_QVRLAY_Zuv(), platform::NilObjectException);
+    EXPECT_FALSE(Initialize_QVRLAY_Zuv_OK);
+    EXPECT_EQ(commonControl(84).Group, 122); // the groups were never reached
+
+    Initialize_QVRZuv();
+    Initialize_QVRLAY_Zuv();
+    EXPECT_TRUE(Initialize_QVRLAY_Zuv_OK);
+    EXPECT_FALSE(Initialize_QVRLAY_STD_OK);
+    EXPECT_EQ(layerControl(2).caption, "Upper XPose");
+    EXPECT_EQ(commonControl(84).Group, 121);
+    EXPECT_EQ(layerControl(112).Group, 349);
+}
+
 TEST_F(ProgramControlSets, RestartResetsControlsInPlaceAndClearsTheOrganLayout)
 {
     QvrVirPRGCont* kept = QVRLAY(12);

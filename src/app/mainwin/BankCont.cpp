@@ -127,9 +127,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     ButMLT->Click = [] { T::Belmar_SelectMode(0); };
     ButGLB->Click = [] { T::Belmar_SelectMode(3); };
     ButMix->Click = [] { T::BarButClick(0); };
-    ButCC->Click = [] { T::BarButClick(6); };
-    ButINFO->Click = [] { T::BarButClick(7); };
-    mButLIB->Click = [] { T::BarButClick(8); };
+    ButCC->Click = [] { T::open("controls"); };
+    ButINFO->Click = [] { T::open("info"); };
+    mButLIB->Click = [] { T::open("librarian"); };
     for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI, mButWRITE})
         b->Click = [this, b] { T::FunctionButton(*this, b->FunctionType, b->x(), b->y(), b->height()); };
     // CHANNEL, EDIT, FILE and MIDI take the keyboard focus and are reached with Tab.

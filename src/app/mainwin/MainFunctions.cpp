@@ -92,10 +92,6 @@ void BarButClick(Int code)
     case 0: open("mixer"); break;
     case 1: open("mixer-receive"); break;
     case 3: open("write-program"); break;
-    case 5: TMAIN::ifOpen([](TMAIN& w) { w.BankCnt->SETCHANNEL->ShowMe(); }); break;
-    case 6: open("controls"); break;
-    case 7: open("info"); break;
-    case 8: open("librarian"); break;
     default: break;
     }
 }

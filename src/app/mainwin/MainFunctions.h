@@ -18,8 +18,8 @@ using Int = int64_t;
 void Belmar_SelectMode(Int mode);
 // A function button (CHANNEL 0, EDIT 1, FILE 2, MIDI 3, WRITE 4) at its place in the browser.
 void FunctionButton(BankCont& bank, Int functionType, Int left, Int top, Int height);
-// Window commands: 0 mixer, 1 mixer receive, 3 write program, 5 channel bar, 6 on-screen
-// controls, 7 parameter info, 8 librarian; other codes do nothing.
+// The channel bar's commands: 0 the mixer window, 1 the mixer receive, 3 the write-program
+// dialog; every other code does nothing.
 void BarButClick(Int code);
 
 } // namespace TMAIN_Module

@@ -64,6 +64,23 @@ FXChainClass* editedChain()
         return nullptr;
     return &D::MtnChain[std::size_t(chain)]();
 }
+
+// A stored chain's box shown on the racks: the chain editor's rack of that box and the extra
+// box window's rack lay themselves out for the box's algorithm. Like every update, it reaches a
+// window only while it is open and never makes one: a rack of an editor nobody opened would be
+// laid out for a chain it does not show.
+class StoredChainRacks final : public StoredFXChainViews {
+public:
+    void selectBox(Int box, Int algorithm, Int count, const std::string& category) override
+    {
+        if (box >= 0 && box < 16)
+            FXWin::ifOpen([&](FXWin& w) { w.FXRack[std::size_t(box)]->Select_FX(algorithm, count, category); });
+    }
+    void selectExtraBox(Int algorithm, Int count, const std::string& category) override
+    {
+        FXMore::ifOpen([&](FXMore& more) { more.FXRack->Select_FX(algorithm, count, category); });
+    }
+};
 } // namespace
 
 FXWin::FXWin()
@@ -159,6 +176,8 @@ FXWin::FXWin()
 void FXWin::install()
 {
     TMAIN_Module::setOpener("fx-chain", [](Int kind, Int chain) { Edit_FXChains(kind, chain, D::CUR_LAYER); });
+    static StoredChainRacks racks;
+    StoredFXChainViews::install(&racks);
     // The FX modulation window's "Write": the same dialog; the write ends FX editing on the
     // instrument, which goes on afterwards.
     FXMODWin::writeDialog() = [](Int id, Int type, Int layer, const std::string& name) {

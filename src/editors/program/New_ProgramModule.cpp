@@ -357,6 +357,9 @@ void Initialize_QVRLAY_Zuv()
     Zv_BoundsModule::Initialize_zv_ToneWheel();
     Zv_BoundsModule::Initialize_zv_DSP();
     writeOrganGroups();
+    // Set only once the whole layout is in place: set first, a failure above would leave the
+    // shared controls half in the organ layout with the flag saying it is done, and no later
+    // organ program would lay them out again.
     Initialize_QVRLAY_Zuv_OK = true;
     Initialize_QVRLAY_STD_OK = false;
 }

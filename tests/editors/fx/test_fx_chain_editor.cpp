@@ -37,6 +37,7 @@
 
 #include "editors/fx/RecFX.h"
 #include "midi/InstrumentPresence.h"
+#include "model/ObjFXChainClass.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -151,6 +152,50 @@ TEST_F(ChainEditor, OpeningLaysOutTheChainTheInstrumentHolds)
     EXPECT_EQ(NRPN_Module::NRPN_1, 0);
     w.close();
     EXPECT_EQ(D::FXMore_Win, 0);
+}
+
+// A stored chain's box shown on the editor: the open editor's rack of that box lays itself out
+// for the box's algorithm; a closed editor is neither laid out nor made.
+TEST_F(ChainEditor, AStoredChainsBoxLaysOutTheRackOfTheOpenEditor)
+{
+    const FX_Alg_Class& catalogue = *FXALGModule::FX_Alg_Obj;
+    Int other = 0;
+    for (Int n = 1; n < 1500 && other == 0; ++n)
+        if (n != alg && catalogue.algParCount(n) > 0 && !catalogue.algName(n).empty())
+            other = n;
+    ASSERT_GT(other, 0);
+    // A stored chain of one box of that algorithm: name, header, base marker, base, the box.
+    std::string name = "Stored";
+    name.resize(20, '\0');
+    platform::ByteBuffer image = platform::ByteBuffer::fromString(name);
+    image.append(platform::ByteBuffer::fromBytes({5, 6, 0, 0, 20}));
+    platform::ByteBuffer base(349);
+    base.setByte(348, 1);
+    image.append(base);
+    image.append(platform::ByteBuffer::fromBytes({0, 3})); // the box's preset, then the box as the editor holds it
+    image.append(boxImage(other, std::vector<int>(std::size_t(catalogue.algParCount(other)), 0)));
+    ObjFXChainClass stored;
+    stored.CopyFrom(image);
+    stored.Set_Par_Box(0);
+    ASSERT_EQ(stored.FXAlg(0), other);
+
+    instrumentChain(6);
+    FXWin& w = openEditor(6);
+    ASSERT_EQ(w.FXRack[0]->RACKID, alg);
+    stored.SetChainBox({}, 0, false);
+    EXPECT_EQ(w.FXRack[0]->RACKID, other);
+    char number[8];
+    std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(other));
+    EXPECT_EQ(w.FXRack[0]->LCD->Caption[1], stored.AlgCat(0) + " " + number + " " + catalogue.algName(other));
+
+    w.close();
+    ASSERT_EQ(D::FXWin_Win, 0);
+    FXWin* before = FXWin::existing();
+    const Int shown = before ? before->FXRack[1]->RACKID : 0;
+    stored.SetChainBox({}, 0, false);
+    EXPECT_EQ(FXWin::existing(), before);
+    if (before)
+        EXPECT_EQ(before->FXRack[1]->RACKID, shown);
 }
 
 TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)

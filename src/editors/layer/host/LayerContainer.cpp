@@ -470,8 +470,7 @@ void LayerContainer::Par_SetVisibleL(Int n, bool visible)
     case 367: LRC_Out->Par_SetVisibleL(n, visible); break;
     case 363: LRC_FX->Par_SetVisibleLFX(n, visible); break;
     case 325: case 327: case 329: LRC_ENV1->Par_SetVisibleL(n, visible); break;
-    // The algorithm page hides nothing: the control is redrawn, its flag left as it was.
-    case 301: LRC_ALGP->Par_SetValueL(n); break;
+    // Every other page, the algorithm page among them, hides nothing: its controls stay as they are.
     default: break;
     }
 }
@@ -546,7 +545,8 @@ void LayerContainer::Par_SetValue_L(Int n)
         break;
     case 321:
         LRC_ASRP->Par_SetValueL(n);
-        // While the program-level ASR is shown, the graphic keeps showing it.
+        // While the program-level ASR is shown, the graphic keeps showing it (the layer's time
+        // would show in it beside controls that show the program's).
         if (!LRC_ASRP->showsProgramSet()) {
             EnvASR[1]->SetValueX(n - 92, P(n));
             EnvASR[1]->Paint_Me(true);
@@ -593,6 +593,8 @@ void LayerContainer::Par_SetValueC(Int n)
     case 117: LRC_ASRP->Par_SetValueC(n); break;
     case 118:
         LRC_ASRP->Par_SetValueC(n);
+        // The graphic shows the set the page shows: a program-level time changed while the layer's
+        // own ASR 2 is shown would put a time into it that no control beside it shows.
         if (LRC_ASRP->showsProgramSet()) {
             EnvASR[1]->SetValueX(n - 62, C(n));
             EnvASR[1]->Paint_Me(true);

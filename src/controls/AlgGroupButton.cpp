@@ -100,10 +100,9 @@ void AlgGroupButton::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, buffer_);
 }
 
-void AlgGroupButton::mousePressEvent(QMouseEvent* e)
+void AlgGroupButton::mousePressEvent(QMouseEvent*)
 {
-    if (e->button() != Qt::LeftButton)
-        return;
+    // Whichever mouse button presses it; a contextual click is a press like any other.
     down_ = true;
     repaint();
     if (Pressed)

@@ -279,6 +279,13 @@ TEST_F(AlgorithmWindowTest, AGroupingButtonSendsItsCheckedTemplateAndTheColumnsF
     ctl::release(*w.AlgB[3], 25, 17);
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 5);
+    // Any mouse button presses it: a contextual click sends its template as well.
+    ctl::press(*w.AlgB[2], 25, 8, Qt::RightButton);
+    EXPECT_TRUE(w.AlgB[2]->down());
+    ctl::release(*w.AlgB[2], 25, 8, Qt::RightButton);
+    EXPECT_FALSE(w.AlgB[2]->down());
+    EXPECT_FALSE(sim.transport().sent().empty());
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, 2);
 }
 
 TEST_F(AlgorithmWindowTest, AJumpOnAConnectionBarStepsOncePerPositionAndBothSidesAgree)

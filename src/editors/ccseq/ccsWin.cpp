@@ -14,7 +14,6 @@
 #include "editors/write/WritePresets.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IncomingViews.h"
-#include "midi/NRPN_Module.h"
 #include "model/CCS_Class.h"
 #include "model/CCS_Module.h"
 #include "model/Declaration_Module.h"
@@ -214,8 +213,6 @@ void ccsWin::ResizeMe()
 
 void ccsWin::Event_Activate()
 {
-    // The first parameter message after an activation carries its whole address.
-    NRPN_Module::NRPN_1 = 0;
     if (Win_Manage_Module::Mtn_Mode == 0)
         DumpReq_Module::ASK_PROGRAM_CCS(0, D::CUR_CHANNEL);
     else if (Win_Manage_Module::Mtn_Mode == 1)

@@ -717,6 +717,17 @@ TEST_F(CCSeqWindow, EscapeClosesAndSongModeAsksForNothing)
     ASSERT_TRUE(testsupport::pumpUntil([] { return !CCS_Module::ccsWin_ON; }));
 }
 
+// Becoming the active window asks for the sequencer and leaves the parameter messages' address
+// cache as it is: the next message leaves out the address controllers that did not change.
+TEST_F(CCSeqWindow, ActivationLeavesTheParameterAddressCacheAsItIs)
+{
+    ccsWin& w = openWindow();
+    NRPN_Module::NRPN_1 = 6; // the class of the last parameter message sent
+    w.Event_Activate();
+    EXPECT_EQ(NRPN_Module::NRPN_1, 6);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !sim.transport().sent().empty(); })) << "the request goes out";
+}
+
 TEST_F(CCSeqWindow, StepEditsAreUndoneAndRedoneAcrossTheLanesAndReachTheInstrument)
 {
     ccsWin& w = openWindow();

@@ -322,6 +322,7 @@ TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
     // The whole BPM slider one step up by the wheel.
     QvrVirPRGCont& bpm = S::MLT_COMM.ref(1025, "MLT_COMM");
     ASSERT_TRUE(bpm.Visible);
+    drive.hover(bpm, int(bpm.width / 2), int(bpm.Height / 2));
     drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
     const Int now = multi().read_TEMPO_BPM();
     EXPECT_NE(now, 128);
@@ -348,6 +349,30 @@ TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
     EXPECT_EQ(multi().read_TEMPO_BPM(), now);
     EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(now, 5));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == now && sim().multiTempoHundredths == 5; }));
+}
+
+// The wheel steps the control under the last mouse move over the page, not the one under the
+// wheel event's own place; before any move it steps nothing.
+TEST_F(MultiWindow, CommonPageWheelStepsTheControlUnderTheLastMove)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.Butt(0));
+    SetupCommonCon& page = *w.SetupCommon;
+    testsupport::HostDriver drive(page);
+    QvrVirPRGCont& bpm = S::MLT_COMM.ref(1025, "MLT_COMM");
+    QvrVirPRGCont& fract = S::MLT_COMM.ref(1027, "MLT_COMM");
+    ASSERT_TRUE(bpm.Visible);
+    ASSERT_TRUE(fract.Visible);
+    const Int bpmBefore = multi().read_TEMPO_BPM();
+    const Int fractBefore = multi().read_TEMPO_Fract();
+
+    drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
+    EXPECT_EQ(multi().read_TEMPO_BPM(), bpmBefore) << "no move yet: the wheel reaches no control";
+
+    drive.hover(fract, int(fract.width / 2), int(fract.Height / 2));
+    drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
+    EXPECT_EQ(multi().read_TEMPO_BPM(), bpmBefore) << "the control under the wheel event is not stepped";
+    EXPECT_NE(multi().read_TEMPO_Fract(), fractBefore) << "the control under the last move is";
 }
 
 TEST_F(MultiWindow, RiffPageStartsStopsAndKeepsTheTempoHundredths)

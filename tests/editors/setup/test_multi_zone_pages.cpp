@@ -204,6 +204,30 @@ TEST_F(MultiZonePages, ZoneStripShowsTheZoneAndSendsItsEdits)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 0, 0, 15) == 40; }));
 }
 
+
+// The strip's wheel steps the control under the last mouse move over the strip, not the one under
+// the wheel event's own place; before any move it steps nothing.
+TEST_F(MultiZonePages, ZoneStripWheelStepsTheControlUnderTheLastMove)
+{
+    SetupWin& w = open();
+    ASSERT_NE(w.ZonePanel, nullptr);
+    SetupZoneCon& strip = *w.ZonePanel;
+    testsupport::HostDriver drive(strip);
+    QvrVirPRGCont& transpose = S::MLT_ZONE.ref(21, "MLT_ZONE");
+    QvrVirPRGCont& offset = S::MLT_ZONE.ref(33, "MLT_ZONE");
+    ASSERT_TRUE(transpose.Visible);
+    ASSERT_TRUE(offset.Visible);
+    const Int transposeBefore = multi().r_MULTI_PAR_VALUE(43, 0, 21);
+    const Int offsetBefore = multi().r_MULTI_PAR_VALUE(43, 0, 33);
+
+    drive.wheel(transpose, int(transpose.width) - 20, int(transpose.Height / 2), -1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), transposeBefore) << "no move yet: the wheel reaches no control";
+
+    drive.hover(offset, int(offset.width) - 20, int(offset.Height / 2));
+    drive.wheel(transpose, int(transpose.width) - 20, int(transpose.Height / 2), -1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), transposeBefore) << "the control under the wheel event is not stepped";
+    EXPECT_NE(multi().r_MULTI_PAR_VALUE(43, 0, 33), offsetBefore) << "the control under the last move is";
+}
 TEST_F(MultiZonePages, InactiveZoneAndVelocityModeShowTheirControls)
 {
     SetupWin& w = open();

@@ -424,7 +424,9 @@ std::string VinfoP::IPT_GetVPCaption(Int row, Int column) const
         default: return {};
         }
     }
-    // A row beyond the table shows the info entry of its number, which drives no parameter.
+    // A row beyond the table holds no table entry: its table fields are whatever an earlier program
+    // left there, so showing them would present a stale control, subsystem and controller as if they
+    // drove a parameter. It shows the info entry of its number instead, which drives none.
     if (row < m->PVP.Item_Count_IP) {
         if (column == 1)
             return std::to_string(m->ip_Cnt_No[std::size_t(row)]);

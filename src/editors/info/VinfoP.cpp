@@ -495,6 +495,8 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
         RenameCon->ShowMe("VirDesc", ObjectNames::shownName(text), 0, 0, width(), height(), renameIndex_, 500);
         return;
     }
+    // Only a table row has a controller: a row beyond the table would take the number into
+    // fields no entry owns and send it to the address of whatever stale entry they held.
     if (column == 5 && row < m->PVP.Item_Count_VP) {
         const QPoint at = QCursor::pos();
         const Int cc = PopupMenu::popUp(m->Pop_MidiCC_VP(), at.x(), at.y());

@@ -424,7 +424,9 @@ std::string VinfoP::IPT_GetVPCaption(Int row, Int column) const
         default: return {};
         }
     }
-    // A row beyond the table shows the info entry of its number, which drives no parameter.
+    // A row beyond the table holds no table entry: its table fields are whatever an earlier program
+    // left there, so showing them would present a stale control, subsystem and controller as if they
+    // drove a parameter. It shows the info entry of its number instead, which drives none.
     if (row < m->PVP.Item_Count_IP) {
         if (column == 1)
             return std::to_string(m->ip_Cnt_No[std::size_t(row)]);
@@ -493,6 +495,8 @@ void VinfoP::IPT_PopCell(Int row, Int column, Int)
         RenameCon->ShowMe("VirDesc", ObjectNames::shownName(text), 0, 0, width(), height(), renameIndex_, 500);
         return;
     }
+    // Only a table row has a controller: a row beyond the table would take the number into
+    // fields no entry owns and send it to the address of whatever stale entry they held.
     if (column == 5 && row < m->PVP.Item_Count_VP) {
         const QPoint at = QCursor::pos();
         const Int cc = PopupMenu::popUp(m->Pop_MidiCC_VP(), at.x(), at.y());

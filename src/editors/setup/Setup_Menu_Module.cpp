@@ -179,6 +179,8 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
         MainWindowSeam::copyZone(zone);
         return;
     case 1200:
+        // A clipboard that holds no zone the multi takes pastes nothing: the multi stays
+        // unchanged, and leaving multi mode asks no question about a change never made.
         if (MainWindowSeam::pasteZone(Declaration_Module::CUR_CHANNEL))
             Win_Manage_Module::SetupHasChanged = true;
         return;

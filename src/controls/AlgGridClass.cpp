@@ -258,6 +258,8 @@ void AlgGridClass::wheelEvent(QWheelEvent* e)
 void AlgGridClass::keyPressEvent(QKeyEvent* e)
 {
     const int code = CanvasSupport::keyCode(e);
+    // The arrows keep the selection on drawn items: item 0 is never drawn, so from no selection
+    // the down arrow selects item 1 and the up arrow stops at it.
     if (code == 28 || code == 30) {
         if (Row > 1)
             setListIndex(Row - 1);

@@ -1,8 +1,9 @@
 #pragma once
 // The editable combo box shared by the value pop-ups: its rows are a ValueList (every value text
 // of one parameter); the user types the beginning of a text or picks a row, and the chosen value
-// is applied once, on Return or Enter or on the pick, never for every prefix typed on the way.
-// Escape applies nothing, so the value before the pop-up stands. Up and Down step through the
+// is applied once, on Return or Enter or on the pick, never for every prefix typed on the way
+// (applied at each keystroke, typing 64 would first send 6 to the instrument, and Escape could
+// not take back what was typed). Escape applies nothing, so the value before the pop-up stands. Up and Down step through the
 // rows without applying; the wheel does nothing (a pop-up is for typing and picking).
 // A combo set to apply while typing (the pads' pop-up) instead applies the entry each change of
 // the text finds, typed, stepped or picked, and a pick leaves it open; Escape then keeps what was

@@ -14,8 +14,9 @@ public:
     using Int = int64_t;
     explicit ZoneKeyClass(QWidget* parent = nullptr);
 
-    Int KeyL = 0, KeyR = 127;
-    Int mValueR = 127, nValue = 0, mValueL = 0;
+    // Both ends start at 0; the hosts set the range they show with Set_Zone.
+    Int KeyL = 0, KeyR = 0;
+    Int mValueR = 0, nValue = 0, mValueL = 0;
     Int knobindex = 0, BackValue = 0;
     bool Rone = false;
     QImage LabP;

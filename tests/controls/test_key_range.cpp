@@ -156,6 +156,27 @@ TEST_F(KeyBar, SetZoneStoresUnorderedRangesAndPutValueReports)
     EXPECT_EQ(bar.KeyR, 90);
 }
 
+TEST(KeyBarFresh, StartsWithBothEndsAtZeroUntilARangeIsSet)
+{
+    // Before a host sets a range both ends are 0: the low end cannot be nudged above the high end,
+    // the high end can, and the capture sees 0..0.
+    Win_Manage_Module::Pref_Control[0] = 1;
+    ZoneKeyClass bar;
+    std::vector<long long> lows, highs;
+    bar.ValueChangedL = [&](long long v) { lows.push_back(v); };
+    bar.ValueChangedR = [&](long long v) { highs.push_back(v); };
+    EXPECT_EQ(bar.mValueL, 0);
+    EXPECT_EQ(bar.mValueR, 0);
+    ctl::hover(bar, 10, 5);
+    ctl::wheel(bar, 10, 5, true);
+    EXPECT_TRUE(lows.empty());
+    EXPECT_EQ(bar.KeyL, 0);
+    ctl::hover(bar, 320, 5);
+    ctl::wheel(bar, 320, 5, true);
+    EXPECT_EQ(highs, (std::vector<long long>{1}));
+    EXPECT_EQ(bar.KeyR, 1);
+}
+
 TEST_F(KeyBar, PaintShowsTheRangeBetweenTheBoxes)
 {
     bar.Set_Zone(60, 60);

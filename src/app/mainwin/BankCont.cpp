@@ -118,6 +118,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     mButMIDI = makeButton("MIDI", "", 552, 160, 92);
     mButWRITE = makeButton("WRITE", "Save/Write Current Program", 652, 160, 92);
     mButLIB = makeButton("LIBRARIAN", "", 752, 160, 92);
+    ButFX = makeButton("EFFECT", "", 522, -34);
+    ButSONG = makeButton("SONG", "Song Mode", 330, 96);
+    ButSONG->hide(); // a click on it does nothing
     ButCHN->FunctionType = 0;
     ButEDIT->FunctionType = 1;
     mButFILE->FunctionType = 2;
@@ -126,6 +129,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     ButPRG->Click = [] { T::Belmar_SelectMode(1); };
     ButMLT->Click = [] { T::Belmar_SelectMode(0); };
     ButGLB->Click = [] { T::Belmar_SelectMode(3); };
+    ButFX->Click = [] { T::Belmar_SelectMode(5); };
     ButMix->Click = [] { T::BarButClick(0); };
     ButCC->Click = [] { T::open("controls"); };
     ButINFO->Click = [] { T::open("info"); };
@@ -230,7 +234,12 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
 
     FrameView_mlt = new ButtonFrame("VIEW", this);
     FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);
-    FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] { T::Org_User_Mlt(*this); });
+    // USER puts a shown search box away first, as every button of the frame does; the user view
+    // itself (also asked for by the writers) leaves the box as it stands.
+    FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] {
+        FrameView_mlt->hideSearch();
+        T::Org_User_Mlt(*this);
+    });
     FrameView_mlt->addButton("A...Z", "", 112, 24, 92, [this] { T::BOrgClick_mlt(*this, 1); });
     FrameView_mlt->addButton("By Name", "Search by Name", 212, 24, 92, [this] { T::BOrgClick_mlt(*this, 3); });
     FrameView_mlt->addButton("By ID", "Search by ID#", 312, 24, 92, [this] { T::BOrgClick_mlt(*this, 4); });
@@ -284,6 +293,11 @@ void BankCont::orderTabs()
             if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && c->window() == window() && !taken(c))
                 chain.push_back(c);
     };
+    // The multi view frame's own order: A...Z, Found, By Name, All Multis, By ID, USER, then the
+    // search box.
+    for (const char* caption : {"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"})
+        if (Button_Class* b = FrameView_mlt->button(caption))
+            take(b);
     for (QWidget* w : std::initializer_list<QWidget*>{FrameView_mlt, mButLIB, LCD_prg, ButMLT, ButPRG, ButGLB, LCD_mlt,
                                                       PRGGrid, mButWRITE, mButFILE, mButMIDI, SpGrid, FrameCats,
                                                       FrameView_prg, SETCHANNEL, ButMix, ButINFO, ButCHN, ButEDIT,

@@ -522,3 +522,33 @@ TEST_F(BankBrowser, TabGoesThroughTheMultiViewFrameInItsOwnOrder)
     EXPECT_EQ(seen, (std::vector<std::string>{"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"}));
     clickButton(*bank->ButPRG);
 }
+
+// The pointer over a mode button tints its text while the button is enabled; over MIXER, PARAMS,
+// CONTROLS and SONG always; the function buttons keep theirs.
+TEST_F(BankBrowser, ThePointerTintsTheModeButtonsWhileEnabledAndTheWindowButtonsAlways)
+{
+    const QColor tinted(221, 255, 255), plain(255, 255, 255);
+    struct Case {
+        Button_Class* button;
+        bool enabled;
+        QColor inside, after;
+    };
+    const Case cases[] = {
+        {bank->ButPRG, true, tinted, plain},      {bank->ButGLB, false, plain, plain},
+        {bank->ButFX, false, plain, plain},       {bank->ButMix, true, tinted, plain},
+        {bank->ButCC, false, tinted, plain},      {bank->ButSONG, false, tinted, plain},
+        {bank->mButFILE, true, plain, plain},     {bank->ButCHN, true, plain, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->Caption);
+        c.button->TextColor = plain;
+        c.button->setEnabled(c.enabled);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), c.button->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(c.button, &enter);
+        EXPECT_EQ(c.button->TextColor, c.inside);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.button, &leave);
+        EXPECT_EQ(c.button->TextColor, c.after);
+        c.button->setEnabled(true);
+    }
+}

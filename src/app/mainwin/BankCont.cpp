@@ -134,6 +134,22 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     ButCC->Click = [] { T::open("controls"); };
     ButINFO->Click = [] { T::open("info"); };
     mButLIB->Click = [] { T::open("librarian"); };
+    // Hover: the mode buttons answer while enabled, the window buttons and SONG always (the Hesta
+    // face draws its caption in its own colour, so the stored text colour does not show).
+    const auto hover = [](Button_Class* b, bool onlyEnabled) {
+        const auto tint = [b, onlyEnabled](QColor colour) {
+            if (onlyEnabled && !b->isEnabled())
+                return;
+            b->TextColor = colour;
+            b->PicUP();
+        };
+        b->MouseEnter = [tint] { tint(QColor(221, 255, 255)); };
+        b->MouseExit = [tint] { tint(QColor(255, 255, 255)); };
+    };
+    for (Button_Class* b : {ButPRG, ButMLT, ButGLB, ButFX})
+        hover(b, true);
+    for (Button_Class* b : {ButMix, ButINFO, ButCC, ButSONG})
+        hover(b, false);
     for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI, mButWRITE})
         b->Click = [this, b] { T::FunctionButton(*this, b->FunctionType, b->x(), b->y(), b->height()); };
     // CHANNEL, EDIT, FILE and MIDI take the keyboard focus and are reached with Tab.

@@ -50,6 +50,18 @@ void Button_Class::showEvent(QShowEvent*)
     Open();
 }
 
+void Button_Class::enterEvent(QEnterEvent*)
+{
+    if (MouseEnter)
+        MouseEnter();
+}
+
+void Button_Class::leaveEvent(QEvent*)
+{
+    if (MouseExit)
+        MouseExit();
+}
+
 QImage Button_Class::face() { return (mValue || mDown) ? Pic_Dn() : Pic_UP(); }
 
 QImage Button_Class::Pic_UP()

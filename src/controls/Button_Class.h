@@ -34,6 +34,9 @@ public:
     std::function<void()> Click;
     // Raised once when the button opens; hosts set Style, height, colours and picture here.
     std::function<void()> OpenMe;
+    // The pointer entering and leaving the button (hosts change the text colour here).
+    std::function<void()> MouseEnter;
+    std::function<void()> MouseExit;
     // Any other key while focused; its result says whether the key was handled.
     std::function<bool(const std::string& key)> Key_Down;
 
@@ -60,6 +63,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void showEvent(QShowEvent*) override;
+    void enterEvent(QEnterEvent*) override;
+    void leaveEvent(QEvent*) override;
 
 private:
     QImage Pic_UP();

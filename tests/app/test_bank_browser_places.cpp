@@ -19,6 +19,8 @@
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/shell/Openers.h"
 #include "model/MacModule.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -148,9 +150,9 @@ TEST_F(BankBrowser, TheMultiListShowsItsFirst2048IdsUntilAViewIsChosen)
 }
 
 // The multi list's view codes: 5 is the user view and puts the search box away, as every code
-// does; the USER button itself leaves a shown search box as it is; a code past 5 only puts the
-// box away.
-TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonTreatTheSearchBoxEachTheirWay)
+// does; the USER button puts a shown search box away too before it lists the user's multis; a
+// code past 5 only puts the box away.
+TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonPutTheSearchBoxAway)
 {
     multiMode();
     D::MtnOBJ->Multi[4100].CopyFrom(D::MtnOBJ->Multi[1].DATA);
@@ -166,10 +168,8 @@ TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonTreatTheSearchBoxEachTheirW
     clickButton(*view.button("By Name"));
     ASSERT_TRUE(box.isVisible());
     clickButton(*view.button("USER"));
-    EXPECT_TRUE(box.isVisible());
+    EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(rows(), std::vector<Int>{4100});
-    clickButton(*view.button("Found"));
-    ASSERT_FALSE(box.isVisible());
     clickButton(*view.button("By ID"));
     ASSERT_TRUE(box.isVisible());
     TMAIN_Module::BOrgClick_mlt(*bank, 5);
@@ -471,7 +471,84 @@ TEST_F(BankBrowser, TabGoesThroughTheBrowserInTheOrderOfItsForm)
     EXPECT_EQ(cycle(bank->PRGGrid), (std::vector<std::string>{"program list", "FILE", "MIDI", "categories",
                                                                "program view", "CHANNEL", "EDIT"}));
     multiMode();
-    EXPECT_EQ(cycle(bank->FrameView_mlt->buttons().front()),
+    EXPECT_EQ(cycle(bank->FrameView_mlt->button("A...Z")), // the frame's first stop
               (std::vector<std::string>{"multi view", "FILE", "multi list", "EDIT"}));
     clickButton(*bank->ButPRG);
+}
+
+// EFFECT stands with the mode buttons above the browser's top edge and opens the master auxiliary
+// FX window in either mode; SONG stands hidden under MULTI and has no action.
+TEST_F(BankBrowser, TheEffectButtonOpensTheAuxFxWindowAndSongStaysHidden)
+{
+    Button_Class& fx = *bank->ButFX;
+    Button_Class& song = *bank->ButSONG;
+    EXPECT_EQ(fx.Caption, "EFFECT");
+    EXPECT_EQ(fx.geometry(), QRect(522, -34, 72, 25));
+    EXPECT_TRUE(fx.isVisible());
+    EXPECT_EQ(fx.Style, 102);
+    EXPECT_EQ(song.Caption, "SONG");
+    EXPECT_EQ(song.toolTip(), "Song Mode");
+    EXPECT_EQ(song.geometry(), QRect(330, 96, 72, 25));
+    EXPECT_FALSE(song.isVisible());
+    EXPECT_FALSE(song.Click);
+    int opened = 0;
+    TMAIN_Module::setOpener("aux-fx", [&opened](Int, Int) { ++opened; });
+    clickButton(fx);
+    EXPECT_EQ(opened, 1);
+    multiMode();
+    EXPECT_TRUE(fx.isVisible());
+    EXPECT_FALSE(song.isVisible());
+    clickButton(fx);
+    EXPECT_EQ(opened, 2);
+    Master_AFX::install();
+    clickButton(*bank->ButPRG);
+}
+
+// Inside the multi view frame Tab goes A...Z, Found, By Name, All Multis, By ID, USER.
+TEST_F(BankBrowser, TabGoesThroughTheMultiViewFrameInItsOwnOrder)
+{
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    multiMode();
+    ButtonFrame& view = *bank->FrameView_mlt;
+    view.button("A...Z")->setFocus(Qt::OtherFocusReason);
+    std::vector<std::string> seen{"A...Z"};
+    for (int i = 0; i < 5; ++i) {
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QApplication::sendEvent(QApplication::focusWidget(), &tab);
+        const auto* b = dynamic_cast<const Button_Class*>(QApplication::focusWidget());
+        seen.push_back(b ? b->Caption : "not a button");
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"}));
+    clickButton(*bank->ButPRG);
+}
+
+// The pointer over a mode button tints its text while the button is enabled; over MIXER, PARAMS,
+// CONTROLS and SONG always; the function buttons keep theirs.
+TEST_F(BankBrowser, ThePointerTintsTheModeButtonsWhileEnabledAndTheWindowButtonsAlways)
+{
+    const QColor tinted(221, 255, 255), plain(255, 255, 255);
+    struct Case {
+        Button_Class* button;
+        bool enabled;
+        QColor inside, after;
+    };
+    const Case cases[] = {
+        {bank->ButPRG, true, tinted, plain},      {bank->ButGLB, false, plain, plain},
+        {bank->ButFX, false, plain, plain},       {bank->ButMix, true, tinted, plain},
+        {bank->ButCC, false, tinted, plain},      {bank->ButSONG, false, tinted, plain},
+        {bank->mButFILE, true, plain, plain},     {bank->ButCHN, true, plain, plain},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button->Caption);
+        c.button->TextColor = plain;
+        c.button->setEnabled(c.enabled);
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), c.button->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(c.button, &enter);
+        EXPECT_EQ(c.button->TextColor, c.inside);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.button, &leave);
+        EXPECT_EQ(c.button->TextColor, c.after);
+        c.button->setEnabled(true);
+    }
 }

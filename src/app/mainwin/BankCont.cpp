@@ -118,6 +118,9 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     mButMIDI = makeButton("MIDI", "", 552, 160, 92);
     mButWRITE = makeButton("WRITE", "Save/Write Current Program", 652, 160, 92);
     mButLIB = makeButton("LIBRARIAN", "", 752, 160, 92);
+    ButFX = makeButton("EFFECT", "", 522, -34);
+    ButSONG = makeButton("SONG", "Song Mode", 330, 96);
+    ButSONG->hide(); // a click on it does nothing
     ButCHN->FunctionType = 0;
     ButEDIT->FunctionType = 1;
     mButFILE->FunctionType = 2;
@@ -126,10 +129,27 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     ButPRG->Click = [] { T::Belmar_SelectMode(1); };
     ButMLT->Click = [] { T::Belmar_SelectMode(0); };
     ButGLB->Click = [] { T::Belmar_SelectMode(3); };
+    ButFX->Click = [] { T::Belmar_SelectMode(5); };
     ButMix->Click = [] { T::BarButClick(0); };
     ButCC->Click = [] { T::open("controls"); };
     ButINFO->Click = [] { T::open("info"); };
     mButLIB->Click = [] { T::open("librarian"); };
+    // Hover: the mode buttons answer while enabled, the window buttons and SONG always (the Hesta
+    // face draws its caption in its own colour, so the stored text colour does not show).
+    const auto hover = [](Button_Class* b, bool onlyEnabled) {
+        const auto tint = [b, onlyEnabled](QColor colour) {
+            if (onlyEnabled && !b->isEnabled())
+                return;
+            b->TextColor = colour;
+            b->PicUP();
+        };
+        b->MouseEnter = [tint] { tint(QColor(221, 255, 255)); };
+        b->MouseExit = [tint] { tint(QColor(255, 255, 255)); };
+    };
+    for (Button_Class* b : {ButPRG, ButMLT, ButGLB, ButFX})
+        hover(b, true);
+    for (Button_Class* b : {ButMix, ButINFO, ButCC, ButSONG})
+        hover(b, false);
     for (Button_Class* b : {ButCHN, ButEDIT, mButFILE, mButMIDI, mButWRITE})
         b->Click = [this, b] { T::FunctionButton(*this, b->FunctionType, b->x(), b->y(), b->height()); };
     // CHANNEL, EDIT, FILE and MIDI take the keyboard focus and are reached with Tab.
@@ -230,7 +250,12 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
 
     FrameView_mlt = new ButtonFrame("VIEW", this);
     FrameView_mlt->setGeometry(kFrameLeftMlt, 196, kFrameWidth, 96);
-    FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] { T::Org_User_Mlt(*this); });
+    // USER puts a shown search box away first, as every button of the frame does; the user view
+    // itself (also asked for by the writers) leaves the box as it stands.
+    FrameView_mlt->addButton("USER", "", 12, 24, 92, [this] {
+        FrameView_mlt->hideSearch();
+        T::Org_User_Mlt(*this);
+    });
     FrameView_mlt->addButton("A...Z", "", 112, 24, 92, [this] { T::BOrgClick_mlt(*this, 1); });
     FrameView_mlt->addButton("By Name", "Search by Name", 212, 24, 92, [this] { T::BOrgClick_mlt(*this, 3); });
     FrameView_mlt->addButton("By ID", "Search by ID#", 312, 24, 92, [this] { T::BOrgClick_mlt(*this, 4); });
@@ -284,6 +309,11 @@ void BankCont::orderTabs()
             if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && c->window() == window() && !taken(c))
                 chain.push_back(c);
     };
+    // The multi view frame's own order: A...Z, Found, By Name, All Multis, By ID, USER, then the
+    // search box.
+    for (const char* caption : {"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"})
+        if (Button_Class* b = FrameView_mlt->button(caption))
+            take(b);
     for (QWidget* w : std::initializer_list<QWidget*>{FrameView_mlt, mButLIB, LCD_prg, ButMLT, ButPRG, ButGLB, LCD_mlt,
                                                       PRGGrid, mButWRITE, mButFILE, mButMIDI, SpGrid, FrameCats,
                                                       FrameView_prg, SETCHANNEL, ButMix, ButINFO, ButCHN, ButEDIT,

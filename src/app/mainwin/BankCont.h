@@ -38,6 +38,9 @@ public:
     LCDClass* LCD_mlt;
     Button_Class *ButPRG, *ButMLT, *ButGLB, *ButMix, *ButCC, *ButCHN, *ButINFO, *ButEDIT;
     Button_Class *mButFILE, *mButMIDI, *mButWRITE, *mButLIB;
+    // EFFECT (the master auxiliary FX window) stands above the browser's top edge and SONG is
+    // hidden: both are kept with the mode buttons, where the form has them.
+    Button_Class *ButFX, *ButSONG;
     ButtonFrame* FrameCats;
     ButtonFrame* FrameView_prg;
     ButtonFrame* FrameView_mlt;

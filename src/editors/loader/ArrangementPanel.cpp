@@ -3,6 +3,7 @@
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
 #include "editors/loader/DestinationOptionsMenu.h"
+#include "files/ArrangementFiles.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -152,6 +153,17 @@ bool ArrangementPanel::saved(bool ok, const std::string& why)
     if (!ok && !why.empty() && why != "Nothing was saved.")
         platform::messageBox(why);
     return ok;
+}
+
+bool ArrangementPanel::saveMultiArrangement(SetupArrangeClass* a, Int multiId, bool ask, const std::string& path)
+{
+    if (!a || !a->ObjSet().OK() || !a->DepList.Visible)
+        return false;
+    if (ask || path.empty())
+        return ArrangementFiles::SaveMultiAs(*a, multiId, path);
+    std::string why;
+    const bool ok = ArrangementFiles::SaveMulti(*a, multiId, path, &why);
+    return saved(ok, why);
 }
 
 std::string ArrangementPanel::arrangementText(int dialogType, bool ask, const std::string& path)

@@ -51,6 +51,12 @@ public:
     void destinationFor(int row);
     void ResizeMe();
 
+    // Writes a multi arrangement file of `a` with its multi under multiId: through the save dialog
+    // with ask or an empty path (path the suggested name), else to path. False, with nothing
+    // written, without an arrangement holding a multi and its list, when its check fails, when the
+    // dialog is cancelled or the file cannot be written. Both multi panels save through it.
+    static bool saveMultiArrangement(SetupArrangeClass* a, Int multiId, bool ask, const std::string& path);
+
 protected:
     ArrangementPanel(QWidget* parent, QRect display, QRect list);
     // A click in "Data - Reload" of an arrangement gathered from the instrument.

@@ -5,6 +5,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "controls/LCDClass.h"
+#include "editors/loader/ArrangementPanel.h"
 #include "editors/loader/DestinationOptionsMenu.h"
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
@@ -354,6 +355,11 @@ void MtnLoadCont::Internal_Load_PROGRAM()
     captions[3] = program.Zuvon() ? "Zuv" : "Layers:" + std::to_string(program.FUN_Layer_Count());
     LCDp->SetCaptions(captions, 0, 0);
     finishList();
+}
+
+bool MtnLoadCont::Save_Setup_Arrangements(bool ask, const std::string& path)
+{
+    return ArrangementPanel::saveMultiArrangement(sax_.get(), mSetID, ask, path);
 }
 
 void MtnLoadCont::finishList()

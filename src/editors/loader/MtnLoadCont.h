@@ -55,6 +55,10 @@ public:
     void LoadObject(Int id);
     void Internal_Load_SETUP();
     void Internal_Load_PROGRAM();
+    // Writes the picked multi's arrangement as a multi arrangement file with the multi under
+    // mSetID: through the save dialog with ask or an empty path (path the suggested name), else to
+    // path. False, with nothing written, while no multi is picked.
+    bool Save_Setup_Arrangements(bool ask, const std::string& path);
     // One selected row: the write dialog of the kind chooses the destination, then the object
     // (with its ticked dependents) goes out. Several selected rows: each under its own ID.
     void SendSelected();

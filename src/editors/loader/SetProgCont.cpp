@@ -144,14 +144,8 @@ bool SetProgCont::Load_Setup_Arrangement(bool ask, const std::string& path)
 
 bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
 {
-    if (!sa_ || !sa_->ObjSet().OK() || !sa_->DepList.Visible)
-        return false;
-    const Int id = mSetID > 0 ? mSetID : sa_->SetID;
-    if (ask || path.empty())
-        return ArrangementFiles::SaveMultiAs(*sa_, id, path);
-    std::string why;
-    const bool ok = ArrangementFiles::SaveMulti(*sa_, id, path, &why);
-    return saved(ok, why);
+    const Int id = mSetID > 0 ? mSetID : (sa_ ? sa_->SetID : 0);
+    return saveMultiArrangement(sa_.get(), id, ask, path);
 }
 
 void SetProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)

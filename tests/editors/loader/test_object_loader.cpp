@@ -15,6 +15,7 @@
 #include "editors/write/WriteFX.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
+#include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/InstrumentPresence.h"
@@ -793,4 +794,49 @@ TEST(ObjectLoaderList, TheObjectListPaintsItsCellsInTheListColours)
     Migration_Module::forceDarkAppearance(1);
     EXPECT_NE(colours(0, 2), std::set<QRgb>{0x000000}) << "the list keeps its own ground";
     Migration_Module::forceDarkAppearance(-1);
+}
+
+// The panel's multi saver, which no command of the window reaches: the picked multi with the
+// programs its zones play goes into a multi arrangement file; without a picked multi, or with the
+// save dialog cancelled, nothing is written.
+TEST_F(ObjectLoader, ThePanelsMultiSaverWritesThePickedMultiAndNothingWithoutOne)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    const std::string target = editor.folders().path("Live Set.vorlan_mlt");
+    requests.clear();
+
+    // Nothing picked yet, then a program picked: no multi to save, and nothing is said.
+    EXPECT_FALSE(panel.Save_Setup_Arrangements(false, target));
+    panel.SelectObj->setCurrentIndex(1);
+    clickRow(*panel.ListObj, 0);
+    ASSERT_EQ(panel.mPrgId, 4100);
+    ASSERT_TRUE(panel.SAX());
+    EXPECT_FALSE(panel.Save_Setup_Arrangements(false, target));
+    EXPECT_FALSE(platform::fileExists(target));
+    EXPECT_TRUE(requests.empty());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+
+    panel.SelectObj->setCurrentIndex(0);
+    clickRow(*panel.ListObj, 0);
+    ASSERT_EQ(panel.mSetID, 4400);
+
+    // With ask the save dialog of the multi arrangement type comes up; cancelled, nothing is written.
+    EXPECT_FALSE(panel.Save_Setup_Arrangements(true, target));
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_TRUE(requests[0].save);
+    EXPECT_EQ(requests[0].title, "Save Vorlan Multi Arrangement As...");
+    EXPECT_FALSE(platform::fileExists(target));
+
+    // Given the path, written there without a dialog, and read back the same.
+    ASSERT_TRUE(panel.Save_Setup_Arrangements(false, target));
+    EXPECT_EQ(requests.size(), 1u);
+    std::string why;
+    auto back = ArrangementFiles::MultiFromFile(target, &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->SetID, 4400);
+    EXPECT_EQ(back->ObjSet().DATA, panel.MtnmOBJ().Multi[4400].DATA);
+    EXPECT_EQ(back->ObjPrg(0).DATA, panel.MtnmOBJ().Program[4100].DATA);
+    EXPECT_EQ(back->ObjPrg(1).DATA, panel.MtnmOBJ().Program[4101].DATA);
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
 }

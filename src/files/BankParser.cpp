@@ -184,6 +184,71 @@ int sameChunksAfter(const char* first, std::size_t stride, std::size_t room, int
     }
 }
 
+// sizedChunksAfter (below) for bodies of 5 to 32 bytes (an algorithm's), with fewer steps a chunk:
+// one vector holds the closing marker and number of the chunk before and the opening marker and
+// number of this one (both numbers are two neighbours of the table), another the body from its
+// first byte, which the next chunk compares its own with; what is wrong is gathered in one vector
+// and read out once. The closing marker and number of the last chunk looked at are tested after the
+// loop. The same count as sizedChunksAfter gives; it reads 47 bytes into the last chunk at most.
+__attribute__((target("avx2"))) int shortChunksAfter(const char* first, std::size_t stride, std::size_t size,
+                                                     const char* open, const char* close, int firstId, int most,
+                                                     const std::uint32_t* numbers, char a, char b)
+{
+    if (most <= 0)
+        return 0;
+    // The 28 bytes from 14 before a chunk: the chunk before's closing marker and number (digits 0-3
+    // of the pair of numbers), this one's opening marker and number (digits 4-7); the rest any value.
+    alignas(32) unsigned char fixed[32] = {}, digit[32], must[32] = {}, pairs[32] = {};
+    for (std::size_t i = 0; i < 32; ++i) {
+        digit[i] = 0x80;
+        if (i < 28)
+            must[i] = 0xFF;
+        if (i < 10)
+            fixed[i] = static_cast<unsigned char>(close[i]);
+        else if (i < 14)
+            digit[i] = static_cast<unsigned char>(i - 10);
+        else if (i < 24)
+            fixed[i] = static_cast<unsigned char>(open[i - 14]);
+        else if (i < 28)
+            digit[i] = static_cast<unsigned char>(i - 24 + 4);
+        // A body's places that must hold no byte a with byte b behind it (none can start in its last
+        // 13, as sizedChunksAfter says).
+        if (size > 13 && i < size - 13)
+            pairs[i] = 0xFF;
+    }
+    const __m256i fixedV = _mm256_load_si256(reinterpret_cast<const __m256i*>(fixed));
+    const __m256i digitV = _mm256_load_si256(reinterpret_cast<const __m256i*>(digit));
+    const __m256i mustV = _mm256_load_si256(reinterpret_cast<const __m256i*>(must));
+    const __m256i pairV = _mm256_load_si256(reinterpret_cast<const __m256i*>(pairs));
+    const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
+    const std::uint32_t bodyBits = size == 32 ? 0xFFFFFFFFu : (1u << size) - 1;
+    __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 14));
+    for (int k = 1; k <= most; ++k) {
+        const char* q = first + std::size_t(k) * stride;
+        std::uint64_t pair;
+        std::memcpy(&pair, numbers + firstId + k - 1, 8);
+        const __m256i expected = _mm256_or_si256(fixedV, _mm256_shuffle_epi8(_mm256_set1_epi64x(std::int64_t(pair)), digitV));
+        const __m256i around = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q - 14));
+        const __m256i mine = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 14));
+        const __m256i next = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 15));
+        const __m256i wrong = _mm256_or_si256(
+            _mm256_andnot_si256(_mm256_cmpeq_epi8(around, expected), mustV),
+            _mm256_and_si256(_mm256_and_si256(_mm256_cmpeq_epi8(mine, wantA), _mm256_cmpeq_epi8(next, wantB)), pairV));
+        const std::uint32_t same = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, before)));
+        if (std::uint32_t(_mm256_movemask_epi8(wrong)) != 0 || (~same & bodyBits) == 0) {
+            // The chunk before ends wrong (it was counted), or this one is wrong.
+            const std::uint32_t ends = ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(around, expected))) & 0x3FFFu;
+            return ends != 0 ? std::max(k - 2, 0) : k - 1;
+        }
+        before = mine;
+    }
+    // The last chunk's closing marker and number.
+    const char* last = first + std::size_t(most) * stride + 14 + size;
+    if (std::memcmp(last, close, 10) != 0 || std::memcmp(last + 10, numbers + firstId + most, 4) != 0)
+        return most - 1;
+    return most;
+}
+
 // A run of chunks with bodies of one size that differ, looked through 32 bytes at a time: chunk k
 // of the run (its first chunk at first, each next one stride bytes on, 28 to 96) must hold the
 // opening marker open, the number of firstId + k, a body of size bytes, the closing marker close
@@ -198,6 +263,8 @@ __attribute__((target("avx2"))) int sizedChunksAfter(const char* first, std::siz
                                                      const char* open, const char* close, int firstId, int most,
                                                      const std::uint32_t* numbers, char a, char b)
 {
+    if (Vectors >= 2 && size <= 32)
+        return shortChunksAfter(first, stride, size, open, close, firstId, most, numbers, a, b);
     // Per byte of a chunk: the byte it must be (markers), which digit of the number stands there,
     // and the places that must match, that must hold no pair and that make up the body.
     alignas(32) unsigned char fixed[Vectors * 32] = {}, digit[Vectors * 32];
@@ -230,35 +297,6 @@ __attribute__((target("avx2"))) int sizedChunksAfter(const char* first, std::siz
         digitV[v] = _mm256_load_si256(reinterpret_cast<const __m256i*>(digit + 32 * v));
     }
     const __m256i wantA = _mm256_set1_epi8(a), wantB = _mm256_set1_epi8(b);
-    if (Vectors >= 2 && size <= 32) {
-        // A body of 32 bytes or fewer (an algorithm's) is looked at in one vector from its first
-        // byte, which the next chunk compares its own with: no load of the body before, no pair
-        // test of its own loads, and no branch on the first bytes (those often agree from one
-        // object to the next). The vector reaches 46 bytes into the chunk, inside the
-        // Vectors * 32 there. Bits of the body's places, and of those that must hold no pair.
-        const std::uint32_t bodyBits = size == 32 ? 0xFFFFFFFFu : (1u << size) - 1;
-        const std::uint32_t pairBits = size > 13 ? (1u << (size - 13)) - 1 : 0;
-        __m256i before = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(first + 14));
-        for (int k = 1; k <= most; ++k) {
-            const char* q = first + std::size_t(k) * stride;
-            const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));
-            std::uint32_t wrong = 0;
-            for (int v = 0; v < Vectors; ++v) {
-                const __m256i expected = _mm256_or_si256(fixedV[v], _mm256_shuffle_epi8(number, digitV[v]));
-                const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 32 * v));
-                wrong |= ~std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(bytes, expected))) & must[v];
-            }
-            const __m256i mine = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(q + 14));
-            const std::uint32_t atA = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, wantA)));
-            const std::uint32_t atB = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, wantB)));
-            const std::uint32_t same = std::uint32_t(_mm256_movemask_epi8(_mm256_cmpeq_epi8(mine, before)));
-            wrong |= atA & (atB >> 1) & pairBits;
-            if (wrong != 0 || (~same & bodyBits) == 0)
-                return k - 1;
-            before = mine;
-        }
-        return most;
-    }
     auto sound = [&](int k) __attribute__((target("avx2"), always_inline)) {
         const char* q = first + std::size_t(k) * stride;
         const __m256i number = _mm256_set1_epi32(int(numbers[firstId + k]));

@@ -472,3 +472,35 @@ TEST(BankParser, ARunOfDifferingBodiesOfOneSizeReadsEachAsItselfWhateverItHolds)
                 }
             }
 }
+
+// The same run with one byte of a marker or number changed, in any chunk of it (the first ones, one
+// in the middle, the last ones before the bank's end): the bank is refused, whichever way it is read.
+TEST(BankParser, ARunOfDifferingBodiesOfOneSizeWithADamagedMarkerOrNumberIsRefused)
+{
+    const std::string head = "Song*Bank>", tail = "<Song*Bank";
+    for (std::size_t size : {5u, 14u, 24u, 31u, 32u, 40u}) {
+        std::string good = head;
+        for (int id = 1; id <= 300; ++id) {
+            std::string body;
+            for (std::size_t i = 0; i < size; ++i)
+                body += char('a' + (id * 7 + int(i) * 3) % 26);
+            good += song(id, body);
+        }
+        good += tail;
+        ASSERT_TRUE(parseBank(good, kSong).ok());
+        const std::size_t stride = 28 + size;
+        for (int damaged : {1, 2, 3, 100, 297, 298, 299, 300})
+            for (std::size_t at = 0; at < stride; ++at) {
+                if (at >= 14 && at < 14 + size)
+                    continue; // the body
+                std::string text = good;
+                const std::size_t place = head.size() + std::size_t(damaged - 1) * stride + at;
+                text[place] = char(text[place] ^ 0x40);
+                const std::string name = std::to_string(size) + "-byte bodies, object " + std::to_string(damaged) +
+                                         ", byte " + std::to_string(at);
+                EXPECT_FALSE(parseBank(text, kSong).ok()) << name;
+                Recorder recorder;
+                EXPECT_FALSE(parseBankInto(text, kSong, recorder).ok()) << name;
+            }
+    }
+}

@@ -119,6 +119,7 @@ Debug_SR::Debug_SR()
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     setMinimumSize(565, 427 + kEditorHeight);
+    setMaximumSize(32000, 32000);
     resize(930, 442 + kEditorHeight);
     // The byte editor's row sits above the lists, inside the window: placed above its top edge
     // its controls would still take Tab and keys unseen, so a typed Return could rewrite a
@@ -130,8 +131,8 @@ Debug_SR::Debug_SR()
     Status->setWordWrap(true);
     Status->setFont(sized(10));
     // "Copy text" is the form's button and does nothing. It is 70 wide, not 60, and the two
-    // labels over the field are as large as their 11-point texts: at the form's sizes the texts
-    // would show cut off.
+    // labels over the field are 17 high, not 11, about their texts' old middles: at the form's
+    // sizes the texts would show cut off.
     CopyText = new QPushButton("Copy text", this);
     CopyText->setGeometry(208, -62 + e, 70, 22);
     CopyText->setFont(sized(12));
@@ -140,10 +141,10 @@ Debug_SR::Debug_SR()
     SendButton->setFont(sized(12));
     connect(SendButton, &QPushButton::clicked, this, [this] { sendSelected(); });
     auto* byteLabel = new QLabel("Byte No.", this);
-    byteLabel->setGeometry(430, -64 + e, 70, 17);
+    byteLabel->setGeometry(438, -65 + e, 62, 17);
     byteLabel->setFont(sized(11));
     auto* valueLabel = new QLabel("Value", this);
-    valueLabel->setGeometry(510, -64 + e, 62, 17);
+    valueLabel->setGeometry(512, -65 + e, 62, 17);
     valueLabel->setFont(sized(11));
     STNo = new QLabel("0", this);
     STNo->setGeometry(438, -46 + e, 45, 20);
@@ -157,7 +158,7 @@ Debug_SR::Debug_SR()
     EditV->setToolTip("Type decimal value and press 'Enter'");
     EditV->installEventFilter(this);
     StatV = new QLabel("0", this);
-    StatV->setGeometry(558, -44 + e, 30, 16);
+    StatV->setGeometry(562, -42 + e, 27, 11);
     StatV->setFont(sized(10));
     SB = new QScrollBar(Qt::Horizontal, this);
     SB->setGeometry(592, -55 + e, 177, 13);

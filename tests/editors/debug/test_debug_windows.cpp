@@ -191,6 +191,28 @@ TEST_F(DebugWindowsTest, MonitorListsFollowTheWindowHeightOnly)
     }
 }
 
+TEST_F(DebugWindowsTest, MonitorGrowsTo32000AndShowsTheSliderValueWhereItsFormPlacesIt)
+{
+    Debug_SR& w = Debug_SR::instance();
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+    EXPECT_EQ(w.StatV->geometry(), QRect(562, -42 + Debug_SR::kEditorHeight, 27, 11));
+    EXPECT_EQ(w.StatV->font().pixelSize(), 10);
+    EXPECT_LE(w.StatV->fontMetrics().horizontalAdvance("127"), w.StatV->width());
+    EXPECT_LE(w.StatV->fontMetrics().tightBoundingRect("0123456789").height(), w.StatV->height());
+    // The labels over the field keep the form's left edges and widths, their texts whole.
+    int labels = 0;
+    for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (l->text() != "Byte No." && l->text() != "Value")
+            continue;
+        ++labels;
+        EXPECT_EQ(l->x(), l->text() == "Value" ? 512 : 438);
+        EXPECT_EQ(l->width(), 62);
+        EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+        EXPECT_GE(l->height(), l->fontMetrics().height());
+    }
+    EXPECT_EQ(labels, 2);
+}
+
 TEST_F(DebugWindowsTest, MonitorTextsAreTwelvePixelsHighAndTheLogsRowsSixteen)
 {
     Debug_SR& w = Debug_SR::instance();

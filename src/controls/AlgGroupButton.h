@@ -33,5 +33,7 @@ protected:
 
 private:
     QImage buffer_;
+    // Each button keeps its own pressed state: one flag for the whole row would draw every
+    // button of the row repainted during a press (an uncovered one, say) pressed as well.
     bool down_ = false;
 };

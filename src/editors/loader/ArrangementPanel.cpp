@@ -150,6 +150,9 @@ void ArrangementPanel::reloadUserObjects(bool eachOnce)
 
 bool ArrangementPanel::saved(bool ok, const std::string& why)
 {
+    // A file that could not be written is said here: the savers' callers learn only false, and a
+    // save the musician asked for would otherwise fail unseen, the file never written. A save that
+    // had nothing to write (the arrangement's own check refused it and said why) stays quiet.
     if (!ok && !why.empty() && why != "Nothing was saved.")
         platform::messageBox(why);
     return ok;

@@ -548,8 +548,9 @@ void IOClass::storeObject(const platform::ByteBuffer& object)
         return;
     StoredObject& slot = Declaration_Module::MtnOBJ->ObjectOf(Ob_Type, cur_ID);
     slot.PUT(object, platform::ByteBuffer::fromString(Ob_Type == 149 ? std::string() : oName[std::size_t(cur_ID)]));
-    // The compare window shows the image as the store now holds it, the name in front.
-    MonitorTap::objectStored(Ob_Type, slot.DATA);
+    // The compare window shows the image as the store now holds it, the name in front, and
+    // follows that slot of the store from then on.
+    MonitorTap::objectStored(Ob_Type, cur_ID, slot.DATA);
     if (Action_Type != kBankRun)
         TransferHooks::listChanged(Ob_Type);
     PendingWrite::objectReadBack(Ob_Type, cur_ID);

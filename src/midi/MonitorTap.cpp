@@ -5,7 +5,7 @@
 
 namespace MonitorTap {
 
-std::function<void(int64_t, const platform::ByteBuffer&)> objectReceived;
+std::function<void(int64_t, int64_t, const platform::ByteBuffer&)> objectReceived;
 
 namespace {
 using Table = std::map<int, Listeners>;
@@ -69,10 +69,10 @@ void sentShort(int64_t status, int64_t data1, int64_t data2)
     each([&](const Listeners& l) { if (l.shortSent) l.shortSent(status, data1, data2); });
 }
 
-void objectStored(int64_t type, const platform::ByteBuffer& image)
+void objectStored(int64_t type, int64_t id, const platform::ByteBuffer& image)
 {
     if (objectReceived && (type == 138 || type == 155 || type == 156))
-        objectReceived(type, image);
+        objectReceived(type, id, image);
 }
 
 } // namespace MonitorTap

@@ -22,13 +22,13 @@ int addListeners(Listeners listeners);
 void removeListeners(int key);
 
 // The object-transfer compare window: an object of type 138 (program), 155 (multi) or 156 (FX
-// chain) was stored from the transfer; image is the stored image.
-extern std::function<void(int64_t type, const platform::ByteBuffer& image)> objectReceived;
+// chain) was stored from the transfer under id; image is the image the store now holds for it.
+extern std::function<void(int64_t type, int64_t id, const platform::ByteBuffer& image)> objectReceived;
 
 // Called by the MIDI layer.
 void received(const std::string& bytes);
 void sentSysex(const std::string& message);
 void sentShort(int64_t status, int64_t data1, int64_t data2);
-void objectStored(int64_t type, const platform::ByteBuffer& image);
+void objectStored(int64_t type, int64_t id, const platform::ByteBuffer& image);
 
 } // namespace MonitorTap

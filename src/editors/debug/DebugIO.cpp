@@ -94,9 +94,10 @@ DebugIO::DebugIO()
     OfsLabP->setGeometry(732, 229, 48, 20);
 
     connect(ScrollBO, &QScrollBar::valueChanged, this, [this](int v) {
+        refreshUpper();
         if (!TESTOB)
             return;
-        SetOB(TESTOB, v);
+        showUpper(*TESTOB, v);
         OKLab->setText(TextO->text().left(80) == TextP->text().left(80) ? "OK" : "");
     });
     connect(ScrollP, &QScrollBar::valueChanged, this, [this](int v) {
@@ -144,7 +145,10 @@ DebugIO::DebugIO()
         QWidget::setTabOrder(order[i - 1], order[i]);
 
     EType->setEditText("138");
-    MonitorTap::objectReceived = [this](int64_t, const platform::ByteBuffer& image) { SetOB(image.toString(), 0); };
+    MonitorTap::objectReceived = [this](int64_t type, int64_t id, const platform::ByteBuffer& image) {
+        upperSlot_ = StoreSlot{type, id};
+        showUpper(image.toString(), 0);
+    };
 }
 
 DebugIO::~DebugIO() { MonitorTap::objectReceived = nullptr; }
@@ -160,12 +164,30 @@ void DebugIO::SetOB(const std::optional<std::string>& image, Int offset)
 {
     if (!image)
         return;
+    upperSlot_.reset(); // an image handed in stands for itself
+    showUpper(*image, offset);
+}
+
+void DebugIO::showUpper(const std::string& image, Int offset)
+{
     TESTOB = image;
-    TextO->setText(QString::fromStdString(MonitorTexts::imageHexLine(*image, std::size_t(offset))));
-    TextO1->setText(latin1(MonitorTexts::imageRawLine(*image, std::size_t(offset))));
+    TextO->setText(QString::fromStdString(MonitorTexts::imageHexLine(image, std::size_t(offset))));
+    TextO1->setText(latin1(MonitorTexts::imageRawLine(image, std::size_t(offset))));
     TextO->setCursorPosition(0);
     TextO1->setCursorPosition(0);
     OfsLabO->setText(QString::number(offset));
+}
+
+void DebugIO::refreshUpper()
+{
+    if (!upperSlot_ || !Declaration_Module::MtnOBJ)
+        return;
+    try {
+        const MtnClass& store = *Declaration_Module::MtnOBJ;
+        TESTOB = store.ObjectOf(upperSlot_->type, upperSlot_->id).DATA.toString();
+    } catch (const platform::RuntimeException&) {
+        upperSlot_.reset(); // no such object in the store: the image last shown stands
+    }
 }
 
 void DebugIO::SetPC(const std::optional<std::string>& image, Int offset)
@@ -197,6 +219,7 @@ std::string DebugIO::OpenObject()
 
 void DebugIO::Find(bool second)
 {
+    refreshUpper();
     if (!TESTOB || !TESTOP)
         return;
     const std::string key = second ? (TESTOP->size() > 9 ? TESTOP->substr(9, 15) : std::string())

@@ -28,6 +28,8 @@ public:
     ~DebugIO() override;
 
     // Shows image from offset in the upper (SetOB) or lower (SetPC) view; no image: nothing changes.
+    // The upper view of an object the transfer stored stands for that object of the store: the
+    // offset bar and the searches read the bytes the store holds for it at that moment.
     void SetOB(const std::optional<std::string>& image, Int offset);
     void SetPC(const std::optional<std::string>& image, Int offset);
     // The open request for the typed type and ID; empty when sent, else why not.
@@ -70,5 +72,13 @@ protected:
 
 private:
     DebugIO();
+    // The store's object (type, ID) that the upper image stands for, when the transfer gave it.
+    struct StoreSlot {
+        Int type = 0, id = 0;
+    };
+    void showUpper(const std::string& image, Int offset);
+    // TESTOB read again from the store's object it stands for (the store may have changed it).
+    void refreshUpper();
     std::optional<std::string> TESTOB, TESTOP;
+    std::optional<StoreSlot> upperSlot_;
 };

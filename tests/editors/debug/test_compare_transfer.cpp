@@ -43,6 +43,15 @@ TEST_F(CompareTransfer, TwoReceivedProgramsOfDifferentLengthsAreCompared)
     EXPECT_EQ(w.TextO->text().size(), 101 * 4);
     w.SetPC(*w.upper(), 0);
     ASSERT_TRUE(w.lower().has_value());
+    // The upper view stands for the store's program: once the store holds another name for it,
+    // the next move of the offset bar shows that.
+    store().Program[4100].ReName(platform::ByteBuffer::fromString("Piano"));
+    w.ScrollBO->setValue(1);
+    w.ScrollBO->setValue(0);
+    EXPECT_EQ(*w.upper(), store().Program[4100].DATA.toString());
+    EXPECT_TRUE(w.TextO1->text().startsWith("Piano"));
+    EXPECT_EQ(w.OKLab->text(), "") << "the lower view keeps the image it was handed";
+    store().Program[4100].ReName(platform::ByteBuffer::fromString("Grand"));
 
     DumpReq_Module::ASK_ROM_PROGRAM(4101);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return store().Program[4101].OK() && *w.upper() != upperFirst; }));

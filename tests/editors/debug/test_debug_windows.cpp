@@ -711,12 +711,18 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
         c = char((seed >> 16) & 0x7F);
     }
     const std::string second = first.substr(40, 250);
-    MonitorTap::objectStored(138, platform::ByteBuffer::fromString(first));
+    // What the transfer does: the object goes into the store, and the window hears of it.
+    auto stored = [](int64_t type, int64_t id, const std::string& image) {
+        StoredObject& slot = Declaration_Module::MtnOBJ->ObjectOf(type, id);
+        slot.DATA = platform::ByteBuffer::fromString(image);
+        MonitorTap::objectStored(type, id, slot.DATA);
+    };
+    stored(138, 4100, first);
     EXPECT_EQ(w.TextO->text().size(), 101 * 4);
     EXPECT_EQ(w.TextO1->text().size(), 100);
     w.SetPC(*w.upper(), 0);
-    MonitorTap::objectStored(155, platform::ByteBuffer::fromString(second));
-    MonitorTap::objectStored(149, platform::ByteBuffer::fromString("other types never reach the window"));
+    stored(155, 12, second);
+    stored(149, 5, "other types never reach the window");
     ASSERT_TRUE(w.upper() && w.lower());
     EXPECT_EQ(w.upper()->size(), 250u);
     EXPECT_EQ(w.lower()->size(), 300u);
@@ -729,7 +735,7 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     qt::click(w.FindButton1);
     EXPECT_EQ(w.OKLab->text(), "Found -1");
     w.SetPC(*w.upper(), 0); // lower := the 250-byte image
-    MonitorTap::objectStored(156, platform::ByteBuffer::fromString(first));
+    stored(156, 40, first);
     qt::click(w.FindButton1);
     EXPECT_EQ(w.OKLab->text(), "Found 40");
     EXPECT_EQ(w.ScrollBO->value(), 40);

@@ -52,7 +52,7 @@ WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindow
 
     FXGrid = new QvrGridControl(this);
     FXGrid->setGeometry(9, 14, 209, 424);
-    // Row r shows chain r + 1.
+    // Every stored chain ID can be chosen.
     FXGrid->Rows = kChains;
     FXGrid->RowHeight = 20;
     FXGrid->HeadHeight = 24;

@@ -19,8 +19,7 @@ class WinCopyFXBox : public QDialog, public SingleWindow<WinCopyFXBox> {
 
 public:
     using Int = int64_t;
-    // The list offers the stored chains 1 to 2560, one a row.
-    static constexpr Int kChains = 2560;
+    static constexpr Int kChains = 8191;
 
     // Opens the window modally for the target box; returns when it has closed, true when a box
     // was sent.

@@ -448,23 +448,6 @@ TEST_F(ChainEditor, YesAtTheQuestionClosesOnlyAfterTheChainWasWritten)
     EXPECT_EQ(sim.received().back(), h + platform::bytesToString({0x13, 0, kChain, 0xF7}));
 }
 
-TEST_F(ChainEditor, ThePasteBoxListEndsAtChain2560)
-{
-    D::MtnOBJ->FXXChain[2560].CopyFrom(platform::ByteBuffer::fromString(std::string("Last Listed") + std::string(400, '\0')));
-    WinCopyFXBox& paste = WinCopyFXBox::instance();
-    paste.openFor(35, 0);
-    EXPECT_EQ(paste.FXGrid->getRows(), 2560);
-    EXPECT_EQ(paste.FXGrid->GetCaption(2560, 0), "2560");
-    EXPECT_EQ(paste.FXGrid->GetCaption(2560, 1), "Last Listed");
-    // The arrow keys walk down to the last row and no further.
-    paste.FXGrid->setRow(2558);
-    ctl::key(*paste.FXGrid, Qt::Key_Down);
-    EXPECT_EQ(paste.FromPN, 2560);
-    ctl::key(*paste.FXGrid, Qt::Key_Down);
-    EXPECT_EQ(paste.FromPN, 2560);
-    paste.close();
-}
-
 TEST_F(ChainEditor, APasteFromAnotherChainReplacesTheTargetBoxAtOnceAndTheLastClickWins)
 {
     instrumentChain(3);

@@ -712,6 +712,7 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     }
     const std::string second = first.substr(40, 250);
     // What the transfer does: the object goes into the store, and the window hears of it.
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
     auto stored = [](int64_t type, int64_t id, const std::string& image) {
         StoredObject& slot = Declaration_Module::MtnOBJ->ObjectOf(type, id);
         slot.DATA = platform::ByteBuffer::fromString(image);

@@ -5,6 +5,9 @@
 #include "platform/Exceptions.h"
 #include "model/Alg_Fun_Module.h"
 
+#include <array>
+#include <cstdint>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -96,12 +99,29 @@ std::optional<int> blockByte(Int n)
     return std::nullopt;
 }
 
+// Each number's row, found once: a layer's decoding asks for every number three times.
+constexpr int kHighestNumber = 511;
+const std::array<int16_t, kHighestNumber + 1>& fieldIndex()
+{
+    static const auto index = [] {
+        std::array<int16_t, kHighestNumber + 1> rows;
+        rows.fill(-1);
+        for (std::size_t i = 0; i < std::size(kFields); ++i) {
+            const int n = kFields[i].number;
+            if (n >= 0 && n <= kHighestNumber && rows[std::size_t(n)] < 0) // the first row of a number holds
+                rows[std::size_t(n)] = static_cast<int16_t>(i);
+        }
+        return rows;
+    }();
+    return index;
+}
+
 const Field* findField(Int n)
 {
-    for (const auto& f : kFields)
-        if (f.number == n)
-            return &f;
-    return nullptr;
+    if (n < 0 || n > kHighestNumber)
+        return nullptr;
+    const int16_t row = fieldIndex()[std::size_t(n)];
+    return row < 0 ? nullptr : &kFields[row];
 }
 
 Int signedByte(uint8_t b) { return b > 127 ? Int(b) - 256 : Int(b); }

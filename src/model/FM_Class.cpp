@@ -69,13 +69,18 @@ FM_Class::FM_Class() : DATA(kBlockSize)
 {
     // Until the instrument sends the layer's FM part, every field holds a value its control can
     // show: its lowest one where that is above 0 (algorithm 1, harmonic 1 ...), else 0 as the
-    // field reads it (an operator's detune is held plus 7: a zero byte would read -7).
-    for (auto rows : {fd::mainRows(), fd::operatorRows(), fd::layerRows(), fd::pitchEnvelopeRows(), fd::ampRows(),
-                      fd::outMiscRows()})
-        for (const fd::ControlDescriptor& r : rows)
-            if (fd::fmDataRow(r.xIndex) == &r && !fd::isFrequency(r.xIndex))
-                if (const Int start = std::max(r.min, 0); start != FM_Value_get(0, r.xIndex))
-                    FM_Value_set(0, r.xIndex, start);
+    // field reads it (an operator's detune is held plus 7: a zero byte would read -7). The block
+    // is worked out once and shared until written: a program holds one for each of its layers.
+    static const platform::ByteBuffer starting = [this] {
+        for (auto rows : {fd::mainRows(), fd::operatorRows(), fd::layerRows(), fd::pitchEnvelopeRows(),
+                          fd::ampRows(), fd::outMiscRows()})
+            for (const fd::ControlDescriptor& r : rows)
+                if (fd::fmDataRow(r.xIndex) == &r && !fd::isFrequency(r.xIndex))
+                    if (const Int start = std::max(r.min, 0); start != FM_Value_get(0, r.xIndex))
+                        FM_Value_set(0, r.xIndex, start);
+        return DATA;
+    }();
+    DATA = starting;
 }
 
 FM_Class::Int FM_Class::FM_Value_get(Int, Int index) const

@@ -709,28 +709,41 @@ void BankCont::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-void BankCont::paintEvent(QPaintEvent* e)
+bool BankCont::composeBackdrop(bool program)
 {
     const QRect front = frontPanelRect();
     const QRect display = displayFrameRect();
-    const bool program = Win_Manage_Module::Mtn_Mode == 0;
     Backdrop& backdrop = backdrops_[program ? 1 : 0];
-    if (backdrop.picture.picture().size() != size() || backdrop.front != front || backdrop.display != display ||
-        backdrop.pictures != ControlPictures::generation()) {
-        QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-        picture.fill(Qt::transparent);
-        QPainter b(&picture);
-        drawBackdrop(b, program);
-        b.end();
-        backdrop.picture.set(picture);
-        backdrop.front = front;
-        backdrop.display = display;
-        backdrop.pictures = ControlPictures::generation();
-    }
+    if (backdrop.picture.picture().size() == size() && backdrop.front == front && backdrop.display == display &&
+        backdrop.pictures == ControlPictures::generation())
+        return false;
+    QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter b(&picture);
+    drawBackdrop(b, program);
+    b.end();
+    backdrop.picture.set(picture);
+    backdrop.front = front;
+    backdrop.display = display;
+    backdrop.pictures = ControlPictures::generation();
+    return true;
+}
+
+void BankCont::paintEvent(QPaintEvent* e)
+{
+    const bool program = Win_Manage_Module::Mtn_Mode == 0;
+    composeBackdrop(program);
     // The backdrop is the whole browser: its ground, the band, the display frame and the front
     // picture; only the area asked for is laid.
     QPainter p(this);
-    backdrop.picture.draw(p, e->rect());
+    backdrops_[program ? 1 : 0].picture.draw(p, e->rect());
+    if (!otherBackdropPending_) {
+        otherBackdropPending_ = true;
+        QTimer::singleShot(0, this, [this] {
+            otherBackdropPending_ = false;
+            composeBackdrop(Win_Manage_Module::Mtn_Mode != 0);
+        });
+    }
 }
 
 void BankCont::drawBackdrop(QPainter& p, bool program)

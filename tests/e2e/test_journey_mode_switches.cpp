@@ -31,6 +31,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -376,4 +377,47 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
     expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
+}
+
+// Channel 1 on Chapel Organ in program mode with an organ edit (its EQ Width), then MULTI into a
+// multi that gives zone 1 Chapel Organ too: zone 1 keeps the edit, as a zone keeps any edit made
+// in program mode, and the instrument's zone 1 is sent it. The organ part zone 1's display asks
+// for as the zone is shown answers from before that send (Chapel Organ as stored, which the
+// instrument's zone 1 played): the buffer does not take it.
+TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChannel)
+{
+    const Int chapelOrgan = 12;
+    constexpr Int kWidth = 64;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
+    multi.Change_Zone_Prg(0, chapelOrgan);
+    ASSERT_TRUE(multi.OK());
+    editor.sim().objects[{11, 1}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    Master_Module::COM_ChangeProgram(0, chapelOrgan, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).Zuvon);
+    const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
+    ASSERT_GT(stored.size(), std::size_t(kWidth));
+    editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const std::string edited = editBuffer(0).DAT_K.toString();
+    ASSERT_NE(edited, stored.toString());
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    const MtnProgClass& zone = editBuffer(0);
+    EXPECT_EQ(D::CUR_Prg[0], chapelOrgan);
+    EXPECT_TRUE(zone.UnsavedEdits);
+    EXPECT_EQ(zone.DAT_K.toString(), edited) << "zone 1's organ part";
+    const auto heard = editor.sim().editPrograms.find(0);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    ObjProgramClass played;
+    played.CopyFrom(heard->second);
+    EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
 }

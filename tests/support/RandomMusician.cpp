@@ -1241,7 +1241,7 @@ const std::vector<Row>& actions()
         {"pick on a mixer strip", 4, pickOnMixerStrip},
         {"pick on the zone display", 5, pickOnZoneDisplay},
         {"step the zone's program", 4, stepZoneProgram},
-        {"switch mode", 5, switchMode},
+        {"switch mode", 8, switchMode},
         {"EDIT", 6, pressEdit},
         {"open a window", 12, openWindow},
         {"close a window", 7, closeWindow},

@@ -65,7 +65,10 @@ std::array<bool, 16>& sendsDue()
     return d;
 }
 
-bool sendDue(Int channel) { return channel >= 0 && channel < Int(sendsDue().size()) && sendsDue()[std::size_t(channel)]; }
+bool sendDue(Int channel)
+{
+    return channel >= 0 && channel < Int(sendsDue().size()) && sendsDue()[std::size_t(channel)];
+}
 
 bool blockRequest(Int id, Int channel, Int part, Int sub)
 {

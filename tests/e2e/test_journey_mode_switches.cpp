@@ -463,5 +463,6 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelTakesBackAProgramTh
         image.CopyFrom(heard->second);
         played.CopyFrom_Obj(image);
     }
-    EXPECT_EQ(played.LAY_X[0].MLbL.toString(), editBuffer(3).LAY_X[0].MLbL.toString()) << "the instrument's layer 1 of channel 4";
+    EXPECT_EQ(played.LAY_X[0].MLbL.toString(), editBuffer(3).LAY_X[0].MLbL.toString())
+        << "the instrument's layer 1 of channel 4";
 }

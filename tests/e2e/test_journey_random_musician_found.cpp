@@ -907,6 +907,18 @@ const Found kFound[] = {
       "switch mode:", "switch channel or zone: 0", "go from organ to organ:", "drag on a control: 19 55 878",
       "switch mode:"},
      true},
+    // On the instrument (seed 125121), zone 4's Init Program given a key map in multi mode, kept
+    // through PROGRAM and written from the replace question (4099); MULTI gave zone 4 the stored
+    // Init Program, and back in program mode channel 4's buffer passed for the one program mode
+    // left (the same name, common part and layer count: the key map lives in the layer), so it
+    // kept Init Program's layer while the instrument's channel 4 played 4099's (mended: the buffer
+    // kept from program mode is told by its layers too;
+    // ModeSwitchesOnTheInstrument.BackInProgramModeAChannelTakesBackAProgramThatDiffersFromTheZonesInALayerAlone).
+    {"ALayerAloneTellsTheProgramKeptFromProgramMode", true,
+     {"switch mode:", "switch mode:", "switch channel or zone: 3", "switch mode:", "switch channel or zone: 3",
+      "go from layer to layer:", "the key map selector: 0 1 1 4", "switch mode:",
+      "write from the replace question: 2 0 45 72 66 1 94 4 | Write", "switch mode:", "switch mode:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

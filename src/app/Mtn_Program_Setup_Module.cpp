@@ -65,6 +65,7 @@ struct ChannelKept {
     std::string name;
     platform::ByteBuffer common, organ;
     Int layers = 0;
+    std::vector<platform::ByteBuffer> layerImages;
     bool organOn = false;
     bool edited = false; // the buffer held an edit: the instrument's channel keeps it meanwhile
     // The whole buffer, where the store does not hold its program to bring back (a user program
@@ -74,8 +75,15 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> held;
     bool same(const MtnProgClass& b) const
     {
-        return b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
-               b.Zuvon == organOn;
+        if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
+              b.Zuvon == organOn))
+            return false;
+        // Two programs may differ in a layer alone (a copy of a program with one layer value of
+        // its own).
+        for (std::size_t n = 0; n < layerImages.size(); ++n)
+            if (!(b.LAY_X[n].MLbL == layerImages[n]))
+                return false;
+        return true;
     }
 };
 std::optional<std::array<ChannelKept, 16>> programModeChannels;
@@ -170,6 +178,8 @@ void keepProgramModeChannels()
             k.common = b->DAT_C;
             k.organ = b->DAT_K;
             k.layers = b->ProgramLayerNo;
+            for (Int n = 0; n < std::min<Int>(b->ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
+                k.layerImages.push_back(b->LAY_X[std::size_t(n)].MLbL);
             k.organOn = b->Zuvon;
             k.edited = b->UnsavedEdits && b->holdsProgram();
             const bool stored = storeHolds(k.program);
@@ -204,8 +214,8 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (!bufferKept && buffer->UnsavedEdits)
             continue;
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
-        // from the instrument's channel. (The fingerprint does not see the layers: a buffer that
-        // took the unedited program again may pass for the one kept.)
+        // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
+        // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)
         if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits)
             discarded.push_back(ch);
         // The store held no program under the ID when multi mode began and holds another one now

@@ -31,6 +31,9 @@ struct Waiting {
     uint64_t edits;
     uint64_t sends;
     std::chrono::steady_clock::time_point at;
+    // Asked while a whole send of the buffer was decided and had not gone yet: the reply answers
+    // from before that send.
+    bool beforeSend = false;
 };
 using BlockKey = std::array<Int, 3>;
 constexpr std::size_t kMostWaiting = 8;
@@ -55,6 +58,18 @@ uint64_t wholeSendsOf(Int channel)
     return channel >= 0 && channel < Int(wholeSends().size()) ? wholeSends()[std::size_t(channel)] : 0;
 }
 
+// The channels whose whole send is decided and has not gone yet.
+std::array<bool, 16>& sendsDue()
+{
+    static std::array<bool, 16> d{};
+    return d;
+}
+
+bool sendDue(Int channel)
+{
+    return channel >= 0 && channel < Int(sendsDue().size()) && sendsDue()[std::size_t(channel)];
+}
+
 bool blockRequest(Int id, Int channel, Int part, Int sub)
 {
     const bool sent = Dump_Request(id, kProgram, slotFor(id, channel), part, sub);
@@ -62,7 +77,7 @@ bool blockRequest(Int id, Int channel, Int part, Int sub)
         return sent;
     if (const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel)) {
         auto& queue = waitingBlocks()[{channel, part, sub}];
-        queue.push_back({p->EditCount, wholeSendsOf(channel), std::chrono::steady_clock::now()});
+        queue.push_back({p->EditCount, wholeSendsOf(channel), std::chrono::steady_clock::now(), sendDue(channel)});
         while (queue.size() > kMostWaiting)
             queue.pop_front();
     }
@@ -135,12 +150,14 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
     }
     const uint64_t editsThen = queue.front().edits;
     const uint64_t sendsThen = queue.front().sends;
+    const bool beforeSend = queue.front().beforeSend;
     queue.pop_front();
     if (queue.empty())
         waitingBlocks().erase(it);
     // The buffer goes (or went) whole to its channel after the request, its organ part with it:
-    // the editor's copy is what the instrument's channel holds after the send, and is kept.
-    if (part == kOrganPart && wholeSendsOf(channel) != sendsThen)
+    // the editor's copy is what the instrument's channel holds after the send, and is kept. So
+    // it is when the request went out between the send's decision and the send itself.
+    if (part == kOrganPart && (wholeSendsOf(channel) != sendsThen || beforeSend))
         return true;
     const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
     if (!p || p->EditCount == editsThen)
@@ -151,11 +168,27 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
 
 void bufferSentWhole(Int channel)
 {
-    if (channel >= 0 && channel < Int(wholeSends().size()))
+    if (channel >= 0 && channel < Int(wholeSends().size())) {
         ++wholeSends()[std::size_t(channel)];
+        sendsDue()[std::size_t(channel)] = false;
+    }
 }
 
-void forgetBlockRequests() { waitingBlocks().clear(); }
+void bufferToBeSentWhole(Int channel)
+{
+    if (channel >= 0 && channel < Int(wholeSends().size())) {
+        ++wholeSends()[std::size_t(channel)];
+        sendsDue()[std::size_t(channel)] = true;
+    }
+}
+
+void decidedSendsDone() { sendsDue().fill(false); }
+
+void forgetBlockRequests()
+{
+    waitingBlocks().clear();
+    decidedSendsDone();
+}
 
 bool ASK_ALG(Int id, Int channel, Int layer)
 {

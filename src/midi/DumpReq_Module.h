@@ -55,10 +55,15 @@ bool ASK_PROGRAM_PAD(Int id, Int channel);
 // the editor's copy, which the send carried, is kept (nothing is asked again).
 // True for such a reply (the request again has been sent when the instrument is there).
 bool replyPredatesEdit(Int channel, Int part, Int sub);
-// The channel's edit buffer is sent whole to its channel (also when that send is decided, to go
-// after the current input handling): the replies to the organ-part requests asked before it
-// answer from before the send.
+// The channel's edit buffer is sent whole to its channel: the replies to the organ-part requests
+// asked before it answer from before the send.
 void bufferSentWhole(Int channel);
+// The send is decided, to go after the current input handling: the replies to the organ-part
+// requests asked before the decision, and to those asked from then until the send goes
+// (bufferSentWhole), answer from before the send.
+void bufferToBeSentWhole(Int channel);
+// The turn of the decided sends came: each went, or is no longer to go.
+void decidedSendsDone();
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting block request (tests).

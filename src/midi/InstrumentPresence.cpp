@@ -155,7 +155,7 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
 void sendDecided(const std::vector<std::size_t>& channels)
 {
     for (std::size_t ch : channels)
-        DumpReq_Module::bufferSentWhole(MtnProgClass::Int(ch));
+        DumpReq_Module::bufferToBeSentWhole(MtnProgClass::Int(ch));
 }
 
 } // namespace
@@ -208,6 +208,7 @@ void sendPendingEdits()
     noteEditsHeard();
     g_partMessages = std::move(parts);
     sendEdits(channels, multiEdited);
+    DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;
     // A written program or multi whose read back the off-line spell cut short is asked for

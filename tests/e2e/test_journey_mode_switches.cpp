@@ -31,6 +31,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -376,4 +377,92 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
     expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
+}
+
+// Channel 1 on Chapel Organ in program mode with an organ edit (its EQ Width), then MULTI into a
+// multi that gives zone 1 Chapel Organ too: zone 1 keeps the edit, as a zone keeps any edit made
+// in program mode, and the instrument's zone 1 is sent it. The organ part zone 1's display asks
+// for as the zone is shown answers from before that send (Chapel Organ as stored, which the
+// instrument's zone 1 played): the buffer does not take it.
+TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChannel)
+{
+    const Int chapelOrgan = 12;
+    constexpr Int kWidth = 64;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
+    multi.Change_Zone_Prg(0, chapelOrgan);
+    ASSERT_TRUE(multi.OK());
+    editor.sim().objects[{11, 1}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    Master_Module::COM_ChangeProgram(0, chapelOrgan, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).Zuvon);
+    const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
+    ASSERT_GT(stored.size(), std::size_t(kWidth));
+    editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const std::string edited = editBuffer(0).DAT_K.toString();
+    ASSERT_NE(edited, stored.toString());
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    const MtnProgClass& zone = editBuffer(0);
+    EXPECT_EQ(D::CUR_Prg[0], chapelOrgan);
+    EXPECT_TRUE(zone.UnsavedEdits);
+    EXPECT_EQ(zone.DAT_K.toString(), edited) << "zone 1's organ part";
+    const auto heard = editor.sim().editPrograms.find(0);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    ObjProgramClass played;
+    played.CopyFrom(heard->second);
+    EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
+}
+
+// Channel 4 on 4100, a copy of Init Program told apart from it by Pan 1 of its layer alone; MULTI
+// gives zone 4 Init Program; PROGRAM gives channel 4 its 4100 back: its buffer holds 4100's layer
+// again, as the instrument's channel 4 plays it. (The buffer once passed for the one program mode
+// left, as its name, common part and layer count are the same, and kept zone 4's layer.)
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelTakesBackAProgramThatDiffersFromTheZonesInALayerAlone)
+{
+    const Int initProgram = 1, copy = 4100;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    MtnProgClass program;
+    program.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(initProgram)]);
+    ASSERT_GT(program.ProgramLayerNo, 0);
+    program.Store_LayerParameter(0, 79, program.LAY_X[0].lprm(79) == 30 ? 31 : 30);
+    D::MtnOBJ->Program[std::size_t(copy)].CopyFrom(program.Render_Obj());
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(copy)].OK());
+    editor.sim().objects[{2, int(copy)}] = D::MtnOBJ->Program[std::size_t(copy)].DATA;
+    Master_Module::COM_ChangeProgram(3, copy, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[3], copy);
+    const std::string layer = editBuffer(3).LAY_X[0].MLbL.toString();
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[3], initProgram);
+    ASSERT_NE(editBuffer(3).LAY_X[0].MLbL.toString(), layer);
+
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[3], copy);
+    EXPECT_FALSE(editBuffer(3).UnsavedEdits);
+    EXPECT_EQ(editBuffer(3).LAY_X[0].MLbL.toString(), layer) << "channel 4's layer 1";
+    const auto heard = editor.sim().editPrograms.find(3);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    MtnProgClass played;
+    {
+        ObjProgramClass image;
+        image.CopyFrom(heard->second);
+        played.CopyFrom_Obj(image);
+    }
+    EXPECT_EQ(played.LAY_X[0].MLbL.toString(), editBuffer(3).LAY_X[0].MLbL.toString())
+        << "the instrument's layer 1 of channel 4";
 }

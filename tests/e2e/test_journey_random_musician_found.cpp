@@ -892,6 +892,33 @@ const Found kFound[] = {
       "(not done) the FX chain selector:", "close a window: 2", "(not done) the algorithm bank:",
       "from the menu bar: 10 860", "switch channel or zone: 1", "switch mode: | Discard"},
      true},
+    // On the instrument (seed 802530), multi mode: zone 1 stepped onto Chapel Organ, its organ part
+    // edited and the multi written, so zone 1 plays Chapel Organ; back in program mode channel 1,
+    // holding Chapel Organ, its EQ Width edited, then MULTI: the buffer, kept with its edit and
+    // to be sent to the instrument's zone 1, took the organ part its display asked for meanwhile,
+    // which the instrument answered from before the send, so the edit went unasked here and on
+    // the instrument (mended: an organ part asked for between the decision to send a buffer whole
+    // and the send is taken for one from before the send;
+    // ModeSwitchesOnTheInstrument.MultiKeepsAnOrganEditOfTheCurrentZonesChannel).
+    {"AnOrganEditKeptIntoMultiMode", true,
+     {"switch channel or zone: 4", "switch mode:", "pick from the librarian: 4", "go from layer to layer:",
+      "go from layer to layer: 0", "go from layer to layer: 0", "step the zone's program: 3",
+      "go from organ to organ:", "wheel on a control: 111 95 87", "write to a destination: 1 1 64 12 1 6 43 4",
+      "switch mode:", "switch channel or zone: 0", "go from organ to organ:", "drag on a control: 19 55 878",
+      "switch mode:"},
+     true},
+    // On the instrument (seed 125121), zone 4's Init Program given a key map in multi mode, kept
+    // through PROGRAM and written from the replace question (4099); MULTI gave zone 4 the stored
+    // Init Program, and back in program mode channel 4's buffer passed for the one program mode
+    // left (the same name, common part and layer count: the key map lives in the layer), so it
+    // kept Init Program's layer while the instrument's channel 4 played 4099's (mended: the buffer
+    // kept from program mode is told by its layers too;
+    // ModeSwitchesOnTheInstrument.BackInProgramModeAChannelTakesBackAProgramThatDiffersFromTheZonesInALayerAlone).
+    {"ALayerAloneTellsTheProgramKeptFromProgramMode", true,
+     {"switch mode:", "switch mode:", "switch channel or zone: 3", "switch mode:", "switch channel or zone: 3",
+      "go from layer to layer:", "the key map selector: 0 1 1 4", "switch mode:",
+      "write from the replace question: 2 0 45 72 66 1 94 4 | Write", "switch mode:", "switch mode:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

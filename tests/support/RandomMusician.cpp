@@ -795,10 +795,6 @@ std::string switchMode(RandomMusician& m)
         for (Int ch = 0; ch < 16; ++ch)
             if (const MtnProgClass* p = editBuffer(ch); p && p->Zuvon && !m.startedOrgan[std::size_t(ch)])
                 return {};
-    if (toMulti && m.onInstrument() && !m.switches().multiModeWithAnOrganEditOnTheInstrument)
-        for (Int ch = 0; ch < 16; ++ch)
-            if (const MtnProgClass* p = editBuffer(ch); p && p->Zuvon && p->UnsavedEdits)
-                return {};
     // With the Global Settings window open a mode chosen here tells the instrument that mode.
     if (globalSettingsWindow())
         m.globalModeLeft = true;
@@ -1245,7 +1241,7 @@ const std::vector<Row>& actions()
         {"pick on a mixer strip", 4, pickOnMixerStrip},
         {"pick on the zone display", 5, pickOnZoneDisplay},
         {"step the zone's program", 4, stepZoneProgram},
-        {"switch mode", 5, switchMode},
+        {"switch mode", 8, switchMode},
         {"EDIT", 6, pressEdit},
         {"open a window", 12, openWindow},
         {"close a window", 7, closeWindow},
@@ -1915,7 +1911,6 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeThroughTheDialogOnTheInstrument", &MusicianSwitches::writeThroughTheDialogOnTheInstrument},
     {"soundEditsOnTheInstrument", &MusicianSwitches::soundEditsOnTheInstrument},
     {"multiModeAfterAnOrganPickOnTheInstrument", &MusicianSwitches::multiModeAfterAnOrganPickOnTheInstrument},
-    {"multiModeWithAnOrganEditOnTheInstrument", &MusicianSwitches::multiModeWithAnOrganEditOnTheInstrument},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {

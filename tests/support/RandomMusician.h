@@ -172,10 +172,6 @@ struct MusicianSwitches {
     // buffer before its program came in, and the replies to what that asked landed in it
     // (mended).
     bool multiModeAfterAnOrganPickOnTheInstrument = true;
-    // On the instrument, MULTI while a channel's organ program holds an unsaved edit: the edit
-    // of its organ part was lost with no question asked (seed 802530: Chapel Organ's EQ Width on
-    // channel 1, organ byte 65, 244 gone to 0). Left out while it waits on its mend.
-    bool multiModeWithAnOrganEditOnTheInstrument = false;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

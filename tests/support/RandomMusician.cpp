@@ -1037,7 +1037,11 @@ std::string wheelShownControl(RandomMusician& m)
     answerMenuIfOpens(m.pick(1000));
     const Int channel = current();
     const auto layers = layerBytes(channel);
-    ctl::wheel(*host, int(control->Left + control->width / 2), int(control->Top + control->Height / 2), down);
+    // As a hand does: the pointer comes to the control, then the wheel turns (some pages step the
+    // control under the last move of the pointer).
+    const int x = int(control->Left + control->width / 2), y = int(control->Top + control->Height / 2);
+    ctl::hover(*host, x, y);
+    ctl::wheel(*host, x, y, down);
     if (const auto now = layerBytes(channel); now.size() == layers.size() && now != layers)
         m.layerEditedAtOnce(channel);
     return std::string("wheel ") + (down ? "down" : "up") + " on " + describe(*host, *control);

@@ -70,6 +70,19 @@ void typeKey(QWidget& window, int key)
         ctl::key(*target, key, QString());
 }
 
+// What the simulated instrument plays on a channel (or zone) slot, read as a program; false when
+// it holds nothing there.
+bool playedOn(testsupport::SimulatedInstrument& sim, int slot, MtnProgClass& played)
+{
+    const auto heard = sim.editPrograms.find(slot);
+    if (heard == sim.editPrograms.end())
+        return false;
+    ObjProgramClass image;
+    image.CopyFrom(heard->second);
+    played.CopyFrom_Obj(image);
+    return true;
+}
+
 class ModeSwitches : public ::testing::Test {
 protected:
     void SetUp() override
@@ -292,14 +305,8 @@ TEST_F(ModeSwitchesOnTheInstrument, AZoneWhoseChannelPlayedAnOrganProgramTakesIt
     EXPECT_FALSE(zone.Zuvon);
     EXPECT_FALSE(zone.UnsavedEdits);
     // What the instrument plays for zone 2.
-    const auto heard = editor.sim().editPrograms.find(1);
-    ASSERT_NE(heard, editor.sim().editPrograms.end());
     MtnProgClass played;
-    {
-        ObjProgramClass image;
-        image.CopyFrom(heard->second);
-        played.CopyFrom_Obj(image);
-    }
+    ASSERT_TRUE(playedOn(editor.sim(), 1, played));
     ASSERT_EQ(played.ProgramName(), zone.ProgramName());
     ASSERT_GT(zone.ProgramLayerNo, 0);
     ASSERT_EQ(played.ProgramLayerNo, zone.ProgramLayerNo);
@@ -455,14 +462,8 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelTakesBackAProgramTh
     EXPECT_EQ(D::CUR_Prg[3], copy);
     EXPECT_FALSE(editBuffer(3).UnsavedEdits);
     EXPECT_EQ(editBuffer(3).LAY_X[0].MLbL.toString(), layer) << "channel 4's layer 1";
-    const auto heard = editor.sim().editPrograms.find(3);
-    ASSERT_NE(heard, editor.sim().editPrograms.end());
     MtnProgClass played;
-    {
-        ObjProgramClass image;
-        image.CopyFrom(heard->second);
-        played.CopyFrom_Obj(image);
-    }
+    ASSERT_TRUE(playedOn(editor.sim(), 3, played));
     EXPECT_EQ(played.LAY_X[0].MLbL.toString(), editBuffer(3).LAY_X[0].MLbL.toString())
         << "the instrument's layer 1 of channel 4";
 }

@@ -1307,9 +1307,10 @@ std::string mainDisplay(RandomMusician&)
         const std::string zones = "Zones: " + std::to_string(multi->read_ZONE_COUNT());
         if (b.LCD_mlt->Caption[3] != zones)
             return "the multi display says \"" + b.LCD_mlt->Caption[3] + "\", the edit multi has " + zones;
-        // The name line is what the display draws: the number, then the edit multi's name.
+        // The name line is what the display draws: the number, then the edit multi's name as it
+        // is shown (its blanks are nothing to see).
         const std::string& nameLine = b.LCD_mlt->Caption[0];
-        const std::string name = multi->getName();
+        const std::string name = ObjectNames::shownName(multi->getName());
         if (nameLine.size() < name.size() || nameLine.compare(nameLine.size() - name.size(), name.size(), name) != 0)
             return "the multi display's name line says \"" + nameLine + "\", the edit multi is \"" + name + "\"";
         return {};

@@ -580,7 +580,9 @@ void BankCont::showMulti(Int id)
     if (edit && !edit->Calculate_Offsets())
         edit = nullptr;
     const Int zones = edit ? edit->read_ZONE_COUNT() : m.OK() ? m.FUN_Zone_Count() : 0;
-    const std::string name = m.OK() || !edit ? m.Name() : edit->getName();
+    // The name as it is shown, its blanks trimmed: the store holds the instrument's 20 bytes, a
+    // name typed into the write dialog comes into the edit multi as typed.
+    const std::string name = ObjectNames::shownName(m.OK() || !edit ? m.Name() : edit->getName());
     LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(id) + name, "MULTI", "",
                           "Zones: " + std::to_string(std::clamp<Int>(zones, 0, 16))},
                          0, 0);
@@ -597,7 +599,7 @@ void BankCont::showEditMulti()
     if (!edit || !edit->Calculate_Offsets())
         return;
     const Int zones = std::clamp<Int>(edit->read_ZONE_COUNT(), 0, 16);
-    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(D::CUR_SetNo) + edit->getName(), "MULTI", "",
+    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(D::CUR_SetNo) + ObjectNames::shownName(edit->getName()), "MULTI", "",
                           "Zones: " + std::to_string(zones)},
                          0, 0);
     if (ZoneArr->isVisible())

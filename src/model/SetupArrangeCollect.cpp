@@ -201,10 +201,7 @@ void SetupArrangeClass::readProgramFields(Int zone, bool freshLayerChains)
     IDP_Aux2[zi] = p.PAR_GET_Common(108);
     IDP_PNLAYS[zi] = count - 1;
     // The event loop has a turn after each layer, on the zone loop's long loop when there is one.
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_;
-    if (!loop)
-        loop = &own.emplace();
+    platform::LoopTurns loop(loop_);
     for (Int layer = 0; layer < count; ++layer) {
         const std::size_t li = static_cast<std::size_t>(layer);
         if (freshLayerChains) {
@@ -214,7 +211,7 @@ void SetupArrangeClass::readProgramFields(Int zone, bool freshLayerChains)
         IDL_FXMode[zi][li] = p.FUN_FX_Layer_Type(layer);
         IDL_Ins[zi][li] = p.FUN_FX_Layer_ID(layer);
         IDL_Alg[zi][li] = p.FUN_Alg_Layer_ID(layer);
-        loop->yield();
+        loop.yield();
     }
 }
 
@@ -314,8 +311,7 @@ void SetupArrangeClass::Ad_LayIns(const MtnClass& store, Int zone)
 {
     const std::size_t zi = z(zone);
     // The event loop has a turn after each layer, as the file's twin gives it.
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    platform::LoopTurns loop(loop_);
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         // Only a layer with FX of its own brings a chain along.
         if (IDL_FXMode[zi][li] == 1 && IDL_Ins[zi][li] >= 1) {
@@ -324,7 +320,7 @@ void SetupArrangeClass::Ad_LayIns(const MtnClass& store, Int zone)
         } else {
             IDL_Ins[zi][li] = 0;
         }
-        loop->yield();
+        loop.yield();
     });
 }
 
@@ -332,8 +328,7 @@ void SetupArrangeClass::Im_LayIns(Int zone)
 {
     const std::size_t zi = z(zone);
     // The event loop has a turn after each layer, imported or not.
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    platform::LoopTurns loop(loop_);
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         if (IDL_FXMode[zi][li] == 1 && IDL_Ins[zi][li] >= 1) {
             fxLayer_[zi][li] = chainFrom(fileChain(IDL_Ins[zi][li]), IDL_Ins[zi][li]);
@@ -341,7 +336,7 @@ void SetupArrangeClass::Im_LayIns(Int zone)
         } else {
             IDL_Ins[zi][li] = 0;
         }
-        loop->yield();
+        loop.yield();
     });
 }
 
@@ -352,30 +347,28 @@ std::string layerAlgText(Int layer) { return std::string(kIndent) + "Layer " + s
 void SetupArrangeClass::Ad_LayAlg(const MtnClass& store, Int zone)
 {
     const std::size_t zi = z(zone);
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    platform::LoopTurns loop(loop_);
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         const Int id = IDL_Alg[zi][li];
         if (id > 0) {
             alg_[zi][li] = algFrom(storeAlg(store, id), id);
             addAlgRow(zone, layer, id, alg_[zi][li].get(), layerAlgText(layer));
         }
-        loop->yield();
+        loop.yield();
     });
 }
 
 void SetupArrangeClass::Im_LayAlg(Int zone)
 {
     const std::size_t zi = z(zone);
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    platform::LoopTurns loop(loop_);
     eachLayer(IDP_PNLAYS, zi, [&](Int layer, std::size_t li) {
         const Int id = IDL_Alg[zi][li];
         if (id > 0) {
             alg_[zi][li] = algFrom(fileAlg(id), id);
             addAlgRow(zone, layer, id, alg_[zi][li].get(), layerAlgText(layer));
         }
-        loop->yield();
+        loop.yield();
     });
 }
 

@@ -8,8 +8,6 @@
 
 #include <QtGlobal>
 
-#include <optional>
-
 namespace {
 
 using Int = SetupArrangeClass::Int;
@@ -324,32 +322,30 @@ void SetupArrangeClass::ApplyDestination(const MtnClass& store, std::string_view
 void SetupArrangeClass::ClearAllnewdest()
 {
     // The event loop has a turn after each row, each layer and each zone.
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    platform::LoopTurns loop(loop_);
     for (std::size_t i = 0; i < DepList.Count(); ++i) {
         DepList.Row(i).cells[DependencyList::NewId].clear();
-        loop->yield();
+        loop.yield();
     }
     for (std::size_t zone = 0; zone < kZones; ++zone) {
         nIDP_PN[zone] = nIDP_Ins[zone] = nIDP_Aux1[zone] = nIDP_Aux2[zone] = 0;
         for (std::size_t layer = 0; layer < kLayers; ++layer) {
             nIDL_Ins[zone][layer] = nIDL_Alg[zone][layer] = 0;
-            loop->yield();
+            loop.yield();
         }
-        loop->yield();
+        loop.yield();
     }
 }
 
 void SetupArrangeClass::EditSelectAll(bool on)
 {
     // The event loop has a turn after each row.
-    std::optional<platform::LongLoop> own;
-    platform::LongLoop* loop = loop_ ? loop_ : &own.emplace();
+    platform::LoopTurns loop(loop_);
     for (std::size_t i = 0; i < DepList.Count(); ++i) {
         DependencyRow& r = DepList.Row(i);
         r.checked = on;
         ObjEnable(r.kindTag, r.zoneTag, r.layer(), on);
-        loop->yield();
+        loop.yield();
     }
 }
 

@@ -5,6 +5,7 @@
 // and work that must not run in the middle of a loop (MIDI input, which may walk the same store)
 // waits: it is held, in arrival order, and runs on the turn of the event loop after the loop ended.
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -21,6 +22,18 @@ public:
 
 private:
     bool accepted_;
+};
+
+// The turns one pass of a longer piece of work gives: through the long loop the work runs in
+// when it was given one, else through a long loop of the pass's own.
+class LoopTurns {
+public:
+    explicit LoopTurns(LongLoop* running) : loop_(running ? running : &own_.emplace()) {}
+    void yield() { loop_->yield(); }
+
+private:
+    std::optional<LongLoop> own_;
+    LongLoop* loop_;
 };
 
 // Tests turn yielding off so loops run straight through.

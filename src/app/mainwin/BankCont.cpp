@@ -599,7 +599,8 @@ void BankCont::showEditMulti()
     if (!edit || !edit->Calculate_Offsets())
         return;
     const Int zones = std::clamp<Int>(edit->read_ZONE_COUNT(), 0, 16);
-    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(D::CUR_SetNo) + ObjectNames::shownName(edit->getName()), "MULTI", "",
+    const std::string name = ObjectNames::shownName(edit->getName());
+    LCD_mlt->SetCaptions({Mtn_Program_Setup_Module::BANKNOPROGNO(D::CUR_SetNo) + name, "MULTI", "",
                           "Zones: " + std::to_string(zones)},
                          0, 0);
     if (ZoneArr->isVisible())
@@ -711,14 +712,20 @@ void BankCont::mousePressEvent(QMouseEvent* e)
     e->accept();
 }
 
-bool BankCont::composeBackdrop(bool program)
+bool BankCont::backdropStale(bool program) const
 {
+    const Backdrop& backdrop = backdrops_[program ? 1 : 0];
+    return backdrop.picture.picture().size() != size() || backdrop.front != frontPanelRect() ||
+           backdrop.display != displayFrameRect() || backdrop.pictures != ControlPictures::generation();
+}
+
+void BankCont::composeBackdrop(bool program)
+{
+    if (!backdropStale(program))
+        return;
     const QRect front = frontPanelRect();
     const QRect display = displayFrameRect();
     Backdrop& backdrop = backdrops_[program ? 1 : 0];
-    if (backdrop.picture.picture().size() == size() && backdrop.front == front && backdrop.display == display &&
-        backdrop.pictures == ControlPictures::generation())
-        return false;
     QImage picture(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);
     QPainter b(&picture);
@@ -728,7 +735,6 @@ bool BankCont::composeBackdrop(bool program)
     backdrop.front = front;
     backdrop.display = display;
     backdrop.pictures = ControlPictures::generation();
-    return true;
 }
 
 void BankCont::paintEvent(QPaintEvent* e)
@@ -739,7 +745,7 @@ void BankCont::paintEvent(QPaintEvent* e)
     // picture; only the area asked for is laid.
     QPainter p(this);
     backdrops_[program ? 1 : 0].picture.draw(p, e->rect());
-    if (!otherBackdropPending_) {
+    if (!otherBackdropPending_ && backdropStale(!program)) {
         otherBackdropPending_ = true;
         QTimer::singleShot(0, this, [this] {
             otherBackdropPending_ = false;

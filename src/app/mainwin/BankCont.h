@@ -105,9 +105,10 @@ private:
     // then only its shown parts copied (a repaint of the window draws none of its lines again).
     // One is kept for each mode, so switching between them draws neither again.
     void drawBackdrop(QPainter& p, bool program);
-    // The mode's backdrop, drawn again when the size, the places or the pictures changed; false
-    // when it was up to date.
-    bool composeBackdrop(bool program);
+    // Whether the mode's backdrop is to be drawn again (the size, the places or the pictures
+    // changed), and drawing it then.
+    bool backdropStale(bool program) const;
+    void composeBackdrop(bool program);
     // After a paint the other mode's backdrop is drawn while the editor waits, so the first
     // switch of mode does not draw it.
     bool otherBackdropPending_ = false;

@@ -1,7 +1,9 @@
 // A controller's mode in the zone's controller lists. An "Off" controller keeps a short record
 // (continuous 3 bytes, switch 4); a controller in use a full one (53 and 157 bytes), so a change
 // to or from "Off" lays the record out anew: the bytes before the mode stay, a new full record
-// gets zero settings until the instrument sends its own.
+// gets zero settings until the instrument sends its own. A mode edit that stored nothing would
+// leave the old record in the image while the instrument takes the new mode, so the next save or
+// send of the multi would carry the stale record and its length.
 #include "model/MultiClass.h"
 
 #include "platform/Exceptions.h"

@@ -260,7 +260,10 @@ void loadDataFiles(MtnClass& store)
     for (int typeCode : kStartUpOrder)
         if (!loadDataFile(store, typeCode, problems))
             Preset_Module::loadFactory(store, typeCode);
-    // The user's FX presets when their file holds a sound bank, else the factory ones.
+    // The user's FX presets when their file holds a sound bank, else the factory ones. A sound
+    // file is read whatever its length: were a short one (a few presets) taken for missing, the
+    // factory presets would stand in its place and the quit save would write them over the
+    // user's own.
     if (!loadDataFile(store, kTypeFXPreset, problems))
         Preset_Module::loadFactoryFXPresets(store);
     // Said at the start, where it happened, not first at the quit that cannot save over them

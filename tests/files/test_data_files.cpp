@@ -325,6 +325,31 @@ TEST_F(DataFiles, DamagedDataFileFallsBackToFactoryAndIsKept)
     platform::closeNotice();
 }
 
+// A saved FX preset file of a few presets is the user's, short or not: taken for missing, the
+// factory presets would stand in its place and the quit save would write them over it.
+TEST_F(DataFiles, ASavedFXPresetFileOfAFewPresetsIsReadRatherThanReplacedByTheFactoryOnes)
+{
+    MtnClass factory;
+    factory.FX_Box[2].DATA = platform::ByteBuffer::fromBytes({7, 7, 7, 7});
+    ASSERT_TRUE(platform::writeWholeFile(platform::resourcesFolder() + "/FXPresetData.dat",
+                                         bankText(factory, kTypeFXPreset)));
+    // The quit save writes a chunk for every ID, so its file is long; one written with the chunks
+    // of its presets alone is short.
+    const std::string image("\x01\x02\x03\x04\x05", 5);
+    const std::string saved = "FXpr*Bank>FXps*Dat*>0005" + image + "<FXps*Dat*0005<FXpr*Bank";
+    ASSERT_LT(saved.size(), 100000u);
+    ASSERT_TRUE(Default_Module::Save_PREFER(get_obj_data_file_name(kTypeFXPreset), saved));
+    MtnClass loaded;
+    loadDataFiles(loaded);
+    EXPECT_EQ(loaded.FX_Box[5].DATA.toString(), image);
+    EXPECT_FALSE(loaded.FX_Box[2].OK()) << "the factory presets stood in for the user's";
+    // Without a saved file the factory presets come in.
+    ASSERT_TRUE(platform::removeFile(Default_Module::PREFER_FOLDER() + "/" + get_obj_data_file_name(kTypeFXPreset)));
+    MtnClass fresh;
+    loadDataFiles(fresh);
+    EXPECT_EQ(fresh.FX_Box[2].DATA, factory.FX_Box[2].DATA);
+}
+
 TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
 {
     // No start-up load has run in this program yet for this store: nothing is overwritten.

@@ -127,9 +127,8 @@ protected:
     virtual void MakeBox(Int first, Int extra) = 0;
     // The horizontal pipe's own height.
     virtual Int pipeHeight() const = 0;
-    // The width of every vertical pipe: the horizontal pipe's height unless the picture says
-    // otherwise.
-    virtual Int verticalPipeWidth() const { return pipeHeight(); }
+    // The width of every vertical pipe: 3 pixels, whatever the pipe pictures' sizes.
+    virtual Int verticalPipeWidth() const { return 3; }
     // Checks a box's blocks (raising OutOfBoundsException outside 0..3), records it and gives its
     // rectangle in the picture.
     QRect placeBox(Int first, Int extra);

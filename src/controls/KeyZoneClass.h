@@ -21,7 +21,7 @@ public:
     std::array<Int, kMaxRows> mValueL{};
     std::array<Int, kMaxRows> mValueR{};
     Int CurIndex = 0;
-    Int ChannelCount = 1;
+    Int ChannelCount = 0; // rows; the host sets it before Initialize
     Int PP = 0;
     Int HL = 0;
     std::array<Int, kMaxRows> PoLValue{};

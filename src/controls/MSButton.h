@@ -16,7 +16,7 @@ public:
 
     int64_t CommandFlag = 0;
     QImage BackG;
-    int Style = 16;    // 16: the 16-pixel silver face, 18: the 18-pixel one; other values draw nothing
+    int Style = 0;     // 16: the 16-pixel silver face, 18: the 18-pixel one; other values draw nothing
     int FontSize = 12; // distance from topOffset down to the caption's baseline
     std::string Caption;
     bool Down = false;

@@ -14,9 +14,10 @@ public:
     using Int = int64_t;
     explicit ZoneVelClass(QWidget* parent = nullptr);
 
-    Int VelB = 1, VelT = 127;
+    // A new bar holds the range 0-0 until its host sets the zone's.
+    Int VelB = 0, VelT = 0;
     bool TOne = false;
-    Int mValueT = 127, mValueB = 1;
+    Int mValueT = 0, mValueB = 0;
     Int BackValue = 0, knobindex = 0, nValue = 0;
     std::string Caption = "Vel Zone";
     QImage LabP;

@@ -495,6 +495,10 @@ FunctionMenu functionMenu(const Wiring& w, Int block)
     FunctionMenu m;
     m.root.add(MenuTree::Node::leaf(std::string(kNone), kNoFunction));
     m.root.add(MenuTree::Node::leaf("-", 0));
+    // Every code is looked up in tables of the menu's own. Looked up in the shown algorithm's
+    // block tables, the rows of the block's span would be left holding the captions and units of
+    // the last code listed (127) once the menu is dismissed, and the algorithm page's ranges and
+    // value texts would read another function's units until the next lookup.
     BlockTables scratch;
     for (Int c = 1; c <= 127; ++c) {
         const std::string name = ALGTSETCAPTION(scratch, w, block, c);

@@ -186,6 +186,20 @@ TEST(AlgDiagram, ConnectorIndexesAreCheckedBeforeAnythingIsDrawn)
     EXPECT_TRUE(rec.empty()) << text(rec);
 }
 
+// Vertical pipes are 3 pixels wide whatever the horizontal pipe picture's height.
+TEST(AlgDiagram, VerticalPipesAreThreeWideWhateverThePipePictures)
+{
+    struct ThickPipes : AlgControlPicture {
+        Int pipeHeight() const override { return 5; }
+    } pic;
+    pic.SetAlg();
+    const Pieces got = paintRecorded(pic, [&] { pic.Con_OUT_IN_Bridge(0, 2); });
+    ASSERT_EQ(got.size(), 3u) << text(got);
+    EXPECT_EQ(got[0], H(105, 15, 120, 5));
+    EXPECT_EQ(got[1], V(225, 15, 25));
+    EXPECT_EQ(got[2], V(105, 15, 28));
+}
+
 // A connector asked for a block that does not begin a box in the latest painting draws nothing:
 // its output point would be where an earlier algorithm had a box.
 TEST(AlgDiagram, NoWireIsDrawnFromTheAnchorsOfAnEarlierPainting)

@@ -382,6 +382,17 @@ TEST(KeyZoneLimits, MoreThan33RowsAndWildKeysAreClamped)
     EXPECT_EQ(strip.CurIndex, 5);
 }
 
+// A strip holds no row until its host says how many: opened as it comes, it is the keyboard
+// band alone.
+TEST(KeyZoneLimits, ANewStripHasNoRowsUntilItsHostSetsThem)
+{
+    KeyZoneClass strip;
+    EXPECT_EQ(strip.ChannelCount, 0);
+    strip.Initialize();
+    EXPECT_EQ(strip.size(), QSize(596, 42));
+    EXPECT_FALSE(strip.Event_MouseDown(100, 45));
+}
+
 TEST(KeyZoneLook, KeysOutsideTheRangeAreShaded)
 {
     KeyZoneClass strip;

@@ -142,6 +142,24 @@ TEST(RoutingButton, FamiliesCycleOrToggleAndTheHitAreaIsFixed)
     EXPECT_EQ(got.size(), 1u);
 }
 
+// A new button has no face until its host gives it a style; a click still counts.
+TEST(SilverButton, ANewButtonDrawsNothingUntilItIsGivenAStyle)
+{
+    MSButton b;
+    b.resize(198, 16);
+    b.Caption = "DEFAULT VALUES";
+    int changed = 0;
+    b.Changed = [&] { ++changed; };
+    EXPECT_EQ(b.Style, 0);
+    const QImage blank = grabOf(b);
+    for (QPoint at : {QPoint(3, 3), QPoint(99, 8), QPoint(190, 12)})
+        EXPECT_EQ(blank.pixelColor(at).alpha(), 0) << at.x() << "," << at.y();
+    click(&b, QPoint(5, 5));
+    EXPECT_EQ(changed, 1);
+    b.Style = 16;
+    EXPECT_EQ(grabOf(b).pixelColor(3, 3), WidgetPictures::picture("msButtSlvL").pixelColor(3, 3));
+}
+
 // A release given in fractions of a pixel (a scaled screen) counts by the pixel it lies in.
 void releaseAt(QWidget& w, QPointF p)
 {
@@ -615,6 +633,7 @@ TEST(SilverButton, ReleaseInsideClicksAndThePressedFaceIsDarker)
 {
     MSButton b;
     b.resize(198, 16);
+    b.Style = 16;
     b.Caption = "MIDI PORT CONNECTIONS";
     int changed = 0;
     b.Changed = [&] { ++changed; };

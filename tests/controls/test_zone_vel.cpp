@@ -97,6 +97,17 @@ TEST_F(VelBar, PressZones)
     EXPECT_EQ(clicks, 1);
 }
 
+// A new bar shows no range of its own: both ends are 0 until a host sets the zone's.
+TEST_F(VelBar, ANewBarHoldsZeroAtBothEnds)
+{
+    ZoneVelClass fresh;
+    EXPECT_EQ(fresh.VelB, 0);
+    EXPECT_EQ(fresh.VelT, 0);
+    EXPECT_EQ(fresh.mValueB, 0);
+    EXPECT_EQ(fresh.mValueT, 0);
+    EXPECT_EQ(fresh.nValue, 0);
+}
+
 TEST(VelBarNumbers, CentredByFixedWidth)
 {
     EXPECT_EQ(ZoneVelClass::numberLeft("127"), 31);

@@ -355,11 +355,13 @@ void smallSheet(const screenshots::Output& out)
         QPainter p(&midi);
         MSButton b;
         b.resize(198, 16);
+        b.Style = 16;
         b.Caption = "MIDI PORT CONNECTIONS";
         b.topOffset = 0;
         p.drawImage(6, 6, onPanel(b));
         MSButton d;
         d.resize(198, 16);
+        d.Style = 16;
         d.Caption = "SYSEX BUFFER SIZE";
         d.topOffset = 0;
         d.Down = true;

@@ -196,6 +196,8 @@ void LRARR::buildRows()
         parV_[i] = value;
         pointed_.add(value, 1000 + r);
 
+        // The key map boxes likewise one row pitch high, not 24: at a pitch of 21 a 24-pixel box
+        // would reach into the row below, and a click there would edit the wrong layer.
         for (Int slot = 0; slot < 2; ++slot) {
             ParameterLAY* box = &C::keyMapBox(*canvas(new ParameterLAY(keyMaps), slot == 0 ? 47 : 245, k, 171, 20), slot, r);
             box->ValueChanged = [this, slot, r](Int x) { ParK_ValueChanged(slot, r, x); };

@@ -200,6 +200,22 @@ TEST_F(AlgFunctionMenuTest, DismissingCoveredBlocksAndMissesApplyNothing)
     EXPECT_FALSE(w.NoDump);
 }
 
+// Listing a block's functions looks up every code, but not in the shown algorithm's block
+// tables: a dismissed menu leaves their rows as the shown functions wrote them.
+TEST_F(AlgFunctionMenuTest, ListingTheFunctionsLeavesTheShownBlockTablesAsTheyWere)
+{
+    showAlgorithm(1, {2, 15, 15, 15});
+    const AlgFunctionTables::BlockTables before = Alg_Fun_Module::Tables;
+    ASSERT_FALSE(before.DSPType[0][0].empty());
+    answer(std::nullopt);
+    AlgFunctionMenu::PopMenuAlgFun(0, 10, 10);
+    ASSERT_EQ(menus, 1);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPType, before.DSPType);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPCnt, before.DSPCnt);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPMod, before.DSPMod);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPCntOn, before.DSPCntOn);
+}
+
 // The real pop-up: the separator stands between "NONE" and the functions, and each action
 // applies its function's code.
 TEST_F(AlgFunctionMenuTest, FromTheAlgorithmWindowTheLayerWindowIsMadeForTheChoice)

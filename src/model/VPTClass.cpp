@@ -31,9 +31,10 @@ struct ParsedBlock {
     std::size_t end = 4; // one past the last entry
 };
 
-// The entries of an info-layout block, every announced count and length checked against the
+// The entries of an info-layout block, every announced count and entry checked against the
 // block's end and the lists' size first. A block shorter than its header holds no entries
-// (nullopt); a block whose entries do not fit is refused.
+// (nullopt); a block whose entries do not fit is refused, but a last text that the block's end
+// cuts short is read as far as it goes.
 std::optional<ParsedBlock> parseInfoLayout(const ByteBuffer& block, const char* what)
 {
     if (block.size() < 4)
@@ -58,16 +59,17 @@ std::optional<ParsedBlock> parseInfoLayout(const ByteBuffer& block, const char* 
         const Int v = block.uint16(s + 4);
         e.value = v > 127 ? -1 : v;
         const std::size_t length = block.uint16(s + 6);
-        if (s + 8 + length > block.size())
-            bad("ends inside the text of entry " + std::to_string(i));
-        e.text = block.stringValue(s + 8, length);
+        // A text that the block's end cuts short is taken as far as it goes, all of it: only a
+        // whole text ends in a terminator. An entry after it would start past the end.
+        const std::size_t there = std::min(length, block.size() - (s + 8));
+        e.text = block.stringValue(s + 8, there);
         // A final byte below 15 ends the text; it is not part of it.
-        if (!e.text.empty() && static_cast<uint8_t>(e.text.back()) < 15)
+        if (there == length && !e.text.empty() && static_cast<uint8_t>(e.text.back()) < 15)
             e.text.pop_back();
         out.entries.push_back(std::move(e));
         s += 8 + length;
     }
-    out.end = s;
+    out.end = std::min(s, block.size());
     return out;
 }
 

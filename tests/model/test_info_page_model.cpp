@@ -216,7 +216,7 @@ TEST(InfoPageInfo, RefusesBlocksWhoseEntriesRunPastTheEnd)
 {
     auto t = fresh();
     t->Decode_IP(infoBlock(1, {{9, 1, "kept"}}));
-    for (const ByteBuffer& bad : {bytes({0, 1, 0, 1, 0, 0, 0, 9}), bytes({0, 1, 0, 1, 0, 0, 0, 9, 0, 1, 0, 9, 65}),
+    for (const ByteBuffer& bad : {bytes({0, 1, 0, 1, 0, 0, 0, 9}), bytes({0, 2, 0, 2, 0, 0, 0, 9, 0, 1, 0, 9, 65}),
                                   bytes({0, 1, 1, 2})}) {
         EXPECT_THROW(t->Decode_IP(bad), platform::FormatException);
         EXPECT_EQ(t->PVP.Item_Count_IP, 1);
@@ -224,6 +224,21 @@ TEST(InfoPageInfo, RefusesBlocksWhoseEntriesRunPastTheEnd)
     }
     EXPECT_THROW(t->Decode_FX_INS(bytes({0, 1, 0, 3, 0, 4})), platform::FormatException);
     EXPECT_FALSE(t->Data_FX_INS.has_value());
+}
+
+TEST(InfoPageInfo, ALastTextCutShortByTheBlocksEndIsTakenAsFarAsItGoes)
+{
+    auto t = fresh();
+    // Nine text bytes announced, two there, the second below 15: both kept, nothing dropped.
+    const ByteBuffer cut = bytes({0, 1, 0, 1, 0, 0, 0, 9, 0, 1, 0, 9, 65, 5});
+    EXPECT_EQ(VPTClass::infoBlockProblem(cut), "");
+    t->Decode_IP(cut);
+    ASSERT_EQ(t->PVP.Item_Count_IP, 1);
+    EXPECT_EQ(t->ip_Cnt_No[0], 9);
+    EXPECT_EQ(t->ip_String[0], std::string("A\x05"));
+    t->Decode_FX_AUX1(cut);
+    ASSERT_EQ(t->PVP.Item_Count_FX_aux1, 1);
+    EXPECT_EQ(t->fx_aux1_String[0], std::string("A\x05"));
 }
 
 TEST(InfoPageInfo, ALongTextIsRefusedByTheWriterNotShortened)

@@ -19,7 +19,6 @@
 
 #include <QLabel>
 #include <QResizeEvent>
-#include <QWheelEvent>
 
 namespace D = Declaration_Module;
 using Int = fmContainer::Int;
@@ -353,19 +352,6 @@ void fmContainer::resizeEvent(QResizeEvent* event)
     ScrollMe->resize(kScrollWidth, std::max(20, height() - scrollBottom()));
     // A taller page shows the groups that now fit.
     ArrControls(ScrollMe->Value);
-}
-
-void fmContainer::wheelEvent(QWheelEvent* event)
-{
-    ensureForm();
-    // A wheel turn that no control took moves the page by one position.
-    const int dy = event->angleDelta().y();
-    if (dy == 0) {
-        event->ignore();
-        return;
-    }
-    setPosition(ScrollMe->Value + (dy < 0 ? 1 : -1));
-    event->accept();
 }
 
 // ---- ProgramViews ------------------------------------------------------------------------------

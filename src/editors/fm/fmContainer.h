@@ -74,7 +74,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
 
 private:
     // Makes the groups and their controls once, the first time the page needs them.

@@ -249,10 +249,17 @@ TEST_F(FMPage, TabsAndTheScrollBarBringGroupsToTheFront)
     // The envelope of operator 6 moves with its group.
     EXPECT_TRUE(page.EnvFM(5)->isVisibleTo(&page));
     EXPECT_EQ(page.EnvFM(5)->mapTo(&page, QPoint(0, 0)).y(), 89 + 40);
-    // A wheel turn over the page where no control is moves one position on.
-    QWheelEvent wheel(QPointF(1010, 300), QPointF(page.mapToGlobal(QPoint(1010, 300))), QPoint(), QPoint(0, -120),
+    // A wheel turn over the page where no control is leaves it where it is; the scroll bar's
+    // wheel moves one position on.
+    QWheelEvent wheel(QPointF(1004, 300), QPointF(page.mapToGlobal(QPoint(1004, 300))), QPoint(), QPoint(0, -120),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(&page, &wheel);
+    EXPECT_EQ(page.position(), 5);
+    EXPECT_EQ(page.FMC_GR(10)->y(), 89);
+    const QPoint onBar(8, 300);
+    QWheelEvent barWheel(QPointF(onBar), QPointF(page.ScrollMe->mapToGlobal(onBar)), QPoint(), QPoint(0, -120),
+                         Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page.ScrollMe, &barWheel);
     EXPECT_EQ(page.position(), 6);
     EXPECT_EQ(page.FMC_GR(12)->y(), 89);
     // The window's page buttons: "FM INPUT" is position 7.

@@ -105,6 +105,9 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
 
     GEN_StrLayer_Module::LoadTLYRLabels();
     buildForm();
+    // The rows are made and filled without giving the event loop a turn between them: the window
+    // already counts as open, so a mix control moved in such a turn would set the value of a row
+    // not yet made.
     buildRows();
 
     // The opening: the chosen parameter (Level unless another was chosen), then the layers'

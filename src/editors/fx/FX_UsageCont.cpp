@@ -67,7 +67,7 @@ void FX_UsageCont::DisplayUsage(Int chain)
 void FX_UsageCont::RefreshB_Click()
 {
     FXChainUsage::reset();
-    DisplayUsage(currentChain ? currentChain() : D::Cur_FXChain);
+    DisplayUsage(D::Cur_FXChain);
 }
 
 void FX_UsageCont::resizeEvent(QResizeEvent*)

@@ -20,11 +20,11 @@ public:
     // Lists the uses of chain (nothing changes for a chain below 1, or while the host's usage
     // view is off).
     void DisplayUsage(Int chain);
+    // Searches again, without the cache, for the current chain (Declaration_Module::Cur_FXChain).
     void RefreshB_Click();
 
-    // The host's usage view is shown (FXSelect.Usage); the chain "Refresh" lists.
+    // The host's usage view is shown (FXSelect.Usage).
     std::function<bool()> usageShown;
-    std::function<Int()> currentChain;
     std::function<void()> HideMe;
 
     QTextEdit* EditF = nullptr;

@@ -124,7 +124,6 @@ FXSelect::FXSelect() : ObjectSelector(ObjFXChainClass::kKind.typeCode, "All FX:"
     FX_Usage = new FX_UsageCont(this);
     FX_Usage->setGeometry(427, 0, 260, 470);
     FX_Usage->usageShown = [this] { return Usage; };
-    FX_Usage->currentChain = [this] { return Cur_Obj; };
     FX_Usage->HideMe = [this] { SetUsage(false); };
     FX_Usage->hide();
 

@@ -229,8 +229,8 @@ void SetupWin::install()
     NoteCatch::setTarget("Szone", [](Int, Int zone, Int l, Int h) {
         if (zone < 0 || zone > 15 || !Program_Banks_Module::MtnSET)
             return;
-        S::MLT_ZONE.ref(17, "MLT_ZONE").PutValue(0, zone, std::min(l, h));
-        S::MLT_ZONE.ref(18, "MLT_ZONE").PutValue(0, zone, std::max(l, h));
+        S::MLT_ZONE.ref(17, "MLT_ZONE").PutValue(0, zone, l);
+        S::MLT_ZONE.ref(18, "MLT_ZONE").PutValue(0, zone, h);
     });
 }
 

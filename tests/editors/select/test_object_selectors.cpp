@@ -59,6 +59,8 @@
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/FXChainUsage.h"
+#include "model/ObjProgramClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectClipboards.h"
 #include "model/Program_Banks_Module.h"
@@ -1232,4 +1234,23 @@ TEST_F(Selectors, TheChainSelectorsModulationPartsStayOutOfSightUnlessAsked)
     EXPECT_EQ(uint8_t(request[5]), 13); // an FX chain
     EXPECT_EQ(uint8_t(request[6]) * 128 + uint8_t(request[7]), 0); // the edit buffer's chain
     EXPECT_EQ(uint8_t(request[10]), uint8_t(ObjectModule::Cur_Chain));
+}
+
+// "Refresh" in the usage panel searches the programs again for the current chain
+// (Declaration_Module::Cur_FXChain, which the chain write dialog sets to the chain it writes),
+// whatever the selector last showed.
+TEST_F(Selectors, TheUsagePanelsRefreshListsTheUsesOfTheCurrentChain)
+{
+    ObjProgramClass& p = D::MtnOBJ->Program[12];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReName(platform::ByteBuffer::fromString("Warm Pad"));
+    p.Change_Insert(4102);
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    ASSERT_TRUE(clickRow(*w.Grid, 4100));
+    ctl::click(*w.ButUSE, 10, 8);
+    ASSERT_TRUE(w.FX_Usage->isVisible());
+    D::Cur_FXChain = 4102;
+    ctl::click(*w.FX_Usage->RefreshB, 10, 8);
+    EXPECT_TRUE(FXChainUsage::cached());
+    EXPECT_EQ(w.FX_Usage->EditF->toPlainText().toStdString(), "0012  " + p.Name() + ":  FX Insert\n");
 }

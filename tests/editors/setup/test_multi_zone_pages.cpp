@@ -327,6 +327,27 @@ TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
     EXPECT_EQ(D::VeloCatch_Win, 0);
 }
 
+// OK with no note played gives the zone back the range it was opened with, end for end, even a
+// stored one whose low key lies above its high key.
+TEST_F(MultiZonePages, ACatchWithNoNotesPlayedWritesTheOpeningRangeAsItStands)
+{
+    SetupWin& w = open();
+    multi().w_MULTI_PAR_VALUE(43, 0, 17, 70);
+    multi().w_MULTI_PAR_VALUE(43, 0, 18, 60);
+    w.Display_Zone(0);
+    SetupZoneCon& strip = *w.ZonePanel;
+    ASSERT_EQ(strip.ZoneKey->mValueL, 70);
+    ASSERT_EQ(strip.ZoneKey->mValueR, 60);
+    clickButton(*strip.ZoneKey);
+    NoteCatch* keys = NoteCatch::existing();
+    ASSERT_NE(keys, nullptr);
+    clickButton(*keys->ButOK);
+    EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_Low(0), 70);
+    EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_High(0), 60);
+    EXPECT_EQ(strip.ZoneKey->mValueL, 70);
+    EXPECT_EQ(strip.ZoneKey->mValueR, 60);
+}
+
 TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
 {
     SetupWin& w = open();

@@ -22,9 +22,16 @@ void SongSelect::install()
     ProgramPageHooks::hooks().SongSelect_ShowMe = [](const std::string& key, Int channel, Int zone, Int bank,
                                                      Int number) { instance().ShowMe(key, channel, zone, bank, number); };
     New_SetupModule::pageHooks().songSelector = [](Int zone, Int) { instance().ShowMe("SSSR", 0, zone, 0, 0); };
+    // Songs received or saved: the view shown is built again, so that a song that came into a
+    // slot the list did not hold is listed too (a redraw alone would leave it out).
     TransferHooks::setListChanged("SongSelect", [](int64_t typeCode) {
         if (typeCode == ObjSongClass::kKind.typeCode)
             ifOpen([](SongSelect& w) { w.GridShow_Type(w.GridMode); });
+    });
+    // A confirmed delete lists the found songs again, from the first view.
+    TransferHooks::setObjectDeleted("SongSelect", [](int64_t typeCode) {
+        if (typeCode == ObjSongClass::kKind.typeCode)
+            ifOpen([](SongSelect& w) { w.GridShow_Type(kFound); });
     });
 }
 

@@ -436,6 +436,31 @@ TEST_F(Selectors, AnIdWithoutASongIsAppliedAndItsStatusShowsNoNegativeSize)
     w->close();
 }
 
+// A song deleted from the row menu, once the instrument has confirmed it, brings the song list
+// back to its first view, whichever view was shown.
+TEST_F(Selectors, AConfirmedSongDeleteListsTheFoundSongsAgain)
+{
+    platform::ByteBuffer song = platform::ByteBuffer::fromString(std::string("Groove One") + std::string(10, '\0'));
+    song.append(platform::ByteBuffer(200));
+    for (Int id : {4200, 4201})
+        D::MtnOBJ->Song[id].CopyFrom(song);
+    sim().transferObjects[{112, 4201}] = {std::string(20, '\0'), song};
+    ProgramPageHooks::hooks().SongSelect_ShowMe("PRGR", kChannel, 0, 0, 0);
+    SongSelect* w = SongSelect::existing();
+    ASSERT_NE(w, nullptr);
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(4); });
+    ctl::click(*w->ButView, 10, 8);
+    ASSERT_EQ(w->Grid->Heading, "User:");
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(3); });
+    testsupport::setMessageAnswer(1); // "Yes"
+    ASSERT_TRUE(clickRow(*w->Grid, 4201, Qt::RightButton));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !D::MtnOBJ->Song[4201].OK(); }));
+    EXPECT_EQ(w->Grid->Heading, "Found:");
+    EXPECT_EQ(w->ButView->Caption, "Found");
+    EXPECT_EQ(w->Grid->GetValue(), -1);
+    w->close();
+}
+
 TEST_F(Selectors, TheEndOfABankReceiveRefreshesTheOpenSelectorOfItsKind)
 {
     ASSERT_TRUE(M_REC::ListRefresh()) << "the receive dialog's end action is installed";

@@ -8,6 +8,7 @@
 
 #include "controls/ControlEvents.h"
 #include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
@@ -306,6 +307,19 @@ TEST_F(ArpSteps, ReceiveAsksAtOnce)
     ctl::click(*panel().ButRQ, 20, 10);
     EXPECT_EQ(requests(), 1);
     EXPECT_TRUE(panel().ButCOPY->isVisible());
+}
+
+TEST_F(ArpSteps, TheButtonsCarryTheirHelpTextsAndThePresetDisplayNone)
+{
+    const std::pair<QWidget*, const char*> expected[] = {
+        {panel().ButWRITE, "Save ARP settings"},
+        {panel().ButCOPY, "Copy Arp from other Programs"},
+        {panel().ButMD, "Select Sequencer Step change mode"},
+        {panel().ButRQ, "Receive current Arp settings"},
+        {panel().aLCD, ""},
+    };
+    for (const auto& [widget, text] : expected)
+        EXPECT_EQ(widget->toolTip(), QString::fromLatin1(text));
 }
 
 TEST_F(ArpSteps, TheNoteCatchWindowSetsBothEndsOfTheKeyZone)

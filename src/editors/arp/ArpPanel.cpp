@@ -109,7 +109,6 @@ ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent)
     aLCD->style = 0;
     aLCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
     aLCD->SetCaption(0, "Edited Arp", 0, 0);
-    aLCD->setToolTip(QStringLiteral("Choose an Arp Preset"));
     aLCD->Click = [this](Int) {
         if (Arp_Module::ArpLib_on && copyClose)
             copyClose();

@@ -283,6 +283,28 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
+TEST_F(ArpSteps, OnlyAPressTheStepCountTookAsksAgainOnItsRelease)
+{
+    testsupport::HostDriver driver(panel());
+    QvrVirPRGCont& steps = *panel().control(10);
+    ASSERT_TRUE(steps.Visible);
+    struct Case {
+        const char* where;
+        int x;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"on its caption, left of the slider", 5, false},
+        {"on the slider", int(steps.KnLeft) + 40, true},
+    };
+    for (const Case& k : cases) {
+        panel().TimerReqArp.stop();
+        driver.press(steps, k.x, 12);
+        driver.release(steps, k.x, 12);
+        EXPECT_EQ(panel().TimerReqArp.isActive(), k.asks) << k.where;
+    }
+}
+
 TEST_F(ArpSteps, TheKeyZoneBarSendsTheZoneWhileItsHandleMoves)
 {
     ZoneKeyClass& bar = *panel().ParKZ;

@@ -340,7 +340,9 @@ void ArpPanel::mouseReleaseEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    if (Cur_Cnt == 10)
+    // Only a press the control took ends in a release of its own: one on the caption of "Number
+    // Steps" changed nothing and asks for nothing.
+    if (Cur_Cnt == 10 && pressedControl())
         Changed_StepNumber();
     ControlHost::mouseReleaseEvent(e);
 }

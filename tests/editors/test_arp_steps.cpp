@@ -8,6 +8,7 @@
 
 #include "controls/ControlEvents.h"
 #include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
@@ -282,6 +283,28 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
+TEST_F(ArpSteps, OnlyAPressTheStepCountTookAsksAgainOnItsRelease)
+{
+    testsupport::HostDriver driver(panel());
+    QvrVirPRGCont& steps = *panel().control(10);
+    ASSERT_TRUE(steps.Visible);
+    struct Case {
+        const char* where;
+        int x;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"on its caption, left of the slider", 5, false},
+        {"on the slider", int(steps.KnLeft) + 40, true},
+    };
+    for (const Case& k : cases) {
+        panel().TimerReqArp.stop();
+        driver.press(steps, k.x, 12);
+        driver.release(steps, k.x, 12);
+        EXPECT_EQ(panel().TimerReqArp.isActive(), k.asks) << k.where;
+    }
+}
+
 TEST_F(ArpSteps, TheKeyZoneBarSendsTheZoneWhileItsHandleMoves)
 {
     ZoneKeyClass& bar = *panel().ParKZ;
@@ -306,6 +329,19 @@ TEST_F(ArpSteps, ReceiveAsksAtOnce)
     ctl::click(*panel().ButRQ, 20, 10);
     EXPECT_EQ(requests(), 1);
     EXPECT_TRUE(panel().ButCOPY->isVisible());
+}
+
+TEST_F(ArpSteps, TheButtonsCarryTheirHelpTextsAndThePresetDisplayNone)
+{
+    const std::pair<QWidget*, const char*> expected[] = {
+        {panel().ButWRITE, "Save ARP settings"},
+        {panel().ButCOPY, "Copy Arp from other Programs"},
+        {panel().ButMD, "Select Sequencer Step change mode"},
+        {panel().ButRQ, "Receive current Arp settings"},
+        {panel().aLCD, ""},
+    };
+    for (const auto& [widget, text] : expected)
+        EXPECT_EQ(widget->toolTip(), QString::fromLatin1(text));
 }
 
 TEST_F(ArpSteps, TheNoteCatchWindowSetsBothEndsOfTheKeyZone)

@@ -109,7 +109,6 @@ ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent)
     aLCD->style = 0;
     aLCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
     aLCD->SetCaption(0, "Edited Arp", 0, 0);
-    aLCD->setToolTip(QStringLiteral("Choose an Arp Preset"));
     aLCD->Click = [this](Int) {
         if (Arp_Module::ArpLib_on && copyClose)
             copyClose();
@@ -341,7 +340,9 @@ void ArpPanel::mouseReleaseEvent(QMouseEvent* e)
         e->accept();
         return;
     }
-    if (Cur_Cnt == 10)
+    // Only a press the control took ends in a release of its own: one on the caption of "Number
+    // Steps" changed nothing and asks for nothing.
+    if (Cur_Cnt == 10 && pressedControl())
         Changed_StepNumber();
     ControlHost::mouseReleaseEvent(e);
 }

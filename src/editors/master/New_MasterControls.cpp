@@ -85,6 +85,9 @@ QvrVirPRGCont& control(Int p) { return g_master.ref(p, "MSTPAR"); }
 
 void Initialize_MSTPAR()
 {
+    // Made without event-loop turns between them: until a row describes it a control is a plain
+    // object without a picture, so a turn would have nothing to show, and it would let a timer
+    // reach a master table that is only half made.
     g_master.makeRange(0, 350);
     g_master.makeRange(500, 520);
     for (Int n = 0; n <= 350; ++n)

@@ -316,18 +316,10 @@ void PatVelEdit::apply(Int id)
     } else {
         say("The arpeggiator window is closed: nothing was applied.");
     }
-    // The editor shows the chosen pattern; "none" leaves it as it is.
+    // The editor shows the chosen pattern; "none" leaves it as it is. The window keeps the size
+    // the musician gave it.
     if (const StoredObject* o = storedAt(kVelocity.typeCode, id))
-        if (PSC->SetPattern(id, static_cast<const ObjPatVelClass*>(o)->Get_Data(), o->Name()))
-            showWholePattern();
-}
-
-void PatVelEdit::showWholePattern()
-{
-    // The window grows (never shrinks) so that every step of the chosen pattern shows.
-    const int needed = PSC->x() + PSC->PatSlid->x() + PSC->PatSlid->width() + 12;
-    if (width() < needed)
-        resize(std::min(needed, maximumWidth()), height());
+        PSC->SetPattern(id, static_cast<const ObjPatVelClass*>(o)->Get_Data(), o->Name());
 }
 
 void PatVelEdit::libraryShown(bool shown)

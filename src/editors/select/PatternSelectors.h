@@ -102,7 +102,6 @@ protected:
 
 private:
     PatVelEdit();
-    void showWholePattern();
 };
 
 // "Intonation Select" (kind 14): domain 701 sets the intonation map (control 400) of the program

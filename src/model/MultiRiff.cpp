@@ -64,6 +64,9 @@ void MultiClass::write_RIFF_TempoBPM(Int z, Int v)
         write_RIFF_Tempo(z, v * 100 + read_RIFF_TempoFractional(z));
 }
 
+// The hundredths are the tempo field's own, read and written there. A fraction that read 0 and
+// stored nothing would go to the instrument and be lost from the multi: the next write or save of
+// the multi, or a new whole BPM, would send the tempo without them.
 MultiClass::Int MultiClass::read_RIFF_TempoFractional(Int z)
 {
     const Int t = read_RIFF_Tempo(z);

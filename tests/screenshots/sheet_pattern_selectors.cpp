@@ -1,6 +1,6 @@
 // The pattern and intonation selectors: the shift pattern selector with a pattern chosen, the
 // velocity pattern selector with its step editor showing the chosen pattern and with its library
-// panel open, and the intonation selector after a refused empty slot in the "All Tables:" view.
+// panel open, and the intonation selector with an empty slot chosen in the "All Tables:" view.
 #include "ScreenshotRegistry.h"
 
 #include "controls/QvrGridControl.h"

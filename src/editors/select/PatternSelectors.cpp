@@ -20,7 +20,6 @@
 #include "model/Win_Manage_Module.h"
 
 #include <QCloseEvent>
-#include <QLabel>
 
 namespace D = Declaration_Module;
 using Int = PatternSelector::Int;
@@ -46,7 +45,6 @@ const PatternSelector::Family kShift{
     .ok = {287, 434, 52, 18},
     .selectNone = {244, 404, 95, 18},
     .library = {-512, 2, 600, 465},
-    .status = {200, 26, 152, 120},
     .selectNoneAboveOK = true,
     .viewMenu = false,
 };
@@ -62,7 +60,6 @@ const PatternSelector::Family kVelocity{
     .ok = {771, 400, 52, 18},
     .selectNone = {222, 400, 95, 18},
     .library = {-512, -18, 600, 465},
-    .status = {330, 402, 430, 18},
     .selectNoneAboveOK = false,
     .viewMenu = true,
 };
@@ -78,17 +75,9 @@ const PatternSelector::Family kIntonation{
     .ok = {321, 368, 52, 18},
     .selectNone = {214, 368, 95, 18},
     .library = {-512, 32, 600, 465},
-    .status = {200, 26, 176, 120},
     .selectNoneAboveOK = false,
     .viewMenu = false,
 };
-
-std::string trimmed(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
-        s.pop_back();
-    return s;
-}
 
 const StoredObject* storedAt(Int typeCode, Int id)
 {
@@ -108,8 +97,6 @@ QvrVirPRGCont* arpControl(Int parameter, Int domain)
         return nullptr;
     return w->control(parameter);
 }
-
-std::string noneText(const char* kind) { return std::string("No ") + kind + " chosen."; }
 
 } // namespace
 
@@ -144,12 +131,6 @@ PatternSelector::PatternSelector(const Family& family)
         ButView->Click = [this] { GridShow_Type(GridMode % 4 + 1); };
     LibC->setGeometry(family.library);
 
-    Stat = new QLabel(this);
-    Stat->setGeometry(family.status);
-    Stat->setWordWrap(true);
-    Stat->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Stat->setStyleSheet("QLabel { color: rgb(238, 198, 138); background: transparent; font-size: 11px; }");
-
     GridShow_Type(kFound);
 }
 
@@ -161,17 +142,6 @@ std::string PatternSelector::buttonCaption(Int view) const
     case kSorted: return family_.sortedCaption;
     default: return shortViewCaption(view);
     }
-}
-
-void PatternSelector::say(const std::string& text)
-{
-    Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
-}
-
-std::string PatternSelector::appliedText(Int id) const
-{
-    const StoredObject* o = storedAt(family_.typeCode, id);
-    return o ? std::to_string(id) + "  " + trimmed(o->Name()) : std::to_string(id);
 }
 
 void PatternSelector::SelectObject(Int id)
@@ -194,8 +164,6 @@ void PatternSelector::ResizeMe()
     Grid->ResizeMe(H - Grid->y(), Grid->width());
     ExitC->move(W - 60, H - 40);
     ButSelNone->move(ButSelNone->x(), family_.selectNoneAboveOK ? ExitC->y() - 30 : ExitC->y());
-    if (!family_.selectNoneAboveOK && family_.viewMenu)
-        Stat->move(Stat->x(), ExitC->y() + 2);
     if (LibC->isVisible()) {
         LibC->setGeometry(0, 0, W, H);
         LibC->ResizeMe();
@@ -207,7 +175,6 @@ void PatternSelector::libraryShown(bool shown)
 {
     ObjectSelector::libraryShown(shown);
     ButSelNone->setVisible(!shown);
-    Stat->setVisible(!shown);
 }
 
 void PatternSelector::open()
@@ -256,13 +223,8 @@ void PatShiftEdit::ShowMe(Int kind, Int domain, Int channel, Int layer)
 
 void PatShiftEdit::apply(Int id)
 {
-    QvrVirPRGCont* c = arpControl(kArpShiftParameter, Domain);
-    if (!c) {
-        say("The arpeggiator window is closed: nothing was applied.");
-        return;
-    }
-    c->PutValue(Channel, Layer, id);
-    say(id == 0 ? noneText("shift pattern") : "Shift Pattern: " + appliedText(id));
+    if (QvrVirPRGCont* c = arpControl(kArpShiftParameter, Domain))
+        c->PutValue(Channel, Layer, id);
 }
 
 void PatShiftEdit::closeEvent(QCloseEvent* e)
@@ -302,7 +264,6 @@ void PatVelEdit::SelectObject(Int id)
             MPr = id - 128 * MBn;
             Cur_Obj = id;
         }
-        say("Velocity patterns are chosen in program and multi mode.");
         return;
     }
     PatternSelector::SelectObject(id);
@@ -310,12 +271,8 @@ void PatVelEdit::SelectObject(Int id)
 
 void PatVelEdit::apply(Int id)
 {
-    if (QvrVirPRGCont* c = arpControl(kArpVelocityParameter, Domain)) {
+    if (QvrVirPRGCont* c = arpControl(kArpVelocityParameter, Domain))
         c->PutValue(Channel, Layer, id);
-        say(id == 0 ? noneText("velocity pattern") : "Velocity Pattern: " + appliedText(id));
-    } else {
-        say("The arpeggiator window is closed: nothing was applied.");
-    }
     // The editor shows the chosen pattern; "none" leaves it as it is. The window keeps the size
     // the musician gave it.
     if (const StoredObject* o = storedAt(kVelocity.typeCode, id))
@@ -368,17 +325,13 @@ void PatIntEdit::apply(Int id)
         c = New_MasterModule::MSTPAR(kMasterIntonationControl);
     else if (ModeX == 701)
         c = New_ProgramModule::QVRCOM(kIntonationMapControl);
-    if (!c)
+    // A table outside the control's range (above the master's 2048) is not applied.
+    if (!c || id < c->Min || id > c->Max)
         return;
-    if (id < c->Min || id > c->Max) {
-        say(std::to_string(id) + " is outside the tables this control takes: not applied.");
-        return;
-    }
     if (ModeX == 711)
         c->PutValue(0, 0, id);
     else
         c->PutValue(Channel, 0, id);
-    say(id == 0 ? noneText("intonation table") : "Intonation: " + appliedText(id));
 }
 
 void PatIntEdit::closeEvent(QCloseEvent* e)

@@ -31,7 +31,7 @@ public:
         const char* allHeading;
         const char* sortedCaption; // the view button in view 2
         Int lastId;           // the highest ID of the Found, Sorted and User views
-        QRect grid, ok, selectNone, library, status;
+        QRect grid, ok, selectNone, library;
         bool selectNoneAboveOK;
         bool viewMenu;        // the view button opens the view menu (else it steps through the views)
     };
@@ -46,21 +46,17 @@ public:
     Int MPr = 0, MBn = 0, DomX = 0;
     Button_Class* ButSelNone = nullptr;
     PattShiftControl* PSC = nullptr;
-    QLabel* Stat = nullptr;
     const Family& family() const { return family_; }
 
 protected:
     explicit PatternSelector(const Family& family);
     // Puts the ID into the control this opening belongs to.
     virtual void apply(Int id) = 0;
-    // What the status text says a pick that was applied did.
-    virtual std::string appliedText(Int id) const;
     void ResizeMe() override;
     void libraryShown(bool shown) override;
     std::string buttonCaption(Int view) const override;
     void closeEvent(QCloseEvent* e) override;
     void open();
-    void say(const std::string& text);
 
 private:
     const Family& family_;

@@ -445,9 +445,9 @@ TEST_F(GlobalSettings, TheIntonationSettingOpensTheTableSelectorAndAPickReachesT
     for (const std::string& m : sentSince(before))
         wire += hex(m);
     EXPECT_NE(wire.find("B0 76 40 B0 77 09 "), std::string::npos) << wire;
-    EXPECT_EQ(s->Stat->text(), "Intonation: 9  Meantone");
 
-    // A slot above the master's 2048 tables, from the "All Tables:" view, is refused and said so.
+    // A slot above the master's 2048 tables, from the "All Tables:" view, is refused: nothing is
+    // sent and the master's control still shows the table it holds; the list keeps the pick.
     ctl::click(*s->ButView, 10, 8);
     ctl::click(*s->ButView, 10, 8);
     ASSERT_EQ(s->Grid->Heading, "All Tables:");
@@ -455,7 +455,11 @@ TEST_F(GlobalSettings, TheIntonationSettingOpensTheTableSelectorAndAPickReachesT
     ASSERT_TRUE(clickRow(*s->Grid, 3000));
     EXPECT_EQ(master().read_Master(12), 9);
     EXPECT_EQ(sim().received().size(), sent);
-    EXPECT_TRUE(s->Stat->text().contains("3000")) << s->Stat->text().toStdString();
+    EXPECT_EQ(intonation.mValue, 9);
+    EXPECT_EQ(intonation.ValueLabel, text(12, 9));
+    EXPECT_EQ(held(0, 0, 5), 9);
+    EXPECT_EQ(s->Cur_Obj, 3000);
+    EXPECT_EQ(s->Grid->GetValue(), 3000);
 
     // "SELECT NONE " gives the master no table and closes the selector.
     ctl::click(*s->ButSelNone, 10, 8);

@@ -212,7 +212,6 @@ TEST_F(PatternSelectorsTest, TheShiftPatternControlOpensItsSelectorAndARowSetsTh
     EXPECT_EQ(m.value, 4100);
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
     EXPECT_EQ(editBuffer(kChannel).DAT_ARP.uint16(44), 4100);
-    EXPECT_EQ(w->Stat->text(), "Shift Pattern: 4100  Rise And Fall");
     // An arrow key chooses the next row at once.
     ctl::key(*w->Grid, Qt::Key_Down);
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4101);
@@ -231,7 +230,6 @@ TEST_F(PatternSelectorsTest, TheShiftPatternControlOpensItsSelectorAndARowSetsTh
     EXPECT_EQ(w->Cur_Obj, 4102);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().arpBlocks[kChannel].uint16(44) == 4102; }));
     EXPECT_EQ(last().value, 4102);
-    EXPECT_EQ(w->Stat->text(), "Shift Pattern: 4102");
     ctl::click(*w->ButView, 10, 8);
     EXPECT_EQ(w->Grid->Heading, "User:");
     EXPECT_EQ(listed(*w->Grid), (std::vector<Int>{4100, 4101}));
@@ -350,7 +348,6 @@ TEST_F(PatternSelectorsTest, TheIntonationControlOpensItsSelectorForTheProgramOn
     EXPECT_EQ(editBuffer(kChannel).CMN_E[400], 5);
     EXPECT_EQ(last().channel, kChannel);
     EXPECT_EQ(last().value, 5);
-    EXPECT_EQ(w->Stat->text(), "Intonation: 5  Pythagorean");
     for (int i = 0; i < 3; ++i)
         ctl::click(*w->ButView, 10, 8);
     EXPECT_EQ(w->Grid->Heading, "User:");
@@ -373,6 +370,71 @@ TEST_F(PatternSelectorsTest, TheIntonationControlOpensItsSelectorForTheProgramOn
     EXPECT_EQ(last().value, 0);
     QApplication::processEvents();
     EXPECT_EQ(PatIntEdit::existing(), nullptr);
+}
+
+// With the arpeggiator window closed a pick reaches no control: nothing is sent and the data keep
+// what they held. The window shows no applied value of its own: the list marks the pick it
+// records and the velocity editor the stored pattern picked.
+TEST_F(PatternSelectorsTest, APickWithTheArpeggiatorClosedChangesNothingAndTheWindowsShowWhatTheDataHold)
+{
+    ArpEdit& arp = arpWindow();
+    clickArpControl(arp, 15);
+    PatShiftEdit* shift = PatShiftEdit::existing();
+    ASSERT_NE(shift, nullptr);
+    ASSERT_TRUE(clickRow(*shift->Grid, 4100));
+    ASSERT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
+    ctl::click(*shift->ExitC, 10, 8);
+    clickArpControl(arp, 21);
+    PatVelEdit* velocity = PatVelEdit::existing();
+    ASSERT_NE(velocity, nullptr);
+    ASSERT_TRUE(clickRow(*velocity->Grid, 4200));
+    ASSERT_EQ(sim().arpBlocks[kChannel].uint16(10), 4200);
+    ctl::click(*velocity->ExitC, 10, 8);
+    QApplication::processEvents();
+    ASSERT_EQ(PatVelEdit::existing(), nullptr);
+
+    // The selectors reopen on the channel's arpeggiator, which is then closed.
+    ASSERT_TRUE(PatternSelectors::openForArpeggiator(15, Arp_Module::kProgram, kChannel, 0));
+    arp.close();
+    QApplication::processEvents();
+    ASSERT_FALSE(D::ArpEdit_ON);
+    shift = PatShiftEdit::existing();
+    ASSERT_NE(shift, nullptr);
+    const std::size_t sent = sim().parameterMessages.size();
+    ASSERT_TRUE(clickRow(*shift->Grid, 4101));
+    EXPECT_EQ(sim().parameterMessages.size(), sent);
+    EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
+    EXPECT_EQ(editBuffer(kChannel).DAT_ARP.uint16(44), 4100);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, kChannel)[15], 4100);
+    EXPECT_EQ(shift->Cur_Obj, 4101);
+    EXPECT_EQ(shift->Grid->GetValue(), 4101);
+    EXPECT_FALSE(shift->PSC->isVisible());
+    ctl::click(*shift->ExitC, 10, 8);
+    QApplication::processEvents();
+
+    ASSERT_TRUE(PatternSelectors::openForArpeggiator(21, Arp_Module::kProgram, kChannel, 0));
+    velocity = PatVelEdit::existing();
+    ASSERT_NE(velocity, nullptr);
+    ASSERT_TRUE(clickRow(*velocity->Grid, 4201));
+    EXPECT_EQ(sim().parameterMessages.size(), sent);
+    EXPECT_EQ(sim().arpBlocks[kChannel].uint16(10), 4200);
+    EXPECT_EQ(editBuffer(kChannel).DAT_ARP.uint16(10), 4200);
+    EXPECT_EQ(velocity->Cur_Obj, 4201);
+    EXPECT_EQ(velocity->Grid->GetValue(), 4201);
+    EXPECT_EQ(velocity->PSC->pattern().id(), 4201);
+    EXPECT_EQ(velocity->PSC->pattern().length(), 4);
+    EXPECT_EQ(velocity->PSC->pattern().value(0), -40);
+    EXPECT_EQ(velocity->PSC->pattern().value(3), -10);
+
+    // The arpeggiator window, opened again, shows the patterns the channel still has.
+    ctl::click(*velocity->ExitC, 10, 8);
+    QApplication::processEvents();
+    ArpEdit::open(Arp_Module::kProgram);
+    ArpEdit& again = ArpEdit::instance();
+    again.Event_Activate();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(kChannel).DAT_ARP == sim().arpBlocks[kChannel]; }));
+    EXPECT_EQ(again.control(15)->mValue, 4100);
+    EXPECT_EQ(again.control(21)->mValue, 4200);
 }
 
 TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)

@@ -24,6 +24,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QPointer>
 
 using namespace programbench;
 namespace D = Declaration_Module;
@@ -442,4 +443,43 @@ TEST_F(ArpSteps, LimitOptionStaysInSightAboveTheGridAndGoesBackInClassic)
     EXPECT_TRUE(limit.Visible);
     EXPECT_EQ(limit.Left, 460);
     EXPECT_EQ(limit.Top, 118);
+}
+
+// The key catch opened on channel 4's arpeggiator, the window then moved on to channel 6 (the
+// current channel): OK gives the range to the current channel's program, which the window shows.
+TEST_F(ArpSteps, AKeyRangeCaughtGoesToTheProgramOnTheCurrentChannel)
+{
+    ZoneKeyClass& bar = *panel().ParKZ;
+    controltest::click(&bar, QPoint(150, 8));
+    QPointer<NoteCatch> nc = NoteCatch::existing();
+    ASSERT_NE(nc, nullptr);
+    ASSERT_EQ(nc->Lindex, 3);
+    ByteBuffer other = stepBlock();
+    other.setByte(4, 40);
+    other.setByte(5, 90);
+    program(5).DAT_ARP = other;
+    sim.arpBlocks[5] = other;
+    D::CUR_CHANNEL = 5;
+    ArpEdit::instance().Event_Activate();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ArpEdit::instance().target(), 5);
+    ASSERT_EQ(bar.mValueL, 40);
+    sim.parameterMessages.clear();
+    nc->SetValue(72);
+    nc->SetValue(48);
+    ASSERT_FALSE(nc.isNull());
+    ctl::click(*nc->ButOK, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 5)[6], 48);
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 5)[5], 72);
+    EXPECT_EQ(program(5).DAT_ARP.byte(4), 48);
+    EXPECT_EQ(program(5).DAT_ARP.byte(5), 72);
+    ASSERT_EQ(sim.parameterMessages.size(), 2u);
+    EXPECT_EQ(sim.parameterMessages[0].channel, 5);
+    EXPECT_EQ(sim.parameterMessages[1].channel, 5);
+    EXPECT_EQ(sim.arpBlocks[5].byte(4), 48);
+    EXPECT_EQ(sim.arpBlocks[5].byte(5), 72);
+    EXPECT_EQ(bar.mValueL, 48);
+    EXPECT_EQ(bar.mValueR, 72);
+    EXPECT_EQ(program(3).DAT_ARP.byte(4), 36) << "the channel the catch was opened on keeps its range";
 }

@@ -2,18 +2,21 @@
 // zone it shows the zone's settings and steps, stores and sends the zone's edits (settings and
 // steps) and refuses a change of the zone's mode; opened for a program it copies the
 // arpeggiator of a stored program only when the instrument confirms the copy, and a stored
-// preset chosen by the wheel over the preset display is sent by number and taken whole.
+// preset chosen by the wheel over the preset display is sent by number and taken whole; a key
+// range caught for a zone goes to that zone whichever zone the window shows by then.
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/SeqClass.h"
+#include "controls/ZoneKeyClass.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpLib.h"
 #include "controls/LibControl.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/select/ArpSelect.h"
+#include "editors/setup/NoteCatch.h"
 #include "editors/setup/SetupWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/NRPN_Module.h"
@@ -33,6 +36,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -396,4 +400,71 @@ TEST_F(ArpOnInstrument, AnAnswerToTheOpeningRequestThatComesAfterAnEditKeepsTheE
     EXPECT_EQ(beats.ValueLabel, "1/17");
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, sim().arpBlocks[0]);
     EXPECT_EQ(ArpBlock::decode(Program_Banks_Module::MtnEDIT[0]->DAT_ARP).values[1], 17);
+}
+
+// The key catch opened from zone 2's arpeggiator gives zone 2 the range caught, even when the
+// window has moved on to zone 1 meanwhile; the window goes on showing zone 1's own range.
+TEST_F(ArpOnInstrument, AKeyRangeCaughtForAZoneGoesToThatZoneWhicheverZoneTheWindowShows)
+{
+    MultiClass m;
+    m.DATA = multitest::makeImage({multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true)),
+                                   multitest::makeZone(2, std::vector<bool>(28, true), std::vector<bool>(46, true))},
+                                  "Zones");
+    ASSERT_TRUE(m.Calculate_Offsets());
+    m.write_ZONE_Arp(0, 6, 30);
+    m.write_ZONE_Arp(0, 5, 50);
+    sim().objects[{11, 0}] = m.DATA;
+    multi().DATA = m.DATA;
+    ASSERT_TRUE(multi().Calculate_Offsets());
+    W::Mtn_Mode = 1;
+    D::CUR_CHANNEL = 1;
+    ArpEdit::open(Arp_Module::kZone);
+    activate();
+    ASSERT_TRUE(D::ArpEdit_ON);
+    ASSERT_EQ(window().target(), 1);
+    ZoneKeyClass& bar = *panel().ParKZ;
+    ASSERT_TRUE(bar.isVisible());
+    controltest::click(&bar, QPoint(150, 8));
+    QPointer<NoteCatch> nc = NoteCatch::existing();
+    ASSERT_NE(nc, nullptr);
+    ASSERT_EQ(nc->TypeX, "S432");
+    ASSERT_EQ(nc->Lindex, 1);
+
+    // Zone 1 made current: the window shows it.
+    D::CUR_CHANNEL = 0;
+    window().Event_Activate();
+    testsupport::settle();
+    ASSERT_EQ(window().target(), 0);
+    ASSERT_EQ(bar.mValueL, 30);
+    ASSERT_EQ(bar.mValueR, 50);
+
+    nc->SetValue(64);
+    nc->SetValue(60);
+    sim().parameterMessages.clear();
+    ASSERT_FALSE(nc.isNull());
+    ctl::click(*nc->ButOK, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(multi().read_ZONE_Arp_KeyRangeL(1), 60);
+    EXPECT_EQ(multi().read_ZONE_Arp_KeyRangeH(1), 64);
+    const auto low = Arp_Module::address(Arp_Module::kZone, 6), high = Arp_Module::address(Arp_Module::kZone, 5);
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return lastAt(0, 5, 1, int(low[0]), int(low[1]), int(low[2])) == 60 &&
+               lastAt(0, 5, 1, int(high[0]), int(high[1]), int(high[2])) == 64;
+    }));
+    EXPECT_EQ(instrumentMulti().read_ZONE_Arp_KeyRangeL(1), 60);
+    EXPECT_EQ(instrumentMulti().read_ZONE_Arp_KeyRangeH(1), 64);
+    EXPECT_EQ(sim().parameterMessages.size(), 2u);
+    // Zone 1 keeps its range, and the window shows it as zone 1's.
+    EXPECT_EQ(multi().read_ZONE_Arp_KeyRangeL(0), 30);
+    EXPECT_EQ(multi().read_ZONE_Arp_KeyRangeH(0), 50);
+    EXPECT_EQ(bar.mValueL, 30);
+    EXPECT_EQ(bar.mValueR, 50);
+    EXPECT_EQ(panel().control(6)->mValue, 30);
+    EXPECT_EQ(panel().control(5)->mValue, 50);
+    // Back on zone 2, the window shows the range caught.
+    D::CUR_CHANNEL = 1;
+    window().Event_Activate();
+    testsupport::settle();
+    EXPECT_EQ(bar.mValueL, 60);
+    EXPECT_EQ(bar.mValueR, 64);
 }

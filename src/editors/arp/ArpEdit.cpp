@@ -95,19 +95,37 @@ void installDomain()
         controls::setDomain(controls::kArpeggiatorGroup, std::make_shared<ArpDomain>());
 }
 
-// The note-catch window's range, for a program's (P432) or a zone's (S432) key zone: only while
-// the window is open, and only for the channel or zone it shows.
-void catchKeyZone(Int, Int second, Int low, Int high)
+// The note-catch window's range, for a zone's (S432) or a program's (P432) key zone, only while
+// the window is open: a zone's goes to the zone the catch was opened for, a program's to the
+// program on the current channel. A window that now shows another zone or channel keeps
+// showing that one's own range. A range caught for a zone never goes into a program's
+// arpeggiator, nor the reverse (the window may have been opened anew for the other kind).
+void catchKeyZone(Int domain, Int zone, Int low, Int high)
 {
     ArpEdit::ifOpen([&](ArpEdit& w) {
-        if (second != w.target())
+        if (w.DomainType != domain)
+            return;
+        const Int target = domain == Arp_Module::kZone ? zone : D::CUR_CHANNEL;
+        if (target < 0 || target > 15)
             return;
         ArpPanel* p = w.ArpX();
-        if (QvrVirPRGCont* c = p->control(6))
-            c->PutValue(w.target(), w.target(), low);
-        if (QvrVirPRGCont* c = p->control(5))
-            c->PutValue(w.target(), w.target(), high);
-        p->ParKZ->Set_Zone(low, high);
+        QvrVirPRGCont* lowControl = p->control(6);
+        QvrVirPRGCont* highControl = p->control(5);
+        if (lowControl)
+            lowControl->PutValue(target, target, low);
+        if (highControl)
+            highControl->PutValue(target, target, high);
+        if (target == w.target()) {
+            p->ParKZ->Set_Zone(low, high);
+            return;
+        }
+        // The controls took the other target's values on the way: they show their own again.
+        const auto& shown = Arp_Module::values(domain, w.target());
+        for (Int n : {6, 5})
+            if (QvrVirPRGCont* c = p->control(n)) {
+                c->mValue = shown[static_cast<std::size_t>(n)];
+                p->Par_SetValueS(n);
+            }
     });
 }
 
@@ -153,8 +171,12 @@ void ArpEdit::install()
 {
     installDomain();
     PrgCOMM::closesWithMe(PrgCOMM::Dependent::Arpeggiator, [] { ifOpen([](ArpEdit& w) { w.close(); }); });
-    NoteCatch::setTarget("P432", catchKeyZone);
-    NoteCatch::setTarget("S432", catchKeyZone);
+    NoteCatch::setTarget("P432", [](Int, Int second, Int low, Int high) {
+        catchKeyZone(Arp_Module::kProgram, second, low, high);
+    });
+    NoteCatch::setTarget("S432", [](Int, Int second, Int low, Int high) {
+        catchKeyZone(Arp_Module::kZone, second, low, high);
+    });
 }
 
 void ArpEdit::open(Int domain)

@@ -237,7 +237,8 @@ void FXSelect::SetUsage(bool show)
     if (show) {
         if (width() < 700)
             resize(700, height());
-        FX_Usage->DisplayUsage(Cur_Obj);
+        // The current chain: the chain write dialog sets it to the chain it writes.
+        FX_Usage->DisplayUsage(D::Cur_FXChain);
     }
     FX_Usage->setVisible(Usage);
     FXCatSel->setVisible(!Usage);

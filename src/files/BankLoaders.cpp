@@ -102,10 +102,10 @@ void showTransmitDialog(int kind)
 
 namespace {
 
-// The modal question with Cancel, Yes and No; the answer also goes to OKSelect.
+// The modal question with Cancel, Yes and No, Cancel the default; the answer also goes to OKSelect.
 bool askYes(const std::string& first, const std::string& second)
 {
-    int answer = platform::askBox(first + Declaration_Module::NL + second, {"Cancel", "Yes", "No"}, 1);
+    int answer = platform::askBox(first + Declaration_Module::NL + second, {"Cancel", "Yes", "No"}, 0);
     Declaration_Module::OKSelect = answer;
     return answer == 1;
 }

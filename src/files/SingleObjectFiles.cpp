@@ -283,7 +283,7 @@ bool LoadTo_Bank_Alg_File(bool ask, const std::string& path)
     if (Declaration_Module::ALGBank_Win > 0) {
         int answer = platform::askBox("Transmit Alg User Data?" + Declaration_Module::NL +
                                           "This may replace existing User Algs.",
-                                      {"Cancel", "Yes", "No"}, 1);
+                                      {"Cancel", "Yes", "No"}, 0);
         Declaration_Module::OKSelect = answer;
         if (answer == 1)
             showTransmitDialog(200);

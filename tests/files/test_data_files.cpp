@@ -1,6 +1,8 @@
 // Object data files, bank files and the all-data file: what is saved loads back into the same
 // store byte for byte, and a truncated or damaged file of any kind is refused without change.
+#include "editors/dialogs/MsgWin.h"
 #include "files/FileLimits.h"
+#include "files/SingleObjectFiles.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
@@ -13,16 +15,22 @@
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
+#include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"
+#include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <utility>
 #include <random>
 
@@ -583,6 +591,51 @@ TEST_F(DataFiles, MultiBankOffersToTransmit)
     LoadTo_Bank_Setup(false, path, true);
     EXPECT_EQ(transmitted, 8);
     testsupport::setMessageAnswer(0);
+    bankLoadHooks = {};
+}
+
+// The question after a bank load, shown as the user sees it: Return answers Cancel and nothing
+// is sent.
+TEST_F(DataFiles, ReturnInABankLoadsTransmitQuestionAnswersCancel)
+{
+    const std::string multis = folders.app() + "/M.vorlan_mb", programs = folders.app() + "/User.vorlan_pb",
+                      algs = folders.app() + "/Algs.vorlan_ab";
+    ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*filledStore(), kTypeMulti)));
+    ASSERT_TRUE(platform::writeWholeFile(programs, S_Format_Mtn_Program_Bank_USER_Prg(*filledStore())));
+    ASSERT_TRUE(platform::writeWholeFile(
+        algs, "Alg**Bank>" + formatChunk("Alg**Data>", "<Alg**Data", 1, std::string(24, '\x05')) + "<Alg**Bank"));
+    int transmitted = 0;
+    bankLoadHooks.showTransmitDialog = [&](int kind) { transmitted = kind; };
+    platform::setMessageHandler({});
+    MsgWin::install();
+    struct Case {
+        const char* question;
+        std::function<void()> load;
+    } cases[] = {
+        {"Transmit Multi Data?", [&] { LoadTo_Bank_Setup(false, multis, true); }},
+        {"Transmit Program Data to USER Bank ", [&] { EXPECT_TRUE(LoadTo_Bank_Program_USER(false, programs, true)); }},
+        {"Transmit Alg User Data?", [&] {
+             Declaration_Module::ALGBank_Win = 1;
+             EXPECT_TRUE(Mtn_File_Module::LoadTo_Bank_Alg_File(false, algs));
+             Declaration_Module::ALGBank_Win = 0;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.question);
+        transmitted = 0;
+        Declaration_Module::OKSelect = 1;
+        std::string asked;
+        testsupport::WhileOpen<MsgWin> open([&](MsgWin& box) {
+            asked = box.Stat->text().toStdString();
+            QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+            testsupport::events::keyPress(focus, Qt::Key_Return, "\r");
+        });
+        c.load();
+        EXPECT_TRUE(open.ran());
+        EXPECT_EQ(asked.substr(0, std::string(c.question).size()), c.question);
+        EXPECT_EQ(Declaration_Module::OKSelect, 0);
+        EXPECT_EQ(transmitted, 0);
+    }
     bankLoadHooks = {};
 }
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -24,10 +25,11 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("MsgWin"));
-    setWindowTitle(QStringLiteral("Vorlan Editor"));
     setModal(true);
     current() = this;
     const std::vector<std::string> captions = buttons.empty() ? std::vector<std::string>{"OK"} : buttons;
+    question_ = isQuestionForm(captions);
+    setWindowTitle(question_ ? QStringLiteral("-") : QStringLiteral("Vorlan Editor"));
     default_ = std::clamp(defaultButton, 0, int(captions.size()) - 1);
     answer_ = default_;
 
@@ -42,8 +44,9 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
         auto* b = new QPushButton(QString::fromStdString(captions[i]), this);
         b->setObjectName(QStringLiteral("PushB%1").arg(i));
         // Return and Enter press the button that has the focus, as everywhere on the desktop: the
-        // caller's default until Tab moves the focus to another.
-        b->setAutoDefault(true);
+        // caller's default until Tab moves the focus to another. In the question of Message and
+        // Ask they press Cancel, the default, wherever the focus is.
+        b->setAutoDefault(!question_);
         const int w = std::max(kMinButtonWidth, metrics.horizontalAdvance(b->text()) + 24);
         b->resize(w, kButtonHeight);
         rowWidth += w + (i ? kButtonGap : 0);
@@ -97,7 +100,7 @@ bool MsgWin::fitsQuestionForm(const std::string& text) const
 void MsgWin::layOutQuestionForm()
 {
     // The question box of Message and Ask: No, Yes and Cancel from left to right under a
-    // two-line text, Cancel the default, under the editor's name as every other box.
+    // two-line text, Cancel the default.
     QFont f = font();
     f.setPixelSize(12);
     setFont(f);
@@ -126,9 +129,20 @@ QPushButton* MsgWin::PushB(int index) const
 
 void MsgWin::reject()
 {
-    // Escape and the close button answer the default button (Cancel in Message and Ask).
+    // Escape and the close button answer the default button; in Message and Ask only the close
+    // button comes here, and answers Cancel.
     answer_ = default_;
     QDialog::reject();
+}
+
+void MsgWin::keyPressEvent(QKeyEvent* event)
+{
+    // No button of the question answers Escape: it stays open until one is pressed.
+    if (question_ && event->matches(QKeySequence::Cancel)) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void MsgWin::install()

@@ -7,14 +7,19 @@
 // Buttons stand right-aligned, the first (index 0) at the right; the default button is the
 // caller's and has the focus when the box opens; Return and Enter press the button that has the
 // focus (Tab moves it), and Escape or closing the window answer the default, so a box never
-// leaves the answer of an earlier question behind. While MIDI input is handled no modal box opens: the text
-// goes to the one notice window, which counts repeats (platform/Notice.h).
+// leaves the answer of an earlier question behind. The question of Message and Ask (Cancel, Yes
+// and perhaps No) is the exception: titled "-", Return and Enter always press Cancel, its default,
+// wherever Tab has put the focus (Space presses the focused button), and Escape answers nothing:
+// the question stays until a button is pressed. Its close button answers Cancel.
+// While MIDI input is handled no modal box opens: the text goes to the one notice window, which
+// counts repeats (platform/Notice.h).
 #include <QDialog>
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 
@@ -30,7 +35,8 @@ public:
     static int64_t Ask(const std::string& text);
 
     // The form for a text and buttons (index order, drawn right to left); exec() answers the
-    // index of the button pressed, or the default one for Escape and the close button.
+    // index of the button pressed, or the default one for Escape (not in the question of Message
+    // and Ask) and the close button.
     MsgWin(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
            QWidget* parent = nullptr);
     ~MsgWin() override;
@@ -42,6 +48,10 @@ public:
     // Escape and the close button: the default button's answer.
     void reject() override;
 
+protected:
+    // Escape leaves the question of Message and Ask open.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     // Cancel / Yes (/ No): the two questions of Message and Ask, which keep their own form while
     // their text fits its two lines; every other box is laid out to fit its text and captions.
@@ -52,4 +62,5 @@ private:
     std::vector<QPushButton*> buttons_;
     int default_ = 0;
     int answer_ = 0;
+    bool question_ = false; // the question of Message and Ask
 };

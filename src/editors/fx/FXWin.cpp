@@ -375,6 +375,7 @@ void FXWin::closeEvent(QCloseEvent* e)
 {
     if (FX_Module::FXCHANGED && !closing_) {
         const int answer = platform::askBox("Save FX Chain? ", {"Cancel", "Yes", "No"}, 0);
+        Declaration_Module::OKSelect = answer; // the question's answer, as every caller leaves it
         if (answer == 0) {
             e->ignore();
             return;

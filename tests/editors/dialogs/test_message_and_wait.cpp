@@ -1,6 +1,6 @@
 // The message box and the wait window with real clicks and keys: the answers and OKSelect, the
-// buttons of each entry, the default button; the wait's period, the click that ends it early,
-// and the one zone request of its follow-up.
+// buttons of each entry, the default button and Escape; the wait's period, the click that ends it
+// early, and the one zone request of its follow-up.
 #include "editors/dialogs/MsgWin.h"
 #include "editors/dialogs/WaitWin.h"
 
@@ -12,7 +12,9 @@
 #include "platform/Timer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFontMetrics>
 #include <QLabel>
@@ -46,32 +48,94 @@ std::vector<std::string> captionsLeftToRight(const MsgWin& box)
     return out;
 }
 
-TEST(MessageBox, EachButtonAnswersItsIndexAndReturnOrEscapeTheDefault)
+// Keys pressed and released where the keyboard's input goes: the box's focused button.
+void pressKeys(MsgWin& box, const std::vector<Qt::Key>& keys)
 {
-    const std::vector<std::string> buttons = {"Cancel", "Yes", "No"};
+    for (const Qt::Key k : keys) {
+        QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+        const QString text = k == Qt::Key_Return || k == Qt::Key_Enter ? QStringLiteral("\r")
+                             : k == Qt::Key_Space                     ? QStringLiteral(" ")
+                             : k == Qt::Key_Tab                       ? QStringLiteral("\t")
+                             : k == Qt::Key_Escape                    ? QStringLiteral("\x1b")
+                                                                      : QString();
+        testsupport::events::keyPress(focus, k, text);
+        if (box.isVisible())
+            testsupport::events::keyRelease(focus, k, text);
+    }
+}
+
+const std::vector<std::string> kMessage = {"Cancel", "Yes", "No"}, kAsk = {"Cancel", "Yes"};
+
+// Return and Enter press Cancel wherever Tab has put the focus; Space presses the focused button.
+TEST(MessageBox, EachButtonAnswersItsIndexAndReturnAlwaysCancel)
+{
     struct Case {
         const char* what;
+        const std::vector<std::string>& buttons;
         std::function<void(MsgWin&)> act;
         int answer;
     } cases[] = {
-        {"No", [](MsgWin& b) { press(b.PushB(2)); }, 2},
-        {"Yes", [](MsgWin& b) { press(b.PushB(1)); }, 1},
-        {"Cancel", [](MsgWin& b) { press(b.PushB(0)); }, 0},
-        {"Return", [](MsgWin& b) { ctl::key(b, Qt::Key_Return); }, 0},
-        {"Escape", [](MsgWin& b) { ctl::key(b, Qt::Key_Escape); }, 0},
+        {"No", kMessage, [](MsgWin& b) { press(b.PushB(2)); }, 2},
+        {"Yes", kMessage, [](MsgWin& b) { press(b.PushB(1)); }, 1},
+        {"Cancel", kMessage, [](MsgWin& b) { press(b.PushB(0)); }, 0},
+        {"Return", kMessage, [](MsgWin& b) { pressKeys(b, {Qt::Key_Return}); }, 0},
+        {"Tab to No, Return", kMessage, [](MsgWin& b) { pressKeys(b, {Qt::Key_Tab, Qt::Key_Return}); }, 0},
+        {"Tab to Yes, Enter", kMessage, [](MsgWin& b) { pressKeys(b, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Enter}); }, 0},
+        {"Tab to No, Space", kMessage, [](MsgWin& b) { pressKeys(b, {Qt::Key_Tab, Qt::Key_Space}); }, 2},
+        {"Tab to Yes, Space", kMessage, [](MsgWin& b) { pressKeys(b, {Qt::Key_Tab, Qt::Key_Tab, Qt::Key_Space}); }, 1},
+        {"the close button", kMessage, [](MsgWin& b) { b.close(); }, 0},
+        {"Ask: Return", kAsk, [](MsgWin& b) { pressKeys(b, {Qt::Key_Return}); }, 0},
+        {"Ask: Tab to Yes, Return", kAsk, [](MsgWin& b) { pressKeys(b, {Qt::Key_Tab, Qt::Key_Return}); }, 0},
+        {"Ask: Tab to Yes, Space", kAsk, [](MsgWin& b) { pressKeys(b, {Qt::Key_Tab, Qt::Key_Space}); }, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", buttons, 0);
+        MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", c.buttons, 0);
         testsupport::WhileOpen<MsgWin> open([&](MsgWin& b) {
-            EXPECT_EQ(captionsLeftToRight(b), (std::vector<std::string>{"No", "Yes", "Cancel"}));
+            const std::vector<std::string> shown = c.buttons.size() == 3 ? std::vector<std::string>{"No", "Yes", "Cancel"}
+                                                                         : std::vector<std::string>{"Yes", "Cancel"};
+            EXPECT_EQ(captionsLeftToRight(b), shown);
             EXPECT_TRUE(b.PushB(0)->isDefault());
+            EXPECT_EQ(b.focusWidget(), b.PushB(0));
             EXPECT_EQ(b.Stat->text().toStdString(), "Transmit Multi Data?\nThis may replace existing Multis.");
             c.act(b);
         });
         box.exec();
         EXPECT_TRUE(open.ran());
         EXPECT_EQ(box.answer(), c.answer);
+    }
+}
+
+// Escape presses no button: the question stays open, nothing is answered, and the button
+// pressed afterwards gives the answer.
+TEST(MessageBox, EscapeLeavesTheQuestionOpenAndUnanswered)
+{
+    platform::setMessageHandler({});
+    MsgWin::install();
+    struct Case {
+        const char* what;
+        std::function<int64_t()> ask;
+        std::vector<Qt::Key> keys;
+    } cases[] = {
+        {"Message", [] { return MsgWin::Message("Save FX Chain? "); }, {Qt::Key_Escape}},
+        {"Message, Tab to No", [] { return MsgWin::Message("Save FX Chain? "); }, {Qt::Key_Tab, Qt::Key_Escape}},
+        {"Ask", [] { return MsgWin::Ask("Delete Program 4097 Init?"); }, {Qt::Key_Escape}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        D::OKSelect = 2;
+        testsupport::WhileOpen<MsgWin> open([&](MsgWin& b) {
+            pressKeys(b, c.keys);
+            pressKeys(b, {Qt::Key_Escape}); // and again
+            QCoreApplication::processEvents();
+            EXPECT_TRUE(b.isVisible()) << "Escape closed the question";
+            EXPECT_EQ(MsgWin::existing(), &b);
+            EXPECT_EQ(D::OKSelect, 0) << "an answer was written"; // as the question left it
+            press(b.PushB(1));
+        });
+        EXPECT_EQ(c.ask(), 1);
+        EXPECT_TRUE(open.ran());
+        EXPECT_EQ(D::OKSelect, 1);
     }
 }
 
@@ -103,15 +167,15 @@ TEST(MessageBox, TheQuestionsOfMessageAndAskKeepTheirForm)
     for (const Case& c : cases) {
         MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", c.buttons, 0);
         EXPECT_EQ(box.size(), QSize(453, 87)) << c.buttons.size();
-        // Titled as every other box (the write-or-discard question, the quit question), not "-".
-        EXPECT_EQ(box.windowTitle(), MsgWin("Quit?", {"Quit", "Cancel"}, 1).windowTitle());
-        EXPECT_EQ(box.windowTitle().toStdString(), "Vorlan Editor");
+        EXPECT_EQ(box.windowTitle().toStdString(), "-");
         EXPECT_EQ(box.Stat->geometry(), QRect(20, 6, 413, 35));
         EXPECT_EQ(box.Stat->font().pixelSize(), 12);
         for (auto [index, left] : c.lefts)
             EXPECT_EQ(box.PushB(index)->geometry(), QRect(left, 54, 80, 20)) << index;
         EXPECT_TRUE(box.PushB(0)->isDefault());
     }
+    // Every other box carries the editor's name.
+    EXPECT_EQ(MsgWin("Are you sure you want to exit?", {"Quit", "Cancel"}, 1).windowTitle().toStdString(), "Vorlan Editor");
     // Tab order of the three: Cancel, No, Yes.
     MsgWin box("Save FX Chain? ", {"Cancel", "Yes", "No"}, 0);
     EXPECT_EQ(box.PushB(0)->nextInFocusChain(), box.PushB(2));

@@ -398,9 +398,11 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
     {
         FXWin& w = openEditor(2);
         FX_Module::FXCHANGED = true;
-        // Cancel keeps the window and the edits.
+        // Cancel keeps the window and the edits; each answer is left in OKSelect.
         testsupport::setMessageAnswer(0);
+        D::OKSelect = 5;
         w.close();
+        EXPECT_EQ(D::OKSelect, 0);
         EXPECT_TRUE(w.isVisible());
         EXPECT_EQ(countCommands(0x13), 1);
         // Yes with the write dialog cancelled: the window stays with its edits.
@@ -408,12 +410,14 @@ TEST_F(ChainEditor, ClosingAsksOnlyAfterAChangeAndSendsTheLeaveCommandOnce)
         testsupport::WhileOpen<WriteFX> cancel([](WriteFX& d) { d.close(); });
         w.close();
         EXPECT_TRUE(cancel.ran()) << "the write dialog never opened";
+        EXPECT_EQ(D::OKSelect, 1);
         EXPECT_TRUE(w.isVisible());
         EXPECT_TRUE(FX_Module::FXCHANGED);
         EXPECT_EQ(countCommands(0x13), 1);
         // No: closes without writing; the leave command goes out once.
         testsupport::setMessageAnswer(2);
         w.close();
+        EXPECT_EQ(D::OKSelect, 2);
         EXPECT_EQ(D::FXWin_Win, 0);
         EXPECT_EQ(countCommands(0x13), 2);
     }

@@ -149,6 +149,9 @@ public:
     // the header saying 0; a part without the header is cut short).
     static bool TransportBlockComplete(const std::string& payload);
     std::string Pack_Info() const;
+    // DAT_I up to the end of its last entry (whole when its entries do not fit in it): the form
+    // a stored program image holds, which finds the info block's end by walking its entries.
+    platform::ByteBuffer InfoEntries() const;
     void Unpack_VPTB(const std::string& payload);
     std::string Pack_VPS() const;
     void Display_VPT(Int channel);

@@ -123,7 +123,9 @@ platform::ByteBuffer MtnProgClass::Render_Obj()
     }
     if (count < kMaxLayers)
         image.append(uint8_t(0));
-    image.append(DAT_I);
+    // Bytes after the last info entry (a received info page may carry some) would shift every
+    // section behind the info block.
+    image.append(InfoEntries());
     image.append(DAT_VPS);
     image.append(DAT_ARP);
     image.append(DAT_PAD);

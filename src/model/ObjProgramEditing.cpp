@@ -180,13 +180,14 @@ void ObjProgramClass::Convert(MtnProgClass& editBuffer)
         image.resize(static_cast<std::size_t>(OF_Layer(count)));
         if (count < kMaxLayers)
             image.append(uint8_t(0));
+        const ByteBuffer info = editBuffer.InfoEntries();
         bool whole = false;
         try {
-            checkInfoBlock(editBuffer.DAT_I);
+            checkInfoBlock(info);
             whole = true;
         } catch (const platform::FormatException&) {
         }
-        image.append(blockOr(editBuffer.DAT_I, whole, {1, 2, 0, 0}));
+        image.append(blockOr(info, whole, {1, 2, 0, 0}));
         whole = false;
         try {
             checkVirtualTable(editBuffer.DAT_VPS);

@@ -110,7 +110,9 @@ std::string transportBlockProblem(const platform::ByteBuffer& part,
     if (part.size() < 4)
         return "the part is " + std::to_string(part.size()) + " bytes, shorter than its header";
     const std::size_t stated = part.uint16(2);
-    if (part.size() != 4 + stated)
+    // A part shorter than its header states was cut short. Bytes past the stated block are no
+    // fault: the edit buffer keeps the stated block only.
+    if (part.size() < 4 + stated)
         return "the part holds a block of " + std::to_string(part.size() - 4) + " bytes, not the " +
                std::to_string(stated) + " its header states";
     return content(part.mid(4, stated));

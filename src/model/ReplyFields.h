@@ -48,9 +48,9 @@ void require(const platform::ByteBuffer& image, std::span<const Field> rows, con
 
 // A part in transport form (the info page, the virtual-parameter table: a 4-byte header whose
 // bytes 2-3 state the block's length, then the block), unpacked: why the part cannot be held, or
-// empty. The part is exactly its header and the block it states (bytes past it belong to no
-// entry), and content (VPTClass::infoBlockProblem, tableBlockProblem) finds the block's own
-// counts and lengths in range.
+// empty. The part holds at least its header and the block it states (bytes past that block are
+// allowed: the edit buffer keeps the stated block only), and content (VPTClass::infoBlockProblem,
+// tableBlockProblem) finds the stated block's own counts and lengths in range.
 std::string transportBlockProblem(const platform::ByteBuffer& part,
                                   std::string (*content)(const platform::ByteBuffer& block));
 // Raises platform::FormatException naming the part when transportBlockProblem finds a problem.

@@ -128,8 +128,8 @@ std::string VPTClass::infoBlockProblem(const ByteBuffer& block)
     if (parsed->entries.size() > std::size_t(kMaxInfoEntries))
         return "the info block's entry count is " + std::to_string(parsed->entries.size()) + ", not 0-" +
                std::to_string(kMaxInfoEntries);
-    if (parsed->end != block.size())
-        return "the info block holds " + std::to_string(block.size() - parsed->end) + " bytes after its last entry";
+    // Bytes after the last entry are no fault: the decode ignores them, and a block of one short
+    // entry needs some to reach the 20 bytes below which it reads as empty.
     return {};
 }
 

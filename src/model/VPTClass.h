@@ -65,8 +65,8 @@ public:
 
     // ---- Info block and FX info blocks ----
     // Why an info block received from the instrument cannot be held, as a sentence; empty when
-    // it can (an empty block holds no entries). Its entry count is at most kMaxInfoEntries, every
-    // entry and its text lie inside the block, and the last one ends where the block ends.
+    // it can (an empty block holds no entries). Its entry count is at most kMaxInfoEntries and
+    // every entry lies inside the block; bytes after the last entry are allowed.
     static std::string infoBlockProblem(const platform::ByteBuffer& block);
     // The same of a table block: its entry count at most kEntries, and the block exactly its
     // 4-byte header and 4 bytes an entry.

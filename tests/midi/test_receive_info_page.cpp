@@ -5,6 +5,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
+#include "platform/Notice.h"
 #include "support/ReceiveTestBench.h"
 
 #include "model/ProgramTestImages.h"
@@ -84,6 +85,46 @@ TEST_F(ReceiveInfoPage, ARefusedBlockLeavesEditBufferAndObjectAsTheyWere)
     EXPECT_TRUE(Program_Banks_Module::MtnEDIT[1]->DAT_I == kInfo);
     EXPECT_EQ(model(1).PVP.Item_Count_VP, 2);
     EXPECT_EQ(model(1).ip_String[0], "Amt");
+}
+
+// Bytes after the last entry, inside the block its header states or past it, are no reason to
+// refuse an info block: its entry is read and the edit buffer keeps the stated block.
+TEST_F(ReceiveInfoPage, ABlockWithBytesAfterItsLastEntryIsTaken)
+{
+    const ByteBuffer padded =
+        ByteBuffer::fromBytes({0, 1, 0, 1, 0, 0, 0, 9, 0, 64, 0, 5, 76, 101, 118, 101, 108, 0, 0, 0});
+    const struct {
+        const char* what;
+        std::size_t stated;
+    } cases[] = {{"three bytes after the entry, counted by the header", 20},
+                 {"three bytes past the block the header states", 17}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        model(6) = VPTClass();
+        Program_Banks_Module::MtnEDIT[6]->DAT_I = ByteBuffer();
+        ByteBuffer whole = ByteBuffer::fromBytes({0, 0, 0, int(c.stated)});
+        whole.append(padded);
+        std::string m = dump(2, 0, 6, 4, 0, 1, MIDI_codec_Module::Data_Pack(whole).toString());
+        m.pop_back();
+        fifo->Receive(m);
+        EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+        EXPECT_TRUE(Program_Banks_Module::MtnEDIT[6]->DAT_I == padded.mid(0, c.stated));
+        EXPECT_EQ(model(6).PVP.Version_IP, 1);
+        ASSERT_EQ(model(6).PVP.Item_Count_IP, 1);
+        EXPECT_EQ(model(6).ip_Cnt_No[0], 9);
+        EXPECT_EQ(model(6).ip_Cnt_Val[0], 64);
+        EXPECT_EQ(model(6).ip_String[0], "Level");
+    }
+    // So is a table with bytes past the block its header states.
+    ByteBuffer table = ByteBuffer::fromBytes({0, 0, 0, int(kTable.size())});
+    table.append(kTable);
+    table.append(ByteBuffer::fromBytes({0x55, 0x55, 0x55, 0x55}));
+    std::string m = dump(2, 0, 6, 5, 0, 1, MIDI_codec_Module::Data_Pack(table).toString());
+    m.pop_back();
+    fifo->Receive(m);
+    EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+    EXPECT_TRUE(Program_Banks_Module::MtnEDIT[6]->DAT_VPS == kTable);
+    EXPECT_EQ(model(6).PVP.Item_Count_VP, 2);
 }
 
 TEST_F(ReceiveInfoPage, TheProgramsChainsFillTheFXListsAndAMissingOneKeepsItsList)

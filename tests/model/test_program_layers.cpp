@@ -165,6 +165,24 @@ TEST_F(ProgramLayers, ConvertStoresTheEditBufferWhole)
     EXPECT_EQ(stored.FUN_Layer_Count(), 2);
     EXPECT_EQ(stored.VP_Version_IP(), 258);
 
+    // An info page received with bytes after its last entry is stored with its entries only, so
+    // the sections behind it stay where they are found; with or without the rest of the tail.
+    const ByteBuffer padded = ByteBuffer::fromBytes({0, 1, 0, 1, 0, 0, 0, 9, 0, 64, 0, 5, 'L', 'e', 'v', 'e', 'l', 0, 0, 0});
+    for (bool tail : {true, false}) {
+        MtnProgClass& e = Program_Banks_Module::MtnEDIT[3]();
+        e.CopyFrom_Obj(makeProgram(2, false, 42));
+        const ByteBuffer table = e.DAT_VPS;
+        e.DAT_I = padded;
+        if (!tail)
+            e.DAT_ARP = ByteBuffer();
+        ObjProgramClass s;
+        s.Convert(e);
+        EXPECT_TRUE(s.Complete()) << tail;
+        EXPECT_EQ(s.GET_Info(), padded.mid(0, 17)) << tail;
+        EXPECT_EQ(s.GET_VPS(), table) << tail;
+        EXPECT_EQ(e.DAT_I, padded) << "the edit buffer keeps the block it received";
+    }
+
     ObjProgramClass kept = makeProgram(1);
     const ByteBuffer before = kept.DATA;
     MtnProgClass& blank = Program_Banks_Module::MtnEDIT[2]();

@@ -37,6 +37,12 @@ constexpr QPoint kOperatorEnvelope(576, 40);
 constexpr QPoint kPitchEnvelopeAt(535, 39);
 constexpr int kEnvelopeWidth = 400, kEnvelopeHeight = 100;
 
+// Where groups 0..16 stand until the page is first arranged (page coordinates). Groups 3 and 4
+// overlap from 703 down (group 3 reaches to 865), and the lower ones more so: the page keeps
+// these places only while it is no taller than that.
+constexpr int kFormTop[17] = {92, 286, 481, 675, 703, 895, 951, 1131, 1167, 1363, 1399, 1601, 1612, 1778, 1632, 1668, 1711};
+constexpr int kFormClearHeight = 703;
+
 FM_Class* currentFM()
 {
     const Int ch = D::CUR_CHANNEL;
@@ -174,7 +180,19 @@ void fmContainer::buildForm()
     NoData->setGeometry(30, 12, 900, 24);
     NoData->setStyleSheet("color: #c8cce0; font-family: Arial; font-size: 13px; background: transparent;");
     NoData->hide();
-    ArrControls(0);
+    // Nothing is arranged until the scroll position first changes: the groups stand at their
+    // form places (the amp and output groups, which have none, out of sight). Scroll position 0
+    // is no change, so a first "FM OPER" shows them there too.
+    for (int i = 0; i < fmpage::kStacked; ++i) {
+        FMC_Group* g = groups_.at(i);
+        if (i < int(std::size(kFormTop)))
+            g->move(g->x(), kFormTop[i]);
+        else
+            g->hide();
+    }
+    // A page made taller than the form places keep clear of one another is arranged at once.
+    if (height() > kFormClearHeight)
+        ArrControls(0);
 }
 
 void fmContainer::showGroups(bool shown)
@@ -294,6 +312,7 @@ void fmContainer::ArrControls(Int p)
     ensureForm();
     if (NoData && !NoData->isHidden())
         return;
+    arranged_ = true;
     const FMC_Group* main = groups_.at(fmpage::kMainCanvas);
     const auto places = fmpage::arrange(int(p), height(), main->y(), main->height());
     for (int i = 0; i < fmpage::kStacked; ++i) {
@@ -350,9 +369,14 @@ void fmContainer::resizeEvent(QResizeEvent* event)
     if (!ScrollMe)
         return;
     ScrollMe->resize(kScrollWidth, std::max(20, height() - scrollBottom()));
-    // A taller page shows the groups that now fit.
-    ArrControls(ScrollMe->Value);
+    // A taller page shows the groups that now fit: left as it was, an enlarged page would show
+    // an empty place under the last group until the scroll position changed. Before the first
+    // arrangement the groups keep their form places, as long as the page is too short to show
+    // where those overlap.
+    if (arranged_ || height() > kFormClearHeight)
+        ArrControls(ScrollMe->Value);
 }
+
 
 // ---- ProgramViews ------------------------------------------------------------------------------
 

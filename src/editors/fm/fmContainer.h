@@ -98,6 +98,9 @@ private:
     // Shows the groups (or, without FM data, the NoData line in their place).
     void showGroups(bool shown);
 
+    // The groups have been stacked for a scroll position (until then they stand at their form
+    // places).
+    bool arranged_ = false;
     std::map<Int, FMC_Group*> groups_;
     std::array<EnvFMClass*, 6> envFM_{};
     std::array<SMSlidVClass*, 6> hs_{};

@@ -269,6 +269,52 @@ TEST_F(FMPage, TabsAndTheScrollBarBringGroupsToTheFront)
     EXPECT_EQ(page.FMC_GR(14)->y(), 89);
 }
 
+// The window opened at its own size (a page 628 high) and "FM OPER" pressed: position 0 is no
+// change, so the groups stand at their form places. A taller window keeps them there until the
+// scroll position changes; from then on an enlarged page shows the groups that now fit.
+TEST_F(FMPage, TheGroupsStandAtTheirFormPlacesUntilTheScrollPositionFirstChanges)
+{
+    LAYR& w = openWindow(kLayer, true);
+    w.resize(1024, 740);
+    click(w.ButF(0)); // "FM OPER"
+    fmContainer& page = *w.fmPage;
+    ASSERT_EQ(page.height(), 628);
+    EXPECT_EQ(page.position(), 0);
+    const std::pair<int, int> formTops[] = {{0, 92}, {1, 286}, {2, 481}, {3, 675}};
+    for (const auto& [group, top] : formTops) {
+        EXPECT_EQ(page.FMC_GR(group)->geometry(), QRect(4, top, 1000, 190)) << group;
+        EXPECT_TRUE(page.FMC_GR(group)->isVisibleTo(&page)) << group;
+    }
+    EXPECT_EQ(page.EnvFM(0)->mapTo(&page, QPoint(0, 0)), QPoint(580, 132));
+    w.resize(1024, 112 + 700);
+    EXPECT_EQ(page.FMC_GR(0)->y(), 92);
+    EXPECT_EQ(page.FMC_GR(3)->y(), 675);
+
+    click(w.ButF(1)); // "FM LAYER": position 6
+    EXPECT_EQ(page.FMC_GR(12)->y(), 89);
+    EXPECT_TRUE(page.FMC_GR(15)->isVisibleTo(&page));
+    EXPECT_FALSE(page.FMC_GR(16)->isVisibleTo(&page));
+    w.resize(1024, 112 + 800);
+    EXPECT_EQ(page.FMC_GR(16)->y(), 741);
+    EXPECT_TRUE(page.FMC_GR(16)->isVisibleTo(&page)) << "an enlarged page shows no empty place";
+}
+
+// A window enlarged before the first scroll change, so far that the form places would show
+// groups over one another, shows them stacked.
+TEST_F(FMPage, AWindowEnlargedPastWhereTheFormPlacesOverlapShowsTheGroupsStacked)
+{
+    LAYR& w = openWindow(kLayer, true);
+    w.resize(1024, 740);
+    click(w.ButF(0)); // "FM OPER"
+    fmContainer& page = *w.fmPage;
+    w.resize(1024, 112 + 900);
+    EXPECT_EQ(page.position(), 0);
+    EXPECT_EQ(page.FMC_GR(3)->y(), 663);
+    EXPECT_EQ(page.FMC_GR(4)->y(), 857);
+    EXPECT_TRUE(page.FMC_GR(4)->isVisibleTo(&page));
+    EXPECT_FALSE(page.FMC_GR(5)->isVisibleTo(&page));
+}
+
 TEST_F(FMPage, DraggingAKnobStoresAndSendsByteForByte)
 {
     fmContainer& page = openPage();

@@ -237,7 +237,9 @@ void FXSelect::SetUsage(bool show)
     if (show) {
         if (width() < 700)
             resize(700, height());
-        FX_Usage->DisplayUsage(Cur_Obj);
+        // The uses of the current chain, which the chain write dialog also sets to the chain it
+        // wrote, as "Refresh" lists them.
+        FX_Usage->DisplayUsage(D::Cur_FXChain);
     }
     FX_Usage->setVisible(Usage);
     FXCatSel->setVisible(!Usage);

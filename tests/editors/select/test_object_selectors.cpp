@@ -1279,3 +1279,19 @@ TEST_F(Selectors, TheUsagePanelsRefreshListsTheUsesOfTheCurrentChain)
     EXPECT_TRUE(FXChainUsage::cached());
     EXPECT_EQ(w.FX_Usage->EditF->toPlainText().toStdString(), "0012  " + p.Name() + ":  FX Insert\n");
 }
+
+// Switching the usage view on lists the uses of the current chain too, as "Refresh" does.
+TEST_F(Selectors, TheUsageViewOpensOnTheUsesOfTheCurrentChain)
+{
+    ObjProgramClass& p = D::MtnOBJ->Program[12];
+    p.CopyFrom(ObjProgramClass::InitialImage());
+    p.ReName(platform::ByteBuffer::fromString("Warm Pad"));
+    p.Change_Insert(4102);
+    FXChainUsage::reset(); // the programs are read afresh, whatever another test left cached
+    FXSelect& w = chainSelector(503, kChannel, 0, 0);
+    ASSERT_TRUE(clickRow(*w.Grid, 4100));
+    D::Cur_FXChain = 4102;
+    ctl::click(*w.ButUSE, 10, 8);
+    ASSERT_TRUE(w.FX_Usage->isVisible());
+    EXPECT_EQ(w.FX_Usage->EditF->toPlainText().toStdString(), "0012  " + p.Name() + ":  FX Insert\n");
+}

@@ -29,12 +29,14 @@ struct ParsedBlock {
     Int version = 0;
     std::vector<ParsedEntry> entries;
     std::size_t end = 4; // one past the last entry
+    // The entry whose text the block's end cuts short (the last one read), if any.
+    std::optional<std::size_t> cutText;
 };
 
 // The entries of an info-layout block, every announced count and entry checked against the
 // block's end and the lists' size first. A block shorter than its header holds no entries
 // (nullopt); a block whose entries do not fit is refused, but a last text that the block's end
-// cuts short is read as far as it goes.
+// cuts short is read as far as it goes (cutText says which).
 std::optional<ParsedBlock> parseInfoLayout(const ByteBuffer& block, const char* what)
 {
     if (block.size() < 4)
@@ -62,6 +64,8 @@ std::optional<ParsedBlock> parseInfoLayout(const ByteBuffer& block, const char* 
         // A text that the block's end cuts short is taken as far as it goes, all of it: only a
         // whole text ends in a terminator. An entry after it would start past the end.
         const std::size_t there = std::min(length, block.size() - (s + 8));
+        if (there < length)
+            out.cutText = i;
         e.text = block.stringValue(s + 8, there);
         // A final byte below 15 ends the text; it is not part of it.
         if (there == length && !e.text.empty() && static_cast<uint8_t>(e.text.back()) < 15)
@@ -125,6 +129,10 @@ std::string VPTClass::infoBlockProblem(const ByteBuffer& block)
     } catch (const platform::FormatException& e) {
         return e.what();
     }
+    // A program image finds the sections after its info block by the lengths the entries state:
+    // a block whose last text its end cuts short would put them in the wrong place.
+    if (parsed->cutText)
+        return "the info block ends inside the text of entry " + std::to_string(*parsed->cutText);
     if (parsed->entries.size() > std::size_t(kMaxInfoEntries))
         return "the info block's entry count is " + std::to_string(parsed->entries.size()) + ", not 0-" +
                std::to_string(kMaxInfoEntries);

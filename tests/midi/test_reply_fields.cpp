@@ -259,6 +259,13 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
              return dump(11, 0, 0, 0, 0, 1, name + body(packed(base)));
          },
          "multi base says 17 zones"},
+        {"info page whose last text runs past its end",
+         [this](bool h) {
+             ByteBuffer b = infoBlock(2, 2);
+             b.setByte(b.size() - 4, h ? 9 : 3);
+             return blockReply(4, b, 0, true);
+         },
+         "the info block ends inside the text of entry 1"},
         {"info entry count at its maximum",
          [this](bool h) { return blockReply(4, infoBlock(h ? 65535 : 3, 3), 0, true); },
          "announces 65535 entries"},

@@ -231,7 +231,6 @@ TEST(InfoPageInfo, ALastTextCutShortByTheBlocksEndIsTakenAsFarAsItGoes)
     auto t = fresh();
     // Nine text bytes announced, two there, the second below 15: both kept, nothing dropped.
     const ByteBuffer cut = bytes({0, 1, 0, 1, 0, 0, 0, 9, 0, 1, 0, 9, 65, 5});
-    EXPECT_EQ(VPTClass::infoBlockProblem(cut), "");
     t->Decode_IP(cut);
     ASSERT_EQ(t->PVP.Item_Count_IP, 1);
     EXPECT_EQ(t->ip_Cnt_No[0], 9);
@@ -239,6 +238,18 @@ TEST(InfoPageInfo, ALastTextCutShortByTheBlocksEndIsTakenAsFarAsItGoes)
     t->Decode_FX_AUX1(cut);
     ASSERT_EQ(t->PVP.Item_Count_FX_aux1, 1);
     EXPECT_EQ(t->fx_aux1_String[0], std::string("A\x05"));
+}
+
+// The reader takes such a block, but one received for a program is not held: the program image
+// finds its later sections by the lengths the entries state, so they would lie in the wrong place.
+TEST(InfoPageInfo, ABlockWhoseLastTextItsEndCutsShortIsNoProgramsInfoPage)
+{
+    EXPECT_EQ(VPTClass::infoBlockProblem(bytes({0, 1, 0, 1, 0, 0, 0, 9, 0, 1, 0, 9, 65, 5})),
+              "the info block ends inside the text of entry 0");
+    EXPECT_EQ(VPTClass::infoBlockProblem(infoBlock(1, {{9, 1, "ab"}, {10, 2, "cd"}})), "");
+    ByteBuffer second = infoBlock(1, {{9, 1, "ab"}, {10, 2, "cd"}});
+    second.setByte(second.size() - 3, 3); // the second text announces 3 bytes, 2 are there
+    EXPECT_EQ(VPTClass::infoBlockProblem(second), "the info block ends inside the text of entry 1");
 }
 
 TEST(InfoPageInfo, ALongTextIsRefusedByTheWriterNotShortened)

@@ -1288,6 +1288,7 @@ TEST_F(Selectors, TheUsageButtonListsTheUsesOfTheCurrentChain)
     p.CopyFrom(ObjProgramClass::InitialImage());
     p.ReName(platform::ByteBuffer::fromString("Warm Pad"));
     p.Change_Insert(4102);
+    FXChainUsage::reset(); // the programs are read afresh, whatever another test left cached
     FXSelect& w = chainSelector(503, kChannel, 0, 0);
     ASSERT_TRUE(clickRow(*w.Grid, 4100));
     D::Cur_FXChain = 4102;

@@ -189,14 +189,14 @@ LAYR::LAYR() : QWidget(nullptr)
             return;
         const Int low = KeyZone->ValueL[static_cast<std::size_t>(row)];
         if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(106))
-            platform::guardEvent("key zone", [c, low] { c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, low); });
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, low);
     };
     KeyZone->ValueChangedR = [this](Int row) {
         if (row < 0 || row >= KeyZoneClass::kMaxRows)
             return;
         const Int high = KeyZone->ValueR[static_cast<std::size_t>(row)];
         if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(107))
-            platform::guardEvent("key zone", [c, high] { c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, high); });
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, high);
     };
     auto* capture = new LayerBarButton(KeyZone, 0, "KEYS");
     capture->setFontSize(8);

@@ -26,6 +26,7 @@ KeyZoneClass::Int KeyZoneClass::rows() const { return std::clamp<Int>(ChannelCou
 
 void KeyZoneClass::Initialize()
 {
+    initialized_ = true;
     ChannelCount = rows();
     PP = 35;
     for (Int i = 0; i < ChannelCount; ++i)
@@ -299,10 +300,8 @@ bool KeyZoneClass::Event_MouseWheel(Int x, Int, Int, Int dy)
 
 void KeyZoneClass::showEvent(QShowEvent*)
 {
-    if (!opened_) {
-        opened_ = true;
+    if (!initialized_)
         Initialize();
-    }
 }
 
 void KeyZoneClass::paintEvent(QPaintEvent*)

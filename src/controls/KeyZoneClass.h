@@ -36,7 +36,8 @@ public:
     std::function<void(bool shown, Int x)> ZonePointer;
 
     // Sizes the strip for ChannelCount rows (more than 33 are cut to 33) and opens every row to
-    // the full range.
+    // the full range. The first showing runs it unless the host already has, so a host may fill
+    // the rows before the strip is first shown.
     void Initialize();
     void SetValueLR(Int row, Int highKey, Int lowKey);
     void SetValueL(Int row, Int key);
@@ -69,6 +70,6 @@ private:
     void PaintPiano(QPainter& p);
     void Increment(bool low, bool high, Int row, Int step);
     bool overEnd(Int x) const;
-    bool opened_ = false;
+    bool initialized_ = false;
     bool tracking_ = false;
 };

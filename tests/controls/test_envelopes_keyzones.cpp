@@ -432,3 +432,22 @@ TEST(KeyZoneLook, EveryRowDrawsItsBarHandlesAndBoxesAlike)
 }
 
 } // namespace
+
+// The first showing sizes the strip only when its host has not: rows filled before it stay.
+TEST(KeyZoneOpening, TheFirstShowingKeepsRowsItsHostFilled)
+{
+    KeyZoneClass filled;
+    filled.ChannelCount = 2;
+    filled.Initialize();
+    filled.SetValueLR(1, 90, 30);
+    filled.show();
+    EXPECT_EQ(filled.ValueL[1], 30);
+    EXPECT_EQ(filled.ValueR[1], 90);
+    EXPECT_EQ(filled.size(), QSize(596, 2 * 17 + 42));
+    KeyZoneClass fresh;
+    fresh.ChannelCount = 1;
+    fresh.resize(602, 80);
+    fresh.show();
+    EXPECT_EQ(fresh.size(), QSize(596, 59));
+    EXPECT_EQ(fresh.ValueR[0], 127);
+}

@@ -33,7 +33,7 @@
 #include "editors/fx/FXWin.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
-#include "editors/layer/KeyZoneStrip.h"
+#include "controls/KeyZoneClass.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/Layer_Menu_Module.h"
@@ -199,8 +199,8 @@ TEST_P(FirstEdit, ShowsTheProgramTheMainWindowShowsChosenWhole)
     const LayerIntClass& layer = editBuffer().layerAt(0);
     ASSERT_EQ(layer.MLbL, store.Program[1].GET_Layer(0));
     EXPECT_NE(layer.valueOf(107), 0); // the key range reaches above C-1
-    EXPECT_EQ(LAYR::instance().KeyZone->low(), layer.valueOf(106));
-    EXPECT_EQ(LAYR::instance().KeyZone->high(), layer.valueOf(107));
+    EXPECT_EQ(LAYR::instance().KeyZone->ValueL[0], layer.valueOf(106));
+    EXPECT_EQ(LAYR::instance().KeyZone->ValueR[0], layer.valueOf(107));
     for (Int n : {15, 16, 19, 20}) {
         SCOPED_TRACE(n);
         ASSERT_NE(New_ProgramModule::QVRLAY(n), nullptr);

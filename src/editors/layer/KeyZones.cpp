@@ -2,10 +2,9 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "tables/NoteNames.h"
 #include "editors/shell/WindowKeyEvent.h"
 #include "controls/QvrVirPRGCont.h"
-#include "editors/layer/KeyZoneStrip.h"
+#include "controls/KeyZoneClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
 #include "editors/program/New_ProgramModule.h"
@@ -49,6 +48,21 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
     ExitC->setGeometry(515, 401, 52, static_cast<int>(scheme.height));
     ExitC->setFocusPolicy(Qt::NoFocus); // the keys stay with the window
     ExitC->Click = [this] { close(); };
+    // The strip at its design size until a kind lays it out; the row numbers stand left of it.
+    KeyZ = new KeyZoneClass(this);
+    KeyZ->setObjectName("KeyZ");
+    KeyZ->ChannelCount = 0;
+    KeyZ->NN = 0;
+    KeyZ->setGeometry(kStripLeft, 0, 752, 338);
+    KeyZ->ValueChangedL = [this](Int row) {
+        if (row >= 0 && row < KeyZoneClass::kMaxRows)
+            applyKey(row, 106, KeyZ->ValueL[static_cast<std::size_t>(row)]);
+    };
+    KeyZ->ValueChangedR = [this](Int row) {
+        if (row >= 0 && row < KeyZoneClass::kMaxRows)
+            applyKey(row, 107, KeyZ->ValueR[static_cast<std::size_t>(row)]);
+    };
+    ExitC->raise();
 }
 
 void KeyZones::ShowMe(const std::string& kind)
@@ -57,43 +71,31 @@ void KeyZones::ShowMe(const std::string& kind)
     if (QString::fromStdString(kind).compare("L", Qt::CaseInsensitive) == 0) {
         MtnProgClass* p = currentProgram();
         CCount = p ? std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers) : 0;
-        for (KeyZoneStrip* r : rows)
-            delete r;
-        rows.clear();
-        for (Int i = 0; i < CCount; ++i) {
-            auto* row = new KeyZoneStrip(this);
-            row->setCompact(true);
-            row->setGeometry(kStripLeft, kRowsTop + static_cast<int>(i) * kRowHeight, kStripWidth, kRowHeight - 1);
-            row->onLowChanged = [this, i](Int key) { applyKey(i, 106, key); };
-            row->onHighChanged = [this, i](Int key) { applyKey(i, 107, key); };
-            row->show();
-            rows.push_back(row);
-        }
-        refreshRows();
-        stripWidth_ = kStripWidth;
-        stripHeight_ = static_cast<int>(CCount) * kRowHeight + 42;
+        KeyZ->ChannelCount = CCount;
+        KeyZ->Initialize();
+        fillRows();
     }
     // Any other kind loads nothing, and the window keeps to the strip as it stands.
-    setFixedSize(stripWidth_ + kStripLeft, stripHeight_ + 46);
-    ExitC->move(515, stripHeight_ + 14);
+    setFixedSize(KeyZ->width() + kStripLeft, KeyZ->height() + 46);
+    ExitC->move(515, KeyZ->height() + 14);
     update();
     show();
     raise();
 }
 
-void KeyZones::refreshRows()
+void KeyZones::fillRows()
 {
     MtnProgClass* p = currentProgram();
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (!p)
-            break;
+    if (!p)
+        return;
+    for (Int i = 0; i < CCount; ++i) {
         // The range the layer's tile shows: read from the layer's image, since the parameter
         // table is decoded only for the layer being edited.
-        const auto& l = p->LAY_X[i];
+        const auto& l = p->LAY_X[static_cast<std::size_t>(i)];
         if (l.MLbL.size() == LayerIntClass::kImageSize)
-            rows[i]->setRange(l.lprm_106_KeyZoneL(), l.lprm_107_KeyZoneR());
+            KeyZ->SetValueLR(i, l.lprm_107_KeyZoneR(), l.lprm_106_KeyZoneL());
         else
-            rows[i]->setRange(l.DAT_L[106], l.DAT_L[107]);
+            KeyZ->SetValueLR(i, l.DAT_L[107], l.DAT_L[106]);
     }
 }
 
@@ -110,22 +112,13 @@ void KeyZones::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
+    // The row numbers, each on its row's line.
     QFont f("Arial");
     f.setPixelSize(11);
     p.setFont(f);
     p.setPen(QColor(0xB6, 0xB6, 0xB6));
     for (Int i = 0; i < CCount; ++i)
-        p.drawText(7, static_cast<int>(i) * kRowHeight + 52, QString("%1.").arg(i + 1));
-    if (rows.empty())
-        return;
-    // Octave marks above the rows.
-    for (int octave = 0; octave <= 10; ++octave) {
-        const int x = kStripLeft + rows.front()->keyX(octave * 12);
-        p.drawText(x, kRowsTop - 6, QString::fromStdString(NoteNames::keyName(octave * 12)));
-        p.setPen(QColor(60, 62, 70));
-        p.drawLine(x, kRowsTop - 3, x, kRowsTop - 1);
-        p.setPen(QColor(0xB6, 0xB6, 0xB6));
-    }
+        p.drawText(7, static_cast<int>(i) * 17 + 52, QString("%1.").arg(i + 1));
 }
 
 void KeyZones::keyPressEvent(QKeyEvent* e)
@@ -136,7 +129,7 @@ void KeyZones::keyPressEvent(QKeyEvent* e)
 
 void KeyZones::changeEvent(QEvent* e)
 {
-    // The window itself takes the keys, not a row that held the focus.
+    // The window itself takes the keys, not a control that held the focus.
     if (e->type() == QEvent::ActivationChange && isActiveWindow())
         setFocus();
     QWidget::changeEvent(e);

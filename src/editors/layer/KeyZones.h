@@ -1,7 +1,8 @@
 #pragma once
-// The key-zone window: one keyboard row per layer of the current channel's program, each with
-// the layer's key range; dragging a row's low or high key is a layer edit of parameter 106 or
-// 107 through the layer controls, as on the layer window. Kind "S" (setup zones) shows nothing.
+// The key-zone window: one key strip with a row per layer of the current channel's program, each
+// row the layer's key range; dragging a row's low or high key is a layer edit of parameter 106 or
+// 107 of that layer through the layer controls, as on the layer window. The rows are filled when
+// the window is shown for a kind. Kind "S" (setup zones) shows nothing.
 // Its velocity twin VelZones is an empty window that nothing opens. Both keep their open flags
 // (KeyZones_Win, VelZones_Win) at 1 exactly while shown and close on a mode change.
 #include "platform/SingleWindow.h"
@@ -10,9 +11,8 @@
 
 #include <cstdint>
 #include <string>
-#include <vector>
 
-class KeyZoneStrip;
+class KeyZoneClass;
 class Button_Class;
 
 class KeyZones : public QWidget, public SingleWindow<KeyZones> {
@@ -22,14 +22,12 @@ public:
     using Int = int64_t;
 
     void ShowMe(const std::string& kind);
-    // Reads every row's range from the edit buffer again.
-    void refreshRows();
 
     std::string Typex;
     Int CCount = 0;
-    std::vector<KeyZoneStrip*> rows;
+    KeyZoneClass* KeyZ = nullptr;
     Button_Class* ExitC = nullptr;
-    static constexpr int kStripLeft = 35, kStripWidth = 596, kRowHeight = 17, kRowsTop = 40;
+    static constexpr int kStripLeft = 35;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -39,8 +37,8 @@ protected:
 
 private:
     KeyZones();
-    // The strip's size: its design size until the layers of a program first lay it out.
-    int stripWidth_ = 752, stripHeight_ = 338;
+    // Fills the rows with the layers' ranges.
+    void fillRows();
     void applyKey(Int row, Int parameter, Int key);
 };
 

@@ -6,7 +6,6 @@
 #include "editors/shell/WindowKeyEvent.h"
 #include "editors/fm/fmContainer.h"
 #include "editors/layer/FunWinCon.h"
-#include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LRC_QuironCon.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
@@ -21,6 +20,7 @@
 #include "controls/ColourScheme.h"
 #include "controls/ControlHost.h"
 #include "controls/JustCont.h"
+#include "controls/KeyZoneClass.h"
 #include "controls/LCDClass.h"
 #include "controls/LEDClass.h"
 #include "controls/QvrVirPRGCont.h"
@@ -174,16 +174,27 @@ LAYR::LAYR() : QWidget(nullptr)
     butCT_[2] = makeButton(2, "Amp Envelope", kPageLeft[2], 85, 80);
     butCT_[3] = makeButton(3, "Envelope 2-3", kPageLeft[3], 85, 80);
 
-    KeyZone = new KeyZoneStrip(LRC_BAR);
+    KeyZone = new KeyZoneClass(LRC_BAR);
     KeyZone->setObjectName("KeyZone");
+    KeyZone->ChannelCount = 1;
+    KeyZone->NN = 0;
     KeyZone->move(onBar(258, 15));
+    // Sized now, so the range the window shows before it is first shown stays; it keeps its
+    // 602-pixel width, which holds the capture button at its right edge whole.
+    KeyZone->Initialize();
     KeyZone->resize(602, 59);
     // The key range goes through the layer controls 106 and 107, the path of any layer edit.
-    KeyZone->onLowChanged = [](Int low) {
+    KeyZone->ValueChangedL = [this](Int row) {
+        if (row < 0 || row >= KeyZoneClass::kMaxRows)
+            return;
+        const Int low = KeyZone->ValueL[static_cast<std::size_t>(row)];
         if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(106))
             c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, low);
     };
-    KeyZone->onHighChanged = [](Int high) {
+    KeyZone->ValueChangedR = [this](Int row) {
+        if (row < 0 || row >= KeyZoneClass::kMaxRows)
+            return;
+        const Int high = KeyZone->ValueR[static_cast<std::size_t>(row)];
         if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(107))
             c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, high);
     };
@@ -279,7 +290,7 @@ void LAYR::attachPages()
     pages->functionsLayerValue = [this](Int n) { functionsPage->Par_SetValueL(n); };
     // A key range shown or changed by any path (a received layer, the key-zone window, the layer
     // mixer) is the strip's too.
-    pages->keyRangeChanged = [this](Int low, Int high) { KeyZone->setRange(low, high); };
+    pages->keyRangeChanged = [this](Int low, Int high) { KeyZone->SetValueLR(0, high, low); };
     pages->functionsCommonValue = [this](Int n) { functionsPage->Par_SetValueC(n); };
     pages->functionsSelectSet = [this](bool program) {
         if (program)
@@ -408,7 +419,7 @@ void LAYR::UpdateLR()
     // The key strip shows the layer's range from the edit buffer.
     if (p && D::CUR_LAYER >= 0 && D::CUR_LAYER < MtnProgClass::kLayerSlots) {
         const auto& l = p->LAY_X[static_cast<std::size_t>(D::CUR_LAYER)];
-        KeyZone->setRange(l.DAT_L[106], l.DAT_L[107]);
+        KeyZone->SetValueLR(0, l.DAT_L[107], l.DAT_L[106]);
     }
     if (hooks().displayPages)
         hooks().displayPages();
@@ -465,7 +476,7 @@ void LAYR::openKeyCapture()
 {
     // The capture window applies the range to this layer of this channel, whatever is current
     // when it is confirmed.
-    NoteCatch::instance().ShowMe("Lzone", D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->low(), KeyZone->high());
+    NoteCatch::instance().ShowMe("Lzone", D::CUR_CHANNEL, D::CUR_LAYER, KeyZone->ValueL[0], KeyZone->ValueR[0]);
 }
 
 void LAYR::applyCapturedKeys(Int channel, Int layer, Int low, Int high)
@@ -476,7 +487,7 @@ void LAYR::applyCapturedKeys(Int channel, Int layer, Int low, Int high)
         c->PutValue(channel, layer, high);
     ifOpen([&](LAYR& w) {
         if (channel == D::CUR_CHANNEL && layer == D::CUR_LAYER)
-            w.KeyZone->setRange(low, high);
+            w.KeyZone->SetValueLR(0, high, low);
     });
 }
 

@@ -24,7 +24,7 @@
 
 class FunWinCon;
 class fmContainer;
-class KeyZoneStrip;
+class KeyZoneClass;
 class LRC_QuironCon;
 namespace layerhost {
 class LayerContainer;
@@ -72,7 +72,8 @@ public:
     // The header bar: the velocity zone controls on the group skin, under the window's own
     // header controls.
     layerpages::LRC_BARcon* LRC_BAR = nullptr;
-    KeyZoneStrip* KeyZone = nullptr;
+    // The key strip: one row, the current layer's key range.
+    KeyZoneClass* KeyZone = nullptr;
     QWidget* ButK = nullptr;
     LEDClass* MuteL = nullptr;
     LEDClass* SoloL = nullptr;

@@ -1,8 +1,7 @@
-// One naming of keys everywhere: the layer window's key strip, the key-capture window, the zone
-// bars and the FX value texts name the same key alike, note 60 being "C4".
+// One naming of keys everywhere: the key strip (of the layer, key-zone and key-capture windows),
+// the zone bars and the FX value texts name the same key alike, note 60 being "C4".
 #include "controls/KeyRangePicture.h"
 #include "controls/KeyZoneClass.h"
-#include "editors/layer/KeyZoneStrip.h"
 #include "tables/FXTextSources.h"
 #include "tables/NoteNames.h"
 
@@ -23,13 +22,10 @@ TEST(KeyNames, NotesAreNamedWithMiddleCAsC4)
 
 TEST(KeyNames, EveryPlaceThatNamesAKeyNamesItAlike)
 {
-    KeyZoneStrip strip(nullptr);
     for (int64_t note : {0, 24, 36, 60, 108, 127}) {
         const std::string name = NoteNames::keyName(note);
-        EXPECT_EQ(KeyZoneClass::noteName(note), name) << note;   // the key-capture window
+        EXPECT_EQ(KeyZoneClass::noteName(note), name) << note;   // the key strips
         EXPECT_EQ(KeyRangePicture::noteName(note), name) << note; // the zone bars
         EXPECT_EQ(FXTextSources::builtInNoteName(note), name) << note;
-        strip.setRange(note, 127);
-        EXPECT_EQ(strip.rangeText().toStdString(), "Key range  " + name + " - G9") << note; // the layer window
     }
 }

@@ -1,8 +1,8 @@
-// The key-zone window: one row per layer, sized by the layer count, and a drag on a row is a
-// layer edit that reaches the edit buffer, the layer's tile and the instrument.
+// The key-zone window: one key strip with a row per layer, sized by the layer count, and a drag on
+// a row is a layer edit that reaches the edit buffer, the layer's tile and the instrument.
 #include "editors/layer/LayerTestBench.h"
 
-#include "editors/layer/KeyZoneStrip.h"
+#include "controls/KeyZoneClass.h"
 #include "editors/layer/KeyZones.h"
 #include "controls/Button_Class.h"
 
@@ -30,17 +30,26 @@ protected:
         New_ProgramModule::resetAll();
         LayerBench::TearDown();
     }
-    void drag(QWidget* w, QPoint from, QPoint to)
+    // A drag with the left button between two points of the window, on the control under them.
+    void drag(QWidget& window, QPoint from, QPoint to)
     {
-        auto send = [&](QEvent::Type t, QPoint p, Qt::MouseButtons held) {
-            QMouseEvent e(t, QPointF(p), w->mapToGlobal(QPointF(p)), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
-                          held, Qt::NoModifier);
+        QWidget* w = window.childAt(from);
+        ASSERT_NE(w, nullptr);
+        auto send = [&](QEvent::Type t, QPoint at, Qt::MouseButtons held) {
+            const QPointF p = w->mapFrom(&window, QPointF(at));
+            QMouseEvent e(t, p, w->mapToGlobal(p), t == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, held,
+                          Qt::NoModifier);
             QApplication::sendEvent(w, &e);
         };
         send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+        send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
         send(QEvent::MouseMove, to, Qt::LeftButton);
         send(QEvent::MouseButtonRelease, to, Qt::NoButton);
     }
+    // Window points: the strip stands 35 pixels in, its ranges another 35; row r is 16 pixels high
+    // from 40 + 17 r.
+    static int keyX(Int key) { return 70 + int(KeyZoneClass::GetPos(key)); }
+    static int rowY(int row) { return 40 + 17 * row + 8; }
 };
 
 } // namespace
@@ -55,10 +64,12 @@ TEST_F(KeyZoneWindow, SizedByTheLayerCount)
     EXPECT_EQ(w.CCount, 1);
     EXPECT_EQ(w.size(), QSize(631, 105));
     EXPECT_EQ(w.ExitC->y(), 73);
+    EXPECT_EQ(w.KeyZ->geometry(), QRect(35, 0, 596, 59));
     program(2).ProgramLayerNo = 32;
     w.ShowMe("L");
-    EXPECT_EQ(w.rows.size(), 32u);
-    EXPECT_EQ(w.height(), 32 * 17 + 42 + 46);
+    EXPECT_EQ(w.KeyZ->ChannelCount, 32);
+    EXPECT_EQ(w.KeyZ->geometry(), QRect(35, 0, 596, 586));
+    EXPECT_EQ(w.height(), 586 + 46);
     w.close();
     EXPECT_EQ(D::KeyZones_Win, 0);
 }
@@ -85,24 +96,40 @@ TEST_F(KeyZoneWindow, TheOkButtonIsTheEditorsBoldBarButtonAndClosesTheWindow)
     EXPECT_EQ(D::KeyZones_Win, 0);
 }
 
-TEST_F(KeyZoneWindow, DraggingARowEditsThatLayersLowKeyEverywhere)
+// A drag of a row's low end is parameter 106 of that row's layer, of its high end 107.
+TEST_F(KeyZoneWindow, DraggingARowEditsThatLayersKeyZoneEverywhere)
 {
+    struct Case {
+        int row;
+        Int grab, to, parameter;
+        std::array<int, 5> address; // of the parameter at the simulated instrument
+        const char* tile;
+    } cases[] = {{2, 20, 48, 106, {2, 2, 1, 0, 3}, "tile 2 keys 48-100"},
+                 {1, 90, 110, 107, {2, 1, 1, 0, 4}, "tile 1 keys 10-110"}};
     load(2, Kind::Standard, 3);
     D::PrgCOMM_Win = true;
+    program(2).LAY_X[1].SetParameter(106, 10);
+    program(2).LAY_X[1].SetParameter(107, 90);
     program(2).LAY_X[2].SetParameter(106, 20);
     program(2).LAY_X[2].SetParameter(107, 100);
     KeyZones& w = KeyZones::instance();
     w.ShowMe("L");
-    KeyZoneStrip* row = w.rows[2];
-    const Int otherLow = dat(2, 1, 106);
-    EXPECT_EQ(row->low(), 20);
-    drag(row, {row->keyX(20) + 1, 8}, {row->keyX(48) + 2, 8});
-    EXPECT_EQ(row->low(), 48);
-    EXPECT_EQ(dat(2, 2, 106), 48);
-    EXPECT_EQ(dat(2, 1, 106), otherLow); // other layers untouched
-    EXPECT_EQ(views.calls.back(), "tile 2 keys 48-100");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 2, 1, 0, 3}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 2, 1, 0, 3}]), 48);
+    const Int firstLow = dat(2, 0, 106), firstHigh = dat(2, 0, 107);
+    for (const Case& c : cases) {
+        drag(w, {keyX(c.grab) + 2, rowY(c.row)}, {keyX(c.to) + 1, rowY(c.row)});
+        EXPECT_EQ(dat(2, c.row, c.parameter), c.to) << c.row;
+        EXPECT_EQ(views.calls.back(), c.tile);
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            const auto it = sim.layerParameters.find(c.address);
+            return it != sim.layerParameters.end() && it->second == c.to;
+        })) << c.row;
+    }
+    EXPECT_EQ(w.KeyZ->ValueL[2], 48);
+    EXPECT_EQ(w.KeyZ->ValueR[1], 110);
+    EXPECT_EQ(dat(2, 2, 107), 100);
+    EXPECT_EQ(dat(2, 1, 106), 10);
+    EXPECT_EQ(dat(2, 0, 106), firstLow); // other layers untouched
+    EXPECT_EQ(dat(2, 0, 107), firstHigh);
 }
 
 TEST_F(KeyZoneWindow, EachRowShowsTheKeyRangeItsLayerTileShows)
@@ -114,11 +141,11 @@ TEST_F(KeyZoneWindow, EachRowShowsTheKeyRangeItsLayerTileShows)
     ASSERT_EQ(program(2).LAY_X[1].lprm_106_KeyZoneL(), 30);
     KeyZones& w = KeyZones::instance();
     w.ShowMe("L");
-    ASSERT_EQ(w.rows.size(), 3u);
-    EXPECT_EQ(w.rows[1]->low(), 30);
-    EXPECT_EQ(w.rows[1]->high(), 90);
-    EXPECT_EQ(w.rows[0]->low(), program(2).LAY_X[0].lprm_106_KeyZoneL());
-    EXPECT_EQ(w.rows[0]->high(), program(2).LAY_X[0].lprm_107_KeyZoneR());
+    ASSERT_EQ(w.KeyZ->ChannelCount, 3);
+    EXPECT_EQ(w.KeyZ->ValueL[1], 30);
+    EXPECT_EQ(w.KeyZ->ValueR[1], 90);
+    EXPECT_EQ(w.KeyZ->ValueL[0], program(2).LAY_X[0].lprm_106_KeyZoneL());
+    EXPECT_EQ(w.KeyZ->ValueR[0], program(2).LAY_X[0].lprm_107_KeyZoneR());
 }
 
 TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
@@ -126,9 +153,18 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
     load(2, Kind::Standard, 3);
     KeyZones& w = KeyZones::instance();
     w.ShowMe("S");
-    EXPECT_TRUE(w.rows.empty());
+    EXPECT_EQ(w.KeyZ->ChannelCount, 0);
     EXPECT_EQ(w.size(), QSize(752 + 35, 338 + 46)); // the strip at its design size
     EXPECT_EQ(w.ExitC->y(), 338 + 14);
+    // The rows of an earlier kind stay, and a drag on them edits nothing.
+    program(2).LAY_X[0].SetParameter(106, 10);
+    program(2).LAY_X[0].SetParameter(107, 90);
+    w.ShowMe("L");
+    w.ShowMe("S");
+    ASSERT_EQ(w.KeyZ->ChannelCount, 3);
+    drag(w, {keyX(10) + 2, rowY(0)}, {keyX(60) + 1, rowY(0)});
+    EXPECT_EQ(w.KeyZ->ValueL[0], 60); // the strip moves, the layer does not
+    EXPECT_EQ(dat(2, 0, 106), 10);
     VelZones& v = VelZones::instance();
     v.ShowMe("L");
     EXPECT_EQ(v.Typex, "L");

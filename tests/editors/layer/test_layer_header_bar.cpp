@@ -5,7 +5,6 @@
 
 #include "model/Win_Manage_Module.h"
 #include "controls/QvrVirPRGCont.h"
-#include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/pages/LayerPages.h"
 #include "support/HostDriver.h"

@@ -7,7 +7,7 @@
 #include "controls/ColourScheme.h"
 #include "controls/ControlDomains.h"
 #include "controls/QvrVirPRGCont.h"
-#include "editors/layer/KeyZoneStrip.h"
+#include "controls/KeyZoneClass.h"
 #include "editors/layer/LAYR.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
@@ -138,27 +138,42 @@ TEST_F(LayerWindow, TheBarControlsStandAtTheirWindowPlaces)
         EXPECT_EQ(inWindow(control), place) << control->objectName().toStdString();
 }
 
+// The strip's row lies under the keyboard band (y 40 to 55); its ends are 35 pixels in plus the
+// key's mark. A drag of the low end is layer parameter 106, of the high end 107.
 TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
 {
+    struct Case {
+        const char* end;
+        Int grab, to, parameter;
+        std::array<int, 5> address; // of the parameter at the simulated instrument
+    } cases[] = {{"low", 0, 24, 106, {2, 1, 1, 0, 3}}, {"high", 127, 100, 107, {2, 1, 1, 0, 4}}};
     load(2, Kind::Standard);
     LAYR& w = open(1);
-    program(2).LAY_X[1].SetParameter(106, 0);
-    program(2).LAY_X[1].SetParameter(107, 127);
-    New_ProgramModule::PRG_LAY_SET(2, 1, 106, 0); // the cache holds what the buffer holds
-    New_ProgramModule::PRG_LAY_SET(2, 1, 107, 127);
-    w.UpdateLR();
-    KeyZoneStrip* strip = w.KeyZone;
-    const int x60 = strip->keyX(60) + 2;
-    mouse(strip, QEvent::MouseButtonPress, {strip->keyX(0) + 1, 50});
-    mouse(strip, QEvent::MouseMove, {x60, 50});
-    mouse(strip, QEvent::MouseButtonRelease, {x60, 50});
-    const Int low = strip->low();
-    EXPECT_EQ(low, strip->keyAt(x60));
-    EXPECT_EQ(dat(2, 1, 106), low);
-    EXPECT_EQ(program(2).LAY_X[1].lprm(106), low);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.layerParameters.count({2, 1, 1, 0, 3}) > 0; }));
-    EXPECT_EQ((sim.layerParameters[{2, 1, 1, 0, 3}]), low);
-    EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][106], low);
+    for (const Case& c : cases) {
+        program(2).LAY_X[1].SetParameter(106, 0);
+        program(2).LAY_X[1].SetParameter(107, 127);
+        New_ProgramModule::PRG_LAY_SET(2, 1, 106, 0); // the cache holds what the buffer holds
+        New_ProgramModule::PRG_LAY_SET(2, 1, 107, 127);
+        w.UpdateLR();
+        sim.layerParameters.clear();
+        QWidget* strip = w.KeyZone;
+        const int from = 35 + int(KeyZoneClass::GetPos(c.grab)) + 2, to = 35 + int(KeyZoneClass::GetPos(c.to)) + 1;
+        mouse(strip, QEvent::MouseButtonPress, {from, 48});
+        mouse(strip, QEvent::MouseMove, {(from + to) / 2, 48});
+        mouse(strip, QEvent::MouseMove, {to, 48});
+        mouse(strip, QEvent::MouseButtonRelease, {to, 48});
+        const Int other = c.parameter == 106 ? 107 : 106;
+        EXPECT_EQ(dat(2, 1, c.parameter), c.to) << c.end;
+        EXPECT_EQ(program(2).LAY_X[1].lprm(c.parameter), c.to) << c.end;
+        EXPECT_EQ(New_ProgramModule::PRG_LAY[2][1][size_t(c.parameter)], c.to) << c.end;
+        EXPECT_EQ(dat(2, 1, other), other == 107 ? 127 : 0) << c.end;
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            const auto it = sim.layerParameters.find(c.address);
+            return it != sim.layerParameters.end() && it->second == c.to;
+        })) << c.end;
+        EXPECT_EQ(w.KeyZone->ValueL[0], c.parameter == 106 ? c.to : 0) << c.end;
+        EXPECT_EQ(w.KeyZone->ValueR[0], c.parameter == 107 ? c.to : 127) << c.end;
+    }
 }
 
 TEST_F(LayerWindow, TheKeyStripFollowsAKeyRangeChangedElsewhere)
@@ -169,8 +184,8 @@ TEST_F(LayerWindow, TheKeyStripFollowsAKeyRangeChangedElsewhere)
     // layer mixer do: the strip shows both ends.
     New_ProgramModule::LAYR_ValueChanged(2, 1, 106, 30);
     New_ProgramModule::LAYR_ValueChanged(2, 1, 107, 90);
-    EXPECT_EQ(w.KeyZone->low(), 30);
-    EXPECT_EQ(w.KeyZone->high(), 90);
+    EXPECT_EQ(w.KeyZone->ValueL[0], 30);
+    EXPECT_EQ(w.KeyZone->ValueR[0], 90);
 }
 
 TEST_F(LayerWindow, TheLampsSoloAndMuteTheLayerByteForByte)
@@ -377,15 +392,15 @@ TEST_F(LayerWindow, TheBarTakesThePixelUnderThePointerAtFractionsOfAPixel)
     New_ProgramModule::PRG_LAY_SET(2, 0, 106, 0); // the cache holds what the buffer holds
     New_ProgramModule::PRG_LAY_SET(2, 0, 107, 127);
     w.UpdateLR();
-    KeyZoneStrip* strip = w.KeyZone;
-    ASSERT_EQ(strip->high(), 127);
-    int x = strip->keyX(60) + 2;
-    while (strip->keyAt(x + 1) == strip->keyAt(x))
+    KeyZoneClass* strip = w.KeyZone;
+    ASSERT_EQ(strip->ValueR[0], 127);
+    int x = 35 + int(KeyZoneClass::GetPos(60));
+    while (strip->noteAt(x + 1) == strip->noteAt(x))
         ++x;
-    ctl::press(*strip, strip->keyX(0) + 1, 50);
-    ctl::drag(*strip, x + 0.6, 50);
-    ctl::release(*strip, x + 0.6, 50);
-    EXPECT_EQ(strip->low(), strip->keyAt(x));
+    ctl::press(*strip, 37, 48);
+    ctl::drag(*strip, x + 0.6, 48);
+    ctl::release(*strip, x + 0.6, 48);
+    EXPECT_EQ(strip->ValueL[0], strip->noteAt(x));
 }
 
 TEST_F(LayerWindow, TheRenameBoxRenamesTheLayerOfTheChannelItWasOpenedOn)

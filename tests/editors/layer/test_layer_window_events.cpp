@@ -13,7 +13,6 @@
 #include "controls/KeyZoneClass.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ValuePopups.h"
-#include "editors/layer/KeyZoneStrip.h"
 #include "editors/layer/KeyZones.h"
 #include "editors/layer/LAYR.h"
 #include "controls/LCDClass.h"
@@ -292,7 +291,7 @@ TEST_F(LayerWindowEvents, TheCaptureButtonCatchesARangePlayedOnTheInstrument)
     New_ProgramModule::PRG_LAY_SET(2, 1, 106, 10); // the cache holds what the buffer holds
     New_ProgramModule::PRG_LAY_SET(2, 1, 107, 110);
     LAYR& w = open(1);
-    ASSERT_EQ(w.KeyZone->low(), 10);
+    ASSERT_EQ(w.KeyZone->ValueL[0], 10);
     ASSERT_NE(w.ButK, nullptr);
 
     // Pressed on the button and released outside it: the capture window opens all the same.
@@ -333,8 +332,8 @@ TEST_F(LayerWindowEvents, TheCaptureButtonCatchesARangePlayedOnTheInstrument)
     // The strip of the window shows the range once its channel is current again.
     D::CUR_CHANNEL = 2;
     w.UpdateLR();
-    EXPECT_EQ(w.KeyZone->low(), 48);
-    EXPECT_EQ(w.KeyZone->high(), 72);
+    EXPECT_EQ(w.KeyZone->ValueL[0], 48);
+    EXPECT_EQ(w.KeyZone->ValueR[0], 72);
 }
 
 TEST_F(LayerWindowEvents, CancelAndEscapeLeaveTheLayersRange)

@@ -72,6 +72,9 @@ std::string BankNameLG(Int bank)
 
 std::string BankNameLGx(Int kind) { return kind == 0 ? "ROM Bank" : "USER Bank"; }
 
+// The pick menus are built whole before they open, with no event let run between items: a
+// click or a received dump handled meanwhile could open a second menu or change the category
+// table under a list half made.
 MenuItems catMainItems()
 {
     MenuItems items;

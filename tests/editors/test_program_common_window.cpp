@@ -677,6 +677,22 @@ TEST_F(CommonWindow, ExtraParametersShowTheirValueTexts)
     EXPECT_TRUE(sent().empty());
 }
 
+TEST_F(CommonWindow, TheArpPresetIsDrawnOnNoPanelEvenWhenItsGroupIsRoutedToTheCommonPage)
+{
+    // 402 shares the extra group with 400 and 401 and stands, visible, inside the common page's
+    // rectangle; the page does not host it, so a value change of it leaves the page's ground.
+    const QvrVirPRGCont& preset = commonControl(402);
+    ASSERT_TRUE(preset.Visible);
+    ASSERT_EQ(preset.Group, 480);
+    CMN_ComCon& panel = window().CMN_Com();
+    ASSERT_LT(preset.Top + preset.Height / 2, panel.height());
+    EXPECT_EQ(pixelOf(panel, preset), kGround);
+    PRG_COM_SET(3, 402, 17);
+    window().Par_SetValueC(402);
+    EXPECT_EQ(pixelOf(panel, preset), kGround);
+    EXPECT_EQ(panel.controlAt(QPoint(int(preset.Left + preset.width / 2), int(preset.Top + preset.Height / 2))), nullptr);
+}
+
 TEST_F(CommonWindow, TheHeaderButtonsStandSideBySideWithoutOverlapping)
 {
     // The header's places in window coordinates, as the opened window has them (the title panel

@@ -12,7 +12,9 @@ public:
     static const std::vector<Int>& hostedParameters();
     // Rebuilds the control list (the shared controls can be made anew by a restart).
     void Event_Open();
-    // Repaints one control of the set at its place (any visible program-common control).
+    // Repaints one control of the set at its place. A program-common control the page does not
+    // list (the arpeggiator preset, 400's neighbour in the extra group) is not drawn: it would
+    // stand in the page as a ghost that takes no press and goes at the next resize.
     void Par_SetValue(Int parameter);
     // After the caller set the control's Visible: draws it, or clears its place.
     void Par_SetVisible(Int parameter, bool show);

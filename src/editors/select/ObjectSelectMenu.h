@@ -18,12 +18,13 @@ namespace ObjectSelectMenu {
 using Int = int64_t;
 enum Item : Int { kNone = -1, kCopy = 1, kPaste = 2, kDelete = 3 };
 
-// The edit menu of an ID as data: Copy and Delete only for a stored object, Paste only while the
-// kind's clipboard holds an object with data.
+// The edit menu of an ID as data: Copy and Delete for every slot (an empty one and a factory ID
+// alike), Paste only while the kind's clipboard holds an object with data.
 MenuTree::Node editMenu(const MtnClass& store, Int typeCode, Int id);
 // Pops the edit menu at the screen point and carries out the choice: the item carried out, or
 // kNone when no menu could be shown (ID outside 1-8191, a kind without a clipboard), nothing
-// was chosen or the paste was not confirmed. A delete answers kDelete only when it was asked.
+// was chosen or the paste was not confirmed. Delete answers kDelete whatever the user then
+// answers to its question.
 Int PopSubObjEdit(Int typeCode, Int id, Int x, Int y);
 
 // The kind text of the transfer menu ("FX Chains", "Songs" …) and the bulk-transfer kind code;

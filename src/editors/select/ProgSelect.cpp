@@ -294,9 +294,16 @@ void ProgSelect::paintEvent(QPaintEvent* e)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // The view buttons' frame; the category frame carries its own "CATEGORY" band and needs none.
+    const QRect frame(325, 21, 403, 65);
     p.setPen(QColor(0x4A, 0x4E, 0x60));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRect(325, 21, 403, 65).adjusted(0, 0, -1, -1), 8, 8);
+    p.drawRoundedRect(frame.adjusted(0, 0, -1, -1), 8, 8);
+    // The frame's "View:" at (14, 21) in it, in the editor's 11 of Arial.
+    QFont f(QStringLiteral("Arial"));
+    f.setPixelSize(11);
+    p.setFont(f);
+    p.setPen(QColor(0xCE, 0xCE, 0xCE));
+    p.drawText(frame.left() + 14, frame.top() + 21, QStringLiteral("View:"));
 }
 
 void ProgSelect::mousePressEvent(QMouseEvent* e)

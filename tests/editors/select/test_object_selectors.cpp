@@ -667,6 +667,26 @@ TEST_F(Selectors, TheProgramChoosersListFollowsTheHeightInWholeRowsAndItsButtons
     QApplication::processEvents();
 }
 
+TEST_F(Selectors, TheProgramChoosersViewFrameCarriesItsViewCaption)
+{
+    ProgSelect::instance().ShowMe("CMix", 0, 0);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    // "View:" stands in the frame's top left corner, under the first view button: with the
+    // button out of the way its light grey letters show on the window's ground.
+    w->BBuser->hide();
+    const QImage shot = w->grab().toImage();
+    int letters = 0;
+    for (int y = 30; y <= 45; ++y)
+        for (int x = 336; x <= 372; ++x) {
+            const QColor c = shot.pixelColor(x, y);
+            letters += c.red() > 0x90 && c.green() > 0x90 && c.blue() > 0x90;
+        }
+    EXPECT_GT(letters, 15);
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheManagerButtonReadsWhiteUntilThePanelHasBeenClosed)
 {
     ProgramPageHooks::hooks().SongSelect_ShowMe("MSTS", 0, 0, 0, 0);

@@ -89,7 +89,9 @@ void WaitWin::ExecutFun()
 QFont WaitWin::lineFont(const QString& line, const QFont& base)
 {
     // The 12-pixel font; a line it makes too wide for the box ("Duplicating Layer 32 ...") takes
-    // the condensed face, then a pixel or two less, before anything is left out.
+    // the condensed face, then a pixel or two less, before anything is left out. A line cut at the
+    // box's edge would end inside a letter and lose the number it names ("Duplicating Layer 3"),
+    // so the musician could not tell which layer is being worked on.
     QFont f = waitFont(base);
     if (QFontMetrics(f).horizontalAdvance(line) <= kLineRoom)
         return f;

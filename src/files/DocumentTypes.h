@@ -2,7 +2,9 @@
 // The editor's document types: the name shown in the file dialogs and the one extension by
 // which files of the kind are recognised. Two sets: the bank-data files of the minor object
 // kinds (FileTypesObj) and the editor's main documents (FileTypes_Vor). Each accessor hands
-// out the one instance of its type for the whole run.
+// out the one instance of its type for the whole run. The instance is built on first use, so an
+// accessor asked before the start-up's _Initialize (a file dialog or a test that runs early)
+// still gets its type instead of nothing, which its caller would read as a missing object.
 #include <string>
 #include <vector>
 

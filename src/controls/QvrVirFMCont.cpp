@@ -70,7 +70,7 @@ void QvrVirFMCont::refresh(Int channel, Int layer)
 std::optional<std::string> QvrVirFMCont::labelText(Int channel, Int layer)
 {
     switch (Domain) {
-    case 6: return ValueText(channel, layer);
+    case 6: return fmText(channel, layer);
     case 0: return labels().Let_Layer_Label(channel, layer, xIndex, mValue);
     case 5: return labels().Let_AlgMod_Label(MixP, xIndex - (MixP * 100 + 400), mValue);
     case -1: return std::to_string(mValue);
@@ -119,10 +119,21 @@ void QvrVirFMCont::SetLabel(Int channel, Int layer)
     refresh(channel, layer);
 }
 
-std::string QvrVirFMCont::ValueText(Int channel, Int layer)
+std::string QvrVirFMCont::fmText(Int channel, Int layer)
 {
     const FMControl* r = record();
     return r ? r->labelFor(channel, layer, mValue) : std::to_string(mValue);
+}
+
+std::string QvrVirFMCont::ValueText(Int channel, Int layer)
+{
+    // The value is taken afresh from its own home, the FM data or the layer image (the layer
+    // parameter cache holds no FM data value, and an FM data number can lie beyond its end), and
+    // shown when it changed; a control of any other domain reads nothing. Either way the text is
+    // the one the control holds.
+    if (routed(DomainType))
+        getValue(channel, layer);
+    return ValueLabel;
 }
 
 void QvrVirFMCont::ValueLab(const std::string& text)

@@ -48,6 +48,7 @@ public:
     // Stores the value and shows it (face and value text) when it differs from the one shown.
     void SetValue(Int channel, Int layer, Int value) override;
     Int getValue(Int channel, Int layer) override;
+    // Refreshes the value from the data and returns the value text the control then holds.
     std::string ValueText(Int channel, Int layer) override;
     void ValueLab(const std::string& text) override;
     // The FM page places its captions its own way: a knob's caption (and a lamp's on the caption
@@ -80,6 +81,8 @@ private:
     // The value text of mValue by the control's text kind (Domain): 6 the FM text, 0 the layer
     // parameter's, 5 the algorithm block's, -1 the plain number; nothing for any other kind.
     std::optional<std::string> labelText(Int channel, Int layer);
+    // The FM value text of mValue (the plain number without a record).
+    std::string fmText(Int channel, Int layer);
     bool layerImage_;
 };
 

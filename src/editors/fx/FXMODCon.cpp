@@ -97,17 +97,14 @@ void FXMODCon::ensureBuffer()
 void FXMODCon::paintPlate(QPainter& p, Int row)
 {
     FXVP_LabelClass& plate = *MP_Cnt[std::size_t(row)];
+    const Int top = TopCnt + kRowHeight * row + kPlateTop;
+    // A hidden plate paints its own patch of brushed metal over its place (it reads no text).
     if (!plate.Visible) {
-        // A hidden plate gives its place back to the page's own skin.
-        p.save();
-        p.setCompositionMode(QPainter::CompositionMode_Source);
-        p.drawImage(QPoint(int(kPlateLeft), int(TopCnt + kRowHeight * row + kPlateTop)), BP,
-                    QRect(int(kPlateLeft), int(kPlateTop), int(kPlateWidth), int(kPlateHeight)));
-        p.restore();
+        plate.Paint(p, std::string(), kPlateLeft, top);
         return;
     }
     const Int e = std::clamp<Int>(InfoStrNo[std::size_t(row)], 0, FXVPClass::kEntries - 1);
-    plate.Paint(p, INFOFX.FX_String[std::size_t(e)], kPlateLeft, TopCnt + kRowHeight * row + kPlateTop);
+    plate.Paint(p, INFOFX.FX_String[std::size_t(e)], kPlateLeft, top);
 }
 
 void FXMODCon::Re_Paint()

@@ -194,6 +194,8 @@ MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
         b->BC = 33;
         b->Style = 100;
         b->setGeometry(left, 13, 64, 20);
+        // Both take the keyboard focus, by click and by Tab.
+        b->setFocusPolicy(Qt::StrongFocus);
         return b;
     };
     fx_ = function("EFFECT", 297);

@@ -336,6 +336,24 @@ TEST_F(FMPage, DraggingAKnobStoresAndSendsByteForByte)
     EXPECT_EQ(r2.ValueLabel, "10");
 }
 
+// The value text is asked of the data: the control takes the value the FM data holds first, and
+// one of another domain answers the text it holds.
+TEST_F(FMPage, TheValueTextTakesTheValueFromTheDataFirst)
+{
+    openPage();
+    QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0));
+    ASSERT_TRUE(fm().Set_FM_Parameter(kCh, kLayer, FM_Class::fm_main_R2(0), 42, false));
+    r2.mValue = 3; // what the control last held, before the data changed
+    r2.nValue = 3;
+    r2.ValueLabel = "3";
+    EXPECT_EQ(r2.ValueText(kCh, kLayer), "42");
+    EXPECT_EQ(r2.mValue, 42);
+    r2.DomainType = 705;
+    r2.ValueLabel = "held";
+    EXPECT_EQ(r2.ValueText(kCh, kLayer), "held");
+    r2.DomainType = 901;
+}
+
 // A control whose domain is neither the FM data nor the layer image routes no change.
 TEST_F(FMPage, AControlOfAnotherDomainStoresAndSendsNothing)
 {
@@ -697,7 +715,7 @@ TEST_F(FMPage, AValueReceivedFromTheInstrumentShowsAtOnceWhereThePageKeepsItsPic
         for (int x = 0; x < place.width(); ++x)
             changed += before.pixel(x, y) != after.pixel(x, y);
     EXPECT_GT(changed, 20);
-    EXPECT_EQ(knob.ValueLabel, knob.ValueText(kCh, kLayer));
+    EXPECT_EQ(knob.ValueLabel, knob.record()->labelFor(kCh, kLayer, now));
     EXPECT_EQ(group.backBuffer().copy(levelPlace), levelBefore);
     // A full repaint again keeps the pictures: the page holds what drawing everything anew gives.
     group.update_Group();

@@ -6,6 +6,7 @@
 #include "editors/fx/FXModsBench.h"
 
 #include "controls/Button_Class.h"
+#include "controls/ControlPictures.h"
 #include "controls/ControlEvents.h"
 #include "midi/MIDI_codec_Module.h"
 #include "controls/EnvASRClass.h"
@@ -77,6 +78,19 @@ TEST_F(FXModsWindow, OpeningShowsTheUsedRowsAndTheirInfoEntry)
     // The plate's LCD face is drawn at its place in row 0, the metal where row 1's would be.
     const QImage shot = ctl::shot(*w.FXMOD);
     EXPECT_NE(shot.pixel(430, 50), shot.pixel(430, 150));
+}
+
+TEST_F(FXModsWindow, AHiddenPlateShowsItsPatchOfTheMetalTaken10PixelsIn)
+{
+    FXMODWin& w = open();
+    ASSERT_FALSE(w.FXMOD->MP_Cnt[1]->Visible);
+    const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
+    ASSERT_FALSE(metal.isNull());
+    const QImage shot = ctl::shot(*w.FXMOD).convertToFormat(QImage::Format_RGB32);
+    const QImage patch = metal.convertToFormat(QImage::Format_RGB32);
+    // Row 1's plate covers x 426..605 and y 140..159; its pixel (dx, dy) is the metal's (10 + dx, dy).
+    for (const QPoint d : {QPoint(0, 0), QPoint(7, 3), QPoint(90, 10), QPoint(179, 19)})
+        EXPECT_EQ(shot.pixel(426 + d.x(), 140 + d.y()), patch.pixel(10 + d.x(), d.y())) << d.x() << "," << d.y();
 }
 
 TEST_F(FXModsWindow, ADepthDragGoesOutAndTheInstrumentsChainAgrees)

@@ -5,6 +5,7 @@
 // hostile mixer file changes nothing and sends nothing.
 #include "../ProgramPagesBench.h"
 
+#include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
 #include "controls/ChanButClass.h"
 #include "controls/ControlLog.h"
@@ -222,6 +223,15 @@ TEST_F(ChannelMixer, TheToolbarButtonsStandWithTheirCaptionsAndCommands)
         EXPECT_EQ(b->geometry(), QRect(t.left, 15, 36, 14));
         EXPECT_EQ(b->FontSize, 11) << "the mixer sets the justification (36, 11)";
         EXPECT_EQ(b->Justific, 36);
+    }
+}
+
+TEST_F(ChannelMixer, TheEffectAndControlsButtonsTakeTheFocusByTab)
+{
+    MixerP::open();
+    for (Button_Class* b : {mix().ButFX(), mix().ButCN()}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->focusPolicy(), Qt::StrongFocus) << b->Caption;
     }
 }
 

@@ -80,6 +80,10 @@ private:
     // The value text of mValue by the control's text kind (Domain): 6 the FM text, 0 the layer
     // parameter's, 5 the algorithm block's, -1 the plain number; nothing for any other kind.
     std::optional<std::string> labelText(Int channel, Int layer);
+    // The value pop-up of an FM value of the layer image other than a source or the source
+    // layer: its own values with its own texts, applied through this control.
+    bool popsOwnValues() const;
+    void popOwnValues(Int channel, Int layer, Int dx, Int dy);
     bool layerImage_;
 };
 

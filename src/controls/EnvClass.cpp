@@ -104,7 +104,7 @@ void EnvClass::Paint_Me(bool refresh)
         // Keep the label inside the picture near the right edge.
         const int tw = p.fontMetrics().horizontalAdvance(QString::fromStdString(text));
         int x = int(XX[d]) + 5;
-        if (x + tw > W - 2)
+        if (readoutKeptInside && x + tw > W - 2)
             x = std::max(2, int(XX[d]) - 5 - tw);
         p.drawText(QPoint(x, YY[d] < 15 ? 15 : int(YY[d])), QString::fromStdString(text));
     }

@@ -35,6 +35,8 @@ public:
 protected:
     // The readout drawn beside the held point.
     virtual std::string readout(std::size_t point) const;
+    // Whether a readout that would run past the right edge is drawn left of the point instead.
+    bool readoutKeptInside = true;
     // The outline's fixed corners: bottom-left below the picture, the start of the curve, and
     // the two corners right of it.
     void setCorners();

@@ -5,6 +5,9 @@ EnvFMClass::EnvFMClass(QWidget* parent) : EnvClass(parent)
     MaxX = 99;
     MaxY = 99;
     MinY = 0;
+    // The readout always starts five pixels right of the held point; near the right edge the
+    // picture cuts it.
+    readoutKeptInside = false;
     resize(400, 100);
 }
 

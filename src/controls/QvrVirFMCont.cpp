@@ -281,21 +281,46 @@ void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, 
         FM_Module::FM_ShowMenu(Param, channel, layer, param, dx, dy);
         return;
     }
-    // Any other FM value of the layer image: its own values with its own texts, applied through
-    // this control, so the instrument hears the FM layer message the drags send too.
-    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
-    const Int choice = FM_Module::PopMenuFMPar(Param, Min, Max, at.x(), at.y());
-    if (choice != MenuTree::kNoChoice)
-        PutValue(channel, layer, choice);
+    // Any other FM value of the layer image: the layer value menu of the layer page module.
+    RouteCall call;
+    call.route = Route::LAYR_ShowMenu;
+    call.channel = channel;
+    call.layer = layer;
+    call.param = param;
+    call.value = value;
+    call.dx = dx;
+    call.dy = dy;
+    if (ParameterDomain* d = domain(kLayer))
+        d->route(*this, call);
+    else
+        logLine("FM page: no layer page module to open the value menu of " + std::to_string(param));
 }
 
 void QvrVirFMCont::CEXE_MouseUp(Int, Int, Int, Int) {}
 
 void QvrVirFMCont::CEXE_RightClick(Int, Int, Int, Int) {}
 
+bool QvrVirFMCont::popsOwnValues() const
+{
+    return DomainType == fd::kDomainLayerImage && Param != fd::kKindSource && xIndex != 131;
+}
+
+void QvrVirFMCont::popOwnValues(Int channel, Int layer, Int dx, Int dy)
+{
+    // Applied through this control, so the instrument hears the FM layer message the drags send.
+    const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));
+    const Int choice = FM_Module::PopMenuFMPar(Param, Min, Max, at.x(), at.y());
+    if (choice != MenuTree::kNoChoice)
+        PutValue(channel, layer, choice);
+}
+
 void QvrVirFMCont::CEXE_PopCnt(Int channel, Int layer, Int, Int)
 {
-    // A value box clicked without moving offers the control's value menu at the pointer.
+    // A value field clicked without moving offers the control's value menu at the pointer.
+    if (popsOwnValues()) {
+        popOwnValues(channel, layer, 0, 0);
+        return;
+    }
     CEXE_Show_Menu(channel, layer, xIndex, mValue, 0, 0);
 }
 

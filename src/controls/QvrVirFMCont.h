@@ -83,6 +83,10 @@ private:
     std::optional<std::string> labelText(Int channel, Int layer);
     // The FM value text of mValue (the plain number without a record).
     std::string fmText(Int channel, Int layer);
+    // The value pop-up of an FM value of the layer image other than a source or the source
+    // layer: its own values with its own texts, applied through this control.
+    bool popsOwnValues() const;
+    void popOwnValues(Int channel, Int layer, Int dx, Int dy);
     bool layerImage_;
 };
 

@@ -173,4 +173,33 @@ TEST_F(FMEnvelope, ReadoutIsInTheDefaultFontAtNinePixels)
     release(&env, handle(1));
 }
 
+// The readout starts five pixels right of the held point wherever the point stands: beside the
+// last point at the right edge only its beginning shows, cut by the picture's edge.
+TEST_F(FMEnvelope, ReadoutStartsFiveRightOfTheHeldPointAlsoAtTheRightEdge)
+{
+    for (int k = 1; k <= 4; ++k)
+        env.SetValueX(k, 99);
+    env.SetValueY(4, 50);
+    for (int k : {1, 4}) {
+        env.Paint_Me(false);
+        const QImage released = env.picture().copy();
+        press(&env, handle(k));
+        ASSERT_TRUE(env.Down);
+        ASSERT_EQ(env.DownIndex, k);
+        env.Paint_Me(false);
+        const QImage& pic = env.picture();
+        const int base = std::max(15, int(env.YY[size_t(k)]));
+        int first = -1;
+        for (int x = 0; x < pic.width() && first < 0; ++x)
+            for (int y = base - 10; y <= base + 2; ++y)
+                if (qGray(pic.pixel(x, y)) > qGray(released.pixel(x, y)) + 60) {
+                    first = x;
+                    break;
+                }
+        ASSERT_GE(first, 0) << "no readout drawn beside point " << k;
+        EXPECT_NEAR(first, int(env.XX[size_t(k)]) + 5, 2) << "point " << k;
+        release(&env, handle(k));
+    }
+}
+
 } // namespace

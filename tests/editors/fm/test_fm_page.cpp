@@ -781,6 +781,32 @@ TEST_F(FMPage, TheInsertChainOfGroup363OpensTheFXChainSelector)
     r2.Group = group;
 }
 
+// A value menu asked of an FM value of the layer image that is neither a source nor the source
+// layer goes to the layer page module's layer value menu, with the control's number, value and
+// menu offset; the FM menus stay closed.
+TEST_F(FMPage, ALayerImageValuesMenuIsTheLayerValueMenu)
+{
+    openPage();
+    QvrVirFMCont& adjust = *FMPageControls::QVR_LFM(186);
+    auto layers = std::make_shared<testsupport::RecordingDomain>();
+    controls::setDomain(controls::kLayer, layers);
+    int menus = 0;
+    PopupMenu::setPopper([&](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
+        ++menus;
+        return -1;
+    });
+    adjust.CEXE_Show_Menu(kCh, kLayer, 186, -7, 3, -4);
+    ASSERT_EQ(layers->calls.size(), 1u);
+    const controls::RouteCall& call = layers->calls[0].args;
+    EXPECT_EQ(call.route, controls::Route::LAYR_ShowMenu);
+    EXPECT_EQ(call.channel, kCh);
+    EXPECT_EQ(call.layer, kLayer);
+    EXPECT_EQ(call.param, 186);
+    EXPECT_EQ(call.dx, 3);
+    EXPECT_EQ(call.dy, -4);
+    EXPECT_EQ(menus, 0);
+}
+
 TEST_F(FMPage, AHiddenControlsValueChangeDrawsNothingAndShowingItDrawsItsValue)
 {
     fmContainer& page = openPage();

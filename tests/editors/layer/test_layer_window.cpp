@@ -9,6 +9,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "controls/KeyZoneClass.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/host/LayerContainer.h"
+#include "tables/LayerBoundsModule.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/LayerBarButton.h"
 #include "controls/JustCont.h"
@@ -101,6 +103,21 @@ TEST_F(LayerWindow, TheWindowIsPaintedInTheEditorColourAroundItsBarAndPages)
     EXPECT_EQ(shot.pixel(1015, 40), edit);
     EXPECT_EQ(shot.pixel(1, 110), edit);
     EXPECT_EQ(shot.pixel(1, 490), edit);
+}
+
+TEST_F(LayerWindow, TheLayerPagesPanelIsTransparentSoItsContainerShowsInTheGapsBetweenPages)
+{
+    LayerBoundsModule::MakeLayerBounds(); // the pages' rectangles, as at start-up
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    QApplication::processEvents();
+    const QImage shot = w.grab().toImage();
+    const QPoint panel = w.pages->mapTo(&w, QPoint(0, 0));
+    const QRgb container = qRgb(30, 33, 44);
+    // The 4-pixel gap between KEYMAP (0..499) and LAYER (504..), between KEYMAP and OUTPUT
+    // (rows 206..209), and the strip between the pages' right edge (1004) and the scroller (1008).
+    for (const QPoint at : {QPoint(500, 100), QPoint(503, 100), QPoint(250, 207), QPoint(1005, 300)})
+        EXPECT_EQ(shot.pixel(panel + at), container) << at.x() << "," << at.y();
 }
 
 TEST_F(LayerWindow, TheBarShowsOnlyItsSkinAroundTheLamps)

@@ -104,10 +104,9 @@ private:
 LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("LayerContainer"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0x14, 0x16, 0x18));
-    setPalette(pal);
+    // No ground of its own: the layer window's page area shows through between the pages (each
+    // page paints its whole rectangle itself).
+    setAutoFillBackground(false);
     resize(1024, 497);
 
     LRC_ENV3 = new LRC_ENV3P(this);

@@ -742,7 +742,10 @@ std::string QvrGridBase::caption(Int value, Int column) const
     try {
         text = GetCaption(value, column);
     } catch (const std::exception&) {
-        // A failing handler leaves this cell empty; the rest of the list is still drawn.
+        // A failing handler leaves this cell empty; the rest of the list is still drawn. The rows
+        // are drawn straight into the grid's picture, so a repaint that stopped here would leave
+        // the rows below showing what they showed before: names of objects no longer listed
+        // beside the new ones, and a click on such a row picks an object it does not name.
     }
     if (asking_)
         askedTexts_.emplace_back(std::make_pair(value, column), text);

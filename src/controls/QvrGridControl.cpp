@@ -124,6 +124,7 @@ QImage QvrGridControl::cellPicture(bool selected, Int v, Int column)
     try {
         return handler(v, column);
     } catch (const std::exception&) {
+        // As a failing caption: this cell stays empty and the other rows are still drawn.
         return {};
     }
 }

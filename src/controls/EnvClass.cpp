@@ -101,7 +101,8 @@ void EnvClass::Paint_Me(bool refresh)
         p.setFont(EnvelopeLook::readoutFont());
         p.setPen(Qt::white);
         const std::string text = readout(d);
-        // Keep the label inside the picture near the right edge.
+        // Near the right edge the label goes left of the point: drawn right of it, the picture's
+        // edge would cut the values off.
         const int tw = p.fontMetrics().horizontalAdvance(QString::fromStdString(text));
         int x = int(XX[d]) + 5;
         if (readoutKeptInside && x + tw > W - 2)

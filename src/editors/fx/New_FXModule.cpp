@@ -212,6 +212,8 @@ void Initialize_QVRFX()
 
 void InitializeQVRFXF()
 {
+    // Made and set up in one go, without letting events run between: a page drawn in between
+    // would find controls with no size and no domain yet.
     for (Int i = 4; i <= 33; ++i)
         fresh(g_fun[std::size_t(i)]);
     for (Int i = 112; i <= 123; ++i)

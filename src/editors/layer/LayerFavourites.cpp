@@ -21,18 +21,35 @@ ColStrClass& LFav()
     return list;
 }
 
+namespace {
+// The last read found a file it could not read. Writing the list over that file would lose every
+// favourite it holds, so the file is then left as it is.
+bool& unreadFile()
+{
+    static bool unread = false;
+    return unread;
+}
+} // namespace
+
 void ReadWriteLayF(const std::string& mode)
 {
     if (mode == "R") {
         auto result = std::make_unique<F::ReadResult>();
         F::read(F::path(), *result);
         LFav() = result->list;
+        unreadFile() = !result->error.empty();
         if (!result->error.empty())
             platform::messageBox(result->error + " The favourites list starts empty.");
         else if (result->dropped > 0)
             platform::messageBox("The favourites file holds more than " + std::to_string(ColStrClass::kCapacity) +
                                  " favourites; the last " + std::to_string(result->dropped) + " were left out.");
     } else if (mode == "W") {
+        if (unreadFile()) {
+            platform::messageBox("The favourites file \"" + F::path() +
+                                 "\" could not be read, so it is kept as it is; the favourites of this "
+                                 "window were not saved.");
+            return;
+        }
         if (!F::write(F::path(), LFav()))
             platform::messageBox("The favourites could not be saved to \"" + F::path() +
                                  "\". The file keeps the favourites it had.");

@@ -15,7 +15,9 @@ ColStrClass& LFav();
 
 // "R" replaces LFav by the favourites of the file (an empty list when there is none); "W"
 // rewrites the file from LFav. A file that cannot be read or written, and lines past the
-// list's capacity, are told in a message; any other mode does nothing.
+// list's capacity, are told in a message; after a read that could not read the file, "W" leaves
+// that file as it is (and says so) rather than replace its favourites by the list. Any other
+// mode does nothing.
 void ReadWriteLayF(const std::string& mode);
 
 // The favourites menu at a screen point: "Add current configuration" appends the five mixer

@@ -213,6 +213,29 @@ TEST_F(LayerFavourites, AnOlderByteFormFileReadsAndAFailedSaveIsTold)
     EXPECT_FALSE(platform::fileExists(F::path()));
 }
 
+// A favourites file too large to read leaves the list empty; closing the mixer must not replace
+// the favourites the file holds by that list.
+TEST_F(LayerFavourites, AFileThatCouldNotBeReadIsNotOverwrittenWhenTheMixerCloses)
+{
+    hold(1);
+    std::string big;
+    while (big.size() < 4u * 1024u * 1024u)
+        big += "F 2 3 4 5 7\n";
+    ASSERT_TRUE(platform::writeWholeFile(F::path(), big));
+    LayMix& w = openMixer();
+    favorites(w, 1); // the read fails; "Add current configuration"
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("could not be read"), std::string::npos);
+    EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
+    w.close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::isOpen(); })) << "the mixer closes";
+    const auto kept = platform::readFileWithin(F::path(), 8u * 1024u * 1024u, "favourites file", nullptr);
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(*kept, big);
+    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_NE(testsupport::shownMessages()[1].find("kept as it is"), std::string::npos);
+}
+
 TEST_F(LayerFavourites, ClosingTheMixerTakesTheOrganiserAwayAndDropsWhatItDidNotConfirm)
 {
     hold(1);

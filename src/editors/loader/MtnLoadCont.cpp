@@ -427,6 +427,9 @@ void MtnLoadCont::DependList_NewIdClick(int row)
 
 void MtnLoadCont::OptionsCommand(Int tag)
 {
+    // "Assign IDs to Empty Locations" looks for locations free on the instrument (the editor's
+    // store), not in the loaded file: a location the file leaves empty may hold one of the
+    // musician's own objects on the instrument, which the send would write over.
     if (sax_ && sax_->ApplyOption(tag, D::MtnOBJ.get()))
         showRows();
 }

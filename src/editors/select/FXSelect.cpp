@@ -272,6 +272,8 @@ void FXSelect::libraryShown(bool shown)
     // the chain editor on whatever chain another slot picked before, not on this slot's chain.)
     ButEDIT->setVisible(!shown && SelectTargets::chainEditable(Mode));
     DbCnt->setVisible(!shown && (Mode == 501 || Mode == 502) && DbCnt->QVRC);
+    // The boxes of the chain chosen come back too: left hidden, "Chain:" would stand over an
+    // empty column until the next pick although a chain is chosen.
     if (shown)
         for (FxbButtonClass* b : FXBX)
             b->hide();

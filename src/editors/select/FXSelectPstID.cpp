@@ -69,6 +69,14 @@ FXSelectPstID::FXSelectPstID() : ObjectSelector(ObjFXPresetClass::kKind.typeCode
     ButFound->Click = [this] { GridShow_Type(kFound); };
     ButAZ = makeButton("A - Z", QRect(8, 27, 64, 18), 10, 95);
     ButAZ->Click = [this] { GridShow_Type(kSorted); };
+    ButC = new Button_Class(this);
+    ButC->Caption = "Show All";
+    ButC->NotCentered = true;
+    ButC->FontSize = 10;
+    ButC->TextColor = QColor(255, 255, 255);
+    ButC->RC = ButC->GC = ButC->BC = 35;
+    ButC->setGeometry(41, -58, 84, 17);
+    ButC->setFocusPolicy(Qt::NoFocus);
     ExitC->setGeometry(368, 434, 52, 18);
     // The view button steps through the three views (no "User" here); it lies above the visible
     // area, as do the library panel's controls.

@@ -26,6 +26,8 @@ public:
     QLabel* ST = nullptr;
     Button_Class* ButFound = nullptr;
     Button_Class* ButAZ = nullptr;
+    // "Show All", parked above the top edge with nothing to do: the views are "All" and "A - Z".
+    Button_Class* ButC = nullptr;
 
 protected:
     // The view button names its view shortly: "Found", "A...Z", "All".

@@ -349,6 +349,9 @@ void install()
     ProgramPageHooks::hooks().PatIntEdit_ShowMe = [](Int channel) { PatIntEdit::instance().ShowMe(14, 701, channel); };
     // The global settings' "Intonation" (master control 12) chooses the master's table.
     New_MasterModule::settingsWindowHooks().intonationSelector = [] { PatIntEdit::instance().ShowMe(14, 711); };
+    // An object received or saved while a selector is open lists that view again rather than
+    // only redrawing its rows: a redraw alone would leave an object that arrived in an empty slot
+    // missing from the "Found", "A...Z" and "User" lists (and a deleted one still listed).
     TransferHooks::setListChanged("PatternSelectors", [](Int typeCode) {
         auto relist = [](auto& w) { w.GridShow_Type(w.GridMode); };
         if (typeCode == kShift.typeCode)

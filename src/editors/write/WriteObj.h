@@ -10,7 +10,9 @@
 // kind's data file is rewritten and a selector of the kind chooses it
 // (StoredObjectViews::objectWritten) and the dialog closes. A refused or unanswered transfer is
 // said by the transmit progress, leaves the store and the data file as they were and keeps the
-// dialog open. Cancel and the close box write nothing and rewrite no file.
+// dialog open. Cancel and the close box write nothing and rewrite no file: rewriting it from the
+// store then would gain nothing, and where the file could not be read at start-up it would put
+// the store's kind (empty, or the factory objects) over the musician's objects in the file.
 #include "editors/write/WriteDialogFrame.h"
 #include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"

@@ -743,6 +743,12 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
             EXPECT_EQ(p->Grid->geometry().topLeft(), QPoint(84, 27));
             EXPECT_EQ(p->Grid->width(), 263);
             EXPECT_EQ(p->ButView->geometry(), QRect(252, -59, 64, 20));
+            // "Show All" lies above the top edge too, where no click reaches it.
+            ASSERT_NE(p->ButC, nullptr);
+            EXPECT_EQ(p->ButC->Caption, "Show All");
+            EXPECT_EQ(p->ButC->geometry(), QRect(41, -58, 84, 17));
+            EXPECT_TRUE(p->ButC->NotCentered);
+            EXPECT_FALSE(p->ButC->Click);
         }
         w->close();
     }

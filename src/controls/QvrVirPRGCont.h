@@ -246,8 +246,9 @@ protected:
     // controls) rather than a bar like the others.
     virtual bool roundThirdTick() const { return false; }
     // Whether a button of this domain has faces at all (the face table then picks them by
-    // parameter and value); a family that shows fewer domains narrows it.
-    virtual bool hasFacesFor(Int domainType) const { (void)domainType; return true; }
+    // parameter and value): the layer (709) and program-common (701) buttons; a family with
+    // buttons of other domains (the FM data) names its own.
+    virtual bool hasFacesFor(Int domainType) const { return domainType == 709 || domainType == 701; }
     // The look preset of the control's domain, run by InitApear; a family with a look of its own
     // overrides it.
     virtual void applyLookOfDomain();

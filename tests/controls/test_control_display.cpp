@@ -201,7 +201,8 @@ TEST_F(ControlDisplay, ButtonFacesByDomainParameterAndValue)
     } cases[] = {{709, 275, 0, "Main"}, {709, 275, 1, "Sub"}, {709, 292, 0, "Post"}, {709, 293, 1, "Pre"},
                  {701, 83, 1, "Sub"},   {701, 187, 0, "Post"}, {709, 2, 2, "Sub"},  {701, 3, 0, "Prg"},
                  {709, 275, 2, "keep"}, {701, 275, 0, "keep"}, {709, 83, 0, "keep"}, {711, 83, 0, "keep"},
-                 {901, 2, 1, "Main"},   {901, 3, 0, "Prg"},    {901, 293, 1, "Pre"}, {901, 83, 0, "keep"}};
+                 // The FM data's domain (901) is not this class's: its faces are the FM button's.
+                 {901, 2, 1, "keep"},   {901, 3, 0, "keep"},   {901, 293, 1, "keep"}, {901, 83, 0, "keep"}};
     for (const auto& c : cases) {
         auto b = make(buttonRow(c.domainType, c.index));
         b->ValueLabel = "keep";

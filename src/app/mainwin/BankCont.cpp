@@ -543,6 +543,9 @@ void BankCont::ChannelCaptions::currentProgramDisplay(Int channel, const std::ve
 
 void BankCont::showProgram(Int channel, Int id, const std::array<std::string, 5>& captions, Int catM, Int catS)
 {
+    // The name display and the list's selected row are the current channel's: when the
+    // instrument reports the programs of all sixteen channels, the others change only their
+    // buttons, or the display would end on the last channel reported.
     if (channel == D::CUR_CHANNEL)
         LCD_prg->SetCaptions(std::vector<std::string>(captions.begin(), captions.end()), catM, catS);
     if (ButtonChanClass* b = SETCHANNEL->ChanBut(channel)) {

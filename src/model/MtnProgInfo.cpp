@@ -125,7 +125,8 @@ std::string MtnProgClass::VP_ip_String(Int n) const
 
 MtnProgClass::Int MtnProgClass::VP_ip_Cnt_Val(Int n) const
 {
-    // The value of entry n (as the stored program reads it); a value above 127 means none.
+    // The value of entry n (as the stored program reads it), not the first entry's for every n,
+    // which would give every later entry a value that is not its own. Above 127 means none.
     const Int count = VP_Item_Count_IP();
     std::size_t s = 4;
     for (Int i = 0; i < count; ++i) {

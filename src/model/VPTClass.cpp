@@ -136,8 +136,7 @@ std::string VPTClass::infoBlockProblem(const ByteBuffer& block)
     if (parsed->entries.size() > std::size_t(kMaxInfoEntries))
         return "the info block's entry count is " + std::to_string(parsed->entries.size()) + ", not 0-" +
                std::to_string(kMaxInfoEntries);
-    // Bytes after the last entry are no fault: the decode ignores them, and a block of one short
-    // entry needs some to reach the 20 bytes below which it reads as empty.
+    // Bytes after the last entry are no fault: the decode ignores them.
     return {};
 }
 
@@ -159,6 +158,8 @@ std::string VPTClass::tableBlockProblem(const ByteBuffer& block)
 
 void VPTClass::Decode_IP(const ByteBuffer& block)
 {
+    // Read from its 4-byte header on, however short: the block written for one entry with a
+    // short text is under 20 bytes, and taking such blocks as empty would lose that entry.
     const auto parsed = parseInfoLayout(block, "the info block");
     Data_IP = block;
     PVP.Item_Count_IP = 0;

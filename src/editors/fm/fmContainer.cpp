@@ -369,14 +369,12 @@ void fmContainer::resizeEvent(QResizeEvent* event)
     if (!ScrollMe)
         return;
     ScrollMe->resize(kScrollWidth, std::max(20, height() - scrollBottom()));
-    // A taller page shows the groups that now fit: left as it was, an enlarged page would show
-    // an empty place under the last group until the scroll position changed. Before the first
-    // arrangement the groups keep their form places, as long as the page is too short to show
-    // where those overlap.
-    if (arranged_ || height() > kFormClearHeight)
+    // Which groups show is decided again only when the scroll position changes. The one
+    // exception: before the first arrangement, a page tall enough to show where the form places
+    // overlap (controls over one another, a press taken by the wrong group) is arranged at once.
+    if (!arranged_ && height() > kFormClearHeight)
         ArrControls(ScrollMe->Value);
 }
-
 
 // ---- ProgramViews ------------------------------------------------------------------------------
 

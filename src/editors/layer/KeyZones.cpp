@@ -48,12 +48,14 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
     ExitC->setGeometry(515, 401, 52, static_cast<int>(scheme.height));
     ExitC->setFocusPolicy(Qt::NoFocus); // the keys stay with the window
     ExitC->Click = [this] { close(); };
-    // The strip at its design size until a kind lays it out; the row numbers stand left of it.
+    // The strip; the row numbers stand left of it.
     KeyZ = new KeyZoneClass(this);
     KeyZ->setObjectName("KeyZ");
     KeyZ->ChannelCount = 0;
     KeyZ->NN = 0;
     KeyZ->setGeometry(kStripLeft, 0, 752, 338);
+    // The strip opens with the window, so a kind that loads no row sizes the window to it.
+    KeyZ->Initialize();
     KeyZ->ValueChangedL = [this](Int row) {
         if (row >= 0 && row < KeyZoneClass::kMaxRows)
             applyKey(row, 106, KeyZ->ValueL[static_cast<std::size_t>(row)]);

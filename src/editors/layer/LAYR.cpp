@@ -179,10 +179,8 @@ LAYR::LAYR() : QWidget(nullptr)
     KeyZone->ChannelCount = 1;
     KeyZone->NN = 0;
     KeyZone->move(onBar(258, 15));
-    // Sized now, so the range the window shows before it is first shown stays; it keeps its
-    // 602-pixel width, which holds the capture button at its right edge whole.
+    // Sized now, so the range the window shows before it is first shown stays.
     KeyZone->Initialize();
-    KeyZone->resize(602, 59);
     // The key range goes through the layer controls 106 and 107, the path of any layer edit.
     KeyZone->ValueChangedL = [this](Int row) {
         if (row < 0 || row >= KeyZoneClass::kMaxRows)
@@ -198,9 +196,11 @@ LAYR::LAYR() : QWidget(nullptr)
         if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(107))
             c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, high);
     };
-    auto* capture = new LayerBarButton(KeyZone, 0, "KEYS");
+    // The capture button stands over the strip's right end, one pixel past the strip's own
+    // width: it is the bar's child, so the strip does not cut it.
+    auto* capture = new LayerBarButton(LRC_BAR, 0, "KEYS");
     capture->setFontSize(8);
-    capture->move(829 - 258, 20 - 15);
+    capture->move(onBar(829, 20));
     capture->resize(26, 13);
     capture->setClickOnAnyRelease(true);
     capture->onClick = [this](LayerBarButton&) { openKeyCapture(); };

@@ -271,7 +271,8 @@ TEST_F(FMPage, TabsAndTheScrollBarBringGroupsToTheFront)
 
 // The window opened at its own size (a page 628 high) and "FM OPER" pressed: position 0 is no
 // change, so the groups stand at their form places. A taller window keeps them there until the
-// scroll position changes; from then on an enlarged page shows the groups that now fit.
+// scroll position changes. Once arranged, an enlarged page shows no further group until the
+// scroll position changes again; its scroll bar follows the new height at once.
 TEST_F(FMPage, TheGroupsStandAtTheirFormPlacesUntilTheScrollPositionFirstChanges)
 {
     LAYR& w = openWindow(kLayer, true);
@@ -296,7 +297,11 @@ TEST_F(FMPage, TheGroupsStandAtTheirFormPlacesUntilTheScrollPositionFirstChanges
     EXPECT_FALSE(page.FMC_GR(16)->isVisibleTo(&page));
     w.resize(1024, 112 + 800);
     EXPECT_EQ(page.FMC_GR(16)->y(), 741);
-    EXPECT_TRUE(page.FMC_GR(16)->isVisibleTo(&page)) << "an enlarged page shows no empty place";
+    EXPECT_FALSE(page.FMC_GR(16)->isVisibleTo(&page)) << "shown only by the next arrangement";
+    EXPECT_EQ(page.ScrollMe->height(), page.height() - page.ScrollMe->y() - (MacModule::MACX ? 18 : 2));
+    click(w.ButF(2)); // "FM INPUT": position 7
+    EXPECT_EQ(page.FMC_GR(16)->y(), 357);
+    EXPECT_TRUE(page.FMC_GR(16)->isVisibleTo(&page));
 }
 
 // A window enlarged before the first scroll change, so far that the form places would show

@@ -154,8 +154,10 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
     KeyZones& w = KeyZones::instance();
     w.ShowMe("S");
     EXPECT_EQ(w.KeyZ->ChannelCount, 0);
-    EXPECT_EQ(w.size(), QSize(752 + 35, 338 + 46)); // the strip at its design size
-    EXPECT_EQ(w.ExitC->y(), 338 + 14);
+    // No row loaded: the strip, opened with the window and no rows, sizes it.
+    EXPECT_EQ(w.KeyZ->geometry(), QRect(35, 0, 596, 42));
+    EXPECT_EQ(w.size(), QSize(596 + 35, 42 + 46));
+    EXPECT_EQ(w.ExitC->y(), 42 + 14);
     // The rows of an earlier kind stay, and a drag on them edits nothing.
     program(2).LAY_X[0].SetParameter(106, 10);
     program(2).LAY_X[0].SetParameter(107, 90);

@@ -25,6 +25,7 @@
 #include "editors/fm/FMC_Group.h"
 #include "editors/fm/fmContainer.h"
 #include "model/MacModule.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/layer/RenWin.h"
 #include "midi/MIDI_Module.h"
 
@@ -34,6 +35,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QWheelEvent>
 
 using namespace layertest;
 
@@ -145,7 +147,7 @@ TEST_F(LayerWindow, TheBarControlsStandAtTheirWindowPlaces)
         {w.ButL(2), {123, 15, 54, 20}},    {w.ButL(3), {177, 15, 53, 20}},   {w.ButCT(0), {183, 85, 80, 20}},
         {w.ButCT(1), {263, 85, 80, 20}},   {w.ButCT(2), {343, 85, 80, 20}},  {w.ButCT(3), {423, 85, 80, 20}},
         {w.ButCT(4), {503, 85, 80, 20}},   {w.ButCT(5), {583, 85, 80, 20}},  {w.ButF(0), {663, 85, 80, 20}},
-        {w.ButF(1), {743, 85, 80, 20}},    {w.ButF(2), {823, 85, 80, 20}},   {w.KeyZone, {258, 15, 602, 59}},
+        {w.ButF(1), {743, 85, 80, 20}},    {w.ButF(2), {823, 85, 80, 20}},   {w.KeyZone, {258, 15, 596, 59}},
         {w.ButK, {829, 20, 26, 13}},       {w.MuteL, {16, 88, 14, 10}},      {w.SoloL, {39, 88, 14, 10}},
         {w.SwLayer, {69, 85, 90, 20}},     {w.LCD, {15, 39, 214, 28}},
         // The layer pages under the bar, as wide as the window may be and down to its foot.
@@ -191,6 +193,36 @@ TEST_F(LayerWindow, DraggingTheKeyStripEditsTheKeyZoneEverywhere)
         EXPECT_EQ(w.KeyZone->ValueL[0], c.parameter == 106 ? c.to : 0) << c.end;
         EXPECT_EQ(w.KeyZone->ValueR[0], c.parameter == 107 ? c.to : 127) << c.end;
     }
+}
+
+// The strip is 596 pixels wide once open, as every key strip: the wheel's left half (the low
+// end) ends at 298. Just right of it the wheel moves the high end, parameter 107.
+TEST_F(LayerWindow, TheKeyStripsWheelHalvesMeetInTheMiddleOfItsOwnWidth)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(1);
+    program(2).LAY_X[1].SetParameter(106, 0);
+    program(2).LAY_X[1].SetParameter(107, 100);
+    New_ProgramModule::PRG_LAY_SET(2, 1, 106, 0);
+    New_ProgramModule::PRG_LAY_SET(2, 1, 107, 100);
+    w.UpdateLR();
+    QWidget* strip = w.KeyZone;
+    EXPECT_EQ(strip->size(), QSize(596, 59));
+    const Int wheelWas = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = 1; // the wheel as the preferences set it by default
+    const QPoint right(300, 48);
+    mouse(strip, QEvent::MouseMove, right);
+    QWheelEvent turn(QPointF(right), QPointF(strip->mapToGlobal(right)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(strip, &turn);
+    Win_Manage_Module::Pref_Control[0] = wheelWas;
+    EXPECT_EQ(w.KeyZone->ValueL[0], 0);
+    EXPECT_EQ(w.KeyZone->ValueR[0], 99);
+    EXPECT_EQ(dat(2, 1, 107), 99);
+    EXPECT_EQ(dat(2, 1, 106), 0);
+    // The capture button stands whole at the strip's right end.
+    EXPECT_EQ(QRect(w.ButK->mapTo(&w, QPoint(0, 0)), w.ButK->size()), QRect(829, 20, 26, 13));
+    EXPECT_TRUE(w.ButK->isVisible());
 }
 
 TEST_F(LayerWindow, TheKeyStripFollowsAKeyRangeChangedElsewhere)

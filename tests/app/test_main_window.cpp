@@ -45,6 +45,7 @@
 #include "editors/program/ProgProp.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/select/FXSelect.h"
+#include "editors/select/ProgSelect.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/VeloCatch.h"
 #include "editors/write/WriteCommands.h"
@@ -73,6 +74,8 @@
 #include <map>
 
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
@@ -876,14 +879,25 @@ TEST_F(MainWindow, TheModeChangesCleanUpClosesTheEditorsInItsOwnOrder)
     order.watch(FXSelect::instance(), "FX chains");
     order.watch(ArpSelect::instance(), "arpeggiator presets");
     order.watch(AlgBank::instance(), "algorithm bank");
+    order.watch(ProgSelect::instance(), "program chooser");
     for (QWidget* w : order.windows)
         w->show();
     QApplication::processEvents();
     W::CleanUp();
     EXPECT_EQ(order.closed, (std::vector<std::string>{"algorithm bank", "arpeggiator presets", "FX chains",
-                                                      "program common", "properties", "songs"}));
-    for (const QPointer<QWidget>& w : order.windows)
-        EXPECT_TRUE(w.isNull() || !w->isVisible());
+                                                      "program common", "properties"}));
+    // The song selector and the program chooser are no editors of the mode left: they stay open,
+    // as the librarian windows do.
+    const std::set<std::size_t> staying{0, order.windows.size() - 1};
+    for (std::size_t i = 0; i < order.windows.size(); ++i) {
+        if (staying.count(i)) {
+            ASSERT_FALSE(order.windows[i].isNull());
+            EXPECT_TRUE(order.windows[i]->isVisible());
+            order.windows[i]->close();
+        } else {
+            EXPECT_TRUE(order.windows[i].isNull() || !order.windows[i]->isVisible());
+        }
+    }
 }
 
 TEST_F(MainWindow, OutsideNumbersAreRefusedBeforeTheyIndexOrSend)

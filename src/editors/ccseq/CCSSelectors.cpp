@@ -65,7 +65,7 @@ void layOut(W& w, const char* title, QColor gridBackground)
 CCSSelect::CCSSelect() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", kBackground)
 {
     attachWindow(this, {.openFlag = &CCS_Module::CCSSelect_win, .openCount = nullptr,
-                        .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+                        .closesOnModeChange = false, .frontEditorCode = 0, .editCommands = {}});
     layOut(*this, "CC Seq Preset Select", QColor(0x14, 0x16, 0x18));
     followsWrites = true;
     setWindowModality(Qt::ApplicationModal);

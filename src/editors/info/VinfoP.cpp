@@ -143,6 +143,10 @@ void VinfoP::install()
         const Int ch = D::CUR_CHANNEL;
         if (ch < 0 || ch > 15)
             return;
+        // The channel's own program, as it is: no program is selected first, even when none has
+        // been loaded since start-up. A program change sent only to have a page to show would
+        // replace the instrument's edit buffer of the channel, and with it any edit not yet
+        // written there.
         const Int id = program > 0 ? program : D::CUR_Prg[std::size_t(ch)];
         if (id < 0 || id >= MtnClass::kSlots)
             return;

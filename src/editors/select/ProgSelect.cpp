@@ -73,7 +73,7 @@ ProgSelect::ProgSelect()
     setWindowModality(Qt::NonModal);
     // Close and minimise boxes; no maximise box, as only the list's height follows the window.
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-    attachWindow(this, {.openFlag = nullptr, .openCount = nullptr, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+    attachWindow(this, {.openFlag = nullptr, .openCount = nullptr, .closesOnModeChange = false, .frontEditorCode = 0, .editCommands = {}});
 
     PRGSGrid->setGeometry(3, 27, 310, 390);
     PRGSGrid->Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));

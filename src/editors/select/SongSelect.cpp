@@ -41,7 +41,7 @@ SongSelect::SongSelect() : ObjectSelector(ObjSongClass::kKind.typeCode, "All Son
     setMinimumSize(440, 464);
     setMaximumSize(600, 32000);
     resize(440, 464);
-    attachWindow(this, {.openFlag = nullptr, .openCount = &D::SongSelect_Win, .closesOnModeChange = true, .frontEditorCode = 0, .editCommands = {}});
+    attachWindow(this, {.openFlag = nullptr, .openCount = &D::SongSelect_Win, .closesOnModeChange = false, .frontEditorCode = 0, .editCommands = {}});
 
     Grid->setGeometry(0, 22, 230, 424);
     Grid->Initialize(40, 165, 44, 2, QColor(0x14, 0x16, 0x18));

@@ -11,8 +11,9 @@ class QWidget;
 namespace Win_Manage_Module {
 
 // The Write Program command (src/editors/write/WriteCommands.cpp): in program and multi mode the
-// program write dialog for the current channel's edit buffer (current program 0 becomes 1
-// first); nothing in song mode. Returns when the dialog has closed.
+// program write dialog for the current channel's edit buffer (a channel on no stored ID is
+// offered ID 1; its current program stays 0, as it plays no stored program until a write stores
+// it); nothing in song mode. Returns when the dialog has closed.
 void Write_Program();
 // The key behaviour every editor window shares, by the key's code (the first byte of its
 // text; Qt's arrow, Return, Enter and Escape keys mapped to 28-31, 13, 3 and 27): Escape, and

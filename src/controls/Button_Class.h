@@ -15,9 +15,11 @@ public:
     using Int = int64_t;
     explicit Button_Class(QWidget* parent = nullptr);
 
-    QColor TextColor = Qt::white;
+    // Everything starts at zero (a black caption of size 0, the normal look): hosts give the
+    // caption its size and colour.
+    QColor TextColor = QColor(0, 0, 0);
     bool Bold = false;
-    Int FontSize = 11;
+    Int FontSize = 0;
     bool NotCentered = false;
     Int RC = 0, GC = 0, BC = 0;
     bool mValue = false;

@@ -79,6 +79,7 @@ TEST_F(ButtonFixture, CaptionPlacement)
     b.NotCentered = false;
     EXPECT_EQ(b.normalCaptionLeft(), 26); // empty caption: W / 2
     b.resize(40, 20);
+    b.FontSize = 11;
     b.Caption = std::string(40, 'W'); // far wider than the button
     EXPECT_LT(b.normalCaptionLeft(), 0);
 }
@@ -145,6 +146,40 @@ TEST(ButtonPicture, PictureButtonWithoutPictureDrawsNothingAndDoesNotCrash)
     EXPECT_EQ(face.pixelColor(10, 10), QColor(Qt::red)); // centred: (30 - 10) / 2
     b.SetValue(true);
     EXPECT_EQ(b.face().pixelColor(20, 20), QColor(Qt::red)); // one pixel further right and down
+}
+
+// A new button starts with every value at zero: a caption of size 0 in black, the normal look.
+// A host that sets nothing gets that face, not a white caption of size 11.
+TEST(ButtonStart, ANewButtonsCaptionHasSizeZeroAndColourZero)
+{
+    Button_Class fresh;
+    EXPECT_EQ(fresh.FontSize, 0);
+    EXPECT_EQ(fresh.TextColor, QColor(0, 0, 0));
+    EXPECT_EQ(fresh.Style, 0);
+    EXPECT_FALSE(fresh.Bold);
+    EXPECT_FALSE(fresh.NotCentered);
+    EXPECT_EQ(fresh.RC + fresh.GC + fresh.BC, 0);
+    auto faceOf = [](Button_Class& b) {
+        b.resize(60, 20);
+        b.Caption = "WWWW";
+        b.RC = b.GC = b.BC = 96;
+        return b.face();
+    };
+    const QImage blank = faceOf(fresh);
+    Button_Class zero;
+    zero.FontSize = 0;
+    zero.TextColor = QColor(0, 0, 0);
+    EXPECT_EQ(blank, faceOf(zero));
+    Button_Class hosted;
+    hosted.FontSize = 11;
+    hosted.TextColor = Qt::white;
+    const QImage shown = faceOf(hosted);
+    EXPECT_NE(blank, shown);
+    int light = 0;
+    for (int y = 0; y < 20; ++y)
+        for (int x = 0; x < 60; ++x)
+            light += shown.pixelColor(x, y).red() > 200 && blank.pixelColor(x, y).red() < 200;
+    EXPECT_GT(light, 10); // the host's white caption, absent from the fresh face
 }
 
 TEST(ButtonOpen, OpenMeIsRaisedOnce)

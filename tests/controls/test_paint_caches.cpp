@@ -93,6 +93,8 @@ TEST_F(PaintCaches, AButtonsKeptFaceFollowsItsCaptionAndState)
     Button_Class b;
     b.resize(72, 20);
     b.Style = 100;
+    b.FontSize = 11;
+    b.TextColor = Qt::white;
     b.Caption = "EDIT";
     const QImage first = b.grab().toImage();
     EXPECT_EQ(b.grab().toImage(), first); // kept

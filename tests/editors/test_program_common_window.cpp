@@ -163,6 +163,25 @@ TEST_F(CommonWindow, ShowsTheReceivedProgramsNameLayersAndCommonPage)
     EXPECT_EQ(commonControl(37).mValue, PRG_COM[3][37]);
 }
 
+// The title panel's buttons and the sliders' OK button draw a white caption on their dark bar.
+TEST_F(CommonWindow, TheButtonsCaptionsShowInWhite)
+{
+    auto lightPixels = [](const QImage& img) {
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                n += qGray(img.pixel(x, y)) > 200 && qAlpha(img.pixel(x, y)) == 255;
+        return n;
+    };
+    SlidWin& sliders = SlidWin::instance();
+    for (Button_Class* b : {window().ButC(0), window().ButC(3), &window().ButMod(), &window().ButCCseq(),
+                            &sliders.okButton()}) {
+        ASSERT_NE(b, nullptr);
+        EXPECT_EQ(b->TextColor, QColor(Qt::white)) << b->Caption;
+        EXPECT_GT(lightPixels(b->face()), 10) << b->Caption << ": its caption shows";
+    }
+}
+
 TEST_F(CommonWindow, SoloAndMuteMadeWhileTheWindowIsAwayShowOnItsTilesWhenItComesBack)
 {
     window().close();

@@ -95,6 +95,7 @@ screenshots::Sheet buttons("buttons-tiles", [](const screenshots::Output& out) {
         b.BC = 96;
         b.Caption = "Category";
         b.NotCentered = true;
+        b.FontSize = 11;
         b.TextColor = QColor(20, 20, 20);
         cells.push_back({"normal grey, left", onPanel(b)});
     }

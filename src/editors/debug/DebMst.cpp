@@ -18,6 +18,9 @@ DebMst::DebMst()
         auto* b = new Button_Class(this);
         b->Caption = caption;
         b->FontSize = 11;
+        // The layout gives these three no caption colour (nor face colour); black would not
+        // show on their near-black face, so they keep a white caption.
+        b->TextColor = Qt::white;
         b->Style = 0;
         b->setGeometry(at);
         b->setToolTip("Request Master Table");

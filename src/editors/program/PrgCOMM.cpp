@@ -91,6 +91,7 @@ Button_Class* makeButton(QWidget* parent, int left, int top, int width, const ch
     button->setGeometry(left, top, width, 20);
     button->Caption = caption;
     button->FontSize = 10;
+    button->TextColor = Qt::white;
     button->RC = r;
     button->GC = g;
     button->BC = b;

@@ -27,6 +27,7 @@ SlidWin::SlidWin()
     ExitC->Caption = "OK";
     ExitC->Bold = true;
     ExitC->FontSize = 10;
+    ExitC->TextColor = Qt::white; // colour scheme 5: style 100, white caption, 20 high
     ExitC->RC = ExitC->GC = ExitC->BC = 35;
     ExitC->Style = 100;
     ExitC->Click = [this] { close(); };

@@ -82,6 +82,16 @@ namespace {
 
 std::string bytes(std::initializer_list<int> b) { return platform::bytesToString(b); }
 
+// Pixels of a picture that are nearly white: a light caption on a dark face.
+int lightPixels(const QImage& img)
+{
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            n += qGray(img.pixel(x, y)) > 200 && qAlpha(img.pixel(x, y)) == 255;
+    return n;
+}
+
 class DebugWindowsTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -773,6 +783,10 @@ TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHan
     EXPECT_EQ(w.Deb()->geometry(), QRect(6, 38, 444, 558));
     EXPECT_EQ(w.GetMIDI->geometry(), QRect(37, 8, 79, 18));
     EXPECT_EQ(w.GetMess->geometry(), QRect(216, 8, 82, 18));
+    for (Button_Class* b : {w.GetMIDI, w.GetEdit, w.GetMess}) {
+        EXPECT_EQ(b->FontSize, 11);
+        EXPECT_GT(lightPixels(b->face()), 10) << b->Caption << ": its caption shows";
+    }
     // The sets stacked at 8, 120, 232 and 344: lists at 7 and 119, the bar at 231, the text at 259.
     for (int i = 0; i < 4; ++i) {
         const ByteListCompare& set = *w.set(i);

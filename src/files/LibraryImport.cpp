@@ -55,6 +55,8 @@ bool LoadTo_Bank_Program_Data_To_Lib(const ProgramLibraryAccess& library)
 {
     const std::string& text = Xel_FileM_Module::FILEMANData;
     int64_t bankNumber = Get_File_Bank_No(text);
+    // A refused file is said so: the user chose it from the open dialog, and a silent refusal
+    // would look the same as an import that worked into a category not shown.
     if (text.empty() || bankNumber < 0) {
         platform::messageBox("The file holds no program bank. Nothing was imported.");
         return false;

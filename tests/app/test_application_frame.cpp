@@ -3,16 +3,13 @@
 // waiting for its window; quitting from the menu and from the main window, with and without
 // unsaved edits; the preferences window edited, saved, read back, and a damaged or unwritable
 // settings file; the About window.
-#include "editors/debug/DebMst.h"
 #include "editors/debug/DebNRPN.h"
 #include "editors/debug/DebVPT.h"
 #include "editors/debug/SegmentLists.h"
-#include "editors/debug/DebNewVP.h"
 #include "editors/debug/DebugIO.h"
 #include "editors/debug/GetFXAlg.h"
 #include "editors/debug/Debug_SR.h"
 #include "editors/debug/NRPNORAMA.h"
-#include "editors/debug/TSAORAMA.h"
 #include "editors/debug/TestTPN.h"
 #include "app/AboutWin.h"
 #include "app/HelpWindow.h"
@@ -639,7 +636,7 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
         }
     }
 
-    // Called by name, each still does its work; two of them are checked for their titles.
+    // Called by name, each still does its work; one of them is checked for its title.
     struct Check {
         std::function<bool()> worked;
         const char* title = nullptr;
@@ -650,16 +647,13 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
         {"DebugDebugWindow", {[] { return Debug_SR::isOpen(); }, "Debug", [] { return static_cast<QWidget*>(Debug_SR::existing()); }}},
         {"DebugNRPNMonitor", {[] { return DebNRPN::isOpen(); }}},
         {"DebugNRPNORama", {[] { return NRPNORAMA::isOpen(); }}},
-        {"DebugTSAORama", {[] { return TSAORAMA::isOpen(); }}},
         {"DebugTPNIOTest", {[] { return TestTPN::isOpen(); }}},
         {"DebugObjectIO", {[] { return DebugIO::isOpen(); }}},
-        {"DebugMasterSegments", {[] { return DebMst::isOpen(); }}},
         {"DebugToolsZuvSegmentdump", {[] { return DebZuv::isOpen(); }}},
         {"DebugDebugFX", {[] { return DebFX::isOpen(); }}},
         {"DebugDebugArp", {[] { return DebARP::isOpen(); }}},
         {"DebugDebugExtra", {[] { return DebEXTRA::isOpen(); }}},
         {"DebugToolsDebugVPt", {[] { return DebVPT::isOpen(); }}},
-        {"DebugVPMonitor", {[] { return DebNewVP::isOpen(); }, "Virtual Parameter Monitor", [] { return static_cast<QWidget*>(DebNewVP::existing()); }}},
         {"DebugTemplateKit", {[] { return TKit::instance().isVisible(); }}},
         {"DebugNRPNStaturONOFF", {[flag] { return Debug_Module::DEBUGNRPN_WIN != flag; }}},
         {"ReceiveDataGetFXAlgParam", {[] { return GetFXAlg::isOpen(); }}},

@@ -505,13 +505,13 @@ TEST_F(Startup, MainWindowCloseAsksBeforeQuitting)
 TEST_F(Startup, MenuRegistryHoldsEveryCommandOnce)
 {
     const auto names = App::instance().registeredMenuNames();
-    EXPECT_EQ(names.size(), 75u); // with the developer commands TSA-O-RAMA, global settings dump and VP monitor
+    EXPECT_EQ(names.size(), 72u);
     std::set<std::string> lowered;
     for (auto n : names) {
         std::transform(n.begin(), n.end(), n.begin(), ::tolower);
         lowered.insert(n);
     }
-    EXPECT_EQ(lowered.size(), 75u);
+    EXPECT_EQ(lowered.size(), 72u);
 
     // Every item of the main bar runs a registered command, except the main window's own.
     App::instance().Open_Editor();

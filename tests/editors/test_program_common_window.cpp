@@ -244,6 +244,13 @@ TEST_F(CommonWindow, NotesOfTheCurrentChannelMarkTheLayerStripsNoteScale)
     // The clearing timer takes every mark away.
     MIDI_IO::TimerNT_Action();
     EXPECT_EQ(strip.picture().pixelColor(125, 2), dark);
+    // Also when another window takes the notes by the time it fires: the mark does not stay lit.
+    Mtn_MIDI_Module::Accept_NT(3, 60, 100);
+    MIDI_IO::TimerNTO_Action();
+    ASSERT_EQ(strip.picture().pixelColor(125, 2), mark);
+    Mtn_MIDI_Module::Accept_Note = 2;
+    MIDI_IO::TimerNT_Action();
+    EXPECT_EQ(strip.picture().pixelColor(125, 2), dark);
     Mtn_MIDI_Module::Accept_Note = 0;
 }
 

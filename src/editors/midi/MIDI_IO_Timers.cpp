@@ -60,8 +60,11 @@ void MIDI_IO::TimerNTO_Action()
 
 void MIDI_IO::TimerNT_Action()
 {
-    // Both note strips, the program-common window's and the setup window's, are cleared; the
-    // main window's zone strip when it is the one taking notes.
+    // Both note strips, the program-common window's and the setup window's, are cleared whichever
+    // of them takes notes now: clearing only the one the current routing names would leave a
+    // mark lit for good on the other when the routing changes within the second (the window
+    // that was marked closes or goes behind). The main window's zone strip when it is the one
+    // taking notes.
     for (std::size_t route : {std::size_t(1), std::size_t(2)})
         if (g_indicators[route].reset)
             g_indicators[route].reset();

@@ -104,8 +104,10 @@ Outcome Capture::take(const std::string& buffer)
     };
     auto setCount = [&](Int value) {
         // An ID beyond the count table has no count to rewrite.
-        if (std::size_t(id) < counts_.size())
+        if (std::size_t(id) < counts_.size()) {
             counts_[std::size_t(id)] = char(uint8_t(value));
+            out.countChanged = true;
+        }
     };
 
     switch (part) {
@@ -115,6 +117,12 @@ Outcome Capture::take(const std::string& buffer)
                 break;
             out.statA = number(id) + " Empty ";
             setCount(0);
+            nextId(0);
+            break;
+        }
+        if (record.size() < kInformationSize) {
+            out.statA = number(id) + " refused: an information record of " + number(Int(record.size())) +
+                        " bytes is cut short";
             nextId(0);
             break;
         }

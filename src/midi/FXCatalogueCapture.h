@@ -10,7 +10,10 @@
 // each new count as it comes and, when the offsets table is saved, that table.
 //
 // Replies are bounded before anything is stored: an ID above 1500, a parameter number above 100
-// or a part other than 0-2 is refused, and a record is kept to its first kMaxRecord bytes.
+// or a part other than 0-2 is refused, and a record is kept to its first kMaxRecord bytes. An
+// information record cut short (below kInformationSize bytes: no full count, offsets and category)
+// is stored nowhere: the running catalogue would otherwise take a count of 0 for the algorithm
+// from a byte that never came. The run goes on with the next ID.
 //
 // Information record (unpacked): 0-19 name, 21 parameter count, 22 and 23 the two parameter
 // offsets, 24-27 category code. Parameter record: 0-19 name, then 16-bit big-endian fields from
@@ -33,6 +36,7 @@ inline constexpr Int kLastFileParameter = 50;  // the parameter file holds param
 inline constexpr std::size_t kMaxRecord = 521; // record bytes kept (the byte list shows 20-520)
 inline constexpr std::size_t kNameSize = 20;
 inline constexpr std::size_t kCategorySize = 4;
+inline constexpr std::size_t kInformationSize = 28; // name, count, two offsets and category
 inline constexpr int kParameterWaitMs = 100;   // before the request that follows a parameter record
 
 // The values the capture keeps of one parameter record.
@@ -67,6 +71,7 @@ struct Outcome {
     std::string refusal;
     Int id = 0, part = 0, sub = 0;
     bool hasRecord = false;
+    bool countChanged = false;   // the algorithm's parameter count was written (information replies)
     std::optional<Request> next; // the run's next request
     int waitMs = 0;              // how long to wait before sending it
     std::string statA;           // the progress line as it ends

@@ -80,6 +80,29 @@ TEST(FXCatalogueCapture, InformationRepliesRewriteTheCapturesCountAndGoOnToTheNe
     EXPECT_EQ(c.parameterCount(600), 5) << "algorithm 600 always has five";
 }
 
+TEST(FXCatalogueCapture, AnInformationRecordCutShortIsStoredNowhereAndTheRunGoesOn)
+{
+    Capture c(std::string(1500, '\x04'));
+    // Records that end before the count (byte 21), the offsets or the category: the count stays
+    // as it was and nothing is kept of the record.
+    for (const std::size_t size : {std::size_t(3), std::size_t(20), std::size_t(22), std::size_t(27)}) {
+        const std::string record = information("Cut", 9, 1, 2, "Rvrb").substr(0, size);
+        const auto o = c.take(reply(7, 0, 0, record));
+        EXPECT_TRUE(o.taken) << size;
+        EXPECT_FALSE(o.countChanged) << size;
+        EXPECT_EQ(c.parameterCount(7), 4) << size;
+        EXPECT_TRUE(c.algorithms[7].Name.empty()) << size;
+        EXPECT_EQ(o.list1Row, -1) << size;
+        EXPECT_NE(o.statA.find("cut short"), std::string::npos) << o.statA;
+        EXPECT_EQ(o.next, (Request{8, 0, 0})) << size;
+    }
+    // A whole record (28 bytes) is taken.
+    const auto o = c.take(reply(7, 0, 0, information("Whole", 9, 1, 2, "Rvrb").substr(0, 28)));
+    EXPECT_TRUE(o.countChanged);
+    EXPECT_EQ(c.parameterCount(7), 9);
+    EXPECT_EQ(c.algorithms[7].cat, "Rvrb");
+}
+
 TEST(FXCatalogueCapture, ParameterRepliesStoreSortAndWalkTheParameters)
 {
     Capture c(std::string(1500, '\0'));

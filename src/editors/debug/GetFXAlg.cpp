@@ -209,7 +209,7 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
     }
     // An information reply's parameter count reaches the running catalogue at once, so the FX
     // pages of this run know it before any file is saved.
-    if (o.part == 0 && FXALGModule::FX_Alg_Obj) {
+    if (o.part == 0 && o.countChanged && FXALGModule::FX_Alg_Obj) {
         std::string& running = FXALGModule::FX_Alg_Obj->fx_alg_param_count;
         const std::string& captured = capture_.counts();
         if (o.id >= 0 && std::size_t(o.id) < running.size() && std::size_t(o.id) < captured.size())

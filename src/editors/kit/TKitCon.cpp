@@ -130,6 +130,8 @@ void TKitCon::PasteControl()
     c->reDraw(false);
 }
 
+void TKitCon::CarbonOne(const ParameterKIT& source, ParameterKIT& target) { target.content.copyFrom(source.content); }
+
 void TKitCon::NewProject()
 {
     for (Int k = 1; k < CntCount; ++k)

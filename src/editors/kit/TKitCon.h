@@ -35,6 +35,10 @@ public:
     void DelControl(Int index);
     void CopyControl(Int index);
     void PasteControl();
+    // Copies one control's definition onto another: caption, range, kind, binding count and the
+    // bindings in use, each value in its own form. The target keeps its place, size, value and
+    // the bindings above the count, and is neither rebuilt nor redrawn.
+    void CarbonOne(const ParameterKIT& source, ParameterKIT& target);
     // Puts a control back into its grid cell at 100 x 100, making the member when missing.
     void SetControl(Int index);
     // Makes one more member with the starting properties and changes nothing else.

@@ -173,6 +173,58 @@ TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)
     EXPECT_EQ(control(1).content.bindingCount(), 0);
 }
 
+TEST_F(TemplateKit, CarbonOneCopiesTheDefinitionAndTheBindingsInUseOnlyAndLeavesTheRestOfTheTarget)
+{
+    addByMenu();
+    addByMenu();
+    using kit::KitValue;
+    auto binding = [](Int p) {
+        return kit::Binding{KitValue::integer(p), KitValue::integer(1), KitValue::integer(0), KitValue::integer(99),
+                            KitValue::integer(1)};
+    };
+    ParameterKIT& source = control(1);
+    ParameterKIT& target = control(2);
+    source.content.caption = "Cutoff";
+    source.content.min = KitValue::text("10"); // as the property panel keeps a typed range
+    source.content.max = KitValue::integer(90);
+    source.content.kind = KitValue::integer(2);
+    source.content.count = KitValue::integer(2);
+    source.content.bindings[0] = binding(11);
+    source.content.bindings[1] = binding(12);
+    target.content.count = KitValue::integer(5);
+    for (Int i = 0; i < 5; ++i)
+        target.content.bindings[std::size_t(i)] = binding(100 + i);
+    target.Init();
+    target.move(250, 130);
+    target.mValue = 7;
+    const QSize size = target.size();
+    const std::string shownCaption = target.Caption;
+
+    canvas->CarbonOne(source, target);
+    EXPECT_EQ(target.content.caption, "Cutoff");
+    EXPECT_TRUE(target.content.min.isText());
+    EXPECT_EQ(target.content.min.toText(), "10");
+    EXPECT_EQ(target.content.max, KitValue::integer(90));
+    EXPECT_EQ(target.content.kind, KitValue::integer(2));
+    EXPECT_EQ(target.content.count, KitValue::integer(2));
+    EXPECT_EQ(target.content.bindings[0], binding(11));
+    EXPECT_EQ(target.content.bindings[1], binding(12));
+    for (Int i = 2; i < 5; ++i)
+        EXPECT_EQ(target.content.bindings[std::size_t(i)], binding(100 + i)) << i;
+    EXPECT_EQ(target.pos(), QPoint(250, 130));
+    EXPECT_EQ(target.size(), size);
+    EXPECT_EQ(target.mValue, 7);
+    EXPECT_EQ(target.Caption, shownCaption) << "not rebuilt";
+    EXPECT_EQ(canvas->CntCount, 3);
+
+    // A source without a count: the count goes empty and no binding is written.
+    source.content.count = KitValue();
+    source.content.bindings[0] = binding(50);
+    canvas->CarbonOne(source, target);
+    EXPECT_TRUE(target.content.count.empty());
+    EXPECT_EQ(target.content.bindings[0], binding(11));
+}
+
 TEST_F(TemplateKit, NewProjectStartsEveryControlAfreshValueIncluded)
 {
     // File -> New Project with the mouse: the title on the menu bar, then the item.

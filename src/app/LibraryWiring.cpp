@@ -53,7 +53,8 @@ void addReceivedProgram(int64_t channel)
 void install()
 {
     ProgProp::install();
-    // Every change made in the librarian reaches the library file soon after, not only at quit.
+    // Every change made in the librarian reaches the library file soon after, not only at quit:
+    // an editor killed or crashed before its quit would lose every change since the last save.
     Lib_Prg_Module::keepLibraryAsItChanges();
     // The program list's "Add to Program Library": the program is fetched from the instrument and
     // added as it arrives (the progress window's end action below). Off line nothing would

@@ -271,16 +271,18 @@ void SeqCC_Class::mousePressEvent(QMouseEvent* e)
     SlidDown = false;
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
     const Int x = at.x, y = at.y;
-    if (e->button() != Qt::LeftButton)
-        return;
+    // Whichever mouse button presses, a contextual click included.
     CurrentCnt = FindIndex(x);
     if (CurrentCnt < 0)
         return;
-    gesture_ = true;
-    if (EditStarting)
-        EditStarting();
-    else
-        undo_Pre();
+    // A second button pressed while one is held goes on with the same gesture (one undo step).
+    if (!gesture_) {
+        gesture_ = true;
+        if (EditStarting)
+            EditStarting();
+        else
+            undo_Pre();
+    }
     if (y >= kStripTop && y < kHeight) {
         SetValue(CurrentCnt, 255, true);
         return;
@@ -291,7 +293,8 @@ void SeqCC_Class::mousePressEvent(QMouseEvent* e)
 void SeqCC_Class::mouseReleaseEvent(QMouseEvent* e)
 {
     SlidDown = false;
-    if (e->button() != Qt::LeftButton || !gesture_)
+    // The gesture ends when the last button held is let go.
+    if (!gesture_ || e->buttons() != Qt::NoButton)
         return;
     gesture_ = false;
     if (EditDone)
@@ -302,7 +305,7 @@ void SeqCC_Class::mouseReleaseEvent(QMouseEvent* e)
 
 void SeqCC_Class::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!SlidDown || !(e->buttons() & Qt::LeftButton))
+    if (!SlidDown || e->buttons() == Qt::NoButton)
         return;
     const Int v = clampValue(143 - CanvasSupport::pixelAt(e).y);
     CurrentCnt = FindIndex(CanvasSupport::pixelAt(e).x);

@@ -65,6 +65,8 @@ constexpr const char* kDataSetName = "Vorlan_Data Files";
 bool g_loaded = false;
 // Kinds whose data file was there at start-up but could not be read.
 std::set<int64_t> g_unreadable;
+// Kinds of g_unreadable whose refused rewrite during the run the user has been told of.
+std::set<int64_t> g_toldNotWritten;
 // Why the last quit save wrote nothing (the data folder cannot be reached, a file is read-only).
 std::string g_saveProblem;
 // Set at the start-up load when the data folder cannot be reached: nothing is saved in its place.
@@ -256,6 +258,7 @@ void loadDataFiles(MtnClass& store)
     // Each load judges the files as they are now: a file mended since an earlier load of this
     // run is saved over again.
     g_unreadable.clear();
+    g_toldNotWritten.clear();
     std::vector<std::string> problems;
     for (int typeCode : kStartUpOrder)
         if (!loadDataFile(store, typeCode, problems))
@@ -331,6 +334,16 @@ bool saveDataFile(const MtnClass& store, int64_t typeCode)
     std::string text = bankText(store, static_cast<int>(typeCode));
     if (name.empty() || text.empty())
         return false;
+    // A file there at start-up that could not be read holds the user's objects, and the store
+    // holds the factory set in their place: a rewrite during the run (a confirmed write, a
+    // receive) would lose them, as the quit save would. It is kept, and the user told once.
+    if (g_unreadable.count(typeCode)) {
+        qWarning("data file %s not saved: it could not be read at start-up", name.c_str());
+        if (g_toldNotWritten.insert(typeCode).second)
+            platform::notice("The object data file " + Default_Module::PREFER_FOLDER() + name +
+                             " was not written: it could not be read at start-up, and it keeps its earlier content.");
+        return false;
+    }
     if (Default_Module::Save_PREFER(name, text))
         return true;
     qWarning("data file %s could not be written; the previous file is kept", name.c_str());

@@ -55,7 +55,9 @@ void bringCurrentPrograms(MtnClass& store);
 bool Load_ALL_Mtn(const std::string& text);
 // Start-up load into a given store (PreLoad_Mtn uses the main store).
 void loadDataFiles(MtnClass& store);
-// Rewrites the data file of a type code from the main store. False when not written.
+// Rewrites the data file of a type code from the main store. False when not written; a file
+// that was there at start-up but could not be read is never written over (the user is told
+// once a run, as the quit save keeps it too).
 bool FILE_OBJ_SAVE(int64_t typeCode);
 bool saveDataFile(const MtnClass& store, int64_t typeCode);
 

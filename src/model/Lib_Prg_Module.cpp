@@ -214,6 +214,9 @@ std::function<void()>& changeKeeper()
 
 void Changed()
 {
+    // The keeper writes the file soon after the change, not only at a save or at quit: a library
+    // kept only until then was lost whole, every change since the last save, when the editor was
+    // killed or crashed before its quit.
     LIB_PRG_On = true;
     if (changeKeeper())
         changeKeeper()();

@@ -79,6 +79,8 @@ void ClearLibrary();
 // A change to the library (an add, a move, a delete, a rename, a category emptied, a load):
 // marks it in use and tells the keeper, which writes the library to its file soon after
 // (files/ProgramLibraryFile installs it at start-up; without one the closing routine saves it).
+// Soon after, not only at a save or at quit: an editor killed or crashed before its quit must
+// not lose the library changes made since the last save.
 void Changed();
 std::function<void()>& changeKeeper();
 

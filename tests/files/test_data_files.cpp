@@ -651,6 +651,32 @@ TEST_F(DataFiles, SavingOneKindsFile)
     EXPECT_TRUE(sameKind(Declaration_Module::MtnOBJ(), loaded, kTypeSong));
 }
 
+// Every kind that is rewritten during the run (a confirmed write, a receive) keeps a data file
+// that was there at start-up but could not be read, as the quit save does; once it reads again
+// at a later load it is written as before.
+TEST_F(DataFiles, AKindsFileUnreadableAtStartUpIsNotRewrittenDuringTheRun)
+{
+    for (int64_t type : {kTypeSong, kTypePatShift, kTypeArp, kTypeCCS, kTypePatVel, kTypePatInt, kTypeKeyMap,
+                         kTypeFXPreset}) {
+        SCOPED_TRACE(type);
+        const std::string name = get_obj_data_file_name(type);
+        const std::string path = Default_Module::PREFER_FOLDER() + name;
+        ASSERT_TRUE(Default_Module::Save_PREFER(name, std::string("mine")));
+        std::filesystem::resize_file(path, FileLimits::kLargestBankText + 1); // refused unread
+        Declaration_Module::MtnOBJ.reset(filledStore());
+        loadDataFiles(Declaration_Module::MtnOBJ());
+        Declaration_Module::MtnOBJ.reset(filledStore());
+        EXPECT_FALSE(FILE_OBJ_SAVE(type));
+        EXPECT_EQ(platform::fileLength(path), static_cast<long long>(FileLimits::kLargestBankText + 1));
+        platform::closeNotice();
+        platform::removeFile(path);
+        loadDataFiles(Declaration_Module::MtnOBJ());
+        EXPECT_TRUE(FILE_OBJ_SAVE(type));
+        EXPECT_LT(platform::fileLength(path), static_cast<long long>(FileLimits::kLargestBankText));
+        platform::removeFile(path);
+    }
+}
+
 TEST_F(DataFiles, BankSavesAndARefusedAllDataLoad)
 {
     Declaration_Module::MtnOBJ.reset(filledStore());

@@ -222,6 +222,46 @@ TEST_F(CCSeqWindow, StepDragsOnEachLaneAreSentAndStoredAsSent)
     expectFreshDumpAgrees(w);
 }
 
+// A press of any mouse button does what a press does: a right-button press in a number strip
+// skips the step, one on a bar arms the drag that follows while the button is held.
+TEST_F(CCSeqWindow, APressOfAnyMouseButtonSkipsOrArmsTheDrag)
+{
+    ccsWin& w = openWindow();
+    SeqCC_Class& l = *w.lane(1);
+    for (const Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        SCOPED_TRACE(int(button));
+        // Step 3 (index 2) skipped: -1 goes out, the edit buffer holds the skip.
+        sim.transport().clearSent();
+        ctl::press(l, 28 * 2 + 10, 162, button);
+        ctl::release(l, 28 * 2 + 10, 162, button);
+        EXPECT_EQ(l.xValue().byte(2), 255);
+        ByteBuffer steps(65);
+        data().get_ccSequencer(1, steps);
+        EXPECT_EQ(steps.byte(2), 255);
+        // (The first message of the run selects the parameter page first.)
+        const std::vector<int> skip{0xB3, 113, 2, 0xB3, 114, 15, 0xB3, 118, 63, 0xB3, 119, 127};
+        std::vector<int> bytes = sentBytes();
+        ASSERT_GE(bytes.size(), skip.size());
+        EXPECT_EQ(std::vector<int>(bytes.end() - std::ptrdiff_t(skip.size()), bytes.end()), skip);
+        // Step 8 (index 7) pressed on its bar and dragged to height 80 with the button held: 63.
+        sim.transport().clearSent();
+        ctl::press(l, 28 * 7 + 10, 100, button);
+        const QPointF at(28 * 7 + 12, 80);
+        QMouseEvent move(QEvent::MouseMove, at, l.mapToGlobal(at), Qt::NoButton, button, {});
+        QApplication::sendEvent(&l, &move);
+        ctl::release(l, 28 * 7 + 12, 80, button);
+        EXPECT_EQ(l.xValue().byte(7), 63);
+        data().get_ccSequencer(1, steps);
+        EXPECT_EQ(steps.byte(7), 63);
+        EXPECT_EQ(sentBytes(), (std::vector<int>{0xB3, 113, 7, 0xB3, 114, 15, 0xB3, 118, 64, 0xB3, 119, 63}));
+        // Put back for the next button.
+        l.SetValue(2, 12, true);
+        l.SetValue(7, 17, true);
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }));
+    EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
+}
+
 TEST_F(CCSeqWindow, StepsPastTheEndCannotBeEdited)
 {
     ccsWin& w = openWindow();

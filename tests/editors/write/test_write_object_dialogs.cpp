@@ -11,6 +11,7 @@
 #include "editors/write/WriteObj.h"
 #include "editors/write/WritePresets.h"
 #include "files/Default_Module.h"
+#include "files/FileLimits.h"
 #include "files/ObjectDataFiles.h"
 #include "midi/ObjectModule.h"
 #include "midi/PendingWrite.h"
@@ -39,6 +40,11 @@
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 
 namespace D = Declaration_Module;
 using testsupport::WhileOpen;
@@ -571,6 +577,45 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
     EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].DATA.mid(20, 60), body(5, 60));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
     EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5100}}));
+}
+
+// A data file there at start-up that could not be read holds the user's objects while the factory
+// set stands in for them: a confirmed write stores the object but never writes over that file,
+// and says so once.
+TEST_F(WriteObjectDialogs, AConfirmedWriteKeepsADataFileThatCouldNotBeReadAtStartUp)
+{
+    const std::string name = Mtn_File_Module::get_obj_data_file_name(164);
+    const std::string file = Default_Module::PREFER_FOLDER() + name;
+    const std::string head = "the user's own velocity patterns";
+    QFile::remove(QString::fromStdString(file));
+    ASSERT_TRUE(Default_Module::Save_PREFER(name, head));
+    // Larger than any bank: refused unread (sparse, nothing of it is written).
+    const auto length = std::uintmax_t(FileLimits::kLargestBankText + 1);
+    std::filesystem::resize_file(file, length);
+    Mtn_File_Module::loadDataFiles(*D::MtnOBJ);
+    platform::closeNotice();
+    testsupport::shownMessages().clear();
+
+    const platform::ByteBuffer pattern = named("Kept", body(9, 60));
+    for (const char* id : {"5100", "5101"}) {
+        WhileOpen<WriteObj> write([&](WriteObj& d) {
+            typeInto(*d.EFT, id);
+            clickButton(*d.WriteB);
+        });
+        EXPECT_TRUE(WriteObj::ShowMe(100, 164, 0, pattern, "Kept").written) << id;
+        ASSERT_TRUE(write.ran()) << id;
+        EXPECT_EQ(D::MtnOBJ->Patt_Vel[std::atoi(id)].DATA.mid(20, 60), body(9, 60)) << id;
+    }
+    EXPECT_EQ(std::filesystem::file_size(file), length);
+    std::ifstream in(file, std::ios::binary);
+    std::string start(head.size(), '\0');
+    in.read(start.data(), std::streamsize(start.size()));
+    EXPECT_EQ(start, head);
+    const std::string said = "The object data file " + file +
+                             " was not written: it could not be read at start-up, and it keeps its earlier content.";
+    EXPECT_EQ(std::count(testsupport::shownMessages().begin(), testsupport::shownMessages().end(), said), 1);
+    platform::closeNotice();
+    std::filesystem::remove(file);
 }
 
 TEST_F(WriteObjectDialogs, IntonationTablesUseIdsOneTo132)

@@ -504,23 +504,37 @@ TEST_F(BankBrowser, TheEffectButtonOpensTheAuxFxWindowAndSongStaysHidden)
     clickButton(*bank->ButPRG);
 }
 
-// Inside the multi view frame Tab goes A...Z, Found, By Name, All Multis, By ID, USER.
-TEST_F(BankBrowser, TabGoesThroughTheMultiViewFrameInItsOwnOrder)
+// Inside each view frame Tab goes in the frame's own order: the multi frame A...Z, Found,
+// By Name, All Multis, By ID, USER; the program frame All Programs, A...Z, Found, By Name, By ID,
+// USER.
+TEST_F(BankBrowser, TabGoesThroughEachViewFrameInItsOwnOrder)
 {
     main->activateWindow();
     QApplication::setActiveWindow(main);
-    multiMode();
-    ButtonFrame& view = *bank->FrameView_mlt;
-    view.button("A...Z")->setFocus(Qt::OtherFocusReason);
-    std::vector<std::string> seen{"A...Z"};
-    for (int i = 0; i < 5; ++i) {
-        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
-        QApplication::sendEvent(QApplication::focusWidget(), &tab);
-        const auto* b = dynamic_cast<const Button_Class*>(QApplication::focusWidget());
-        seen.push_back(b ? b->Caption : "not a button");
+    struct Case {
+        bool multi;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {true, {"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"}},
+        {false, {"All Programs", "A...Z", "Found", "By Name", "By ID", "USER"}},
+    };
+    for (const Case& c : cases) {
+        if (c.multi)
+            multiMode();
+        ButtonFrame& view = c.multi ? *bank->FrameView_mlt : *bank->FrameView_prg;
+        view.button(c.order.front())->setFocus(Qt::OtherFocusReason);
+        std::vector<std::string> seen{c.order.front()};
+        for (std::size_t i = 1; i < c.order.size(); ++i) {
+            QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+            QApplication::sendEvent(QApplication::focusWidget(), &tab);
+            const auto* b = dynamic_cast<const Button_Class*>(QApplication::focusWidget());
+            seen.push_back(b ? b->Caption : "not a button");
+        }
+        EXPECT_EQ(seen, c.order) << (c.multi ? "multi" : "program");
+        if (c.multi)
+            clickButton(*bank->ButPRG);
     }
-    EXPECT_EQ(seen, (std::vector<std::string>{"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"}));
-    clickButton(*bank->ButPRG);
 }
 
 // The pointer over a mode button tints its text while the button is enabled; over MIXER, PARAMS,

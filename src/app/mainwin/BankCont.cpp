@@ -309,16 +309,25 @@ void BankCont::orderTabs()
             if ((c->focusPolicy() & Qt::TabFocus) && !c->focusProxy() && c->window() == window() && !taken(c))
                 chain.push_back(c);
     };
-    // The multi view frame's own order: A...Z, Found, By Name, All Multis, By ID, USER, then the
-    // search box.
-    for (const char* caption : {"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"})
-        if (Button_Class* b = FrameView_mlt->button(caption))
-            take(b);
+    // The view frames' own orders, then their search boxes: the multi frame A...Z, Found,
+    // By Name, All Multis, By ID, USER; the program frame All Programs, A...Z, Found, By Name,
+    // By ID, USER.
+    const auto takeFrame = [&](ButtonFrame* frame, std::initializer_list<const char*> captions) {
+        for (const char* caption : captions)
+            if (Button_Class* b = frame->button(caption))
+                take(b);
+        take(frame);
+    };
+    takeFrame(FrameView_mlt, {"A...Z", "Found", "By Name", "All Multis", "By ID", "USER"});
     for (QWidget* w : std::initializer_list<QWidget*>{FrameView_mlt, mButLIB, LCD_prg, ButMLT, ButPRG, ButGLB, LCD_mlt,
                                                       PRGGrid, mButWRITE, mButFILE, mButMIDI, SpGrid, FrameCats,
                                                       FrameView_prg, SETCHANNEL, ButMix, ButINFO, ButCHN, ButEDIT,
-                                                      ZoneArr, ButCC})
-        take(w);
+                                                      ZoneArr, ButCC}) {
+        if (w == FrameView_prg)
+            takeFrame(FrameView_prg, {"All Programs", "A...Z", "Found", "By Name", "By ID", "USER"});
+        else
+            take(w);
+    }
     for (std::size_t i = 1; i < chain.size(); ++i)
         setTabOrder(chain[i - 1], chain[i]);
 }

@@ -216,14 +216,25 @@ void QvrVirFMCont::Increment(Int channel, Int layer, Int step)
     CEXE_ValueChanged(channel, layer, xIndex, n);
 }
 
+bool QvrVirFMCont::Toggle(Int channel, Int layer, Int, Int value)
+{
+    if (Min != 0 || Max != 1)
+        return false;
+    // The layer's data takes the flipped value; the page shows it as the model tells it.
+    CEXE_ValueChanged(channel, layer, xIndex, value == Min ? 1 : 0);
+    return true;
+}
+
 bool QvrVirFMCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual)
 {
-    if (!contextual && CntType == 0 && Min == 0 && Max == 1) {
+    Toggled = false;
+    if (!contextual && CntType == 0) {
         Cur_X = x - Left;
         Cur_Y = y - Top;
-        // The layer's data takes the flipped value; the page shows it as the model tells it.
-        CEXE_ValueChanged(channel, layer, xIndex, mValue == 0 ? 1 : 0);
-        return true;
+        if (Toggle(channel, layer, xIndex, mValue)) {
+            Toggled = true;
+            return true;
+        }
     }
     return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
 }

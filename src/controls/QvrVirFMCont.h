@@ -58,9 +58,16 @@ public:
     // A hidden control turns into the brushed metal, stretched over the whole picture; a button
     // keeps the face PicUp or PicDn last drew; every other kind is the shared control's repaint.
     void Repaint() override;
-    // A press on a two-state panel (range 0..1) flips it at once; every other press is the
-    // shared control's.
+    // A press on a panel first offers itself to Toggle; when Toggle takes it the press is done
+    // (and Toggled says so); every other press is the shared control's.
     bool EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual = false) override;
+    // A two-state control (range 0..1) reports the flip of value (1 for 0, else 0) through
+    // CEXE_ValueChanged and answers true; it changes neither mValue nor the picture (the page
+    // shows the value when the data has taken it). Any other range: nothing, false. The third
+    // argument is not read.
+    bool Toggle(Int channel, Int layer, Int parameter, Int value);
+    // The last press was taken by Toggle (cleared at every press).
+    bool Toggled = false;
     bool EH_MouseWheel(Int channel, Int layer, Int x, Int y, Int delta) override;
     void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;

@@ -560,6 +560,37 @@ TEST_F(FMPage, TheModeRuleShowsAndHidesTheFineRatio)
     EXPECT_EQ(control(FM_Class::fm_main_Freq_ms(0)).Max, 63);
 }
 
+// A press on a two-state panel is taken by Toggle, which reports the flip of the value it is
+// given and leaves the control's own value to the page's refresh; a range other than 0..1 is not toggled.
+TEST_F(FMPage, ToggleReportsTheFlipOfTheGivenValueOnlyForATwoStateControl)
+{
+    fmContainer& page = openPage();
+    QvrVirFMCont& mode = control(FM_Class::fm_main_Mode(0));
+    testsupport::HostDriver drive(*page.FMC_GR(0));
+    drive.click(mode, 30, 25);
+    EXPECT_TRUE(mode.Toggled);
+    EXPECT_EQ(stored(FM_Class::fm_main_Mode(0)), 1);
+    struct Case {
+        Int given, third, reported;
+    };
+    for (const Case c : {Case{0, 0, 1}, Case{1, 999, 0}, Case{0, -3, 1}, Case{5, 0, 0}}) {
+        EXPECT_TRUE(mode.Toggle(kCh, kLayer, c.third, c.given)) << c.given;
+        EXPECT_EQ(stored(FM_Class::fm_main_Mode(0)), c.reported) << c.given;
+        // The control shows what the data took, through the page's refresh.
+        EXPECT_EQ(mode.mValue, c.reported) << c.given;
+    }
+    // A three-step control is not a toggle: nothing is reported.
+    QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0));
+    const Int before = stored(FM_Class::fm_main_R2(0));
+    const Int min = r2.Min, max = r2.Max;
+    r2.Min = 0;
+    r2.Max = 2;
+    EXPECT_FALSE(r2.Toggle(kCh, kLayer, r2.xIndex, 0));
+    EXPECT_EQ(stored(FM_Class::fm_main_R2(0)), before);
+    r2.Min = min;
+    r2.Max = max;
+}
+
 TEST_F(FMPage, ThePageAndTheInstrumentAgreeAfterAReload)
 {
     fmContainer& page = openPage();

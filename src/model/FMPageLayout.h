@@ -7,8 +7,18 @@
 // Canvas indexes: 100 the main group ("FM", the algorithm), 2n the main group of operator n
 // ("OP n+1": level, mode, frequency, envelope), 2n + 1 its operator group (no title), 12 the FM
 // layer settings, 13 the pitch envelope, 14 the alternative input, 15 the key-map level, 16 the
-// key-map pitch, 17 the amp and 18 the output. The amp and output groups stand on the page below
-// the key-map groups, so every FM setting can be seen and edited.
+// key-map pitch, 17 the amp and 18 the output.
+//
+// Why the page has groups 17 and 18 and a tenth scroll position: an FM layer's amp settings
+// (Adjust, Vel Track, Key Track, Source 1, Depth, Source 2, Depth Ctl, Min Depth, Max Depth,
+// numbers 1001..1009) and its output settings (Pan, Crossfade, Crossfade Sens, Pan Mode,
+// Pan Table, Drum Remap, Exclusive Zone, numbers 1050..1053 and 1040..1042) live in the layer's
+// FM data, and all but Crossfade (which the instrument takes no message for) are sent as FM
+// amp/output messages. No other group, page or window of the program shows them: the layer
+// window's own pages (its OUTPUT page among them) edit the layer's parameters, not its FM data,
+// and give way to this page for an FM layer. Without these two groups, and position 9 that
+// brings them to the front, those sixteen settings could be neither seen nor edited anywhere,
+// and the refresh after a change of one of them would have no group to land on.
 #include <array>
 #include <cstdint>
 #include <string>

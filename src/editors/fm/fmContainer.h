@@ -5,7 +5,8 @@
 // envelope group (with its graphic and sliders), the three input groups, the amp and the output
 // group, stacked under the main group one operator at a time by the scroll bar at the right:
 // positions 0..5 operator 1..6 in front, 6 the FM layer, 7 the alternative input, 8 the key-map
-// groups, 9 the amp and output (model/FMPageLayout.h).
+// groups, 9 the amp and output (model/FMPageLayout.h). The amp and output groups are the only
+// place in the program where an FM layer's amp and output settings can be seen and edited.
 //
 // The groups and their controls are made the first time the page is shown or asked for one of
 // them (a layer window that shows only standard layers never makes them); the members EnvEG,

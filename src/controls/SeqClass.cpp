@@ -544,8 +544,9 @@ void SeqClass::drawHead(Int step, bool refresh)
 std::string SeqClass::cellText(Int row, Int step) const
 {
     const Int v = value(row, step);
-    // A step that holds nothing of its row yet (below the row's range: no value came) shows no
-    // text rather than a made-up one such as "1/0".
+    // Every value stored is held within its row's range, so one below it is the grid's starting
+    // 0: nothing of the step came yet. Its cell shows no text, since "1/0" there would show a
+    // value that never came (the beat mark still draws as for 1).
     if (row < 0 || row >= Int(Min.size()) || v < Min[size_t(row)])
         return {};
     return row == kBeat ? "1/" + std::to_string(v) : std::to_string(v);

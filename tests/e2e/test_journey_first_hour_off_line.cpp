@@ -230,7 +230,7 @@ TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
     clickButton(*bank->ButINFO);
     ASSERT_TRUE(VinfoP::isOpen());
     VinfoP& w = *VinfoP::existing();
-    EXPECT_TRUE(w.windowTitle().startsWith("Virtual Parameter Table:")) << w.windowTitle().toStdString();
+    EXPECT_TRUE(w.windowTitle().startsWith("Vitrual Parameter Table:  (")) << w.windowTitle().toStdString();
     const VPTClass& model = VP_Module::INFOVP[0]();
     const Int entries = model.PVP.Item_Count_IP;
 

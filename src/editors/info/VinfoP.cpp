@@ -368,7 +368,7 @@ void VinfoP::ShowMeObj(Int id, Int channel)
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
     if (name.empty() && buffered)
         name = ObjectNames::shownName(edit->ProgramName());
-    setWindowTitle(QString::fromUtf8(("Virtual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
+    setWindowTitle(QString::fromUtf8(("Vitrual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
     // Opened for a program the window is modal; one shown empty before takes it when shown again.
     if (windowModality() != Qt::ApplicationModal) {
         if (isVisible())

@@ -150,7 +150,7 @@ int rowY(int row) { return row * kRow + kRow / 2; }
 TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
 {
     VinfoP& w = open();
-    EXPECT_EQ(w.windowTitle().toStdString(), "Virtual Parameter Table:  (1025 Fixture 1)");
+    EXPECT_EQ(w.windowTitle().toStdString(), "Vitrual Parameter Table:  (1025 Fixture 1)");
     EXPECT_EQ(w.grid()->Rows, 3);
     EXPECT_EQ(w.IPT_GetVPCaption(0, 1), "20");
     EXPECT_EQ(w.IPT_GetVPCaption(0, 2), "Cutoff");
@@ -599,7 +599,7 @@ TEST_F(InfoPageWindow, ParamsOnAChannelWithoutAProgramShowsTheBareWindowNotModal
     EXPECT_EQ(VinfoP::existing(), w);
     EXPECT_TRUE(w->isVisible());
     EXPECT_TRUE(w->isModal());
-    EXPECT_TRUE(w->windowTitle().startsWith("Virtual Parameter Table:  (")) << w->windowTitle().toStdString();
+    EXPECT_TRUE(w->windowTitle().startsWith("Vitrual Parameter Table:  (")) << w->windowTitle().toStdString();
     EXPECT_EQ(D::VinfoP_Win, 1);
     EXPECT_GE(programRequests(before), 1);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3; }));
@@ -637,7 +637,7 @@ TEST_F(InfoPageWindow, TheOrganWindowsParamsClosesAnOpenWindowAndOpensANewOne)
     ASSERT_NE(filled, nullptr);
     EXPECT_TRUE(filled->isVisible());
     EXPECT_TRUE(filled->isModal());
-    EXPECT_TRUE(filled->windowTitle().startsWith("Virtual Parameter Table:  (1025 "))
+    EXPECT_TRUE(filled->windowTitle().startsWith("Vitrual Parameter Table:  (1025 "))
         << filled->windowTitle().toStdString();
     EXPECT_EQ(D::VinfoP_Win, 1);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return model().PVP.Item_Count_VP == 3; }));
@@ -655,7 +655,7 @@ TEST_F(InfoPageWindow, TheMainWindowsParamsClosesAnOpenWindowAndOpensANewOne)
     ASSERT_NE(again, nullptr);
     EXPECT_TRUE(again->isVisible());
     EXPECT_EQ(D::VinfoP_Win, 1);
-    EXPECT_TRUE(again->windowTitle().startsWith("Virtual Parameter Table:  (1025 ")) << again->windowTitle().toStdString();
+    EXPECT_TRUE(again->windowTitle().startsWith("Vitrual Parameter Table:  (1025 ")) << again->windowTitle().toStdString();
     // The clean-up before a mode change closes the editors; the info page window stays.
     Win_Manage_Module::CleanUp();
     EXPECT_TRUE(testsupport::settle());
@@ -675,7 +675,7 @@ TEST_F(InfoPageWindow, TheBankListsInfoPageOpensOnTheClickedProgram)
     Menu_Module::HandlerPopUpInBank(9, kOther);
     VinfoP* w = VinfoP::existing();
     ASSERT_NE(w, nullptr);
-    EXPECT_TRUE(w->windowTitle().startsWith("Virtual Parameter Table:  (4097 ")) << w->windowTitle().toStdString();
+    EXPECT_TRUE(w->windowTitle().startsWith("Vitrual Parameter Table:  (4097 ")) << w->windowTitle().toStdString();
     EXPECT_EQ(w->PNO, kOther);
     EXPECT_EQ(w->C_CHAN, 0);
     w->close();

@@ -95,6 +95,19 @@ bool QvrCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual
     // The drawbar geometry takes no press in this family.
     if (CntType == 77)
         return false;
+    if (CntType == 0 && !contextual && !LabP.isNull()) {
+        // A pads panel opens its value menu at the value label's left edge, 20 pixels below the
+        // control's top, whatever the height of its value field.
+        const Int lx = x - Left, ly = y - Top;
+        Cur_X = lx;
+        Cur_Y = ly;
+        const bool onLabel = Align == 0 ? ly >= 14 : (Align == 1 && lx >= width - LabP.width());
+        if (onLabel) {
+            const QPoint pointer = QCursor::pos();
+            Show_Menu(pointer.x() - lx + width - ValueLabWidth, pointer.y() - ly + 20);
+        }
+        return false;
+    }
     return QvrVirPRGCont::EH_MouseDown(channel, layer, x, y, contextual);
 }
 

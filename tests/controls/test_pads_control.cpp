@@ -20,6 +20,8 @@
 #include "support/HostDriver.h"
 #include "support/SimulatedInstrument.h"
 
+#include <QCursor>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -298,6 +300,24 @@ TEST_F(PadsControl, ACommonSettingOpensItsValueMenuOnTheValueLabelOnly)
     choice.reset();
     drive.press(channel, static_cast<int>(channel.width) - 10, 10);
     EXPECT_TRUE(sent().empty());
+}
+
+TEST_F(PadsControl, ACommonSettingsValueMenuOpensAtTheValueLabel20PixelsBelowTheTop)
+{
+    QvrCont& channel = add(common(1));
+    std::optional<QPoint> at;
+    PopupMenu::setChooser([&](const MenuTree::Node&, int64_t x, int64_t y) -> std::optional<int64_t> {
+        at = QPoint(static_cast<int>(x), static_cast<int>(y));
+        return std::nullopt;
+    });
+    const int lx = static_cast<int>(channel.width) - 10, ly = 10;
+    drive.press(channel, lx, ly);
+    ASSERT_TRUE(at.has_value());
+    // The menu opens relative to where the pointer is: its corner lies at the value label's left
+    // edge and 20 pixels below the control's top.
+    const QPoint pointer = QCursor::pos();
+    EXPECT_EQ(at->x() - pointer.x(), static_cast<int>(channel.width - channel.ValueLabWidth) - lx);
+    EXPECT_EQ(at->y() - pointer.y(), 20 - ly);
 }
 
 TEST_F(PadsControl, ThePadsProgramOpensTheProgramSelectorAndNeverAMenu)

@@ -299,7 +299,8 @@ void FXRackCon::prepare(Int first, Int last, Int algorithm, Int count, const std
 void FXRackCon::Select_FX(Int algorithm, Int count, const std::string& category)
 {
     // Modulated parameters of this box, from the chain's records. A record naming a parameter
-    // outside the box's 71 marks nothing.
+    // outside the box's 71 marks nothing: 65535 and the other numbers above 65000 name no
+    // parameter, and taking them for parameter 0 would show an unmodulated parameter as modulated.
     std::array<bool, 71> marks{};
     if (FXChainClass* chain = editedChain()) {
         for (int m = 0; m < FXChainClass::kRecords; ++m) {

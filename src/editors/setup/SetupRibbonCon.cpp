@@ -46,6 +46,8 @@ RibbonSectionCon::RibbonSectionCon(int section, QWidget* parent) : ControlHost(p
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
+    // As on the page: the wheel steps the field under the last mouse move over the section.
+    setWheelAtLastMove(true);
     std::vector<QvrVirPRGCont*> own;
     for (Int p : sectionControls(section))
         own.push_back(&common(p));

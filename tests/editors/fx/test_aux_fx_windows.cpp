@@ -271,6 +271,18 @@ TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
     EXPECT_FALSE(S::MultiFX_ON);
 }
 
+TEST_F(AuxFXWindows, TheMultiPageParksOutOfSightAndComesBackAtItsPlace)
+{
+    MultiFX& w = openMulti();
+    Multi_FXCon& page = *w.Multi_AFX;
+    page.HideMe();
+    EXPECT_FALSE(page.isVisibleTo(&w));
+    EXPECT_EQ(page.geometry(), QRect(50, -1001, 20, 10));
+    page.RestoreMe();
+    EXPECT_TRUE(page.isVisibleTo(&w));
+    EXPECT_EQ(page.geometry(), QRect(110, 250, 860, 454));
+}
+
 TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)
 {
     MultiFX& w = openMulti();

@@ -1039,6 +1039,32 @@ TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheLastMouseMove)
     EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
 }
 
+TEST_F(MultiZonePages, RibbonSectionWheelStepsTheFieldUnderTheLastMouseMove)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    RibbonSectionCon& section = *w.SetupRibbon->Rib(1);
+    testsupport::HostDriver drive(section);
+    QvrVirPRGCont& center = S::MLT_COMM.ref(1005, "MLT_COMM");
+    const auto stored = [] { return multi().r_MULTI_PAR_VALUE(372, 0, 1005); };
+    center.PutValue(0, 0, 64);
+    ASSERT_EQ(stored(), 64);
+    const int cx = int(center.width) / 2, cy = int(center.Height) / 2;
+    // No move over the section yet: the stored place is (0, 0), where no field lies.
+    drive.wheel(center, cx, cy, 1);
+    EXPECT_EQ(stored(), 64);
+    // A hover over "Center", then a turn over the title: "Center" steps.
+    drive.hover(center, cx, cy);
+    drive.wheel(center, -int(center.Left) + 40, -int(center.Top) + 10, 1);
+    EXPECT_NE(stored(), 64);
+    // A move to the title, and a turn over the field: nothing more.
+    const Int stepped = stored();
+    drive.hoverAt(QPoint(40, 10));
+    drive.wheel(center, cx, cy, 1);
+    EXPECT_EQ(stored(), stepped);
+}
+
 TEST_F(MultiZonePages, APadParameterReachesOnlyThePadWhoseWindowHoldsIt)
 {
     SetupWin& w = open();

@@ -110,7 +110,9 @@ void Multi_FXCon::Par_SetValueS(Int param, bool redraw)
     case 3:
         if (c.Visible && (c.Group != 3 || param == 1022))
             repaintControl(&c);
-        (void)redraw; // the host shows a repainted control at once
+        // Shown at once whatever redraw says: a page refresh that only waited for some later
+        // paint would leave the page showing the values from before the FX section arrived.
+        (void)redraw;
         break;
     default: break;
     }
@@ -137,6 +139,18 @@ void Multi_FXCon::UpdateAFX()
 }
 
 void Multi_FXCon::BevelButton1_Action() { DumpReq_Module::ASK_SETUP_FX(0); }
+
+void Multi_FXCon::HideMe()
+{
+    setVisible(false);
+    setGeometry(50, -1001, 20, 10);
+}
+
+void Multi_FXCon::RestoreMe()
+{
+    setGeometry(110, 250, 860, 454);
+    setVisible(true);
+}
 
 // ---- The window -----------------------------------------------------------------------------
 

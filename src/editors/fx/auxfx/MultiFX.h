@@ -38,6 +38,10 @@ public:
     void Open_Hesta();
     // Asks the instrument for the multi's FX section.
     void BevelButton1_Action();
+    // Parks the page out of sight (hidden, above the window, 20 x 10) and brings it back
+    // (shown at (110, 250), 860 x 454).
+    void HideMe();
+    void RestoreMe();
 
     ParControlRow* ParAux1 = nullptr;
     ParControlRow* ParAux2 = nullptr;

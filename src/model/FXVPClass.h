@@ -39,7 +39,9 @@ public:
     Int FX_Version_Mj = 0;
 
     // Replaces the held block by the content of block. A block too short for its header holds
-    // nothing: the count becomes 0 and the rest stays as it was.
+    // nothing: the count becomes 0 and the rest stays as it was. A block is read from its header
+    // on, not only from 20 bytes on: a whole block of one entry with a short text is under 20
+    // bytes, and taking it for an empty one would hide the instrument's entry from the page.
     virtual void Decode_FX(const platform::ByteBuffer& block);
     // The held block in its byte form.
     virtual platform::ByteBuffer Encode_FX() const;

@@ -83,6 +83,8 @@ Wire wireInto(const AlgFields& f, Int stage, Port in);
 // The output's connector case: 3 r + p for a bridge from the box at block r (r = 0..2), 9 + 3 b + p
 // for the straight run from the last box at block b, p = 0 single output, 1 output A, 2 output B;
 // -1 for a source that names no output of the grouping's boxes (and for 0 and 1, the inputs).
+// Such a source draws no wire: a case read from the decoder tables for it would draw a bridge from
+// the first box (case 0), or a run from a box it does not name, a wire the algorithm does not have.
 Int outputCase(const AlgFields& f, Int source);
 // The wire a connector case stands for (None for -1 and anything outside 0..20).
 Wire wireOfCase(Int connectorCase);

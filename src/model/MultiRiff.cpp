@@ -73,11 +73,13 @@ MultiClass::Int MultiClass::read_RIFF_TempoFractional(Int z)
     return t > 19 ? t % 100 : 0;
 }
 
+// A riff on a tempo of its own takes them on its whole BPM as read, also while its field holds a
+// small value (the 1 that choosing "BPM" leaves, for which 120.00 BPM went out); the codes of
+// the sequence's, the multi's and the external tempo keep theirs.
 void MultiClass::write_RIFF_TempoFractional(Int z, Int v)
 {
-    const Int t = read_RIFF_Tempo(z);
-    if (t > 19 && v >= 0 && v <= 99)
-        write_RIFF_Tempo(z, t / 100 * 100 + v);
+    if (read_RIFF_Tempo(z) > 0 && v >= 0 && v <= 99)
+        write_RIFF_Tempo(z, read_RIFF_TempoBPM(z) * 100 + v);
 }
 
 // piece 0 bar, 1 beat, 2 tick

@@ -357,17 +357,16 @@ void VinfoP::ShowMeObj(Int id, Int channel)
     std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(id));
     // The page is the channel's edit buffer's. The program the channel plays is named as its
     // buffer holds it, which may be none of the store's (a library program sent to the channel)
-    // or another than the store now holds under the ID; so is a program the store no longer holds
-    // under its ID (the instrument said it has none there, as a copy's fetch may learn).
+    // or another than the store now holds under the ID, or one the store no longer holds under
+    // its ID (the instrument said it has none there, as a copy's fetch may learn). Another
+    // program (the bank list's "Info Page") is named as the store holds it, by its number alone
+    // when it has no name there: the name of the program the channel plays would be another's.
     std::string name;
     const MtnProgClass* edit = editBuffer();
-    const bool buffered = edit && edit->holdsProgram();
-    if (buffered && id == D::CUR_Prg[std::size_t(channel)])
+    if (edit && edit->holdsProgram() && id == D::CUR_Prg[std::size_t(channel)])
         name = ObjectNames::shownName(edit->ProgramName());
     else if (D::MtnOBJ && id >= 0 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK())
         name = ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
-    if (name.empty() && buffered)
-        name = ObjectNames::shownName(edit->ProgramName());
     setWindowTitle(QString::fromUtf8(("Vitrual Parameter Table:  (" + std::string(number) + " " + name + ")").c_str()));
     // Opened for a program the window is modal; one shown empty before takes it when shown again.
     if (windowModality() != Qt::ApplicationModal) {

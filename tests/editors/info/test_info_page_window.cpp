@@ -682,6 +682,41 @@ TEST_F(InfoPageWindow, TheBankListsInfoPageOpensOnTheClickedProgram)
     ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
 }
 
+// The title names the program the window was opened for, by its stored name without the blanks
+// around it; a stored program too short to hold a name is named by its number alone, never by
+// the program that the channel plays.
+TEST_F(InfoPageWindow, TheTitleNamesTheStoredProgramItWasOpenedFor)
+{
+    struct Case {
+        Int id;
+        std::string image; // empty: a whole program named as below
+        std::string name;
+        std::string title;
+    };
+    const Case cases[] = {
+        {7, "", "  Organ 1           ", "Vitrual Parameter Table:  (0007 Organ 1)"},
+        {4096, "", "Warm Pad", "Vitrual Parameter Table:  (4096 Warm Pad)"},
+        {4097, "Short 1234", "", "Vitrual Parameter Table:  (4097 )"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(c.id)];
+        if (c.image.empty()) {
+            stored.CopyFrom(programtest::makeProgram(1, false, 2).DATA);
+            stored.ReName(ByteBuffer::fromString(c.name));
+        } else {
+            stored.CopyFrom(ByteBuffer::fromString(c.image));
+        }
+        ASSERT_TRUE(stored.OK());
+        Menu_Module::HandlerPopUpInBank(9, c.id);
+        VinfoP* w = VinfoP::existing();
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->windowTitle().toStdString(), c.title);
+        w->close();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); }));
+    }
+}
+
 // An edit buffer without a program: nothing is sent, the window says so and closes.
 TEST_F(InfoPageWindow, AnEditBufferWithoutAProgramSendsNothing)
 {

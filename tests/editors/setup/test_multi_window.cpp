@@ -433,6 +433,26 @@ TEST_F(MultiWindow, RiffPageStartsStopsAndKeepsTheTempoHundredths)
     EXPECT_FALSE(page.ParZT->isVisible());
 }
 
+// Hundredths chosen right after the tempo source went to BPM, before any whole BPM was moved:
+// they reach the instrument, and the multi keeps them too, so its next write or save does not
+// put the instrument's riff back to a whole BPM.
+TEST_F(MultiWindow, RiffTempoHundredthsRightAfterChoosingBPMAreKeptInTheMulti)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    QvrVirPRGCont& tempo = S::MLT_RIFF.ref(276, "MLT_RIFF");
+    tempo.PutValue(0, 0, -1);
+    tempo.PutValue(0, 0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].tempo > 0; }));
+    const int sent = sim().multiRiffs[0].tempo;
+    page.ParW(2)->PutValue(50);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().multiRiffs[0].tempoHundredths == 50; }));
+    EXPECT_EQ(multi().read_RIFF_TempoFractional(0), 50);
+    EXPECT_EQ(multi().read_RIFF_TempoBPM(0), 120);
+    EXPECT_EQ(multi().read_RIFF_Tempo(0), 12050) << "the instrument was sent " << sent << " and 50 hundredths";
+}
+
 // The riff page's own widgets stand where its form puts them: the three key bars with their
 // labels, the tempo slider and hundredths box, the start and stop fields.
 TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)

@@ -191,7 +191,9 @@ bool LoadTo_Single_FXChain_Edit(bool ask, const std::string& path)
         platform::messageBox("The FX chain file is incomplete. Nothing was changed.");
         return false;
     }
-    // Into the chain being edited, where the editor reads it back from.
+    // Into the chain being edited, where the editor reads it back from. Sent as stored-object
+    // dumps under ID 0, the file would be addressed to the instrument's stored chain 0 and never
+    // reach the edited chain the editor then reads back: the load would seem to do nothing.
     chain.Send_FX_Edit(ObjectModule::Cur_Chain);
     return true;
 }

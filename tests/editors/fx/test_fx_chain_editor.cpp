@@ -3,6 +3,8 @@
 // switches the box, the box menu inserts, moves and removes boxes, and closing asks about
 // unwritten changes. After each step the instrument's chain equals the editor's once read back.
 #include "midi/MidiWindows.h"
+#include "platform/FileDialogs.h"
+#include "platform/Files.h"
 #include "FXChainBench.h"
 
 #include "controls/Button_Class.h"
@@ -41,6 +43,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QWindow>
 
@@ -567,6 +570,37 @@ TEST_F(ChainEditor, APastedChainIsWrittenIntoTheChainBeingEdited)
     EXPECT_EQ(writes, 4);
     EXPECT_EQ(onInstrument().name, "Clipboard Chain");
     EXPECT_EQ(onInstrument().base.byte(351), 3);
+    expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+// A chain file goes into the chain being edited, as a pasted chain does. Sent as stored-object
+// dumps under ID 0 it would be addressed to the instrument's stored chain 0 and leave the edited
+// chain, which the editor reads back afterwards, as it was.
+TEST_F(ChainEditor, ALoadedChainFileIsWrittenIntoTheChainBeingEditedNotIntoStoredChainZero)
+{
+    instrumentChain(2, "First");
+    FXWin& w = openEditor(2);
+    FXChainClass source;
+    source.DAT_C = onInstrument().base;
+    source.DAT_C.setByte(351, 3);
+    source.Chain = std::string("Loaded Chain") + std::string(8, ' ') + MIDI_codec_Module::Data_Pack(source.DAT_C).toString();
+    for (int k = 0; k < 3; ++k)
+        source.ChainBox[std::size_t(k)] = MIDI_codec_Module::Data_Pack(boxImage(alg, {k + 2, k + 2})).toString();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::string path = dir.filePath(QStringLiteral("Loaded.vorlan_fx")).toStdString();
+    ASSERT_TRUE(platform::writeWholeFile(path, source.Format_FXC(0)));
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
+    sim.transport().clearSent();
+    FX_menu_Module::chainFileAction(FXChainMenuTrees::kLoadChain, kChain);
+    platform::setFileDialogHandler({});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 3 && !New_FXModule::RecFX_ON; }, 30000));
+    settle();
+    EXPECT_EQ(onInstrument().name, "Loaded Chain");
+    EXPECT_EQ(onInstrument().base.byte(351), 3);
+    EXPECT_EQ(sim.fxChains.count({32, 0}), 0u);
     expectSameChain();
     FX_Module::FXCHANGED = false;
     w.close();

@@ -44,8 +44,6 @@
 #include "platform/Notice.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/layer/LayerBarButton.h"
-#include "editors/layer/LRARR.h"
-#include "editors/layer/LRMAKE.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/New_ProgramModule.h"
@@ -292,22 +290,6 @@ TEST_F(FirstMinutes, EveryWindowOpensTitledInFrontAndOnScreenFromAMenuOrButton)
     ASSERT_TRUE(VinfoP::isOpen());
     expectReachable(*VinfoP::existing(), "info page");
     VinfoP::existing()->close();
-
-    // The layer level mix from the program window's Edit menu, the layer arrangement from its
-    // Keymaps button.
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    ASSERT_TRUE(testsupport::settle()) << "the program window's requests never finished";
-    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(11); });
-    clickButton(*PrgCOMM::instance().ButC(1));
-    PopupMenu::setPopper({});
-    ASSERT_TRUE(LRMAKE::isOpen());
-    expectReachable(*LRMAKE::existing(), "layer level mix");
-    EXPECT_EQ(LRMAKE::existing()->windowTitle(), QStringLiteral("Layer Level Mix"));
-    clickButton(*LRMAKE::existing()->ButC(2));
-    ASSERT_TRUE(LRARR::isOpen());
-    expectReachable(*LRARR::existing(), "layer arrangement");
-    EXPECT_EQ(LRARR::existing()->windowTitle(), QStringLiteral("Layer Arrangement"));
 }
 
 TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditorAndAMulti)

@@ -138,11 +138,6 @@ const Found kFound[] = {
     // (mended: the confirmed write is stored under its ID and the channel's windows show it;
     // AProgramWritten.ShowsUnderItsNameOnTheChannelButton).
     {"AProgramWrittenFromProgramCommon", true, {"open a window: 0", "a Program Common button: 5 0 0 24"}},
-    // On the instrument, a layer added from Program Common while the layer mix window was open:
-    // the window kept the layer count it opened with and moved 1 layer of the program's 2
-    // (mended: the window follows the program's layer count and channel).
-    {"LayerMixWindowFollowsAnAddedLayer", true,
-     {"open a window: 0", "open a part of the program: 4", "a Program Common button: 6 0"}},
     // Off line, Program Common's File > Initial Program: the channel took program 999, which the
     // store did not know, and its buffer kept the program played before, so the main display said
     // "999   " over a buffer named "Init Program" (mended: the buffer takes the editor's own
@@ -169,7 +164,7 @@ const Found kFound[] = {
     // it does not hold, then the main window's INFO: the info page was titled "(0001 )" over
     // channel 1's Init Program (mended: a program the store no longer holds is named as the
     // channel's edit buffer holds it).
-    {"InfoPageAfterACopyTheInstrumentCouldNotGive", true, {"from the menu bar: 13 0", "open a part of the program: 5"}},
+    {"InfoPageAfterACopyTheInstrumentCouldNotGive", true, {"from the menu bar: 13 0", "open a part of the program: 4"}},
     // On the instrument, the pads page opened on channel 1 and on channel 2, then channel 1 from
     // the channel bar: the page went on showing channel 2's pads ("Pads Control" 1 over channel
     // 1's 0), and a key wheeled there stepped from and sent channel 2's value on channel 1
@@ -526,7 +521,7 @@ const Found kFound[] = {
     // program).
     {"TheInfoPageOfAChannelWhoseIDWasWrittenOver", true,
      {"pick from the main list: 6", "switch channel or zone: 1", "write to a destination: 0 0 50 10 0 30 45 4",
-      "switch channel or zone: 0", "open a part of the program: 5"},
+      "switch channel or zone: 0", "open a part of the program: 4"},
      true},
     // A key map picked in the open key map selector, the channel switched, then the same row
     // clicked again: the click was lost as a stray second press, channel 4 kept key map 0.
@@ -705,7 +700,7 @@ const Found kFound[] = {
       "pick from the main list: 4 0 97 | Write", "(not done) open a window: 3",
       "edit the arpeggiator, pads or sequencer: 2 78 4 18 72", "close a window: 2", "from the menu bar: 7 732",
       "(not done) the algorithm window:", "a Program Common button: 1 720", "open a part of the program: 1",
-      "(not done) the algorithm window:", "(not done) remove a zone:", "open a part of the program: 5",
+      "(not done) the algorithm window:", "(not done) remove a zone:", "open a part of the program: 4",
       "(not done) the algorithm bank:", "the library list: 0 6", "drag between the librarian's lists: 3 0 17",
       "pick from the main list: 4", "drag on a control: 3 94 244", "drag between the librarian's lists: 3 0 17",
       "the object loader: 0", "edit the arpeggiator, pads or sequencer: 1 0 17 81", "(not done) a key map row:",
@@ -731,7 +726,7 @@ const Found kFound[] = {
       "(not done) the algorithm bank:", "(not done) open a part of the program: 3", "pick from the librarian: 5",
       "(not done) the key map selector:", "close a window: 0", "the library list: 1 0", "switch channel or zone: 6",
       "rename a program: 0 88 2", "close a window by its close box: 1", "open a window: 1",
-      "switch channel or zone: 11", "EDIT:", "open a part of the program: 5", "rename a program: 2 0 39 2",
+      "switch channel or zone: 11", "EDIT:", "open a part of the program: 4", "rename a program: 2 0 39 2",
       "(not done) the pads page:", "(not done) pick on the zone display:", "drag between the librarian's lists: 0",
       "(not done) the FX chain selector:", "(not done) a block's function:", "close a window: 1",
       "drag between the librarian's lists: 2 0 66 0 | Yes", "(not done) wheel on a control:",
@@ -746,7 +741,7 @@ const Found kFound[] = {
       "(not done) the key map selector:", "the library list: 1 0", "pick from the librarian: 5", "close a window: 0",
       "(not done) wheel on a control:", "(not done) a Program Common button:", "from the menu bar: 7 15",
       "(not done) duplicate a zone:", "write to a destination: 0 0 71 7 11 68 1", "open a window: 0",
-      "(not done) open a part of the program: 4", "rename a program: 0 25 1", "switch channel or zone: 13",
+      "rename a program: 0 25 1", "switch channel or zone: 13",
       "(not done) drag Pan 1:", "(not done) the algorithm window:", "close a window: 0", "switch mode:",
       "switch channel or zone: 0", "(not done) pick from the main list:", "(not done) open a part of the program: 1",
       "switch mode:", "open a window: 2", "(not done) duplicate a zone:", "a key: 1 763", "switch mode:",

@@ -13,6 +13,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "editors/fx/FXMODWin.h"
 #include "editors/fx/FXWin.h"
+#include "editors/shell/Openers.h"
 #include "editors/midi/M_REC_SM.h"
 #include "editors/layer/LRARR.h"
 #include "editors/layer/Layer_Menu_Module.h"
@@ -118,8 +119,8 @@ TEST_F(SoundEditorsOffLine, TheLayerMixerAndTheLayerArrangementOpenAtOnceOnTheEd
     EXPECT_LE(said.size(), 1u);
     EXPECT_FALSE(M_REC_SM::exists() && M_REC_SM::existing()->isVisible()) << "it shows a receive window";
 
-    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(11); });
-    atOnce("layer level mix", [] { clickButton(*PrgCOMM::instance().ButC(1)); });
+    // The layer mix window through its own opener (no menu or button of the editor opens it).
+    atOnce("layer level mix", [] { TMAIN_Module::open("layer-mix", 0, 0); });
     ASSERT_TRUE(LRMAKE::isOpen());
     const auto arranged = atOnce("layer arrangement", [] { clickButton(*LRMAKE::existing()->ButC(2)); });
     EXPECT_TRUE(LRARR::isOpen());

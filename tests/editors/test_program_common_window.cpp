@@ -48,6 +48,10 @@
 #include "support/WidgetEvents.h"
 #include "../controls/ControlEvents.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 using namespace New_ProgramModule;
 using namespace programbench;
 namespace D = Declaration_Module;
@@ -463,11 +467,18 @@ TEST_F(CommonWindow, KeyMenuSendsTheKeyAsAClassOneMessage)
 TEST_F(CommonWindow, EditMenuCopiesAndPastesTheCommonPartKeepingNameAndLayers)
 {
     using Program_Menu_Module::ProgComEditMenu;
+    // Nothing copied yet: the paste entries are placeholders, and the menu ends with the
+    // library (it opens no other window).
     const auto fresh = ProgComEditMenu(3);
-    ASSERT_EQ(fresh.children.size(), 8u);
-    EXPECT_EQ(fresh.children[7].caption, "Layer Level Mix...");
-    EXPECT_EQ(fresh.children[1].caption, "");
-    EXPECT_EQ(fresh.children[4].caption, "");
+    std::vector<std::pair<std::string, int64_t>> entries;
+    for (const auto& n : fresh.children)
+        entries.push_back({n.caption, n.tag.value_or(-1)});
+    EXPECT_EQ(entries, (std::vector<std::pair<std::string, int64_t>>{{"Copy Program", 3},
+                                                                     {"", 0},
+                                                                     {"-", 0},
+                                                                     {"Copy Program Common", 1},
+                                                                     {"", 0},
+                                                                     {"Add to Program Library", 10}}));
     PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
     ctl::click(*window().ButC(1), 10, 10);
     ASSERT_FALSE(Copy_Module::Copy_ProgCom.empty());

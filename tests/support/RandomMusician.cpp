@@ -23,7 +23,6 @@
 #include "editors/dialogs/WaitWin.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
-#include "editors/layer/LRMAKE.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/layer/LayMix.h"
 #include "editors/program/pads/PadPanels.h"
@@ -847,23 +846,17 @@ std::string openWindow(RandomMusician& m)
 
 std::string infoPageProblem();
 
-// What Program Common's buttons and Edit menu open for the channel's program (the arpeggiator,
-// the pads page, the CC step sequencer, the layer mixer and the layer mix window), and the main
-// window's INFO (the info page, which is modal: it is looked at before it is closed).
+// What Program Common's buttons open for the channel's program (the arpeggiator, the pads page,
+// the CC step sequencer, the layer mixer), and the main window's INFO (the info page, which is modal: it is looked at before it is closed).
 std::string openProgramPart(RandomMusician& m)
 {
     struct Opener {
         const char* what;
-        int button;          // Program Common's header button, -1 none
-        const char* menuItem; // an item of Program Common's Edit menu
+        int button; // Program Common's header button, -1 the CC Seq button, -2 the main window's INFO
     };
     static const Opener openers[] = {
-        {"Program Common's Arp", 9, nullptr},
-        {"Program Common's Pads", 12, nullptr},
-        {"Program Common's CC Seq", -1, nullptr},
-        {"Program Common's Mixer", 8, nullptr},
-        {"Program Common's Edit > Layer Level Mix...", 1, "Layer Level Mix..."},
-        {"the main window's INFO", -2, nullptr},
+        {"Program Common's Arp", 9},   {"Program Common's Pads", 12}, {"Program Common's CC Seq", -1},
+        {"Program Common's Mixer", 8}, {"the main window's INFO", -2},
     };
     const Opener& o = openers[m.pick(int(std::size(openers)))];
     if (o.button == -2) {
@@ -890,22 +883,6 @@ std::string openProgramPart(RandomMusician& m)
     if (o.button == -1) {
         clickButton(w.ButCCseq());
         return o.what;
-    }
-    if (o.menuItem) {
-        bool chosen = false;
-        const OnMenu onMenu([&](QMenu& menu) {
-            for (QAction* a : menu.actions())
-                if (a->isEnabled() && a->text() == QString::fromUtf8(o.menuItem)) {
-                    menu.setActiveAction(a);
-                    chosen = true;
-                }
-            if (chosen)
-                ctl::key(menu, Qt::Key_Return);
-            else
-                menu.close();
-        });
-        clickButton(*w.ButC(o.button));
-        return chosen ? o.what : std::string();
     }
     clickButton(*w.ButC(o.button));
     return o.what;
@@ -963,7 +940,6 @@ std::string closeWindowBy(RandomMusician& m, bool closeBox)
     add("the arpeggiator window", ArpEdit::existing());
     add("the CC step sequencer", ccsWin::existing());
     add("the layer mixer", LayMix::existing());
-    add("the layer mix window", LRMAKE::existing());
     if (PrgCOMM::isOpen() && PrgCOMM::instance().padsOn())
         add("the pads page", &PrgCOMM::instance().PAD());
     // Any other window an action left open (the key zones, the global settings, a receive window),
@@ -1747,21 +1723,6 @@ std::string layerMixer(RandomMusician&)
     return {};
 }
 
-std::string layerMixWindow(RandomMusician& m)
-{
-    LRMAKE* w = LRMAKE::existing();
-    if (!w || !w->isVisible() || !m.switches().layerMixWindowFollows)
-        return {};
-    const MtnProgClass* p = editBuffer(current());
-    if (!p || !p->holdsProgram() || p->Zuvon)
-        return {};
-    if (w->CCount + 1 != p->ProgramLayerNo)
-        return "the layer mix window moves " + std::to_string(w->CCount + 1) + " layers, channel " +
-               std::to_string(current() + 1) + "'s \"" + shown(p->ProgramName()) + "\" has " +
-               std::to_string(p->ProgramLayerNo);
-    return {};
-}
-
 // The info page just opened (it is modal, so it is looked at before it is closed): the current
 // channel's program in its title and its first entry as the edit buffer's info block holds it.
 std::string infoPageProblem()
@@ -1871,7 +1832,7 @@ const std::vector<Check>& checks()
         {"the channel mixer", channelMixer},   {"the librarian", librarian},          {"the multi window", multiWindow},
         {"the zones' programs", zoneEntries},
         {"the arpeggiator window", arpeggiatorWindow}, {"the pads page", padsPage}, {"the CC step sequencer", ccSequencer},
-        {"the layer mixer", layerMixer},       {"the layer mix window", layerMixWindow},
+        {"the layer mixer", layerMixer},
         {"the program windows' controls", programWindowControls}, {"the instrument", instrumentCopy},
         {"the main window's mode", mainWindowMode}, {"the global settings mode", globalSettingsMode},
         {"the key map selector", musicianobjects::keyMapSelectorShown},
@@ -1899,7 +1860,6 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeOnTheInstrument", &MusicianSwitches::writeOnTheInstrument},
     {"leaveMultiModeWithEditsOnTheInstrument", &MusicianSwitches::leaveMultiModeWithEditsOnTheInstrument},
     {"instrumentCopy", &MusicianSwitches::instrumentCopy},
-    {"layerMixWindowFollows", &MusicianSwitches::layerMixWindowFollows},
     {"leaveMultiModeAfterAZonePick", &MusicianSwitches::leaveMultiModeAfterAZonePick},
     {"arpeggiatorAfterAnOrganProgram", &MusicianSwitches::arpeggiatorAfterAnOrganProgram},
     {"globalSettings", &MusicianSwitches::globalSettings},

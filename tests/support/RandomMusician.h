@@ -63,10 +63,6 @@ struct MusicianSwitches {
     // instrument did not take into its copy (it takes them as it keeps them now), and a timbre
     // shift whose pitch moved in the buffer but was never sent (mended).
     bool instrumentCopy = true;
-    // The layer mix window's layer count against the current channel's program (it once kept
-    // the count it opened with: after Duplicate Zone it moved 2 layers for 1, after a layer added
-    // on the instrument 1 of 2).
-    bool layerMixWindowFollows = true;
     // Back to program mode (the multi discarded) after a zone was given another program in multi
     // mode (from the librarian, a mixer strip, the zone display), and on into multi mode again.
     // On the instrument it met: a zone stepped onto an ID the store holds no program under, whose

@@ -47,7 +47,8 @@ private:
 
 void LRMAKE::install()
 {
-    // The program window's Edit menu opens it ("Layer Level Mix...").
+    // No menu, button or window of the editor opens it: it comes up only through its own
+    // ShowSelf, which the opener "layer-mix" calls.
     TMAIN_Module::setOpener("layer-mix", [](Int, Int) { instance().ShowSelf(C::layerCount() - 1); });
     PrgCOMM::closesWithMe(PrgCOMM::Dependent::LayerMixMaker, [] { ifOpen([](LRMAKE& w) { w.close(); }); });
 }

@@ -2,7 +2,6 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
-#include "editors/shell/Openers.h"
 #include "controls/ControlLog.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"
@@ -125,9 +124,6 @@ Node ProgComEditMenu(Int /*channel*/)
     const std::string& common = Copy_Module::Copy_ProgCom;
     m.add(common.empty() ? placeholder() : Node::leaf("Paste '" + trimmed(common.substr(0, 20)) + "' Common", 2));
     m.add(Node::leaf("Add to Program Library", 10));
-    m.add(separator());
-    // The layer mix window moves every layer's level together.
-    m.add(Node::leaf("Layer Level Mix...", 11));
     return m;
 }
 
@@ -158,7 +154,6 @@ void RunProgComEdit(Int channel, Int tag)
     }
     case 2: PasteEditProg(channel); return;
     case 10: other("AddLib", channel); return;
-    case 11: TMAIN_Module::open("layer-mix", channel, 0); return;
     default: return;
     }
 }

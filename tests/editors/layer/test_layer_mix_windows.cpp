@@ -9,6 +9,7 @@
 #include "controls/ParameterLAYM.h"
 #include "editors/layer/LRARR.h"
 #include "editors/layer/LRMAKE.h"
+#include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 
 #include <QLabel>
@@ -500,33 +501,35 @@ TEST_F(LayerMixWindows, AReceiveTakesANewSnapshotAtTheControlsPresentValue)
     EXPECT_EQ(simLevelsSoon(V{2, -12}), (V{2, -12}));
 }
 
-TEST_F(LayerMixWindows, TheProgramWindowsEditMenuOpensItOnTheProgramsLayers)
+TEST_F(LayerMixWindows, ALayerAddedFromTheProgramWindowIsMovedToo)
 {
-    hold(3);
+    // It once kept the layer count it opened with, and after Program Common's Add moved 1 layer
+    // of the program's 2.
+    hold(1);
     CommandModule::Edit_Program(kChannel, true);
     EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
     ASSERT_TRUE(PrgCOMM::isOpen());
-    ASSERT_FALSE(LRMAKE::isOpen());
-    // The Edit button's menu, its "Layer Level Mix..." entry.
-    std::string chosen;
-    PopupMenu::setPopper([&chosen](const MenuTree::Node& menu, int64_t, int64_t) -> int64_t {
-        for (const MenuTree::Node& n : menu.children)
-            if (n.caption == "Layer Level Mix..." && n.tag) {
-                chosen = n.caption;
-                return *n.tag;
-            }
-        return MenuTree::kNoChoice;
-    });
-    Button_Class& edit = *PrgCOMM::instance().ButC(1);
-    ctl::click(edit, edit.width() / 2, edit.height() / 2);
-    PopupMenu::setPopper(nullptr);
-    EXPECT_EQ(chosen, "Layer Level Mix...");
+    LRMAKE& w = openMix();
+    EXPECT_EQ(w.CCount, 0);
+    Layer_Menu_Module::setChooser([](const Layer_Menu_Module::Menu&, Int, Int) -> std::optional<Int> { return 1; });
+    Button_Class& add = *PrgCOMM::instance().ButC(6);
+    ctl::click(add, add.width() / 2, add.height() / 2);
+    Layer_Menu_Module::setChooser({});
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return editBuffer().ProgramLayerNo == 2; }, 30000))
+        << "the instrument's added layer reaches the edit buffer";
+    EXPECT_TRUE(testsupport::settle()) << "what the add set going has run";
     ASSERT_TRUE(LRMAKE::isOpen());
-    EXPECT_EQ(D::LRMake_Win, 1);
-    EXPECT_TRUE(receiveRunEnded()) << "the window's receive run ends";
-    LRMAKE& w = *LRMAKE::existing();
-    EXPECT_EQ(w.CCount, 2); // the last of the program's three layers
-    // It belongs to the program window and closes with it.
-    PrgCOMM::instance().close();
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !LRMAKE::isOpen(); }, 30000));
+    EXPECT_EQ(w.CCount, 1);
+    // Its move now reaches both layers.
+    const V before = levels(2);
+    dragKnob(*w.ParLM(0), 4);
+    EXPECT_EQ(levels(2), (V{before[0] + 2, before[1] + 2}));
+    EXPECT_EQ(simLevelsSoon(levels(2)), levels(2));
+
+    // Another channel with one layer: the window moves that channel's one layer.
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, 1);
+    CommandModule::Select_ProgramChannel(0);
+    EXPECT_TRUE(testsupport::settle()) << "the channel's program shown";
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(w.CCount, 0);
 }

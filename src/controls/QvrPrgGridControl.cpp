@@ -85,6 +85,8 @@ void QvrPrgGridControl::DrawRow2(QPainter& p, Int column, Int v, int x, int base
         else
             PicUp(p, 3, cx, cy, cw, ch, lines);
         p.setPen(selected ? ColorForeCatM : QColor(0xA6, 0xD1, 0xFD));
+        // The category text has its own size, set for this cell only: the rows after it keep
+        // the grid's TextSize rather than inheriting a size left over from this cell.
         p.setFont(rowFont(selected, 11));
         if (v >= 0)
             controls::drawTextCached(p, QPoint(x + 2, baseline - 1), q(caption(v, 2)));

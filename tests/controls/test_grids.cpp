@@ -637,6 +637,44 @@ TEST_F(ProgramGrid, EveryPaintedRowAsksItsCategoryAndShowsAFramedIcon)
     EXPECT_NE(img.pixelColor(3 + 60, 24 + 10), QColor(Qt::black));
 }
 
+// The category column draws at its own size of 11 for its cell alone: with a TextSize of 10 the
+// rows after the first draw their numbers, names and categories exactly as the first does, not
+// at a size left over from the category cell before them.
+TEST_F(ProgramGrid, EveryRowKeepsTheGridsTextSizeAfterTheCategoryCell)
+{
+    grid.TextSize = 10;
+    grid.GetCatM = [](Int) { return Int(6); };
+    grid.GetCaption = [](Int, Int kind) { return std::string(kind == 0 ? "88" : "WWW WWW"); };
+    grid.ChangeMode(0, {}, 8191, "All");
+    grid.Row = -1;
+    grid.DrawMe();
+    const QImage& img = grid.buffer();
+    int differing = 0;
+    for (int dy = 2; dy < 20; ++dy)
+        for (int x = 3; x < 3 + 338; ++x)
+            for (int j : {1, 2, 5})
+                if (img.pixel(x, 24 + dy) != img.pixel(x, 24 + 20 * j + dy))
+                    ++differing;
+    EXPECT_EQ(differing, 0);
+    // The rows do show text at size 10: the same grid at 12 draws them otherwise.
+    QvrPrgGridControl at12;
+    at12.resize(362, 424);
+    at12.Initialize(40, 46, 144, 120, 4, QColor(0x03, 0x04, 0x05));
+    at12.SetCustomColors(1, false);
+    at12.GetCatM = grid.GetCatM;
+    at12.GetCaption = grid.GetCaption;
+    at12.ChangeMode(0, {}, 8191, "All");
+    at12.Row = -1;
+    at12.TextSize = 12;
+    at12.DrawMe();
+    int sizeShows = 0;
+    for (int dy = 2; dy < 20; ++dy)
+        for (int x = 3; x < 3 + 230; ++x)
+            if (img.pixel(x, 24 + 20 + dy) != at12.buffer().pixel(x, 24 + 20 + dy))
+                ++sizeShows;
+    EXPECT_GT(sizeShows, 0);
+}
+
 TEST(ProgramGridIcons, CategoryTableChoosesPictureAndFrame)
 {
     struct Case {

@@ -61,8 +61,9 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
                 else
                     w->Close();
             }
-        // Likewise a refusal of the setup (its base, FX part or a zone) ends the setup transfer:
-        // its window closes and nothing is copied.
+        // A refusal of the setup (its base, FX part or a zone) is the setup transfer's answer:
+        // its window stops waiting for the instrument and stays until the user closes it;
+        // nothing is copied.
         if (type == kSetupType && NewMLTModule::RecMLT_ON)
             ReceiveHooks::setupTransferError();
         // The channel mixer's chain hears that the instrument refused the channel it asked for.

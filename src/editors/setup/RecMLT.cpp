@@ -51,12 +51,13 @@ void RecMLT::ShowMe(Int kind, Int zone, Int extra)
     finished_ = false;
     NewMLTModule::RecMLT_ON = true;
     ReceiveHooks::setupTransferReceived = [](int part, int z) { RecMLT::ifOpen([&](RecMLT& w) { w.received(part, z); }); };
-    // The instrument answered with a refusal (its line already shown): the job ends there, the
-    // clipboard keeps what it held and the editor stays on line.
-    // It may come before the window has shown.
+    // The instrument answered with a refusal (its line already shown): the window stays with its
+    // text until the user closes it, and nothing is copied. A refusal is an answer, so the
+    // give-up time stops: it would otherwise say that nothing answered and take the editor off
+    // line. It may come before the window has shown.
     ReceiveHooks::setupTransferRefused = [] {
         if (RecMLT* w = RecMLT::existing())
-            w->finish();
+            w->refused();
     };
     startGiveUp(g_giveUpMs);
     if (kind == kCopyZone) {
@@ -69,7 +70,7 @@ void RecMLT::ShowMe(Int kind, Int zone, Int extra)
     }
     QPointer<RecMLT> self(this);
     if (finished_)
-        return; // refused before the window could show
+        return; // answered before the window could show
     show();
     if (self && !finished_)
         exec();
@@ -89,6 +90,12 @@ void RecMLT::received(int part, int zone)
         Exchange_A = zone;
         Action();
     }
+}
+
+void RecMLT::refused()
+{
+    if (!finished_)
+        stopGiveUp();
 }
 
 void RecMLT::Action()

@@ -6,11 +6,12 @@
 // until the user closes them ("Received Multi Base..." once it came; kind 121 asks for the FX
 // part after it). While the window is open the receive dispatcher routes the multi replies to it.
 //
-// A click or Escape closes it and leaves the clipboard as it was; so does an error reply of the
-// instrument about the setup, whose line the receive dispatcher shows. A silent instrument does not
-// keep it: after the give-up time the editor works off line (said once) and a zone copy takes the
-// editor's own copy of the zone; off line the copy is taken at once, without the window, and a
-// request of the base is refused in one line.
+// A click or Escape closes it and leaves the clipboard as it was. An error reply of the instrument
+// about the setup, whose line the receive dispatcher shows, leaves it standing with its text until
+// the user closes it; nothing is copied. A silent instrument does not keep it: after the give-up
+// time the editor works off line (said once) and a zone copy takes the editor's own copy of the
+// zone; a refusal is an answer and stops that time. Off line the copy is taken at once, without
+// the window, and a request of the base is refused in one line.
 #include "editors/midi/ReceivingWindow.h"
 #include "platform/SingleWindow.h"
 
@@ -44,6 +45,8 @@ protected:
 private:
     RecMLT();
     void received(int part, int zone);
+    // The instrument refused the request: the window stays, without a give-up time.
+    void refused();
     // Puts zone of the edited multi on the zone clipboard.
     static void copyToClipboard(Int zone);
 

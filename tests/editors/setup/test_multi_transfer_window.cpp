@@ -3,7 +3,8 @@
 // the window and keeps the clipboard; a request of the multi shows its base arriving and stays
 // until dismissed; after a copy the multi window asks for nothing on its next activation; a silent
 // instrument switches the editor off line once and the copy is the editor's own zone, at once from
-// then on; an error reply ends the transfer at once, with its line, and the editor stays on line.
+// then on; an error reply shows its line and leaves the window with its text until the user closes
+// it, with no give-up time (the editor stays on line) and nothing copied.
 #include "editors/layer/Copy_Module.h"
 #include "editors/setup/RecMLT.h"
 #include "editors/setup/SetupWin.h"
@@ -259,21 +260,41 @@ TEST_F(MultiTransferWindow, ASilentInstrumentSwitchesTheEditorOffLineOnceAndTheC
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
 }
 
-TEST_F(MultiTransferWindow, AnErrorReplyEndsTheTransferAtOnceWithItsLineAndTheEditorStaysOnLine)
+TEST_F(MultiTransferWindow, AnErrorReplyLeavesTheWindowWithItsTextUntilClosedAndTheEditorStaysOnLine)
 {
-    // The refused request: (kind, zone, the request's fields type, ID, slot, part, sub).
+    RecMLT::setGiveUpTime(300);
+    // The refused request: (kind, zone, the label, the request's fields type, ID, slot, part, sub).
     struct Case {
         Int kind, zone;
+        std::string label;
         std::array<int, 5> request;
     };
-    for (const Case& c : {Case{RecMLT::kCopyZone, 1, {11, 0, 0, 2, 1}}, Case{RecMLT::kRequestMulti, 0, {11, 0, 0, 0, 0}}}) {
+    for (const Case& c : {Case{RecMLT::kCopyZone, 1, "Copying Zone 2", {11, 0, 0, 2, 1}},
+                          Case{RecMLT::kRequestMulti, 0, "Requesting Multi...", {11, 0, 0, 0, 0}}}) {
         SCOPED_TRACE(c.kind);
         sim().dumpErrors.clear();
         sim().dumpErrors[c.request] = 5;
         testsupport::shownMessages().clear();
-        // Returns when the window has closed: at once on the refusal, or (wrongly) at the give-up
-        // time, which would say that nothing answered and take the editor off line.
+        bool ran = false, lineShown = false, stayed = false, routed = false;
+        std::string label;
+        whileShown(
+            [&](RecMLT& w) {
+                lineShown = testsupport::pumpUntil([] { return !testsupport::shownMessages().empty(); });
+                // Well past the give-up time, which a refusal stops.
+                testsupport::pumpFor(3 * RecMLT::giveUpTime());
+                stayed = w.isVisible() && RecMLT::existing() == &w;
+                label = w.Stat->text().toStdString();
+                routed = NewMLTModule::RecMLT_ON;
+                press(w, Qt::Key_Escape);
+            },
+            ran);
         RecMLT::instance().ShowMe(c.kind, c.zone, 0);
+        ASSERT_TRUE(ran) << "closed before it showed";
+        EXPECT_TRUE(lineShown);
+        EXPECT_TRUE(stayed);
+        EXPECT_EQ(label, c.label);
+        EXPECT_TRUE(routed);
+        // Closed by the user.
         EXPECT_FALSE(RecMLT::exists() && RecMLT::existing()->isVisible());
         EXPECT_FALSE(NewMLTModule::RecMLT_ON);
         EXPECT_FALSE(InstrumentPresence::offLine());
@@ -282,4 +303,9 @@ TEST_F(MultiTransferWindow, AnErrorReplyEndsTheTransferAtOnceWithItsLineAndTheEd
         EXPECT_NE(testsupport::shownMessages()[0].find("Error"), std::string::npos);
         EXPECT_EQ(Copy_Module::Copy_Zone, "earlier");
     }
+    // The next copy asks the instrument again and takes its reply.
+    sim().dumpErrors.clear();
+    RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_EQ(Copy_Module::Copy_Zone, Copy_Module::NamedEntry("Zone 2", instrumentsZone(1)));
 }

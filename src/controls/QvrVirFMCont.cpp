@@ -263,20 +263,24 @@ void QvrVirFMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int valu
 
 void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy)
 {
+    // A call the layer page module answers, for this control's channel, layer, number and value.
+    auto toLayerPage = [&](RouteCall call, const std::string& missing) {
+        call.channel = channel;
+        call.layer = layer;
+        call.param = param;
+        call.value = value;
+        if (ParameterDomain* d = domain(kLayer))
+            d->route(*this, call);
+        else
+            logLine("FM page: no layer page module to open " + missing);
+    };
     if (DomainType == fd::kDomainFMData) {
         if (Group == 363 && param == 277) {
             // The layer's insert chain: the FX chain selector, which the layer page module opens.
             RouteCall call;
             call.route = Route::FXSelect_ShowMe;
             call.mode = 504;
-            call.channel = channel;
-            call.layer = layer;
-            call.param = param;
-            call.value = value;
-            if (ParameterDomain* d = domain(kLayer))
-                d->route(*this, call);
-            else
-                logLine("FM page: no layer page module to open the FX chain selector");
+            toLayerPage(call, "the FX chain selector");
             return;
         }
         FM_Module::FM_ShowMenu(Param, channel, layer, param, dx, dy);
@@ -295,16 +299,9 @@ void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, 
     // Any other FM value of the layer image: the layer value menu of the layer page module.
     RouteCall call;
     call.route = Route::LAYR_ShowMenu;
-    call.channel = channel;
-    call.layer = layer;
-    call.param = param;
-    call.value = value;
     call.dx = dx;
     call.dy = dy;
-    if (ParameterDomain* d = domain(kLayer))
-        d->route(*this, call);
-    else
-        logLine("FM page: no layer page module to open the value menu of " + std::to_string(param));
+    toLayerPage(call, "the value menu of " + std::to_string(param));
 }
 
 void QvrVirFMCont::CEXE_MouseUp(Int, Int, Int, Int) {}

@@ -323,6 +323,9 @@ void LAYR::attachPages()
         LRC_BAR->update_Group();
         pages->FM = FM;
         pages->DisplayLayer();
+        // Arranged again for the layer shown: left to the scroller alone, a change between an FM
+        // and a standard layer would keep the last column, with the ENVELOPE 3, DSP and algorithm
+        // pages of a standard layer still moved aside (or an FM layer showing them).
         pages->ArrControls(pages->ScrollMe->Value);
         // The algorithm page shows the layer now shown from the blocks its program holds: left to
         // the algorithm's reply, it would keep the previous layer's blocks (off line, for good).

@@ -142,6 +142,8 @@ void TKitCon::NewProject()
     resetToFresh(first);
     first->show();
     CntCount = 1;
+    // The panel writes its fields back into the control it holds when another is chosen; left
+    // on a control New Project reset or hid, it would bring the old design back into it.
     if (showInPanel)
         showInPanel(0);
 }
@@ -206,7 +208,7 @@ void TKitCon::paintEvent(QPaintEvent*)
 void TKitCon::mousePressEvent(QMouseEvent* e)
 {
     const Qt::KeyboardModifiers both = Qt::ShiftModifier | Qt::AltModifier;
-    if ((e->modifiers() & both) != both || e->button() != Qt::LeftButton) {
+    if ((e->modifiers() & both) != both) {
         e->ignore();
         return;
     }

@@ -123,6 +123,18 @@ TEST_F(TemplateKit, ControlsAreAddedInTheGridMovedWithShiftAndAltAndShownInThePa
     EXPECT_EQ(control(2).pos(), QPoint(200, 0));
 }
 
+TEST_F(TemplateKit, AShiftAndAltPressOfAnyButtonMovesTheControl)
+{
+    addByMenu();
+    for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+        control(1).move(100, 0);
+        ctl::press(control(1), 20, 20, button, Qt::ShiftModifier | Qt::AltModifier);
+        ctl::drag(*canvas, 250, 60);
+        ctl::release(*canvas, 250, 60);
+        EXPECT_EQ(control(1).pos(), QPoint(230, 40)) << button;
+    }
+}
+
 TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)
 {
     addByMenu();

@@ -81,7 +81,10 @@ void QvrVirPRGCont::Repaint()
         ValueLab(ValueLabel);
         break;
     case 11:
-        // A button shows its value's face; while it is held it keeps its pressed face.
+        // A button draws its value's face here too. Left undrawn, a button painted by its host
+        // before any value refresh showed no face at all, and after the host fetched another
+        // channel's or layer's value it kept the face of the value it no longer holds. While it
+        // is held it keeps its pressed face.
         if (ButtonHeld)
             PicDn();
         else

@@ -543,7 +543,7 @@ TEST(BadgeControllers, OnlyTrueMidiControllersGoOutAsControllers)
         EXPECT_FALSE(layerhost::isTrueMidiController(s)) << s;
 }
 
-TEST_F(LayerPages, ButtonsShowTheirFaces)
+TEST_F(LayerPages, ButtonsPaintedBeforeAnyValueRefreshShowTheirFaces)
 {
     for (auto [page, n] : {std::pair<LayerPage*, Int>{panel->LRC_Out, 275}, {panel->LRC_FX, 292}, {panel->LRC_FX, 293}}) {
         QvrVirPRGCont& b = *QVRLAY(n);

@@ -455,6 +455,31 @@ TEST_F(MultiWindow, RiffTempoHundredthsRightAfterChoosingBPMAreKeptInTheMulti)
 
 // The riff page's own widgets stand where its form puts them: the three key bars with their
 // labels, the tempo slider and hundredths box, the start and stop fields.
+// The riff page's wheel steps the control under the last mouse move over the page, not the one
+// under the wheel event's own place; before any move it steps nothing.
+TEST_F(MultiWindow, RiffPageWheelStepsTheControlUnderTheLastMove)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& page = *w.SetupRiff;
+    testsupport::HostDriver drive(page);
+    QvrVirPRGCont& song = S::MLT_RIFF.ref(260, "MLT_RIFF");
+    QvrVirPRGCont& transpose = S::MLT_RIFF.ref(264, "MLT_RIFF");
+    page.HideCnt(true);
+    ASSERT_TRUE(song.Visible);
+    ASSERT_TRUE(transpose.Visible);
+    const Int songBefore = multi().r_MULTI_PAR_VALUE(35, 0, 260);
+    const Int transposeBefore = multi().r_MULTI_PAR_VALUE(35, 0, 264);
+
+    drive.wheel(song, int(song.width / 2), int(song.Height / 2), -1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 260), songBefore) << "no move yet: the wheel reaches no control";
+
+    drive.hover(transpose, int(transpose.width / 2), int(transpose.Height / 2));
+    drive.wheel(song, int(song.width / 2), int(song.Height / 2), -1);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 260), songBefore) << "the control under the wheel event is not stepped";
+    EXPECT_NE(multi().r_MULTI_PAR_VALUE(35, 0, 264), transposeBefore) << "the control under the last move is";
+}
+
 TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
 {
     SetupWin& w = openFromMultiList();

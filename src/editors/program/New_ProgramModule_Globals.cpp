@@ -66,7 +66,9 @@ void PRGGLB_SET_K()
     panel->setAsrBadgeVisible(g);
     panel->setAsr2CaptionVisible(!g);
     panel->setLfoBadgeVisible(g);
-    // The pages show, hit-test and edit exactly the set the switch names, from now on.
+    // The pages show, hit-test and edit exactly the set the switch names, from now on: an open
+    // ASR, LFO 2 or FUNCTIONS page left on its old set until it is opened again would keep
+    // showing the replaced controls and send its edits to the parameters the switch took away.
     panel->selectProgramSet(g);
     labelFunctionRows(*panel, g);
     if (g) {

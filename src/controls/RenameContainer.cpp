@@ -126,6 +126,8 @@ bool RenameContainer::eventFilter(QObject* watched, QEvent* event)
         auto* k = static_cast<QKeyEvent*>(event);
         if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
             ExecuteMe();
+            // Taken here: a line edit ignores Return, so passed on it would reach the panel's own
+            // key handler and accept the rename a second time.
             return true;
         }
     }

@@ -414,6 +414,10 @@ void LayMix::applyRowVisibility(Int row)
             cell->setVisible(cellApplies(c, row));
 }
 
+// Rows up to the last layer come back under each control's own rule: a value cell that does not
+// apply in its layer's FX mode and the key map 2 box of a mono layer stay hidden. Shown
+// regardless, they would stand editable on a layer they do not belong to until their column is
+// set up again.
 void LayMix::ShowMe(Int lastRow)
 {
     CCount = lastRow;

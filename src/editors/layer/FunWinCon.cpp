@@ -288,6 +288,8 @@ void FunWinCon::wheelEvent(QWheelEvent* event)
         event->ignore();
         return;
     }
+    // Used up whatever the control answers: an operator that stepped its value answers "not
+    // handled", and the window behind would then scroll its column under the same turn.
     event->accept();
     c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
     controlHandled(c);

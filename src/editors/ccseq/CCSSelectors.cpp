@@ -114,7 +114,8 @@ void CCSSelect::SelectObject(Int id)
         return;
     }
     // Then the preset control takes the number (within its range): stored over the preset's
-    // block and sent, so the instrument loads the same preset.
+    // block and sent, so the instrument loads the same preset. Taking the number first would let
+    // the preset's block overwrite it, leaving the buffer without the number just sent.
     if (id >= CCS_PST->Min && id <= CCS_PST->Max)
         CCS_PST->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, id);
 }

@@ -154,6 +154,8 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
             ListB->setItem(row, 1, new QTableWidgetItem(bytesText(s)));
     }
     // Where the arrangement's objects of the family go (or stay): the one marked last wins a row.
+    // A slot that holds no object (source ID 0) marks nothing, even when a new ID was left in it:
+    // its empty mark would wipe out the destination of a real object bound for that row.
     auto mark = [&](Int source, Int target, const std::string& name) {
         const Int id = target > 0 ? target : source;
         if (id < 1 || id > kRows || source <= 0)

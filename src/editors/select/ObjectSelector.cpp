@@ -207,6 +207,8 @@ void ObjectSelector::Grid_Pop(Int value, Int x, Int y)
 
 void ObjectSelector::pasted(Int id)
 {
+    // The menu has already sent the pasted object under this ID; sending it again here would
+    // write the instrument's slot twice.
     List->PaintMe();
     SelectObject(id);
 }

@@ -404,6 +404,8 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
     a.IDP_PN[0] = 12;
     a.IDP_PN[1] = 42;
     a.nIDP_PN[1] = 300;
+    // Zone 2 holds no program but a new ID left over for 12: it must not blank the mark of 12.
+    a.nIDP_PN[2] = 12;
     struct Case {
         std::function<void(ObjSelect&)> act;
         int64_t answer;
@@ -444,7 +446,8 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
             EXPECT_EQ(d.NewD->font().bold(), d.CurD->font().bold());
             EXPECT_EQ(d.EFT->text(), "42");
             EXPECT_TRUE(d.EFT->placeholderText().isEmpty());
-            // Where the arrangement's programs go: 12 stays, 42 goes to 300.
+            // Where the arrangement's programs go: 12 stays, 42 goes to 300; the empty zone's
+            // leftover new ID marks nothing over 12.
             ASSERT_TRUE(d.ListB->item(11, 2));
             EXPECT_EQ(d.ListB->item(11, 2)->text(), "Twelve");
             EXPECT_TRUE(d.ListB->item(11, 2)->font().italic());

@@ -142,8 +142,8 @@ void TKitCon::NewProject()
     resetToFresh(first);
     first->show();
     CntCount = 1;
-    // The panel writes its fields back into the control it holds when another is chosen; left
-    // on a control New Project reset or hid, it would bring the old design back into it.
+    // Left on the old design, the panel would write it back into the control it holds: an edit
+    // of one row of its binding list stores every row it still shows.
     if (showInPanel)
         showInPanel(0);
 }

@@ -237,6 +237,27 @@ TEST_F(TemplateKit, CarbonOneCopiesTheDefinitionAndTheBindingsInUseOnlyAndLeaves
     EXPECT_EQ(target.content.bindings[0], binding(11));
 }
 
+// New Project shows the fresh first control in the property panel: a panel left on the old
+// design would write its rows back into the control as soon as one of them is edited.
+TEST_F(TemplateKit, AfterNewProjectThePanelCannotWriteTheOldDesignBack)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    QTableWidget& list = *panel->list();
+    testsupport::clickWidget(*panel->addParameterButton());
+    testsupport::clickWidget(*panel->addParameterButton());
+    answerMenus({76});
+    testsupport::clickCell(list, 1, 2);
+    ASSERT_EQ(control(0).content.bindingCount(), 2);
+    kitWindow->action("FileNewProject")->trigger();
+    ASSERT_EQ(control(0).content.bindingCount(), 0);
+    EXPECT_EQ(list.rowCount(), 0);
+    if (list.rowCount() > 0) {
+        answerMenus({77});
+        testsupport::clickCell(list, 0, 2);
+    }
+    EXPECT_EQ(control(0).content.bindingCount(), 0) << "the old bindings came back";
+}
+
 TEST_F(TemplateKit, NewProjectStartsEveryControlAfreshValueIncluded)
 {
     // File -> New Project with the mouse: the title on the menu bar, then the item.

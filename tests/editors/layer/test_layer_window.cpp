@@ -325,6 +325,28 @@ TEST_F(LayerWindow, TheFMPageIsMadeOnlyWhenAnFMLayerIsShown)
     EXPECT_EQ(page.ScrollMe->height(), page.height() - (MacModule::MACX ? 18 : 2));
 }
 
+// The scroller keeps its place when the layer shown changes between a standard and an FM layer,
+// yet the pages follow the layer: an FM layer never shows the ENVELOPE 3 and DSP pages, and a
+// standard layer gets them back.
+TEST_F(LayerWindow, ShowingAnotherKindOfLayerArrangesThePagesForIt)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    ASSERT_EQ(w.pages->ScrollMe->Value, 0);
+    EXPECT_EQ(w.pages->LRC_DSP->x(), 0);
+    EXPECT_NE(w.pages->LRC_ENV3->y(), -2000);
+    load(2, Kind::FM, 2);
+    w.UpdateLR();
+    ASSERT_TRUE(w.FM);
+    EXPECT_EQ(w.pages->LRC_DSP->x(), -2000);
+    EXPECT_EQ(w.pages->LRC_ENV3->y(), -2000);
+    load(2, Kind::Standard);
+    w.UpdateLR();
+    ASSERT_FALSE(w.FM);
+    EXPECT_EQ(w.pages->LRC_DSP->x(), 0);
+    EXPECT_NE(w.pages->LRC_ENV3->y(), -2000);
+}
+
 TEST_F(LayerWindow, FMLayerLookAndItsPages)
 {
     load(2, Kind::FM, 2);

@@ -453,8 +453,6 @@ TEST_F(MultiWindow, RiffTempoHundredthsRightAfterChoosingBPMAreKeptInTheMulti)
     EXPECT_EQ(multi().read_RIFF_Tempo(0), 12050) << "the instrument was sent " << sent << " and 50 hundredths";
 }
 
-// The riff page's own widgets stand where its form puts them: the three key bars with their
-// labels, the tempo slider and hundredths box, the start and stop fields.
 // The riff page's wheel steps the control under the last mouse move over the page, not the one
 // under the wheel event's own place; before any move it steps nothing.
 TEST_F(MultiWindow, RiffPageWheelStepsTheControlUnderTheLastMove)
@@ -480,6 +478,8 @@ TEST_F(MultiWindow, RiffPageWheelStepsTheControlUnderTheLastMove)
     EXPECT_NE(multi().r_MULTI_PAR_VALUE(35, 0, 264), transposeBefore) << "the control under the last move is";
 }
 
+// The riff page's own widgets stand where its form puts them: the three key bars with their
+// labels, the tempo slider and hundredths box, the start and stop fields.
 TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
 {
     SetupWin& w = openFromMultiList();

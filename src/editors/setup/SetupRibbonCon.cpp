@@ -75,17 +75,24 @@ bool RibbonSectionCon::held() const
     return MultiControllerRow::zoneHolds(MultiControllerRow::Kind::Continuous, 0, 10 + section_);
 }
 
-void RibbonSectionCon::UpdateFROMZone()
+bool RibbonSectionCon::showHeldFields()
 {
     const bool shown = held();
     const auto ps = sectionControls(section_);
     for (std::size_t i = kFirstControllerField; i < ps.size(); ++i)
         common(ps[i]).Visible = shown;
-    if (shown != fieldsShown_) {
-        fieldsShown_ = shown;
-        repaintAll(); // the fields and their captions come or go together
+    if (shown == fieldsShown_)
+        return false;
+    fieldsShown_ = shown;
+    repaintAll(); // the fields and their captions come or go together
+    return true;
+}
+
+void RibbonSectionCon::UpdateFROMZone()
+{
+    if (showHeldFields())
         return;
-    }
+    const auto ps = sectionControls(section_);
     for (std::size_t i = kFirstControllerField; i < ps.size(); ++i)
         Par_SetValueS(ps[i]);
 }
@@ -196,6 +203,13 @@ void SetupRibbonCon::UpdateRBN_FROMzone()
 {
     for (RibbonSectionCon* r : rib_)
         r->UpdateFROMZone();
+    showWhatIsMissing();
+}
+
+void SetupRibbonCon::showHeldFields()
+{
+    for (RibbonSectionCon* r : rib_)
+        r->showHeldFields();
     showWhatIsMissing();
 }
 

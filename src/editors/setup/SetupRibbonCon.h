@@ -29,6 +29,9 @@ public:
     // The section's own settings, and its controller fields.
     void UpdateFROMbase();
     void UpdateFROMZone();
+    // Shows the controller fields only while the first zone holds their record (without it they
+    // would show zeros as an assignment); redraws the section when that changes. True when it did.
+    bool showHeldFields();
 
 protected:
     Int layer() const override { return 0; } // the first zone holds the ribbon's assignment
@@ -52,6 +55,9 @@ public:
     void Par_SetValueS(Int param);
     void UpdateRBN_FROMBase();
     void UpdateRBN_FROMzone();
+    // Each section's controller fields shown or hidden by the first zone's records, nothing else
+    // redrawn.
+    void showHeldFields();
     void sectionsVisible(bool three);
 
     RibbonSectionCon* Rib(int section) const;

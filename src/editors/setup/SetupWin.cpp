@@ -528,7 +528,9 @@ void SetupWin::DisplayCon(Int code)
             SetupRibbon->move(-1000, -50);
         }
         SetupRibbon->UpdateRBN_FROMBase();
-        SetupRibbon->UpdateRBN_FROMzone();
+        // The controller fields are redrawn when the first zone comes; until then they only
+        // hide when that zone holds no record for them (they would show zeros as an assignment).
+        SetupRibbon->showHeldFields();
         SetupRibbon->RestoreMe();
         SetupRibbonOn = true;
         DumpReq_Module::ASK_SETUP_BASE(0);
@@ -604,7 +606,7 @@ void SetupWin::Display_Zone(Int zone)
     if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1 ||
         !Program_Banks_Module::MtnSET->zoneHeld(zone))
         return;
-    if (SetupRibbonOn && zone == 0)
+    if (SetupRibbonOn)
         SetupRibbon->UpdateRBN_FROMzone();
     if (zone != D::CUR_CHANNEL)
         return;

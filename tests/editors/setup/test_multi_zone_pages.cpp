@@ -949,6 +949,35 @@ TEST_F(MultiZonePages, RibbonPageEditsTheMultisSectionsWhateverZoneIsChosen)
     EXPECT_TRUE(w.ZonePanel->isVisible());
 }
 
+// The sections' controller fields are redrawn whenever a zone of the multi is shown, the chosen
+// one too; choosing the page again redraws its base settings only.
+TEST_F(MultiZonePages, RibbonControllerFieldsRedrawWithAnyZoneShownNotWithThePageChoice)
+{
+    SetupWin& w = open();
+    clickButton(*w.ButZ(2));
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    ASSERT_TRUE(testsupport::settle());
+    RibbonSectionCon& first = *w.SetupRibbon->Rib(1);
+    ASSERT_TRUE(first.held());
+    const QvrVirPRGCont& scale = S::MLT_COMM.ref(112, "MLT_COMM");
+    const QRect place(int(scale.Left), int(scale.Top), int(scale.width), int(scale.Height));
+    const auto field = [&] { return first.grab().toImage().copy(place); };
+    const QImage shown = field();
+    // The editor's copy of the first zone's scale changes without the page being told.
+    const Int value = multi().r_MULTI_PAR_VALUE(372, 0, 112);
+    multi().w_MULTI_PAR_VALUE(372, 0, 112, value == 0 ? 1 : 0);
+    // The chosen zone 3 asked again: when it comes the field is redrawn from the first zone.
+    clickButton(*w.PushButton1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return field() != shown; }));
+    const QImage redrawn = field();
+    // Choosing the page again redraws no controller field.
+    multi().w_MULTI_PAR_VALUE(372, 0, 112, value);
+    clickButton(*w.Butt(23));
+    EXPECT_EQ(field(), redrawn);
+    EXPECT_TRUE(w.SetupRibbonOn);
+}
+
 TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
 {
     ZoneArrayCont array;

@@ -25,7 +25,24 @@ run_one() {
   fi
 }
 export -f run_one
+# The test programs ctest knows in this build: a program left behind by a test since removed is
+# not run (its source is gone, so what it tests no longer exists).
+known=$(ctest --test-dir "$dir" --show-only=json-v1 2>/dev/null | python3 -c '
+import json, os, sys
+names = set()
+for t in json.load(sys.stdin).get("tests", []):
+    for part in t.get("command") or []:
+        if "_test_" in os.path.basename(part):
+            names.add(os.path.basename(part))
+print("\n".join(sorted(names)))')
+if [ -z "$known" ]; then
+  echo "no test programs known to ctest in $dir"
+  exit 1
+fi
 find "$dir" -maxdepth 1 -type f -perm -u+x -name '*_test_*' -print0 |
+  while IFS= read -r -d '' program; do
+    if grep -qxF "$(basename "$program")" <<<"$known"; then printf '%s\0' "$program"; fi
+  done |
   xargs -0 -P "$(nproc)" -I{} bash -c 'run_one "$1" "$2" "$3"' _ {} "$seed" "$logs"
 passed=0
 failed=0

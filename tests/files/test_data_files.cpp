@@ -759,4 +759,6 @@ TEST_F(DataFiles, AFileLargerThanItsFormatCanHoldOrAFolderIsRefusedUnreadAndSaid
     EXPECT_THROW(Default_Module::Load_PREFER(name, FileLimits::kLargestBankText, "object data file"),
                  platform::IOException);
     platform::removeFile(path);
+    // The run goes on as one whose load found no such file: its kind is written again.
+    loadDataFiles(store);
 }

@@ -70,7 +70,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             } catch (const platform::RuntimeException&) {
                 __builtin_trap();
             }
-            if ((info ? fresh.DAT_I : fresh.DAT_VPS).size() + 4 != part.size())
+            // The edit buffer keeps the block its header states; bytes past it belong to no entry.
+            const std::size_t stated = part.size() <= 4 ? 0 : part.uint16(2);
+            if ((info ? fresh.DAT_I : fresh.DAT_VPS).size() != stated)
                 __builtin_trap();
         }
     }

@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/ProgramViews.h"
+#include "model/VPTClass.h"
 #include "platform/Exceptions.h"
 
 namespace {
@@ -52,20 +53,7 @@ bool MtnProgClass::TransportBlockComplete(const std::string& payload)
 void MtnProgClass::Unpack_Info(const std::string& payload) { DAT_I = blockOf(payload, "the info page"); }
 std::string MtnProgClass::Pack_Info() const { return transportForm(DAT_I); }
 
-platform::ByteBuffer MtnProgClass::InfoEntries() const
-{
-    if (DAT_I.size() < 4)
-        return DAT_I;
-    std::size_t end = 4;
-    for (std::size_t i = 0, count = DAT_I.uint16(2); i < count; ++i) {
-        if (end + 8 > DAT_I.size())
-            return DAT_I;
-        end += 8 + DAT_I.uint16(end + 6);
-        if (end > DAT_I.size())
-            return DAT_I;
-    }
-    return DAT_I.mid(0, end);
-}
+platform::ByteBuffer MtnProgClass::InfoEntries() const { return VPTClass::infoEntries(DAT_I); }
 void MtnProgClass::Unpack_VPTB(const std::string& payload)
 {
     DAT_VPS = blockOf(payload, "the virtual parameter table");

@@ -117,6 +117,16 @@ std::function<void(Int entry, Int value)>& VPTClass::tableControlSink()
 
 // ---- Info and FX info blocks -------------------------------------------------------------------------
 
+ByteBuffer VPTClass::infoEntries(const ByteBuffer& block)
+{
+    try {
+        const auto parsed = parseInfoLayout(block, "the info block");
+        return parsed && !parsed->cutText ? block.mid(0, parsed->end) : block;
+    } catch (const platform::FormatException&) {
+        return block;
+    }
+}
+
 std::string VPTClass::infoBlockProblem(const ByteBuffer& block)
 {
     if (block.empty())

@@ -68,6 +68,9 @@ public:
     // it can (an empty block holds no entries). Its entry count is at most kMaxInfoEntries and
     // every entry lies inside the block; bytes after the last entry are allowed.
     static std::string infoBlockProblem(const platform::ByteBuffer& block);
+    // An info block up to one past its last entry (bytes after it belong to no entry); the whole
+    // block when its entries do not fit it or its end cuts the last text short.
+    static platform::ByteBuffer infoEntries(const platform::ByteBuffer& block);
     // The same of a table block: its entry count at most kEntries, and the block exactly its
     // 4-byte header and 4 bytes an entry.
     static std::string tableBlockProblem(const platform::ByteBuffer& block);

@@ -786,6 +786,23 @@ TEST_F(FMPage, TheLevelScalesThirdMarkIsAnOvalAndAKnobStandsOnTheMetalOfItsBox)
         EXPECT_EQ(r2.ImageQ.pixel(at), metal.pixel(at)) << at.x() << "," << at.y();
 }
 
+// What reaches the layer page module from an FM control, and how many menus open meanwhile.
+struct LayerPageCalls {
+    LayerPageCalls()
+    {
+        controls::setDomain(controls::kLayer, layers);
+        PopupMenu::setPopper([this](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
+            ++menus;
+            return -1;
+        });
+    }
+    ~LayerPageCalls() { PopupMenu::setPopper(nullptr); }
+    LayerPageCalls(const LayerPageCalls&) = delete;
+    LayerPageCalls& operator=(const LayerPageCalls&) = delete;
+    std::shared_ptr<testsupport::RecordingDomain> layers = std::make_shared<testsupport::RecordingDomain>();
+    int menus = 0;
+};
+
 // A value menu asked of an FM data control of group 363 at index 277 (the layer's insert chain)
 // goes to the layer page module as the FX chain selector in mode 504, with the channel, the layer
 // and the control's value; any other index of that group opens the FM value menu.
@@ -795,25 +812,19 @@ TEST_F(FMPage, TheInsertChainOfGroup363OpensTheFXChainSelector)
     QvrVirFMCont& r2 = control(FM_Class::fm_main_R2(0));
     const Int group = r2.Group;
     r2.Group = 363;
-    auto layers = std::make_shared<testsupport::RecordingDomain>();
-    controls::setDomain(controls::kLayer, layers);
-    int menus = 0;
-    PopupMenu::setPopper([&](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
-        ++menus;
-        return -1;
-    });
+    LayerPageCalls seen;
     r2.CEXE_Show_Menu(kCh, kLayer, 277, 42, 0, 0);
-    ASSERT_EQ(layers->calls.size(), 1u);
-    const controls::RouteCall& call = layers->calls[0].args;
+    ASSERT_EQ(seen.layers->calls.size(), 1u);
+    const controls::RouteCall& call = seen.layers->calls[0].args;
     EXPECT_EQ(call.route, controls::Route::FXSelect_ShowMe);
     EXPECT_EQ(call.mode, 504);
     EXPECT_EQ(call.channel, kCh);
     EXPECT_EQ(call.layer, kLayer);
     EXPECT_EQ(call.value, 42);
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(seen.menus, 0);
     r2.CEXE_Show_Menu(kCh, kLayer, r2.xIndex, r2.mValue, 0, 0);
-    EXPECT_EQ(layers->calls.size(), 1u);
-    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(seen.layers->calls.size(), 1u);
+    EXPECT_EQ(seen.menus, 1);
     r2.Group = group;
 }
 
@@ -824,23 +835,17 @@ TEST_F(FMPage, ALayerImageValuesMenuIsTheLayerValueMenu)
 {
     openPage();
     QvrVirFMCont& adjust = *FMPageControls::QVR_LFM(186);
-    auto layers = std::make_shared<testsupport::RecordingDomain>();
-    controls::setDomain(controls::kLayer, layers);
-    int menus = 0;
-    PopupMenu::setPopper([&](const MenuTree::Node&, int64_t, int64_t) -> int64_t {
-        ++menus;
-        return -1;
-    });
+    LayerPageCalls seen;
     adjust.CEXE_Show_Menu(kCh, kLayer, 186, -7, 3, -4);
-    ASSERT_EQ(layers->calls.size(), 1u);
-    const controls::RouteCall& call = layers->calls[0].args;
+    ASSERT_EQ(seen.layers->calls.size(), 1u);
+    const controls::RouteCall& call = seen.layers->calls[0].args;
     EXPECT_EQ(call.route, controls::Route::LAYR_ShowMenu);
     EXPECT_EQ(call.channel, kCh);
     EXPECT_EQ(call.layer, kLayer);
     EXPECT_EQ(call.param, 186);
     EXPECT_EQ(call.dx, 3);
     EXPECT_EQ(call.dy, -4);
-    EXPECT_EQ(menus, 0);
+    EXPECT_EQ(seen.menus, 0);
 }
 
 TEST_F(FMPage, AHiddenControlsValueChangeDrawsNothingAndShowingItDrawsItsValue)

@@ -27,6 +27,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/ZoneSumClass.h"
 #include "controls/ZoneSummaryClass.h"
 #include "editors/fx/FXChainPanel.h"
 #include "editors/fx/FXRackCon.h"
@@ -598,10 +599,9 @@ TEST_F(FirstHour, AZoneShowsTheSameChannelInTheMultiLoaderAndTheMainAndMultiWind
     platform::setFileDialogHandler({});
     SetupLoader* loader = SetupLoader::existing();
     ASSERT_TRUE(loader && loader->isVisible());
-    QTableWidget& zones = *loader->SetPrgC->ZoneList;
-    ASSERT_GE(zones.rowCount(), 1);
-    ASSERT_NE(zones.item(0, 3), nullptr);
-    EXPECT_EQ(zones.item(0, 3)->text().toStdString(), number);
+    const ZoneSumClass* zone = loader->SetPrgC->ZoneSum(0);
+    ASSERT_TRUE(zone && zone->isVisible());
+    EXPECT_EQ(zone->mChan, "Chn: " + number);
     loader->close();
 }
 

@@ -14,8 +14,12 @@
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 
-#include <QHeaderView>
-#include <QTableWidget>
+#include "controls/ZoneSumClass.h"
+
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 
 namespace D = Declaration_Module;
@@ -24,7 +28,13 @@ using Int = SetProgCont::Int;
 
 namespace {
 
-QString bytesText(const std::string& s) { return QString::fromLatin1(s.data(), int(s.size())); }
+// The zone column's scroll bar, narrow enough to fit between the strips and the list.
+class NarrowScrollBar : public QScrollBar {
+public:
+    static constexpr int kWidth = 12;
+    NarrowScrollBar() : QScrollBar(Qt::Vertical) {}
+    QSize sizeHint() const override { return {kWidth, QScrollBar::sizeHint().height()}; }
+};
 
 } // namespace
 
@@ -35,49 +45,65 @@ SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220
     // Thin dotted lines between the rows, thin solid ones between the columns.
     DepList->setGridLines(Qt::DotLine, Qt::SolidLine);
 
-    ZoneList = new QTableWidget(0, 4, this);
-    ZoneList->setGeometry(5, 26, 336, 304);
-    ZoneList->setHorizontalHeaderLabels({"Zone", "Prog", "Name", "Ch"});
-    ZoneList->verticalHeader()->hide();
-    ZoneList->verticalHeader()->setDefaultSectionSize(DependencyList::kRowHeight);
-    ZoneList->horizontalHeader()->setSectionsClickable(false);
-    ZoneList->setColumnWidth(0, 44);
-    ZoneList->setColumnWidth(1, 48);
-    ZoneList->setColumnWidth(3, 36);
-    ZoneList->horizontalHeader()->setSectionResizeMode(2, QHeaderView::Stretch);
-    ZoneList->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ZoneList->setSelectionMode(QAbstractItemView::NoSelection);
-    ZoneList->setFocusPolicy(Qt::NoFocus);
-    ZoneList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ZoneList->setStyleSheet("QTableWidget { background: #1B2630; color: #E6E6E6; gridline-color: #2C3A46; }"
-                            "QHeaderView::section { background: #26333E; color: #E6E6E6; border: none; }");
-    ZoneList->hide();
+    // The zone column beside the list: the strips stand at 5, 26 + 40 i inside the panel while it
+    // is not scrolled, and its scroll bar fills the gap up to the list.
+    ZoneArea = new QScrollArea(this);
+    ZoneArea->setVerticalScrollBar(new NarrowScrollBar);
+    ZoneArea->setFrameShape(QFrame::NoFrame);
+    ZoneArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    ZoneArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    ZoneArea->setFocusPolicy(Qt::NoFocus);
+    ZoneArea->setWidgetResizable(false);
+    ZoneArea->viewport()->setAutoFillBackground(false);
+    auto* strips = new QWidget;
+    strips->setAutoFillBackground(false);
+    strips->resize(ZoneSumClass::kWidth, 0);
+    for (int i = 0; i < kZoneStrips; ++i) {
+        zoneSum_[std::size_t(i)] = new ZoneSumClass(strips);
+        zoneSum_[std::size_t(i)]->move(0, i * kZonePitch);
+        zoneSum_[std::size_t(i)]->hide();
+    }
+    ZoneArea->setWidget(strips);
+    ZoneArea->setGeometry(5, 26, ZoneSumClass::kWidth + NarrowScrollBar::kWidth, 351 - 26 - 5);
+    ZTop = ZoneArea->y() + zoneSum_[0]->y();
+    ZoneArea->hide();
+}
+
+ZoneSumClass* SetProgCont::ZoneSum(Int index) const
+{
+    return index >= 0 && index < kZoneStrips ? zoneSum_[std::size_t(index)] : nullptr;
+}
+
+void SetProgCont::resizeEvent(QResizeEvent* e)
+{
+    ArrangementPanel::resizeEvent(e);
+    ZoneArea->resize(ZoneArea->width(), std::max(0, height() - ZoneArea->y() - 5));
+}
+
+void SetProgCont::hideZones()
+{
+    for (ZoneSumClass* strip : zoneSum_)
+        strip->hide();
+    ZoneArea->widget()->resize(ZoneSumClass::kWidth, 0);
+    ZoneArea->hide();
 }
 
 void SetProgCont::showZones()
 {
-    ZoneList->setRowCount(0);
-    if (!sa_ || !sa_->ObjSet().OK()) {
-        ZoneList->hide();
+    hideZones();
+    if (!sa_ || !sa_->ObjSet().OK())
         return;
-    }
     const ObjMultiClass& multi = sa_->ObjSet();
-    const Int zones = std::min<Int>(multi.FUN_Zone_Count(), SetupArrangeClass::kZones);
-    ZoneList->setRowCount(int(std::max<Int>(zones, 0)));
+    // A multi of more than 16 zones shows its first 16.
+    const Int zones = std::clamp<Int>(multi.FUN_Zone_Count(), 0, kZoneStrips);
     for (Int z = 0; z < zones; ++z) {
-        const Int program = multi.FUN_Zone_Program(z);
-        const std::string name = sa_->HasPrg(z) ? ObjectNames::shownName(sa_->ObjPrg(z).Name()) : std::string();
-        // The zone keeps its MIDI channel counted from 1, and every zone row shows it so.
-        const Int channel = multi.ZoneSumValues(z)[4];
-        const QString cells[] = {QString::number(z + 1), bytesText(StoredObjects::fourDigits(program)), bytesText(name),
-                                 QString::number(channel)};
-        for (int c = 0; c < 4; ++c) {
-            auto* item = new QTableWidgetItem(cells[c]);
-            item->setTextAlignment(c == 2 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
-            ZoneList->setItem(int(z), c, item);
-        }
+        ZoneSumClass* strip = ZoneSum(z);
+        strip->SetZone(multi.ZoneSumValues(z));
+        strip->show();
     }
-    ZoneList->show();
+    ZoneArea->widget()->resize(ZoneSumClass::kWidth, int(zones) * kZonePitch);
+    ZoneArea->verticalScrollBar()->setValue(0);
+    ZoneArea->show();
 }
 
 void SetProgCont::Internal_Load_Set_Arr(bool ask)
@@ -100,7 +126,7 @@ void SetProgCont::Internal_Load_Set_Arr(bool ask)
         sa_ = std::make_unique<SetupArrangeClass>(ArrangementFiles::factoryStore());
         sa_->SetID = mSetID;
         showRows(); // the hidden list holds no rows of the multi shown before
-        ZoneList->hide();
+        hideZones();
         return;
     }
     a->SetID = mSetID;

@@ -6,7 +6,10 @@
 // Send (through "Write Multi", which only chooses the multi's ID and name here).
 #include "editors/loader/ArrangementPanel.h"
 
-class QTableWidget;
+#include <array>
+
+class QScrollArea;
+class ZoneSumClass;
 
 class SetProgCont : public ArrangementPanel {
 public:
@@ -17,8 +20,14 @@ public:
     // The panel gathers the edit multi, as the windows show it with its unsaved edits, under
     // mSetID (the current multi); its programs, chains and algorithms as for a stored multi.
     bool editMulti = false;
-    // The zones of the multi shown: zone, program, its name, MIDI channel.
-    QTableWidget* ZoneList = nullptr;
+    // The multi's zones, one summary strip each (key range, channel, program), 16 strips 40 pixels
+    // apart, the first at ZTop. Each gathering fills and shows a strip for each zone it takes; the
+    // column scrolls when more zones stand in it than the panel's height shows.
+    static constexpr int kZoneStrips = 16, kZonePitch = 40;
+    Int ZTop = 0;
+    QScrollArea* ZoneArea = nullptr;
+    // The strip of that index, or null.
+    ZoneSumClass* ZoneSum(Int index) const;
 
     // Gathers multi mSetID afresh (every row ticked, no new ID): with ask, fetched from the
     // instrument first. Without data for it, the list is hidden and empty and the display keeps
@@ -47,7 +56,10 @@ public:
 
 protected:
     void reloadRow(int row) override;
+    void resizeEvent(class QResizeEvent* e) override;
 
 private:
     void showZones();
+    void hideZones();
+    std::array<ZoneSumClass*, kZoneStrips> zoneSum_{};
 };

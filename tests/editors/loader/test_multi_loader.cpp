@@ -7,6 +7,7 @@
 #include "controls/Button_Class.h"
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
+#include "controls/ZoneSumClass.h"
 #include "editors/loader/ObjSelect.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetProgCont.h"
@@ -19,10 +20,13 @@
 #include "platform/Files.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <gtest/gtest.h>
 
@@ -124,7 +128,13 @@ TEST_F(MultiLoader, SavedFromTheMultiMenuAndLoadedBackWithDestinationsChosenItGo
         EXPECT_EQ(list.cellText(r, 5), "USER") << r;
         EXPECT_EQ(list.item(r, 2)->background().color(), r % 2 ? QColor(Qt::white) : QColor(0xF1, 0xF6, 0xFE));
     }
-    EXPECT_EQ(panel.ZoneList->rowCount(), 2);
+    // A strip for each of the two zones, with its channel and program.
+    ASSERT_TRUE(panel.ZoneArea->isVisible());
+    EXPECT_TRUE(panel.ZoneSum(0)->isVisible());
+    EXPECT_TRUE(panel.ZoneSum(1)->isVisible());
+    EXPECT_FALSE(panel.ZoneSum(2)->isVisible());
+    EXPECT_EQ(panel.ZoneSum(0)->mProgName.rfind("Pad Stack", 0), 0u) << panel.ZoneSum(0)->mProgName;
+    EXPECT_EQ(panel.ZoneSum(1)->mProgName.rfind("Bass Split", 0), 0u) << panel.ZoneSum(1)->mProgName;
 
     // Automatically: every object gets a location the instrument holds nothing at.
     testsupport::ChoosePopupItem assign("Assign IDs to Empty Locations");
@@ -385,6 +395,55 @@ TEST_F(MultiLoader, AMultiWithoutDataLeavesTheListHiddenAndEmptyAndTheRestAsItWa
     EXPECT_EQ(ObjectNames::shownName(panel.LCD->Caption[0]), "Live Set");
 }
 
+TEST_F(MultiLoader, EachZoneHasAStripFortyPixelsApartAndTheColumnScrollsPastWhatThePanelShows)
+{
+    // Ten zones: eight strips fit the panel's height, the column scrolls to the other two.
+    holdEverywhere(editor.sim(), 155, 4401, testsupport::multiImage("Ten Zones", std::vector<int>(10, 4101)));
+    TMAIN_Module::open("multi-loader", 4401);
+    ASSERT_TRUE(SetupLoader::isOpen());
+    SetProgCont& panel = *SetupLoader::instance().SetPrgC;
+    EXPECT_EQ(panel.ZoneSum(-1), nullptr);
+    EXPECT_EQ(panel.ZoneSum(SetProgCont::kZoneStrips), nullptr);
+    panel.mSetID = 4401;
+    panel.Internal_Load_Set_Arr(true);
+    ASSERT_EQ(panel.DepList->rowCount(), 20); // each zone: its program and the insert chain
+    EXPECT_EQ(panel.ZTop, 26);
+    for (int i = 0; i < SetProgCont::kZoneStrips; ++i) {
+        const ZoneSumClass& strip = *panel.ZoneSum(i);
+        EXPECT_EQ(strip.isVisible(), i < 10) << i;
+        EXPECT_EQ(strip.size(), QSize(336, 38));
+        EXPECT_EQ(strip.mapTo(&panel, QPoint(0, 0)), QPoint(5, panel.ZTop + 40 * i)) << i;
+    }
+    EXPECT_EQ(panel.ZoneSum(9)->mProgName.rfind("Bass Split", 0), 0u);
+    EXPECT_EQ(panel.ZoneSum(9)->mChan.rfind("Chn: ", 0), 0u);
+    // The column ends 5 pixels above the panel's bottom and leaves the list its place.
+    const QRect area = panel.ZoneArea->geometry();
+    EXPECT_EQ(area.bottom() + 1, panel.height() - 5);
+    EXPECT_LE(area.right(), panel.DepList->x() - 1);
+    QScrollBar* bar = panel.ZoneArea->verticalScrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->maximum(), 10 * 40 - area.height());
+    // The wheel over the strips brings the last zones into view.
+    for (int i = 0; i < 4 && bar->value() < bar->maximum(); ++i)
+        testsupport::events::wheel(panel.ZoneArea->viewport(), QPoint(100, 100), -1);
+    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_TRUE(panel.ZoneArea->viewport()->rect().contains(
+        panel.ZoneSum(9)->mapTo(panel.ZoneArea->viewport(), QPoint(0, 37))));
+
+    // A multi without data hides every strip with the list; two zones show two strips, from the top.
+    panel.mSetID = 4999;
+    panel.Internal_Load_Set_Arr(false);
+    EXPECT_FALSE(panel.ZoneArea->isVisible());
+    panel.mSetID = 4401;
+    holdEverywhere(editor.sim(), 155, 4401, testsupport::multiImage("Two Zones", {4100, 4101}));
+    panel.Internal_Load_Set_Arr(true);
+    ASSERT_TRUE(panel.ZoneArea->isVisible());
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(bar->value(), 0);
+    for (int i = 0; i < SetProgCont::kZoneStrips; ++i)
+        EXPECT_EQ(panel.ZoneSum(i)->isVisible(), i < 2) << i;
+}
+
 TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
 {
     TMAIN_Module::open("multi-loader", 4400);
@@ -407,6 +466,7 @@ TEST_F(MultiLoader, TheWindowsFrameMenusAndResizeRule)
     EXPECT_EQ(w.SetPrgC->height(), w.content()->height() - 48);
     EXPECT_EQ(w.SetPrgC->width(), 890);
     EXPECT_EQ(w.SetPrgC->DepList->height(), w.SetPrgC->height() - 1 - 5);
+    EXPECT_EQ(w.SetPrgC->ZoneArea->geometry().bottom() + 1, w.SetPrgC->height() - 5);
     // Dotted lines between the rows, solid ones between the columns.
     D::CUR_SetNo = 4400;
     ASSERT_TRUE(w.runMenuCommand("EditImportCurrentSetup"));

@@ -144,6 +144,8 @@ void JustCont::paintEvent(QPaintEvent*)
     if (!opened_)
         Init();
     QPainter g(this);
+    // The box with the label of the shown value, the caption, then the box once more: where the
+    // caption reaches the box, the box covers it. A count without labels keeps the stored label.
     const bool hasLabel = CommandType >= 0 && CommandType <= 2;
     if (hasLabel)
         ValueLab(g, label(mValue));
@@ -153,6 +155,7 @@ void JustCont::paintEvent(QPaintEvent*)
         g.drawText(QPointF(0, 13), QString::fromStdString(Caption));
     else if (Align == 0)
         g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(Caption));
+    ValueLab(g, ValueLabel);
 }
 
 void JustCont::SetMenus(Int dx, Int dy, QPoint pressGlobal, Int x, Int y)

@@ -105,6 +105,26 @@ TEST_F(Chooser, BoxIsPaintedWherePressesAndTheListAgree)
     EXPECT_EQ(shot.pixelColor(10, 5), QColor(70, 62, 64)); // the box's dark left edge at x 10
 }
 
+TEST_F(Chooser, BoxCoversTheCaptionAndIsDrawnForAnyCount)
+{
+    c.SetValue(1);
+    const QImage bare = ctl::shot(c);
+    c.Caption = "WWWWWWWWWW";
+    const QImage captioned = ctl::shot(c);
+    bool leftDiffers = false;
+    for (int y = 0; y < 20; ++y) {
+        for (int x = 0; x < 10; ++x)
+            leftDiffers = leftDiffers || captioned.pixel(x, y) != bare.pixel(x, y);
+        for (int x = 10; x < 90; ++x)
+            ASSERT_EQ(captioned.pixel(x, y), bare.pixel(x, y)) << x << "," << y;
+    }
+    EXPECT_TRUE(leftDiffers); // the caption shows left of the box only
+    c.Caption.clear();
+    c.CommandType = 7; // counts nothing: the box is still there
+    const QImage unlabelled = ctl::shot(c);
+    EXPECT_EQ(unlabelled.pixelColor(10, 5), QColor(70, 62, 64));
+}
+
 TEST(MixerButton, ReleaseStrictlyInsideDeliversTheCommand)
 {
     QvrBut b;

@@ -303,7 +303,8 @@ void App::Open_Editor()
     step("PRMC", [] { Mtn_MIDI_Module::PRMC = ColClass(); });
     step("NL", [] { D::NL = std::string(1, '\n'); });
     step("HideFileExit", [this] {
-        // The menu convention follows the real platform, not the port path's MACX.
+        // Hidden only where the system's application menu carries its own Quit (macOS). Elsewhere
+        // this item is the menus' only quit command, and hiding it would leave the menus none.
         if (platform::usesMacMenuConventions())
             hideItem("FileExit");
     });

@@ -116,7 +116,8 @@ void MtnProgClass::Display_Common(Int channel)
     if (views)
         views->applyProgramCommon(channel, CMN_E);
     // The program windows show the current channel's program: only a program arriving there
-    // changes which of them may stay open. Another channel's program leaves them as they are.
+    // changes which of them may stay open. Another channel's program leaves them as they are:
+    // closing them for it would shut the window the user is editing in, whose program did not change.
     const bool current = channel == CUR_CHANNEL;
     if (Zuv_MODE[static_cast<std::size_t>(channel)]) {
         if (views && PrgCOMM_Win && current)

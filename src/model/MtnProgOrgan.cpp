@@ -88,7 +88,8 @@ void MtnProgClass::UpDateZuv(Int p, Int v, bool send)
     case OrganForm::Carried:
         break;
     }
-    // Sent on this buffer's own channel: an edit of another channel's program goes there.
+    // Sent on this buffer's own channel: an edit of another channel's program goes there. Sent on
+    // the current channel instead, it would change the organ of whatever program that channel holds.
     if (send)
         NRPN_Module::Send_NRPN_Zuv(ownChannel(), p, sent);
 }

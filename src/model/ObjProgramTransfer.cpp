@@ -96,6 +96,8 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     const platform::ByteBuffer table = PACK_VirTable_Data();
     if (!table.empty())
         add(5, 0, table, 3, edit ? " Virtual Param Table " : idText + " Virtual Param Table ", 5);
+    // An edit buffer also takes the program's own arpeggiator and pads: without them the
+    // instrument would play this program with the arpeggiator and pads of the one it held before.
     if (edit)
         for (const MtnProgClass::DumpMessage& m : MtnProgClass::BlockDumps(slot, WholeArp(), WholePads()))
             queued.push_back({m.message, m.status, m.kind});

@@ -8,6 +8,8 @@ namespace ALg_DSPModule {
 
 std::string Let_AlgMod_Label(Int channel, Int block, Int field, Int value)
 {
+    // A block outside the four has no tables: it gets no text rather than an out-of-range error
+    // escaping into the control that paints the value.
     if (block < 0 || block > 3)
         return {};
     if (field == 14) {

@@ -488,6 +488,9 @@ void LRARR::ParK_ShowMenu(Int slot, Int row)
 
 void LRARR::MuteL_Click(Int row, Int value)
 {
+    // The LED means what it says: lit mutes the layer, dark unmutes that layer alone. Passing
+    // the LED's state on as the mute mode would unmute on lighting and unmute every layer on
+    // going dark.
     C::muteClicked(row, value, rowExists(row));
     if (LEDClass* l = MuteL(row))
         l->SetValue(C::muteState(row));

@@ -66,7 +66,10 @@ struct ButtonRow {
 
 // The header's buttons in their final places (after the opening moves), in the title panel's
 // coordinates: the window places less the panel's corner (12, 2). Index 8, the layer mixer, fills
-// the free place of the lower row after Mods, under "Pads".
+// the free place of the lower row after Mods, under "Pads": the form puts it above the window's
+// top edge, where no click reaches it, and no other command opens the layer mixer, so the whole
+// window would be out of a musician's reach. The place holds 56 pixels, so its caption is short
+// and the tooltip gives the full name.
 constexpr ButtonRow kButC[] = {
     {0, 23, 27, 53, "File", "", 35, 35, 35, false},
     {1, 76, 27, 53, "Edit", "", 35, 35, 35, false},

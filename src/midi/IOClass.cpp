@@ -515,6 +515,8 @@ void IOClass::Receive_Load(const platform::ByteBuffer& b)
         readNext();
         return;
     }
+    // Every kind, algorithms too, is stored at the size the info reply announced: bytes a reply
+    // brings beyond it are not the object's and never reach the store.
     storeObject(RecBlock.mid(0, std::size_t(Expected_Size)));
     nextAfterObject();
 }

@@ -95,7 +95,9 @@ void Write_FXChain_Obj(const std::string& name, Int id, Int chain)
         return;
     Model_Module::Dump_Send(id, kFXChain, 0, 0, chain, saveAsData(name), 17);
     Master_Module::COM_FXBOXleave(ObjectModule::Cur_Chain);
-    // The chain is read back by the FX-chain write dialog once the instrument confirms the save.
+    // The chain is read back by the FX-chain write dialog once the instrument confirms the save,
+    // not on a timer from here: a save the instrument refused or never answered is then said as
+    // such instead of ending as a read-back that looks like success.
 }
 
 void Write_Alg_As(Int channel, Int layer, Int id)

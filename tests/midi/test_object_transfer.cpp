@@ -168,6 +168,26 @@ TEST_F(ObjectTransfer, AReplyShortOfItsSizeFieldIsToldOnlyFromThreeBytesOn)
     sim->transferSizeFieldExtra = 0;
 }
 
+TEST_F(ObjectTransfer, BytesAReplyBringsBeyondTheAnnouncedSizeAreNotStoredAlgorithmsIncluded)
+{
+    // Receive code, type code and where the store keeps the object's data.
+    const struct {
+        int code, type;
+        ByteBuffer (*data)(const MtnClass&);
+    } cases[] = {
+        {500, 149, [](const MtnClass& s) { return s.Alg[9].DATA; }},
+        {504, 163, [](const MtnClass& s) { return bodyOf(s.Patt_Shift[9].DATA); }},
+    };
+    sim->transferDataExtra = 10;
+    for (const auto& c : cases) {
+        const ByteBuffer body = bodyOf(image("Extra", 300, 5));
+        sim->transferObjects[{c.type, 9}] = {"Extra", body};
+        M_BAR_PN::instance().ShowRecR(c.code, -1, 0, 0, 9);
+        EXPECT_EQ(c.data(store()), body) << "type " << c.type;
+    }
+    sim->transferDataExtra = 0;
+}
+
 TEST_F(ObjectTransfer, RepliesThatNeverFitTheReadAreAskedAgainOnlyAFewTimes)
 {
     // Every data reply names another offset than the one asked: the missing piece is asked for

@@ -10,6 +10,8 @@
 
 #include "midi/MIDI_codec_Module.h"
 
+#include <algorithm>
+
 namespace testsupport {
 
 namespace {
@@ -115,10 +117,12 @@ public:
                 nack(7);
                 return true;
             }
-            const platform::ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(data.mid(offset, size));
+            platform::ByteBuffer chunk = data.mid(offset, size);
+            chunk.append(platform::ByteBuffer(std::size_t(std::max(0, sim.transferDataExtra))));
+            const platform::ByteBuffer packed = MIDI_codec_Module::Data_Pack_NoF7(chunk);
             std::string r = frame(1);
             triple(r, offset + sim.transferOffsetFieldExtra);
-            triple(r, size + sim.transferSizeFieldExtra);
+            triple(r, int(chunk.size()) + sim.transferSizeFieldExtra);
             r += packed.toString();
             int sum = 0;
             for (uint8_t v : packed)

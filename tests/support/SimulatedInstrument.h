@@ -115,6 +115,9 @@ public:
     int transferSizeFieldExtra = 0;
     // Added to the offset field of every data reply (a reply that does not fit the read asked).
     int transferOffsetFieldExtra = 0;
+    // Zero bytes added after the data of every data reply, its size field counting them (a reply
+    // that brings more than the read asked for).
+    int transferDataExtra = 0;
     // Deletes by dump message (mode 18) answered with an error reply of this code.
     std::map<std::pair<int, int>, int> dumpDeleteRefusals;
 

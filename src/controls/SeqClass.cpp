@@ -390,6 +390,8 @@ void SeqClass::mouseReleaseEvent(QMouseEvent* e)
 void SeqClass::wheelEvent(QWheelEvent* e)
 {
     const CanvasSupport::PixelPoint at = CanvasSupport::pixelAt(e);
+    // The turn works where the pointer is: the last move is stale once the grid is laid out or
+    // scrolled anew under a resting pointer, and would step a cell the musician is not pointing at.
     Event_MouseMove(at.x, at.y);
     const int down = CanvasSupport::wheelDown(e);
     // wheelStep takes the downward movement; without it a turn away from the user raises.

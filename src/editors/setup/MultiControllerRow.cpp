@@ -259,7 +259,10 @@ void MultiControllerRow::Update_SW()
 void MultiControllerRow::Par_SetValueS(Int param, bool redraw)
 {
     // The mode (and, on rows with chords, the chord velocity) decides which fields show: the
-    // row is arranged and drawn again at once.
+    // row is arranged and drawn again at once. Clearing only the picture and leaving the whole
+    // redraw to the zone's next arrival would leave hidden fields on screen that no click
+    // reaches, and show newly shown fields only once the instrument answers (for the chord
+    // velocity, which asks nothing, only when the page or the zone is shown again).
     if (param == SW_Index + kModeOffset || (kind_ != Kind::Continuous && param == SW_Index + kVelocityOffset)) {
         applyMode();
         if (redraw)
@@ -282,6 +285,9 @@ bool MultiControllerRow::is_PerKey() const
 {
     if (kind_ == Kind::Continuous)
         return false;
+    // Read from the zone shown: the field's kept value may be that of another zone (one control
+    // serves every zone, and outside the chord mode nothing reads it again), which would ask
+    // for per-key data the zone does not need, or not ask for data it does.
     return field(kVelocityOffset).getValue(0, zoneNow()) < 0;
 }
 

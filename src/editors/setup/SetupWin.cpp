@@ -503,6 +503,9 @@ void SetupWin::DisplayCon(Int code)
         }
         SetupCommon->ZIndex = D::CUR_CHANNEL;
         SetupCommon->UpdateCM();
+        // The tempo is a field of zone 1, which is not asked for again while another zone is
+        // current: without this the tempo controls would keep the clock source's visibility of
+        // an earlier showing.
         SetupCommon->DisplayTEMPO();
         SetupCommon->RestoreMe();
         SetupCommonON = true;
@@ -686,6 +689,10 @@ void SetupWin::ButtM_Click(Int index)
         return;
     const QPoint at = mapToGlobal(QPoint(b->x(), b->y() + b->height()));
     const Int zone = D::CUR_CHANNEL;
+    // The pop-up is counted while it is open instead of arming Set_No_Dump(true): a menu that
+    // takes no activation from the window would leave that flag set, and the next real return
+    // to the window would then ask for nothing and go on showing a multi the instrument may
+    // have changed meanwhile.
     OwnPopup popup(*this);
     switch (index) {
     case 0: Setup_Menu_Module::PopUpFile(zone, at.x(), at.y()); break;

@@ -520,8 +520,6 @@ void ControlHost::mouseMoveEvent(QMouseEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
     const QPoint pos = CanvasSupport::pixelAt(event).point();
-    if (!(event->buttons() & Qt::LeftButton))
-        lastMove_ = pos;
     if (pressed_ && (event->buttons() & Qt::LeftButton)) {
         QvrVirPRGCont* c = pressed_;
         c->EH_MouseDrag(channel(), layer(), pos.x(), pos.y());
@@ -553,9 +551,8 @@ void ControlHost::wheelEvent(QWheelEvent* event)
     // The wheel steps the control under the pointer where the wheel turned. The last mouse move
     // is stale whenever a window opens or a page is laid out anew under a resting pointer (no
     // move comes until the pointer moves), and before the first move it would step whatever lies
-    // at 0,0: a control the musician is not pointing at. Pages that ask for the last move's
-    // point say so (setWheelAtLastMove).
-    const QPoint pos = wheelAtLastMove_ ? lastMove_ : CanvasSupport::pixelAt(event).point();
+    // at 0,0: a control the musician is not pointing at. Every page follows it.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();
     if (!c || dy == 0) {

@@ -38,10 +38,6 @@ public:
     // go (a destructor may run when nothing can be painted any more, at the end of the process).
     void releaseControls();
     const std::vector<QvrVirPRGCont*>& controls() const { return controls_; }
-    // A page whose wheel steps the control under the last mouse move made without a button, not
-    // the one under the wheel event's own position (where the event has no position of its own
-    // to trust, the point is where the pointer last hovered).
-    void setWheelAtLastMove(bool on) { wheelAtLastMove_ = on; }
 
     // The MIDI channel and layer (or zone) passed to every control call.
     void setContext(Int channel, Int layer);
@@ -173,8 +169,6 @@ private:
     bool framesFocus_ = true;
     QvrVirPRGCont* focused_ = nullptr;
     bool skinOpaque_ = false;
-    bool wheelAtLastMove_ = false;
-    QPoint lastMove_;
     bool stale_ = false; // a repaint was left for the next paint, the page being out of sight
     // What the back buffer holds, control by control, when it holds a whole repaint.
     std::vector<Copied> copied_;

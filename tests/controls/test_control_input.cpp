@@ -310,21 +310,29 @@ TEST_F(ControlInput, AtAFractionOfAPixelTheHostTakesThePixelUnderThePointer)
 }
 
 // The wheel steps the control under the pointer where it turned, whatever the last mouse move
-// said: the pointer last moved over an empty place, then a page laid out anew under it (or a
-// window opened under a resting pointer) put the knob there, and the wheel reaches the knob. A
-// page that asks for the last move's point steps what lay there: nothing.
+// said: before any move (a window opened under a resting pointer) the knob under the wheel steps;
+// the pointer last moved over an empty place, then a page laid out anew under it put the knob
+// there, and the wheel reaches the knob; a hover over the knob then a turn over an empty place
+// steps nothing.
 TEST_F(ControlInput, TheWheelStepsTheControlWhereItTurnsNotWhereThePointerLastMoved)
 {
     add(knobRow(709, 100, 20));
     host.repaintAll();
-    for (const bool atLastMove : {false, true}) {
-        host.setWheelAtLastMove(atLastMove);
-        ctl::hover(host, 300, 50); // over no control
+    struct Case {
+        const char* what;
+        int hoverX; // -1: no move before the turn
+        int wheelX;
+        bool steps;
+    };
+    for (const Case& c : {Case{"no move before, a turn over the knob", -1, 140, true},
+                          Case{"a hover over no control, a turn over the knob", 300, 140, true},
+                          Case{"a hover over the knob, a turn over no control", 140, 300, false}}) {
+        if (c.hoverX >= 0)
+            ctl::hover(host, c.hoverX, 50);
         const size_t calls = page->calls.size();
-        ctl::wheel(host, 140, 50, true); // over the knob
-        EXPECT_EQ(page->calls.size() > calls, !atLastMove) << "at the last move: " << atLastMove;
+        ctl::wheel(host, c.wheelX, 50, true);
+        EXPECT_EQ(page->calls.size() > calls, c.steps) << c.what;
     }
-    host.setWheelAtLastMove(false);
 }
 
 namespace {

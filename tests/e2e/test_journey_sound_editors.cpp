@@ -911,9 +911,7 @@ TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTemp
     QvrVirPRGCont& bpm = New_SetupModule::MLT_COMM.ref(1025, "MLT_COMM");
     ASSERT_TRUE(bpm.Visible);
     const Int before = multi.read_TEMPO_BPM();
-    testsupport::HostDriver drive(page);
-    drive.hover(bpm, int(bpm.width / 2), int(bpm.Height / 2)); // the page's wheel acts where the pointer rests
-    drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
+    testsupport::HostDriver(page).wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
     const Int tempo = multi.read_TEMPO_BPM();
     EXPECT_NE(tempo, before);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == tempo; })) << "the instrument's tempo";

@@ -28,9 +28,6 @@ bool multiThere() { return bool(Program_Banks_Module::MtnSET); }
 SetupCommonCon::SetupCommonCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    // The wheel steps the control under the place of the last mouse move over the page (before
-    // any move, (0, 0): nothing), not the wheel event's own place.
-    setWheelAtLastMove(true);
     resize(kWidth, kHeight);
     setContext(0, 0);
     std::vector<QvrVirPRGCont*> own;

@@ -46,8 +46,6 @@ RibbonSectionCon::RibbonSectionCon(int section, QWidget* parent) : ControlHost(p
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    // As on the page: the wheel steps the field under the last mouse move over the section.
-    setWheelAtLastMove(true);
     std::vector<QvrVirPRGCont*> own;
     for (Int p : sectionControls(section))
         own.push_back(&common(p));
@@ -130,9 +128,6 @@ SetupRibbonCon::SetupRibbonCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setMouseTracking(true);
-    // The wheel steps the control under the place of the last mouse move over the page (before
-    // any move, (0, 0): nothing), not the wheel event's own place.
-    setWheelAtLastMove(true);
     resize(kWidth, kHeight);
     S::Initialize_QVRSTP_ini_Ribbon();
     QvrVirPRGCont& n = common(1015);

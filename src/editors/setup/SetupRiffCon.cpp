@@ -62,9 +62,6 @@ QLabel* makeLabel(QWidget* parent, const char* text, QRect place)
 SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    // The wheel steps the control under the place of the last mouse move over the page (before
-    // any move, (0, 0): nothing), not the wheel event's own place.
-    setWheelAtLastMove(true);
     resize(kWidth, kHeight);
     ParZT = makeBar(56, 266, 267, "S466");
     STT[0] = makeLabel(this, "Trigger:", QRect(100, 56, 54, 18));

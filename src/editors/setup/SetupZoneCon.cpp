@@ -40,9 +40,6 @@ constexpr Int kCarriers[] = {17, 18, 34, 35, 93};
 SetupZoneCon::SetupZoneCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    // The wheel steps the control under the place of the last mouse move over the strip (before
-    // any move, (0, 0): nothing), not the wheel event's own place.
-    setWheelAtLastMove(true);
     resize(kWidth, kHeight);
     S::Initialize_QVRSTP_IF_Zone();
 

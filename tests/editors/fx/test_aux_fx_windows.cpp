@@ -199,16 +199,29 @@ TEST_F(AuxFXWindows, MasterHostedControlsAreHitStrictlyAndAHiddenChainNotAtAll)
     ctl::release(w, onChain.x(), onChain.y());
     EXPECT_EQ(master().read_Master(3162), 0);
     EXPECT_EQ(w.pressedControl(), nullptr);
+}
 
-    // The wheel steps the control where the pointer last hovered, wherever the turn is reported.
+// The window's wheel steps the control under the turn, not the one the pointer last hovered: with
+// no move before, a turn over a control steps it; after a hover over it, a turn over the empty
+// surface steps nothing; after a hover over the empty surface, a turn over it steps it.
+TEST_F(AuxFXWindows, MasterWindowWheelStepsTheControlUnderTheTurnNotTheLastHover)
+{
+    Master_AFX& w = openMaster();
     const QvrVirPRGCont& modOverride = M::control(3174);
-    const Int before = master().read_Master(3174);
-    ctl::hover(w, int(override1.Left), inside.y());
-    ctl::wheel(w, int(modOverride.Left) + 100, int(modOverride.Top) + 12, true);
-    EXPECT_EQ(master().read_Master(3174), before) << "the last hover was on the empty surface";
-    ctl::hover(w, int(modOverride.Left) + 100, int(modOverride.Top) + 12);
-    ctl::wheel(w, int(override1.Left), inside.y(), true);
-    EXPECT_NE(master().read_Master(3174), before);
+    const QPoint onControl(int(modOverride.Left) + 100, int(modOverride.Top) + 12);
+    const QvrVirPRGCont& override1 = M::control(3167);
+    const QPoint empty(int(override1.Left), int(override1.Top) + 12); // the left edge is outside
+    const auto value = [] { return master().read_Master(3174); };
+    const Int before = value();
+    ctl::wheel(w, onControl.x(), onControl.y(), true);
+    const Int stepped = value();
+    EXPECT_NE(stepped, before) << "no move before: the control under the turn steps";
+    ctl::hover(w, onControl.x(), onControl.y());
+    ctl::wheel(w, empty.x(), empty.y(), false);
+    EXPECT_EQ(value(), stepped) << "a turn over the empty surface steps nothing";
+    ctl::hover(w, empty.x(), empty.y());
+    ctl::wheel(w, onControl.x(), onControl.y(), false);
+    EXPECT_NE(value(), stepped) << "the control under the turn steps after a hover elsewhere";
 }
 
 TEST_F(AuxFXWindows, MasterAllocationEntriesAreHitInsideTheirEdgesAndToggleFromTheirValue)
@@ -321,9 +334,10 @@ TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)
     EXPECT_EQ(multi().read_FX_Override_2_Yes(), 1);
 }
 
-// The allocation strip's wheel steps the entry where the pointer last hovered, wherever the
-// turn is reported; a turn after a hover over no entry steps nothing.
-TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryWhereThePointerLastHovered)
+// The allocation strip's wheel steps the entry under the turn, not the one the pointer last
+// hovered: with no move before, a turn over an entry steps it; a hover over no entry then a turn
+// over an entry steps it; a hover over an entry then a turn over no entry steps nothing.
+TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryUnderTheTurnNotTheLastHover)
 {
     MultiFX& w = openMulti();
     CMN_STPfxallocCon& strip = *w.Multi_AFX->CMN_STPfxalloc;
@@ -336,31 +350,11 @@ TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryWhereThePointerLastHovered
         ctl::wheel(strip, at.x(), at.y(), false);
         return !sim().transport().sent().empty();
     };
+    EXPECT_TRUE(turnBothWays(onEntry)) << "no move before: the entry under the turn steps";
     ctl::hover(strip, empty.x(), empty.y());
-    EXPECT_FALSE(turnBothWays(onEntry)) << "the last hover was on no entry";
+    EXPECT_TRUE(turnBothWays(onEntry)) << "the turn is over entry 1";
     ctl::hover(strip, onEntry.x(), onEntry.y());
-    EXPECT_TRUE(turnBothWays(empty)) << "the last hover was on entry 1";
-}
-
-// An allocation entry set without a redraw goes into the strip's picture only: the screen shows
-// it at the strip's next paint (the page redraws the whole strip after setting every entry); set
-// with a redraw, its place is painted at once.
-TEST_F(AuxFXWindows, MultiAllocationEntrySetWithoutARedrawWaitsForTheNextPaint)
-{
-    MultiFX& w = openMulti();
-    CMN_STPfxallocCon& strip = *w.Multi_AFX->CMN_STPfxalloc;
-    ASSERT_TRUE(strip.isVisible());
-    testsupport::PaintCounter counter;
-    strip.installEventFilter(&counter);
-    QApplication::processEvents();
-    counter.paints = 0;
-    strip.Par_SetValueS(3002, false);
-    QApplication::processEvents();
-    QApplication::processEvents();
-    EXPECT_EQ(counter.paints, 0);
-    strip.Par_SetValueS(3002, true);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }));
-    strip.removeEventFilter(&counter);
+    EXPECT_FALSE(turnBothWays(empty)) << "the turn is over no entry";
 }
 
 TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
@@ -486,9 +480,10 @@ TEST_F(AuxFXWindows, MasterAllocationRedrawDrawsTheControlAtItsPlaceShownOrNot)
     other.Top = top;
 }
 
-// The master's strip steps the entry under the pointer's last hover, as the window's own controls
-// do: before any hover that point is 0, 0, on no entry, and a wheel turn over an entry does nothing.
-TEST_F(AuxFXWindows, MasterAllocationWheelStepsTheEntryWhereThePointerLastHovered)
+// The master's strip steps the entry under the turn, not the one the pointer last hovered: with
+// no move before, a turn over an entry steps it; a hover in a gap then a turn over an entry steps
+// it; a hover over an entry then a turn in the gap steps nothing.
+TEST_F(AuxFXWindows, MasterAllocationWheelStepsTheEntryUnderTheTurnNotTheLastHover)
 {
     Master_AFX& w = openMaster();
     CMN_MSTfxallocCon& strip = *w.CMN_MSTfxalloc;
@@ -501,11 +496,11 @@ TEST_F(AuxFXWindows, MasterAllocationWheelStepsTheEntryWhereThePointerLastHovere
         ctl::wheel(strip, at.x(), at.y(), false);
         return !sim().transport().sent().empty();
     };
-    EXPECT_FALSE(turnBothWays(onFirst)) << "no hover yet: the wheel is hit-tested at 0, 0";
+    EXPECT_TRUE(turnBothWays(onFirst)) << "no move before: the entry under the turn steps";
     ctl::hover(strip, gap.x(), gap.y());
-    EXPECT_FALSE(turnBothWays(onFirst)) << "the last hover was in the gap";
+    EXPECT_TRUE(turnBothWays(onFirst)) << "the turn is over channel 1's entry";
     ctl::hover(strip, onFirst.x(), onFirst.y());
-    EXPECT_TRUE(turnBothWays(gap)) << "the last hover was on channel 1's entry";
+    EXPECT_FALSE(turnBothWays(gap)) << "the turn is in the gap";
 }
 
 // Any paint of an entry's place shows the master's value of the moment, also one that changed

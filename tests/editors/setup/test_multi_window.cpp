@@ -322,7 +322,6 @@ TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
     // The whole BPM slider one step up by the wheel.
     QvrVirPRGCont& bpm = S::MLT_COMM.ref(1025, "MLT_COMM");
     ASSERT_TRUE(bpm.Visible);
-    drive.hover(bpm, int(bpm.width / 2), int(bpm.Height / 2));
     drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
     const Int now = multi().read_TEMPO_BPM();
     EXPECT_NE(now, 128);
@@ -351,9 +350,11 @@ TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == now && sim().multiTempoHundredths == 5; }));
 }
 
-// The wheel steps the control under the last mouse move over the page, not the one under the
-// wheel event's own place; before any move it steps nothing.
-TEST_F(MultiWindow, CommonPageWheelStepsTheControlUnderTheLastMove)
+// The common page's wheel steps the control under the turn, not the one under the last mouse
+// move: with no move before, a turn over a control steps it; after a hover over another control,
+// a turn steps the one under it and leaves the hovered one alone; after a hover over a control, a
+// turn over no control steps nothing.
+TEST_F(MultiWindow, CommonPageWheelStepsTheControlUnderTheTurnNotTheLastMove)
 {
     SetupWin& w = openFromMultiList();
     clickButton(*w.Butt(0));
@@ -363,16 +364,25 @@ TEST_F(MultiWindow, CommonPageWheelStepsTheControlUnderTheLastMove)
     QvrVirPRGCont& fract = S::MLT_COMM.ref(1027, "MLT_COMM");
     ASSERT_TRUE(bpm.Visible);
     ASSERT_TRUE(fract.Visible);
-    const Int bpmBefore = multi().read_TEMPO_BPM();
-    const Int fractBefore = multi().read_TEMPO_Fract();
+    const auto bpmNow = [] { return multi().read_TEMPO_BPM(); };
+    const auto fractNow = [] { return multi().read_TEMPO_Fract(); };
+    const Int fractBefore = fractNow();
 
+    Int bpmBefore = bpmNow();
     drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
-    EXPECT_EQ(multi().read_TEMPO_BPM(), bpmBefore) << "no move yet: the wheel reaches no control";
+    EXPECT_NE(bpmNow(), bpmBefore) << "no move before: the control under the turn steps";
 
+    bpmBefore = bpmNow();
     drive.hover(fract, int(fract.width / 2), int(fract.Height / 2));
-    drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), -1);
-    EXPECT_EQ(multi().read_TEMPO_BPM(), bpmBefore) << "the control under the wheel event is not stepped";
-    EXPECT_NE(multi().read_TEMPO_Fract(), fractBefore) << "the control under the last move is";
+    drive.wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), 1);
+    EXPECT_NE(bpmNow(), bpmBefore) << "the control under the turn steps";
+    EXPECT_EQ(fractNow(), fractBefore) << "the control under the last move does not";
+
+    bpmBefore = bpmNow();
+    drive.hover(bpm, int(bpm.width / 2), int(bpm.Height / 2));
+    ASSERT_EQ(page.controlAt(QPoint(page.width() - 2, page.height() - 2)), nullptr);
+    ctl::wheel(page, page.width() - 2, page.height() - 2, true);
+    EXPECT_EQ(bpmNow(), bpmBefore) << "a turn over no control steps nothing";
 }
 
 TEST_F(MultiWindow, RiffPageStartsStopsAndKeepsTheTempoHundredths)
@@ -453,9 +463,11 @@ TEST_F(MultiWindow, RiffTempoHundredthsRightAfterChoosingBPMAreKeptInTheMulti)
     EXPECT_EQ(multi().read_RIFF_Tempo(0), 12050) << "the instrument was sent " << sent << " and 50 hundredths";
 }
 
-// The riff page's wheel steps the control under the last mouse move over the page, not the one
-// under the wheel event's own place; before any move it steps nothing.
-TEST_F(MultiWindow, RiffPageWheelStepsTheControlUnderTheLastMove)
+// The riff page's wheel steps the control under the turn, not the one under the last mouse move:
+// with no move before, a turn over a control steps it; after a hover over another control, a turn
+// steps the one under it and leaves the hovered one alone; after a hover over a control, a turn
+// over no control steps nothing.
+TEST_F(MultiWindow, RiffPageWheelStepsTheControlUnderTheTurnNotTheLastMove)
 {
     SetupWin& w = openFromMultiList();
     w.DisplayCon(7);
@@ -466,16 +478,26 @@ TEST_F(MultiWindow, RiffPageWheelStepsTheControlUnderTheLastMove)
     page.HideCnt(true);
     ASSERT_TRUE(song.Visible);
     ASSERT_TRUE(transpose.Visible);
-    const Int songBefore = multi().r_MULTI_PAR_VALUE(35, 0, 260);
-    const Int transposeBefore = multi().r_MULTI_PAR_VALUE(35, 0, 264);
+    const auto songNow = [] { return multi().r_MULTI_PAR_VALUE(35, 0, 260); };
+    const auto transposeNow = [] { return multi().r_MULTI_PAR_VALUE(35, 0, 264); };
+    const Int transposeBefore = transposeNow();
 
+    Int songBefore = songNow();
     drive.wheel(song, int(song.width / 2), int(song.Height / 2), -1);
-    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 260), songBefore) << "no move yet: the wheel reaches no control";
+    EXPECT_NE(songNow(), songBefore) << "no move before: the control under the turn steps";
 
+    songBefore = songNow();
     drive.hover(transpose, int(transpose.width / 2), int(transpose.Height / 2));
     drive.wheel(song, int(song.width / 2), int(song.Height / 2), -1);
-    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(35, 0, 260), songBefore) << "the control under the wheel event is not stepped";
-    EXPECT_NE(multi().r_MULTI_PAR_VALUE(35, 0, 264), transposeBefore) << "the control under the last move is";
+    EXPECT_NE(songNow(), songBefore) << "the control under the turn steps";
+    EXPECT_EQ(transposeNow(), transposeBefore) << "the control under the last move does not";
+
+    songBefore = songNow();
+    drive.hover(song, int(song.width / 2), int(song.Height / 2));
+    const QPoint empty(page.width() - 2, page.height() - 2);
+    ASSERT_EQ(page.controlAt(empty), nullptr);
+    ctl::wheel(page, empty.x(), empty.y(), true);
+    EXPECT_EQ(songNow(), songBefore) << "a turn over no control steps nothing";
 }
 
 // The riff page's own widgets stand where its form puts them: the three key bars with their

@@ -205,9 +205,11 @@ TEST_F(MultiZonePages, ZoneStripShowsTheZoneAndSendsItsEdits)
 }
 
 
-// The strip's wheel steps the control under the last mouse move over the strip, not the one under
-// the wheel event's own place; before any move it steps nothing.
-TEST_F(MultiZonePages, ZoneStripWheelStepsTheControlUnderTheLastMove)
+// The strip's wheel steps the control under the turn, not the one under the last mouse move:
+// with no move before, a turn over a control steps it; after a hover over another control, a turn
+// steps the one under it and leaves the hovered one alone; after a hover over a control, a turn
+// over no control steps nothing.
+TEST_F(MultiZonePages, ZoneStripWheelStepsTheControlUnderTheTurnNotTheLastMove)
 {
     SetupWin& w = open();
     ASSERT_NE(w.ZonePanel, nullptr);
@@ -217,17 +219,29 @@ TEST_F(MultiZonePages, ZoneStripWheelStepsTheControlUnderTheLastMove)
     QvrVirPRGCont& offset = S::MLT_ZONE.ref(33, "MLT_ZONE");
     ASSERT_TRUE(transpose.Visible);
     ASSERT_TRUE(offset.Visible);
-    const Int transposeBefore = multi().r_MULTI_PAR_VALUE(43, 0, 21);
-    const Int offsetBefore = multi().r_MULTI_PAR_VALUE(43, 0, 33);
+    const auto transposeNow = [] { return multi().r_MULTI_PAR_VALUE(43, 0, 21); };
+    const auto offsetNow = [] { return multi().r_MULTI_PAR_VALUE(43, 0, 33); };
+    const Int offsetBefore = offsetNow();
+    const int tx = int(transpose.width) - 20, ty = int(transpose.Height / 2);
 
-    drive.wheel(transpose, int(transpose.width) - 20, int(transpose.Height / 2), -1);
-    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), transposeBefore) << "no move yet: the wheel reaches no control";
+    Int transposeBefore = transposeNow();
+    drive.wheel(transpose, tx, ty, -1);
+    EXPECT_NE(transposeNow(), transposeBefore) << "no move before: the control under the turn steps";
 
+    transposeBefore = transposeNow();
     drive.hover(offset, int(offset.width) - 20, int(offset.Height / 2));
-    drive.wheel(transpose, int(transpose.width) - 20, int(transpose.Height / 2), -1);
-    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(43, 0, 21), transposeBefore) << "the control under the wheel event is not stepped";
-    EXPECT_NE(multi().r_MULTI_PAR_VALUE(43, 0, 33), offsetBefore) << "the control under the last move is";
+    drive.wheel(transpose, tx, ty, 1);
+    EXPECT_NE(transposeNow(), transposeBefore) << "the control under the turn steps";
+    EXPECT_EQ(offsetNow(), offsetBefore) << "the control under the last move does not";
+
+    transposeBefore = transposeNow();
+    drive.hover(transpose, tx, ty);
+    const QPoint empty(strip.width() - 2, strip.height() - 2);
+    ASSERT_EQ(strip.controlAt(empty), nullptr);
+    ctl::wheel(strip, empty.x(), empty.y(), true);
+    EXPECT_EQ(transposeNow(), transposeBefore) << "a turn over no control steps nothing";
 }
+
 TEST_F(MultiZonePages, InactiveZoneAndVelocityModeShowTheirControls)
 {
     SetupWin& w = open();
@@ -1041,10 +1055,11 @@ TEST_F(MultiZonePages, RibbonDestinationMenuTakesTheFirstZonesDescriptions)
     EXPECT_EQ(described, (std::vector<std::string>{"MIDI 7 (First zone's)"}));
 }
 
-// The ribbon page's wheel acts on the control under the last mouse move over the page, not under
-// the wheel event: before any move it steps nothing, after a hover over "Number of sections:" a
-// turn elsewhere on the page steps it.
-TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheLastMouseMove)
+// The ribbon page's wheel steps the control under the turn, not the one under the last mouse
+// move: with no move before, a turn over "Number of sections:" steps it (and shows the second
+// section); after a hover over it, a turn over the page's empty top right steps nothing; after a
+// move to an empty part, a turn over it steps it.
+TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheTurnNotTheLastMove)
 {
     SetupWin& w = open();
     clickButton(*w.Butt(23));
@@ -1053,22 +1068,22 @@ TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheLastMouseMove)
     ASSERT_EQ(multi().read_BASE_Rib_Config(), 0);
     testsupport::HostDriver drive(page);
     QvrVirPRGCont& number = S::MLT_COMM.ref(1015, "MLT_COMM");
-    // No move over the page yet: the stored place is (0, 0), where no control lies.
-    drive.wheel(number, int(number.width) / 2, int(number.Height / 2), -1);
-    EXPECT_EQ(multi().read_BASE_Rib_Config(), 0);
-    EXPECT_FALSE(page.Rib(2)->isVisible());
-    // A hover over the control, then a turn over the page's empty top right: the control steps.
-    drive.hover(number, int(number.width) / 2, int(number.Height / 2));
-    drive.wheel(number, int(number.width) + 100, 5, -1);
-    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
+    const int nx = int(number.width) / 2, ny = int(number.Height / 2);
+    drive.wheel(number, nx, ny, -1);
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1) << "no move before: the control under the turn steps";
     EXPECT_TRUE(page.Rib(2)->isVisible());
-    // A move to the empty part, and a turn over the control: nothing more.
+    drive.hover(number, nx, ny);
+    drive.wheel(number, int(number.width) + 100, 5, 1);
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1) << "a turn over no control steps nothing";
     drive.hoverAt(QPoint(700, 40));
-    drive.wheel(number, int(number.width) / 2, int(number.Height / 2), 1);
-    EXPECT_EQ(multi().read_BASE_Rib_Config(), 1);
+    drive.wheel(number, nx, ny, 1);
+    EXPECT_EQ(multi().read_BASE_Rib_Config(), 0) << "the control under the turn steps after a move elsewhere";
 }
 
-TEST_F(MultiZonePages, RibbonSectionWheelStepsTheFieldUnderTheLastMouseMove)
+// A ribbon section's wheel steps the field under the turn, not the one under the last mouse move:
+// with no move before, a turn over "Center" steps it; after a hover over it, a turn over the title
+// steps nothing; after a move to the title, a turn over the field steps it.
+TEST_F(MultiZonePages, RibbonSectionWheelStepsTheFieldUnderTheTurnNotTheLastMove)
 {
     SetupWin& w = open();
     clickButton(*w.Butt(23));
@@ -1080,18 +1095,15 @@ TEST_F(MultiZonePages, RibbonSectionWheelStepsTheFieldUnderTheLastMouseMove)
     center.PutValue(0, 0, 64);
     ASSERT_EQ(stored(), 64);
     const int cx = int(center.width) / 2, cy = int(center.Height) / 2;
-    // No move over the section yet: the stored place is (0, 0), where no field lies.
     drive.wheel(center, cx, cy, 1);
-    EXPECT_EQ(stored(), 64);
-    // A hover over "Center", then a turn over the title: "Center" steps.
+    const Int stepped = stored();
+    EXPECT_NE(stepped, 64) << "no move before: the field under the turn steps";
     drive.hover(center, cx, cy);
     drive.wheel(center, -int(center.Left) + 40, -int(center.Top) + 10, 1);
-    EXPECT_NE(stored(), 64);
-    // A move to the title, and a turn over the field: nothing more.
-    const Int stepped = stored();
+    EXPECT_EQ(stored(), stepped) << "a turn over the title steps nothing";
     drive.hoverAt(QPoint(40, 10));
-    drive.wheel(center, cx, cy, 1);
-    EXPECT_EQ(stored(), stepped);
+    drive.wheel(center, cx, cy, -1);
+    EXPECT_NE(stored(), stepped) << "the field under the turn steps after a move to the title";
 }
 
 TEST_F(MultiZonePages, APadParameterReachesOnlyThePadWhoseWindowHoldsIt)

@@ -13,7 +13,6 @@
 CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    setWheelAtLastMove(true);
     Initilize();
 }
 
@@ -58,8 +57,6 @@ void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
-    // As on the master's aux-FX page: the wheel steps the entry the pointer last hovered.
-    setWheelAtLastMove(true);
     setEntryCount(16);
 }
 

@@ -10,8 +10,7 @@
 
 class QvrVirPRGCont;
 
-// The master's strip: the 16 allocation controls of New_MasterModule::MSTPAR. Its wheel steps the
-// entry under the last mouse move, as the master window's own controls do.
+// The master's strip: the 16 allocation controls of New_MasterModule::MSTPAR.
 class CMN_MSTfxallocCon : public ControlHost {
 public:
     explicit CMN_MSTfxallocCon(QWidget* parent = nullptr);
@@ -34,7 +33,7 @@ private:
 };
 
 // The multi's strip: the allocation controls of New_SetupModule::MLT_MFX, as many as the multi
-// has zones. Its wheel steps the entry under the last mouse move, not under the wheel event.
+// has zones.
 class CMN_STPfxallocCon : public ControlHost {
 public:
     explicit CMN_STPfxallocCon(QWidget* parent = nullptr);

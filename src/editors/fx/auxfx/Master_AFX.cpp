@@ -61,8 +61,6 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     setWindowTitle(QStringLiteral("Master FX"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    // The wheel steps the hosted control under the pointer's last hover position.
-    setWheelAtLastMove(true);
     attachWindow(this, {.openCount = &D::Master_AFX_win});
 
     buildRow(ParAux2, 250, 3400, 502);

@@ -248,7 +248,6 @@ bool KeyZoneClass::overEnd(Int x) const
 
 void KeyZoneClass::Event_MouseMove(Int x, Int y)
 {
-    msY = y;
     setCursor(overEnd(x) ? Qt::SizeHorCursor : Qt::ArrowCursor);
     if (rows() >= 2 && y >= 40) {
         const Int row = (y - 40) / 17;
@@ -281,11 +280,15 @@ void KeyZoneClass::Increment(bool low, bool high, Int row, Int step)
     reDraw(false);
 }
 
-bool KeyZoneClass::Event_MouseWheel(Int x, Int, Int, Int dy)
+bool KeyZoneClass::Event_MouseWheel(Int x, Int y, Int, Int dy)
 {
-    if (msY < 40 || dy == 0)
+    // The turn steps the row under the pointer where the wheel turned, not the row it last moved
+    // over: that one is stale once the strip is shown or laid out anew under a resting pointer,
+    // and before the first move there is none; either way the wheel would move a zone the
+    // musician is not pointing at.
+    if (y < 40 || dy == 0)
         return false;
-    const Int row = (msY - 40) / 17;
+    const Int row = (y - 40) / 17;
     if (row > rows() - 1)
         return false;
     const Int pref = Win_Manage_Module::Pref_Control[0];

@@ -29,7 +29,6 @@ public:
     std::array<Int, kMaxRows> nValueL{};
     std::array<Int, kMaxRows> nValueR{};
     Int NN = 0;
-    Int msY = 0;
 
     std::function<void(Int row)> ValueChangedL;
     std::function<void(Int row)> ValueChangedR;

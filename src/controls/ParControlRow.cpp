@@ -373,8 +373,6 @@ void ParControlRow::mouseMoveEvent(QMouseEvent* e)
             drag(x, y);
         return;
     }
-    msX = x;
-    msY = y;
     const Int index = FindIndex(x);
     if (index >= 0) {
         IndexShown = index;
@@ -398,7 +396,11 @@ void ParControlRow::wheelEvent(QWheelEvent* e)
     e->ignore();
     if (ControlIndex == -1)
         return;
-    CUR = FindIndex(msX);
+    // The turn steps the control under the pointer where the wheel turned, not where it last
+    // moved: that place is stale once the row is shown or laid out anew under a resting pointer,
+    // and before the first move it is 0,0; either way the wheel would step a control the musician
+    // is not pointing at.
+    CUR = FindIndex(CanvasSupport::pixelAt(e).x);
     if (CUR == -1)
         return;
     const int down = CanvasSupport::wheelDown(e);

@@ -59,7 +59,6 @@ public:
     Int Cur_X = 0, Cur_Y = 0;
     QColor SliderColor = QColor(20, 20, 22);
     Int CaptionType = 0;
-    Int msX = 0, msY = 0;
     bool hasFx = true;
     Int ControlIndex;
 

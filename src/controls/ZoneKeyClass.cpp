@@ -110,16 +110,24 @@ void ZoneKeyClass::drag(Int x)
     }
 }
 
+std::string ZoneKeyClass::endAt(Int x)
+{
+    if (x >= 0 && x <= 30)
+        return "L";
+    if (x >= 307 && x <= 337)
+        return "R";
+    return {};
+}
+
 void ZoneKeyClass::hover(Int x, Int y)
 {
-    if (x >= 0 && x <= 30) {
+    LorR = endAt(x);
+    if (LorR == "L") {
         setCursor(Qt::SizeHorCursor);
-        LorR = "L";
         if (MoveL)
             MoveL(x, y);
-    } else if (x >= 307 && x <= 337) {
+    } else if (LorR == "R") {
         setCursor(Qt::SizeHorCursor);
-        LorR = "R";
         if (MoveR)
             MoveR(x, y);
     } else {
@@ -146,9 +154,14 @@ void ZoneKeyClass::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
-    if (LorR.empty())
+    // The turn nudges the end under the pointer where the wheel turned, not the one it last
+    // hovered: that one is stale once the bar is shown or laid out anew under a resting pointer,
+    // and before the first move there is none; either way the wheel would move an end the
+    // musician is not pointing at.
+    const std::string end = endAt(CanvasSupport::pixelAt(e).x);
+    if (end.empty())
         return;
-    if (LorR == "R") {
+    if (end == "R") {
         Int c = std::clamp<Int>(mValueR + s, 0, 127);
         if (c >= KeyL) {
             mValueR = c;

@@ -47,5 +47,7 @@ protected:
 private:
     void drag(Int x);
     void hover(Int x, Int y);
+    // The end whose box holds x: "L", "R" or none.
+    static std::string endAt(Int x);
     bool pressed_ = false;
 };

@@ -125,18 +125,22 @@ void ZoneVelClass::drag(Int y)
     }
 }
 
+std::string ZoneVelClass::endAt(Int y)
+{
+    if (y >= 14 && y <= 32)
+        return "T";
+    if (y >= 130 && y <= 145)
+        return "B";
+    return {};
+}
+
 void ZoneVelClass::hover(Int y)
 {
-    if (y >= 14 && y <= 32) {
+    BorT = endAt(y);
+    if (!BorT.empty())
         setCursor(Qt::SizeVerCursor);
-        BorT = "T";
-    } else if (y >= 130 && y <= 145) {
-        setCursor(Qt::SizeVerCursor);
-        BorT = "B";
-    } else {
-        BorT.clear();
+    else
         unsetCursor();
-    }
 }
 
 void ZoneVelClass::mouseMoveEvent(QMouseEvent* e)
@@ -155,11 +159,16 @@ void ZoneVelClass::leaveEvent(QEvent*) { unsetCursor(); }
 void ZoneVelClass::wheelEvent(QWheelEvent* e)
 {
     e->ignore();
-    if (BorT.empty())
+    // The turn nudges the end under the pointer where the wheel turned, not the one it last
+    // hovered: that one is stale once the bar is shown or laid out anew under a resting pointer,
+    // and before the first move there is none; either way the wheel would move an end the
+    // musician is not pointing at.
+    const std::string end = endAt(CanvasSupport::pixelAt(e).y);
+    if (end.empty())
         return;
     const Int s = CanvasSupport::wheelStep(ControlIndex, CanvasSupport::wheelDown(e));
     // The wheel reaches 0-127, the zone's own range; a drag stops at 1.
-    if (BorT == "T") {
+    if (end == "T") {
         Int c = std::clamp<Int>(mValueT + s, 0, 127);
         if (c >= VelB) {
             mValueT = c;

@@ -48,5 +48,7 @@ protected:
 private:
     void drag(Int y);
     void hover(Int y);
+    // The end whose box holds y: "T", "B" or none.
+    static std::string endAt(Int y);
     bool pressed_ = false;
 };

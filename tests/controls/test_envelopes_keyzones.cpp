@@ -364,6 +364,31 @@ TEST_F(KeyZones, WheelMovesOneKeyAndPushesTheOtherEnd)
     EXPECT_EQ(strip.ValueL[0], 0);
 }
 
+// The wheel moves the row under it where it turns, not the row last moved over: with no move
+// before, after a hover over another row, and nothing above the rows after a hover over one.
+TEST(KeyZoneWheel, TheWheelMovesTheRowUnderTheTurnNotTheLastMovedOver)
+{
+    Win_Manage_Module::Pref_Control[0] = 1;
+    KeyZoneClass strip;
+    strip.ChannelCount = 2;
+    strip.Initialize();
+    QImage img(596, 80, QImage::Format_ARGB32);
+    strip.render(&img);
+    strip.SetValueLR(0, 60, 40);
+    strip.SetValueLR(1, 60, 40);
+    const QPoint row1(100, 45), row2(100, 45 + 17), above(100, 20);
+    wheel(&strip, row2, true);
+    EXPECT_EQ(strip.ValueL[1], 41) << "no move before: the row under the turn";
+    hover(&strip, row1);
+    wheel(&strip, row2, false);
+    EXPECT_EQ(strip.ValueL[1], 40) << "a turn over row 2 after a hover over row 1";
+    EXPECT_EQ(strip.ValueL[0], 40);
+    hover(&strip, row2);
+    wheel(&strip, above, true);
+    EXPECT_EQ(strip.ValueL[1], 40) << "a turn above the rows";
+    EXPECT_EQ(strip.ValueL[0], 40);
+}
+
 TEST(KeyZoneLimits, MoreThan33RowsAndWildKeysAreClamped)
 {
     KeyZoneClass strip;

@@ -144,6 +144,22 @@ TEST_F(KeyBar, HoverZonesAndTheWheel)
     EXPECT_EQ(lows.back(), 39);
 }
 
+// The wheel nudges the end under it where it turns, not the one last hovered: the low end with no
+// move before and after a hover over the high end; nothing over neither end after a hover over one.
+TEST_F(KeyBar, TheWheelNudgesTheEndUnderTheTurnNotTheLastHovered)
+{
+    ctl::wheel(bar, 10, 5, true);
+    EXPECT_EQ(bar.KeyL, 41) << "no move before: the low end under the turn";
+    ctl::hover(bar, 320, 5);
+    ctl::wheel(bar, 10, 5, false);
+    EXPECT_EQ(bar.KeyL, 40) << "a turn over the low end after a hover over the high end";
+    EXPECT_EQ(bar.KeyR, 55);
+    ctl::hover(bar, 10, 5);
+    ctl::wheel(bar, 150, 5, true);
+    EXPECT_EQ(bar.KeyL, 40) << "a turn over neither end";
+    EXPECT_EQ(bar.KeyR, 55);
+}
+
 TEST_F(KeyBar, SetZoneStoresUnorderedRangesAndPutValueReports)
 {
     bar.Set_Zone(70, 60);

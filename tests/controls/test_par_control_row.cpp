@@ -160,14 +160,21 @@ TEST_F(Row, RotaryDragOnALevelControlHoldsItsTop)
     ctl::release(row, 10, 53);
 }
 
-TEST_F(Row, MovesShowTheControlAndTheWheelAndKeysStepIt)
+TEST_F(Row, MovesShowTheControlAndTheWheelWhereItTurnsAndKeysStepIt)
 {
     ctl::hover(row, 67, 50);
     ctl::hover(row, 67, 51);
     EXPECT_EQ(shown, (std::vector<long long>{1, 1}));
     row.SetValue(1, 10);
     row.mValue[1] = 10;
-    ctl::wheel(row, 500, 50, true); // the wheel acts on the control under the last move
+    // The wheel steps the control under it where it turns, not the one under the last move.
+    ctl::wheel(row, 500, 50, true);
+    ASSERT_FALSE(changed.empty());
+    EXPECT_EQ(changed.back().first, 8) << "a turn over control 8 after a hover over control 1";
+    const size_t stepped = changed.size();
+    ctl::wheel(row, 62, 50, true);
+    EXPECT_EQ(changed.size(), stepped) << "a turn between two controls steps nothing";
+    ctl::wheel(row, 67, 50, true);
     EXPECT_EQ(changed.back(), (std::pair<long long, long long>{1, 11}));
     ctl::press(row, 67, 50);
     ctl::release(row, 67, 50);

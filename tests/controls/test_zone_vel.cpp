@@ -85,6 +85,23 @@ TEST_F(VelBar, WheelTakesTheBottomToZeroButNoLower)
     EXPECT_EQ(bar.VelT, 101);
 }
 
+// The wheel nudges the end under it where it turns, not the one last hovered: the bottom with no
+// move before and after a hover over the top; nothing over neither end after a hover over one.
+TEST_F(VelBar, TheWheelNudgesTheEndUnderTheTurnNotTheLastHovered)
+{
+    bar.Set_Zone(20, 100);
+    ctl::wheel(bar, 30, 135, true);
+    EXPECT_EQ(bar.VelB, 21) << "no move before: the bottom under the turn";
+    ctl::hover(bar, 30, 16);
+    ctl::wheel(bar, 30, 135, false);
+    EXPECT_EQ(bar.VelB, 20) << "a turn over the bottom after a hover over the top";
+    EXPECT_EQ(bar.VelT, 100);
+    ctl::hover(bar, 30, 135);
+    ctl::wheel(bar, 30, 80, true);
+    EXPECT_EQ(bar.VelB, 20) << "a turn over neither end";
+    EXPECT_EQ(bar.VelT, 100);
+}
+
 TEST_F(VelBar, PressZones)
 {
     EXPECT_FALSE(ctl::press(bar, 30, 18));

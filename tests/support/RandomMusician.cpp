@@ -1013,8 +1013,7 @@ std::string wheelShownControl(RandomMusician& m)
     answerMenuIfOpens(m.pick(1000));
     const Int channel = current();
     const auto layers = layerBytes(channel);
-    // As a hand does: the pointer comes to the control, then the wheel turns (some pages step the
-    // control under the last move of the pointer).
+    // As a hand does: the pointer comes to the control, then the wheel turns.
     const int x = int(control->Left + control->width / 2), y = int(control->Top + control->Height / 2);
     ctl::hover(*host, x, y);
     ctl::wheel(*host, x, y, down);

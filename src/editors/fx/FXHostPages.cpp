@@ -106,19 +106,14 @@ void FXHostPage::mousePressEvent(QMouseEvent* event)
         MOD_Changed(c->xIndex, c->mValue);
 }
 
-void FXHostPage::mouseMoveEvent(QMouseEvent* event)
-{
-    const QPoint pos = CanvasSupport::pixelAt(event).point();
-    if (!(event->buttons() & Qt::LeftButton)) {
-        msX = pos.x();
-        msY = pos.y();
-    }
-    ControlHost::mouseMoveEvent(event);
-}
-
 void FXHostPage::wheelEvent(QWheelEvent* event)
 {
-    const Int index = FindControl(msX, msY);
+    // The turn steps the control under the pointer where the wheel turned, not where it last
+    // moved: that place is stale once a window opens or the page is laid out anew under a resting
+    // pointer, and before the first move it is 0,0; either way the wheel would step a control the
+    // musician is not pointing at.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
+    const Int index = FindControl(pos.x(), pos.y());
     const bool excluded = std::find(noWheel_.begin(), noWheel_.end(), index) != noWheel_.end();
     const int dy = event->angleDelta().y();
     QvrVirPRGCont* c = index >= 0 ? New_FXModule::functionControl(index) : nullptr;
@@ -127,7 +122,7 @@ void FXHostPage::wheelEvent(QWheelEvent* event)
         return;
     }
     const Int delta = dy < 0 ? 1 : -1;
-    c->EH_MouseWheel(channel(), layer(), msX, msY, delta);
+    c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta);
     controlHandled(c);
     event->accept();
 }

@@ -5,7 +5,7 @@
 // whenever the table is rebuilt. The pages' own rules:
 // - every press on a panel (a value menu) raises MOD_Changed, on which the window asks for the
 //   chain again;
-// - the wheel acts on the control under the pointer's last move, and leaves the modulation
+// - the wheel acts on the control under the pointer where it turned, and leaves the modulation
 //   source selectors alone;
 // - the Functions page has a constant slider under each input; the ASR page an envelope graphic
 //   per ASR bound to its three time knobs in both directions.
@@ -46,13 +46,11 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
     std::vector<Int> CntP;
-    Int msX = 0, msY = 0;
 
 private:
     void makeSkin();

@@ -86,6 +86,5 @@ private:
 
     QImage BP;
     QImage BUFF;
-    Int msX = 0, msY = 0;
     bool taken_ = false;
 };

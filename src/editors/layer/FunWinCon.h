@@ -54,7 +54,6 @@ public:
     bool programSet() const { return programSet_; }
 
     Int Cur_Cnt = -1;
-    Int msX = 0, msY = 0;
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;

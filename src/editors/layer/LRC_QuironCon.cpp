@@ -335,13 +335,11 @@ void LRC_QuironCon::mouseMoveEvent(QMouseEvent* event)
         }
         return;
     }
-    msX = pos.x();
-    msY = pos.y();
-    const Int n = FindControl(msX, msY);
+    const Int n = FindControl(pos.x(), pos.y());
     if (n < 0)
         controls::ACT_READY = false;
     else
-        hostedControl(n)->EH_MouseMove(channel(), layer(), msX, msY);
+        hostedControl(n)->EH_MouseMove(channel(), layer(), pos.x(), pos.y());
 }
 
 void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
@@ -360,8 +358,13 @@ void LRC_QuironCon::mouseReleaseEvent(QMouseEvent* event)
 void LRC_QuironCon::wheelEvent(QWheelEvent* event)
 {
     catchUp();
+    // The turn steps the control under the pointer where the wheel turned, not where it last
+    // moved: that place is stale once a window opens or the page is laid out anew under a resting
+    // pointer, and before the first move it is 0,0; either way the wheel would step a control the
+    // musician is not pointing at.
+    const QPoint pos = CanvasSupport::pixelAt(event).point();
     const int dy = event->angleDelta().y();
-    const Int n = FindControl(msX, msY);
+    const Int n = FindControl(pos.x(), pos.y());
     if (n < 0 || dy == 0) {
         event->ignore();
         return;
@@ -371,6 +374,6 @@ void LRC_QuironCon::wheelEvent(QWheelEvent* event)
     if (isSourceBox(n))
         return;
     QvrVirPRGCont* c = hostedControl(n);
-    c->EH_MouseWheel(channel(), layer(), msX, msY, dy < 0 ? 1 : -1);
+    c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), dy < 0 ? 1 : -1);
     controlHandled(c);
 }

@@ -8,7 +8,8 @@
 // Which controls exist follows the layer's algorithm (DisplayFunction); a hidden control is
 // neither drawn nor found by the hit test. Presses go to the hosted control under the pointer
 // first, then to a badge; drags and the release stay with what took the press; the wheel acts
-// at the last hover position. The page always works on the current channel and layer.
+// on the control under the pointer where it turned. The page always works on the current channel
+// and layer.
 #include "controls/ControlHost.h"
 #include "controls/QvrCCont.h"
 
@@ -49,7 +50,6 @@ public:
     bool fieldInUse(int block, int field) const;
     Int Cur_Cnt = -1;
     int Cur_CC = -1;
-    Int msX = 0, msY = 0;
 
     // Geometry of the block labels and badges.
     static QRect labelRect(int block) { return QRect(10 + 250 * block, 5, 100, 15); }

@@ -322,26 +322,27 @@ TEST_F(AlgorithmPage, EditOfABlockKnobReachesCacheEditBufferAndInstrument)
     EXPECT_FALSE(sim.parameterMessages.empty());
 }
 
-TEST_F(AlgorithmPage, WheelActsAtTheLastHoverAndLeavesSourceBoxesAlone)
+// The wheel steps the control under it where it turns, not the one under the last move: a knob
+// with no move before; after a hover over the knob, a turn over a source box steps nothing (the
+// box is left alone); after a hover over the box, a turn over the knob steps the knob.
+TEST_F(AlgorithmPage, WheelActsWhereItTurnsNotAtTheLastHoverAndLeavesSourceBoxesAlone)
 {
     AlgBlockEdit::install();
     box(0)[1][4] = 3;
     box(0)[1][0] = 20;
     show(0, {72, 72, 72, 72});
     testsupport::HostDriver drive(*page);
-    // Before any move the wheel tests (0, 0): nothing.
     drive.wheel(layerControl(400), 10, 10, 1);
-    EXPECT_EQ(layerControl(400).mValue, 20);
-    // Over a source box: used up, unchanged.
-    drive.hoverAt(centre(404));
-    drive.wheel(layerControl(400), 10, 10, 1); // the event's own position is not used
-    EXPECT_EQ(layerControl(404).mValue, 3);
-    EXPECT_EQ(layerControl(400).mValue, 20);
-    EXPECT_TRUE(starting("MOD").empty());
-    // Over a knob.
+    const Int stepped = layerControl(400).mValue;
+    EXPECT_NE(stepped, 20) << "no move before: the knob under the turn steps";
     drive.hoverAt(centre(400));
     drive.wheel(layerControl(404), 10, 10, 1);
-    EXPECT_NE(layerControl(400).mValue, 20);
+    EXPECT_EQ(layerControl(404).mValue, 3) << "the source box under the turn is left alone";
+    EXPECT_EQ(layerControl(400).mValue, stepped) << "the knob under the last move is not stepped";
+    EXPECT_TRUE(starting("MOD").empty());
+    drive.hoverAt(centre(404));
+    drive.wheel(layerControl(400), 10, 10, -1);
+    EXPECT_EQ(layerControl(400).mValue, 20) << "the knob under the turn steps after a hover elsewhere";
     // Moving over no control clears the key target.
     controls::ACT_READY = true;
     drive.hoverAt(QPoint(2, 2));

@@ -128,19 +128,28 @@ TEST_F(FunctionPage, PressOnFunctionTwoInputGoesToTheLayerOrProgramControl)
     EXPECT_EQ(page->Cur_Cnt, 68);
 }
 
-TEST_F(FunctionPage, WheelActsOnTheControlUnderTheLastMove)
+// The wheel steps the control under it where it turns, not the one under the last move: with no
+// move before, a turn over a function steps it (and sends it); after a hover over it, a turn over
+// no control steps nothing; after a hover over no control, a turn over it steps it.
+TEST_F(FunctionPage, WheelActsOnTheControlUnderTheTurnNotTheLastMove)
 {
     open(false);
     PRG_LAY[4][2][120] = 5;
     page->update_Group();
     testsupport::HostDriver drive(*page);
     auto& fn = layerControl(120);
-    drive.wheel(fn, 10, 9, 1); // no move yet: (0, 0) holds nothing
-    EXPECT_EQ(PRG_LAY[4][2][120], 5);
-    drive.hoverAt(QPoint(600, 48));
-    drive.wheel(layerControl(112), 10, 9, 1); // reported elsewhere; acts at the hover
-    EXPECT_EQ(std::abs(PRG_LAY[4][2][120] - 5), 1);
+    const QPoint off(2, 2);
+    ASSERT_EQ(page->FindControl(off.x(), off.y()), -1);
+    drive.wheel(fn, 10, 9, 1);
+    EXPECT_EQ(std::abs(PRG_LAY[4][2][120] - 5), 1) << "no move before: the function under the turn steps";
     EXPECT_TRUE(has("LAY 4/2/120=" + str(PRG_LAY[4][2][120])));
+    const Int stepped = PRG_LAY[4][2][120];
+    drive.hover(fn, 10, 9);
+    drive.wheel(fn, off.x() - int(fn.Left), off.y() - int(fn.Top), 1);
+    EXPECT_EQ(PRG_LAY[4][2][120], stepped) << "a turn over no control steps nothing";
+    drive.hoverAt(off);
+    drive.wheel(fn, 10, 9, -1);
+    EXPECT_EQ(PRG_LAY[4][2][120], 5) << "the function under the turn steps after a hover elsewhere";
 }
 
 TEST_F(FunctionPage, SlidersWriteTheInputUnderThemLayerOrProgramLevel)

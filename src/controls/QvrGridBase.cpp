@@ -433,11 +433,13 @@ void QvrGridBase::Event_MouseDrag(Int x, Int y, bool shift)
     }
 }
 
-bool QvrGridBase::Event_MouseWheel(Int, Int, Int, Int dy)
+bool QvrGridBase::Event_MouseWheel(Int x, Int, Int, Int dy)
 {
     if (!i_ScrollON() || dy == 0)
         return true;
-    if (msX > width() - 20) {
+    // Over the strip or the rows where the wheel turned, not where the pointer last moved: that
+    // place is stale once the grid is shown or laid out anew under a resting pointer.
+    if (x > width() - 20) {
         Increase_n(dy < 0 ? -1 : 1);
         return true;
     }

@@ -277,6 +277,21 @@ TEST_F(ListGrid, WheelOverTheRowsAndOverTheStripScrollsOneRow)
     EXPECT_EQ(grid.IndexTop, 0);
 }
 
+// A turn over the strip steps the strip wherever the pointer last moved: at the bottom it stops at
+// the strip's end, after a hover over the rows as with none.
+TEST_F(ListGrid, AWheelTurnOverTheStripStepsTheStripWhereverThePointerLastMoved)
+{
+    grid.DrawMe();
+    press(&grid, QPoint(355, 60));
+    drag(&grid, QPoint(355, 2000));
+    release(&grid, QPoint(355, 2000));
+    ASSERT_EQ(grid.IndexTop, 8171);
+    hover(&grid, QPoint(60, rowY(2)));
+    wheel(&grid, QPoint(355, rowY(2)), true);
+    EXPECT_EQ(grid.IndexTop, 8171);
+    EXPECT_EQ(grid.Value, 8171);
+}
+
 TEST_F(ListGrid, ThumbDragOnTheOwnStripReachesBothEndsOf8191Rows)
 {
     grid.DrawMe();

@@ -1058,7 +1058,7 @@ TEST_F(MultiZonePages, RibbonDestinationMenuTakesTheFirstZonesDescriptions)
 // The ribbon page's wheel steps the control under the turn, not the one under the last mouse
 // move: with no move before, a turn over "Number of sections:" steps it (and shows the second
 // section); after a hover over it, a turn over the page's empty top right steps nothing; after a
-// move to an empty part, a turn over it steps it.
+// move to an empty place, a turn over it steps it.
 TEST_F(MultiZonePages, RibbonPageWheelStepsTheControlUnderTheTurnNotTheLastMove)
 {
     SetupWin& w = open();

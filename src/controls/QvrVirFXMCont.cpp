@@ -1,5 +1,6 @@
 #include "controls/QvrVirFXMCont.h"
 
+#include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "midi/ObjectModule.h"
 #include "model/FXModRowCaches.h"
@@ -134,8 +135,13 @@ void QvrVirFXMCont::SetValueFXM(Int value)
 
 void QvrVirFXMCont::EH_MouseMove(Int, Int, Int, Int) {}
 
-void QvrVirFXMCont::CEXE_ValueChanged(Int, Int, Int param, Int value)
+void QvrVirFXMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
 {
+    // A cell set up as an info-table value goes out as its table entry, as every such control.
+    if (DomainType == kInfoPage) {
+        QvrVirPRGCont::CEXE_ValueChanged(channel, layer, param, value);
+        return;
+    }
     const auto& hook = fxModRowHooks().valueChanged;
     if (!hook) {
         logLine("modulation cell " + std::to_string(param) + " changed to " + std::to_string(value) +

@@ -298,6 +298,8 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
         }
         PVP.Item_Count_VP = count;
     }
+    // Rebuilt for an empty table too: claims of the former table would otherwise survive and
+    // send organ edits as changes of entries the new table does not have.
     Set_Zuv_Map();
     PVP.MostCount = std::max(PVP.Item_Count_IP, PVP.Item_Count_VP);
 }

@@ -53,6 +53,30 @@ VPTClass* modelOf(Int channel)
     return &VP_Module::INFOVP[std::size_t(channel)]();
 }
 
+// A table entry's value that goes to the instrument is kept in the channel's edit buffer too
+// (and in the page), so what the buffer later saves or copies is what the instrument took. An
+// organ edit reaches the instrument only this way; without it the buffer's table would keep the
+// old value. The buffer's table block takes the value only when it holds that entry with the
+// page's control for it: a block of another program is left alone.
+void keepEntryValue(Int channel, Int parameter, Int value)
+{
+    VPTClass* m = modelOf(channel);
+    const Int entry = parameter - 200;
+    if (!m || entry < 0 || entry >= VPTClass::kTableControls || entry >= m->PVP.Item_Count_VP)
+        return;
+    m->PVP.vp_value[std::size_t(entry)] = value;
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!buffer || !buffer->holdsProgram())
+        return;
+    platform::ByteBuffer& block = buffer->DAT_VPS;
+    const std::size_t at = std::size_t(4 + 4 * entry);
+    if (block.size() < at + 4 || block.uint16(2) <= entry ||
+        Int(block.byte(at + 1)) != m->PVP.vp_control_id[std::size_t(entry)])
+        return;
+    block.setByte(at + 2, static_cast<uint8_t>(value < 0 || value > 127 ? 255 : value));
+    buffer->NoteEdit();
+}
+
 QvrVirPRGCont* valueControl(Int row)
 {
     return row >= 0 && row < VPTClass::kTableControls ? New_ProgramModule::QVRCOM(200 + row) : nullptr;
@@ -172,6 +196,7 @@ void VinfoP::install()
         return m ? m->organEntry(organParameter) : std::nullopt;
     };
     h.Send_NRPN_VPT = [](Int channel, Int control, Int value) {
+        keepEntryValue(channel, control, value);
         if (const VPTClass* m = modelOf(channel))
             m->Send_NRPN_VPT(channel, control, value, 1);
     };
@@ -727,6 +752,23 @@ void VinfoP::closeWithoutAsking()
 }
 
 // ---- Window events --------------------------------------------------------------------------------
+
+void VinfoP::reDrawRect(Int left, Int top, Int width, Int height, bool /*erase*/)
+{
+    // The window paints its whole background itself, so an erased rectangle is one painted anew.
+    update(QRect(int(left), int(top), int(width), int(height)));
+}
+
+std::string VinfoP::GetHEX(const platform::ByteBuffer& block)
+{
+    std::string out;
+    char hex[8];
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        std::snprintf(hex, sizeof hex, "%X", unsigned(block.byte(i)));
+        out += std::to_string(i) + "      " + hex + D::NL;
+    }
+    return out;
+}
 
 void VinfoP::paintEvent(QPaintEvent*)
 {

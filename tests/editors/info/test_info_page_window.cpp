@@ -416,6 +416,34 @@ TEST_F(InfoPageWindow, OrganEditsGoOutAsTheirTableEntrysValue)
     EXPECT_EQ(instrumentCopy().VP_vp_value(1), 41);
 }
 
+// What the instrument takes for a table entry through an organ edit, the edit buffer keeps: a
+// later save or copy of the buffer carries the new value, not the one it held before.
+TEST_F(InfoPageWindow, AnOrganEditSentAsItsEntryIsKeptInTheEditBuffersTable)
+{
+    ASSERT_EQ(model().PVP.vp_control_id[2], 22);
+    MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[0];
+    ASSERT_GE(edit.DAT_VPS.size(), 16u);
+    ASSERT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 42);
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(2) == 99; }));
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 99) << "the edit buffer's table keeps the value sent";
+    EXPECT_EQ(model().PVP.vp_value[2], 99);
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 1 + 2), 41) << "other entries keep theirs";
+    // A table block of another program (another control at the entry) is left alone.
+    edit.DAT_VPS.setByte(4 + 4 * 2 + 1, 23);
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 50));
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 99);
+}
+
+TEST(InfoPageDump, EachByteIsALineOfItsIndexAndItsHexValue)
+{
+    EXPECT_EQ(VinfoP::GetHEX(ByteBuffer()), "");
+    EXPECT_EQ(VinfoP::GetHEX(ByteBuffer::fromBytes({0, 31})), "0      0" + D::NL + "1      1F" + D::NL);
+    const std::string eleven = VinfoP::GetHEX(ByteBuffer::fromBytes({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 255}));
+    EXPECT_EQ(eleven.find("9      10" + D::NL + "10      FF" + D::NL), eleven.size() - 19 - 2 * D::NL.size());
+}
+
 // A mapped organ switch goes out twice: as its table entry's value and as the organ parameter
 // itself; a mapped drawbar only as its table entry's value.
 TEST_F(InfoPageWindow, AMappedOrganSwitchIsSentAsItsEntryAndAsItselfADrawbarAsItsEntryOnly)

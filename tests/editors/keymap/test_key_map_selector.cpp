@@ -279,6 +279,26 @@ TEST_F(KeyMapSelector, ArrowKeysMoveTheChoiceRowByRow)
     EXPECT_TRUE(sim.parameterMessages.empty());
 }
 
+// A category button made later is made like the first one and lists its category when clicked.
+TEST_F(KeyMapSelector, AFurtherCategoryButtonLooksLikeTheFirstAndListsItsCategory)
+{
+    KeyMSel& w = openFor(0, 0);
+    click(category(w, "Saxes"));
+    ASSERT_EQ(w.SampleG->Heading, "Saxes");
+    Button_Class* b = w.NewCategoryButton();
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, w.ButC(0));
+    EXPECT_EQ(b->Caption, "Piano");
+    EXPECT_EQ(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()), QRect(254, 73, 194, 19));
+    EXPECT_EQ(b->FontSize, w.ButC(0)->FontSize);
+    EXPECT_EQ(b->TextColor, QColor(242, 242, 242));
+    EXPECT_TRUE(b->NotCentered);
+    EXPECT_TRUE(b->isVisible());
+    click(b);
+    EXPECT_EQ(w.SampleG->Heading, "Piano");
+    EXPECT_EQ(rowsShown(w).front(), "1 Grand Piano");
+}
+
 TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
 {
     KeyMSel& w = openFor(0, 0);

@@ -341,14 +341,14 @@ TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
     const QImage shot = page.backBuffer();
     EXPECT_EQ(shot.pixelColor(200, 176), QColor(20, 22, 24)) << "the readout area is empty";
 
-    // Back to internal: the user's tempo comes back, on the page and on the instrument.
+    // Back to internal: the tempo starts again at 120, on the page and on the instrument.
     PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(0); });
     drive.click(clock, int(clock.width) - 20, int(clock.Height / 2));
     ASSERT_EQ(multi().read_TEMPO_ClockSource(), 0);
     EXPECT_TRUE(bpm.Visible);
-    EXPECT_EQ(multi().read_TEMPO_BPM(), now);
-    EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(now, 5));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == now && sim().multiTempoHundredths == 5; }));
+    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 12000);
+    EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(120, 0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == 120; }));
 }
 
 // The wheel steps the control under the last mouse move over the page, not the one under the

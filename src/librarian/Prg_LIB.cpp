@@ -1310,7 +1310,10 @@ bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
         const auto* e = static_cast<QMouseEvent*>(event);
         const int x = int(e->position().x()), y = int(e->position().y());
         const bool inColumn = x > MoveToCatBut->x() && x < MoveToCatBut->x() + MoveToCatBut->width();
-        if (t == QEvent::MouseButtonPress && !inColumn)
+        if (t == QEvent::MouseButtonPress)
+            moveColumnPressed_ = inColumn;
+        // Only a press in the column chooses, and only its drag goes on choosing (anywhere).
+        if (!moveColumnPressed_)
             return false;
         for (Int c = 0; c < kCategories; ++c) {
             const int top = CatNu[std::size_t(c)]->y();

@@ -392,6 +392,19 @@ TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesThe
     EXPECT_EQ(stored(4097), before);
     EXPECT_EQ(w->PRGGrid_GetCaption(4097, 1), "User 2");
 
+    // A press in the button's column chooses the row under it; its drag goes on choosing, also
+    // beside the column. A press outside the column and its drag choose nothing.
+    const int column = w->MoveToCatBut->x() + 5;
+    ctl::press(*w->Content, column, w->CatNu[3]->y() + 5);
+    EXPECT_EQ(w->Cur_MoveTo, 3);
+    ctl::drag(*w->Content, column + 40, w->CatNu[6]->y() + 5);
+    EXPECT_EQ(w->Cur_MoveTo, 6);
+    ctl::release(*w->Content, column + 40, w->CatNu[6]->y() + 5);
+    ctl::press(*w->Content, column + 40, w->CatNu[2]->y() + 5);
+    ctl::drag(*w->Content, column, w->CatNu[4]->y() + 5);
+    EXPECT_EQ(w->Cur_MoveTo, 6);
+    ctl::release(*w->Content, column, w->CatNu[4]->y() + 5);
+
     // A press on category 9's count label chooses the target of the move-to-category button.
     click(w->CatNu[9], QPoint(5, 5));
     EXPECT_EQ(w->Cur_MoveTo, 9);

@@ -38,6 +38,8 @@ SetupSel::SetupSel() : ObjectSelector(ObjMultiClass::kKind.typeCode, "All Multis
     ExitC->setGeometry(261, 373, 52, 18);
     ButLib->hide();
     ButLib->move(-200, -200);
+    // The list reaches every stored multi, the user multis above 2560 too, which a fixed list of
+    // the numbers 1 to 2560 would leave unreachable.
     GridShow_Type(kFound);
 }
 
@@ -47,7 +49,8 @@ void SetupSel::ShowMe(const std::string& key)
     show();
     raise();
     activateWindow();
-    Grid->setFocus();
+    // The window keeps the keys itself: an arrow picks only after a click has put the list in focus.
+    setFocus();
 }
 
 void SetupSel::SelectObject(Int id)

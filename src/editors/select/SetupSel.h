@@ -2,7 +2,8 @@
 // "Select Multi": lists the stored multis; a pick with the key "M" becomes the master setting
 // that names a multi (parameter 42), any other key makes the multi the instrument's current one
 // (the editor switched to multi mode first) and asks for its base part and summary. The window
-// stays open so several multis can be tried, also across the switch to multi mode.
+// stays open so several multis can be tried; the switch to multi mode, a change of mode as any
+// other, closes it with the other selectors.
 #include "editors/select/ObjectSelector.h"
 #include "platform/SingleWindow.h"
 

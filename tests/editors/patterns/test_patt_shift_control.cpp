@@ -456,3 +456,17 @@ TEST_F(PanelTest, TheLedRowIsRepaintedOnlyWhenAStepGoesOffOrComesOn)
     }
     panel.PatLed->removeEventFilter(&counter);
 }
+
+TEST_F(PanelTest, TypedLengthKeepsItsTextAndTakesItsLeadingNumber)
+{
+    ctl::click(*panel.StepsNum, 5, 5);
+    panel.EditLEN->setFocus();
+    const std::pair<const char*, int> cases[] = {{"7.9", 7}, {"30x", 30}, {"12.5", 12}};
+    for (const auto& [typed, length] : cases) {
+        panel.EditLEN->selectAll();
+        for (const char* c = typed; *c; ++c)
+            ctl::key(*panel.EditLEN, Qt::Key_unknown, QString(QChar(*c)));
+        EXPECT_EQ(panel.EditLEN->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(panel.pattern().length(), length) << typed;
+    }
+}

@@ -888,6 +888,26 @@ TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
     EXPECT_EQ(SetupSel::existing(), nullptr);
 }
 
+TEST_F(Selectors, TheMultiSelectorKeepsTheKeysUntilItsListIsClicked)
+{
+    D::MtnOBJ->Multi[4200].CopyFrom(multitest::makeImage(
+        {multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))}, "Kept Keys"));
+    SetupSel& w = SetupSel::instance();
+    for (int opening = 0; opening < 2; ++opening) {
+        w.ShowMe("M");
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_NE(focus, w.Grid) << opening;
+        const Int before = w.Cur_Obj;
+        ctl::key(*focus, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(w.Cur_Obj, before) << "an arrow picked nothing, opening " << opening;
+    }
+    w.close();
+    QApplication::processEvents();
+}
+
 // A stored multi whose zones run past the end of its image: the pick says once that it cannot
 // be read and changes nothing: no mode switch, no message to the instrument, the edit multi and
 // the current multi as they were.

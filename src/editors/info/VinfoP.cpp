@@ -25,6 +25,7 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <QCloseEvent>
@@ -763,9 +764,13 @@ std::string VinfoP::GetHEX(const platform::ByteBuffer& block)
 {
     std::string out;
     char hex[8];
+    // The text of a long block takes a while: windows repaint and timers run after each byte
+    // (not while another long loop is running).
+    platform::LoopTurns turns(nullptr);
     for (std::size_t i = 0; i < block.size(); ++i) {
         std::snprintf(hex, sizeof hex, "%X", unsigned(block.byte(i)));
         out += std::to_string(i) + "      " + hex + D::NL;
+        turns.yield();
     }
     return out;
 }

@@ -57,6 +57,7 @@ public:
     void reDrawRect(Int left, Int top, Int width, Int height, bool erase);
     // A dump text of a block for diagnostics: one line per byte, its index in decimal, six
     // blanks and its value in upper-case hexadecimal, each line ended by the platform's line end.
+    // The event loop turns after each byte.
     static std::string GetHEX(const platform::ByteBuffer& block);
 
     // ---- Grid handlers ----

@@ -32,11 +32,13 @@
 
 #include "controls/ControlEvents.h"
 #include "model/ProgramTestImages.h"
+#include "platform/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -442,6 +444,19 @@ TEST(InfoPageDump, EachByteIsALineOfItsIndexAndItsHexValue)
     EXPECT_EQ(VinfoP::GetHEX(ByteBuffer::fromBytes({0, 31})), "0      0" + D::NL + "1      1F" + D::NL);
     const std::string eleven = VinfoP::GetHEX(ByteBuffer::fromBytes({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 255}));
     EXPECT_EQ(eleven.find("9      10" + D::NL + "10      FF" + D::NL), eleven.size() - 19 - 2 * D::NL.size());
+}
+
+// The dump text lets the event loop run between bytes: a timer due meanwhile has run by the time
+// the text is back.
+TEST(InfoPageDump, TheDumpLetsTheEventLoopRunBetweenBytes)
+{
+    platform::setYieldEnabled(true);
+    bool ran = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] { ran = true; });
+    EXPECT_EQ(VinfoP::GetHEX(ByteBuffer::fromBytes({5})), "0      5" + D::NL);
+    platform::setYieldEnabled(false);
+    EXPECT_TRUE(ran);
+    QCoreApplication::processEvents();
 }
 
 // A mapped organ switch goes out twice: as its table entry's value and as the organ parameter

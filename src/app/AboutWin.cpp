@@ -39,30 +39,31 @@ QLabel* label(QWidget* parent, const QRect& r, int size, bool bold, Qt::Alignmen
 
 const std::vector<std::string>& AboutWin::creditLines()
 {
+    // Each line fits the part of the credits area inside the window.
     static const std::vector<std::string> lines = {
         "Vorlan Editor",
-        "Editor and librarian",
-        "for the Vorlan synthesizers",
+        "Editor, librarian",
+        "and loader",
         "",
         "Program editing",
-        "Layers, FM and organ",
-        "FX chains and modulation",
-        "Multis, zones and riffs",
+        "Layers, FM, organ",
+        "FX chains",
+        "Multis and zones",
         "",
         "Librarian",
         "Banks, data files",
-        "and the object loader",
+        "Object loader",
         "",
         "MIDI",
-        "RtMidi on ALSA and JACK",
+        "RtMidi: ALSA, JACK",
         "",
         "User interface",
         "Qt 6 Widgets",
         "",
-        "Thanks to every musician",
-        "who tried it and told us",
-        "",
-        "Have fun making sounds!",
+        "Thanks to all",
+        "who tried it",
+        "and told us",
+        "Have fun!",
     };
     return lines;
 }
@@ -82,7 +83,7 @@ AboutWin::AboutWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     attachWindow(this);
     setWindowTitle(QString());
     setFixedSize(kWidth, kHeight);
-    Regfff = label(this, QRect(kCredits.left(), kCredits.top() - 18, 61, 16), 11, false, Qt::AlignLeft, QColor(251, 243, 219), QStringLiteral("Arial"));
+    Regfff = label(this, QRect(367, 96, 61, 16), 11, false, Qt::AlignLeft, QColor(251, 243, 219), QStringLiteral("Arial"));
     Regfff->setText(QStringLiteral("Credits:"));
     VerLab = label(this, QRect(9, 7, 204, 16), 11, false, Qt::AlignLeft, Qt::white);
     VerLab->setText(QStringLiteral("Version"));

@@ -5,8 +5,8 @@
 // "Load Program " opens it through LoadProgram.
 //
 // A cancelled open dialog closes nothing and discards nothing. A file is shown only once the user
-// chose how it is to be loaded; when "Write Program" is left without writing, the window stays
-// open with the loaded arrangement.
+// chose how it is to be loaded; "Send to original locations" closes the window once "Write
+// Program" has closed, written or not.
 #include "editors/loader/ArrangementLoaderWindow.h"
 #include "platform/SingleWindow.h"
 

@@ -197,15 +197,25 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_EQ(requests(0), base1 + 1);
     EXPECT_EQ(requests(2, 0), zone1 + 1);
 
-    // A menu of the window's own takes the focus away and gives it back without requests.
+    // A menu of the window's own that takes the focus away: its leave asks nothing, the return
+    // asks for base and zone as ever.
     Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
         activation(w, false);
         activation(w, true);
         return std::optional<Int>();
     });
     clickButton(*w.ButtM(2));
-    EXPECT_EQ(requests(0), base1 + 1);
     EXPECT_EQ(requests(3) - sum0, 1);
+    EXPECT_EQ(requests(0), base1 + 2);
+    EXPECT_EQ(requests(2, 0), zone1 + 2);
+    // A menu that leaves the window active suppresses nothing after it: the next leave asks.
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(); });
+    clickButton(*w.ButtM(2));
+    activation(w, false);
+    EXPECT_EQ(requests(3) - sum0, 2);
+    activation(w, true);
+    EXPECT_EQ(requests(0), base1 + 3);
+    Setup_Menu_Module::setRunner({});
 
     // Zone 3 chosen with its button: asked for, shown on the buttons.
     clickButton(*w.ButZ(2));

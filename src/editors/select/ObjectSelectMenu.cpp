@@ -78,6 +78,9 @@ Int PopSubObjEdit(Int typeCode, Int id, Int x, Int y)
         const StoredObject* clip = pastable(typeCode);
         if (!clip)
             return kNone;
+        // A paste over a slot that holds an object overwrites it here and in the instrument's
+        // memory at once, with no way back: a stray choice in the row menu would lose it, so
+        // the user says so first. An empty slot takes the paste without a question.
         if (store.ObjectOf(typeCode, id).OK()) {
             const std::string question = "Replace " + trimmed(IOClass::ObjectLabel(typeCode, id)) + " with " +
                                          trimmed(clip->Name()) + "?";

@@ -44,7 +44,9 @@ public:
 
     const QImage& f_ImageX(Int channel, Int layer) override;
     // Shows value (text and face) when it differs from the value shown; a value outside the range
-    // is shown as it is in both. The shown value is recorded only once the picture took it.
+    // is shown as it is in both. Skipping a value below the range would leave the text and face
+    // drawn before (another chain's or an earlier edit's) on show: the cell would display a value
+    // it does not hold. The shown value is recorded only once the picture took it.
     void SetValueFXM(Int value);
 
     void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;

@@ -221,7 +221,7 @@ TEST_F(FXModCell, KeysAreUsedAndTheArrowsStepOnlyWhileAKeyTargetIsSet)
     controls::ACT_READY = false;
 }
 
-TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsThey)
+TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndAValueBelowTheRangeReplacesTheStaleText)
 {
     // A cell whose look preset has not run yet has no value label: nothing is drawn, nothing
     // recorded as shown.
@@ -236,11 +236,16 @@ TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsTh
     EXPECT_EQ(c.nValue, 2);
     EXPECT_EQ(c.mValue, 2);
 
-    // A value below the range is shown as it came, in text and face alike.
+    // A value below the range is shown as it came, in text and face alike, not left behind the
+    // text of the value shown before.
     auto knob = cell(505);
     knob->MFX_SetParam_D(3, 49000); // -104..104
+    New_FXModule::QVR_FXM[120 + 2] = 50;
+    knob->f_ImageX(0, 0);
+    const std::string before = knob->ValueLabel;
     New_FXModule::QVR_FXM[120 + 2] = -120;
     knob->f_ImageX(0, 0);
+    EXPECT_NE(knob->ValueLabel, before);
     EXPECT_EQ(knob->mValue, -120);
     EXPECT_EQ(knob->nValue, -120);
     EXPECT_EQ(knob->ValueLabel, controls::labels().Let_FXMOD_VALUELAB(0, 505, 49, 0, -120, knob->FXM_Exceptions()));

@@ -384,7 +384,7 @@ TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
     EXPECT_EQ(w.Grid->Heading, "Compressor");
 }
 
-TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
+TEST_F(Selectors, ThePasteOfTheRowMenuOverAStoredChainIsSentOnceWithNoQuestion)
 {
     FXSelect& w = chainSelector(503, kChannel, 0, 0);
     std::vector<std::string> shown;
@@ -399,11 +399,11 @@ TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy Just Chorus", "-", "Delete Just Chorus"}));
     ASSERT_NE(ObjectClipboards::held(156), nullptr);
     answer = 2;
-    testsupport::setMessageAnswer(1);
     const std::size_t asked = testsupport::shownMessages().size();
     sim().transferObjects.clear();
+    ASSERT_TRUE(D::MtnOBJ->FXXChain[4100].OK());
     ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
-    EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
+    EXPECT_EQ(testsupport::shownMessages().size(), asked);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 30000));
     int writes = 0;
     for (const auto& [key, object] : sim().transferObjects)

@@ -337,7 +337,7 @@ TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
     EXPECT_TRUE(sim.parameterMessages.empty());
 }
 
-TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndCopyPasteAsksBeforeOverwriting)
+TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndAPasteOverwritesWithNoQuestion)
 {
     KeyMSel& w = openFor(0, 0);
     const Int before = dat(2, 0, 0);
@@ -361,19 +361,12 @@ TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndCopyPasteAsksBefo
     EXPECT_TRUE(sim.transport().sent().empty());
     ASSERT_NE(KeyMapClipboard::held(), nullptr);
 
-    // Paste onto "Honky Tonk": asked first; "Cancel" keeps it.
+    // Paste onto "Honky Tonk": the user chose it, nothing is asked; written to the instrument
+    // under 42, the grid refilled, and 42 chosen.
     answer = 2;
-    testsupport::setMessageAnswer(0);
     click(w.SampleG, slot(3), Qt::RightButton);
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy Honky Tonk", "Paste Upright", "-", "Delete Honky Tonk"}));
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_EQ(testsupport::shownMessages()[0], "Replace KeyMap: 0042   Honky Tonk with Upright?");
-    EXPECT_EQ(store().KeyMap[42].Name(), "Honky Tonk");
-    EXPECT_TRUE(sim.transport().sent().empty());
-
-    // "Replace": written to the instrument under 42, the grid refilled, and 42 chosen.
-    testsupport::setMessageAnswer(1);
-    click(w.SampleG, slot(3), Qt::RightButton);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     ASSERT_TRUE(testsupport::pumpUntil([&] {
         const auto body = testsupport::instrumentKeyMapBody(sim, 42);
         return body && *body == store().KeyMap[12].DATA.mid(20, 40);

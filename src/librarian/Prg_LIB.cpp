@@ -389,8 +389,10 @@ void Prg_LIB::buildMenus()
              Mtn_File_Module::LoadTo_Bank_Program_USER(true, {}, true);
              Bank_DisplayAllx(LibCur_objBank);
          }));
+    // The save suggests the bank-name table's name of the bank shown, as the main window's
+    // program-bank File menu does for its bank.
     bind("mnuBankSaveUserBank", done([this] {
-             Mtn_File_Module::Save_Bank_Program_USER(true, {});
+             Mtn_File_Module::Save_Bank_Program_USER(true, Program_Banks_Module::BankNameLG(LibCur_objBank));
          }));
     bind("mnuLibCopy", done([this] { MenuFunctions_Lib(1, 0); }));
     bind("mnuLibPaste", done([this] { MenuFunctions_Lib(7, 0); }));

@@ -157,6 +157,18 @@ TEST_F(ProgramLibrarian, OpensOnTheRomBankBesideTheCurrentCategory)
     EXPECT_EQ(L::Win_Lib, 0);
 }
 
+TEST_F(ProgramLibrarian, SavingTheUserBankSuggestsTheBankNameOfTheBankShown)
+{
+    std::string suggested = "?";
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        suggested = r.suggestedName;
+        return std::nullopt;
+    });
+    showUserBank();
+    EXPECT_TRUE(w->menuItemChosen("mnuBankSaveUserBank"));
+    EXPECT_EQ(suggested, "ROM Bank 2");
+}
+
 // The category names and counts are drawn in their own colours and sizes (the current category's
 // name larger and bold), over the window's ground.
 TEST_F(ProgramLibrarian, CategoryNamesAndCountsShowInTheirLook)

@@ -470,3 +470,22 @@ TEST_F(PanelTest, TypedLengthKeepsItsTextAndTakesItsLeadingNumber)
         EXPECT_EQ(panel.pattern().length(), length) << typed;
     }
 }
+
+TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout)
+{
+    panel.SetValue(8, -20);
+    panel.SetValue(9, 5);
+    ASSERT_EQ(panel.PatLed->state(8), 1);
+    // The zoom slider dragged from its top (11) to its bottom (1): -12 .. 12.
+    ctl::press(*panel.ScrollV, 5, 3);
+    ctl::drag(*panel.ScrollV, 5, 269);
+    ctl::release(*panel.ScrollV, 5, 269);
+    ASSERT_EQ(panel.PatSlid->Min, -12);
+    ctl::hover(*panel.PatSlid, mid(8), 100);
+    EXPECT_EQ(panel.StepVC->text(), "NONE");
+    EXPECT_EQ(panel.PatLed->state(8), 0);
+    EXPECT_EQ(panel.PatLab->caption(8), "");
+    EXPECT_EQ(panel.pattern().value(8), -20);
+    EXPECT_EQ(panel.PatLed->state(9), 1);
+    EXPECT_EQ(panel.PatLab->caption(9), "5");
+}

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -488,4 +489,37 @@ TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout
     EXPECT_EQ(panel.pattern().value(8), -20);
     EXPECT_EQ(panel.PatLed->state(9), 1);
     EXPECT_EQ(panel.PatLab->caption(9), "5");
+}
+
+namespace {
+// Gathers the areas a widget is asked to paint.
+struct PaintedArea : QObject {
+    QRegion area;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+} // namespace
+
+// A new value of one step repaints that step's column of the sliders only: a drag and a wheel
+// turn on step 2 leave the other columns and the grid between the columns as they were drawn.
+TEST_F(PanelTest, AStepsNewValueRepaintsOnlyItsSliderColumn)
+{
+    auto& sliders = *panel.PatSlid;
+    QApplication::processEvents();
+    PaintedArea painted;
+    sliders.installEventFilter(&painted);
+    const QRect column(static_cast<int>(2 * stepwidgets::kStepSize + 4), 0, 13, sliders.height());
+    ctl::press(sliders, mid(2), 135);
+    ctl::drag(sliders, mid(2), 40);
+    ctl::release(sliders, mid(2), 40);
+    QApplication::processEvents();
+    ctl::wheel(sliders, mid(2), 100, false);
+    QApplication::processEvents();
+    sliders.removeEventFilter(&painted);
+    EXPECT_FALSE(painted.area.isEmpty());
+    EXPECT_EQ(painted.area.boundingRect(), column);
 }

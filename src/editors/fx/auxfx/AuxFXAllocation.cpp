@@ -14,6 +14,8 @@ CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setWheelAtLastMove(true);
+    // Every listed entry is drawn, shown or not; only the hit test passes hidden ones over.
+    setDrawsHiddenControls(true);
     Initilize();
 }
 
@@ -21,7 +23,7 @@ void CMN_MSTfxallocCon::paintEvent(QPaintEvent* event)
 {
     const QRegion shown = event->region();
     for (QvrVirPRGCont* c : controls())
-        if (c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+        if (shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
             repaintControl(c, false);
     ControlHost::paintEvent(event);
 }
@@ -38,7 +40,7 @@ void CMN_MSTfxallocCon::Par_SetValueM(Int p)
 {
     QvrVirPRGCont* c = &New_MasterModule::control(p);
     const auto& entries = controls();
-    if (c->Visible && std::find(entries.begin(), entries.end(), c) != entries.end()) {
+    if (std::find(entries.begin(), entries.end(), c) != entries.end()) {
         repaintControl(c);
         return;
     }
@@ -51,7 +53,7 @@ void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 {
     const auto& entries = controls();
     for (QvrVirPRGCont* c : drawnApart_)
-        if (!c->Visible || std::find(entries.begin(), entries.end(), c) == entries.end())
+        if (std::find(entries.begin(), entries.end(), c) == entries.end())
             g.drawImage(QPoint(int(c->Left), int(c->Top)), c->f_ImageX(channel(), layer()));
 }
 

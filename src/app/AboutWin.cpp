@@ -128,15 +128,14 @@ void AboutWin::Event_Open()
 
 void AboutWin::Timer2_Action()
 {
-    // The credits area may reach past a smaller picture; it is cut at the window's edge.
-    const QRect area = kCredits.intersected(rect());
-    if (area.isEmpty())
-        return;
-    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // The whole credits area, also where it reaches past a smaller picture: the window cuts it at
+    // its edge when it is painted.
+    QImage picture(kCredits.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     {
         QPainter p(&picture);
         if (!backdrop_.isNull())
-            p.drawImage(QPoint(0, 0), backdrop_, area);
+            p.drawImage(QPoint(0, 0), backdrop_, kCredits);
         else
             p.fillRect(picture.rect(), QColor(0x20, 0x20, 0x28));
         QFont f(QStringLiteral("Arial"));
@@ -148,7 +147,7 @@ void AboutWin::Timer2_Action()
             p.drawText(10, int(25 + 16 * int64_t(i) - g3), QString::fromStdString(NSS[i]));
     }
     P = picture;
-    update(area);
+    update(QRect(kCredits.topLeft(), P.size()));
     ++g3;
     if (g3 > 15 * int64_t(NSS.size() - 1))
         g3 = 0;

@@ -712,6 +712,7 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     about.Timer2->fire();
     EXPECT_EQ(about.g3, 1);
     ASSERT_FALSE(about.P.isNull());
+    EXPECT_EQ(about.P.size(), AboutWin::kCredits.size()) << "the picture is the whole credits area";
     // The shot paints the window as it stands now: the first credit line (baseline 41 of the
     // area) is drawn over the picture.
     const QImage after = ctl::shot(about);

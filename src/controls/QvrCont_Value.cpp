@@ -94,7 +94,7 @@ bool QvrCont::storeInEditBuffer(Int value)
     }
     if (!PadBlock::write(buffer->DAT_PAD, Param, Instance, xIndex, value)) {
         logLine(describe(*this) + ": the edit buffer's pads block (" + std::to_string(buffer->DAT_PAD.size()) +
-                " bytes) cannot hold " + std::to_string(value) + "; only the instrument takes it");
+                " bytes) cannot hold " + std::to_string(value) + "; the edit is refused");
         return false;
     }
     buffer->NoteEdit();

@@ -78,6 +78,30 @@ void keepEntryValue(Int channel, Int parameter, Int value)
     buffer->NoteEdit();
 }
 
+// The organ path reads the table of the program the channel's edit buffer holds, through the
+// channel's page model: a program put into the buffer whole without its page going into the
+// model (a pasted program, whose page only the instrument's reply brings there, so off line
+// never) is read into it first, so an organ edit neither goes to another program's entry nor
+// misses the buffer's table. An open Info window of the channel edits the model itself: its
+// page is left as it is.
+void followEditBuffer(Int channel)
+{
+    VPTClass* m = modelOf(channel);
+    if (!m)
+        return;
+    bool editing = false;
+    if (D::VinfoP_Win == 1)
+        VinfoP::ifOpen([&](VinfoP& w) { editing = w.C_CHAN == channel; });
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (editing || !buffer || !buffer->holdsProgram() || (m->Data_VP && *m->Data_VP == buffer->DAT_VPS))
+        return;
+    try {
+        m->Decode_VP(buffer->DAT_VPS);
+    } catch (const platform::FormatException&) {
+        // The buffer's blocks were checked when they came in; one the model refuses leaves it.
+    }
+}
+
 QvrVirPRGCont* valueControl(Int row)
 {
     return row >= 0 && row < VPTClass::kTableControls ? New_ProgramModule::QVRCOM(200 + row) : nullptr;
@@ -193,6 +217,7 @@ void VinfoP::install()
     TMAIN_Module::setOpener("program-mods", [](Int, Int) { showProgramModulations(); });
     auto& h = ProgramPageHooks::hooks();
     h.VP_Zuv_Map = [](Int channel, Int organParameter) -> std::optional<Int> {
+        followEditBuffer(channel);
         const VPTClass* m = modelOf(channel);
         return m ? m->organEntry(organParameter) : std::nullopt;
     };

@@ -8,15 +8,18 @@
 #include "controls/RenameContainer.h"
 #include "controls/VptGridControl.h"
 #include "editors/info/ModEditCont.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "app/App.h"
+#include "app/EditorCommands.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -432,10 +435,48 @@ TEST_F(InfoPageWindow, AnOrganEditSentAsItsEntryIsKeptInTheEditBuffersTable)
     EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 99) << "the edit buffer's table keeps the value sent";
     EXPECT_EQ(model().PVP.vp_value[2], 99);
     EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 1 + 2), 41) << "other entries keep theirs";
-    // A table block of another program (another control at the entry) is left alone.
+    // A table whose entry holds another control carries the drawbar nowhere: the edit is an
+    // ordinary organ edit, and the entry is left alone.
     edit.DAT_VPS.setByte(4 + 4 * 2 + 1, 23);
-    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 50));
+    EXPECT_FALSE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 50));
     EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 99);
+}
+
+// An organ edit goes to the table of the program the edit buffer holds, also when its page has
+// not reached the channel's page model: off line a pasted organ program's page comes from no
+// reply, and the page model still holds the page of the program before.
+TEST_F(InfoPageWindow, AnOrganEditGoesToTheTableOfTheProgramTheBufferHolds)
+{
+    // The organ program before: the third drawbar's control (22) at entry 2.
+    ObjProgramClass before = programtest::makeProgram(1, true, 3);
+    before.SET_Info(infoBlock(258, {{20, 1, "Cutoff"}, {21, 2, "Resonance"}}));
+    D::MtnOBJ->Program[kProgram].CopyFrom(before.DATA);
+    sim().editPrograms[0] = before.DATA;
+    D::MtnOBJ->Program[kProgram].Bring_Program_Obj(0, 0);
+    open().close();
+    ASSERT_EQ(D::VinfoP_Win, 0);
+    // The pasted one holds that control at entry 0.
+    constexpr Int kPasted = 1030;
+    ObjProgramClass pasted = programtest::makeProgram(1, true, 4);
+    pasted.IMPORT_VirPar(programtest::packedSection(
+        ByteBuffer::fromBytes({0, 3, 0, 3, 5, 22, 10, 70, 6, 30, 11, 71, 7, 31, 12, 72})));
+    D::MtnOBJ->Program[kPasted].CopyFrom(pasted.DATA);
+    ASSERT_TRUE(Copy_Module::Copy_Program_Fun(0, kPasted, true));
+
+    sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("the test");
+    ASSERT_TRUE(EditorCommands::PasteProgramToChannel(0));
+    MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[0];
+    ASSERT_EQ(edit.DAT_VPS, pasted.GET_VPS());
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 0 + 2), 99) << "the buffer's table keeps the edit at the drawbar's entry";
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 12) << "the entry the program before had for it";
+    EXPECT_EQ(ProgramPageHooks::hooks().VP_Zuv_Map(0, 74), std::optional<Int>(0));
+    // What a later write or save of the buffer carries holds it too.
+    ObjProgramClass saved;
+    saved.CopyFrom(edit.Render_Obj());
+    EXPECT_EQ(saved.VP_vp_value(0), 99);
 }
 
 TEST(InfoPageDump, EachByteIsALineOfItsIndexAndItsHexValue)

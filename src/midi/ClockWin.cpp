@@ -198,7 +198,7 @@ void ClockWin::TimerRR_Action()
             return;
         }
         const int answer = platform::askBox(nobody + "Request object ID# " + std::to_string(io.mOb_ID) + " again?",
-                                            {"Yes", "No"}, 0);
+                                            {"Yes", "No"}, 0, platform::BoxIcon::Question);
         // No ends the run: left waiting for an object nobody asks for again it would hang,
         // showing itself busy until stopped by hand.
         if (answer != 0) {

@@ -34,6 +34,7 @@
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
@@ -450,6 +451,7 @@ TEST_F(Frame, QuitAsksOnceAndKeepsTheDataFiles)
     testsupport::setMessageAnswer(1); // No
     ASSERT_TRUE(choose(bar(), item("FileExit")));
     EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{"Are you sure you want to exit?"});
+    EXPECT_EQ(platform::lastBoxIcon(), platform::BoxIcon::Question);
     EXPECT_TRUE(TMAIN::exists() && main->isVisible());
 
     // Unsaved multi edits: named once, whether the menu or the window's close asks.

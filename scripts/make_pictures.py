@@ -263,18 +263,20 @@ def splash():
     w, h = 500, 377
     c = Canvas(w, h)
     gradient(c, (18, 22, 34), (52, 40, 60))
-    # A waveform across the middle.
+    # The title in the left part; the right part from x 360 down to y 260 stays free for the About
+    # window's credits, and the waveform runs below it, clear of the footer lines.
+    title = "VORLAN"
+    left = (360 - text_width(title, 7)) // 2
+    text(c, left + 3, 73, title, 7, (0, 0, 0))
+    text(c, left, 70, title, 7, (240, 240, 245))
+    sub = "EDITOR"
+    text(c, (360 - text_width(sub, 3)) // 2, 140, sub, 3, (226, 177, 29))
     prev = None
     for x in range(0, w, 2):
-        y = 230 + 28 * math.sin(x / 23.0) * math.exp(-((x - 250) / 180.0) ** 2)
+        y = 292 + 20 * math.sin(x / 23.0) * math.exp(-((x - 250) / 180.0) ** 2)
         if prev:
             line(c, prev[0], prev[1], x, y, 2, (226, 177, 29))
         prev = (x, y)
-    title = "VORLAN"
-    text(c, (w - text_width(title, 9)) // 2 + 3, 83, title, 9, (0, 0, 0))
-    text(c, (w - text_width(title, 9)) // 2, 80, title, 9, (240, 240, 245))
-    sub = "EDITOR"
-    text(c, (w - text_width(sub, 4)) // 2, 160, sub, 4, (226, 177, 29))
     return c
 
 

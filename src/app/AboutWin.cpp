@@ -39,30 +39,31 @@ QLabel* label(QWidget* parent, const QRect& r, int size, bool bold, Qt::Alignmen
 
 const std::vector<std::string>& AboutWin::creditLines()
 {
+    // Each line fits the part of the credits area inside the window.
     static const std::vector<std::string> lines = {
         "Vorlan Editor",
-        "Editor and librarian",
-        "for the Vorlan synthesizers",
+        "Editor, librarian",
+        "and loader",
         "",
         "Program editing",
-        "Layers, FM and organ",
-        "FX chains and modulation",
-        "Multis, zones and riffs",
+        "Layers, FM, organ",
+        "FX chains",
+        "Multis and zones",
         "",
         "Librarian",
         "Banks, data files",
-        "and the object loader",
+        "Object loader",
         "",
         "MIDI",
-        "RtMidi on ALSA and JACK",
+        "RtMidi: ALSA, JACK",
         "",
         "User interface",
         "Qt 6 Widgets",
         "",
-        "Thanks to every musician",
-        "who tried it and told us",
-        "",
-        "Have fun making sounds!",
+        "Thanks to all",
+        "who tried it",
+        "and told us",
+        "Have fun!",
     };
     return lines;
 }
@@ -82,7 +83,7 @@ AboutWin::AboutWin() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint)
     attachWindow(this);
     setWindowTitle(QString());
     setFixedSize(kWidth, kHeight);
-    Regfff = label(this, QRect(kCredits.left(), kCredits.top() - 18, 61, 16), 11, false, Qt::AlignLeft, QColor(251, 243, 219), QStringLiteral("Arial"));
+    Regfff = label(this, QRect(367, 96, 61, 16), 11, false, Qt::AlignLeft, QColor(251, 243, 219), QStringLiteral("Arial"));
     Regfff->setText(QStringLiteral("Credits:"));
     VerLab = label(this, QRect(9, 7, 204, 16), 11, false, Qt::AlignLeft, Qt::white);
     VerLab->setText(QStringLiteral("Version"));
@@ -127,15 +128,14 @@ void AboutWin::Event_Open()
 
 void AboutWin::Timer2_Action()
 {
-    // The credits area may reach past a smaller picture; it is cut at the window's edge.
-    const QRect area = kCredits.intersected(rect());
-    if (area.isEmpty())
-        return;
-    QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+    // The whole credits area, also where it reaches past a smaller picture: the window cuts it at
+    // its edge when it is painted.
+    QImage picture(kCredits.size(), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
     {
         QPainter p(&picture);
         if (!backdrop_.isNull())
-            p.drawImage(QPoint(0, 0), backdrop_, area);
+            p.drawImage(QPoint(0, 0), backdrop_, kCredits);
         else
             p.fillRect(picture.rect(), QColor(0x20, 0x20, 0x28));
         QFont f(QStringLiteral("Arial"));
@@ -147,7 +147,7 @@ void AboutWin::Timer2_Action()
             p.drawText(10, int(25 + 16 * int64_t(i) - g3), QString::fromStdString(NSS[i]));
     }
     P = picture;
-    update(area);
+    update(QRect(kCredits.topLeft(), P.size()));
     ++g3;
     if (g3 > 15 * int64_t(NSS.size() - 1))
         g3 = 0;

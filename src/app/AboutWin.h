@@ -23,9 +23,10 @@ class AboutWin : public QWidget, public SingleWindow<AboutWin> {
 
 public:
     static constexpr int kWidth = 509, kHeight = 359;
-    // The credits area (Credlab) inside the window: the free place of the editor's splash picture,
-    // under the wave at the left, clear of the logo and of the footer lines.
-    static constexpr QRect kCredits{24, 264, 190, 72};
+    // The credits area (Credlab) inside the window, with its caption above it: the free place at
+    // the right of the splash picture, beside the title and above the wave. It reaches past the
+    // picture's right edge, where the window cuts it.
+    static constexpr QRect kCredits{367, 116, 166, 138};
     static constexpr int kTickMs = 120, kCloseMs = 100;
 
     // Shows the window modelessly (made on first use) in the middle of the screen.

@@ -172,7 +172,7 @@ bool App::confirmQuit()
         return platform::askBox("Unsaved edits: " + kinds + ".\nQuit and discard them?", {"Cancel", "Quit"}, 0) == 1;
     if (Win_Manage_Module::Pref_StartUp[2] > 0) // "Prompt on exit" unchecked
         return true;
-    return platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1) == 0;
+    return platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1, platform::BoxIcon::Question) == 0;
 }
 
 bool App::speechToggle()

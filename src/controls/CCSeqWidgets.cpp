@@ -482,7 +482,8 @@ void StepScroll_Class::mousePressEvent(QMouseEvent* e)
 
 void StepScroll_Class::mouseMoveEvent(QMouseEvent* e)
 {
-    if (!ScrollDown || !(e->buttons() & Qt::LeftButton))
+    // The thumb follows whichever button pressed it.
+    if (!ScrollDown || e->buttons() == Qt::NoButton)
         return;
     const float unit = scUnit();
     if (unit <= 0.0f)

@@ -71,6 +71,8 @@ void ParameterANY::resizeEvent(QResizeEvent*)
 
 bool ParameterANY::SetValue(Int v)
 {
+    // Refused whole: held and not shown, the next wheel step would start from a value the
+    // control never showed.
     if (v < Min || v > Max)
         return false;
     return ParameterCanvas::SetValue(v);

@@ -32,7 +32,9 @@ public:
     // The value shown now.
     Int shownValue() const { return nValue; }
     // Stores v as the held value and repaints when it differs from the shown one; v outside
-    // Min..Max is refused (false) and changes nothing.
+    // Min..Max is refused (false) and changes nothing. Kept, a value below the range would leave
+    // the control holding a value it does not show, so the next wheel step would send a value
+    // far from the one on screen; a value above it would show a number no controller carries.
     bool SetValue(Int v) override;
     // Holds v without drawing it; the next SetValue(Value()) shows it (the host's deferred refresh).
     void holdValue(Int v);

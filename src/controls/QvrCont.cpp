@@ -92,6 +92,10 @@ bool QvrCont::EH_MouseDown(Int channel, Int layer, Int x, Int y, bool contextual
 {
     if (PopSelect())
         return true;
+    // A contextual press takes no gesture, a value box's included: the drag and release after
+    // it would run on the previous ordinary press's point and start value, so a right click
+    // could move the value from an old base or open the value pop-up where the last left click
+    // happened to be.
     // The drawbar geometry takes no press in this family.
     if (CntType == 77)
         return false;

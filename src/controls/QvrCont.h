@@ -47,8 +47,8 @@ public:
     void set_Value(Int value);
     // Every change of value passes here: the control takes and shows it, its host shows it, and
     // for an edit (send) the edit buffer's pads block takes it and the instrument is told. An
-    // edit the pads block cannot hold (none came from the instrument) goes to the instrument
-    // alone; off line it is refused, saying so once, and the control keeps its value.
+    // edit the pads block cannot hold (none came from the instrument yet) is refused, on line as
+    // off line: nothing is sent, the control keeps its value and one notice says why.
     void Value_Changed(Int value, bool send);
     // Sends the current value as the setting's pads parameter message on the current channel.
     void Send_Value();
@@ -109,5 +109,8 @@ struct PadControlHooks {
     std::function<void(QvrCont&)> valuePopup;
 };
 PadControlHooks& padControlHooks();
+
+// The line an edit gets on line when the channel's edit buffer holds no pads block (channel 0-15).
+std::string padsNotHeldText(int64_t channel);
 
 } // namespace controls

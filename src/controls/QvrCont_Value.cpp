@@ -11,6 +11,7 @@
 #include "model/PadBlock.h"
 #include "model/PadValueTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Notice.h"
 
 using namespace controls;
 
@@ -33,6 +34,13 @@ PadControlHooks& padControlHooks()
 {
     static PadControlHooks hooks;
     return hooks;
+}
+
+std::string padsNotHeldText(int64_t channel)
+{
+    return "The pads settings of the program on channel " + std::to_string(channel + 1) +
+           " have not come from the instrument yet, so the change was not sent. Showing the pads page "
+           "again asks for them.";
 }
 
 } // namespace controls
@@ -86,7 +94,7 @@ bool QvrCont::storeInEditBuffer(Int value)
     }
     if (!PadBlock::write(buffer->DAT_PAD, Param, Instance, xIndex, value)) {
         logLine(describe(*this) + ": the edit buffer's pads block (" + std::to_string(buffer->DAT_PAD.size()) +
-                " bytes) cannot hold " + std::to_string(value) + "; only the instrument takes it");
+                " bytes) cannot hold " + std::to_string(value) + "; the edit is refused");
         return false;
     }
     buffer->NoteEdit();
@@ -95,10 +103,16 @@ bool QvrCont::storeInEditBuffer(Int value)
 
 void QvrCont::Value_Changed(Int value, bool send)
 {
-    // A setting the editor's copy cannot hold lives only in the instrument: off line there is
-    // none to take it, so the control keeps what it showed and says so once.
-    if (send && !storeInEditBuffer(value) && InstrumentPresence::refuseOffLine("changing a pads setting"))
+    // An edit the edit buffer cannot keep (no pads block came from the instrument yet) is not
+    // sent either: the instrument would hold a setting that the next write or save of the buffer
+    // undoes. The control keeps what it showed and one line says why: off line that the
+    // instrument is missing, on line that the program's pads settings have not come yet. (A
+    // control set up for no pads setting sends nothing anyway; its send says so in the log.)
+    if (send && !storeInEditBuffer(value) && Pad_NRPN::addressOf(Param, Instance, xIndex)) {
+        if (!InstrumentPresence::refuseOffLine("changing a pads setting"))
+            platform::notice(padsNotHeldText(Declaration_Module::CUR_CHANNEL));
         return;
+    }
     mValue = value;
     SetValue(value);
     if (refreshHost)

@@ -1,5 +1,6 @@
 #include "controls/QvrVirFXMCont.h"
 
+#include "controls/ControlDomains.h"
 #include "controls/ControlLog.h"
 #include "midi/ObjectModule.h"
 #include "model/FXModRowCaches.h"
@@ -134,8 +135,16 @@ void QvrVirFXMCont::SetValueFXM(Int value)
 
 void QvrVirFXMCont::EH_MouseMove(Int, Int, Int, Int) {}
 
-void QvrVirFXMCont::CEXE_ValueChanged(Int, Int, Int param, Int value)
+void QvrVirFXMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
 {
+    // A cell of another domain hands its change to that domain's page module: an FX box
+    // parameter (with no exception code) or an info-page parameter; any other domain takes none.
+    if (DomainType == kFxBox || DomainType == kInfoPage) {
+        QvrVirPRGCont::CEXE_ValueChanged(channel, layer, param, value);
+        return;
+    }
+    if (DomainType != kFxModulation)
+        return;
     const auto& hook = fxModRowHooks().valueChanged;
     if (!hook) {
         logLine("modulation cell " + std::to_string(param) + " changed to " + std::to_string(value) +
@@ -150,8 +159,16 @@ void QvrVirFXMCont::CEXE_ValueChanging(Int channel, Int layer, Int param, Int va
     CEXE_ValueChanged(channel, layer, param, value);
 }
 
-void QvrVirFXMCont::CEXE_Show_Menu(Int, Int, Int param, Int, Int dx, Int dy)
+void QvrVirFXMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy)
 {
+    // An FX box parameter asks the FX page module with its chain and box; a layer parameter
+    // opens the layer value menu (or the FX chain selector); no other domain has a menu here.
+    if (DomainType == kFxBox || DomainType == kLayer) {
+        QvrVirPRGCont::CEXE_Show_Menu(channel, layer, param, value, dx, dy);
+        return;
+    }
+    if (DomainType != kFxModulation)
+        return;
     const auto& hook = fxModRowHooks().showMenu;
     if (!hook) {
         logLine("modulation cell " + std::to_string(param) + ": no FX page module for its menu yet");
@@ -160,7 +177,19 @@ void QvrVirFXMCont::CEXE_Show_Menu(Int, Int, Int param, Int, Int dx, Int dy)
     hook(*this, param, dx, dy);
 }
 
-void QvrVirFXMCont::CEXE_RightClick(Int, Int, Int, Int) { PROPERT(); }
+void QvrVirFXMCont::CEXE_RightClick(Int channel, Int layer, Int param, Int value)
+{
+    if (DomainType == kFxModulation || DomainType == kLayer)
+        QvrVirPRGCont::CEXE_RightClick(channel, layer, param, value); // PROPERT, then the domain's hook
+    else
+        PROPERT();
+}
+
+void QvrVirFXMCont::CEXE_MouseUp(Int channel, Int layer, Int param, Int value)
+{
+    if (DomainType == kFxModulation || DomainType == kLayer)
+        QvrVirPRGCont::CEXE_MouseUp(channel, layer, param, value);
+}
 
 void QvrVirFXMCont::CEXE_PopCnt(Int, Int, Int, Int) {}
 

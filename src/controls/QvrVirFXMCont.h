@@ -10,7 +10,9 @@
 //   type 49/0 gets -104..104, 47/2 gets -127..127, 90/26 gets the maximum 78.
 // - A change goes to the FX page module's modulation path (controls::fxModRowHooks()
 //   .valueChanged) with the cell's exception code; a press on a selector's value label asks
-//   for the column's menu (.showMenu). Hover makes it no key target; while it is the key target
+//   for the column's menu (.showMenu). A control of another domain reports to that domain's page
+//   module: an FX box parameter its changes and menus, an info-page parameter its changes, a
+//   layer parameter its menus, releases and contextual clicks; any other domain nothing. Hover makes it no key target; while it is the key target
 //   every key counts as used, the arrows step it and Return asks for its value pop-up. A
 //   release on a knob's value strip opens nothing.
 #include "controls/QvrVirPRGCont.h"
@@ -42,7 +44,9 @@ public:
 
     const QImage& f_ImageX(Int channel, Int layer) override;
     // Shows value (text and face) when it differs from the value shown; a value outside the range
-    // is shown as it is in both. The shown value is recorded only once the picture took it.
+    // is shown as it is in both. Skipping a value below the range would leave the text and face
+    // drawn before (another chain's or an earlier edit's) on show: the cell would display a value
+    // it does not hold. The shown value is recorded only once the picture took it.
     void SetValueFXM(Int value);
 
     void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;
@@ -50,6 +54,7 @@ public:
     void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
+    void CEXE_MouseUp(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
 
 protected:

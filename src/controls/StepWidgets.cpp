@@ -80,7 +80,9 @@ void SliderGroupClass::SetValue(Int step, Int value)
     if (step < 0 || step >= kMaxCols)
         return;
     value_[static_cast<std::size_t>(step)] = value;
-    update();
+    // Only the step's own column: its bar or flat line never leaves it, and the grid between
+    // the columns stays as drawn.
+    update(static_cast<int>(step * kStepSize + (kStepSize - kSliderWd) / 2), 0, static_cast<int>(kSliderWd), height());
 }
 
 void SliderGroupClass::Increment(Int step, Int delta)

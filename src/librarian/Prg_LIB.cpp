@@ -389,8 +389,10 @@ void Prg_LIB::buildMenus()
              Mtn_File_Module::LoadTo_Bank_Program_USER(true, {}, true);
              Bank_DisplayAllx(LibCur_objBank);
          }));
+    // The save suggests the bank-name table's name of the bank shown, as the main window's
+    // program-bank File menu does for its bank.
     bind("mnuBankSaveUserBank", done([this] {
-             Mtn_File_Module::Save_Bank_Program_USER(true, {});
+             Mtn_File_Module::Save_Bank_Program_USER(true, Program_Banks_Module::BankNameLG(LibCur_objBank));
          }));
     bind("mnuLibCopy", done([this] { MenuFunctions_Lib(1, 0); }));
     bind("mnuLibPaste", done([this] { MenuFunctions_Lib(7, 0); }));
@@ -1310,7 +1312,10 @@ bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
         const auto* e = static_cast<QMouseEvent*>(event);
         const int x = int(e->position().x()), y = int(e->position().y());
         const bool inColumn = x > MoveToCatBut->x() && x < MoveToCatBut->x() + MoveToCatBut->width();
-        if (t == QEvent::MouseButtonPress && !inColumn)
+        if (t == QEvent::MouseButtonPress)
+            moveColumnPressed_ = inColumn;
+        // Only a press in the column chooses, and only its drag goes on choosing (anywhere).
+        if (!moveColumnPressed_)
             return false;
         for (Int c = 0; c < kCategories; ++c) {
             const int top = CatNu[std::size_t(c)]->y();

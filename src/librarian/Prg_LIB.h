@@ -119,6 +119,8 @@ public:
     // ---- State ---------------------------------------------------------------------------------------
     Int LibCur_objBank = 0;
     Int Cur_MoveTo = 0;
+    // A press in the move button's column, whose drag goes on choosing the target.
+    bool moveColumnPressed_ = false;
     Int Cur_InLib = 0;
     bool OK_L = false;
     std::vector<ObjProgramClass> LIB_COPY;

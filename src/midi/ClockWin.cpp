@@ -168,6 +168,8 @@ void ClockWin::TimerRR_Action()
     IOClass& io = ObjectModule::I_O_I();
     if (!io.RepeatReq)
         return;
+    // The run is over: re-arming for it would ask about its last object every second with
+    // nothing left to send the request to.
     if (!io.Receive_ON) {
         io.RepeatReq = false;
         return;
@@ -196,7 +198,9 @@ void ClockWin::TimerRR_Action()
             return;
         }
         const int answer = platform::askBox(nobody + "Request object ID# " + std::to_string(io.mOb_ID) + " again?",
-                                            {"Yes", "No"}, 0);
+                                            {"Yes", "No"}, 0, platform::BoxIcon::Question);
+        // No ends the run: left waiting for an object nobody asks for again it would hang,
+        // showing itself busy until stopped by hand.
         if (answer != 0) {
             giveUp(false);
             return;

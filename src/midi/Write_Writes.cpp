@@ -194,6 +194,8 @@ void Change_SetupNameEdit(const std::string& name)
 
 void Change_SetupNameRom(Int id, const std::string& name)
 {
+    // Checked first, as for a program: renamed before the refusal, the store would name the
+    // setup otherwise than the instrument, which was sent nothing.
     if (refused(id))
         return;
     ObjMultiClass& setup = Declaration_Module::MtnOBJ->Multi.at(id);

@@ -55,7 +55,9 @@ public:
     // n, 1..64 (a buffer that has had no data reads as one step).
     Int get_StepNo() const;
     // One step edit (value -1 a skipped step): stored in the block as sent and, with send, sent.
-    // A lane outside 0..3 or a step at or past the end changes and sends nothing (false).
+    // Storing it matters: a block left with the old steps until the next dump would lose the
+    // edit from a program written or copied from the edit buffer in between. A lane outside
+    // 0..3 or a step at or past the end changes and sends nothing (false).
     bool Set_CCS_Sequencer(Int channel, Int lane, Int step, Int value, bool send);
     std::string get_Name() const { return "Edited CC Seq"; }
     Int get_c_Mode(Int lane) const { return CCS_Value_get(63, lane); }

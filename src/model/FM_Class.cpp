@@ -67,17 +67,17 @@ int operatorOf(Int group, Int base)
 
 FM_Class::FM_Class() : DATA(kBlockSize)
 {
-    // Until the instrument sends the layer's FM part, every field holds a value its control can
-    // show: its lowest one where that is above 0 (algorithm 1, harmonic 1 ...), else 0 as the
-    // field reads it (an operator's detune is held plus 7: a zero byte would read -7). The block
-    // is worked out once and shared until written: a program holds one for each of its layers.
+    // Until the instrument sends the layer's FM part, the block holds zero bytes (an operator's
+    // detune, held plus 7, reads -7), except for a field whose range lies above 0: a zero there
+    // names a value the field cannot hold (there is no algorithm 0, and its page would show none),
+    // so it holds its lowest value (algorithm 1). The block is worked out once and shared until
+    // written: a program holds one for each of its layers.
     static const platform::ByteBuffer starting = [this] {
         for (auto rows : {fd::mainRows(), fd::operatorRows(), fd::layerRows(), fd::pitchEnvelopeRows(),
                           fd::ampRows(), fd::outMiscRows()})
             for (const fd::ControlDescriptor& r : rows)
-                if (fd::fmDataRow(r.xIndex) == &r && !fd::isFrequency(r.xIndex))
-                    if (const Int start = std::max(r.min, 0); start != FM_Value_get(0, r.xIndex))
-                        FM_Value_set(0, r.xIndex, start);
+                if (fd::fmDataRow(r.xIndex) == &r && !fd::isFrequency(r.xIndex) && r.min > 0)
+                    FM_Value_set(0, r.xIndex, r.min);
         return DATA;
     }();
     DATA = starting;

@@ -298,6 +298,9 @@ void VPTClass::Decode_VP(const ByteBuffer& block)
         }
         PVP.Item_Count_VP = count;
     }
+    // Rebuilt for an empty table too (the 4-byte block this program writes for one): the former
+    // program's claims would otherwise survive it and send organ edits as changes of the entries
+    // that program chose, where a table without claims sends them to the default entries.
     Set_Zuv_Map();
     PVP.MostCount = std::max(PVP.Item_Count_IP, PVP.Item_Count_VP);
 }

@@ -17,12 +17,18 @@ namespace {
 MessageHandler g_handler;
 BoxPresenter g_presenter;
 std::string g_last;
+BoxIcon g_lastIcon = BoxIcon::None;
 }
 
 void setMessageHandler(MessageHandler handler) { g_handler = std::move(handler); }
 void setBoxPresenter(BoxPresenter presenter) { g_presenter = std::move(presenter); }
 const std::string& lastMessage() { return g_last; }
-void clearLastMessage() { g_last.clear(); }
+BoxIcon lastBoxIcon() { return g_lastIcon; }
+void clearLastMessage()
+{
+    g_last.clear();
+    g_lastIcon = BoxIcon::None;
+}
 
 QWidget* boxOwner(const QWidget* except)
 {
@@ -182,9 +188,10 @@ void keepInFrontOf(QWidget* box, QWidget* owner, BoxLoop loop)
         standFor(box, owner, loop);
 }
 
-int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)
+int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton, BoxIcon icon)
 {
     g_last = text;
+    g_lastIcon = icon;
     if (modalBoxesHeld()) {
         // Inside MIDI input handling a modal box would take the next replies into its own event
         // loop and open another box for each: the text goes to the one notice window instead.
@@ -196,10 +203,12 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return defaultButton;
     if (g_presenter)
-        return g_presenter(text, buttons, defaultButton);
+        return g_presenter(text, buttons, defaultButton, icon);
     QMessageBox box;
     keepInFrontOf(&box, boxOwner());
     box.setText(QString::fromStdString(text));
+    if (icon == BoxIcon::Question)
+        box.setIcon(QMessageBox::Question);
     std::vector<QPushButton*> made;
     for (const auto& b : buttons)
         made.push_back(box.addButton(QString::fromStdString(b), QMessageBox::AcceptRole));

@@ -16,12 +16,17 @@ void messageBox(const std::string& text);
 void beep();
 // How many alert sounds were asked for since start.
 int beepCount();
+// The desktop's icon a box shows beside its text.
+enum class BoxIcon { None, Question };
 // Asks a question with the given buttons; returns the index of the button chosen.
-int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton = 0);
+int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton = 0,
+           BoxIcon icon = BoxIcon::None);
 
 // The window that shows a box (the editor's own message box, installed at start-up); without
-// one a plain Qt box shows. It gets the text, the buttons and the default, and answers the index.
-using BoxPresenter = std::function<int(const std::string& text, const std::vector<std::string>& buttons, int defaultButton)>;
+// one a plain Qt box shows. It gets the text, the buttons, the default and the icon, and answers
+// the index.
+using BoxPresenter =
+    std::function<int(const std::string& text, const std::vector<std::string>& buttons, int defaultButton, BoxIcon icon)>;
 void setBoxPresenter(BoxPresenter presenter);
 
 // The window a box or notice belongs to: the modal window the user works in, else the active
@@ -46,6 +51,8 @@ void keepInFrontOf(QWidget* box, QWidget* owner, BoxLoop loop = BoxLoop::Own);
 using MessageHandler = std::function<int(const std::string& text, const std::vector<std::string>& buttons)>;
 void setMessageHandler(MessageHandler handler);
 const std::string& lastMessage();
+// The icon the last box asked for (None once cleared).
+BoxIcon lastBoxIcon();
 void clearLastMessage();
 
 } // namespace platform

@@ -34,6 +34,7 @@
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
@@ -450,6 +451,7 @@ TEST_F(Frame, QuitAsksOnceAndKeepsTheDataFiles)
     testsupport::setMessageAnswer(1); // No
     ASSERT_TRUE(choose(bar(), item("FileExit")));
     EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{"Are you sure you want to exit?"});
+    EXPECT_EQ(platform::lastBoxIcon(), platform::BoxIcon::Question);
     EXPECT_TRUE(TMAIN::exists() && main->isVisible());
 
     // Unsaved multi edits: named once, whether the menu or the window's close asks.
@@ -693,15 +695,32 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     EXPECT_EQ(about.NSS.size(), 24u);
     EXPECT_TRUE(about.P.isNull()); // nothing drawn before the first tick
     const QImage backdrop = ctl::shot(about);
+    // The credits area and its caption stand in the picture's free place at the right: no title
+    // or wave under them, and every credit line fits the part of the area inside the window.
+    EXPECT_EQ(AboutWin::kCredits, QRect(367, 116, 166, 138));
+    EXPECT_EQ(about.Regfff->geometry(), QRect(367, 96, 61, 16));
+    const QRect shown = AboutWin::kCredits.intersected(about.rect());
+    int drawn = 0;
+    for (int y = shown.top(); y <= shown.bottom(); ++y)
+        for (int x = shown.left(); x <= shown.right(); ++x)
+            drawn += qGray(backdrop.pixel(x, y)) >= 90;
+    EXPECT_EQ(drawn, 0) << "the picture draws under the credits";
+    QFont credits(QStringLiteral("Arial"));
+    credits.setPixelSize(13);
+    credits.setItalic(true);
+    const QFontMetrics metrics(credits);
+    for (const std::string& line : AboutWin::creditLines())
+        EXPECT_LE(metrics.horizontalAdvance(QString::fromStdString(line)), shown.width() - 10) << line;
     about.Timer2->fire();
     EXPECT_EQ(about.g3, 1);
     ASSERT_FALSE(about.P.isNull());
+    EXPECT_EQ(about.P.size(), AboutWin::kCredits.size()) << "the picture is the whole credits area";
     // The shot paints the window as it stands now: the first credit line (baseline 41 of the
     // area) is drawn over the picture.
     const QImage after = ctl::shot(about);
     int changed = 0;
     for (int y = AboutWin::kCredits.top() + 28; y < AboutWin::kCredits.top() + 42; ++y)
-        for (int x = AboutWin::kCredits.left() + 10; x < AboutWin::kCredits.right(); ++x)
+        for (int x = shown.left() + 10; x <= shown.right(); ++x)
             changed += after.pixel(x, y) != backdrop.pixel(x, y);
     EXPECT_GT(changed, 20);
     // The pass wraps at 15 per line: offset 345 is the last.

@@ -129,9 +129,15 @@ TEST_F(BankFileMenus, SaveUserProgramDataWritesTheUserBankUnderTheSuggestedName)
         return path;
     });
     choose(600);
-    D::CUR_Prg[0] = 300; // a factory program is current: the user bank is saved all the same
-    ASSERT_TRUE(TMAIN_Module::open("file-program", 10, 10));
-    EXPECT_EQ(suggested, "USER Programs");
+    // The name comes from the bank-name table for the current program's bank; the user bank is
+    // saved whichever bank that is.
+    const std::pair<Int, const char*> names[] = {{1100, "USER Bank 1"}, {4100, ""}, {300, "ROM Bank 3"}};
+    for (const auto& [current, name] : names) {
+        D::CUR_Prg[0] = current;
+        suggested = "?";
+        ASSERT_TRUE(TMAIN_Module::open("file-program", 10, 10));
+        EXPECT_EQ(suggested, name) << current;
+    }
     const std::string text = readAll(path);
     EXPECT_NE(text.find("ProgUBank>"), std::string::npos);
     EXPECT_NE(text.find(D::MtnOBJ->Program[4100].Name().substr(0, 6)), std::string::npos);

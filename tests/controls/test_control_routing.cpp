@@ -3,6 +3,8 @@
 // the control's own parameter message, byte for byte on the MIDI output.
 #include "ControlTestBench.h"
 
+#include "controls/QvrVirFXMCont.h"
+
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NRPN_Module.h"
@@ -65,6 +67,24 @@ TEST_F(ControlRouting, ValueChangesGoToThePageCallOfTheirDomainAndGroup)
             EXPECT_EQ(a.chain, 17);
             EXPECT_EQ(a.box, 6);
         }
+    }
+}
+
+// The FX modulation cell set up as an info-table value reports as its table entry too.
+TEST_F(ControlRouting, AModulationCellOfTheInfoTableGoesOutAsItsTableEntry)
+{
+    QvrVirFXMCont cell;
+    cell.InitBounds(0, 0, 80, 78, true, 0);
+    cell.InitParams(250, "p", 799, -1, 127, -1, 5555, 0, 0, 0, 0);
+    for (bool changing : {false, true}) {
+        page->calls.clear();
+        if (changing)
+            cell.CEXE_ValueChanging(4, 2, 250, 20);
+        else
+            cell.CEXE_ValueChanged(4, 2, 250, 20);
+        ASSERT_EQ(page->calls.size(), 1u) << changing;
+        EXPECT_EQ(page->calls[0].route, Route::Send_NRPN_VPT) << changing;
+        EXPECT_EQ(page->calls[0].args.value, 20);
     }
 }
 

@@ -221,7 +221,7 @@ TEST_F(FXModCell, KeysAreUsedAndTheArrowsStepOnlyWhileAKeyTargetIsSet)
     controls::ACT_READY = false;
 }
 
-TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsThey)
+TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndAValueBelowTheRangeReplacesTheStaleText)
 {
     // A cell whose look preset has not run yet has no value label: nothing is drawn, nothing
     // recorded as shown.
@@ -236,11 +236,16 @@ TEST_F(FXModCell, ARefreshThatCouldNotDrawIsDoneAgainAndOutOfRangeValuesShowAsTh
     EXPECT_EQ(c.nValue, 2);
     EXPECT_EQ(c.mValue, 2);
 
-    // A value below the range is shown as it came, in text and face alike.
+    // A value below the range is shown as it came, in text and face alike, not left behind the
+    // text of the value shown before.
     auto knob = cell(505);
     knob->MFX_SetParam_D(3, 49000); // -104..104
+    New_FXModule::QVR_FXM[120 + 2] = 50;
+    knob->f_ImageX(0, 0);
+    const std::string before = knob->ValueLabel;
     New_FXModule::QVR_FXM[120 + 2] = -120;
     knob->f_ImageX(0, 0);
+    EXPECT_NE(knob->ValueLabel, before);
     EXPECT_EQ(knob->mValue, -120);
     EXPECT_EQ(knob->nValue, -120);
     EXPECT_EQ(knob->ValueLabel, controls::labels().Let_FXMOD_VALUELAB(0, 505, 49, 0, -120, knob->FXM_Exceptions()));
@@ -371,5 +376,61 @@ TEST_F(FXModCell, EveryDomainPlacesCaptionsKnobsAndLabelsByTheSameArithmetic)
                 EXPECT_EQ(c.KnTop, l.knTop) << where;
             EXPECT_EQ(c.CapLeft, l.capLeft) << where;
         }
+    }
+}
+
+// Outside the modulation rows a cell reports to the page module of its own domain, and only the
+// reports that domain takes: an FX box parameter its changes (code 0) and menus, an info-page
+// parameter its changes, a layer parameter its menus, releases and contextual clicks.
+TEST_F(FXModCell, ACellOfAnotherDomainReportsOnlyWhatThatDomainTakes)
+{
+    using controls::Route;
+    auto store = std::make_shared<testsupport::RecordingDomain>();
+    store->storeChanges = false;
+    const Route none = Route::None;
+    struct Case {
+        Int domain, group, index;
+        Route change, menu, release, rightClick;
+    };
+    const Case cases[] = {
+        {controls::kFxBox, 1, 6, Route::FX_ValueChanged, Route::FX_ShowMenu, none, none},
+        {controls::kInfoPage, 0, 4, Route::Send_NRPN_VPT, none, none, none},
+        {controls::kLayer, 363, 277, none, Route::FXSelect_ShowMe, Route::LAYR_Par_MouseUp, Route::LAYR_RightClick},
+        {controls::kLayer, 363, 278, none, Route::LAYR_ShowMenu, Route::LAYR_Par_MouseUp, Route::LAYR_RightClick},
+        {controls::kCommon, 0, 5, none, none, none, none},
+        {controls::kMaster, 0, 5, none, none, none, none},
+    };
+    for (const Case& k : cases) {
+        controls::setDomain(k.domain, store);
+        QvrVirFXMCont c;
+        c.InitBounds(146, 56, 120, 36, true, 2);
+        c.InitParams(k.index, "Source", k.domain, 0, 20, 0, 5555, 0, 504, k.group, 1111);
+        c.InitApear(0, 120, 0, true, true, 0);
+        c.BoxNo = 3;
+        const Route expected[] = {k.change, k.change, k.menu, k.release, k.rightClick};
+        for (int call = 0; call < 5; ++call) {
+            store->calls.clear();
+            switch (call) {
+            case 0: c.CEXE_ValueChanged(1, 0, k.index, 7); break;
+            case 1: c.CEXE_ValueChanging(1, 0, k.index, 7); break;
+            case 2: c.CEXE_Show_Menu(1, 0, k.index, 7, 0, 0); break;
+            case 3: c.CEXE_MouseUp(1, 0, k.index, 7); break;
+            default: c.CEXE_RightClick(1, 0, k.index, 7); break;
+            }
+            const std::string where = std::to_string(k.domain) + "/" + std::to_string(k.index) + " call " +
+                                      std::to_string(call);
+            if (expected[call] == none) {
+                EXPECT_TRUE(store->calls.empty()) << where;
+            } else {
+                ASSERT_EQ(store->calls.size(), 1u) << where;
+                EXPECT_EQ(store->calls[0].route, expected[call]) << where;
+                if (expected[call] == Route::FX_ValueChanged) {
+                    EXPECT_EQ(store->calls[0].args.exceptionCode, 0) << where;
+                    EXPECT_EQ(store->calls[0].args.box, 3) << where;
+                }
+            }
+        }
+        EXPECT_TRUE(reports.empty()) << k.domain << ": nothing reaches the modulation rows' path";
+        controls::clearDomains();
     }
 }

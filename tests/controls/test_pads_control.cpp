@@ -6,6 +6,7 @@
 #include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrCont.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/Speech_Module.h"
 #include "model/Declaration_Module.h"
@@ -19,6 +20,7 @@
 #include "platform/EventLoop.h"
 #include "support/HostDriver.h"
 #include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
 
 #include <QCursor>
 
@@ -448,18 +450,41 @@ TEST_F(PadsControl, ValuesTheRangeDoesNotHoldAreNotLoaded)
     EXPECT_TRUE(sent().empty()); // loading sends nothing
 }
 
-TEST_F(PadsControl, WithoutAPadsPartTheEditStillReachesTheInstrumentAndTheBlockStaysEmpty)
+// Without a pads part from the instrument the edit buffer cannot keep a pads edit, so it is not
+// sent either, on line as off line: the control keeps its value and one notice says why, also
+// for a run of edits.
+TEST_F(PadsControl, WithoutAPadsPartTheEditIsRefusedAndNothingIsSent)
 {
+    const struct {
+        bool offLine;
+        const char* said;
+    } cases[] = {{false, "have not come from the instrument yet"}, {true, "changing a pads setting needs the instrument"}};
     buffer().DAT_PAD = platform::ByteBuffer();
     QvrCont& velocity = add(velocityBox(13, 3));
     EXPECT_EQ(velocity.mValue, 0); // nothing loaded, nothing read past the empty block
-    drive.hover(velocity, 60, 8);
-    drive.key(Qt::Key_Up); // 0 + 1 = 1, the range's bottom
-    EXPECT_EQ(tail(sent()), (Strings{"B3 72 32", "B3 76 40", "B3 77 01"}));
-    EXPECT_EQ(buffer().DAT_PAD.size(), 0u);
-    EXPECT_EQ(sim.padBlocks[kChannel].byte(185), 1);
-    EXPECT_TRUE(logged("cannot hold"));
+    for (const auto& c : cases) {
+        InstrumentPresence::reset();
+        if (c.offLine)
+            InstrumentPresence::waitTimedOut("a test");
+        ASSERT_EQ(InstrumentPresence::offLine(), c.offLine);
+        sent();
+        testsupport::shownMessages().clear();
+        drive.hover(velocity, 60, 8);
+        drive.key(Qt::Key_Up); // 0 + 1 = 1, the range's bottom
+        drive.key(Qt::Key_Up);
+        drive.press(velocity, 40, 8);
+        drive.drag(velocity, 45, 8);
+        drive.release(velocity, 45, 8);
+        EXPECT_TRUE(sent().empty()) << c.offLine;
+        EXPECT_EQ(velocity.mValue, 0) << c.offLine;
+        EXPECT_EQ(buffer().DAT_PAD.size(), 0u) << c.offLine;
+        EXPECT_EQ(sim.padBlocks[kChannel].byte(185), 100) << c.offLine;
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << c.offLine;
+        EXPECT_NE(testsupport::shownMessages()[0].find(c.said), std::string::npos) << testsupport::shownMessages()[0];
+    }
+    InstrumentPresence::reset();
     // No edit buffer at all: the load changes nothing.
+    velocity.mValue = 1;
     Program_Banks_Module::MtnEDIT[kChannel].clear();
     velocity.Put_Value();
     EXPECT_EQ(velocity.mValue, 1);

@@ -319,7 +319,7 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     // Every control shows a value of its range, though no FM part came from an instrument.
     for (const std::string& line : controls::loggedLines())
         EXPECT_EQ(line.find("below its minimum"), std::string::npos) << line;
-    // Until the FM part comes the operators hold no detune: 0, the middle of -7..7, not its end.
+    // Until the FM part comes the operators hold the zero byte, which shows the detune -7.
     ASSERT_TRUE(testsupport::settle());
     // The groups scrolled out of sight draw their values when they come into sight: bring each
     // one's picture up as its paint would.
@@ -329,11 +329,11 @@ TEST_F(FirstMinutes, WithNoInstrumentTheFactorySetReachesTheFmPageTheOrganEditor
     for (Int op = 0; op < 6; ++op) {
         SCOPED_TRACE(op);
         const Int detune = FM_Class::fm_oper_02_Detune(op);
-        EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().L_FM[0]->FM_Value_get(0, detune), 0);
+        EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().L_FM[0]->FM_Value_get(0, detune), -7);
         QvrVirFMCont* shown = FMPageControls::QVR_FM(detune);
         ASSERT_NE(shown, nullptr);
-        EXPECT_EQ(shown->mValue, 0);
-        EXPECT_EQ(shown->ValueLabel, "0");
+        EXPECT_EQ(shown->mValue, -7);
+        EXPECT_EQ(shown->ValueLabel, "-7");
     }
     LAYR::instance().close();
     PrgCOMM::instance().close();

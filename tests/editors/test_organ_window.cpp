@@ -260,7 +260,7 @@ TEST_F(OrganWindow, SingleRepaintsGoToThePanelOfTheControlsGroup)
     EXPECT_EQ(organControl(41).ValueLabel, "0 dB");
 }
 
-TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictly)
+TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheOutputDrawsItsHidden)
 {
     ZuvWin& w = ZuvWin::instance();
     // The percussion panel: 9, 40 to 63, 66, 81, 82, 83, all organ controls of group 253.
@@ -291,6 +291,18 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictly)
     EXPECT_EQ(out.controlAt(QPoint(105, 61)), &commonControl(55));
     EXPECT_EQ(out.controlAt(QPoint(117, 151)), &commonControl(57));
     EXPECT_EQ(out.controlAt(QPoint(165, 61)), &commonControl(58));
+
+    // A hidden control of the output panel is still drawn, but no point finds it.
+    QvrVirPRGCont& gain = commonControl(55);
+    const QRect place(int(gain.Left), int(gain.Top), int(gain.width), int(gain.Height));
+    out.DisplayMe();
+    const QImage shown = out.backBuffer().copy(place);
+    gain.Visible = false;
+    out.DisplayMe();
+    EXPECT_EQ(out.backBuffer().copy(place), shown);
+    EXPECT_EQ(out.FindControl(105, 61), -1);
+    EXPECT_EQ(out.controlAt(QPoint(105, 61)), nullptr);
+    gain.Visible = true;
 }
 
 TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)

@@ -157,6 +157,18 @@ TEST_F(ProgramLibrarian, OpensOnTheRomBankBesideTheCurrentCategory)
     EXPECT_EQ(L::Win_Lib, 0);
 }
 
+TEST_F(ProgramLibrarian, SavingTheUserBankSuggestsTheBankNameOfTheBankShown)
+{
+    std::string suggested = "?";
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
+        suggested = r.suggestedName;
+        return std::nullopt;
+    });
+    showUserBank();
+    EXPECT_TRUE(w->menuItemChosen("mnuBankSaveUserBank"));
+    EXPECT_EQ(suggested, "ROM Bank 2");
+}
+
 // The category names and counts are drawn in their own colours and sizes (the current category's
 // name larger and bold), over the window's ground.
 TEST_F(ProgramLibrarian, CategoryNamesAndCountsShowInTheirLook)
@@ -391,6 +403,19 @@ TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesThe
     EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs:  User 2...User 3  in the Bank?");
     EXPECT_EQ(stored(4097), before);
     EXPECT_EQ(w->PRGGrid_GetCaption(4097, 1), "User 2");
+
+    // A press in the button's column chooses the row under it; its drag goes on choosing, also
+    // beside the column. A press outside the column and its drag choose nothing.
+    const int column = w->MoveToCatBut->x() + 5;
+    ctl::press(*w->Content, column, w->CatNu[3]->y() + 5);
+    EXPECT_EQ(w->Cur_MoveTo, 3);
+    ctl::drag(*w->Content, column + 40, w->CatNu[6]->y() + 5);
+    EXPECT_EQ(w->Cur_MoveTo, 6);
+    ctl::release(*w->Content, column + 40, w->CatNu[6]->y() + 5);
+    ctl::press(*w->Content, column + 40, w->CatNu[2]->y() + 5);
+    ctl::drag(*w->Content, column, w->CatNu[4]->y() + 5);
+    EXPECT_EQ(w->Cur_MoveTo, 6);
+    ctl::release(*w->Content, column, w->CatNu[4]->y() + 5);
 
     // A press on category 9's count label chooses the target of the move-to-category button.
     click(w->CatNu[9], QPoint(5, 5));

@@ -9,6 +9,7 @@
 #include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
+#include "platform/Dialogs.h"
 #include "support/ReceiveTestBench.h"
 #include "support/WhileOpen.h"
 
@@ -541,5 +542,6 @@ TEST_F(ObjectTransfer, AnInstrumentThatTalksButDoesNotSendTheObjectIsAskedAboutO
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(sent().size(), 2u); // the open and one silent re-request
     EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Request object ID# 4100 again?"}));
+    EXPECT_EQ(platform::lastBoxIcon(), platform::BoxIcon::Question);
     EXPECT_FALSE(InstrumentPresence::offLine());
 }

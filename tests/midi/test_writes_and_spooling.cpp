@@ -49,12 +49,24 @@ TEST_F(Writes, SaveAsMessagesAndTheIdGuard)
     EXPECT_EQ(shownMessages(), (std::vector<std::string>(3, "Cannot save object with ID# 0!")));
     EXPECT_EQ(sent().size(), 2u);
 
-    // A refused rename leaves the stored name as it was.
-    store().Program[7].CopyFrom(image("Before", 200));
-    Write_Module::Change_ProgNameRom(0, "After");
-    EXPECT_EQ(store().Program[0].Name(), "");
     EXPECT_EQ(Write_Module::Print_ZeroLayer(4200, 3).substr(5, 7), bytesToString({2, 0x20, 0x68, 0x20, 1, 3, 3}));
     EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(300)), ByteBuffer::fromBytes({0, 0, 1, 0x2C}));
+}
+
+TEST_F(Writes, ARefusedRenameLeavesTheStoredNameAsItWas)
+{
+    // A program and a setup held under ID 0, renamed under that ID: the write is refused, so the
+    // store keeps the name the instrument still holds.
+    store().Program[0].CopyFrom(image("Before", 200));
+    store().Multi[0].CopyFrom(image("Before", 200));
+    shownMessages().clear();
+    const std::size_t before = sent().size();
+    Write_Module::Change_ProgNameRom(0, "After");
+    Write_Module::Change_SetupNameRom(0, "After");
+    EXPECT_EQ(store().Program[0].Name(), "Before");
+    EXPECT_EQ(store().Multi[0].Name(), "Before");
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>(2, "Cannot save object with ID# 0!")));
+    EXPECT_EQ(sent().size(), before);
 }
 
 TEST_F(Writes, EmptyPartMessagesSizeHeadersAndNames)

@@ -150,11 +150,12 @@ TEST_F(FMData, FMLayerGroupPlacesItsControlsInTwoRows)
 TEST_F(FMData, StorageForms)
 {
     FM_Class f;
-    // Until a part comes: no detune (the middle of -7..7, held as 7), algorithm 1, its lowest.
-    for (Int op = 0; op < 6; ++op) {
-        EXPECT_EQ(f.FM_Value_get(kLayer, FM_Class::fm_oper_02_Detune(op)), 0) << op;
-        EXPECT_EQ(f.DATA.byte(std::size_t(FM_Class::fm_oper_02_Detune(op))), 7) << op;
-    }
+    // Until a part comes every byte is 0, but for the algorithm: 1, its lowest, as there is no
+    // algorithm 0. So an operator's detune reads -7, the end of its range.
+    for (std::size_t i = 0; i < f.DATA.size(); ++i)
+        ASSERT_EQ(f.DATA.byte(i), i == std::size_t(FM_Class::fm_main_Alg()) ? 1 : 0) << i;
+    for (Int op = 0; op < 6; ++op)
+        EXPECT_EQ(f.FM_Value_get(kLayer, FM_Class::fm_oper_02_Detune(op)), -7) << op;
     EXPECT_EQ(f.FM_Value_get(kLayer, 11), 1);
     struct Case {
         Int number, value;

@@ -122,7 +122,7 @@ TEST(InfoPageTable, AnEmptyTableShowsTheInfoEntriesAlone)
     EXPECT_EQ(t->PVP.Item_Count_VP, 0);
     EXPECT_EQ(t->PVP.Version_VP, 3) << "an empty table's version is not read";
     EXPECT_EQ(t->PVP.MostCount, 2) << "no rows of the former table stay in view";
-    EXPECT_EQ(t->Zuv_Control[72], 1);
+    EXPECT_EQ(t->Zuv_Control[72], 1) << "no claim of the former table survives an empty one";
 }
 
 TEST(InfoPageTable, DecodingMirrorsTheFirst101ValuesIntoTheirControls)

@@ -9,6 +9,7 @@
 #include "app/PrefWin.h"
 #include "editors/dialogs/MsgWin.h"
 #include "editors/dialogs/WaitWin.h"
+#include "platform/Dialogs.h"
 #include "platform/Timer.h"
 
 #include <QApplication>
@@ -74,6 +75,14 @@ screenshots::Sheet sheet("application-frame", [](const screenshots::Output& out)
         box.show();
         QApplication::processEvents();
         boxes.push_back({what, box.grab().toImage()});
+        box.hide();
+    }
+    {
+        MsgWin box("Are you sure you want to exit?", {"Yes", "No"}, 1, platform::BoxIcon::Question);
+        box.setModal(false);
+        box.show();
+        QApplication::processEvents();
+        boxes.push_back({"Question", box.grab().toImage()});
         box.hide();
     }
     WaitWin wait("Deleting Zone 3 ...", WaitWin::kNothing, 60000);

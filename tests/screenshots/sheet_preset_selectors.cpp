@@ -35,7 +35,7 @@ screenshots::Sheet sheet("preset-selectors", [](const screenshots::Output& out) 
 
     SetupSel& multi = SetupSel::instance();
     multi.ShowMe("");
-    multi.Grid->SetValue(4098, true);
+    multi.SpGrid->SetValue(4098, true);
     QApplication::processEvents();
     out.saveWidget("multi-selector.png", multi);
     multi.close();

@@ -13,6 +13,7 @@
 #include "files/BankWriters.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/Program_Banks_Module.h"
 
 #include <algorithm>
 
@@ -45,7 +46,7 @@ std::vector<MenuItem> programMidiItems() { return {{"Receive USER programs ", 20
 void PopUpPrgFile(Int bank, Int x, Int y) { runPrograms(bank, programFileItems(), x, y); }
 void PopUpPrgMIDI(Int bank, Int x, Int y) { runPrograms(bank, programMidiItems(), x, y); }
 
-std::string suggestedBankName(Int) { return "USER Programs"; }
+std::string suggestedBankName(Int bank) { return Program_Banks_Module::BankNameLG(bank); }
 
 void HandlerPopUpBank(Int bank, Int tag)
 {

@@ -21,7 +21,8 @@ void HandlerPopUpBank(Int bank, Int tag);
 // Empties stored programs 128 x bank + 1 to 128 x bank + 128 (only IDs within 1-8191); the
 // instrument keeps its own.
 void InitializeProgramBank(Int bank);
-// The file name suggested for saving the user bank of the current program's bank.
+// The file name suggested for saving the user bank: the bank-name table's name of the current
+// program's bank ("ROM Bank 1" to "USER Bank 8" for banks 0-15, nothing for any other).
 std::string suggestedBankName(Int bank);
 
 // Multi bank: File menu (5 load, 6 save, 4 load arrangement, 3 save arrangement, both on the

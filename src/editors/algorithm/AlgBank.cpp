@@ -170,8 +170,10 @@ void AlgBank::AlgGrid_ValueChanged(Int row)
     if (row >= 1 && row <= kPrograms) {
         if (QvrVirPRGCont* alg = New_ProgramModule::QVRLAY(300))
             alg->PutValue(D::CUR_CHANNEL, C_Layer, row);
-        // The layer takes the chosen algorithm's wiring at once, from the editor's copy: the
-        // diagrams show it before (and without) the instrument's answer.
+        // The layer takes the chosen algorithm's wiring at once, from the editor's copy. Left to
+        // the instrument's answer alone, a layer off line (or before the answer) would carry the
+        // old algorithm's wiring under the new ID: its diagrams would show it, and the algorithm
+        // window would edit and copy it as the chosen algorithm.
         const ObjAlgClass* stored = D::MtnOBJ && row < MtnClass::kSlots ? &D::MtnOBJ->Alg[std::size_t(row)] : nullptr;
         if (stored && stored->OK() && Mtn_MIDI_Declarations_Module::FIFO) {
             try {

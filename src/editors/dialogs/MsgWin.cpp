@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -19,9 +20,11 @@ QPointer<MsgWin>& current()
     return box;
 }
 constexpr int kMargin = 20, kButtonGap = 12, kButtonHeight = 22, kMinButtonWidth = 80, kLabelTop = 10;
+constexpr int kIconSize = 32, kIconGap = 12;
 } // namespace
 
-MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons, int defaultButton, QWidget* parent)
+MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
+               platform::BoxIcon icon, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("MsgWin"));
@@ -64,10 +67,20 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     Stat->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Stat->setWordWrap(true);
     Stat->setTextInteractionFlags(Qt::NoTextInteraction);
-    const int labelWidth = width - 2 * kMargin;
+    // The icon stands at the left margin; the text begins past it.
+    const bool withIcon = icon == platform::BoxIcon::Question;
+    const int labelLeft = kMargin + (withIcon ? kIconSize + kIconGap : 0);
+    const int labelWidth = width - kMargin - labelLeft;
     const QRect textRect = metrics.boundingRect(QRect(0, 0, labelWidth, 10000), Qt::TextWordWrap | Qt::AlignHCenter, Stat->text());
     const int labelHeight = std::max(35, textRect.height() + 4);
-    Stat->setGeometry(kMargin, kLabelTop, labelWidth, labelHeight);
+    Stat->setGeometry(labelLeft, kLabelTop, labelWidth, labelHeight);
+    if (withIcon) {
+        Icon = new QLabel(this);
+        Icon->setObjectName(QStringLiteral("Icon"));
+        const QIcon question = style()->standardIcon(QStyle::SP_MessageBoxQuestion, nullptr, this);
+        Icon->setPixmap(question.pixmap(QSize(kIconSize, kIconSize), devicePixelRatio()));
+        Icon->setGeometry(kMargin, kLabelTop + (labelHeight - kIconSize) / 2, kIconSize, kIconSize);
+    }
 
     const int buttonTop = kLabelTop + labelHeight + 10;
     int right = width - kMargin;
@@ -78,7 +91,8 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     // Tab order: the default button first, then left to right.
     buttons_[std::size_t(default_)]->setFocus();
     setFixedSize(width, std::max(kHeight, buttonTop + kButtonHeight + 12));
-    if (isQuestionForm(captions) && fitsQuestionForm(text))
+    // The question of Message and Ask has no room for an icon.
+    if (question_ && !withIcon && fitsQuestionForm(text))
         layOutQuestionForm();
 }
 
@@ -147,10 +161,11 @@ void MsgWin::keyPressEvent(QKeyEvent* event)
 
 void MsgWin::install()
 {
-    platform::setBoxPresenter([](const std::string& text, const std::vector<std::string>& buttons, int defaultButton) {
+    platform::setBoxPresenter([](const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
+                                 platform::BoxIcon icon) {
         // No parent: a window that goes away while the box is up must not take the box with it.
         // The box belongs to the window the user works in and stays in front of it.
-        MsgWin box(text, buttons, defaultButton);
+        MsgWin box(text, buttons, defaultButton, icon);
         if (QWidget* over = platform::boxOwner(&box)) {
             platform::keepInFrontOf(&box, over);
             const QRect r = over->frameGeometry();

@@ -11,8 +11,11 @@
 // and perhaps No) is the exception: titled "-", Return and Enter always press Cancel, its default,
 // wherever Tab has put the focus (Space presses the focused button), and Escape answers nothing:
 // the question stays until a button is pressed. Its close button answers Cancel.
+// A box that asks for the question icon shows the style's question icon at the left of its text.
 // While MIDI input is handled no modal box opens: the text goes to the one notice window, which
 // counts repeats (platform/Notice.h).
+#include "platform/Dialogs.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -34,17 +37,19 @@ public:
     // Yes / Cancel only; 1 or 0.
     static int64_t Ask(const std::string& text);
 
-    // The form for a text and buttons (index order, drawn right to left); exec() answers the
-    // index of the button pressed, or the default one for Escape (not in the question of Message
-    // and Ask) and the close button.
+    // The form for a text and buttons (index order, drawn right to left) and perhaps an icon;
+    // exec() answers the index of the button pressed, or the default one for Escape (not in the
+    // question of Message and Ask) and the close button.
     MsgWin(const std::string& text, const std::vector<std::string>& buttons, int defaultButton,
-           QWidget* parent = nullptr);
+           platform::BoxIcon icon = platform::BoxIcon::None, QWidget* parent = nullptr);
     ~MsgWin() override;
     // The box while one is shown, else nullptr.
     static MsgWin* existing();
     int answer() const { return answer_; }
     QPushButton* PushB(int index) const;
     QLabel* Stat = nullptr;
+    // The icon left of the text; nullptr in a box without one.
+    QLabel* Icon = nullptr;
     // Escape and the close button: the default button's answer.
     void reject() override;
 

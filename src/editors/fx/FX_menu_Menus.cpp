@@ -90,6 +90,8 @@ void boxAction(Int tag, Int chain, Int box)
         markChanged();
         return;
     case T::kPasteFromChains: {
+        // A box pasted from another chain is marked changed like any edit, so closing the editor
+        // offers to write it rather than dropping it unasked.
         const bool pasted = WinCopyFXBox::instance().ShowMe(35, chain, box, 0);
         if (pasted)
             markChanged();
@@ -204,7 +206,8 @@ void sendWholeChain(Int chain)
     c->Send_FX_Edit(chain);
     // A pasted, imported or loaded chain is an edit like any other: marked changed, closing the
     // editor asks before leaving it (unmarked, the close asked nothing and the pasted or loaded
-    // chain was left unwritten without a word).
+    // chain was left unwritten without a word). The chain is then read back, as after every box
+    // action: otherwise the rack and chain map went on showing the chain from before the paste.
     markChanged();
     ReceiveFX(0, 0, 0);
 }

@@ -113,6 +113,9 @@ void setUp(const std::vector<FunRow>& rows)
         g_fun[std::size_t(r.index)]->InitApear(r.cntType, r.labWidth, r.align, r.bevel, true, r.sliderSize);
 }
 
+// Every value change sent or written into the chain marks it changed, also one made with the
+// keys or a value menu, which no press on the rack marks: unmarked, closing the editor asked
+// nothing and the edit was left unwritten.
 void markChanged() { FX_Module::FXCHANGED = true; }
 
 // ---- the domains ----

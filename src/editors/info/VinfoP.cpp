@@ -25,6 +25,7 @@
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <QCloseEvent>
@@ -51,6 +52,54 @@ VPTClass* modelOf(Int channel)
     if (channel < 0 || channel >= VP_Module::kChannels || !VP_Module::INFOVP[std::size_t(channel)])
         return nullptr;
     return &VP_Module::INFOVP[std::size_t(channel)]();
+}
+
+// A table entry's value that goes to the instrument is kept in the channel's edit buffer too
+// (and in the page), so what the buffer later saves or copies is what the instrument took. An
+// organ edit reaches the instrument only this way; without it the buffer's table would keep the
+// old value. The buffer's table block takes the value only when it holds that entry with the
+// page's control for it: a block of another program is left alone.
+void keepEntryValue(Int channel, Int parameter, Int value)
+{
+    VPTClass* m = modelOf(channel);
+    const Int entry = parameter - 200;
+    if (!m || entry < 0 || entry >= VPTClass::kTableControls || entry >= m->PVP.Item_Count_VP)
+        return;
+    m->PVP.vp_value[std::size_t(entry)] = value;
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (!buffer || !buffer->holdsProgram())
+        return;
+    platform::ByteBuffer& block = buffer->DAT_VPS;
+    const std::size_t at = std::size_t(4 + 4 * entry);
+    if (block.size() < at + 4 || block.uint16(2) <= entry ||
+        Int(block.byte(at + 1)) != m->PVP.vp_control_id[std::size_t(entry)])
+        return;
+    block.setByte(at + 2, static_cast<uint8_t>(value < 0 || value > 127 ? 255 : value));
+    buffer->NoteEdit();
+}
+
+// The organ path reads the table of the program the channel's edit buffer holds, through the
+// channel's page model: a program put into the buffer whole without its page going into the
+// model (a pasted program, whose page only the instrument's reply brings there, so off line
+// never) is read into it first, so an organ edit neither goes to another program's entry nor
+// misses the buffer's table. An open Info window of the channel edits the model itself: its
+// page is left as it is.
+void followEditBuffer(Int channel)
+{
+    VPTClass* m = modelOf(channel);
+    if (!m)
+        return;
+    bool editing = false;
+    if (D::VinfoP_Win == 1)
+        VinfoP::ifOpen([&](VinfoP& w) { editing = w.C_CHAN == channel; });
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (editing || !buffer || !buffer->holdsProgram() || (m->Data_VP && *m->Data_VP == buffer->DAT_VPS))
+        return;
+    try {
+        m->Decode_VP(buffer->DAT_VPS);
+    } catch (const platform::FormatException&) {
+        // The buffer's blocks were checked when they came in; one the model refuses leaves it.
+    }
 }
 
 QvrVirPRGCont* valueControl(Int row)
@@ -168,10 +217,12 @@ void VinfoP::install()
     TMAIN_Module::setOpener("program-mods", [](Int, Int) { showProgramModulations(); });
     auto& h = ProgramPageHooks::hooks();
     h.VP_Zuv_Map = [](Int channel, Int organParameter) -> std::optional<Int> {
+        followEditBuffer(channel);
         const VPTClass* m = modelOf(channel);
         return m ? m->organEntry(organParameter) : std::nullopt;
     };
     h.Send_NRPN_VPT = [](Int channel, Int control, Int value) {
+        keepEntryValue(channel, control, value);
         if (const VPTClass* m = modelOf(channel))
             m->Send_NRPN_VPT(channel, control, value, 1);
     };
@@ -727,6 +778,27 @@ void VinfoP::closeWithoutAsking()
 }
 
 // ---- Window events --------------------------------------------------------------------------------
+
+void VinfoP::reDrawRect(Int left, Int top, Int width, Int height, bool /*erase*/)
+{
+    // The window paints its whole background itself, so an erased rectangle is one painted anew.
+    update(QRect(int(left), int(top), int(width), int(height)));
+}
+
+std::string VinfoP::GetHEX(const platform::ByteBuffer& block)
+{
+    std::string out;
+    char hex[8];
+    // The text of a long block takes a while: windows repaint and timers run after each byte
+    // (not while another long loop is running).
+    platform::LoopTurns turns(nullptr);
+    for (std::size_t i = 0; i < block.size(); ++i) {
+        std::snprintf(hex, sizeof hex, "%X", unsigned(block.byte(i)));
+        out += std::to_string(i) + "      " + hex + D::NL;
+        turns.yield();
+    }
+    return out;
+}
 
 void VinfoP::paintEvent(QPaintEvent*)
 {

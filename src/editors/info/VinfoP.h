@@ -8,6 +8,7 @@
 //
 // Opening shows the page the edit buffer holds and asks the instrument for the program again;
 // the replies refresh the window. Closing with descriptions not sent asks first.
+#include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -52,6 +53,12 @@ public:
     void Display_IP_FromDump();
     void Display_VP_FromDump();
     void ResizeMe();
+    // Repaints a rectangle of the window (erased first when erase is true).
+    void reDrawRect(Int left, Int top, Int width, Int height, bool erase);
+    // A dump text of a block for diagnostics: one line per byte, its index in decimal, six
+    // blanks and its value in upper-case hexadecimal, each line ended by the platform's line end.
+    // The event loop turns after each byte.
+    static std::string GetHEX(const platform::ByteBuffer& block);
 
     // ---- Grid handlers ----
     std::string IPT_GetVPCaption(Int row, Int column) const;

@@ -137,16 +137,8 @@ KeyMSel::KeyMSel()
 
     KMSelect = new QWidget(this);
     KMSelect->setGeometry(236, 16, 434, 373);
-    const auto& table = categoryButtons();
     for (int i = 0; i < kCategoryButtons; ++i) {
-        const CategoryButton& c = table[static_cast<std::size_t>(i)];
-        // The buttons lie on the category panel; their places are given in window pixels.
-        const QColor text = (i >= 27 && i <= 29) ? QColor(251, 251, 251) : QColor(242, 242, 242);
-        Button_Class* b = makeButton(KMSelect, c.caption, QRect(c.left - 236, c.top - 16, c.width, 19), 11, text, 35);
-        b->NotCentered = true;
-        const std::string caption = c.caption;
-        b->Click = [this, caption] { SelectMe(caption); };
-        butC_[static_cast<std::size_t>(i)] = b;
+        butC_[static_cast<std::size_t>(i)] = makeCategoryButton(i);
         if (i == 27) {
             EditB = makeButton(KMSelect, "EDIT KEYMAP", QRect(254 - 236, 29 - 16, 130, 18), 10, QColor(196, 255, 255), 35);
             EditB->hide();
@@ -198,6 +190,24 @@ KeyMSel::KeyMSel()
         });
     };
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
+}
+
+Button_Class* KeyMSel::makeCategoryButton(int index)
+{
+    const CategoryButton& c = categoryButtons()[static_cast<std::size_t>(index)];
+    // The buttons lie on the category panel; their places are given in window pixels.
+    const QColor text = (index >= 27 && index <= 29) ? QColor(251, 251, 251) : QColor(242, 242, 242);
+    Button_Class* b = makeButton(KMSelect, c.caption, QRect(c.left - 236, c.top - 16, c.width, 19), 11, text, 35);
+    b->NotCentered = true;
+    b->Click = [this, b] { SelectMe(b->Caption); };
+    return b;
+}
+
+Button_Class* KeyMSel::NewCategoryButton()
+{
+    Button_Class* b = makeCategoryButton(0);
+    b->show();
+    return b;
 }
 
 bool KeyMSel::layerTakesKeyMaps() const { return takesKeyMaps(K_LAYER, Cur_Keymap); }

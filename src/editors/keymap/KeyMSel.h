@@ -56,6 +56,10 @@ public:
 
     // The category button with that index (0-30), or nullptr.
     Button_Class* ButC(Int index) const;
+    // A further category button on the panel, made like the first ("Piano" at its place, with
+    // every category button's look); a click lists the category of its caption. ButC keeps
+    // answering the form's 31.
+    Button_Class* NewCategoryButton();
 
     Int K_LAYER = 0;
     Int Cur_Keymap = 0;
@@ -91,6 +95,8 @@ private:
     void ExitB_Click();
     Int rowId(Int row) const;
     void selectRowOf(Int id);
+
+    Button_Class* makeCategoryButton(int index);
 
     std::array<Button_Class*, kCategoryButtons> butC_{};
     // A program shown on the current channel: the window closes when that program has no

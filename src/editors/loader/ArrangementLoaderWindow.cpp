@@ -151,7 +151,7 @@ void ArrangementLoaderWindow::keyPressEvent(QKeyEvent* event)
 }
 
 void ArrangementLoaderWindow::takeLoaded(Int mode, bool wasOpen, Int fileId, const std::function<void()>& install,
-                                         const std::function<bool()>& send)
+                                         const std::function<void()>& send)
 {
     switch (mode) {
     case SelectLoad::kCustom:
@@ -164,13 +164,10 @@ void ArrangementLoaderWindow::takeLoaded(Int mode, bool wasOpen, Int fileId, con
         install();
         if (SetupArrangeClass* a = panel_ ? panel_->SA() : nullptr)
             a->SetNo = fileId;
-        if (send()) {
-            close();
-        } else {
-            // Not written: the arrangement stays in the window for another try.
-            show();
-            raise();
-        }
+        // The send asked for has run its course, written or left in the write dialog: the window
+        // goes with the file's arrangement.
+        send();
+        close();
         break;
     default:
         // Cancel: the file is dropped; an open window keeps what it showed.

@@ -49,11 +49,11 @@ protected:
                const std::array<ArrangementLoaderMenu::Item, 7>& items, std::function<void(Int)> function);
     std::map<std::string, std::function<bool()>> handlers_;
     // What the chosen loading mode does with an arrangement read from a file: "custom" shows it
-    // (install), "send to original locations" shows it and sends it to the ID it came from (the
-    // window closes once written, and stays for another try otherwise), anything else drops it
-    // (a window that was closed stays so).
+    // (install), "send to original locations" takes it and sends it to the ID it came from, then
+    // the window closes (also when the write dialog was left without writing), anything else
+    // drops it (a window that was closed stays so).
     void takeLoaded(Int mode, bool wasOpen, Int fileId, const std::function<void()>& install,
-                    const std::function<bool()>& send);
+                    const std::function<void()>& send);
 
     // Each activation gives the keyboard focus to the window itself, so no control keeps it.
     bool event(class QEvent* event) override;

@@ -4,9 +4,10 @@
 // program arrangement file, auditioned or sent to the instrument. The program-common File menu's
 // "Load Program " opens it through LoadProgram.
 //
-// A cancelled open dialog closes nothing and discards nothing. A file is shown only once the user
-// chose how it is to be loaded; when "Write Program" is left without writing, the window stays
-// open with the loaded arrangement.
+// A cancelled open dialog, a file without a program, or Cancel in "Select Loading Mode" closes
+// nothing and discards nothing: an open window stays as it was, with the destinations the user
+// chose in it. A file is shown only once the user chose how it is to be loaded; "Send to original
+// locations" closes the window once "Write Program" has closed, written or not.
 #include "editors/loader/ArrangementLoaderWindow.h"
 #include "platform/SingleWindow.h"
 

@@ -4,9 +4,10 @@
 // a multi arrangement file or sent to the instrument. The multi window's File menu opens it
 // through LoadSetup and SaveSetup.
 //
-// A cancelled open dialog closes nothing and discards nothing: the window stays as it was. A file
-// is shown only once the user chose how it is to be loaded; when "Write Multi" is left without
-// writing, the window stays open with the loaded arrangement.
+// A cancelled open dialog, or Cancel in "Select Loading Mode", closes nothing and discards nothing:
+// an open window stays as it was, with the destinations the user chose in it. A file is shown only
+// once the user chose how it is to be loaded; "Send to original locations" closes
+// the window once "Write Multi" has closed, written or not.
 #include "editors/loader/ArrangementLoaderWindow.h"
 #include "platform/SingleWindow.h"
 

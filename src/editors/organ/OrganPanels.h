@@ -77,10 +77,13 @@ protected:
     void decorate(QImage& skin) const override;
 };
 
-// "OUTPUT": layer 76 and common 55, 57, 58; they send at once.
+// "OUTPUT": layer 76 and common 55, 57, 58; they send at once. Every listed control is drawn,
+// shown or not (a hidden one is still not hit). "Level" shows the current layer's value, in a
+// single redraw and in a whole repaint alike, so a repaint never puts another layer's level in
+// its place.
 class ZvC_OutputCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit ZvC_OutputCon(QWidget* parent = nullptr) : OrganPanel(parent) { setDrawsHiddenControls(true); }
 
 protected:
     QRect place() const override;

@@ -252,8 +252,9 @@ void PattShiftControl::SetPatLen(Int length)
     pattern_.setLength(length);
     const Int n = pattern_.length();
     StepsNum->setText(QString::number(n));
-    // The length field, while it is open over the length, shows the length now in force.
-    if (EditLEN->isVisible())
+    // The length field, while it is open over the length, shows the length now in force; while the
+    // user types in it the text stays as typed ("7." must not lose its point before the next key).
+    if (EditLEN->isVisible() && !typingLength_)
         EditLEN->setText(StepsNum->text());
     PatSlid->ChangeCols(n);
     PatLed->ChangeCols(n);
@@ -338,6 +339,8 @@ void PattShiftControl::setZoom(int position)
     PatSlid->Initialize();
     // The range sliders keep what they show, so the marked range stays the one they show.
     PatSlid->SetToFrom(S_From->value() - 1, S_To->value() - 1);
+    // The LEDs and captions are redrawn too: a step that the narrower range switches off would
+    // otherwise stay lit with its number under it while the readout says "NONE".
     for (Int s = 0; s < pattern_.length(); ++s)
         showStep(s);
 }
@@ -367,14 +370,13 @@ void PattShiftControl::arrowRepeat()
 
 void PattShiftControl::lengthTyped(const QString& text)
 {
-    // The leading number of the text, as typed: "7.9" is 7, letters alone are nothing.
+    // The leading number of the text, as typed: "7.9" is 7, "0012" is 12, letters alone are
+    // nothing; a long run of digits stops growing once it is past the longest pattern.
     int n = 0;
-    int digits = 0;
     for (QChar c : text) {
-        if (!c.isDigit() || digits >= 4)
+        if (!c.isDigit())
             break;
-        n = n * 10 + c.digitValue();
-        ++digits;
+        n = std::min(n * 10 + c.digitValue(), 1000);
     }
     if (n < 1) {
         EditLEN->clear();
@@ -384,7 +386,9 @@ void PattShiftControl::lengthTyped(const QString& text)
         EditLEN->setText(QStringLiteral("48"));
         n = 48;
     }
+    typingLength_ = true;
     SetPatLen(n);
+    typingLength_ = false;
 }
 
 bool PattShiftControl::eventFilter(QObject* watched, QEvent* event)

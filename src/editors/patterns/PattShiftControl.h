@@ -85,6 +85,7 @@ private:
 
     StepPattern pattern_;
     Int currentStep_ = 0;
+    bool typingLength_ = false;
     bool acceptArpKey_ = false;
     Int ort_ = 0;
     Int stepCur_ = 0;

@@ -3,26 +3,17 @@
 #include "controls/PopupMenu.h"
 #include "editors/midi/M_REC.h"
 #include "editors/midi/M_TRN.h"
-#include "midi/IOClass.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjMinorClasses.h"
 #include "model/ObjectClipboards.h"
-#include "platform/Dialogs.h"
 
 namespace ObjectSelectMenu {
 
 namespace {
 
 constexpr Int kLastId = MtnClass::kSlots - 1;
-
-std::string trimmed(std::string s)
-{
-    while (!s.empty() && (s.back() == ' ' || s.back() == '\0'))
-        s.pop_back();
-    return s;
-}
 
 const StoredObject* pastable(Int typeCode)
 {
@@ -78,12 +69,8 @@ Int PopSubObjEdit(Int typeCode, Int id, Int x, Int y)
         const StoredObject* clip = pastable(typeCode);
         if (!clip)
             return kNone;
-        if (store.ObjectOf(typeCode, id).OK()) {
-            const std::string question = "Replace " + trimmed(IOClass::ObjectLabel(typeCode, id)) + " with " +
-                                         trimmed(clip->Name()) + "?";
-            if (platform::askBox(question, {"Cancel", "Replace"}, 0) != 1)
-                return kNone;
-        }
+        // The user chose to paste over this slot: it takes the paste at once, holding an object
+        // or not (only a delete asks first).
         // Sample settings are kept here only; every other kind is written once under the ID (a
         // song only when its image is long enough to be one), and the store takes the image.
         if (typeCode != ObjSampleClass::kKind.typeCode)

@@ -1,5 +1,5 @@
 #pragma once
-// What the object selectors share (FX chains, songs, FX presets, multis, arpeggiator presets):
+// What the object selectors share (FX chains, songs, FX presets, arpeggiator presets):
 // a list of the stored objects of one kind with the views "Found" (by ID), "Sorted A...Z", "All"
 // (every ID 1-8191) and "User" (from 4096), a right-click menu to copy, paste and delete, the
 // library manager panel for the kind, "OK" and the keys that close the window.

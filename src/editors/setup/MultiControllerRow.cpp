@@ -243,7 +243,7 @@ void MultiControllerRow::applyMode()
         if (key)
             show({8, 9}, true);
         range(10, 18, true);
-        range(20, 27, is_PerKey());
+        range(20, 27, field(kVelocityOffset).getValue(0, zoneNow()) < 0);
         break;
     default: break;
     }
@@ -285,10 +285,9 @@ bool MultiControllerRow::is_PerKey() const
 {
     if (kind_ == Kind::Continuous)
         return false;
-    // Read from the zone shown: the field's kept value may be that of another zone (one control
-    // serves every zone, and outside the chord mode nothing reads it again), which would ask
-    // for per-key data the zone does not need, or not ask for data it does.
-    return field(kVelocityOffset).getValue(0, zoneNow()) < 0;
+    // The value the field holds, as last read: in the chord mode the row's arrangement has just
+    // read it for the zone shown.
+    return field(kVelocityOffset).mValue < 0;
 }
 
 void MultiControllerRow::Update_ADDP()

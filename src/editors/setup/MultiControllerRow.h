@@ -39,8 +39,8 @@ public:
     void Update_SW();
     // One field again after its value changed; "Mode" and the chord velocity arrange the row.
     void Par_SetValueS(Int param, bool redraw);
-    // True when the zone gives each chord key a velocity of its own ("PER NOTE"); read from the
-    // zone, never from a value kept for another one.
+    // True when the chord velocity holds "PER NOTE" (each chord key has a velocity of its own), as
+    // the field last read it; the chord mode reads it each time it arranges the row.
     bool is_PerKey() const;
     // Whether the edit multi's zone holds this controller's record. Without one the row shows
     // only its caption, never zeros as values (its page says once what is missing).

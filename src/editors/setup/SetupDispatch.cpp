@@ -41,11 +41,6 @@ void sendFX(Int key, Int param, Int value)
         controls::logLine("setup FX parameter " + std::to_string(param) + " has no message address; not sent");
 }
 
-// The internal tempo (hundredths of BPM) of the multi before its clock went external, so
-// switching back to the internal clock keeps the user's tempo.
-const MultiClass* g_tempoOf = nullptr;
-Int g_internalTempo = 0;
-
 constexpr Int kTicksPerBeat = 960, kTicksPerBar = 3840;
 constexpr Int kLastPosition = 99 * kTicksPerBar + 3 * kTicksPerBeat + 959;
 
@@ -53,25 +48,23 @@ Int position(Int bar, Int beat, Int tick) { return (bar - 1) * kTicksPerBar + (b
 
 void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool linked);
 
+// The multi keeps the clock source in its tempo: storing the internal clock sets the tempo to
+// 120.00, the external clock to 0. The instrument is told the whole BPM, 30 at the least, or 0.
 void clockSource(Int zone, Int value)
 {
     MultiClass& m = multi();
-    const Int before = m.read_ZONE_Arp_Tempo(0);
-    if (before >= 2000) {
-        g_tempoOf = &m;
-        g_internalTempo = before;
-    }
     m.w_MULTI_PAR_VALUE(4, zone, 1026, value);
     if (value != 0) {
         m.SendCommand(1025, 0);
         return;
     }
-    Int tempo = g_tempoOf == &m && g_internalTempo >= 2000 ? g_internalTempo : 12000;
-    if (tempo < 3000)
-        tempo = 3000 + tempo % 100;
-    m.write_ZONE_Arp_Tempo(0, tempo);
-    m.SendCommand(1025, tempo / 100);
-    m.SendCommand(1027, tempo % 100);
+    Int bpm = m.r_MULTI_PAR_VALUE_base(1025);
+    if (bpm == 0)
+        bpm = 120;
+    if (bpm < 30)
+        bpm = 30;
+    m.w_MULTI_PAR_VALUE(4, zone, 1025, bpm);
+    m.SendCommand(1025, bpm);
 }
 
 // A parameter message carries -8192 to 8191. A riff value sent as it stands (not a position

@@ -151,19 +151,6 @@ void editZone(Int n)
 
 } // namespace
 
-// ---- The window's own pop-ups -------------------------------------------------------------------
-
-class SetupWin::OwnPopup {
-public:
-    explicit OwnPopup(SetupWin& w) : w_(w) { ++w_.ownPopups_; }
-    ~OwnPopup() { --w_.ownPopups_; }
-    OwnPopup(const OwnPopup&) = delete;
-    OwnPopup& operator=(const OwnPopup&) = delete;
-
-private:
-    SetupWin& w_;
-};
-
 // ---- The edit multi's views -----------------------------------------------------------------------
 
 class SetupWin::Views : public MultiViews {
@@ -638,6 +625,8 @@ void SetupWin::Set_No_Dump(bool on)
 {
     No_Dump_A = on;
     No_Dump_D = on;
+    if (on)
+        ++armings_;
 }
 
 void SetupWin::ActivateMe()
@@ -646,10 +635,9 @@ void SetupWin::ActivateMe()
         return; // no change of activation, nothing asked again
     active_ = true;
     setFocus();
+    ++activationChanges_;
     NRPN_Module::NRPN_1 = 0;
-    const bool backFromOwnPopup = leftForOwnPopup_;
-    leftForOwnPopup_ = false;
-    if (!No_Dump_A && ownPopups_ == 0 && !backFromOwnPopup) {
+    if (!No_Dump_A) {
         DumpReq_Module::ASK_SETUP_BASE(0);
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     }
@@ -663,9 +651,8 @@ void SetupWin::DeactivateMe()
     if (!active_)
         return;
     active_ = false;
-    if (ownPopups_ > 0)
-        leftForOwnPopup_ = true;
-    else if (!No_Dump_D)
+    ++activationChanges_;
+    if (!No_Dump_D)
         DumpReq_Module::ASK_SUMMARY_SETUP(0);
     Set_No_Dump(false);
     Mtn_MIDI_Module::Accept_Note = 0;
@@ -689,11 +676,8 @@ void SetupWin::ButtM_Click(Int index)
         return;
     const QPoint at = mapToGlobal(QPoint(b->x(), b->y() + b->height()));
     const Int zone = D::CUR_CHANNEL;
-    // The pop-up is counted while it is open instead of arming Set_No_Dump(true): a menu that
-    // takes no activation from the window would leave that flag set, and the next real return
-    // to the window would then ask for nothing and go on showing a multi the instrument may
-    // have changed meanwhile.
-    OwnPopup popup(*this);
+    Set_No_Dump(true);
+    const int armings = armings_, changes = activationChanges_;
     switch (index) {
     case 0: Setup_Menu_Module::PopUpFile(zone, at.x(), at.y()); break;
     case 1: Setup_Menu_Module::PopUpZoneEdit(zone, at.x(), at.y()); break;
@@ -701,6 +685,10 @@ void SetupWin::ButtM_Click(Int index)
     case 3: MainWindowSeam::writeStoredMulti(D::CUR_SetNo); break;
     default: break;
     }
+    // A menu that took no activation from the window leaves the suppression unused: kept, it
+    // would swallow the summary request of the window's next real leaving.
+    if (armings_ == armings && activationChanges_ == changes)
+        Set_No_Dump(false);
 }
 
 void SetupWin::TimSum_Action() { ButtM_Click(1); }

@@ -8,9 +8,10 @@
 // the multi's write dialog. A status line shows the zones arriving for about a second.
 //
 // Whenever the window becomes the active window it asks the instrument for the edit multi's
-// base and current zone, and whenever it stops being active for the multi's summary; a pop-up
-// of the window's own, or whoever calls Set_No_Dump(true) first, takes the focus away without
-// those requests. Requests follow real changes of activation only, so they never pile up.
+// base and current zone, and whenever it stops being active for the multi's summary.
+// Set_No_Dump(true), which the menu buttons call before their pop-up and others before they
+// take the focus away, leaves out the one request of the change of activation that comes next.
+// Requests follow real changes of activation only, so they never pile up.
 //
 // The window is a SingleWindow (Declaration_Module::Setup_Win while shown); the setup page
 // dispatch reaches its pages through New_SetupModule::pageHooks(), the edit multi through
@@ -126,10 +127,6 @@ private:
     void installHooks();
     void clearHooks();
 
-    // While a pop-up of the window's own is open, activation changes ask for nothing, and the
-    // return of the focus from it asks for nothing either.
-    class OwnPopup;
-
     void refreshControllerPages(bool additional, Int zone, bool pads = true);
     std::map<Int, Button_Class*> butt_;
     std::map<Int, MultiControllerPage*> pages_;
@@ -140,8 +137,8 @@ private:
     bool No_Dump_D = false;
     bool active_ = false;
     bool opened_ = false;
-    int ownPopups_ = 0;
-    bool leftForOwnPopup_ = false;
+    int armings_ = 0;           // calls of Set_No_Dump(true)
+    int activationChanges_ = 0; // real activations and deactivations
 
     class Views;
     std::unique_ptr<Views> views_;

@@ -422,6 +422,14 @@ TEST_F(CCSeqWindow, ScrollingMovesAllFourLanes)
     ctl::drag(sc, 5000, 9);
     for (int lane = 0; lane < 4; ++lane)
         EXPECT_EQ(w.lane(lane)->Step_Left, 38);
+    // The thumb follows a drag of any button: a contextual press drags it back to the start.
+    ctl::press(sc, 100, 9, Qt::RightButton);
+    QMouseEvent back(QEvent::MouseMove, QPointF(-50, 9), sc.mapToGlobal(QPointF(-50, 9)), Qt::NoButton,
+                     Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(&sc, &back);
+    EXPECT_EQ(w.lane(3)->Step_Left, 0);
+    ctl::press(sc, 100, 9);
+    ctl::drag(sc, 5000, 9);
     // The first visible slot now edits step 39 (index 38).
     sim.transport().clearSent();
     ctl::press(*w.lane(1), 10, 100);

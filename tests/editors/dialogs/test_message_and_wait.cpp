@@ -182,6 +182,45 @@ TEST(MessageBox, TheQuestionsOfMessageAndAskKeepTheirForm)
     EXPECT_EQ(box.PushB(2)->nextInFocusChain(), box.PushB(1));
 }
 
+// A box asked with the question icon shows the style's icon at the left, the text right of it;
+// a plain box shows none and its text keeps the margin.
+TEST(MessageBox, TheQuestionIconStandsLeftOfTheTextAndAPlainBoxHasNone)
+{
+    platform::setMessageHandler({});
+    MsgWin::install();
+    for (const platform::BoxIcon icon : {platform::BoxIcon::Question, platform::BoxIcon::None}) {
+        const bool withIcon = icon == platform::BoxIcon::Question;
+        SCOPED_TRACE(withIcon ? "question icon" : "no icon");
+        testsupport::WhileOpen<MsgWin> open([&](MsgWin& b) {
+            const QImage shot = ctl::shot(b);
+            const QColor ground = QColor(shot.pixel(2, 2));
+            // Pixels unlike the box's ground in the square at the left margin, beside the text.
+            const QRect square(20, b.Stat->y() + (b.Stat->height() - 32) / 2, 32, 32);
+            int marked = 0;
+            for (int x = square.left(); x <= square.right(); ++x)
+                for (int y = square.top(); y <= square.bottom(); ++y)
+                    marked += QColor(shot.pixel(x, y)) != ground;
+            if (withIcon) {
+                EXPECT_GT(marked, 200) << "no icon drawn";
+                EXPECT_GT(b.Stat->x(), square.right()) << "the text overlaps the icon";
+                EXPECT_LE(b.Stat->geometry().right(), b.width() - 20);
+                ASSERT_NE(b.Icon, nullptr);
+                EXPECT_TRUE(b.Icon->isVisible());
+                EXPECT_EQ(b.Icon->geometry(), square);
+                EXPECT_LT(b.Icon->geometry().bottom(), b.PushB(0)->y());
+            } else {
+                EXPECT_EQ(b.Icon, nullptr);
+                EXPECT_EQ(b.Stat->x(), 20);
+                EXPECT_EQ(marked, 0);
+            }
+            press(b.PushB(1));
+        });
+        EXPECT_EQ(platform::askBox("Request object ID# 4100 again?", {"Yes", "No"}, 0, icon), 1);
+        EXPECT_TRUE(open.ran());
+        EXPECT_EQ(platform::lastBoxIcon(), icon);
+    }
+}
+
 TEST(MessageBox, LongTextsAndLongCaptionsFitTheBox)
 {
     const std::string text(400, 'x');

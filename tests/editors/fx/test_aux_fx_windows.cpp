@@ -467,8 +467,9 @@ TEST_F(AuxFXWindows, MasterAllocationRedrawDrawsTheControlAtItsPlaceShownOrNot)
     other.Left = hidden.Left + 59 * 2; // over channel 8's entry place, which it then covers
     other.Top = hidden.Top;
     hidden.Visible = false;
+    // The strip draws every entry it lists, shown or not; the hit test passes a hidden one over.
     strip.repaintAll();
-    EXPECT_FALSE(drawnAt(hidden));
+    EXPECT_TRUE(drawnAt(hidden));
     strip.Par_SetValueM(3005);
     EXPECT_TRUE(drawnAt(hidden));
     EXPECT_EQ(strip.controlAt(QPoint(int(hidden.Left) + 20, int(hidden.Top) + 20)), nullptr);

@@ -8,15 +8,18 @@
 #include "controls/RenameContainer.h"
 #include "controls/VptGridControl.h"
 #include "editors/info/ModEditCont.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
 #include "editors/organ/ZuvWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "app/App.h"
+#include "app/EditorCommands.h"
 #include "app/mainwin/MainFunctions.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -32,11 +35,13 @@
 
 #include "controls/ControlEvents.h"
 #include "model/ProgramTestImages.h"
+#include "platform/EventLoop.h"
 
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -414,6 +419,85 @@ TEST_F(InfoPageWindow, OrganEditsGoOutAsTheirTableEntrysValue)
     EXPECT_EQ(New_ProgramModule::QVRCOM(202)->mValue, 99);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(2) == 99; }));
     EXPECT_EQ(instrumentCopy().VP_vp_value(1), 41);
+}
+
+// What the instrument takes for a table entry through an organ edit, the edit buffer keeps: a
+// later save or copy of the buffer carries the new value, not the one it held before.
+TEST_F(InfoPageWindow, AnOrganEditSentAsItsEntryIsKeptInTheEditBuffersTable)
+{
+    ASSERT_EQ(model().PVP.vp_control_id[2], 22);
+    MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[0];
+    ASSERT_GE(edit.DAT_VPS.size(), 16u);
+    ASSERT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 42);
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentCopy().VP_vp_value(2) == 99; }));
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 99) << "the edit buffer's table keeps the value sent";
+    EXPECT_EQ(model().PVP.vp_value[2], 99);
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 1 + 2), 41) << "other entries keep theirs";
+    // A table whose entry holds another control carries the drawbar nowhere: the edit is an
+    // ordinary organ edit, and the entry is left alone.
+    edit.DAT_VPS.setByte(4 + 4 * 2 + 1, 23);
+    EXPECT_FALSE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 50));
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 99);
+}
+
+// An organ edit goes to the table of the program the edit buffer holds, also when its page has
+// not reached the channel's page model: off line a pasted organ program's page comes from no
+// reply, and the page model still holds the page of the program before.
+TEST_F(InfoPageWindow, AnOrganEditGoesToTheTableOfTheProgramTheBufferHolds)
+{
+    // The organ program before: the third drawbar's control (22) at entry 2.
+    ObjProgramClass before = programtest::makeProgram(1, true, 3);
+    before.SET_Info(infoBlock(258, {{20, 1, "Cutoff"}, {21, 2, "Resonance"}}));
+    D::MtnOBJ->Program[kProgram].CopyFrom(before.DATA);
+    sim().editPrograms[0] = before.DATA;
+    D::MtnOBJ->Program[kProgram].Bring_Program_Obj(0, 0);
+    open().close();
+    ASSERT_EQ(D::VinfoP_Win, 0);
+    // The pasted one holds that control at entry 0.
+    constexpr Int kPasted = 1030;
+    ObjProgramClass pasted = programtest::makeProgram(1, true, 4);
+    pasted.IMPORT_VirPar(programtest::packedSection(
+        ByteBuffer::fromBytes({0, 3, 0, 3, 5, 22, 10, 70, 6, 30, 11, 71, 7, 31, 12, 72})));
+    D::MtnOBJ->Program[kPasted].CopyFrom(pasted.DATA);
+    ASSERT_TRUE(Copy_Module::Copy_Program_Fun(0, kPasted, true));
+
+    sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("the test");
+    ASSERT_TRUE(EditorCommands::PasteProgramToChannel(0));
+    MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[0];
+    ASSERT_EQ(edit.DAT_VPS, pasted.GET_VPS());
+    New_ProgramModule::PRG_Zuv[0][8] = 0;
+    ASSERT_TRUE(New_ProgramModule::ZuvL_ValueChanged_VPT(0, 74, 99));
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 0 + 2), 99) << "the buffer's table keeps the edit at the drawbar's entry";
+    EXPECT_EQ(edit.DAT_VPS.byte(4 + 4 * 2 + 2), 12) << "the entry the program before had for it";
+    EXPECT_EQ(ProgramPageHooks::hooks().VP_Zuv_Map(0, 74), std::optional<Int>(0));
+    // What a later write or save of the buffer carries holds it too.
+    ObjProgramClass saved;
+    saved.CopyFrom(edit.Render_Obj());
+    EXPECT_EQ(saved.VP_vp_value(0), 99);
+}
+
+TEST(InfoPageDump, EachByteIsALineOfItsIndexAndItsHexValue)
+{
+    EXPECT_EQ(VinfoP::GetHEX(ByteBuffer()), "");
+    EXPECT_EQ(VinfoP::GetHEX(ByteBuffer::fromBytes({0, 31})), "0      0" + D::NL + "1      1F" + D::NL);
+    const std::string eleven = VinfoP::GetHEX(ByteBuffer::fromBytes({7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 255}));
+    EXPECT_EQ(eleven.find("9      10" + D::NL + "10      FF" + D::NL), eleven.size() - 19 - 2 * D::NL.size());
+}
+
+// The dump text lets the event loop run between bytes: a timer due meanwhile has run by the time
+// the text is back.
+TEST(InfoPageDump, TheDumpLetsTheEventLoopRunBetweenBytes)
+{
+    platform::setYieldEnabled(true);
+    bool ran = false;
+    QTimer::singleShot(0, QCoreApplication::instance(), [&] { ran = true; });
+    EXPECT_EQ(VinfoP::GetHEX(ByteBuffer::fromBytes({5})), "0      5" + D::NL);
+    platform::setYieldEnabled(false);
+    EXPECT_TRUE(ran);
+    QCoreApplication::processEvents();
 }
 
 // A mapped organ switch goes out twice: as its table entry's value and as the organ parameter

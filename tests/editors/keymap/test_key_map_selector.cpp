@@ -279,6 +279,26 @@ TEST_F(KeyMapSelector, ArrowKeysMoveTheChoiceRowByRow)
     EXPECT_TRUE(sim.parameterMessages.empty());
 }
 
+// A category button made later is made like the first one and lists its category when clicked.
+TEST_F(KeyMapSelector, AFurtherCategoryButtonLooksLikeTheFirstAndListsItsCategory)
+{
+    KeyMSel& w = openFor(0, 0);
+    click(category(w, "Saxes"));
+    ASSERT_EQ(w.SampleG->Heading, "Saxes");
+    Button_Class* b = w.NewCategoryButton();
+    ASSERT_NE(b, nullptr);
+    EXPECT_NE(b, w.ButC(0));
+    EXPECT_EQ(b->Caption, "Piano");
+    EXPECT_EQ(QRect(b->mapTo(&w, QPoint(0, 0)), b->size()), QRect(254, 73, 194, 19));
+    EXPECT_EQ(b->FontSize, w.ButC(0)->FontSize);
+    EXPECT_EQ(b->TextColor, QColor(242, 242, 242));
+    EXPECT_TRUE(b->NotCentered);
+    EXPECT_TRUE(b->isVisible());
+    click(b);
+    EXPECT_EQ(w.SampleG->Heading, "Piano");
+    EXPECT_EQ(rowsShown(w).front(), "1 Grand Piano");
+}
+
 TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
 {
     KeyMSel& w = openFor(0, 0);
@@ -317,7 +337,7 @@ TEST_F(KeyMapSelector, CategoriesFoundUserAndAll)
     EXPECT_TRUE(sim.parameterMessages.empty());
 }
 
-TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndCopyPasteAsksBeforeOverwriting)
+TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndAPasteOverwritesWithNoQuestion)
 {
     KeyMSel& w = openFor(0, 0);
     const Int before = dat(2, 0, 0);
@@ -341,19 +361,12 @@ TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndCopyPasteAsksBefo
     EXPECT_TRUE(sim.transport().sent().empty());
     ASSERT_NE(KeyMapClipboard::held(), nullptr);
 
-    // Paste onto "Honky Tonk": asked first; "Cancel" keeps it.
+    // Paste onto "Honky Tonk": the user chose it, nothing is asked; written to the instrument
+    // under 42, the grid refilled, and 42 chosen.
     answer = 2;
-    testsupport::setMessageAnswer(0);
     click(w.SampleG, slot(3), Qt::RightButton);
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy Honky Tonk", "Paste Upright", "-", "Delete Honky Tonk"}));
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_EQ(testsupport::shownMessages()[0], "Replace KeyMap: 0042   Honky Tonk with Upright?");
-    EXPECT_EQ(store().KeyMap[42].Name(), "Honky Tonk");
-    EXPECT_TRUE(sim.transport().sent().empty());
-
-    // "Replace": written to the instrument under 42, the grid refilled, and 42 chosen.
-    testsupport::setMessageAnswer(1);
-    click(w.SampleG, slot(3), Qt::RightButton);
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     ASSERT_TRUE(testsupport::pumpUntil([&] {
         const auto body = testsupport::instrumentKeyMapBody(sim, 42);
         return body && *body == store().KeyMap[12].DATA.mid(20, 40);

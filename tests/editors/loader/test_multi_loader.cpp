@@ -208,11 +208,15 @@ TEST_F(MultiLoader, SavedFromTheMultiMenuAndLoadedBackWithDestinationsChosenItGo
     EXPECT_TRUE(SetupLoader::isOpen());
 }
 
-TEST_F(MultiLoader, SendToOriginalLocationsWritesTheFileWhereItCameFromAndLeavingWriteMultiKeepsIt)
+TEST_F(MultiLoader, SendToOriginalLocationsWritesTheFileWhereItCameFromAndLeavingWriteMultiClosesTheWindow)
 {
     auto& sim = editor.sim();
     saveFromMultiMenu();
-    // Left without writing: nothing goes, and the window shows the file's arrangement.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SetupLoader::exists(); })) << "the saving window stayed";
+    // Left without writing: nothing goes, and the window goes with the file's arrangement, also
+    // when it was open before.
+    loadFromMultiMenu(path, SelectLoad::kCustom);
+    ASSERT_TRUE(SetupLoader::isOpen());
     sim.transferObjects.clear();
     {
         WhileOpen<WriteSTP> leave([&](WriteSTP& d) { clickWidget(*d.CancelB); });
@@ -220,10 +224,7 @@ TEST_F(MultiLoader, SendToOriginalLocationsWritesTheFileWhereItCameFromAndLeavin
         ASSERT_TRUE(leave.ran());
     }
     EXPECT_TRUE(sim.transferObjects.empty());
-    ASSERT_TRUE(SetupLoader::isOpen());
-    EXPECT_EQ(kinds(*SetupLoader::instance().SetPrgC->DepList), kRows);
-    SetupLoader::instance().close();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SetupLoader::exists(); })) << "the closed window is not destroyed";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SetupLoader::exists(); })) << "the window stayed";
 
     WhileOpen<WriteSTP> write([&](WriteSTP& d) {
         d.EFT->setText("4501");

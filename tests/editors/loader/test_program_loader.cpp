@@ -255,7 +255,8 @@ TEST_F(ProgramLoaderTest, SendToOriginalLocationsAndCancelledOrRefusedLoads)
     Program_Menu_Module::otherCommand()("Load", 2);
     EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
 
-    // "Write Program" left: the window stays with the arrangement.
+    // "Write Program" left: nothing goes, and the window goes with the arrangement.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !ProgramLoader::exists(); }));
     sim.transferObjects.clear();
     {
         WhileOpen<WritePRG> leave([&](WritePRG& d) { clickWidget(*d.CancelB); });
@@ -263,6 +264,12 @@ TEST_F(ProgramLoaderTest, SendToOriginalLocationsAndCancelledOrRefusedLoads)
         ASSERT_TRUE(leave.ran());
     }
     EXPECT_TRUE(sim.transferObjects.empty());
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen()) << "the window stayed";
+    // The closed window goes before the next load makes a new one (the event loop would see to
+    // it between two menu commands).
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(ProgramLoader::exists());
+    loadFromProgramMenu(path, SelectLoad::kCustom);
     ASSERT_TRUE(ProgramLoader::isOpen());
     ProgCont& panel = *ProgramLoader::instance().ArrPrgC;
     const SetupArrangeClass* shown = panel.SA();

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSlider>
@@ -455,4 +456,70 @@ TEST_F(PanelTest, TheLedRowIsRepaintedOnlyWhenAStepGoesOffOrComesOn)
         EXPECT_EQ(panel.PatLed->state(2), c.value < panel.PatSlid->Min ? 0 : 1);
     }
     panel.PatLed->removeEventFilter(&counter);
+}
+
+TEST_F(PanelTest, TypedLengthKeepsItsTextAndTakesItsLeadingNumber)
+{
+    ctl::click(*panel.StepsNum, 5, 5);
+    panel.EditLEN->setFocus();
+    const std::pair<const char*, int> cases[] = {{"7.9", 7}, {"30x", 30}, {"12.5", 12}};
+    for (const auto& [typed, length] : cases) {
+        panel.EditLEN->selectAll();
+        for (const char* c = typed; *c; ++c)
+            ctl::key(*panel.EditLEN, Qt::Key_unknown, QString(QChar(*c)));
+        EXPECT_EQ(panel.EditLEN->text(), QString::fromLatin1(typed));
+        EXPECT_EQ(panel.pattern().length(), length) << typed;
+    }
+}
+
+TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout)
+{
+    panel.SetValue(8, -20);
+    panel.SetValue(9, 5);
+    ASSERT_EQ(panel.PatLed->state(8), 1);
+    // The zoom slider dragged from its top (11) to its bottom (1): -12 .. 12.
+    ctl::press(*panel.ScrollV, 5, 3);
+    ctl::drag(*panel.ScrollV, 5, 269);
+    ctl::release(*panel.ScrollV, 5, 269);
+    ASSERT_EQ(panel.PatSlid->Min, -12);
+    ctl::hover(*panel.PatSlid, mid(8), 100);
+    EXPECT_EQ(panel.StepVC->text(), "NONE");
+    EXPECT_EQ(panel.PatLed->state(8), 0);
+    EXPECT_EQ(panel.PatLab->caption(8), "");
+    EXPECT_EQ(panel.pattern().value(8), -20);
+    EXPECT_EQ(panel.PatLed->state(9), 1);
+    EXPECT_EQ(panel.PatLab->caption(9), "5");
+}
+
+namespace {
+// Gathers the areas a widget is asked to paint.
+struct PaintedArea : QObject {
+    QRegion area;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            area += static_cast<QPaintEvent*>(e)->region();
+        return false;
+    }
+};
+} // namespace
+
+// A new value of one step repaints that step's column of the sliders only: a drag and a wheel
+// turn on step 2 leave the other columns and the grid between the columns as they were drawn.
+TEST_F(PanelTest, AStepsNewValueRepaintsOnlyItsSliderColumn)
+{
+    auto& sliders = *panel.PatSlid;
+    QApplication::processEvents();
+    PaintedArea painted;
+    sliders.installEventFilter(&painted);
+    const QRect column(static_cast<int>(2 * stepwidgets::kStepSize + 4), 0, 13, sliders.height());
+    ctl::press(sliders, mid(2), 135);
+    ctl::drag(sliders, mid(2), 40);
+    ctl::release(sliders, mid(2), 40);
+    QApplication::processEvents();
+    ctl::wheel(sliders, mid(2), 100, false);
+    QApplication::processEvents();
+    sliders.removeEventFilter(&painted);
+    EXPECT_FALSE(painted.area.isEmpty());
+    EXPECT_EQ(painted.area.boundingRect(), column);
 }

@@ -200,7 +200,9 @@ TEST_F(ControllersTest, ControllersArrivingOnTheChannelMoveTheControlsAndAreNotS
     EXPECT_EQ(again.ParS(3)->shownValue(), 0x55);
 }
 
-TEST_F(ControllersTest, ValuesOutsideAControlsRangeAreNotStored)
+// A value outside the range is refused whole: held but not shown, the next wheel step would send
+// a value far from the one on screen.
+TEST_F(ControllersTest, ValuesOutsideAControlsRangeAreNotStoredSoTheWheelStepsFromTheShownValue)
 {
     CC_Controls& w = openOn(0);
     ParameterANY* s = w.ParS(0);
@@ -209,6 +211,8 @@ TEST_F(ControllersTest, ValuesOutsideAControlsRangeAreNotStored)
     EXPECT_FALSE(s->SetValue(-1));
     EXPECT_EQ(s->Value(), 100);
     EXPECT_EQ(s->shownValue(), 100);
+    ev::wheel(s, QPoint(25, 60), -1);
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 101}));
     // The wheel stops at the end of the range.
     for (int i = 0; i < 40; ++i)
         ev::wheel(s, QPoint(25, 60), -1);

@@ -43,6 +43,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/midi/M_REC.h"
 #include "support/PaintCounter.h"
+#include "support/WidgetEvents.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "editors/select/ArpSelect.h"
@@ -134,6 +135,34 @@ bool clickRow(QvrGridBase& grid, Int id, Qt::MouseButton button = Qt::LeftButton
     }
     return false;
 }
+
+// The multi selector's list, the one list grid on the window; null when there is none.
+QvrGridControl* multiList()
+{
+    std::vector<QvrGridControl*> grids;
+    for (QWidget* c : SetupSel::instance().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (auto* g = dynamic_cast<QvrGridControl*>(c))
+            grids.push_back(g);
+    return grids.size() == 1 ? grids.front() : nullptr;
+}
+
+// Master control 42 (no row of the master table describes it), given a range while the object
+// lives and put back after.
+struct MultiSetting {
+    QvrVirPRGCont& c = New_MasterModule::control(42);
+    const Int min = c.Min, max = c.Max, value = c.mValue;
+    MultiSetting(Int lo, Int hi)
+    {
+        c.Min = lo;
+        c.Max = hi;
+    }
+    ~MultiSetting()
+    {
+        c.Min = min;
+        c.Max = max;
+        c.mValue = value;
+    }
+};
 
 class Selectors : public ::testing::Test {
 protected:
@@ -355,7 +384,7 @@ TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
     EXPECT_EQ(w.Grid->Heading, "Compressor");
 }
 
-TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
+TEST_F(Selectors, ThePasteOfTheRowMenuOverAStoredChainIsSentOnceWithNoQuestion)
 {
     FXSelect& w = chainSelector(503, kChannel, 0, 0);
     std::vector<std::string> shown;
@@ -370,11 +399,11 @@ TEST_F(Selectors, ThePasteOfTheRowMenuIsAskedOnceAndSentOnce)
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy Just Chorus", "-", "Delete Just Chorus"}));
     ASSERT_NE(ObjectClipboards::held(156), nullptr);
     answer = 2;
-    testsupport::setMessageAnswer(1);
     const std::size_t asked = testsupport::shownMessages().size();
     sim().transferObjects.clear();
+    ASSERT_TRUE(D::MtnOBJ->FXXChain[4100].OK());
     ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
-    EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
+    EXPECT_EQ(testsupport::shownMessages().size(), asked);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 30000));
     int writes = 0;
     for (const auto& [key, object] : sim().transferObjects)
@@ -725,8 +754,9 @@ TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsI
         }
         w->close();
     }
-    for (auto [w, ok] : std::vector<std::pair<ObjectSelector*, QPoint>>{{&SetupSel::instance(), {261, 373}},
-                                                                       {&FXSelectPstID::instance(), {368, 434}}}) {
+    {
+        ObjectSelector* w = &FXSelectPstID::instance();
+        const QPoint ok(368, 434);
         w->show();
         QApplication::processEvents();
         EXPECT_EQ(w->ExitC->pos(), ok) << w->windowTitle().toStdString();
@@ -872,7 +902,8 @@ TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
     D::MtnOBJ->Multi[4200].CopyFrom(multitest::makeImage(zones, "Picked Multi"));
     ASSERT_NE(Win_Manage_Module::Mtn_Mode, 1);
     SetupSel::instance().ShowMe("");
-    ASSERT_TRUE(clickRow(*SetupSel::instance().Grid, 4200));
+    ASSERT_NE(multiList(), nullptr);
+    ASSERT_TRUE(clickRow(*multiList(), 4200));
     EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 4200; }, 30000));
     // The switch to multi mode closed the selectors, this one too.
@@ -880,12 +911,33 @@ TEST_F(Selectors, TheMultiSelectorMakesAPickedMultiCurrentInMultiMode)
     // Picked in multi mode, the window stays for the next pick.
     SetupSel& w = SetupSel::instance();
     w.ShowMe("");
-    ASSERT_TRUE(clickRow(*w.Grid, 4200));
+    ASSERT_NE(multiList(), nullptr);
+    ASSERT_TRUE(clickRow(*multiList(), 4200));
     EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     EXPECT_TRUE(w.isVisible());
     ctl::key(w, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(SetupSel::existing(), nullptr);
+}
+
+TEST_F(Selectors, TheMultiSelectorKeepsTheKeysUntilItsListIsClicked)
+{
+    MultiSetting setting(1, 8191);
+    SetupSel& w = SetupSel::instance();
+    for (int opening = 0; opening < 2; ++opening) {
+        w.ShowMe("M");
+        QApplication::processEvents();
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        EXPECT_EQ(focus, &w) << opening;
+        const Int before = setting.c.mValue;
+        ctl::key(*focus, Qt::Key_Down);
+        QApplication::processEvents();
+        EXPECT_EQ(setting.c.mValue, before) << "an arrow picked nothing, opening " << opening;
+        EXPECT_TRUE(w.isVisible());
+    }
+    w.close();
+    QApplication::processEvents();
 }
 
 // A stored multi whose zones run past the end of its image: the pick says once that it cannot
@@ -908,7 +960,8 @@ TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
     const int dropped = platform::droppedFailureCount();
     testsupport::shownMessages().clear();
 
-    ASSERT_TRUE(clickRow(*w.Grid, 4201));
+    ASSERT_NE(multiList(), nullptr);
+    ASSERT_TRUE(clickRow(*multiList(), 4201));
     EXPECT_TRUE(testsupport::settle()) << "anything the pick set going has run";
     testsupport::pumpFor(50); // nothing may go out a while later either
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
@@ -922,6 +975,143 @@ TEST_F(Selectors, APickOfAMultiThatCannotBeReadRefusesItOnceAndChangesNothing)
     EXPECT_EQ(sim().received().size(), sent);
     EXPECT_NE(sim().currentMulti, 4201);
     EXPECT_TRUE(w.isVisible());
+}
+
+// The multi selector's form: a fixed 341 x 411 modal window with a close box, painted in its
+// ground colour; the list from the window's top edge, two columns; OK; nothing else on it.
+TEST_F(Selectors, TheMultiSelectorIsItsListFromTheTopEdgeAndOKAlone)
+{
+    SetupSel::instance().ShowMe("M");
+    QWidget& w = SetupSel::instance();
+    QApplication::processEvents();
+    EXPECT_EQ(D::SetupSel_Win, 1);
+    EXPECT_EQ(w.windowTitle(), "Select Multi");
+    EXPECT_EQ(w.size(), QSize(341, 411));
+    EXPECT_EQ(w.minimumSize(), w.maximumSize());
+    EXPECT_TRUE(w.windowFlags() & Qt::WindowCloseButtonHint);
+    EXPECT_FALSE(w.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_EQ(w.windowModality(), Qt::ApplicationModal);
+
+    QvrGridControl* g = multiList();
+    ASSERT_NE(g, nullptr);
+    EXPECT_EQ(g->geometry(), QRect(5, 0, 227, 404));
+    EXPECT_EQ(g->Cols, 2);
+    EXPECT_EQ(g->ColWidth[0], 40);
+    EXPECT_EQ(g->ColWidth[1], 170);
+    EXPECT_EQ(g->RowHeight, 20);
+    EXPECT_EQ(g->HeadHeight, 24);
+    EXPECT_EQ(g->TextSize, 12);
+    EXPECT_FALSE(g->MultiSelect);
+    EXPECT_FALSE(g->DragON);
+    EXPECT_EQ(g->BackCokor, QColor(0x14, 0x16, 0x18));
+    EXPECT_EQ(g->Row, -1);
+    EXPECT_EQ(g->IndexTop, 0);
+
+    std::vector<Button_Class*> buttons;
+    for (QWidget* c : w.findChildren<QWidget*>())
+        if (auto* b = dynamic_cast<Button_Class*>(c); b && b->isVisibleTo(&w))
+            buttons.push_back(b);
+    ASSERT_EQ(buttons.size(), 1u);
+    Button_Class& ok = *buttons[0];
+    EXPECT_EQ(ok.Caption, "OK");
+    EXPECT_EQ(ok.FontSize, 11);
+    // Button look 5: the bar face, a white caption, 20 high.
+    EXPECT_EQ(ok.geometry(), QRect(261, 373, 52, 20));
+    EXPECT_EQ(ok.Style, 100);
+    EXPECT_EQ(ok.TextColor, QColor(255, 255, 255));
+
+    const QImage shown = w.grab().toImage();
+    for (QPoint p : {QPoint(2, 200), QPoint(280, 100), QPoint(240, 408)})
+        EXPECT_EQ(shown.pixelColor(p), QColor(0x32, 0x34, 0x38)) << p.x() << "," << p.y();
+
+    ctl::click(ok, 10, 8);
+    QApplication::processEvents();
+    EXPECT_EQ(SetupSel::existing(), nullptr);
+    EXPECT_EQ(D::SetupSel_Win, 0);
+}
+
+// Row r of the list is multi number r + 1, from 1 to the highest multi ID, a slot without a multi
+// too: a list of the numbers 1 to 2560 alone would leave the user multis out of reach. A row
+// shows its number and the stored multi's name; a pick of an empty slot still makes its number
+// the instrument's current multi.
+TEST_F(Selectors, TheMultiListReachesTheUserMultisAndTheEmptySlots)
+{
+    D::MtnOBJ->Multi[8191].CopyFrom(multitest::makeImage(
+        {multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))}, "Last User Multi"));
+    SetupSel::instance().ShowMe("");
+    QvrGridControl* g = multiList();
+    ASSERT_NE(g, nullptr);
+    ASSERT_EQ(g->getRows(), 8191);
+    for (Int r : {0, 2559, 2560, 4095, 4096, 8190})
+        EXPECT_EQ(g->rowValue(r), r + 1);
+    ASSERT_TRUE(g->GetCaption);
+    EXPECT_EQ(g->GetCaption(8191, 0), "8191");
+    EXPECT_EQ(g->GetCaption(8191, 1), "Last User Multi");
+    EXPECT_EQ(g->GetCaption(3000, 0), "3000");
+    EXPECT_EQ(g->GetCaption(3000, 1), "");
+    EXPECT_EQ(g->GetCaption(8191, 2), "");
+
+    ASSERT_TRUE(clickRow(*g, 8191));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 8191; }, 30000));
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    // In multi mode now: the window opened again stays open after its pick.
+    EXPECT_TRUE(testsupport::pumpUntil([] { return SetupSel::existing() == nullptr; }));
+    SetupSel::instance().ShowMe("");
+    g = multiList();
+    ASSERT_NE(g, nullptr);
+    ASSERT_TRUE(clickRow(*g, 3000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 3000; }, 30000));
+    EXPECT_EQ(D::CUR_SetNo, 3000);
+    EXPECT_TRUE(SetupSel::instance().isVisible());
+}
+
+// With the key "M" a pick is the master setting that names a multi, within that control's range,
+// and nothing goes to the instrument's current multi. A double click picks and leaves the window
+// open; a contextual click picks and opens no menu; the arrows step and pick once the list has
+// the focus. Shown again with another key, the next pick does what that key says.
+TEST_F(Selectors, TheMultiSelectorPicksTheMasterMultiSettingAndHasNoMenu)
+{
+    MultiSetting setting(1, 100);
+    bool menu = false;
+    PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) {
+        menu = true;
+        return std::optional<int64_t>();
+    });
+    const int current = sim().currentMulti;
+    SetupSel::instance().ShowMe("M");
+    QApplication::processEvents();
+    QvrGridControl* g = multiList();
+    ASSERT_NE(g, nullptr);
+    auto rowPoint = [&](Int id) {
+        return QPoint(60, int(g->HeadHeight + (id - 1 - g->IndexTop) * g->RowHeight + 10));
+    };
+    testsupport::events::doubleClick(g, rowPoint(7));
+    QApplication::processEvents();
+    EXPECT_EQ(setting.c.mValue, 7);
+    ASSERT_NE(SetupSel::existing(), nullptr) << "a double click closed the window";
+    EXPECT_TRUE(SetupSel::existing()->isVisible());
+
+    ASSERT_TRUE(clickRow(*g, 9, Qt::RightButton));
+    QApplication::processEvents();
+    EXPECT_EQ(setting.c.mValue, 9);
+    EXPECT_FALSE(menu) << "a contextual click opened a menu";
+
+    ASSERT_TRUE(clickRow(*g, 99));
+    ctl::key(*g, Qt::Key_Down);
+    EXPECT_EQ(setting.c.mValue, 100);
+    ctl::key(*g, Qt::Key_Down); // 101: outside the setting's range, it stays
+    EXPECT_EQ(setting.c.mValue, 100);
+    ASSERT_TRUE(clickRow(*g, 3000));
+    EXPECT_EQ(setting.c.mValue, 100);
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim().currentMulti, current);
+
+    // The same window shown with another key: the next pick selects the multi.
+    SetupSel::instance().ShowMe("");
+    ASSERT_EQ(multiList(), g);
+    ASSERT_TRUE(clickRow(*g, 12));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().currentMulti == 12; }, 30000));
+    EXPECT_EQ(setting.c.mValue, 100);
 }
 
 // The edit menu of a stored-object list: the same three entries for every slot, an empty one and a

@@ -437,7 +437,7 @@ TEST_F(PatternSelectorsTest, APickWithTheArpeggiatorClosedChangesNothingAndTheWi
     EXPECT_EQ(again.control(21)->mValue, 4200);
 }
 
-TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
+TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsSentOnceWithNoQuestion)
 {
     ArpEdit& arp = arpWindow();
     clickArpControl(arp, 15);
@@ -455,33 +455,24 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsAskedFirstAndSentOnce)
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy Octaves", "-", "Delete Octaves"}));
     ASSERT_NE(ObjectClipboards::held(163), nullptr);
 
-    // "Cancel" to the question changes nothing and sends nothing.
+    // The paste the user chose over "Rise And Fall": nothing asked, written once, shown in the
+    // list and applied again.
     answer = 2;
     sim().transferObjects.clear();
-    testsupport::setMessageAnswer(0);
     const std::size_t asked = testsupport::shownMessages().size();
     ASSERT_TRUE(clickRow(*w->Grid, 4100, Qt::RightButton));
-    EXPECT_EQ(testsupport::shownMessages().size(), asked + 1);
-    EXPECT_TRUE(testsupport::settle()) << "the deferred work the answer set going has run";
-    testsupport::pumpFor(100); // nor may one start a while later
-    EXPECT_EQ(D::MtnOBJ->Patt_Shift[4100].Name(), "Rise And Fall");
-    EXPECT_TRUE(sim().transferObjects.empty());
-
-    // "Replace": written once, shown in the list and applied again.
-    testsupport::setMessageAnswer(1);
-    ASSERT_TRUE(clickRow(*w->Grid, 4100, Qt::RightButton));
-    EXPECT_EQ(testsupport::shownMessages().size(), asked + 2);
+    EXPECT_EQ(testsupport::shownMessages().size(), asked);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4100].Name() == "Octaves"; }, 30000));
     EXPECT_EQ(sim().transferObjects.count({163, 4100}), 1u);
     EXPECT_EQ(w->rowCaption(4100, 1), "Octaves");
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
 
-    // A paste into an empty slot asks nothing; its menu is that of any slot.
+    // A paste into an empty slot: its menu is that of any slot.
     ctl::click(*w->ButView, 10, 8);
     ctl::click(*w->ButView, 10, 8); // All
     ASSERT_TRUE(clickRow(*w->Grid, 4110, Qt::RightButton));
     EXPECT_EQ(shown, (std::vector<std::string>{"Copy ", "Paste Octaves", "-", "Delete "}));
-    EXPECT_EQ(testsupport::shownMessages().size(), asked + 2);
+    EXPECT_EQ(testsupport::shownMessages().size(), asked);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4110].OK(); }, 30000));
 }
 

@@ -197,15 +197,25 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_EQ(requests(0), base1 + 1);
     EXPECT_EQ(requests(2, 0), zone1 + 1);
 
-    // A menu of the window's own takes the focus away and gives it back without requests.
+    // A menu of the window's own that takes the focus away: its leave asks nothing, the return
+    // asks for base and zone as ever.
     Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>&, Int, Int) {
         activation(w, false);
         activation(w, true);
         return std::optional<Int>();
     });
     clickButton(*w.ButtM(2));
-    EXPECT_EQ(requests(0), base1 + 1);
     EXPECT_EQ(requests(3) - sum0, 1);
+    EXPECT_EQ(requests(0), base1 + 2);
+    EXPECT_EQ(requests(2, 0), zone1 + 2);
+    // A menu that leaves the window active suppresses nothing after it: the next leave asks.
+    Setup_Menu_Module::setRunner([&](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(); });
+    clickButton(*w.ButtM(2));
+    activation(w, false);
+    EXPECT_EQ(requests(3) - sum0, 2);
+    activation(w, true);
+    EXPECT_EQ(requests(0), base1 + 3);
+    Setup_Menu_Module::setRunner({});
 
     // Zone 3 chosen with its button: asked for, shown on the buttons.
     clickButton(*w.ButZ(2));
@@ -340,14 +350,14 @@ TEST_F(MultiWindow, CommonPageEditsTempoAndClockSource)
     const QImage shot = page.backBuffer();
     EXPECT_EQ(shot.pixelColor(200, 176), QColor(20, 22, 24)) << "the readout area is empty";
 
-    // Back to internal: the user's tempo comes back, on the page and on the instrument.
+    // Back to internal: the tempo starts again at 120, on the page and on the instrument.
     PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(0); });
     drive.click(clock, int(clock.width) - 20, int(clock.Height / 2));
     ASSERT_EQ(multi().read_TEMPO_ClockSource(), 0);
     EXPECT_TRUE(bpm.Visible);
-    EXPECT_EQ(multi().read_TEMPO_BPM(), now);
-    EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(now, 5));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == now && sim().multiTempoHundredths == 5; }));
+    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 12000);
+    EXPECT_EQ(page.readout(), SetupCommonCon::tempoText(120, 0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().multiTempo == 120; }));
 }
 
 // The common page's wheel steps the control under the turn, not the one under the last mouse

@@ -454,8 +454,12 @@ TEST_F(MultiZonePages, SwitchTypePagesAskForTheAdditionalDataTheirPerKeyRowsNeed
     clickButton(*w.controllerPage(3)->groupButton(1));
     EXPECT_FALSE(w.controllerPage(3)->row(0)->isVisible());
     EXPECT_EQ(refreshCount(3), 1) << "switches, Variation hidden";
-    // Pad 15, in a bank not shown, with a velocity per key.
+    // Pad 15, in a bank not shown, given a velocity per key behind the rows' back: outside the
+    // chord mode its row does not read it again, and answers from the value it holds.
     multi().w_MULTI_PAR_VALUE(45, 0, 4418, -1);
+    EXPECT_EQ(refreshCount(24), 1) << "pads: pad 15's row has not read its velocity";
+    // In the chord mode the row reads it as it arranges itself.
+    multi().w_MULTI_PAR_VALUE(45, 0, 4407, 1);
     EXPECT_EQ(refreshCount(24), 2) << "pads: pad 15 has";
     // Choosing a zone leaves the shown pads page to the zone's own display, which comes first.
     const int asked = additionalRequests();
@@ -530,6 +534,16 @@ TEST_F(MultiZonePages, SwitchRowsShowChordsAndPerKeyVelocitiesOfTheirZone)
     EXPECT_TRUE(variation.field(20).Visible) << "PER NOTE shows a velocity per key";
     EXPECT_FALSE(variation.field(0).Visible);
     EXPECT_TRUE(variation.is_PerKey());
+    // The row answers from the velocity as it last read it, until it reads the zone again.
+    multi().w_MULTI_PAR_VALUE(39, 0, 418, 100);
+    EXPECT_TRUE(variation.is_PerKey());
+    variation.Update_SW();
+    EXPECT_FALSE(variation.is_PerKey());
+    EXPECT_FALSE(variation.field(20).Visible);
+    multi().w_MULTI_PAR_VALUE(39, 0, 418, -1);
+    variation.Update_SW();
+    EXPECT_TRUE(variation.is_PerKey());
+    EXPECT_TRUE(variation.field(20).Visible);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return additionalRequests() == asked + 2; }));
     EXPECT_TRUE(testsupport::settle());
     testsupport::pumpFor(100); // in which no third request may follow

@@ -266,19 +266,22 @@ TEST_F(SetupDispatch, BaseParametersGoAsSetupBaseMessages)
     EXPECT_EQ(sent(), msg(4, 0, 0, 0, 10, 3));
 }
 
-TEST_F(SetupDispatch, SwitchingTheClockSourceKeepsTheTempo)
+TEST_F(SetupDispatch, TheInternalClockStartsAt120AndTheExternalClockSendsTempo0)
 {
     multi().write_ZONE_Arp_Tempo(0, 13345); // 133.45 BPM
     QvrVirPRGCont& clock = S::MLT_COMM.ref(1026, "MLT_COMM");
     clock.PutValue(0, 0, 1);
     EXPECT_EQ(sent(), msg(5, 0, 5, 0, 24, 0));
     EXPECT_EQ(multi().read_TEMPO_ClockSource(), 1);
-    clock.PutValue(0, 0, 0);
-    EXPECT_EQ(sent(), msg(5, 0, 5, 0, 24, 133) + " 114=25 118=64 119=45");
-    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 13345);
-    // Already internal: choosing internal again changes nothing of the tempo.
-    clock.PutValue(0, 0, 0);
-    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 13345);
+    EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 0);
+    // Back to internal, and internal chosen again: 120.00 whatever the tempo was, the whole BPM sent.
+    for (int again = 0; again < 2; ++again) {
+        clock.PutValue(0, 0, 0);
+        EXPECT_EQ(sent(), msg(5, 0, 5, 0, 24, 120)) << again;
+        EXPECT_EQ(multi().read_ZONE_Arp_Tempo(0), 12000) << again;
+        EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+        multi().write_ZONE_Arp_Tempo(0, 13345);
+    }
 }
 
 TEST_F(SetupDispatch, RibbonFieldsGoToZoneZeroWhateverZoneIsShown)

@@ -13,6 +13,8 @@
 CMN_MSTfxallocCon::CMN_MSTfxallocCon(QWidget* parent) : ControlHost(parent)
 {
     setFocusPolicy(Qt::NoFocus);
+    // Every listed entry is drawn, shown or not; only the hit test passes hidden ones over.
+    setDrawsHiddenControls(true);
     Initilize();
 }
 
@@ -20,7 +22,7 @@ void CMN_MSTfxallocCon::paintEvent(QPaintEvent* event)
 {
     const QRegion shown = event->region();
     for (QvrVirPRGCont* c : controls())
-        if (c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+        if (shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
             repaintControl(c, false);
     ControlHost::paintEvent(event);
 }
@@ -37,7 +39,7 @@ void CMN_MSTfxallocCon::Par_SetValueM(Int p)
 {
     QvrVirPRGCont* c = &New_MasterModule::control(p);
     const auto& entries = controls();
-    if (c->Visible && std::find(entries.begin(), entries.end(), c) != entries.end()) {
+    if (std::find(entries.begin(), entries.end(), c) != entries.end()) {
         repaintControl(c);
         return;
     }
@@ -50,7 +52,7 @@ void CMN_MSTfxallocCon::paintOverlay(QPainter& g)
 {
     const auto& entries = controls();
     for (QvrVirPRGCont* c : drawnApart_)
-        if (!c->Visible || std::find(entries.begin(), entries.end(), c) == entries.end())
+        if (std::find(entries.begin(), entries.end(), c) == entries.end())
             g.drawImage(QPoint(int(c->Left), int(c->Top)), c->f_ImageX(channel(), layer()));
 }
 

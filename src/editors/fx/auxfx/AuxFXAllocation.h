@@ -28,7 +28,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // Controls drawn on the strip that are not among its visible entries.
+    // Controls drawn on the strip that are not among its entries.
     std::vector<QvrVirPRGCont*> drawnApart_;
 };
 

@@ -107,7 +107,10 @@ bool HeldNotes::start(Int key, Int channel, const std::vector<Int>& notes, Int v
         if (note < 0 || note > 127)
             continue;
         if (MIDI_Module::Send_CC(0x90 + channel, note, velocity))
-            sent.push_back({channel, note, offVelocity < 0 ? velocity : clampByte(offVelocity)});
+            sent.push_back({channel, note,
+                            offVelocity == kVelocityAtRelease ? kVelocityAtRelease
+                            : offVelocity < 0                 ? velocity
+                                                              : clampByte(offVelocity)});
     }
     return true;
 }
@@ -120,7 +123,8 @@ void HeldNotes::end(Int key)
     const std::vector<Note> sent = std::move(it->second);
     held_.erase(it);
     for (const Note& n : sent)
-        MIDI_Module::Send_CC(0x80 + n.channel, n.note, n.offVelocity);
+        MIDI_Module::Send_CC(0x80 + n.channel, n.note,
+                             n.offVelocity == kVelocityAtRelease ? clampByte(D::MIDIVolume) : n.offVelocity);
 }
 
 void HeldNotes::endAll()
@@ -220,11 +224,12 @@ void Trigger_Note_ON(Int index)
         return;
     const Int played = index + D::Octave;
     std::vector<Int> notes;
+    const bool chord = D::Chord && D::Chord->ChordNo > 0;
     if (D::Chord)
         notes = D::Chord->notesOf(played);
     else if (played >= 0 && played <= 127)
         notes.push_back(played);
-    keyboardNotes().start(index, MIDI_CH, notes, D::MIDIVolume);
+    keyboardNotes().start(index, MIDI_CH, notes, D::MIDIVolume, chord ? HeldNotes::kVelocityAtRelease : -1);
     // The release watch runs while the note sounds: each tick ends the notes of keys let go.
     ClockWin::instance().TimerNote->setMode(platform::Timer::Mode::Multiple);
 }

@@ -8,8 +8,9 @@
 // Notes Off on every channel. Only lower-case characters act.
 //
 // No note hangs: every player remembers the notes a key started (HeldNotes) and its release ends
-// exactly those, on the channel they were started on, whatever octave, chord, channel or
-// velocity is in force by then. endAllNotes ends every held note of every player; the window
+// exactly those, on the channel they were started on, whatever octave, chord or channel is in
+// force by then. A chord's note-offs carry the velocity in force at the release, as the chord
+// player sends them; a single note's carry its note-on's. endAllNotes ends every held note of every player; the window
 // layer calls it when the application loses the keyboard and when the piano channel changes.
 #include <cstdint>
 #include <functional>
@@ -46,8 +47,10 @@ public:
     HeldNotes& operator=(const HeldNotes&) = delete;
 
     // Sends a note-on (channel, note, velocity) for each note (0-127; others are skipped) and
-    // remembers them under key; the note-offs will carry offVelocity (-1: the note-on's). A key
-    // already held sends nothing (false): its notes still sound.
+    // remembers them under key; the note-offs will carry offVelocity (-1: the note-on's;
+    // kVelocityAtRelease: Declaration_Module::MIDIVolume when the key is let go). A key already
+    // held sends nothing (false): its notes still sound.
+    static constexpr Int kVelocityAtRelease = -2;
     bool start(Int key, Int channel, const std::vector<Int>& notes, Int velocity, Int offVelocity = -1);
     // Sends the note-offs of what key started; nothing for a key not held.
     void end(Int key);

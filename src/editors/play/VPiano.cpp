@@ -209,8 +209,8 @@ void VPiano::keyOn(Int index)
     else if (note <= 127)
         notes.push_back(note);
     // The piano's own note-offs carry velocity 0; a chord's end as the chord player ends them,
-    // with the velocity its notes started with.
-    held_.start(index, K::MIDI_CH, notes, D::MIDIVolume, chord ? -1 : 0);
+    // with the velocity in force at the release.
+    held_.start(index, K::MIDI_CH, notes, D::MIDIVolume, chord ? K::HeldNotes::kVelocityAtRelease : 0);
     grandP_->SetParamerStat("Play Chn: " + std::to_string(K::MIDI_CH + 1) + " Key: " + K::KEYLIST(note) +
                             " Vel: " + std::to_string(D::MIDIVolume));
 }

@@ -114,6 +114,20 @@ TEST_F(KeyboardPlayerTest, ChangingOctaveChordVelocityOrChannelWhileAKeyIsHeldEn
     EXPECT_EQ(sim.noteEvents.size(), 6u);
     expectSilentAndPaired();
 
+    // The velocity raised while a chord key is held: the chord's note-offs carry the velocity
+    // in force at the release.
+    clearMidi();
+    D::MIDIVolume = 100;
+    D::Chord->select(2); // Major
+    hold(Qt::Key_Z, "z");
+    type("i");
+    let(Qt::Key_Z, "z");
+    EXPECT_EQ(std::vector<Note>(sim.noteEvents.begin() + 3, sim.noteEvents.end()),
+              (std::vector<Note>{off(0, 60, 105), off(0, 64, 105), off(0, 67, 105)}));
+    D::Chord->select(0);
+    D::MIDIVolume = 100;
+    expectSilentAndPaired();
+
     // The editor's channel changes while keys are held: the next key press moves the player
     // to the new channel, and the notes of the old one end first.
     clearMidi();

@@ -91,6 +91,15 @@ TEST_F(PianoTest, AChordFromTheChordLabelPlaysAndAChordChangeWhileHeldLeavesNoth
     ev::release(keys, QPoint(5, 80));
     EXPECT_EQ(std::vector<Note>(sim.noteEvents.begin() + 3, sim.noteEvents.end()),
               (std::vector<Note>{off(0, 36, 100), off(0, 40, 100), off(0, 43, 100)}));
+    // The velocity changed while the chord is held: its note-offs carry the velocity in force
+    // at the release.
+    clearMidi();
+    ev::press(keys, QPoint(5, 80));
+    ev::click(piano->LabVol(), QPoint(5, 5));
+    piano->Slid()->setValue(90);
+    ev::release(keys, QPoint(5, 80));
+    EXPECT_EQ(std::vector<Note>(sim.noteEvents.begin() + 3, sim.noteEvents.end()),
+              (std::vector<Note>{off(0, 36, 90), off(0, 40, 90), off(0, 43, 90)}));
     clearMidi();
     ev::press(keys, QPoint(5, 80));
     chooseInMenu("NONE");

@@ -36,8 +36,7 @@ CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
     switch (c.CntType) {
     case 1: return p;
     case 0: case 2: case 3: case 4: case 5: p.width = c.ValueLabWidth + 40; break;
-    // Other kinds have no value text to measure; a usable line still opens over them.
-    default: p.width = c.ValueLabWidth + 100; break;
+    default: p.width = 0; break;
     }
     p.left = x + c.Left + p.width - c.ValueLabWidth;
     p.top = y + c.Top;
@@ -46,13 +45,20 @@ CntCnt::Placement CntCnt::placement(const ParameterSetControl& c, Int x, Int y)
 
 void CntCnt::openOver(ParameterSetControl& c, CallerKind kind, Int number, Int x, Int y, QWidget* window)
 {
-    openAt(c, kind, number, placement(c, x, y), window);
+    if (c.CntType == 1)
+        return;
+    openWith(c, kind, number, placement(c, x, y), window);
 }
 
 void CntCnt::openAt(ParameterSetControl& c, CallerKind kind, Int number, Placement p, QWidget* window)
 {
     if (p.width <= 0)
         return;
+    openWith(c, kind, number, p, window);
+}
+
+void CntCnt::openWith(ParameterSetControl& c, CallerKind kind, Int number, Placement p, QWidget* window)
+{
     CntCnt& w = instance();
     w.setFixedSize(static_cast<int>(std::max<Int>(p.width, 10)), kLineHeight);
     w.move(static_cast<int>(p.left), static_cast<int>(p.top));

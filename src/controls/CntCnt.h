@@ -37,7 +37,8 @@ public:
     // "STP" with the control's index). A control of drawing kind 1 (LED) opens nothing.
     enum class CallerKind { LayerMixer, LayerMix, Setup };
     static void openOver(ParameterSetControl& control, CallerKind kind, Int number, Int x, Int y, QWidget* window);
-    // The place and width openOver gives the window; width 0 for a kind that opens nothing.
+    // The place and width openOver gives the window. Kinds without a value text of their own
+    // (other than 0 and 2 to 5) get width 0, which the window's smallest size turns into 10.
     struct Placement { Int left = 0, top = 0, width = 0; };
     static Placement placement(const ParameterSetControl& control, Int x, Int y);
     // The same at a place already worked out (nothing for a width of 0 or less).
@@ -55,6 +56,7 @@ protected:
 private:
     CntCnt();
     void present();
+    static void openWith(ParameterSetControl& control, CallerKind kind, Int number, Placement at, QWidget* window);
 };
 
 } // namespace controls

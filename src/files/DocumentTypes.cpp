@@ -4,6 +4,9 @@ namespace {
 DocumentType make(const char* name, const char* extension) { return DocumentType{name, extension, {}, {}, {}, true}; }
 } // namespace
 
+// Each type is made on its getter's first call and kept for the run, so a getter never hands out
+// an empty type: a dialog that asked for one before start-up registered them would otherwise
+// fail on it. _Initialize still makes them all, in their order, before the application runs.
 #define DOCUMENT_TYPE(NAMESPACE, ACCESSOR, NAME, EXTENSION)                                       \
     const DocumentType& NAMESPACE::ACCESSOR()                                                      \
     {                                                                                              \

@@ -520,6 +520,14 @@ TEST_F(ValuePopups, ValueEntryWindowOverACanvasControl)
         CntCnt::instance().ShowMe(code, 0, &owner);
         EXPECT_FALSE(CntCnt::instance().isVisible()) << code;
     }
+
+    // A kind without a value text of its own: width 0, so the window's smallest width, starting
+    // one value-text width left of where the value text would begin.
+    c.CntType = 7;
+    EXPECT_EQ(CntCnt::placement(c, 200, 300).width, 0);
+    CntCnt::openOver(c, CntCnt::CallerKind::LayerMix, 12, 200, 300, &owner);
+    EXPECT_TRUE(CntCnt::instance().isVisible());
+    EXPECT_EQ(CntCnt::instance().geometry(), QRect(240, 350, 10, CntCnt::instance().height()));
 }
 
 TEST_F(ValuePopups, ValueEntryWindowForASendKnob)

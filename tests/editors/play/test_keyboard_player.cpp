@@ -96,10 +96,11 @@ TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeys
 
 TEST_F(KeyboardPlayerTest, ChangingOctaveChordVelocityOrChannelWhileAKeyIsHeldEndsTheNoteThatWasStarted)
 {
+    // The note started ends, with the velocity in force at its release.
     hold(Qt::Key_Z, "z");
     type("pi"); // octave up, velocity up, while z is held
     let(Qt::Key_Z, "z");
-    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 60, 100), off(0, 60, 100)}));
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 60, 100), off(0, 60, 105)}));
     expectSilentAndPaired();
 
     // A chord chosen while a chord key is held: the release ends the old chord's notes.

@@ -63,7 +63,7 @@ TEST_F(KeyboardPlayerTest, AHeldKeySendsOneNoteOnAndItsReleaseTheMatchingNoteOff
 }
 
 // A note starting sets the note timer ticking; each tick ends the notes of keys no longer down,
-// and the first tick with no note key down stops it.
+// and the first tick with no key of the typing block down stops it.
 TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeysLetGo)
 {
     // A key an earlier test left down counts for nothing here: the application losing the
@@ -82,6 +82,20 @@ TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeys
     timer.fire();
     EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
     expectSilentAndPaired();
+
+    // Any key of the typing block held keeps it ticking, not only a note key; a note key let go
+    // meanwhile still ends its note.
+    clearMidi();
+    hold(Qt::Key_A, "a");
+    hold(Qt::Key_X, "x");
+    let(Qt::Key_X, "x");
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Multiple) << "\"a\" is down";
+    expectSilentAndPaired();
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 62, 100), off(0, 62, 100)}));
+    let(Qt::Key_A, "a");
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
 
     // A note whose key's release never came to a window: the next tick ends it.
     clearMidi();

@@ -224,12 +224,12 @@ void Trigger_Note_ON(Int index)
         return;
     const Int played = index + D::Octave;
     std::vector<Int> notes;
-    const bool chord = D::Chord && D::Chord->ChordNo > 0;
     if (D::Chord)
         notes = D::Chord->notesOf(played);
     else if (played >= 0 && played <= 127)
         notes.push_back(played);
-    keyboardNotes().start(index, MIDI_CH, notes, D::MIDIVolume, chord ? HeldNotes::kVelocityAtRelease : -1);
+    // The note-offs, of a single note as of a chord, carry the velocity in force at the release.
+    keyboardNotes().start(index, MIDI_CH, notes, D::MIDIVolume, HeldNotes::kVelocityAtRelease);
     // The release watch runs while the note sounds: each tick ends the notes of keys let go.
     ClockWin::instance().TimerNote->setMode(platform::Timer::Mode::Multiple);
 }

@@ -9,9 +9,9 @@
 //
 // No note hangs: every player remembers the notes a key started (HeldNotes) and its release ends
 // exactly those, on the channel they were started on, whatever octave, chord or channel is in
-// force by then. A chord's note-offs carry the velocity in force at the release, as the chord
-// player sends them; a single note's carry its note-on's. endAllNotes ends every held note of every player; the window
-// layer calls it when the application loses the keyboard and when the piano channel changes.
+// force by then. Their note-offs carry the velocity in force at the release, a single note's as
+// a chord's. endAllNotes ends every held note of every player; the window layer calls it when
+// the application loses the keyboard and when the piano channel changes.
 #include <cstdint>
 #include <functional>
 #include <map>

@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 namespace KeyboardPlayer {
 
@@ -23,6 +24,27 @@ constexpr std::array<int, 12> kQtKeys{Qt::Key_Z, Qt::Key_S, Qt::Key_X, Qt::Key_D
 // Which note keys are down, as their presses and releases told. The platform has no query of a
 // key's state at a given moment; the events are its knowledge of it.
 std::array<bool, 12> g_down{};
+// The keys of the main typing block that are down (letters, digits, punctuation, Return, Tab,
+// the space bar; not Delete, Escape, the arrows, the keypad or the modifiers), by their scan code
+// where the platform gives one, else by their Qt key. The note timer ticks while any is down.
+std::set<quint64> g_typingDown;
+
+// The identity of a main-typing-block key, or 0 for any other key.
+quint64 typingKeyOf(const QKeyEvent* e)
+{
+    const int key = e->key();
+    const bool typing = key == Qt::Key_Return || key == Qt::Key_Tab || (key >= Qt::Key_Space && key <= Qt::Key_AsciiTilde)
+                        || (key >= Qt::Key_nobreakspace && key <= Qt::Key_ydiaeresis);
+    if (!typing || (e->modifiers() & Qt::KeypadModifier))
+        return 0;
+    return e->nativeScanCode() != 0 ? (quint64(1) << 32) | e->nativeScanCode() : quint64(key);
+}
+
+void forgetKeys()
+{
+    g_down.fill(false);
+    g_typingDown.clear();
+}
 
 // Watches every key press and release and the application's activation.
 class ReleaseWatcher : public QObject {
@@ -35,12 +57,17 @@ protected:
             const int64_t index = keyIndexOfQtKey(e->key());
             if (index >= 0)
                 g_down[std::size_t(index)] = true;
+            if (const quint64 k = typingKeyOf(e))
+                g_typingDown.insert(k);
             break;
         }
         case QEvent::KeyRelease: {
             const auto* e = static_cast<QKeyEvent*>(event);
             // A key repeat's release is no release; the same key is still held.
             const int64_t index = keyIndexOfQtKey(e->key());
+            if (!e->isAutoRepeat())
+                if (const quint64 k = typingKeyOf(e))
+                    g_typingDown.erase(k);
             if (!e->isAutoRepeat() && index >= 0) {
                 g_down[std::size_t(index)] = false;
                 if (watched->isWidgetType())
@@ -50,12 +77,12 @@ protected:
         }
         case QEvent::ApplicationStateChange:
             if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
-                g_down.fill(false);
+                forgetKeys();
                 Key_Piano_Module::endAllNotes();
             }
             break;
         case QEvent::ApplicationDeactivate:
-            g_down.fill(false);
+            forgetKeys();
             Key_Piano_Module::endAllNotes();
             break;
         case QEvent::WindowDeactivate:
@@ -78,13 +105,14 @@ protected:
 
 namespace {
 
-// One tick of the release watch: the notes of keys let go end; true while a note key is down.
+// One tick of the release watch: the notes of keys let go end; true while a key of the main
+// typing block (a note key or any other) is down.
 bool endReleasedNotes()
 {
     for (int64_t index : Key_Piano_Module::heldKeys())
         if (!g_down[std::size_t(index)])
             Key_Piano_Module::Trigger_Note_OFF_Index(index);
-    return std::find(g_down.begin(), g_down.end(), true) != g_down.end();
+    return !g_typingDown.empty() || std::find(g_down.begin(), g_down.end(), true) != g_down.end();
 }
 
 } // namespace
@@ -102,7 +130,7 @@ void install()
     Win_Manage_Module::PlayNoteON = [](const std::string& key) { Key_Piano_Module::PlayNoteON(key); };
     Key_Piano_Module::hooks().showStatus = [](const std::string& text) { StatWin::showStatus(text); };
     // The release watch of the MIDI setup window's note timer: every tick ends the notes whose
-    // keys are no longer down, and the timer stops at the first tick with no note key down.
+    // keys are no longer down, and the timer stops at the first tick with no typing key down.
     MIDI_IO::setKeyboardRelease(&endReleasedNotes);
     static QPointer<ReleaseWatcher> watcher;
     if (!watcher && qApp) {

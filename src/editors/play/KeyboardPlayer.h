@@ -3,7 +3,8 @@
 // Key_Piano_Module::PlayNoteON, ends a note when its key is let go (a key-release event of the
 // key that started it, wherever the focus is by then), ends every note when the application
 // loses the keyboard, and shows the player's status window. While a note sounds the MIDI setup
-// window's note timer ticks, ending the notes of keys no longer down, and stops when none is.
+// window's note timer ticks, ending the notes of keys no longer down, and stops at the first
+// tick that finds no key of the main typing block down.
 #include <QObject>
 
 #include <cstdint>

@@ -63,7 +63,7 @@ TEST_F(KeyboardPlayerTest, AHeldKeySendsOneNoteOnAndItsReleaseTheMatchingNoteOff
 }
 
 // A note starting sets the note timer ticking; each tick ends the notes of keys no longer down,
-// and the first tick with no note key down stops it.
+// and the first tick with no key of the typing block down stops it.
 TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeysLetGo)
 {
     // A key an earlier test left down counts for nothing here: the application losing the
@@ -83,6 +83,20 @@ TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeys
     EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
     expectSilentAndPaired();
 
+    // Any key of the typing block held keeps it ticking, not only a note key; a note key let go
+    // meanwhile still ends its note.
+    clearMidi();
+    hold(Qt::Key_A, "a");
+    hold(Qt::Key_X, "x");
+    let(Qt::Key_X, "x");
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Multiple) << "\"a\" is down";
+    expectSilentAndPaired();
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 62, 100), off(0, 62, 100)}));
+    let(Qt::Key_A, "a");
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
+
     // A note whose key's release never came to a window: the next tick ends it.
     clearMidi();
     Key_Piano_Module::Trigger_Note_ON(4);
@@ -96,10 +110,11 @@ TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeys
 
 TEST_F(KeyboardPlayerTest, ChangingOctaveChordVelocityOrChannelWhileAKeyIsHeldEndsTheNoteThatWasStarted)
 {
+    // The note started ends, with the velocity in force at its release.
     hold(Qt::Key_Z, "z");
     type("pi"); // octave up, velocity up, while z is held
     let(Qt::Key_Z, "z");
-    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 60, 100), off(0, 60, 100)}));
+    EXPECT_EQ(sim.noteEvents, (std::vector<Note>{on(0, 60, 100), off(0, 60, 105)}));
     expectSilentAndPaired();
 
     // A chord chosen while a chord key is held: the release ends the old chord's notes.

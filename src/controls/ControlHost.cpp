@@ -548,10 +548,10 @@ void ControlHost::mouseReleaseEvent(QMouseEvent* event)
 void ControlHost::wheelEvent(QWheelEvent* event)
 {
     catchUp(); // the controls hold the values they show before they take input
-    // The wheel steps the control under the pointer where the wheel turned. The last mouse move
-    // is stale whenever a window opens or a page is laid out anew under a resting pointer (no
-    // move comes until the pointer moves), and before the first move it would step whatever lies
-    // at 0,0: a control the musician is not pointing at. Every page follows it.
+    // The wheel steps the control under the pointer where the wheel turned, not the one under the
+    // last mouse move: that point is stale whenever a window opens or a page is laid out anew
+    // under a resting pointer (no move comes until the pointer moves), and a turn would edit, and
+    // send to the instrument, a control the musician is not pointing at. Every page follows it.
     const QPoint pos = CanvasSupport::pixelAt(event).point();
     QvrVirPRGCont* c = controlAt(pos);
     const int dy = event->angleDelta().y();
@@ -561,13 +561,11 @@ void ControlHost::wheelEvent(QWheelEvent* event)
     }
     // Scrolling down (a negative angle delta in Qt) is a positive step for the control.
     const Int delta = dy < 0 ? 1 : -1;
-    bool used = false;
-    used = c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta);
+    c->EH_MouseWheel(channel(), layer(), pos.x(), pos.y(), delta);
     controlHandled(c);
-    // The control's answer decides whether the event is used up; a parent would otherwise
-    // scroll as well, so the host keeps the event when it stepped a control.
+    // Every turn over a control is used up here, whatever the control answered: passed on, a turn
+    // at a control's end of range would scroll the window behind the page as well.
     event->accept();
-    (void)used;
 }
 
 void ControlHost::keyPressEvent(QKeyEvent* event)

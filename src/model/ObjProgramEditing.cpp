@@ -170,9 +170,31 @@ void ObjProgramClass::Convert(MtnProgClass& editBuffer)
 {
     if (!editBuffer.holdsProgram())
         throw platform::FormatException("the edit buffer holds no program to store");
+    // Which parts the edit buffer holds whole, each by its own length rule.
+    const ByteBuffer info = editBuffer.InfoEntries();
+    bool infoWhole = false;
+    try {
+        checkInfoBlock(info);
+        infoWhole = true;
+    } catch (const platform::FormatException&) {
+    }
+    bool tableWhole = false;
+    try {
+        checkVirtualTable(editBuffer.DAT_VPS);
+        tableWhole = true;
+    } catch (const platform::FormatException&) {
+    }
+    const ByteBuffer& arp = editBuffer.DAT_ARP;
+    const bool arpWhole =
+        arp.size() >= kArpSize && arp.size() == (arp.byte(41) == 1 ? kArpSize + 4u * arp.byte(51) : kArpSize);
+    // The pads are the last section: the pads part as the instrument sends it (much longer than
+    // the short pad block) goes in whole and shifts nothing.
+    const bool padsWhole = editBuffer.DAT_PAD.size() >= kPadSize;
     ObjProgramClass converted;
     converted.DATA = editBuffer.Render_Obj();
-    if (!converted.Complete()) {
+    // A missing part is not always seen in the rendered image: without an arpeggiator block the
+    // pads that follow the table would be read as one.
+    if (!infoWhole || !tableWhole || !arpWhole || !padsWhole || !converted.Complete()) {
         // Parts the instrument never sent (info page, table, arpeggiator, pads) go in as the empty
         // form of each section, so the stored program is whole.
         const Int count = std::min<Int>(editBuffer.DAT_C.byte(35), kMaxLayers);
@@ -180,26 +202,10 @@ void ObjProgramClass::Convert(MtnProgClass& editBuffer)
         image.resize(static_cast<std::size_t>(OF_Layer(count)));
         if (count < kMaxLayers)
             image.append(uint8_t(0));
-        const ByteBuffer info = editBuffer.InfoEntries();
-        bool whole = false;
-        try {
-            checkInfoBlock(info);
-            whole = true;
-        } catch (const platform::FormatException&) {
-        }
-        image.append(blockOr(info, whole, {1, 2, 0, 0}));
-        whole = false;
-        try {
-            checkVirtualTable(editBuffer.DAT_VPS);
-            whole = true;
-        } catch (const platform::FormatException&) {
-        }
-        image.append(blockOr(editBuffer.DAT_VPS, whole, {0, 3, 0, 0}));
-        const ByteBuffer& arp = editBuffer.DAT_ARP;
-        const bool arpWhole = arp.size() >= kArpSize &&
-                              arp.size() == (arp.byte(41) == 1 ? kArpSize + 4u * arp.byte(51) : kArpSize);
+        image.append(blockOr(info, infoWhole, {1, 2, 0, 0}));
+        image.append(blockOr(editBuffer.DAT_VPS, tableWhole, {0, 3, 0, 0}));
         image.append(arpWhole ? arp : ByteBuffer(kArpSize));
-        image.append(editBuffer.DAT_PAD.size() == kPadSize ? editBuffer.DAT_PAD : ByteBuffer(kPadSize));
+        image.append(padsWhole ? editBuffer.DAT_PAD : ByteBuffer(kPadSize));
         converted.DATA = std::move(image);
     }
     DATA = std::move(converted.DATA);

@@ -190,6 +190,47 @@ TEST_F(ProgramLayers, ConvertStoresTheEditBufferWhole)
     EXPECT_EQ(kept.DATA, before);
 }
 
+TEST_F(ProgramLayers, ConvertKeepsTheReceivedPadsWhateverElseIsMissing)
+{
+    // The pads as the instrument sends them, with an edit made on the pads page.
+    ByteBuffer received(PadBlock::kMinSize + 6);
+    for (std::size_t i = 0; i < received.size(); ++i)
+        received.setByte(i, static_cast<int>((i * 7 + 3) % 100));
+    ASSERT_TRUE(PadBlock::write(received, PadBlock::kPadKey, 3, 2, 60));
+    ASSERT_TRUE(PadBlock::write(received, PadBlock::kProgram, 0, 0, 300));
+    struct Case {
+        const char* missing;
+        bool info, table, arp;
+    };
+    for (const Case c : {Case{"nothing", true, true, true}, Case{"the arpeggiator", true, true, false},
+                         Case{"the info page and table", false, false, true}}) {
+        MtnProgClass& edit = Program_Banks_Module::MtnEDIT[4]();
+        const ObjProgramClass p = makeProgram(2, false, 43);
+        edit.CopyFrom_Obj(p);
+        edit.DAT_PAD = received;
+        if (!c.info)
+            edit.DAT_I = ByteBuffer();
+        if (!c.table)
+            edit.DAT_VPS = ByteBuffer();
+        if (!c.arp)
+            edit.DAT_ARP = ByteBuffer();
+        ObjProgramClass stored;
+        stored.Convert(edit);
+        EXPECT_TRUE(stored.Complete()) << c.missing;
+        EXPECT_EQ(stored.WholePads(), received) << c.missing;
+        EXPECT_EQ(stored.GET_PAD(), received.mid(0, ObjProgramClass::kPadSize)) << c.missing;
+        EXPECT_EQ(stored.GET_ARP(), c.arp ? p.GET_ARP() : ByteBuffer(ObjProgramClass::kArpSize)) << c.missing;
+        EXPECT_EQ(stored.GET_VPS(), c.table ? p.GET_VPS() : ByteBuffer::fromBytes({0, 3, 0, 0})) << c.missing;
+
+        // Brought back into a channel, the program plays with the pads it was saved with.
+        stored.Bring_Program_Obj(5, 0);
+        const MtnProgClass& back = Program_Banks_Module::MtnEDIT[5]();
+        EXPECT_EQ(back.DAT_PAD, received) << c.missing;
+        EXPECT_EQ(PadBlock::read(back.DAT_PAD, PadBlock::kPadKey, 3, 2), 60) << c.missing;
+        EXPECT_EQ(PadBlock::read(back.DAT_PAD, PadBlock::kProgram, 0, 0), 300) << c.missing;
+    }
+}
+
 namespace {
 
 struct RecordingViews : StoredProgramViews {

@@ -44,9 +44,9 @@ RequestingControl& requesting()
 
 void open(const ParameterSeams::PopupRequest& r)
 {
-    // A kind without a value text gives no width: a window of the least width (10 pixels) would
-    // take the keys with nothing to see or pick, so none opens.
-    if (r.cntType == 1 || r.width <= 0)
+    // An LED opens nothing. A kind without a value text asks for width 0: the window opens at
+    // its smallest width.
+    if (r.cntType == 1)
         return;
     RequestingControl& c = requesting();
     c.take(r);

@@ -52,7 +52,7 @@ void CntCnt::openOver(ParameterSetControl& c, CallerKind kind, Int number, Int x
 
 void CntCnt::openAt(ParameterSetControl& c, CallerKind kind, Int number, Placement p, QWidget* window)
 {
-    if (p.width <= 0)
+    if (c.CntType == 1)
         return;
     openWith(c, kind, number, p, window);
 }

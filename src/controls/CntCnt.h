@@ -41,7 +41,8 @@ public:
     // (other than 0 and 2 to 5) get width 0, which the window's smallest size turns into 10.
     struct Placement { Int left = 0, top = 0, width = 0; };
     static Placement placement(const ParameterSetControl& control, Int x, Int y);
-    // The same at a place already worked out (nothing for a width of 0 or less).
+    // The same at a place already worked out (nothing for an LED; a width below the window's
+    // smallest opens at that).
     static void openAt(ParameterSetControl& control, CallerKind kind, Int number, Placement at, QWidget* window);
 
     bool Event_KeyDown(const std::string& key);

@@ -87,6 +87,20 @@ TEST_F(CanvasValueEntry, AClickOnTheValueBoxOpensTheEntryWindowOverIt)
     EXPECT_EQ(box->mValue, 42);
 }
 
+// A control of a kind without a value text of its own asks for width 0: the window still opens,
+// at its smallest width, one value-text width left of where a value text would begin.
+TEST_F(CanvasValueEntry, AKindWithoutAValueTextOpensTheWindowAtItsSmallestWidth)
+{
+    box->CntType = 7;
+    box->Pop_Cnt();
+    ASSERT_TRUE(CntCnt::exists());
+    CntCnt& w = CntCnt::instance();
+    EXPECT_TRUE(w.isVisible());
+    const QPoint o = window.mapToGlobal(QPoint(0, 0));
+    EXPECT_EQ(w.geometry(), QRect(o.x() + 50 - 60, o.y() + 40, 10, 20));
+    EXPECT_EQ(w.Combo->count(), 101);
+}
+
 TEST_F(CanvasValueEntry, EscapeLeavesTheControlAsItWas)
 {
     ctl::click(*box, 30, 20);

@@ -29,6 +29,12 @@ std::array<bool, 12> g_down{};
 // where the platform gives one, else by their Qt key. The note timer ticks while any is down.
 std::set<quint64> g_typingDown;
 
+// The identity of a key: its scan code where the platform gives one, else its Qt key.
+quint64 keyIdentity(const QKeyEvent* e)
+{
+    return e->nativeScanCode() != 0 ? (quint64(1) << 32) | e->nativeScanCode() : quint64(e->key());
+}
+
 // The identity of a main-typing-block key, or 0 for any other key.
 quint64 typingKeyOf(const QKeyEvent* e)
 {
@@ -37,7 +43,7 @@ quint64 typingKeyOf(const QKeyEvent* e)
                         || (key >= Qt::Key_nobreakspace && key <= Qt::Key_ydiaeresis);
     if (!typing || (e->modifiers() & Qt::KeypadModifier))
         return 0;
-    return e->nativeScanCode() != 0 ? (quint64(1) << 32) | e->nativeScanCode() : quint64(key);
+    return keyIdentity(e);
 }
 
 void forgetKeys()
@@ -65,9 +71,10 @@ protected:
             const auto* e = static_cast<QKeyEvent*>(event);
             // A key repeat's release is no release; the same key is still held.
             const int64_t index = keyIndexOfQtKey(e->key());
+            // The release of a key that went down in the typing block may name another
+            // character (a modifier pressed meanwhile): its scan code still says which key is up.
             if (!e->isAutoRepeat())
-                if (const quint64 k = typingKeyOf(e))
-                    g_typingDown.erase(k);
+                g_typingDown.erase(keyIdentity(e));
             if (!e->isAutoRepeat() && index >= 0) {
                 g_down[std::size_t(index)] = false;
                 if (watched->isWidgetType())

@@ -97,6 +97,18 @@ TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeys
     timer.fire();
     EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
 
+    // A typing key let go as a character outside the block (a modifier pressed meanwhile) is up
+    // all the same: its scan code names it.
+    hold(Qt::Key_Z, "z");
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_E, Qt::NoModifier, 26, 0, 0, QStringLiteral("e"));
+    QApplication::sendEvent(&window, &press);
+    let(Qt::Key_Z, "z");
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key(0x20ac), Qt::NoModifier, 26, 0, 0, QString(QChar(0x20ac)));
+    QApplication::sendEvent(&window, &release);
+    timer.fire();
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
+    expectSilentAndPaired();
+
     // A note whose key's release never came to a window: the next tick ends it.
     clearMidi();
     Key_Piano_Module::Trigger_Note_ON(4);
@@ -280,3 +292,4 @@ TEST_F(KeyboardPlayerTest, TheStatusWindowTakesTheKeyboardWhileUpEscapeClosesItA
     EXPECT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window; }));
     EXPECT_EQ(D::Octave, 84);
 }
+

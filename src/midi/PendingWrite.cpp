@@ -173,8 +173,10 @@ bool takeAcknowledgement(Int type, Int id)
         // names the written program.
         const bool stored = edit && edit->holdsProgram() && Declaration_Module::MtnOBJ && w.id >= 0 &&
                             w.id < StoreArray<ObjProgramClass>::size();
+        // It goes in as every stored copy of an edit buffer does: whole, each part the channel
+        // lacks in its empty form, so the pads stay the pads.
         if (stored)
-            Declaration_Module::MtnOBJ->Program[w.id].CopyFrom(edit->Render_Obj());
+            Declaration_Module::MtnOBJ->Program[w.id].Convert(*edit);
         g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         Master_Module::COM_ChangeProgram(w.channel, w.id);
         // The channel's windows (its display, its button, Program Common) show the program under

@@ -3,8 +3,12 @@
 #include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
 #include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/PadBlock.h"
+#include "model/Program_Banks_Module.h"
 #include "support/StoreSendBench.h"
 
 #include "model/ProgramTestImages.h"
@@ -51,6 +55,35 @@ TEST_F(Writes, SaveAsMessagesAndTheIdGuard)
 
     EXPECT_EQ(Write_Module::Print_ZeroLayer(4200, 3).substr(5, 7), bytesToString({2, 0x20, 0x68, 0x20, 1, 3, 3}));
     EXPECT_EQ(Write_Module::IPVP_Header(ByteBuffer(300)), ByteBuffer::fromBytes({0, 0, 1, 0x2C}));
+}
+
+TEST_F(Writes, AConfirmedSaveAsStoresTheChannelsProgramWholeWithItsPads)
+{
+    // The channel holds the pads as the instrument sends them, and no arpeggiator block yet.
+    ByteBuffer pads(PadBlock::kMinSize + 6);
+    for (std::size_t i = 0; i < pads.size(); ++i)
+        pads.setByte(i, static_cast<int>((i * 7 + 3) % 100));
+    ASSERT_TRUE(PadBlock::write(pads, PadBlock::kPadKey, 3, 2, 60));
+    Program_Banks_Module::MtnEDIT[2].create();
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[2]();
+    const ObjProgramClass p = programtest::makeProgram(2, false, 43);
+    edit.CopyFrom_Obj(p);
+    edit.DAT_PAD = pads;
+    edit.DAT_ARP = ByteBuffer();
+
+    // Confirmed, and the read back not in yet: the store holds what the channel held.
+    sim->setSilent(true);
+    PendingWrite::saveProgramAs(2, 300, "Saved Pads");
+    ASSERT_TRUE(PendingWrite::waiting());
+    ASSERT_TRUE(PendingWrite::takeAcknowledgement(2, 300));
+    const ObjProgramClass& stored = store().Program[300];
+    EXPECT_TRUE(stored.Complete());
+    EXPECT_EQ(stored.Name(), "Saved Pads");
+    EXPECT_EQ(stored.GET_Layer(1), p.GET_Layer(1));
+    EXPECT_EQ(stored.GET_ARP(), ByteBuffer(ObjProgramClass::kArpSize));
+    EXPECT_EQ(stored.WholePads(), pads);
+    EXPECT_EQ(PadBlock::read(stored.WholePads(), PadBlock::kPadKey, 3, 2), 60);
+    Program_Banks_Module::MtnEDIT[2].clear();
 }
 
 TEST_F(Writes, ARefusedRenameLeavesTheStoredNameAsItWas)

@@ -184,6 +184,8 @@ void bufferToBeSentWhole(Int channel)
 
 void decidedSendsDone() { sendsDue().fill(false); }
 
+bool wholeSendDue(Int channel) { return sendDue(channel); }
+
 void forgetBlockRequests()
 {
     waitingBlocks().clear();

@@ -64,6 +64,9 @@ void bufferSentWhole(Int channel);
 void bufferToBeSentWhole(Int channel);
 // The turn of the decided sends came: each went, or is no longer to go.
 void decidedSendsDone();
+// The channel's edit buffer is to be sent whole and has not gone yet: what the instrument says
+// of its channel's program until then is from before the send, which carries the editor's copy.
+bool wholeSendDue(Int channel);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting block request (tests).

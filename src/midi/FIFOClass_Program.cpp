@@ -96,6 +96,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     auto predatesEdit = [&](Int p, Int s) {
         return !hold && !fromEditor && DumpReq_Module::replyPredatesEdit(slot, p, s);
     };
+    // The buffer is to go whole to its channel after the current input handling (back on line
+    // after edits made off line, or after a mode change): a part of the channel's program that
+    // comes before then is the program the channel held before, and the editor's copy, which
+    // the send carries, is kept. The layer summary and the extra part are no part of the dump.
+    if (!hold && !fromEditor && part != 3 && part != 7 && DumpReq_Module::wholeSendDue(slot))
+        return;
     auto take = [&](Int p, Int s) {
         if (hold)
             holdPart(p, s, data);

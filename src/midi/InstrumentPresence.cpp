@@ -181,8 +181,12 @@ namespace {
 // every buffer that holds an edit; each buffer once.
 void sendPendingEdits()
 {
-    if (g_noAnswer)
-        return; // off line again before the turn came
+    if (g_noAnswer) {
+        // Off line again before the turn came: nothing goes now (the next identification decides
+        // again), and what the instrument says meanwhile is taken as it comes.
+        DumpReq_Module::decidedSendsDone();
+        return;
+    }
     std::vector<std::size_t> channels;
     bool multiEdited = false;
     const bool backFromOffLine = g_wentOffLine;

@@ -14,7 +14,9 @@
 // then (kept marked changed), so the instrument holds what the editor shows; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
 // Part messages (NRPN_Module::Send_NRPN_Part) follow such a buffer once the spool's last message
-// is acknowledged (SpoolClass::WhenAllConfirmed).
+// is acknowledged (SpoolClass::WhenAllConfirmed). From the decision to the send, a part of such a
+// channel's program the instrument sends (a window's request answered meanwhile) is from before
+// the send and leaves the buffer as it is (DumpReq_Module::wholeSendDue).
 //
 // What marks a buffer edited: every edit stored in an edit buffer, whichever part (common, layers,
 // organ, FM data and FM layer fields, arpeggiator, pads, the program's sequencer), goes through

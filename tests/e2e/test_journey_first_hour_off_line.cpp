@@ -9,7 +9,8 @@
 // layer off line at once, in one line, every window keeping the program's layer count; the
 // layer window shows a standard program's own controls after a zone held an organ program; and a
 // click in the librarian's bank list asks before it replaces an edited program, in program and in
-// multi mode.
+// multi mode; and a program pasted or a layer edited off line is kept when the instrument answers
+// again, and reaches it.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -34,6 +35,7 @@
 #include "editors/fx/FXWin.h"
 #include "editors/info/VPaddCont.h"
 #include "editors/info/VinfoP.h"
+#include "editors/layer/Copy_Module.h"
 #include "controls/KeyZoneClass.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
@@ -57,7 +59,11 @@
 #include "editors/shell/StoredLists.h"
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
@@ -68,6 +74,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
@@ -806,3 +813,103 @@ TEST_F(FirstHour, TheLibrariansBankListAsksBeforeAnEditedProgramGoesAndCancelKee
         QApplication::processEvents();
     }
 }
+
+// ---- Back on line -----------------------------------------------------------------------------
+
+namespace {
+
+// The instrument, asked for its global settings as the editor identifies it again, also answers
+// requests of channel 1's common part and first layer, as for a window that asked just then:
+// those answers reach the editor before it has sent what was edited off line.
+struct AnswersChannelOneEarly : testsupport::SimHandler {
+    bool armed = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string askMasterMidi = sim.header() + platform::bytesToString({4, 0, 0, 0, 0, 0, 0, 0xF7});
+        if (!armed || m != askMasterMidi)
+            return false;
+        armed = false;
+        for (int part : {0, 1})
+            sim.take(sim.header() + platform::bytesToString({2, 0, 0, 0, part, 0, 0, 0xF7}));
+        return false;
+    }
+};
+
+struct OffLineEdit {
+    const char* name;
+    bool paste; // Edit > Paste in the program window; else Pan 1 turned up in the layer window
+};
+
+class BackOnLine : public FirstHour, public ::testing::WithParamInterface<OffLineEdit> {};
+
+} // namespace
+
+// Off line, a program pasted into channel 1's edit buffer or Pan 1 of its layer 1 turned up; the
+// instrument answers again: the buffer keeps the edit, marked edited, and the instrument is given
+// it, also when it tells of its channel's program before the editor has sent the edit.
+TEST_P(BackOnLine, AnEditMadeOffLineIsKeptAndReachesTheInstrument)
+{
+    auto* early = new AnswersChannelOneEarly;
+    editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(early));
+    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+    start(true);
+    for (int ch = 0; ch < 16; ++ch)
+        editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+    editor.sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    goOffLine();
+    ASSERT_TRUE(testsupport::settle());
+
+    std::string name = editBuffer().ProgramName();
+    if (GetParam().paste) {
+        Int other = 0;
+        for (Int id = 2; id < 4096 && !other; ++id)
+            if (D::MtnOBJ->Program[std::size_t(id)].OK() && D::MtnOBJ->Program[std::size_t(id)].Name() != name)
+                other = id;
+        ASSERT_NE(other, 0);
+        Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, other);
+        name = D::MtnOBJ->Program[std::size_t(other)].Name();
+        ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+        PrgCOMM::instance().activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::instance().isActiveWindow(); }));
+        App::instance().FRM_FunctionSet(W::FRMcur);
+        ASSERT_TRUE(chooseFromMenu(bar(), "EditMenu", "EditPaste"));
+        ASSERT_EQ(editBuffer().ProgramName(), name);
+    } else {
+        D::CUR_LAYER = 0;
+        ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    }
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    const ByteBuffer edited = editBuffer().layerAt(0).MLbL;
+    const Int pan = editBuffer().layerAt(0).valueOf(79);
+
+    early->armed = true;
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL(); // as the MIDI setup window's poll does
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    // What the instrument's channel 1 plays: its program's name and Pan 1 of its layer 1.
+    auto there = [this] {
+        ObjProgramClass stored;
+        stored.DATA = editor.sim().editPrograms[0];
+        MtnProgClass p;
+        p.CopyFrom_Obj(stored);
+        return std::make_pair(stored.Name(), p.layerAt(0).valueOf(79));
+    };
+    const bool given = testsupport::pumpUntil(
+        [&] {
+            return there() == std::make_pair(name, pan) && !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
+        },
+        8000);
+    EXPECT_TRUE(given) << "the instrument plays " << there().first << " with Pan 1 at " << there().second;
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(early->armed);
+    EXPECT_EQ(editBuffer().ProgramName(), name);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_TRUE(editBuffer().layerAt(0).MLbL == edited) << "the edited layer was replaced";
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, BackOnLine,
+                         ::testing::Values(OffLineEdit{"APaste", true}, OffLineEdit{"APanTurn", false}),
+                         [](const auto& info) { return std::string(info.param.name); });

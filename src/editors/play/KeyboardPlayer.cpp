@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <set>
 
 namespace KeyboardPlayer {
@@ -28,6 +29,9 @@ std::array<bool, 12> g_down{};
 // the space bar; not Delete, Escape, the arrows, the keypad or the modifiers), by their scan code
 // where the platform gives one, else by their Qt key. The note timer ticks while any is down.
 std::set<quint64> g_typingDown;
+// The note key each held key went down as, by the key's identity: its release may name another
+// character (a modifier pressed meanwhile) and must still end that note.
+std::map<quint64, int64_t> g_noteKeyOf;
 
 // The identity of a key: its scan code where the platform gives one, else its Qt key.
 quint64 keyIdentity(const QKeyEvent* e)
@@ -50,6 +54,7 @@ void forgetKeys()
 {
     g_down.fill(false);
     g_typingDown.clear();
+    g_noteKeyOf.clear();
 }
 
 // Watches every key press and release and the application's activation.
@@ -61,8 +66,10 @@ protected:
         case QEvent::KeyPress: {
             const auto* e = static_cast<QKeyEvent*>(event);
             const int64_t index = keyIndexOfQtKey(e->key());
-            if (index >= 0)
+            if (index >= 0) {
                 g_down[std::size_t(index)] = true;
+                g_noteKeyOf[keyIdentity(e)] = index;
+            }
             if (const quint64 k = typingKeyOf(e))
                 g_typingDown.insert(k);
             break;
@@ -70,11 +77,16 @@ protected:
         case QEvent::KeyRelease: {
             const auto* e = static_cast<QKeyEvent*>(event);
             // A key repeat's release is no release; the same key is still held.
-            const int64_t index = keyIndexOfQtKey(e->key());
+            int64_t index = keyIndexOfQtKey(e->key());
             // The release of a key that went down in the typing block may name another
             // character (a modifier pressed meanwhile): its scan code still says which key is up.
-            if (!e->isAutoRepeat())
+            if (!e->isAutoRepeat()) {
                 g_typingDown.erase(keyIdentity(e));
+                if (const auto it = g_noteKeyOf.find(keyIdentity(e)); it != g_noteKeyOf.end()) {
+                    index = it->second;
+                    g_noteKeyOf.erase(it);
+                }
+            }
             if (!e->isAutoRepeat() && index >= 0) {
                 g_down[std::size_t(index)] = false;
                 if (watched->isWidgetType())

@@ -109,6 +109,19 @@ TEST_F(KeyboardPlayerTest, TheNoteTimerTicksWhileAKeyIsDownAndEndsTheNotesOfKeys
     EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
     expectSilentAndPaired();
 
+    // The same for a note key: let go as another character, its note still ends and the timer
+    // stops.
+    clearMidi();
+    QKeyEvent notePress(QEvent::KeyPress, Qt::Key_Z, Qt::NoModifier, 52, 0, 0, QStringLiteral("z"));
+    QApplication::sendEvent(&window, &notePress);
+    EXPECT_EQ(sim.soundingCount(), 1);
+    QKeyEvent noteRelease(QEvent::KeyRelease, Qt::Key_guillemotleft, Qt::NoModifier, 52, 0, 0, QString(QChar(0xab)));
+    QApplication::sendEvent(&window, &noteRelease);
+    timer.fire();
+    EXPECT_EQ(sim.soundingCount(), 0);
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
+    expectSilentAndPaired();
+
     // A note whose key's release never came to a window: the next tick ends it.
     clearMidi();
     Key_Piano_Module::Trigger_Note_ON(4);

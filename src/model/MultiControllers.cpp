@@ -39,7 +39,8 @@ bool MultiClass::has_ZONE_Control(Int zone, Int index) { return controlRecord(zo
 bool MultiClass::has_ZONE_Switch(Int zone, Int index) { return switchRecord(zone, index).pos != 0; }
 
 // A field the record holds (an off record holds only its first bytes): read signed; any other
-// field reads 0.
+// field reads 0. Reading on past an off record's end would show bytes of the next record (or
+// section) as this controller's settings.
 MultiClass::Int MultiClass::readField(const RecordRef& r, Int recordByte, int width) const
 {
     if (r.pos == 0 || recordByte + width > r.length)

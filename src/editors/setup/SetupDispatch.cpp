@@ -378,6 +378,8 @@ void Change_Riff_Stop(Int zone, Int bar, Int beat, Int tick)
 {
     MultiClass& m = multi();
     Int p = position(bar, beat, tick);
+    // A stop at or before the start leaves a riff that ends before it begins, which the riff
+    // handling does not expect: such a stop moves to one tick after the start.
     const Int start = m.r_MULTI_PAR_VALUE(35, zone, 281);
     if (p <= start && start < kLastPosition) {
         p = start + 1;

@@ -299,6 +299,24 @@ TEST_F(LayerPages, TheAsrAndLfo2PagesDrawHitAndEditTheSetTheyShow)
     EXPECT_EQ(panel->LRC_LFO2->FindControl(71, 28), 101);
 }
 
+// The LFO 2 page gives the glass to every control of the set it takes, shown or hidden: a
+// control hidden when the set is taken and shown later stands on the page's ground, not on
+// what its picture held before.
+TEST_F(LayerPages, TheLfo2PageGivesItsGlassToHiddenControlsOfTheSetItTakes)
+{
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    panel->DisplayLayer();
+    QvrVirPRGCont& minRate = *QVRCOM(72);
+    ASSERT_FALSE(minRate.ImageQ.isNull());
+    minRate.Visible = false;
+    minRate.ImageQ.fill(QColor(255, 0, 255));
+    panel->LRC_LFO2->selectProgramSet(true);
+    const QImage& skin = panel->LRC_LFO2->skin();
+    EXPECT_EQ(minRate.ImageQ.pixelColor(0, 0), skin.pixelColor(int(minRate.Left), int(minRate.Top)));
+    EXPECT_EQ(panel->LRC_LFO2->FindControl(100, 60), -1) << "a hidden control is not hit";
+    minRate.Visible = true;
+}
+
 TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)
 {
     for (Int p = 28; p <= 34; ++p)

@@ -51,6 +51,10 @@ void TwoSetPage::selectProgramSet(bool program)
 {
     program_ = program;
     setEntries(program ? programSet() : layerSet());
+    if (glassHidden_ && !skin().isNull())
+        for (QvrVirPRGCont* c : controls())
+            if (!c->Visible)
+                c->SetParamGlass(skin());
     if (!skin().isNull())
         applyGlass();
     update_Group();
@@ -155,6 +159,8 @@ LRC_LFO1P::LRC_LFO1P(QWidget* parent) : LayerPage(9, QStringLiteral("LFO 1"), pa
 
 LRC_LFO2P::LRC_LFO2P(QWidget* parent) : TwoSetPage(10, QStringLiteral("LFO 2"), parent)
 {
+    // A control hidden when its set is taken stands on the page's ground once it is shown.
+    glassHiddenControls();
     setEntries(layerSet());
 }
 

@@ -20,9 +20,12 @@ public:
 protected:
     virtual std::vector<PageEntry> layerSet() const = 0;
     virtual std::vector<PageEntry> programSet() const = 0;
+    // The set taken gives its glass to every control it lists, hidden ones too.
+    void glassHiddenControls() { glassHidden_ = true; }
 
 private:
     bool program_ = false;
+    bool glassHidden_ = false;
 };
 
 class LRC_KeyMap : public LayerPage {

@@ -100,8 +100,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // after edits made off line, or after a mode change): a part of the channel's program that
     // comes before then is the program the channel held before, and the editor's copy, which
     // the send carries, is kept. The layer summary and the extra part are no part of the dump.
-    if (!hold && !fromEditor && part != 3 && part != 7 && DumpReq_Module::wholeSendDue(slot))
+    // A single-layer run still ends on its layer: the layer it copies is then the editor's own.
+    if (!hold && !fromEditor && part != 3 && part != 7 && DumpReq_Module::wholeSendDue(slot)) {
+        if (part == 1 && RecType == 206 && inRun)
+            CloseMe(0, slot, sub);
         return;
+    }
     auto take = [&](Int p, Int s) {
         if (hold)
             holdPart(p, s, data);

@@ -178,6 +178,25 @@ TEST_F(ReceiveRuns, SingleLayerRunEndsOnItsLayer)
     EXPECT_TRUE(fifo->FON);
 }
 
+// Between the decision to send a channel's edit buffer whole and the send, the instrument's layer
+// is from before the send: the run still ends on it, and the buffer keeps the editor's layer.
+TEST_F(ReceiveRuns, SingleLayerRunEndsOnItsLayerBeforeAWholeSendOfItsBuffer)
+{
+    holdProgram(5, 3);
+    const ByteBuffer own = editbuftest::layerImage(0);
+    ASSERT_NE(own, editbuftest::layerImage(2));
+    edit(5).LAY_X[2].MLbL = own;
+    struct SendsDone {
+        ~SendsDone() { DumpReq_Module::decidedSendsDone(); }
+    } sendsDone;
+    DumpReq_Module::bufferToBeSentWhole(5);
+    fifo->StartRec(206, 5, 2, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
+    EXPECT_EQ(edit(5).LAY_X[2].MLbL, own);
+    EXPECT_EQ(fifo->RecType, 0);
+    EXPECT_FALSE(fifo->waitingForReply());
+}
+
 TEST_F(ReceiveRuns, CommonPartOfTheWrongLengthStoresNothingAndEndsTheRun)
 {
     holdProgram(2, 2);

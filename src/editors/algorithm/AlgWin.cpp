@@ -7,6 +7,7 @@
 #include "controls/AlgClass.h"
 #include "controls/AlgGroupButton.h"
 #include "controls/Button_Class.h"
+#include "controls/SchemeButton.h"
 #include "controls/ButtonInOutClass.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
@@ -266,19 +267,8 @@ void AlgWin::build()
         connect(CSS_1[std::size_t(s)], &QScrollBar::valueChanged, this, [this, s] { CSS_ValueChanged(s, 1); });
     }
 
-    ButOK = new Button_Class(this);
-    ButOK->Caption = "OK";
-    ButOK->FontSize = 11;
+    ButOK = controls::schemeButton(this, "OK", QRect(556, 241, 52, 18), QColor(35, 35, 35), 11, 5);
     ButOK->TextColor = QColor(0xEF, 0xEF, 0xEF);
-    ButOK->RC = ButOK->GC = ButOK->BC = 35;
-    ButOK->setGeometry(556, 241, 52, 18);
-    ButOK->setFocusPolicy(Qt::NoFocus);
-    ButOK->OpenMe = [this] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
-        ButOK->Style = s.style;
-        ButOK->TextColor = QColor::fromRgb(s.textColor);
-        ButOK->resize(ButOK->width(), static_cast<int>(s.height));
-    };
     ButOK->Click = [this] { close(); };
 
     Status = label(this, "", 37, 264, 480, 16, 0xF5B030);

@@ -1,6 +1,7 @@
 #include "editors/select/SetupSel.h"
 
 #include "controls/Button_Class.h"
+#include "controls/SchemeButton.h"
 #include "controls/ColourScheme.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrVirPRGCont.h"
@@ -60,17 +61,7 @@ SetupSel::SetupSel()
     SpGrid->GetCaption = [](Int n, Int column) { return SpGrid_GetCaption(n, column); };
     SpGrid->ValueChanged = [this](Int n, Int column) { SpGrid_ValueChanged(n, column); };
 
-    ButOK = new Button_Class(this);
-    ButOK->Caption = "OK";
-    ButOK->FontSize = 11;
-    ButOK->setGeometry(261, 373, 52, 18);
-    ButOK->setFocusPolicy(Qt::NoFocus);
-    ButOK->OpenMe = [this] {
-        const Global_Module::ButtonScheme s = Global_Module::Set_But_RGB(5);
-        ButOK->Style = s.style;
-        ButOK->TextColor = QColor::fromRgb(s.textColor);
-        ButOK->resize(ButOK->width(), static_cast<int>(s.height));
-    };
+    ButOK = controls::schemeButton(this, "OK", QRect(261, 373, 52, 18), QColor(0, 0, 0), 11, 5);
     ButOK->Click = [this] { close(); };
 }
 

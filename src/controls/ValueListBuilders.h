@@ -48,7 +48,9 @@ void readCurrent(ListSource& src);
 // value list or the builder none for the control's group.
 bool buildForDomain(Int domainType, ValueList& list, ListSource& src);
 
-// Program common, organ, layer and setup domains.
+// Program common, organ, layer and setup domains. Each builds its whole list without yielding
+// to the event loop between values: a yield mid-build would let a timer or the user's input
+// reach the combo while its list is only half-built.
 bool Make_COM(ValueList& list, ListSource& src);
 bool Make_Zuv(ValueList& list, ListSource& src);
 bool Make_LAY(ValueList& list, ListSource& src);

@@ -56,6 +56,7 @@ DebNewVP::Int& DebNewVP::counter()
 
 DebNewVP::DebNewVP()
 {
+    // Titled as its menu item: a window titled "Untitled" reads as a broken window.
     setWindowTitle(kTitle);
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -173,17 +173,15 @@ void DebNewVP::Timer1_Action()
         return;
     }
     const Int n = ++counter();
+    // Each tick closes the open Info window; a stored program opens it again, an empty one leaves it closed.
+    VinfoP::ifOpen([](VinfoP& info) { info.closeWithoutAsking(); });
     if (!Declaration_Module::MtnOBJ || n >= MtnClass::kSlots) {
-        if (VinfoP* info = VinfoP::existing())
-            info->closeWithoutAsking();
         stop("Past the last stored program (" + std::to_string(MtnClass::kSlots - 1) + "): stopped.");
         return;
     }
     const ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[n];
     VPTClass* model = currentModel();
     if (!program.OK() || !model) {
-        if (VinfoP* info = VinfoP::existing())
-            info->closeWithoutAsking();
         Status->setText(QString::fromStdString("Program " + std::to_string(n) + ": empty."));
         return;
     }
@@ -191,7 +189,7 @@ void DebNewVP::Timer1_Action()
     listed_ = n;
     Status->setText(QString::fromStdString("Program " + std::to_string(n) + ": " +
                                            std::to_string(LIST->rowCount()) + " entries."));
-    // The Info window shows the program (it fills itself anew when it is open).
+    // A new Info window shows the program.
     VinfoP::instance().ShowMeObj(n, Declaration_Module::CUR_CHANNEL);
 }
 

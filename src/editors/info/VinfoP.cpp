@@ -830,6 +830,8 @@ void VinfoP::closeEvent(QCloseEvent* e)
             return;
         }
     }
+    // On its way out (deleted later): the next opening makes a fresh window.
+    forgetInstance();
     QWidget::closeEvent(e);
 }
 

@@ -21,6 +21,9 @@
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "controls/ControlEvents.h"
+#include "controls/Button_Class.h"
+#include "controls/RenameContainer.h"
+#include "controls/VptGridControl.h"
 
 #include "model/ProgramTestImages.h"
 
@@ -31,6 +34,8 @@
 #include <gtest/gtest.h>
 
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 
 using testsupport::pumpFor;
@@ -141,6 +146,44 @@ TEST_F(VPMonitor, AnEmptyProgramClosesTheInfoWindowAndTheWalkGoesOn)
     w.Timer1_Action();
     EXPECT_EQ(w.BevelButton1->text(), "Start");
     EXPECT_NE(w.Status->text().indexOf("Past the last"), -1);
+}
+
+TEST_F(VPMonitor, EachStoredProgramGetsANewInfoWindowAndUnsentDescriptionsStopTheWalk)
+{
+    Declaration_Module::MtnOBJ->Program[210] = programtest::makeProgram(1);
+    Declaration_Module::MtnOBJ->Program[211] = programtest::makeProgram(1);
+    Declaration_Module::MtnOBJ->Program[212] = programtest::makeProgram(1);
+    DebugWindows::open("DebugVPMonitor");
+    DebNewVP& w = DebNewVP::instance();
+    w.Timer1_Action();
+    ASSERT_TRUE(VinfoP::isOpen());
+    QPointer<VinfoP> first = VinfoP::existing();
+    ASSERT_NE(first->windowTitle().indexOf("(0210 "), -1) << first->windowTitle().toStdString();
+
+    // The next stored program closes that window and opens a new one for itself.
+    w.Timer1_Action();
+    ASSERT_TRUE(VinfoP::isOpen());
+    VinfoP* second = VinfoP::existing();
+    EXPECT_NE(second, first.data());
+    EXPECT_TRUE(first.isNull() || !first->isVisible()) << "the first Info window stays open";
+    EXPECT_NE(second->windowTitle().indexOf("(0211 "), -1) << second->windowTitle().toStdString();
+    ASSERT_TRUE(pumpUntil([&] { return first.isNull(); })) << "the closed Info window stays";
+    EXPECT_TRUE(VinfoP::isOpen()) << "the new Info window went with the old one";
+
+    // A description renamed and not sent keeps the window: the walk stops before closing it.
+    ctl::click(*second->grid(), 140, 18);
+    ASSERT_TRUE(second->renamePanel()->isVisible());
+    ctl::key(*second->renamePanel()->field(), Qt::Key_A, "x");
+    ctl::click(*second->renamePanel()->okButton(), 5, 5);
+    ASSERT_TRUE(second->hasUnsentChanges());
+    QPointer<VinfoP> kept = second;
+    w.Timer1_Action();
+    EXPECT_EQ(DebNewVP::counter(), 211);
+    EXPECT_FALSE(w.Timer1->isActive());
+    EXPECT_NE(w.Status->text().indexOf("not sent"), -1) << w.Status->text().toStdString();
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_TRUE(kept->isVisible());
+    EXPECT_EQ(VinfoP::existing(), kept.data());
 }
 
 TEST(VPMonitorCompare, DescriptionsCompareWithoutEndSpacesOrCaseAndTheFirstDifferenceIsNamed)

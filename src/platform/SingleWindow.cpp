@@ -30,7 +30,13 @@ WindowPresence::WindowPresence(QWidget* window, WindowOptions options)
         setOpen(true);
 }
 
-WindowPresence::~WindowPresence() { setOpen(false); }
+WindowPresence::~WindowPresence()
+{
+    // A window closed already has cleared its flags; a new window of its class, shown while this
+    // one was on its way out, holds them now.
+    if (open_)
+        setOpen(false);
+}
 
 void WindowPresence::setOpen(bool open)
 {

@@ -22,6 +22,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 #include <stdexcept>
@@ -54,6 +55,29 @@ private:
                             .closesOnModeChange = true,
                             .frontEditorCode = 777,
                             .editCommands = [](const std::string& c) { g_editCommands.push_back(c); }});
+    }
+};
+
+// Forgets itself when it closes, so the next opening makes a new window while this one is
+// still on its way out.
+bool g_renewedFlag = false;
+int64_t g_renewedCount = 0;
+
+class RenewedWindow : public QWidget, public SingleWindow<RenewedWindow> {
+    friend class SingleWindow<RenewedWindow>;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        forgetInstance();
+        QWidget::closeEvent(e);
+    }
+
+private:
+    RenewedWindow()
+    {
+        setAttribute(Qt::WA_DeleteOnClose);
+        attachWindow(this, {.openFlag = &g_renewedFlag, .openCount = &g_renewedCount});
     }
 };
 
@@ -100,6 +124,26 @@ TEST_F(WindowPatternTest, TheOpenFlagsHoldExactlyWhileTheWindowIsShown)
     delete &w;
     EXPECT_FALSE(g_flag);
     EXPECT_FALSE(PatternWindow::exists());
+}
+
+// A window closed and opened again at once: the old one, destroyed after the new one is shown,
+// leaves the new one's flags as they are.
+TEST(WindowPatternRenewed, TheOldWindowGoingLeavesTheNewOnesOpenFlags)
+{
+    RenewedWindow::instance().show();
+    QPointer<RenewedWindow> old = RenewedWindow::existing();
+    ASSERT_TRUE(old->close());
+    RenewedWindow& fresh = RenewedWindow::instance();
+    ASSERT_NE(&fresh, old.data());
+    fresh.show();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return old.isNull(); })) << "the closed window is not destroyed";
+    EXPECT_TRUE(RenewedWindow::isOpen());
+    EXPECT_TRUE(g_renewedFlag);
+    EXPECT_EQ(g_renewedCount, 1);
+    fresh.close();
+    EXPECT_FALSE(g_renewedFlag);
+    EXPECT_EQ(g_renewedCount, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenewedWindow::exists(); }));
 }
 
 TEST_F(WindowPatternTest, UpdatesThroughIfOpenNeverMakeAWindow)

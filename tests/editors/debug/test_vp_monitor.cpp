@@ -169,6 +169,8 @@ TEST_F(VPMonitor, EachStoredProgramGetsANewInfoWindowAndUnsentDescriptionsStopTh
     EXPECT_NE(second->windowTitle().indexOf("(0211 "), -1) << second->windowTitle().toStdString();
     ASSERT_TRUE(pumpUntil([&] { return first.isNull(); })) << "the closed Info window stays";
     EXPECT_TRUE(VinfoP::isOpen()) << "the new Info window went with the old one";
+    // The rest of the editor (the dump replies the new window asked for) sees it open.
+    EXPECT_EQ(Declaration_Module::VinfoP_Win, 1) << "the old Info window took the new one's open count";
 
     // A description renamed and not sent keeps the window: the walk stops before closing it.
     ctl::click(*second->grid(), 140, 18);

@@ -343,8 +343,9 @@ TEST_F(InfoPageWindow, ClosingWithARenameNotSentAsks)
     EXPECT_TRUE(w.isVisible());
     testsupport::setMessageAnswer(1); // close without sending
     const std::size_t before = sim().received().size();
+    const QPointer<VinfoP> closing(&w);
     w.close();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !VinfoP::existing(); })) << "the closed window is not destroyed";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return closing.isNull(); })) << "the closed window is not destroyed";
     EXPECT_TRUE(testsupport::settle());
     testsupport::pumpFor(50); // in which no description may go out
     EXPECT_EQ(VinfoP::existing(), nullptr);

@@ -14,6 +14,7 @@
 #include "files/SingleObjectFiles.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/setup/RecMLT.h"
+#include "editors/setup/Setup_Menu_Module.h"
 #include "midi/Sent_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -153,7 +154,7 @@ void multiEditor(const std::string& command)
     if (command == "c")
         EditorCommands::CopyZone(D::CUR_CHANNEL);
     else if (command == "p")
-        EditorCommands::PasteZone(D::CUR_CHANNEL);
+        Setup_Menu_Module::PasteZoneOnCurrent();
     else if (command == "w")
         W::Editor_ROM_Functions(kMultiKind, 3, D::CUR_SetNo);
 }

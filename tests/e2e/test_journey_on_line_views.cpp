@@ -729,6 +729,72 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     w->close();
 }
 
+// Three zones, each on a program of its own. Zone 1 copied, then pasted onto zone 2 from the
+// zone's Edit menu and onto zone 3 by Edit > Paste: each takes zone 1's program in the edit multi
+// and in its edit buffer, so what the multi names is what the zone plays, here and on the
+// instrument.
+TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
+{
+    const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three"};
+    constexpr Int kFirstId = 20, kMulti = 4097;
+    {
+        MultiClass m = measured(multiImage(3, "Three Hands"));
+        for (int z = 0; z < 3; ++z) {
+            ObjProgramClass p;
+            p.CopyFrom(D::MtnOBJ->Program[1].DATA);
+            p.ReName(ByteBuffer::fromString(names[std::size_t(z)]));
+            D::MtnOBJ->Program[std::size_t(kFirstId + z)].CopyFrom(p.DATA);
+            sim().objects[{2, int(kFirstId + z)}] = p.DATA;
+            m.write_ZONE_Common_Program(z, kFirstId + z);
+        }
+        D::MtnOBJ->Multi[std::size_t(kMulti)].CopyFrom(m.DATA);
+        sim().objects[{11, int(kMulti)}] = m.DATA;
+    }
+    clickWidget(*bank->ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    clickWidget(*bank->FrameView_mlt->button("All Multis"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, kMulti));
+    for (Int z = 0; z < 3; ++z)
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(z).ProgramName() == names[std::size_t(z)]; }));
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    auto zoneMenu = [&](Int zone, const std::string& item) {
+        clickWidget(*w->ButZ(zone));
+        ASSERT_EQ(D::CUR_CHANNEL, zone);
+        Setup_Menu_Module::setRunner([item](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            for (const auto& i : items)
+                if (i.caption.rfind(item, 0) == 0)
+                    return std::optional<Int>(i.tag);
+            ADD_FAILURE() << "no item " << item;
+            return std::optional<Int>();
+        });
+        clickWidget(*w->ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        ASSERT_TRUE(testsupport::settle());
+    };
+    auto expectPlaysZoneOne = [&](Int zone) {
+        SCOPED_TRACE("zone " + std::to_string(zone + 1));
+        EXPECT_EQ(editMulti().read_ZONE_Common_Program(zone), kFirstId);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(zone).ProgramName() == names[0]; }))
+            << "its buffer holds \"" << editBuffer(zone).ProgramName() << "\"";
+        EXPECT_EQ(D::CUR_Prg[std::size_t(zone)], kFirstId);
+        EXPECT_FALSE(editBuffer(zone).UnsavedEdits);
+    };
+
+    zoneMenu(0, "Copy Zone 1");
+    zoneMenu(1, "Paste Zone");
+    expectPlaysZoneOne(1);
+
+    clickWidget(*w->ButZ(2));
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    activate(*w);
+    choose("EditPaste");
+    ASSERT_TRUE(testsupport::settle());
+    expectPlaysZoneOne(2);
+    EXPECT_TRUE(W::SetupHasChanged);
+    w->close();
+}
+
 // Five zones, each on a program of its own, zone 4's edited in the layer window. Zone 2 removed:
 // the zones after it take their programs up with them, zone 4's edit too, here and on the
 // instrument; the place the last zone left keeps no edit. The removed zone's program, picked

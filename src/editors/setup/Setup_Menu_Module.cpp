@@ -55,13 +55,13 @@ void showEditedZones(MultiClass& m)
     ProgramSelection::currentChannelShown();
 }
 
-// The copy plays the program of the zone it copies in its own place (edit buffer n for zone n):
-// that buffer and the instrument's program there take it, unless the buffer holds an unsaved
-// edit, which stays what sounds there. Off line an ID that names no stored program changes
-// nothing; on line the copy's channel is said to play what the copied zone's does, and its
-// buffer is asked for what the instrument plays there (the buffer held program mode's program,
-// which that place need not play any more).
-void playDuplicatedZone(MultiClass& m, Int copied)
+// A zone given another zone's settings (a duplicate, a pasted zone) plays the program they name
+// in its own place (edit buffer n for zone n): that buffer and the instrument's program there take
+// it, unless the buffer holds an unsaved edit, which stays what sounds there. Off line an ID that
+// names no stored program changes nothing; on line the zone's channel is said to play what the
+// copied zone's does (a paste: the program its entry names), and its buffer is asked for what the
+// instrument plays there (the buffer held another program, which that place need not play any more).
+void playCopiedZone(MultiClass& m, Int copied)
 {
     const Int n = Declaration_Module::CUR_CHANNEL;
     if (n < 0 || n > 15 || n >= m.read_ZONE_COUNT() || !Declaration_Module::MtnOBJ)
@@ -79,9 +79,12 @@ void playDuplicatedZone(MultiClass& m, Int copied)
             DumpReq_Module::ASK_SETUP_ZONE(0, n);
         return;
     }
-    if (InstrumentPresence::offLine() || copied < 0 || copied > 15)
+    if (InstrumentPresence::offLine())
         return;
-    Declaration_Module::CUR_Prg[std::size_t(n)] = Declaration_Module::CUR_Prg[std::size_t(copied)];
+    const Int plays = copied >= 0 && copied <= 15 ? Declaration_Module::CUR_Prg[std::size_t(copied)] : id;
+    if (plays < 1 || plays >= StoreArray<ObjProgramClass>::size())
+        return;
+    Declaration_Module::CUR_Prg[std::size_t(n)] = plays;
     DumpReq_Module::ASK_PROGRAM_COMM(0, n);
     MixerViews::zoneProgramChosen(n, Declaration_Module::CUR_Prg[std::size_t(n)]);
 }
@@ -167,6 +170,16 @@ void PopUpZoneEdit(Int zone, Int x, Int y)
     HandlerPopUp_ZoneEdit(zone, *tag);
 }
 
+void PasteZoneOnCurrent()
+{
+    // A clipboard that holds no zone the multi takes pastes nothing: the multi stays unchanged,
+    // and leaving multi mode asks no question about a change never made.
+    if (!Program_Banks_Module::MtnSET || !MainWindowSeam::pasteZone(Declaration_Module::CUR_CHANNEL))
+        return;
+    Win_Manage_Module::SetupHasChanged = true;
+    playCopiedZone(Program_Banks_Module::MtnSET(), -1);
+}
+
 void HandlerPopUp_ZoneEdit(Int zone, Int tag)
 {
     if (!Program_Banks_Module::MtnSET)
@@ -179,10 +192,7 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
         MainWindowSeam::copyZone(zone);
         return;
     case 1200:
-        // A clipboard that holds no zone the multi takes pastes nothing: the multi stays
-        // unchanged, and leaving multi mode asks no question about a change never made.
-        if (MainWindowSeam::pasteZone(Declaration_Module::CUR_CHANNEL))
-            Win_Manage_Module::SetupHasChanged = true;
+        PasteZoneOnCurrent();
         return;
     case 1300:
         noDump();
@@ -192,7 +202,7 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1000:
         m.Function_Duplicate_Zone(zone);
         Win_Manage_Module::SetupHasChanged = true;
-        playDuplicatedZone(m, zone);
+        playCopiedZone(m, zone);
         showEditedZones(m);
         return;
     case 900:

@@ -34,6 +34,10 @@ void PopUpFile(Int zone, Int x, Int y);
 void HandlerPopUpFile(Int tag);
 void PopUpZoneEdit(Int zone, Int x, Int y);
 void HandlerPopUp_ZoneEdit(Int zone, Int tag);
+// The clipboard's zone pasted onto the current zone (the zone menu's "Paste Zone", Edit > Paste
+// with the multi window in front): the multi counts as changed, and the zone plays the program
+// the pasted zone names, as a duplicated zone does.
+void PasteZoneOnCurrent();
 void PopUpMIDI(Int zone, Int x, Int y);
 void HandlerPopUpMIDI(Int zone, Int tag);
 

@@ -201,6 +201,31 @@ protected:
         a->trigger();
     }
 
+    // A multi whose zone z plays a stored program of its own, firstId + z, named names[z], in the
+    // editor's store and on the instrument; chosen from the main window's multi list in multi
+    // mode, it returns once each zone's buffer holds its program.
+    void chooseMultiOfNamedZones(const std::vector<std::string>& names, Int firstId, Int multiId, const std::string& title)
+    {
+        MultiClass m = measured(multiImage(int(names.size()), title));
+        for (std::size_t z = 0; z < names.size(); ++z) {
+            ObjProgramClass p;
+            p.CopyFrom(D::MtnOBJ->Program[1].DATA);
+            p.ReName(ByteBuffer::fromString(names[z]));
+            D::MtnOBJ->Program[std::size_t(firstId) + z].CopyFrom(p.DATA);
+            sim().objects[{2, int(firstId + Int(z))}] = p.DATA;
+            m.write_ZONE_Common_Program(Int(z), firstId + Int(z));
+        }
+        D::MtnOBJ->Multi[std::size_t(multiId)].CopyFrom(m.DATA);
+        sim().objects[{11, int(multiId)}] = m.DATA;
+        clickWidget(*bank->ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        clickWidget(*bank->FrameView_mlt->button("All Multis"));
+        ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, multiId));
+        for (std::size_t z = 0; z < names.size(); ++z)
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(Int(z)).ProgramName() == names[z]; }))
+                << "zone " << z + 1 << "'s buffer holds \"" << editBuffer(Int(z)).ProgramName() << "\"";
+    }
+
     // Multi mode from the main window (unless it is on), then Mode -> MULTI EDIT -> Zones and the window's "Receive
     // Current Multi"; returns once the instrument's zones are in.
     SetupWin* openMultiWindow(int zones)
@@ -737,25 +762,7 @@ TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
 {
     const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three"};
     constexpr Int kFirstId = 20, kMulti = 4097;
-    {
-        MultiClass m = measured(multiImage(3, "Three Hands"));
-        for (int z = 0; z < 3; ++z) {
-            ObjProgramClass p;
-            p.CopyFrom(D::MtnOBJ->Program[1].DATA);
-            p.ReName(ByteBuffer::fromString(names[std::size_t(z)]));
-            D::MtnOBJ->Program[std::size_t(kFirstId + z)].CopyFrom(p.DATA);
-            sim().objects[{2, int(kFirstId + z)}] = p.DATA;
-            m.write_ZONE_Common_Program(z, kFirstId + z);
-        }
-        D::MtnOBJ->Multi[std::size_t(kMulti)].CopyFrom(m.DATA);
-        sim().objects[{11, int(kMulti)}] = m.DATA;
-    }
-    clickWidget(*bank->ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    clickWidget(*bank->FrameView_mlt->button("All Multis"));
-    ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, kMulti));
-    for (Int z = 0; z < 3; ++z)
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(z).ProgramName() == names[std::size_t(z)]; }));
+    ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Three Hands"));
     SetupWin* w = openMultiWindow(3);
     ASSERT_NE(w, nullptr);
     auto zoneMenu = [&](Int zone, const std::string& item) {
@@ -803,27 +810,8 @@ TEST_F(OnLineViews, TheZonesAfterARemovedOneTakeTheirProgramsAndEditsWithThem)
 {
     const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three", "Zone Four", "Zone Five"};
     constexpr Int kFirstId = 20, kMulti = 4097;
-    {
-        MultiClass m = measured(multiImage(5, "Five Hands"));
-        for (int z = 0; z < 5; ++z) {
-            ObjProgramClass p;
-            p.CopyFrom(D::MtnOBJ->Program[1].DATA);
-            p.ReName(ByteBuffer::fromString(names[std::size_t(z)]));
-            D::MtnOBJ->Program[std::size_t(kFirstId + z)].CopyFrom(p.DATA);
-            sim().objects[{2, int(kFirstId + z)}] = p.DATA;
-            m.write_ZONE_Common_Program(z, kFirstId + z);
-        }
-        D::MtnOBJ->Multi[std::size_t(kMulti)].CopyFrom(m.DATA);
-        sim().objects[{11, int(kMulti)}] = m.DATA;
-    }
     // Chosen in multi mode: each zone's buffer takes the zone's program.
-    clickWidget(*bank->ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    clickWidget(*bank->FrameView_mlt->button("All Multis"));
-    ASSERT_TRUE(testsupport::clickRowOf(*bank->SpGrid, kMulti));
-    for (Int z = 0; z < 5; ++z)
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(z).ProgramName() == names[std::size_t(z)]; }))
-            << "zone " << z + 1 << "'s buffer holds \"" << editBuffer(z).ProgramName() << "\"";
+    ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Five Hands"));
     SetupWin* w = openMultiWindow(5);
     ASSERT_NE(w, nullptr);
     auto heard = [this](Int slot) {

@@ -87,9 +87,11 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     else
         read.DAT_K = DAT_K;
 
-    // Layer sections in ascending order from a position of this reader's own (the shared search
-    // position of the bank readers is left alone); a section that is not found ahead is looked
-    // for from the start, so sections out of order are still found.
+    // Layer sections in ascending order from a position of this reader's own: resetting the
+    // shared search position of the bank readers would make a bank reader that hands a program
+    // body here lose its place in the bank. A section that is not found ahead is looked for from
+    // the start: a layer whose section stands out of order would otherwise keep the image of the
+    // program held before, and the loaded program would mix two programs' layers.
     int64_t position = 0;
     const Int count = std::min<Int>(read.ProgramLayerNo, kMaxLayers);
     // A layer without a section keeps the image it has here.

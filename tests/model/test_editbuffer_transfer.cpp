@@ -413,7 +413,7 @@ TEST_F(Transfer, BankTextThatIsNotAWholeProgramChangesNothing)
     EXPECT_EQ(p.Format_PRG(0), before);
 }
 
-TEST_F(Transfer, LayerSectionsAreFoundInAnyOrder)
+TEST_F(Transfer, LayerSectionsOutOfOrderAreFoundSoNoLayerOfTheProgramBeforeIsMixedIn)
 {
     MtnProgClass p;
     p.Unpack_Common(commonPart("P", commonImage(2)));

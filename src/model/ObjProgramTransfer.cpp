@@ -159,6 +159,10 @@ void ObjProgramClass::Write_Prog_Info(Int id, const platform::ByteBuffer& packed
         platform::messageBox(kNoIdZero);
         return;
     }
+    // A program without an image cannot take the block in: the stored program would then take
+    // this program's empty info section in place of its own while the instrument got the new
+    // block, and the two would no longer agree. An empty block would go out with no data and no
+    // closing F7. Either way nothing changes and nothing is sent.
     if (!OK() || packedInfo.empty())
         return;
     ObjProgramClass& mirror = storedProgram(id);

@@ -114,6 +114,20 @@ TEST_F(ProgramTransfer, AnEmptyProgramSendsNothing)
     EXPECT_TRUE(midi.sim.received().empty());
 }
 
+// An info block written through a program without an image would leave the stored program with
+// that program's empty info section while the instrument got the new block.
+TEST_F(ProgramTransfer, AnInfoBlockWrittenThroughAnEmptyProgramLeavesTheStoredInfoAndSendsNothing)
+{
+    OpenOutput midi;
+    store().Program[300] = makeProgram(1, false, 31);
+    const ByteBuffer before = store().Program[300].GET_Info();
+    ASSERT_FALSE(before.empty());
+    ObjProgramClass empty;
+    empty.Write_Prog_Info(300, packedSection(infoBlock({3, 4, 5})));
+    EXPECT_TRUE(midi.sim.received().empty());
+    EXPECT_EQ(store().Program[300].GET_Info(), before);
+}
+
 TEST_F(ProgramTransfer, SpoolObjectQueuesOnceAndMirrorsIntoTheStore)
 {
     ObjProgramClass p = makeProgram(1);

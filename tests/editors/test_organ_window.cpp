@@ -195,6 +195,27 @@ TEST(OrganPercussionDescriptors, RowsGetRectanglesThenParametersThenLooks)
     EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz9"}));
 }
 
+// The organ layout of the DSP page's 19 layer controls: every rectangle, then every set of
+// parameters, then every look, each pass in index order; a missing control ends its pass.
+TEST(OrganDspDescriptors, RowsGetRectanglesThenParametersThenLooks)
+{
+    std::vector<std::string> log;
+    MiscLog layer{&log, 'l'};
+    B::describeDsp(layer);
+    std::vector<std::string> expected;
+    for (const char* pass : {"B", "P", "L"})
+        for (int i = 210; i <= 228; ++i)
+            expected.push_back(std::string(pass) + "l" + std::to_string(i));
+    EXPECT_EQ(log, expected);
+
+    // "Min Depth" (215) missing: the five rows before it have their rectangles; nothing more is set.
+    std::vector<std::string> gapLog;
+    MiscLog gapLayer{&gapLog, 'l'};
+    gapLayer.missing.insert(215);
+    EXPECT_THROW(B::describeDsp(gapLayer), platform::NilObjectException);
+    EXPECT_EQ(gapLog, (std::vector<std::string>{"Bl210", "Bl211", "Bl212", "Bl213", "Bl214"}));
+}
+
 TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
 {
     EXPECT_EQ(commonControl(37).caption, "Bend Range Up");

@@ -326,6 +326,30 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheO
     gain.Visible = true;
 }
 
+// The EQ panel knows no hidden control: a hidden EQ knob is still drawn, a single refresh draws
+// it too, and a point over it finds it.
+TEST_F(OrganWindow, TheEqPanelDrawsAndFindsItsControlsShownOrNot)
+{
+    ZuvWin& w = ZuvWin::instance();
+    organpanels::ZvC_EQCon& eq = *w.ZvC_EQ;
+    QvrVirPRGCont& gain = organControl(30);
+    const QRect place(int(gain.Left), int(gain.Top), int(gain.width), int(gain.Height));
+    gain.Visible = false;
+    PRG_Zuv[1][30] = -100;
+    eq.Par_SetValueK(30);
+    const QImage low = eq.backBuffer().copy(place);
+    PRG_Zuv[1][30] = 100;
+    eq.Par_SetValueK(30);
+    const QImage high = eq.backBuffer().copy(place);
+    EXPECT_NE(high, low);
+    PRG_Zuv[1][30] = -100;
+    eq.DisplayMe();
+    EXPECT_EQ(eq.backBuffer().copy(place), low);
+    EXPECT_EQ(eq.FindControl(place.x() + 1, place.y() + 1), 30);
+    EXPECT_EQ(eq.controlAt(place.topLeft() + QPoint(1, 1)), &gain);
+    gain.Visible = true;
+}
+
 TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
 {
     ZuvWin& w = ZuvWin::instance();

@@ -57,6 +57,7 @@ public:
     QvrVirPRGCont* controlAt(QPoint point) const;
     // A panel whose presses reach its controls whether they show or not (the sliders panel).
     void setHitsHiddenControls(bool on) { hitsHidden_ = on; }
+    bool hitsHiddenControls() const { return hitsHidden_; }
     // A panel that draws every listed control, shown or not (its hit test still passes hidden
     // ones over, and only shown ones take the glass).
     void setDrawsHiddenControls(bool on) { drawsHidden_ = on; }

@@ -70,7 +70,8 @@ void resetControls();
 
 // The value text of an FM control: kind is its Param, operator its Group - 400 (main controls of
 // operator n pass n). The ratio text (kind 4) joins the fine ratio of that operator in the FM
-// data of the channel and layer given.
+// data of the channel and layer given, not of the current ones: a text made for another layer
+// would otherwise show the current layer's fine ratio.
 std::string Let_Layer_Label_FM(Int channel, Int layer, Int kind, Int value, Int op);
 // The fine part of an operator's ratio in the channel's layer ("000" to "995"); "000" when the
 // layer holds no FM data.

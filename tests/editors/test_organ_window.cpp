@@ -195,6 +195,27 @@ TEST(OrganPercussionDescriptors, RowsGetRectanglesThenParametersThenLooks)
     EXPECT_EQ(gapLog, (std::vector<std::string>{"Bz9"}));
 }
 
+// The organ layout of the DSP page's 19 layer controls: every rectangle, then every set of
+// parameters, then every look, each pass in index order; a missing control ends its pass.
+TEST(OrganDspDescriptors, RowsGetRectanglesThenParametersThenLooks)
+{
+    std::vector<std::string> log;
+    MiscLog layer{&log, 'l'};
+    B::describeDsp(layer);
+    std::vector<std::string> expected;
+    for (const char* pass : {"B", "P", "L"})
+        for (int i = 210; i <= 228; ++i)
+            expected.push_back(std::string(pass) + "l" + std::to_string(i));
+    EXPECT_EQ(log, expected);
+
+    // "Min Depth" (215) missing: the five rows before it have their rectangles; nothing more is set.
+    std::vector<std::string> gapLog;
+    MiscLog gapLayer{&gapLog, 'l'};
+    gapLayer.missing.insert(215);
+    EXPECT_THROW(B::describeDsp(gapLayer), platform::NilObjectException);
+    EXPECT_EQ(gapLog, (std::vector<std::string>{"Bl210", "Bl211", "Bl212", "Bl213", "Bl214"}));
+}
+
 TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
 {
     EXPECT_EQ(commonControl(37).caption, "Bend Range Up");
@@ -302,6 +323,30 @@ TEST_F(OrganWindow, PercussionAndOutputPanelsHostTheirListsAndHitStrictlyAndTheO
     EXPECT_EQ(out.backBuffer().copy(place), shown);
     EXPECT_EQ(out.FindControl(105, 61), -1);
     EXPECT_EQ(out.controlAt(QPoint(105, 61)), nullptr);
+    gain.Visible = true;
+}
+
+// The EQ panel knows no hidden control: a hidden EQ knob is still drawn, a single refresh draws
+// it too, and a point over it finds it.
+TEST_F(OrganWindow, TheEqPanelDrawsAndFindsItsControlsShownOrNot)
+{
+    ZuvWin& w = ZuvWin::instance();
+    organpanels::ZvC_EQCon& eq = *w.ZvC_EQ;
+    QvrVirPRGCont& gain = organControl(30);
+    const QRect place(int(gain.Left), int(gain.Top), int(gain.width), int(gain.Height));
+    gain.Visible = false;
+    PRG_Zuv[1][30] = -100;
+    eq.Par_SetValueK(30);
+    const QImage low = eq.backBuffer().copy(place);
+    PRG_Zuv[1][30] = 100;
+    eq.Par_SetValueK(30);
+    const QImage high = eq.backBuffer().copy(place);
+    EXPECT_NE(high, low);
+    PRG_Zuv[1][30] = -100;
+    eq.DisplayMe();
+    EXPECT_EQ(eq.backBuffer().copy(place), low);
+    EXPECT_EQ(eq.FindControl(place.x() + 1, place.y() + 1), 30);
+    EXPECT_EQ(eq.controlAt(place.topLeft() + QPoint(1, 1)), &gain);
     gain.Visible = true;
 }
 

@@ -218,6 +218,8 @@ void renewKnob(Int row, Int offset, Int field, bool depth)
 void MOD_ChangeParamA(Int row) { renewKnob(row, 60, 54, false); }
 void MOD_ChangeParamD(Int row) { renewKnob(row, 120, 58, true); }
 
+// The two row menus are filled without letting other events run between items: a handler run
+// there could change the chain or the rows while the menu is built from them.
 Int MOD_PopFXBoxes(Int last, Int x, Int y)
 {
     MenuTree::Node menu = MenuTree::Node::submenu("");

@@ -126,7 +126,7 @@ Int OrganPanel::FindControl(Int x, Int y) const
 {
     for (const Entry& e : entries_) {
         const QvrVirPRGCont* c = controlOf(e.set, e.number);
-        if (c && c->Visible && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
+        if (c && (c->Visible || hitsHiddenControls()) && c->Left < x && x < c->Left + c->width && c->Top < y && y < c->Top + c->Height)
             return e.number;
     }
     return -1;

@@ -51,7 +51,8 @@ public:
     // Every listed control again.
     void DisplayMe() { repaintAll(); }
 
-    // The number of the visible listed control strictly containing the point, or -1.
+    // The number of the listed control strictly containing the point, or -1; a hidden one counts
+    // only on a panel that hits hidden controls.
     Int FindControl(Int x, Int y) const;
     bool lists(Set set, Int number) const;
     const std::vector<Entry>& entries() const { return entries_; }

@@ -21,10 +21,14 @@ protected:
 
 // The four-band EQ: organ 28-37, 64, 65 with the band titles and separators. Its skin is two
 // pixels wider than the panel and shown two pixels to the left: its left-hand frame lies out of
-// sight, next to the tone-wheel panel.
+// sight, next to the tone-wheel panel. Its controls are drawn and found whether they show or not.
 class ZvC_EQCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit ZvC_EQCon(QWidget* parent = nullptr) : OrganPanel(parent)
+    {
+        setDrawsHiddenControls(true);
+        setHitsHiddenControls(true);
+    }
 
 protected:
     QRect place() const override;

@@ -62,10 +62,6 @@ void Initialize_zv_ToneWheel()
     descriptors::applyRows(descriptors::organToneWheelLayerRows(), layerAt);
 }
 
-void Initialize_zv_DSP()
-{
-    const auto rows = descriptors::organDspRows();
-    descriptors::applyRows(rows, layerAt);
-}
+void Initialize_zv_DSP() { describeDsp(layerAt); }
 
 } // namespace Zv_BoundsModule

@@ -71,4 +71,16 @@ void describePerc(OrganLookup&& organAt)
         descriptors::applyLook(r, organAt);
 }
 
+// The organ layout of the DSP page's layer controls 210-228 on the given set; Initialize_zv_DSP
+// runs it on QVRLAY. Three passes in index order: every rectangle, then every set of parameters,
+// then every look. A missing control ends the pass it is met in.
+template <class LayerLookup>
+void describeDsp(LayerLookup&& layerAt)
+{
+    static constexpr int kOrder[] = {210, 211, 212, 213, 214, 215, 216, 217, 218, 219,
+                                     220, 221, 222, 223, 224, 225, 226, 227, 228};
+    const auto rows = descriptors::organDspRows();
+    descriptors::applyRowsInPasses(rows, kOrder, layerAt);
+}
+
 } // namespace Zv_BoundsModule

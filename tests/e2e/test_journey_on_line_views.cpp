@@ -754,10 +754,10 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     w->close();
 }
 
-// Three zones, each on a program of its own. Zone 1 copied, then pasted onto zone 2 from the
-// zone's Edit menu and onto zone 3 by Edit > Paste: each takes zone 1's program in the edit multi
-// and in its edit buffer, so what the multi names is what the zone plays, here and on the
-// instrument.
+// Three zones, each on a program of its own. Zone 1 copied, then pasted onto zone 3 by Edit >
+// Paste, which makes the unchanged multi a changed one, and onto zone 2 from the zone's Edit menu:
+// each takes zone 1's program in the edit multi and in its edit buffer, so what the multi names is
+// what the zone plays, here and on the instrument.
 TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
 {
     const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three"};
@@ -789,9 +789,9 @@ TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
     };
 
     zoneMenu(0, "Copy Zone 1");
-    zoneMenu(1, "Paste Zone");
-    expectPlaysZoneOne(1);
+    ASSERT_FALSE(W::SetupHasChanged) << "the multi as received, a copy changing nothing";
 
+    // Edit > Paste alone makes the multi a changed one.
     clickWidget(*w->ButZ(2));
     ASSERT_EQ(D::CUR_CHANNEL, 2);
     activate(*w);
@@ -799,6 +799,9 @@ TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
     ASSERT_TRUE(testsupport::settle());
     expectPlaysZoneOne(2);
     EXPECT_TRUE(W::SetupHasChanged);
+
+    zoneMenu(1, "Paste Zone");
+    expectPlaysZoneOne(1);
     w->close();
 }
 

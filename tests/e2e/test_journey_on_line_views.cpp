@@ -856,6 +856,7 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
     auto pasteOtherZoneTwo = [&](Int zone) {
         clickWidget(*w->ButZ(zone));
         ASSERT_EQ(D::CUR_CHANNEL, zone);
+        ASSERT_TRUE(testsupport::settle()); // the zone the click asked for is in
         Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
             for (const auto& i : items)
                 if (i.caption == "Paste Zone from other Multi")
@@ -892,6 +893,8 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
     EXPECT_TRUE(W::SetupHasChanged);
 
     ASSERT_NO_FATAL_FAILURE(pasteOtherZoneTwo(2));
+    EXPECT_EQ(editMulti().read_ZONE_Common_Program(2), kOtherProgram);
+    EXPECT_EQ(instrumentZoneProgram(2), kOtherProgram);
     EXPECT_EQ(editBuffer(2).ProgramName(), "Zone Three");
     EXPECT_TRUE(editBuffer(2).UnsavedEdits);
     EXPECT_EQ(editBuffer(2).LAY_X[0].lprm(79), panned);

@@ -56,6 +56,8 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "editors/setup/WinCopyZone.h"
+#include "controls/LayButtonClass.h"
 #include "editors/shell/StoredLists.h"
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
@@ -316,6 +318,57 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
         << bank->ZoneArr->ZoneSum(0)->mProgName;
     if (ProgSelect* c = ProgSelect::existing())
         c->close();
+}
+
+// Off line, zone 1 of a user multi, naming another stored program than the edit multi's zone 1
+// plays, pasted onto zone 1 from the zone menu's "Paste Zone from other Multi": the zone's buffer
+// takes that program, so what the multi names is what the zone plays.
+TEST_F(FirstHour, AZonePastedFromAnotherMultiOffLinePlaysTheProgramItNames)
+{
+    start(false);
+    goOffLine();
+    clickButton(*bank->ButMLT);
+    QvrGridControl& list = *bank->SpGrid;
+    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    SetupWin& w = *SetupWin::existing();
+    MultiClass& multi = Program_Banks_Module::MtnSET();
+    ASSERT_GE(multi.read_ZONE_COUNT(), 1);
+    constexpr Int kOtherMulti = 4099, kProgram = 2;
+    const std::string name = D::MtnOBJ->Program[kProgram].Name();
+    ASSERT_NE(multi.read_ZONE_Common_Program(0), kProgram);
+    ASSERT_NE(editBuffer(0).ProgramName(), name);
+    {
+        MultiClass other;
+        other.DATA = multi.DATA;
+        ASSERT_TRUE(other.Calculate_Offsets());
+        other.write_ZONE_Common_Program(0, kProgram);
+        D::MtnOBJ->Multi[std::size_t(kOtherMulti)].CopyFrom(other.DATA);
+    }
+
+    clickButton(*w.ButZ(0));
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        for (const auto& i : items)
+            if (i.caption == "Paste Zone from other Multi")
+                return std::optional<Int>(i.tag);
+        ADD_FAILURE() << "no item Paste Zone from other Multi";
+        return std::optional<Int>();
+    });
+    clickButton(*w.ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    WinCopyZone* paste = WinCopyZone::existing();
+    ASSERT_NE(paste, nullptr);
+    for (int i = 0; i < 4 && paste->ButF->Caption != "User"; ++i)
+        clickButton(*paste->ButF);
+    ASSERT_TRUE(clickRowOf(*paste->SpGrid, kOtherMulti));
+    ASSERT_TRUE(paste->ButL[0]->isVisible());
+    clickButton(*paste->ButL[0]);
+    EXPECT_EQ(multi.read_ZONE_Common_Program(0), kProgram);
+    EXPECT_EQ(editBuffer(0).ProgramName(), name);
+    EXPECT_EQ(D::CUR_Prg[0], kProgram);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_TRUE(W::SetupHasChanged);
+    paste->close();
 }
 
 // The multi window's File > "Initial Multi" off line: the editor's store does not hold the

@@ -41,6 +41,8 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "editors/setup/WinCopyZone.h"
+#include "controls/LayButtonClass.h"
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "midi/DumpReq_Module.h"
@@ -754,10 +756,10 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     w->close();
 }
 
-// Three zones, each on a program of its own. Zone 1 copied, then pasted onto zone 2 from the
-// zone's Edit menu and onto zone 3 by Edit > Paste: each takes zone 1's program in the edit multi
-// and in its edit buffer, so what the multi names is what the zone plays, here and on the
-// instrument.
+// Three zones, each on a program of its own. Zone 1 copied, then pasted onto zone 3 by Edit >
+// Paste, which makes the unchanged multi a changed one, and onto zone 2 from the zone's Edit menu:
+// each takes zone 1's program in the edit multi and in its edit buffer, so what the multi names is
+// what the zone plays, here and on the instrument.
 TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
 {
     const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three"};
@@ -789,9 +791,9 @@ TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
     };
 
     zoneMenu(0, "Copy Zone 1");
-    zoneMenu(1, "Paste Zone");
-    expectPlaysZoneOne(1);
+    ASSERT_FALSE(W::SetupHasChanged) << "the multi as received, a copy changing nothing";
 
+    // Edit > Paste alone makes the multi a changed one.
     clickWidget(*w->ButZ(2));
     ASSERT_EQ(D::CUR_CHANNEL, 2);
     activate(*w);
@@ -799,6 +801,106 @@ TEST_F(OnLineViews, APastedZonePlaysTheProgramItNames)
     ASSERT_TRUE(testsupport::settle());
     expectPlaysZoneOne(2);
     EXPECT_TRUE(W::SetupHasChanged);
+
+    zoneMenu(1, "Paste Zone");
+    expectPlaysZoneOne(1);
+    w->close();
+}
+
+// Three zones, each on a program of its own, zone 3's edited in the layer window; another stored
+// multi whose zone 2 names "Other Hand". That zone pasted onto zone 2 from the zone menu's "Paste
+// Zone from other Multi": the edit multi, the zone's buffer and the instrument's copy of both name
+// and hold "Other Hand". Pasted onto zone 3, whose buffer holds an edit, the edit stays what the
+// zone's buffer holds and the instrument plays, without a question, as a zone duplicated or pasted
+// from the clipboard keeps it.
+TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
+{
+    const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three"};
+    constexpr Int kFirstId = 20, kMulti = 4097, kOtherMulti = 4099, kOtherProgram = 30;
+    {
+        ObjProgramClass p;
+        p.CopyFrom(D::MtnOBJ->Program[1].DATA);
+        p.ReName(ByteBuffer::fromString("Other Hand"));
+        D::MtnOBJ->Program[std::size_t(kOtherProgram)].CopyFrom(p.DATA);
+        sim().objects[{2, int(kOtherProgram)}] = p.DATA;
+        MultiClass other = measured(multiImage(2, "Other Set"));
+        other.write_ZONE_Common_Program(1, kOtherProgram);
+        D::MtnOBJ->Multi[std::size_t(kOtherMulti)].CopyFrom(other.DATA);
+        sim().objects[{11, int(kOtherMulti)}] = other.DATA;
+    }
+    ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Three Hands"));
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    auto heard = [this](Int slot) {
+        MtnProgClass copy;
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[int(slot)]);
+        copy.CopyFrom_Obj(stored);
+        return std::make_pair(copy.ProgramName(), copy.LAY_X[0].lprm(79));
+    };
+
+    // Zone 3's Pan 1 turned up.
+    clickWidget(*w->ButZ(2));
+    clickWidget(*w->ZonePanel->ButP);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    choose("PROGRAMEDITLayer");
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(editBuffer(2).UnsavedEdits);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return heard(2).second == panned; }));
+    LAYR::instance().close();
+    PrgCOMM::instance().close();
+
+    // The other multi's zone 2 onto the current zone, from the paste window's list of user multis.
+    auto pasteOtherZoneTwo = [&](Int zone) {
+        clickWidget(*w->ButZ(zone));
+        ASSERT_EQ(D::CUR_CHANNEL, zone);
+        ASSERT_TRUE(testsupport::settle()); // the zone the click asked for is in
+        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+            for (const auto& i : items)
+                if (i.caption == "Paste Zone from other Multi")
+                    return std::optional<Int>(i.tag);
+            ADD_FAILURE() << "no item Paste Zone from other Multi";
+            return std::optional<Int>();
+        });
+        clickWidget(*w->ButtM(1));
+        Setup_Menu_Module::setRunner({});
+        WinCopyZone* paste = WinCopyZone::existing();
+        ASSERT_NE(paste, nullptr);
+        for (int i = 0; i < 4 && paste->ButF->Caption != "User"; ++i)
+            clickWidget(*paste->ButF);
+        ASSERT_TRUE(testsupport::clickRowOf(*paste->SpGrid, kOtherMulti));
+        ASSERT_TRUE(paste->ButL[1]->isVisible());
+        clickWidget(*paste->ButL[1]);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return paste->StatCompleted->text() == "Completed."; }));
+        paste->close();
+        ASSERT_TRUE(testsupport::settle());
+    };
+    auto instrumentZoneProgram = [&](Int zone) { return measured(sim().objects[{11, 0}]).read_ZONE_Common_Program(zone); };
+
+    testsupport::shownMessages().clear();
+    const int boxes = testsupport::modalBoxesShown();
+    ASSERT_NO_FATAL_FAILURE(pasteOtherZoneTwo(1));
+    EXPECT_EQ(editMulti().read_ZONE_Common_Program(1), kOtherProgram);
+    EXPECT_EQ(instrumentZoneProgram(1), kOtherProgram);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).ProgramName() == "Other Hand"; }))
+        << "its buffer holds \"" << editBuffer(1).ProgramName() << "\"";
+    EXPECT_EQ(D::CUR_Prg[1], kOtherProgram);
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return heard(1).first == "Other Hand"; }))
+        << "the instrument's zone 2 plays \"" << heard(1).first << "\"";
+    EXPECT_TRUE(W::SetupHasChanged);
+
+    ASSERT_NO_FATAL_FAILURE(pasteOtherZoneTwo(2));
+    EXPECT_EQ(editMulti().read_ZONE_Common_Program(2), kOtherProgram);
+    EXPECT_EQ(instrumentZoneProgram(2), kOtherProgram);
+    EXPECT_EQ(editBuffer(2).ProgramName(), "Zone Three");
+    EXPECT_TRUE(editBuffer(2).UnsavedEdits);
+    EXPECT_EQ(editBuffer(2).LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(heard(2), std::make_pair(std::string("Zone Three"), panned));
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(testsupport::modalBoxesShown(), boxes);
     w->close();
 }
 

@@ -176,8 +176,14 @@ void PasteZoneOnCurrent()
     // and leaving multi mode asks no question about a change never made.
     if (!Program_Banks_Module::MtnSET || !MainWindowSeam::pasteZone(Declaration_Module::CUR_CHANNEL))
         return;
+    ZonePasted();
+}
+
+void ZonePasted()
+{
     Win_Manage_Module::SetupHasChanged = true;
-    playCopiedZone(Program_Banks_Module::MtnSET(), -1);
+    if (Program_Banks_Module::MtnSET)
+        playCopiedZone(Program_Banks_Module::MtnSET(), -1);
 }
 
 void HandlerPopUp_ZoneEdit(Int zone, Int tag)

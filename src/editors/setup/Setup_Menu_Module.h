@@ -38,6 +38,9 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag);
 // with the multi window in front): the multi counts as changed, and the zone plays the program
 // the pasted zone names, as a duplicated zone does.
 void PasteZoneOnCurrent();
+// The current zone of the edit multi took a pasted zone (from the clipboard, from a stored multi):
+// the multi counts as changed, and the zone plays the program the pasted zone names.
+void ZonePasted();
 void PopUpMIDI(Int zone, Int x, Int y);
 void HandlerPopUpMIDI(Int zone, Int tag);
 

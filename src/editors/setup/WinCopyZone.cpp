@@ -5,6 +5,7 @@
 #include "controls/LayButtonClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/ZoneSumClass.h"
+#include "editors/setup/Setup_Menu_Module.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/Speech_Module.h"
@@ -243,6 +244,8 @@ void WinCopyZone::paste(Int k)
         b->setEnabled(false);
     ZoneS->SetZone(m.ZoneSumValues(zone));
     ZoneS->setVisible(true);
+    // The zone plays the program it names now, as a zone pasted from the clipboard does.
+    Setup_Menu_Module::ZonePasted();
 }
 
 void WinCopyZone::endWait()

@@ -139,7 +139,9 @@ bool SetupArrangeClass::CheckForObj(std::string_view kind, Int id, Int zone, Int
         return false;
     const Int family = typeOf(slot);
     const bool layered = slot == Slot::LayerInsert || slot == Slot::LayerAlg;
-    for (Int zo = 0; zo < kZones; ++zo) {
+    // The event loop has a turn after each zone.
+    platform::LoopTurns loop(loop_);
+    for (Int zo = 0; zo < kZones; ++zo, loop.yield()) {
         for (Slot other : {Slot::Program, Slot::Insert, Slot::Aux1, Slot::Aux2, Slot::LayerInsert, Slot::LayerAlg}) {
             if (typeOf(other) != family)
                 continue;
@@ -165,8 +167,11 @@ void SetupArrangeClass::AssignUnused(const MtnClass& store, std::string_view spa
         DepList.Row(i).cells[DependencyList::NewId].clear();
     // Programs are only ever written to the user range, so their free IDs are sought there.
     Int programCursor = kFirstUserProgram - 1, chainCursor = 0, algCursor = 1;
-    auto search = [](Int& cursor, Int from, const auto& isFree) -> Int {
-        for (Int id = from; id <= kLastId; ++id)
+    // The event loop has a turn after each ID tried, each layer and each zone: a search over a
+    // nearly full store walks thousands of IDs.
+    platform::LoopTurns loop(loop_);
+    auto search = [&loop](Int& cursor, Int from, const auto& isFree) -> Int {
+        for (Int id = from; id <= kLastId; ++id, loop.yield())
             if (isFree(id)) {
                 cursor = id;
                 return id;
@@ -201,7 +206,9 @@ void SetupArrangeClass::AssignUnused(const MtnClass& store, std::string_view spa
                         --algCursor;
                 }
             }
+            loop.yield();
         }
+        loop.yield();
     }
     Reset_NewIDs();
 }
@@ -215,9 +222,11 @@ void SetupArrangeClass::MakeItSequential(std::string_view kind, Int zone, Int la
         Reset_NewIDs();
         return;
     }
+    // The event loop has a turn after each zone or row numbered.
+    platform::LoopTurns loop(loop_);
     if (slot == Slot::Program) {
         Int number = start;
-        for (Int zo = std::max<Int>(zone, 0); zo < kZones; ++zo, ++number)
+        for (Int zo = std::max<Int>(zone, 0); zo < kZones; ++zo, ++number, loop.yield())
             nIDP_PN[std::size_t(zo)] = number <= kLastId ? number : 0;
         Reset_NewIDs();
         return;
@@ -234,7 +243,7 @@ void SetupArrangeClass::MakeItSequential(std::string_view kind, Int zone, Int la
         }
     }
     Int number = start;
-    for (std::size_t i = first; i < DepList.Count(); ++i) {
+    for (std::size_t i = first; i < DepList.Count(); ++i, loop.yield()) {
         const DependencyRow& r = DepList.Row(i);
         Slot rowSlot;
         if (!slotOfKind(r.kindTag, rowSlot))
@@ -253,7 +262,9 @@ void SetupArrangeClass::MakeItSequential(std::string_view kind, Int zone, Int la
 
 void SetupArrangeClass::Reset_NewIDs()
 {
-    for (std::size_t i = 0; i < DepList.Count(); ++i) {
+    // The event loop has a turn after each row.
+    platform::LoopTurns loop(loop_);
+    for (std::size_t i = 0; i < DepList.Count(); ++i, loop.yield()) {
         DependencyRow& r = DepList.Row(i);
         Slot slot;
         if (!slotOfKind(r.kindTag, slot) || r.zoneTag < 0 || r.zoneTag >= kZones || r.layer() < 0 || r.layer() >= kLayers)

@@ -215,6 +215,36 @@ TEST_F(Arrangement, GatheringAProgramAndTickingOrClearingItsRowsYieldAsTheyGo)
     EXPECT_GE(cleared, 6 + 16 * 32 + 16) << "after each row, each layer and each zone";
 }
 
+// Choosing destinations walks every zone, layer and row, and a search for a free ID may walk
+// thousands of IDs of a nearly full store: the event loop has its turns all along.
+TEST_F(Arrangement, ChoosingDestinationsYieldsAsItGoes)
+{
+    // Program 4100 has three layers and six rows; the store's first 100 chains are taken.
+    MtnClass store;
+    for (int id = 1; id <= 100; ++id)
+        store.FXXChain[id].CopyFrom(testsupport::chainImage("Taken", 1));
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 0, &factory);
+    ASSERT_TRUE(a);
+    const std::size_t rows = a->DepList.Count();
+    ASSERT_EQ(rows, 6u);
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    a->AssignUnused(store, SetupArrangeClass::kInsert);
+    const int assigned = turns.count();
+    a->MakeItSequential(SetupArrangeClass::kInsert, 0, 0, 5000);
+    const int numbered = turns.count() - assigned;
+    a->Reset_NewIDs();
+    const int shown = turns.count() - assigned - numbered;
+    const bool taken = a->CheckForObj(SetupArrangeClass::kInsert, 7000, 1, 0);
+    const int checked = turns.count() - assigned - numbered - shown;
+    platform::setYieldEnabled(false);
+    EXPECT_FALSE(taken);
+    EXPECT_GE(assigned, 100 + 16 * 32 + 16) << "each ID tried, each layer and each zone";
+    EXPECT_GE(numbered, int(rows)) << "a turn after each row";
+    EXPECT_GE(shown, int(rows)) << "a turn after each row";
+    EXPECT_GE(checked, 16) << "a turn after each zone";
+}
+
 TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)
 {
     // Zones play 4096 + zone, each with an insert chain 2000 + zone; zones 3 and 7 play the

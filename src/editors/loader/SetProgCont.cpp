@@ -170,6 +170,8 @@ bool SetProgCont::Load_Setup_Arrangement(bool ask, const std::string& path)
 
 bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
 {
+    // The file holds the multi under the ID the window was opened for; with none (0) it keeps the
+    // ID the multi came with, as ID 0 names no multi the instrument stores.
     const Int id = mSetID > 0 ? mSetID : (sa_ ? sa_->SetID : 0);
     return saveMultiArrangement(sa_.get(), id, ask, path);
 }

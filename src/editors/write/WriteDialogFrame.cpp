@@ -25,8 +25,6 @@ QString bytesText(const std::string& bytes)
     return QString::fromLatin1(bytes.data(), qsizetype(bytes.size()));
 }
 
-// A long fill gives the event loop a turn this often, so the window and MIDI timers stay alive.
-constexpr int64_t kRowsPerYield = 64;
 
 } // namespace
 
@@ -137,7 +135,9 @@ void WriteDialogFrame::addRow(Int id, const Row& cells)
             BankList->setItem(row, c, new QTableWidgetItem(bytesText(cells[std::size_t(c)])));
     if (!BankList->item(row, 0))
         BankList->setItem(row, 0, new QTableWidgetItem());
-    if ((row + 1) % kRowsPerYield == 0) {
+    // A fill of 4096 rows gives the event loop a turn after each row, so the windows and the MIDI
+    // timers stay alive.
+    {
         platform::LongLoop loop;
         if (loop.accepted())
             loop.yield();

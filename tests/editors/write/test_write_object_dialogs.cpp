@@ -22,6 +22,7 @@
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 #include "support/EditorOnSimulator.h"
@@ -38,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -217,6 +219,26 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     PendingWrite::timedOut();
     EXPECT_FALSE(D::MtnOBJ->Alg[4099].OK());
     EXPECT_NE(platform::noticeText().find("No instrument answered: algorithm 4099 was not written"), std::string::npos);
+}
+
+TEST_F(WriteObjectDialogs, FillingTheAlgorithmListGivesTheEventLoopATurnAfterEachRow)
+{
+    // Turns counted while the dialog stands filled but not yet shown.
+    int whileFilling = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&whileFilling] {
+        if (WriteAlg* d = WriteAlg::existing(); d && !d->isVisible())
+            ++whileFilling;
+    });
+    turns.start();
+    platform::setYieldEnabled(true);
+    WhileOpen<WriteAlg> user([](WriteAlg& d) { clickButton(*d.CancelB); });
+    WriteAlg::instance().ShowMe(0, WriteAlg::kLoaderMode);
+    platform::setYieldEnabled(false);
+    turns.stop();
+    ASSERT_TRUE(user.ran());
+    EXPECT_GE(whileFilling, 4096 - 1);
 }
 
 TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWritesNothing)

@@ -337,9 +337,9 @@ std::string chainSelectorProblem()
     if (trimmed(caption) != trimmed(wanted))
         return "the chain selector shows \"" + caption + "\", " + who + " chooses chain " + std::to_string(id) + " (\"" +
                trimmed(wanted) + "\")";
-    if (w->Cur_Obj != id)
-        return "the chain selector holds chain " + std::to_string(w->Cur_Obj) + " as current, " + who + " chooses " +
-               std::to_string(id);
+    if (D::Cur_FXChain != id)
+        return "the chain selector holds chain " + std::to_string(D::Cur_FXChain) + " as current, " + who +
+               " chooses " + std::to_string(id);
     return {};
 }
 

@@ -57,7 +57,7 @@ void FXSelect::install()
         if (typeCode == ObjFXChainClass::kKind.typeCode)
             ifOpen([](FXSelect& w) {
                 w.Grid->PaintMe();
-                w.DisplayBoxes(w.Cur_Obj);
+                w.DisplayBoxes(D::Cur_FXChain);
             });
     });
 }
@@ -136,7 +136,9 @@ void FXSelect::ShowMe(Int mode, Int channel, Int layer, Int chain)
     Mode = mode;
     Channel = channel;
     C_Layer = layer;
-    Cur_Obj = chain;
+    // The chain the slot holds is the current chain (display, boxes); the window's own choice
+    // (Cur_Obj) is only what its list picks, none before the first pick, so the row menu asked
+    // where no row is offers nothing.
     D::Cur_FXChain = chain;
     D::Cur_LayerPlus = mode;
     D::Cur_FXChannel = channel;
@@ -255,7 +257,7 @@ void FXSelect::ButEDIT_Click()
         show();
         raise();
         activateWindow();
-        DisplayBoxes(Cur_Obj);
+        DisplayBoxes(D::Cur_FXChain);
     }
 }
 
@@ -278,7 +280,7 @@ void FXSelect::libraryShown(bool shown)
         for (FxbButtonClass* b : FXBX)
             b->hide();
     else
-        DisplayBoxes(Cur_Obj);
+        DisplayBoxes(D::Cur_FXChain);
 }
 
 void FXSelect::ResizeMe()

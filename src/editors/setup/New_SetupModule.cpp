@@ -3,6 +3,7 @@
 
 #include "controls/QvrVirPRGCont.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "platform/EventLoop.h"
 #include "tables/AuxFXDescriptors.h"
 #include "tables/SetupDescriptors.h"
 
@@ -29,11 +30,30 @@ std::function<void()>& fxEditorTables()
     return step;
 }
 
+// The build's turns of the event loop: after each control made, paint and timer events run so
+// the windows stay responsive while the tables are built (MIDI input waits until the build ends).
+platform::LongLoop* buildLoop = nullptr;
+
+template <class T>
+void make(T& table, Int n)
+{
+    table.make(n);
+    if (buildLoop)
+        buildLoop->yield();
+}
+
+template <class T>
+void makeRange(T& table, Int first, Int last)
+{
+    for (Int n = first; n <= last; ++n)
+        make(table, n);
+}
+
 template <class T>
 void makeRanges(T& table, std::span<const descriptors::NumberRange> ranges)
 {
     for (const auto& r : ranges)
-        table.makeRange(r.first, r.last);
+        makeRange(table, r.first, r.last);
 }
 
 template <class T>
@@ -69,6 +89,11 @@ void Initialize_QVRSTP()
     // A rebuild gives the ribbon controls fresh objects: they are described again when the
     // ribbon page next shows.
     Initialized_QVRSTP_ini_Ribbon = false;
+    platform::LongLoop loop;
+    struct Turns {
+        explicit Turns(platform::LongLoop& l) { buildLoop = l.accepted() ? &l : nullptr; }
+        ~Turns() { buildLoop = nullptr; }
+    } turns(loop);
     Initialize_QVRST_ini_IF_Common();
     Initialize_QVRST_effect();
     // The FX chain editor's box and modulation control tables are built here, third.
@@ -92,7 +117,7 @@ void Initialize_QVRSTP()
 void Initialize_QVRST_ini_IF_Common()
 {
     makeRanges(MLT_COMM, descriptors::commonNumbers());
-    MLT_MFX.make(1022);
+    make(MLT_MFX, 1022);
     apply(MLT_MFX, "MLT_MFX", std::span(&descriptors::setupAuxFXChannelRow(), 1));
     apply(MLT_COMM, "MLT_COMM", descriptors::commonRows());
 }
@@ -100,15 +125,15 @@ void Initialize_QVRST_ini_IF_Common()
 void Initialize_QVRST_effect()
 {
     for (const auto& r : descriptors::setupFXRows())
-        MLT_MFX.make(r.index);
+        make(MLT_MFX, r.index);
     for (int n : descriptors::setupFXUndescribed())
-        MLT_MFX.make(n);
+        make(MLT_MFX, n);
     apply(MLT_MFX, "MLT_MFX", descriptors::setupFXRows());
 }
 
 void Initialize_QVRST_meq()
 {
-    MLT_MEQ.makeRange(2189, 2284);
+    makeRange(MLT_MEQ, 2189, 2284);
     apply(MLT_MEQ, "MLT_MEQ", descriptors::setupEQRows());
 }
 
@@ -118,44 +143,44 @@ void Initialize_QVRSTP_ini_Zone()
     describe(MLT_ZONE, "MLT_ZONE", descriptors::zoneRows());
 }
 
-void Initialize_QVRSTP_ini_Wheels() { MLT_CNT.makeRange(0, 27); }
-void Initialize_QVRSTP_ini_Pressure() { MLT_CNT.makeRange(30, 37); }
-void Initialize_QVRSTP_ini_PedalCC() { MLT_CNT.makeRange(80, 97); }
+void Initialize_QVRSTP_ini_Wheels() { makeRange(MLT_CNT, 0, 27); }
+void Initialize_QVRSTP_ini_Pressure() { makeRange(MLT_CNT, 30, 37); }
+void Initialize_QVRSTP_ini_PedalCC() { makeRange(MLT_CNT, 80, 97); }
 
 void Initialize_QVRSTP_ini_Sliders_Vor()
 {
-    MLT_CNT.makeRange(40, 77);
-    MLT_CNT.makeRange(140, 187);
+    makeRange(MLT_CNT, 40, 77);
+    makeRange(MLT_CNT, 140, 187);
 }
 
 void Initialize_QVRSTP_ini_Knobs_Vor()
 {
-    MLT_CNT.makeRange(190, 277);
+    makeRange(MLT_CNT, 190, 277);
     describe(MLT_CNT, "MLT_CNT", descriptors::knobRows());
 }
 
 void Initialize_QVRSTP_ini_PedalSW_Vor()
 {
     for (int base : {500, 600, 700, 1700})
-        MLT_SW.makeRange(base, base + 28);
+        makeRange(MLT_SW, base, base + 28);
 }
 
 void Initialize_QVRSTP_ini_KeySW()
 {
     for (int base = 1800; base <= 2900; base += 100)
-        MLT_SW.makeRange(base, base + 30);
+        makeRange(MLT_SW, base, base + 30);
 }
 
 void Initialize_QVRSTP_ini_Switches_Vor()
 {
     for (int base : {100, 200, 300, 400, 800, 900, 1000, 1100, 1200, 1300, 1400, 1500, 1600})
-        MLT_SW.makeRange(base, base + 28);
+        makeRange(MLT_SW, base, base + 28);
 }
 
 void Initialize_QVRSTP_ini_Pads()
 {
     for (int base = 3000; base <= 4500; base += 100)
-        MLT_SW.makeRange(base, base + 28);
+        makeRange(MLT_SW, base, base + 28);
 }
 
 void Initialize_QVRSTP_ini_Riff()

@@ -43,6 +43,7 @@ extern bool Initialized_QVRSTP_ini_Ribbon;
 // sliders, knobs, switch pedals, trigger keys, switches, pads, riff; and installs the setup
 // domain. The first failure ends it (later tables stay unbuilt) and goes on to the caller.
 // A rebuild forgets the ribbon descriptors, so the ribbon page describes its controls again.
+// After each control made, paint and timer events run (MIDI input waits until the build ends).
 void Initialize_QVRSTP();
 // The third step of Initialize_QVRSTP: the FX chain editor builds its box and modulation control
 // tables there. Unset, the step does nothing.

@@ -337,6 +337,33 @@ TEST_F(Selectors, AChainGivenToTheSlotFromElsewhereBecomesTheOpenSelectorsCurren
     EXPECT_EQ(w.Cur_Obj, 4101);
 }
 
+TEST_F(Selectors, TheChainSelectorShowsTheSlotsChainAndOffersNoRowMenuBeforeItsListPicksOne)
+{
+    FXSelect& w = chainSelector(503, kChannel, 0, 4100);
+    EXPECT_EQ(w.LCDfxc->Caption[0], "4100   Hall And Chorus");
+    EXPECT_TRUE(w.FXBX[0]->isVisible());
+    bool menu = false;
+    PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) {
+        menu = true;
+        return std::optional<int64_t>();
+    });
+    // A category without a chain: a right click in the empty list picks nothing.
+    w.FXCatSel->Action(0, "Drums");
+    ASSERT_EQ(w.Grid->getRows(), 0);
+    const QPoint in(int(w.Grid->ColWidth[0]) + 20, int(w.Grid->HeadHeight) + 10);
+    mouse(w.Grid, QEvent::MouseButtonPress, in, Qt::RightButton);
+    mouse(w.Grid, QEvent::MouseButtonRelease, in, Qt::RightButton);
+    EXPECT_FALSE(menu) << "a row menu for a chain the list never picked";
+    // Once the list has picked a chain, the empty list's menu is that chain's.
+    w.GridShow_Type(ObjectSelector::kFound);
+    ASSERT_TRUE(clickRow(*w.Grid, 4101));
+    w.FXCatSel->Action(0, "Drums");
+    mouse(w.Grid, QEvent::MouseButtonPress, in, Qt::RightButton);
+    mouse(w.Grid, QEvent::MouseButtonRelease, in, Qt::RightButton);
+    EXPECT_TRUE(menu);
+    EXPECT_TRUE(w.FXBX[0]->isVisible());
+}
+
 TEST_F(Selectors, CategoriesListEachChainOnceAndFollowTheStore)
 {
     FXSelect& w = chainSelector(503, kChannel, 0, 0);

@@ -15,6 +15,7 @@
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
@@ -117,6 +118,18 @@ TEST_F(SetupDispatch, ContinuousControllerEntriesAndTheKnobDescriptors)
     EXPECT_EQ(S::MLT_CNT.count(), 228);
     EXPECT_EQ(S::MLT_CNT.at(277), before) << "reset in place: pages keep valid pointers";
     EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").caption, "Mode");
+}
+
+TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
+{
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    S::Initialize_QVRSTP();
+    platform::setYieldEnabled(false);
+    const Int made = S::MLT_ZONE.count() + S::MLT_COMM.count() + S::MLT_RIFF.count() + S::MLT_MFX.count() +
+                     S::MLT_MEQ.count() + S::MLT_CNT.count() + S::MLT_SW.count();
+    EXPECT_EQ(made, 1992);
+    EXPECT_GE(turns.count(), made);
 }
 
 TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)

@@ -41,15 +41,18 @@ bool inStore(Int id) { return id >= 0 && id < MtnClass::kSlots; }
 // One send's queue: each object goes in at most once (the store takes an image only when the
 // instrument confirms it, so a chain shared by two programs would otherwise go twice), through
 // StoredObject::Spool_Confirmed. Built-in FX chains and algorithms (flagged ROM when a file was
-// read) are never written over the instrument's own.
+// read) are not written over the instrument's own, except by the whole-store send, which writes
+// every object the store holds.
 class Queue {
 public:
+    explicit Queue(bool skipBuiltIn = true) : skipBuiltIn_(skipBuiltIn) {}
     bool add(const StoredObject& object, Int id, bool onlyIfChanged)
     {
         if (!object.OK())
             return false;
         const Int type = object.Kind().typeCode;
-        if (object.ROM && (type == ObjFXChainClass::kKind.typeCode || type == ObjAlgClass::kKind.typeCode))
+        if (skipBuiltIn_ && object.ROM &&
+            (type == ObjFXChainClass::kKind.typeCode || type == ObjAlgClass::kKind.typeCode))
             return false;
         if (!seen_.insert({type, id}).second)
             return false;
@@ -61,6 +64,7 @@ public:
     bool anyProgram() const { return programs_; }
 
 private:
+    bool skipBuiltIn_;
     std::set<std::pair<Int, Int>> seen_;
     bool programs_ = false;
 };
@@ -161,7 +165,8 @@ void SpoolArp_ALL(MtnClass& s, Int f, Int l, bool c) { SpoolRange(s, 168, f, l, 
 void Spool_ALL(MtnClass& store, bool onlyIfChanged)
 {
     SendSpool = std::make_unique<SpoolClass>();
-    Queue queue;
+    // Every object the store holds goes, the built-in flag aside: "only if changed" alone decides.
+    Queue queue(false);
     {
         Walk walk;
         // The kinds in their fixed order, each by ascending ID over the range of its kind.

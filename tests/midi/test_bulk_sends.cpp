@@ -1,6 +1,7 @@
 // The bulk sends of a store (the object loader's): each object goes once however often the sweep
-// meets it, built-in FX chains and algorithms are never written over the instrument's, "only if
-// changed" holds for every kind alike, and a send the instrument refused is sent again.
+// meets it, built-in FX chains and algorithms are not written over the instrument's (but by the
+// whole-store send), "only if changed" holds for every kind alike, and a send the instrument
+// refused is sent again.
 #include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
@@ -32,18 +33,34 @@ TEST_F(BulkSends, ASharedChainGoesOnceAndBuiltInObjectsNeverGo)
     EXPECT_EQ(store().FXXChain[4200].DATA, loaded.FXXChain[4200].DATA);
     EXPECT_FALSE(store().FXXChain[30].OK());
 
-    // The single-kind commands and the whole-store send skip them too.
+    // The single-kind commands skip them too.
     sim->transport().clearSent();
     store() = MtnClass();
     Write_Module::SpoolFXChain_ALL(loaded, 1, 8191, true);
     Write_Module::SpoolAlg_ALL(loaded, 1, 8191, true);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{156, 4200}, {149, 1100}}));
-    sim->transport().clearSent();
-    store() = MtnClass();
+}
+
+// "Send All User Data" writes every object the loaded store holds, kind by kind, built-in FX
+// chains and algorithms included; only an object the editor already holds as it is stays back.
+TEST_F(BulkSends, TheWholeStoreSendWritesBuiltInObjectsToo)
+{
+    MtnClass loaded;
+    loaded.Program[4100].CopyFrom(testsupport::programImage("One", 0, 0, 0, {}, 1));
+    loaded.FXXChain[30].CopyFrom(testsupport::chainImage("Factory Hall", 2));
+    loaded.FXXChain[30].ROM = true;
+    loaded.FXXChain[4200].CopyFrom(testsupport::chainImage("Shared", 1));
+    loaded.Alg[1101].CopyFrom(testsupport::algImage(4));
+    loaded.Alg[1101].ROM = true;
     Write_Module::Spool_ALL(loaded, true);
-    for (const auto& p : prepared())
-        EXPECT_TRUE(p != std::make_pair(156, 30) && p != std::make_pair(149, 1101)) << p.first << " " << p.second;
-    EXPECT_EQ(prepared().size(), 4u);
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 4100}, {156, 30}, {156, 4200}, {149, 1101}}));
+    EXPECT_EQ(store().FXXChain[30].DATA, loaded.FXXChain[30].DATA);
+    EXPECT_EQ(store().Alg[1101].DATA, loaded.Alg[1101].DATA);
+
+    // Sent again with the editor holding them as they are: nothing goes.
+    sim->transport().clearSent();
+    Write_Module::Spool_ALL(loaded, true);
+    EXPECT_TRUE(prepared().empty());
 }
 
 TEST_F(BulkSends, OnlyChangedIsTheSameForEveryKindAndARefusedSendGoesAgain)

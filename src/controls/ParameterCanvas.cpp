@@ -191,7 +191,10 @@ ParameterCanvas::Int ParameterCanvas::clampToRange(Int v) const
 
 bool ParameterCanvas::SetValue(Int v)
 {
-    // A value outside the range (a stored image, a stale host) is shown at the range's end.
+    // A value outside the range (a stored image, a stale host) is shown at the range's end. Kept
+    // as it came, one below the range would leave the previous value on show while the control
+    // holds another, one above it would put the thumb off its track, and neither could be
+    // stepped back into the range (every step from there lands outside it too).
     v = clampToRange(v);
     mValue = v;
     if (v == nValue)

@@ -138,15 +138,22 @@ TEST_F(Stp, SetValuePutValueIncrementAndTheLed)
     box.PutValue(99);
     EXPECT_EQ(changed, (std::vector<long long>{99}));
     EXPECT_EQ(box.mValue, 0); // PutValue stores nothing
-    box.SetValue(150);        // limited to the range
+    // Limited to the range: shown as the control holds it, and one step brings it back down.
+    box.SetValue(150);
     EXPECT_EQ(box.mValue, 99);
     box.Increment(1);
     EXPECT_EQ(changed.size(), 1u);
+    box.Increment(-1);
+    EXPECT_EQ(changed, (std::vector<long long>{99, 98}));
+    box.SetValue(-5);
+    EXPECT_EQ(box.mValue, 0);
+    EXPECT_EQ(box.nValue, 0);
+    changed.clear();
     box.CntType = 6;
     box.SetValue(50);
     box.Increment(1);
     EXPECT_EQ(box.mValue, 51);
-    EXPECT_EQ(changed.size(), 1u);
+    EXPECT_TRUE(changed.empty());
 }
 
 TEST_F(Stp, LinearKnobStepsByMaxAndRotaryKnobHoldsItsEndStops)
@@ -205,6 +212,7 @@ TEST_F(Stp, VerticalSliderBottomOpensTheEntryAndWheelNeedsASetIndex)
     ctl::release(v, 20, 155);
     EXPECT_EQ(pops, 1);
     v.SetValue(50);
+    v.ControlIndex = 2; // a member of a control set
     ctl::wheel(v, 20, 50, true);
     EXPECT_EQ(changed.back(), 51);
     v.ControlIndex = -1;
@@ -212,6 +220,24 @@ TEST_F(Stp, VerticalSliderBottomOpensTheEntryAndWheelNeedsASetIndex)
     EXPECT_EQ(changed.size(), 1u);
     EXPECT_FALSE(ctl::press(v, 20, 50, Qt::RightButton));
     EXPECT_EQ(rights, 1);
+}
+
+TEST_F(Stp, AWheelTurnLeavesACanvasOutsideAControlSetAlone)
+{
+    ParameterSTP box;
+    box.resize(40, 24);
+    box.CntType = 5;
+    box.Min = 0;
+    box.Max = 99;
+    box.Open();
+    wire(box);
+    box.SetValue(10);
+    ctl::wheel(box, 20, 10, true);
+    EXPECT_TRUE(changed.empty());
+    EXPECT_EQ(box.mValue, 10);
+    box.ControlIndex = 0;
+    ctl::wheel(box, 20, 10, true);
+    EXPECT_EQ(changed, (std::vector<long long>{11}));
 }
 
 TEST_F(Stp, MenuBoxAsksForTheMenuAndPopupGoesThroughTheHook)

@@ -393,16 +393,23 @@ bool VPTClass::NotAlreadyExist_Cntr_IP(Int n) const
     return true;
 }
 
-std::string VPTClass::AddRefusal(const std::string& text, Int control) const
+std::string VPTClass::TextRefusal(const std::string& text)
 {
-    if (text.empty())
-        return "Enter Parameter Description.";
     if (text.size() > kMaxText)
         return "The description is " + std::to_string(text.size()) + " bytes long; at most " +
                std::to_string(kMaxText) + " fit.";
     for (char c : text)
         if (static_cast<uint8_t>(c) < 32)
             return "The description holds a control character.";
+    return {};
+}
+
+std::string VPTClass::AddRefusal(const std::string& text, Int control) const
+{
+    if (text.empty())
+        return "Enter Parameter Description.";
+    if (const std::string why = TextRefusal(text); !why.empty())
+        return why;
     if (!NotAlreadyExist_Cntr_IP(control))
         return "Control " + std::to_string(control) + " already has a description.";
     if (control < 0 || control > 65535)

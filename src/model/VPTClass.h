@@ -101,9 +101,14 @@ public:
     bool NotAlreadyExist_MidiC_VP(Int n) const;
     bool NotAlreadyExist_CntrID_VP(Int n) const;
     bool NotAlreadyExist_Cntr_IP(Int n) const;
+    // Why a description cannot be stored ("" when it can): longer than kMaxText, or holding a
+    // control character, which the instrument's display would show as garbage and which would
+    // end the line of the bank text the program is saved in.
+    static std::string TextRefusal(const std::string& text);
     // Why an entry would be refused ("" when it would be added).
     std::string AddRefusal(const std::string& text, Int control) const;
     // Appends an info entry with value 0; false (nothing changed) when AddRefusal names a reason.
+    // The table's largest count follows, so the new entry is in view of every reader of the table.
     bool Add_Parameter(const std::string& text, Int control);
 
     // ---- Descriptions and value texts ----

@@ -140,18 +140,6 @@ QString shown(const std::string& bytes)
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
 }
 
-// Why a typed description cannot be stored, or "".
-std::string textRefusal(const std::string& text)
-{
-    if (text.size() > VPTClass::kMaxText)
-        return "The description is " + std::to_string(text.size()) + " bytes long; at most " +
-               std::to_string(VPTClass::kMaxText) + " fit.";
-    for (char c : text)
-        if (static_cast<uint8_t>(c) < 32)
-            return "The description holds a control character.";
-    return {};
-}
-
 // The modulation panel of the program window, made on first use.
 void showProgramModulations()
 {
@@ -718,7 +706,7 @@ void VinfoP::RenameCon_RenameObj(const std::string& kind, Int, const std::string
     VPTClass* m = model();
     if (kind != "VirDesc" || !m)
         return;
-    const std::string why = textRefusal(text);
+    const std::string why = VPTClass::TextRefusal(text);
     if (!why.empty()) {
         platform::messageBox(why);
         return;

@@ -67,6 +67,8 @@ MsgWin::MsgWin(const std::string& text, const std::vector<std::string>& buttons,
     Stat->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     Stat->setWordWrap(true);
     Stat->setTextInteractionFlags(Qt::NoTextInteraction);
+    // The text takes the look's text colour rather than black: the box stands on the dark look's
+    // background (app/DarkLook), where black text could not be read.
     // The icon stands at the left margin; the text begins past it.
     const bool withIcon = icon == platform::BoxIcon::Question;
     const int labelLeft = kMargin + (withIcon ? kIconSize + kIconGap : 0);

@@ -65,8 +65,8 @@ void Initialize_QVRSTP_ini_KeySW();
 void Initialize_QVRSTP_ini_Switches_Vor();
 void Initialize_QVRSTP_ini_Pads();
 void Initialize_QVRSTP_ini_Riff();
-// Describes and places the ribbon controls once (the flag is set only when the whole build
-// succeeded, so a failed build is tried again at the next showing).
+// Describes and places the ribbon controls once: the flag is set before the build, so a build
+// that fails is not tried again at the next showing.
 void Initialize_QVRSTP_ini_Ribbon();
 // Places the zone strip's and the riff page's controls (their pages call these when they open).
 void Initialize_QVRSTP_IF_Zone();

@@ -710,20 +710,22 @@ void SetupWin::installHooks()
             SetupCommon->Par_SetVisibleS(p, v);
     };
     h.riffPageShown = [this] { return SetupRiffON; };
+    // The riff page follows an edit of its controls once it exists, also while another page is
+    // shown: the page is kept when hidden, and shows the multi as it now is.
     h.riffSetValue = [this](Int p) {
-        if (SetupRiffON)
+        if (SetupRiff)
             SetupRiff->Par_SetValueS(p);
     };
     h.riffShowControls = [this](bool v) {
-        if (SetupRiffON)
+        if (SetupRiff)
             SetupRiff->HideCnt(v);
     };
     h.riffKeyBar = [this](int bar, Int low, Int high) {
-        if (SetupRiffON)
+        if (SetupRiff)
             SetupRiff->keyBar(bar, low, high);
     };
     h.riffTempoBoxes = [this](bool shown, Int bpm, Int fraction) {
-        if (SetupRiffON)
+        if (SetupRiff)
             SetupRiff->tempoBoxes(shown, bpm, fraction);
     };
     h.riffPositionPart = [this](bool start, int part, Int value) {

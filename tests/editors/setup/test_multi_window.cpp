@@ -589,6 +589,24 @@ TEST_F(MultiWindow, RiffTempoBoxesFollowTheTempoWhateverTheActiveSwitch)
     EXPECT_FALSE(page.ParW(2)->isVisible());
 }
 
+TEST_F(MultiWindow, TheRiffPageFollowsAnEditWhileAnotherPageIsShown)
+{
+    SetupWin& w = openFromMultiList();
+    w.DisplayCon(7);
+    SetupRiffCon& riffPage = *w.SetupRiff;
+    clickButton(*w.Butt(0)); // the common page: the riff page is kept, hidden
+    ASSERT_FALSE(w.SetupRiffON);
+
+    S::MLT_RIFF.ref(257, "MLT_RIFF").PutValue(0, 0, 1);
+    EXPECT_TRUE(riffPage.ParZT->isVisibleTo(&riffPage)) << "\"Active\" shows the riff's controls";
+    S::MLT_RIFF.ref(265, "MLT_RIFF").PutValue(0, 0, 60);
+    EXPECT_EQ((std::pair{riffPage.ParRN->mValueL, riffPage.ParRN->mValueR}), (std::pair<Int, Int>{60, 60}));
+    S::MLT_RIFF.ref(266, "MLT_RIFF").PutValue(0, 0, 30);
+    EXPECT_EQ(riffPage.ParZT->mValueL, 30);
+    S::MLT_RIFF.ref(257, "MLT_RIFF").PutValue(0, 0, 0);
+    EXPECT_FALSE(riffPage.ParZT->isVisibleTo(&riffPage));
+}
+
 TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
 {
     openFromMultiList();

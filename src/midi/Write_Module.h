@@ -63,6 +63,10 @@ Int lastIdOf(Int typeCode);
 // differ from the editor's store (built-in ones included); and the user objects (not flagged
 // ROM) of multis, programs, FX chains and algorithms. Both start the spool (modes 0 and 2) and
 // return when it has ended.
+// The user-object send, too, lets the editor's store take each object the instrument confirms
+// (its DATA, not a second image kept aside that nothing reads): the instrument then holds the
+// file's objects under their IDs, and a store left as it was would go on showing the old
+// objects the instrument no longer holds.
 void Spool_ALL(MtnClass& store, bool onlyIfChanged);
 void Spool_USER_ALL(MtnClass& store);
 

@@ -35,9 +35,10 @@ platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 // object's image only when the instrument has confirmed it, so a stopped or failed transfer
 // changes nothing and sending again sends again. Each object goes at most once per send, and
 // "only if changed" means, for every kind, that an object equal to the editor's object of that
-// kind and ID is not queued. FX chains and algorithms flagged ROM (equal to the built-in ones)
-// are not written, except by the whole-store send Spool_ALL, which writes every object of its
-// kinds that the store holds. After a send that queued programs, the program list repaints once.
+// kind and ID is not queued. The range, whole-store and dependency sends write FX chains and
+// algorithms flagged ROM (equal to the built-in ones) like any other object; only the send of
+// user objects leaves ROM objects out. After a send that queued programs, the program list
+// repaints once.
 //
 // Puts a new spool in SendSpool, queues the write of every object of the store's array of the
 // object type code with an ID from first to last (objects without data add nothing), then starts
@@ -59,8 +60,13 @@ void SpoolArp_ALL(MtnClass& store, Int first, Int last, bool onlyIfChanged);
 Int lastIdOf(Int typeCode);
 
 // Whole stores (an object loader's own store): every object of ten kinds, or only those that
-// differ from the editor's store (built-in ones included); and the user objects of multis, programs, FX chains and
-// algorithms. Both start the spool (modes 0 and 2) and return when it has ended.
+// differ from the editor's store (built-in ones included); and the user objects (not flagged
+// ROM) of multis, programs, FX chains and algorithms. Both start the spool (modes 0 and 2) and
+// return when it has ended.
+// The user-object send, too, lets the editor's store take each object the instrument confirms
+// (its DATA, not a second image kept aside that nothing reads): the instrument then holds the
+// file's objects under their IDs, and a store left as it was would go on showing the old
+// objects the instrument no longer holds.
 void Spool_ALL(MtnClass& store, bool onlyIfChanged);
 void Spool_USER_ALL(MtnClass& store);
 

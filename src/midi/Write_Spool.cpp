@@ -40,20 +40,18 @@ bool inStore(Int id) { return id >= 0 && id < MtnClass::kSlots; }
 
 // One send's queue: each object goes in at most once (the store takes an image only when the
 // instrument confirms it, so a chain shared by two programs would otherwise go twice), through
-// StoredObject::Spool_Confirmed. Built-in FX chains and algorithms (flagged ROM when a file was
-// read) are not written over the instrument's own, except by the whole-store send, which writes
-// every object the store holds.
+// StoredObject::Spool_Confirmed. The built-in flag (ROM) is not consulted: a chain or algorithm
+// equal to one of the instrument's own is written like any other (an equal copy changes nothing,
+// and a refused write is reported and leaves the editor's store as it was); "only if changed"
+// alone keeps back what the editor already holds. The send of user objects leaves built-in
+// objects out by its own test.
 class Queue {
 public:
-    explicit Queue(bool skipBuiltIn = true) : skipBuiltIn_(skipBuiltIn) {}
     bool add(const StoredObject& object, Int id, bool onlyIfChanged)
     {
         if (!object.OK())
             return false;
         const Int type = object.Kind().typeCode;
-        if (skipBuiltIn_ && object.ROM &&
-            (type == ObjFXChainClass::kKind.typeCode || type == ObjAlgClass::kKind.typeCode))
-            return false;
         if (!seen_.insert({type, id}).second)
             return false;
         const bool queued = object.Spool_Confirmed(id, onlyIfChanged);
@@ -64,7 +62,6 @@ public:
     bool anyProgram() const { return programs_; }
 
 private:
-    bool skipBuiltIn_;
     std::set<std::pair<Int, Int>> seen_;
     bool programs_ = false;
 };
@@ -165,8 +162,7 @@ void SpoolArp_ALL(MtnClass& s, Int f, Int l, bool c) { SpoolRange(s, 168, f, l, 
 void Spool_ALL(MtnClass& store, bool onlyIfChanged)
 {
     SendSpool = std::make_unique<SpoolClass>();
-    // Every object the store holds goes, the built-in flag aside: "only if changed" alone decides.
-    Queue queue(false);
+    Queue queue;
     {
         Walk walk;
         // The kinds in their fixed order, each by ascending ID over the range of its kind.

@@ -1,7 +1,7 @@
 // The bulk sends of a store (the object loader's): each object goes once however often the sweep
-// meets it, built-in FX chains and algorithms are not written over the instrument's (but by the
-// whole-store send), "only if changed" holds for every kind alike, and a send the instrument
-// refused is sent again.
+// meets it, built-in FX chains and algorithms go like any other object (only the send of user
+// objects leaves them out), "only if changed" holds for every kind alike, and a send the
+// instrument refused is sent again.
 #include "model/Declaration_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
@@ -17,7 +17,10 @@ class BulkSends : public testsupport::StoreSendBench {};
 
 } // namespace
 
-TEST_F(BulkSends, ASharedChainGoesOnceAndBuiltInObjectsNeverGo)
+// A chain or algorithm equal to one of the instrument's own (flagged ROM when the file was read)
+// is written like any other: by the dependency send of the programs naming it and by the
+// single-kind commands.
+TEST_F(BulkSends, ASharedChainGoesOnceAndBuiltInObjectsGoLikeAnyOther)
 {
     MtnClass loaded;
     loaded.FXXChain[4200].CopyFrom(testsupport::chainImage("Shared", 1));
@@ -29,16 +32,18 @@ TEST_F(BulkSends, ASharedChainGoesOnceAndBuiltInObjectsNeverGo)
     loaded.Program[4100].CopyFrom(testsupport::programImage("One", 4200, 30, 0, {{1, 4200, 1100}}, 1));
     loaded.Program[4101].CopyFrom(testsupport::programImage("Two", 4200, 0, 0, {{1, 0, 1101}}, 2));
     Write_Module::SpoolProgram_ALL_obj(loaded, nullptr, true);
-    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 4100}, {156, 4200}, {149, 1100}, {138, 4101}}));
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{
+                              {138, 4100}, {156, 4200}, {156, 30}, {149, 1100}, {138, 4101}, {149, 1101}}));
     EXPECT_EQ(store().FXXChain[4200].DATA, loaded.FXXChain[4200].DATA);
-    EXPECT_FALSE(store().FXXChain[30].OK());
+    EXPECT_EQ(store().FXXChain[30].DATA, loaded.FXXChain[30].DATA);
+    EXPECT_EQ(store().Alg[1101].DATA, loaded.Alg[1101].DATA);
 
-    // The single-kind commands skip them too.
+    // The single-kind commands send them too.
     sim->transport().clearSent();
     store() = MtnClass();
     Write_Module::SpoolFXChain_ALL(loaded, 1, 8191, true);
     Write_Module::SpoolAlg_ALL(loaded, 1, 8191, true);
-    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{156, 4200}, {149, 1100}}));
+    EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{156, 30}, {156, 4200}, {149, 1100}, {149, 1101}}));
 }
 
 // "Send All User Data" writes every object the loaded store holds, kind by kind, built-in FX

@@ -180,6 +180,10 @@ TEST_F(Writes, UserObjectsSkipFactoryObjects)
     loaded.Program[5].CopyFrom(image("P", 300));
     loaded.Program[6].CopyFrom(image("F", 300));
     loaded.Program[6].ROM = true;
+    loaded.FXXChain[7].CopyFrom(image("Hall", 80));
+    loaded.FXXChain[7].ROM = true;
+    loaded.Alg[1100].CopyFrom(ByteBuffer(24));
+    loaded.Alg[1100].ROM = true;
     loaded.KeyMap[4].CopyFrom(image("K", 30));
     Write_Module::Spool_USER_ALL(loaded);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 5}}));

@@ -22,7 +22,8 @@ namespace fd = fmdescriptors;
 
 QPoint at(Int dx, Int dy) { return QCursor::pos() + QPoint(int(dx), int(dy)); }
 
-// The value list for one operator's control: the ratio text joins that operator's fine ratio.
+// The value list for one operator's control: the ratio text joins that operator's fine ratio,
+// not the first operator's, which would put another operator's fine part into every entry.
 Int popValues(Int kind, Int from, Int to, Int x, Int y, Int op)
 {
     const Int channel = D::CUR_CHANNEL, layer = D::CUR_LAYER;

@@ -56,6 +56,9 @@ std::string MtnProgClass::Format_PRG(Int number)
     if (!DAT_K.empty())
         text += std::string(kOrganOpen) + "000" + PackZuv() + kOrganClose + "000";
     const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
+    // Written straight through without a turn of the event loop between layers: a timer run in
+    // between (a deferred send, a part taken in) could change the buffer while it is written out,
+    // and the chunk would hold layers of two different moments.
     for (Int i = 0; i < count; ++i) {
         const std::string ii = digits(i, 3);
         text += kLayerOpen + ii + PackLayer(i) + kLayerClose + ii;
@@ -94,7 +97,9 @@ void MtnProgClass::U_Format_PRG(const std::string& text)
     // program held before, and the loaded program would mix two programs' layers.
     int64_t position = 0;
     const Int count = std::min<Int>(read.ProgramLayerNo, kMaxLayers);
-    // A layer without a section keeps the image it has here.
+    // A layer without a section keeps the image it has here. The sections are read straight
+    // through without a turn of the event loop: a layer this buffer took in during such a turn
+    // would be put back to the image copied here before it.
     for (Int i = 0; i < count; ++i)
         read.LAY_X[static_cast<std::size_t>(i)].MLbL = LAY_X[static_cast<std::size_t>(i)].MLbL;
     for (Int i = 0; i < count; ++i) {

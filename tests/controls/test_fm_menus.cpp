@@ -129,4 +129,19 @@ TEST_F(FMMenus, SourceLayerChoiceReachesTheLayerImage)
     EXPECT_EQ(program().LAY_X[2].MLbL.byte(131), 127);
 }
 
+// A ratio-mode "Frequency" list joins the fine ratio of its own operator, not the first one's.
+TEST_F(FMMenus, TheRatioListOfAnOperatorJoinsItsOwnFineRatio)
+{
+    fm().DATA.setByte(std::size_t(FM_Class::fm_main_RatioFine(0)), 0);
+    fm().DATA.setByte(std::size_t(FM_Class::fm_main_RatioFine(2)), 100);
+    ASSERT_EQ(fm().FM_Value_get(2, FM_Class::fm_main_RatioFine(2)), 100);
+    const Int frequency = FM_Class::fm_main_Freq_ms(2);
+    ASSERT_EQ(FM_Module::QVR_FM(frequency)->Group, 402);
+    FM_Module::FM_ShowMenu(4, kChannel, 2, frequency, 0, 0);
+    ASSERT_EQ(shown.size(), 1u);
+    const auto e = entries(shown[0]);
+    ASSERT_GE(e.size(), 2u);
+    EXPECT_EQ(e[1], (std::pair<int64_t, std::string>{1, "1.500"}));
+}
+
 } // namespace

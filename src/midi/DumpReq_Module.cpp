@@ -84,6 +84,28 @@ bool blockRequest(Int id, Int channel, Int part, Int sub)
     return sent;
 }
 
+// The same for the zones of the edit multi: how many edits of each zone went to the instrument,
+// and the zone requests still waiting, each with that count when it went out.
+struct ZoneWaiting {
+    uint64_t edits;
+    std::chrono::steady_clock::time_point at;
+};
+constexpr std::size_t kZones = 16;
+
+std::array<uint64_t, kZones>& zoneEdits()
+{
+    static std::array<uint64_t, kZones> e{};
+    return e;
+}
+
+std::array<std::deque<ZoneWaiting>, kZones>& waitingZones()
+{
+    static std::array<std::deque<ZoneWaiting>, kZones> w;
+    return w;
+}
+
+bool validZone(Int zone) { return zone >= 0 && zone < Int(kZones); }
+
 void fetch(Int operation, Int id)
 {
     if (id > 0)
@@ -189,6 +211,8 @@ bool wholeSendDue(Int channel) { return sendDue(channel); }
 void forgetBlockRequests()
 {
     waitingBlocks().clear();
+    for (auto& queue : waitingZones())
+        queue.clear();
     decidedSendsDone();
 }
 
@@ -201,7 +225,41 @@ bool ASK_ALG(Int id, Int channel, Int layer)
 
 bool ASK_SETUP_BASE(Int id) { return Dump_Request(id, kSetup, slotFor(id, 0), 0, 0); }
 bool ASK_SETUP_FX(Int id) { return Dump_Request(id, kSetup, slotFor(id, 0), 1, 0); }
-bool ASK_SETUP_ZONE(Int id, Int zone) { return Dump_Request(id, kSetup, slotFor(id, 0), 2, zone); }
+bool ASK_SETUP_ZONE(Int id, Int zone)
+{
+    const bool sent = Dump_Request(id, kSetup, slotFor(id, 0), 2, zone);
+    if (sent && id == 0 && validZone(zone)) {
+        auto& queue = waitingZones()[std::size_t(zone)];
+        queue.push_back({zoneEdits()[std::size_t(zone)], std::chrono::steady_clock::now()});
+        while (queue.size() > kMostWaiting)
+            queue.pop_front();
+    }
+    return sent;
+}
+
+void zoneEditSent(Int zone)
+{
+    if (validZone(zone))
+        ++zoneEdits()[std::size_t(zone)];
+}
+
+bool zoneReplyPredatesEdit(Int zone)
+{
+    if (!validZone(zone))
+        return false;
+    auto& queue = waitingZones()[std::size_t(zone)];
+    const auto now = std::chrono::steady_clock::now();
+    while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
+        queue.pop_front();
+    if (queue.empty())
+        return false; // not asked for by the editor, or too long ago: taken as it comes
+    const uint64_t editsThen = queue.front().edits;
+    queue.pop_front();
+    if (zoneEdits()[std::size_t(zone)] == editsThen)
+        return false;
+    ASK_SETUP_ZONE(0, zone);
+    return true;
+}
 bool ASK_SUMMARY_SETUP(Int id)
 {
     if (id == -1)

@@ -69,12 +69,22 @@ void decidedSendsDone();
 bool wholeSendDue(Int channel);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
-// Forgets every waiting block request (tests).
+// Forgets every waiting block and zone request (tests).
 void forgetBlockRequests();
 bool ASK_ALG(Int id, Int channel, Int layer);
 bool ASK_SETUP_BASE(Int id);
 bool ASK_SETUP_FX(Int id);
 bool ASK_SETUP_ZONE(Int id, Int zone);
+// The zones of the edit multi, as the blocks above: each request for a zone of the edit multi
+// (ID 0) is remembered with the count of that zone's edits sent to the instrument so far (a zone
+// pasted or duplicated over it, a zone control's message: zoneEditSent). A reply answers the
+// oldest request of its zone still waiting. When an edit of the zone went out after that request,
+// the reply may hold the zone as it was before the edit: it must not replace the edit multi's
+// zone, which holds the edit, and the zone is asked for again, so the two come to be equal with
+// the edit in both. True for such a reply (the request again has been sent).
+bool zoneReplyPredatesEdit(Int zone);
+// An edit of zone `zone` of the edit multi has gone to the instrument.
+void zoneEditSent(Int zone);
 // ID -1 sends nothing; another non-zero ID first shows stored setup ID on the main window's
 // zone strip.
 bool ASK_SUMMARY_SETUP(Int id);

@@ -97,6 +97,11 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     case 2: {
         if (!validZone(sub))
             return;
+        // Asked for before an edit of the zone went to the instrument: the edit multi's zone,
+        // which holds the edit, stays, and the zone has been asked for again. A whole-multi run
+        // asks zone after zone itself and takes each.
+        if (RecType != 10 && DumpReq_Module::zoneReplyPredatesEdit(sub))
+            return;
         take();
         // A zone held aside is told as it comes, as one stored at once tells it: the whole
         // multi goes into the edit multi only after its last zone.

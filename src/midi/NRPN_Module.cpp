@@ -1,6 +1,7 @@
 // The parameter-message encoder and its address cache.
 #include "midi/NRPN_Module.h"
 
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 
@@ -98,8 +99,8 @@ void Send_NRPN_Arp(Int channel, Int msgClass, Int address1, Int address2, Int ad
     // is in the multi's.
     if (msgClass == 1)
         Send_NRPN_PartAny(channel, msgClass, address1, address2, address3, parameter, value);
-    else
-        Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
+    else if (Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value) && msgClass == 5)
+        DumpReq_Module::zoneEditSent(address1);
 }
 
 } // namespace NRPN_Module

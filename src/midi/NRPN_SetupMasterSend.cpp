@@ -2,6 +2,8 @@
 // channel 0.
 #include "midi/NRPN_Module.h"
 
+#include "midi/DumpReq_Module.h"
+
 #include <cmath>
 #include <optional>
 
@@ -130,7 +132,8 @@ void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, I
     // The riff tempo arrives as tempo x 100 (+ fraction); the instrument takes the whole tempo.
     if (zoneParameter == 276 && value > 1000)
         value /= 100;
-    Send_NRPN_Any(channel, 5, zone, address2, address3, parameter, value);
+    if (Send_NRPN_Any(channel, 5, zone, address2, address3, parameter, value))
+        DumpReq_Module::zoneEditSent(zone);
 }
 
 void Send_NRPN_MstComm(Int globalParameter, Int value)

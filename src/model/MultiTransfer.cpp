@@ -103,7 +103,8 @@ void MultiClass::Send_Edit_SetupBase()
 
 void MultiClass::Send_Edit_SetupZone(Int zone, Int mode)
 {
-    Model_Module::Dump_Send_Slow(0, kSetupType, kEditSlot, 2, zone, PackZone(zone), mode);
+    if (Model_Module::Dump_Send_Slow(0, kSetupType, kEditSlot, 2, zone, PackZone(zone), mode))
+        DumpReq_Module::zoneEditSent(zone);
     Display_Zone(zone);
 }
 

@@ -3,7 +3,9 @@
 // what the edit buffer and the edit multi hold whenever they change (the first connect, a
 // program received, a program and a multi written, a multi chosen and received); a receive
 // cancelled half-way lists what it brought; a duplicated and a removed zone are the
-// instrument's too, and the zones after a removed one take their programs and edits with them; an error reply to a receive is said once and changes nothing; and the
+// instrument's too, and the zones after a removed one take their programs and edits with them;
+// a zone pasted or turned while the zone a click asked for is on its way keeps the edit; an error
+// reply to a receive is said once and changes nothing; and the
 // program loader's audition asks before an edited program goes, then shows what plays; and the
 // channel mixer's program changes and a mix saved and loaded reach the instrument. Each step is
 // checked in the instrument's own copy.
@@ -856,7 +858,6 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
     auto pasteOtherZoneTwo = [&](Int zone) {
         clickWidget(*w->ButZ(zone));
         ASSERT_EQ(D::CUR_CHANNEL, zone);
-        ASSERT_TRUE(testsupport::settle()); // the zone the click asked for is in
         Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
             for (const auto& i : items)
                 if (i.caption == "Paste Zone from other Multi")
@@ -901,6 +902,38 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
     EXPECT_EQ(heard(2), std::make_pair(std::string("Zone Three"), panned));
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
     EXPECT_EQ(testsupport::modalBoxesShown(), boxes);
+    w->close();
+}
+
+// A click on zone 2's button asks the instrument for the zone; its answer is still on the way
+// when the musician turns the zone's volume or pan. That answer holds the zone as it was before
+// the turn: the edit multi keeps the turn, as the instrument does.
+TEST_F(OnLineViews, AZoneControlTurnedBeforeTheZoneAskedForCameKeepsTheTurn)
+{
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    testsupport::HostDriver drive(*w->ZonePanel);
+    auto there = [this](Int param) { return measured(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, param); };
+    for (Int param : {26, 28}) { // volume, pan
+        SCOPED_TRACE("parameter " + std::to_string(param));
+        clickWidget(*w->ButZ(0));
+        ASSERT_TRUE(testsupport::settle());
+        sim().holdBack(sim().editMultiZoneDump(1));
+        clickWidget(*w->ButZ(1));
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+        ASSERT_TRUE(testsupport::pumpUntil([this] { return sim().heldCount() > 0; })) << "the click asked for no zone";
+        QvrVirPRGCont& control = New_SetupModule::MLT_ZONE.ref(param, "MLT_ZONE");
+        const Int before = editMulti().r_MULTI_PAR_VALUE(43, 1, param);
+        drive.hover(control, int(control.width) / 2, int(control.Height / 2));
+        drive.wheel(control, int(control.width) / 2, int(control.Height / 2), 3);
+        const Int turned = editMulti().r_MULTI_PAR_VALUE(43, 1, param);
+        ASSERT_NE(turned, before);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return there(param) == turned; })) << "the turn did not reach the instrument";
+        sim().releaseHeld();
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 1, param), turned);
+        EXPECT_EQ(there(param), turned);
+    }
     w->close();
 }
 

@@ -62,10 +62,31 @@ std::string SimulatedInstrument::header() const
 
 void SimulatedInstrument::send(const std::string& bytes)
 {
+    if (holdBack_ && holdBack_(bytes)) {
+        held_.push_back(bytes);
+        return;
+    }
     if (transport_)
         transport_->reply(bytes, platform::MidiInputRole::Instrument);
     else if (out_)
         out_(bytes);
+}
+
+std::size_t SimulatedInstrument::releaseHeld()
+{
+    holdBack_ = nullptr;
+    std::vector<std::string> held;
+    held.swap(held_);
+    for (const std::string& m : held)
+        send(m);
+    return held.size();
+}
+
+SimulatedInstrument::Pick SimulatedInstrument::editMultiZoneDump(int zone) const
+{
+    // The header, then type, ID / 128, ID % 128, slot, part, sub and mode, as the instrument's dumps are.
+    const std::string start = header() + platform::bytesToString({11, 0, 0, 0, 2, zone});
+    return [start](const std::string& m) { return m.size() > start.size() + 1 && m.compare(0, start.size(), start) == 0; };
 }
 
 void SimulatedInstrument::take(const std::string& bytes)

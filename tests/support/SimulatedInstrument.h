@@ -59,6 +59,17 @@ public:
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
 
+    // Answers held on their way: while set, each answer `which` picks is kept, in order, and
+    // reaches the editor only when releaseHeld() sends it, as an answer still on the wire while
+    // the editor sends more (what the instrument holds changes meanwhile, as it takes them).
+    using Pick = std::function<bool(const std::string& answer)>;
+    void holdBack(Pick which) { holdBack_ = std::move(which); }
+    // Sends the held answers in order and holds nothing more; how many went.
+    std::size_t releaseHeld();
+    std::size_t heldCount() const { return held_.size(); }
+    // Picks the instrument's dump of zone `zone` of its edit multi (type 11, slot 0, part 2).
+    Pick editMultiZoneDump(int zone) const;
+
     // Identity the instrument reports.
     int family = 70;
     int member = 2;
@@ -267,6 +278,8 @@ private:
     std::vector<std::unique_ptr<SimHandler>> handlers_;
     std::vector<std::string> unhandled_;
     bool silent_ = false;
+    Pick holdBack_;
+    std::vector<std::string> held_;
 };
 
 // Parameter and command messages on controllers 110..119.

@@ -642,6 +642,57 @@ TEST_F(OnLineViews, AReceiveCancelledHalfWayListsWhatItBrought)
     EXPECT_GE(came, 3);
 }
 
+// In multi mode zone 2 plays a user ID the editor holds no program under: its zone row and the
+// multi window's zone display name nothing. A receive of the user programs brings one under that
+// ID, and both name it; zone 1's row goes on naming its own program.
+TEST_F(OnLineViews, TheZoneRowsNameTheProgramAReceiveBringsUnderTheirZonesID)
+{
+    constexpr Int kEmpty = 4100;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kEmpty)].OK());
+    MultiClass multi = measured(sim().objects[{11, 0}]);
+    multi.write_ZONE_Common_Program(1, kEmpty);
+    sim().objects[{11, 0}] = multi.DATA;
+    const ByteBuffer image = walkStrings();
+    sim().transferObjects[{138, int(kEmpty)}] = {"Warm Strings", image.mid(20, image.size() - 20)};
+
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneArrayCont& rows = *bank->ZoneArr;
+    ASSERT_EQ(rows.shownRows(), 3);
+    const std::string firstRow = rows.ZoneSum(0)->mProgName;
+    const auto trimmed = [](std::string t) {
+        while (!t.empty() && (t.back() == ' ' || t.back() == '\0'))
+            t.pop_back();
+        return t;
+    };
+    ASSERT_EQ(trimmed(rows.ZoneSum(1)->mProgName), "");
+    const std::string nameLine = w->ZonePanel->LCD->Caption[0];
+    ASSERT_EQ(nameLine.find("Warm Strings"), std::string::npos) << nameLine;
+
+    // MIDI > Receive Data > Programs for 4100 alone.
+    bool ran = false;
+    whenShown<M_REC>(
+        [&](M_REC& d) {
+            d.E_From->setText(QString::number(kEmpty));
+            d.E_To->setText(QString::number(kEmpty));
+            clickWidget(*d.StartCom);
+        },
+        ran);
+    choose("ReceiveProgramBank");
+    ASSERT_TRUE(ran) << "the receive dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[std::size_t(kEmpty)].OK(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_REC::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(trimmed(rows.ZoneSum(1)->mProgName), "Warm Strings");
+    EXPECT_EQ(rows.ZoneSum(0)->mProgName, firstRow);
+    EXPECT_NE(w->ZonePanel->LCD->Caption[0].find("Warm Strings"), std::string::npos) << w->ZonePanel->LCD->Caption[0];
+    w->close();
+}
+
 // The instrument holds no user programs: the receive of the whole user range goes through it,
 // says once that nothing came, and the program list keeps its heading, the current channel.
 TEST_F(OnLineViews, AReceiveThatBringsNothingSaysSoOnceAndTheListKeepsItsHeading)

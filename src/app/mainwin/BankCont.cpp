@@ -499,8 +499,30 @@ void BankCont::StoredPrograms::redrawProgramGrid()
     if (bank->PRGGrid)
         bank->PRGGrid->reDraw(false);
     // The zone rows name stored programs too (a zone given an ID that then took a written
-    // program), and so does the multi window's zone display: in multi mode they are drawn again
-    // once, after the writes of this turn.
+    // program).
+    zonesAgain();
+}
+
+void BankCont::StoredPrograms::programReceived(Int id)
+{
+    bank->showReceivedProgram(id);
+    // A zone of the edit multi on the ID names what came (its row named nothing, or the program
+    // the store held there before). Only then: a bank receive brings thousands.
+    MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (Win_Manage_Module::Mtn_Mode != 1 || !multi || !multi->Calculate_Offsets())
+        return;
+    const Int zones = std::clamp<Int>(multi->read_ZONE_COUNT(), 0, 16);
+    for (Int zone = 0; zone < zones; ++zone)
+        if (multi->read_ZONE_Common_Program(zone) == id) {
+            zonesAgain();
+            return;
+        }
+}
+
+void BankCont::StoredPrograms::zonesAgain()
+{
+    // The zone rows, and the multi window's zone display, in multi mode: drawn again once, after
+    // the stores of this turn.
     if (Win_Manage_Module::Mtn_Mode == 1 && !zonesPending) {
         zonesPending = true;
         QTimer::singleShot(0, bank, [this] {

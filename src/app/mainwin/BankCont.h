@@ -143,10 +143,12 @@ private:
     // program list at once.
     struct StoredPrograms : StoredProgramViews {
         BankCont* bank = nullptr;
-        // In multi mode the zone rows are drawn again once the writes of this turn are in.
+        // In multi mode the zone rows are drawn again once the writes of this turn are in, and
+        // when a program comes in under an ID a zone of the edit multi names.
         bool zonesPending = false;
         void redrawProgramGrid() override;
-        void programReceived(Int id) override { bank->showReceivedProgram(id); }
+        void programReceived(Int id) override;
+        void zonesAgain();
     };
     StoredPrograms storedPrograms_;
     ViewRegistration<StoredProgramViews> storedProgramsRegistration_{&storedPrograms_};

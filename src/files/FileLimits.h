@@ -11,9 +11,12 @@ namespace FileLimits {
 // The largest program image: its fixed part (name, common part, organ segment and 32 layers,
 // 249 + 318 x 32 = 10,425 bytes), the info block and the virtual-parameter table (each at most
 // its 4-byte header and the 65,535 bytes a 2-byte length states), the arpeggiator block (74
-// bytes and 4 for each of at most 255 steps) and the pads part as the instrument sends it, which a
-// stored program keeps whole (292 bytes; the short 22-byte pad block is only a program that never
-// had one): 142,890 bytes. A program is the largest object of the store.
+// bytes and 4 for each of at most 255 steps) and a pads part that holds every pads setting (292
+// bytes; the short 22-byte pad block is only a program that never had one): 142,890 bytes. A
+// program is the largest object of the store. A stored program keeps the pads part it received
+// whole, whatever its length, and nothing but the largest message the input takes bounds that;
+// the limits below leave room for a pads part far longer than this one (some 20 KB more in a
+// chunk, some 500 KB more in a single-object file), though not for one as long as that message.
 inline constexpr std::size_t kLargestProgramImage =
     ObjProgramClass::kFirstLayer + ObjProgramClass::kLayerSize * std::size_t(ObjProgramClass::kMaxLayers) + 1 +
     2 * (4 + ObjProgramClass::kMaxBlock) + ObjProgramClass::kArpSize + 4 * 255 + PadBlock::kMinSize;

@@ -737,8 +737,10 @@ void SetupWin::installHooks()
             SetupRiff->stopBarRange(min, max);
     };
     h.ribbonPageShown = [this] { return SetupRibbonOn; };
+    // A refresh of the zone shown reaches the ribbon page once it exists, also while another page
+    // is shown (the page is kept when hidden); the whole-multi refresh asks ribbonPageShown first.
     h.ribbonSetValue = [this](Int p) {
-        if (SetupRibbonOn)
+        if (SetupRibbon)
             SetupRibbon->Par_SetValueS(p);
     };
     h.ribbonSectionSetValue = [this](int section, Int p) {

@@ -1006,6 +1006,30 @@ TEST_F(MultiZonePages, RibbonControllerFieldsRedrawWithAnyZoneShownNotWithThePag
     EXPECT_TRUE(w.SetupRibbonOn);
 }
 
+// A ribbon refresh of the zone shown reaches the ribbon page while another page is shown: the
+// page is kept, and shows the multi as it now is when it comes back. The whole-multi refresh of
+// the base settings leaves a hidden ribbon page alone (choosing the page again refills it).
+TEST_F(MultiZonePages, AHiddenRibbonPageFollowsARefreshOfTheShownZone)
+{
+    SetupWin& w = open();
+    clickButton(*w.Butt(23));
+    ASSERT_NE(w.SetupRibbon, nullptr);
+    SetupRibbonCon& page = *w.SetupRibbon;
+    clickButton(*w.Butt(1));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(w.SetupRibbonOn);
+    QvrVirPRGCont& number = S::MLT_COMM.ref(1015, "MLT_COMM");
+    for (Int config : {1, 0}) {
+        multi().write_BASE_Rib_Config(config);
+        S::STP_UpdateZones(number, D::CUR_CHANNEL, 1015);
+        EXPECT_EQ(page.Rib(2)->isVisibleTo(&page), config != 0) << config;
+        EXPECT_EQ(page.Rib(3)->isVisibleTo(&page), config != 0) << config;
+    }
+    multi().write_BASE_Rib_Config(1);
+    S::STP_Update(number, 0, 1015);
+    EXPECT_FALSE(page.Rib(2)->isVisibleTo(&page));
+}
+
 TEST(ZoneSummaryRows, NotesOfAZonesChannelAreMarkedUntilTheTimerClearsThem)
 {
     ZoneArrayCont array;

@@ -8,11 +8,33 @@
 
 #include <QtGlobal>
 
+#include <optional>
+
 namespace {
 
 using Int = SetupArrangeClass::Int;
 constexpr Int kAssignUnused = 777777;
 constexpr Int kSequential = 10000;
+
+// Lends a pass's long loop to the passes it calls while it runs (the refresh of the list that
+// ends it): a long loop of their own would be refused inside it, and they would walk every row
+// without a turn. The arrangement's loop, when it was given one, stays as it is.
+class LentLoop {
+public:
+    explicit LentLoop(platform::LongLoop*& slot) : slot_(slot), before_(slot)
+    {
+        if (!slot_)
+            slot_ = &own_.emplace();
+    }
+    ~LentLoop() { slot_ = before_; }
+    LentLoop(const LentLoop&) = delete;
+    LentLoop& operator=(const LentLoop&) = delete;
+
+private:
+    platform::LongLoop*& slot_;
+    platform::LongLoop* before_;
+    std::optional<platform::LongLoop> own_;
+};
 
 } // namespace
 
@@ -163,13 +185,14 @@ void SetupArrangeClass::AssignUnused(const MtnClass& store, std::string_view spa
 {
     if (DepList.Count() == 0)
         return;
-    for (std::size_t i = 0; i < DepList.Count(); ++i)
+    // The event loop has a turn after each row cleared, each ID tried, each layer, each zone and
+    // each row shown: a search over a nearly full store walks thousands of IDs.
+    LentLoop lent(loop_);
+    platform::LoopTurns loop(loop_);
+    for (std::size_t i = 0; i < DepList.Count(); ++i, loop.yield())
         DepList.Row(i).cells[DependencyList::NewId].clear();
     // Programs are only ever written to the user range, so their free IDs are sought there.
     Int programCursor = kFirstUserProgram - 1, chainCursor = 0, algCursor = 1;
-    // The event loop has a turn after each ID tried, each layer and each zone: a search over a
-    // nearly full store walks thousands of IDs.
-    platform::LoopTurns loop(loop_);
     auto search = [&loop](Int& cursor, Int from, const auto& isFree) -> Int {
         for (Int id = from; id <= kLastId; ++id, loop.yield())
             if (isFree(id)) {
@@ -222,7 +245,8 @@ void SetupArrangeClass::MakeItSequential(std::string_view kind, Int zone, Int la
         Reset_NewIDs();
         return;
     }
-    // The event loop has a turn after each zone or row numbered.
+    // The event loop has a turn after each zone or row numbered and each row shown.
+    LentLoop lent(loop_);
     platform::LoopTurns loop(loop_);
     if (slot == Slot::Program) {
         Int number = start;

@@ -245,6 +245,28 @@ TEST_F(Arrangement, ChoosingDestinationsYieldsAsItGoes)
     EXPECT_GE(checked, 16) << "a turn after each zone";
 }
 
+// The refresh of the "New ID" column that ends an assignment or a numbering walks every row of
+// the list: it gives its turns within the pass, as the pass's own loops do.
+TEST_F(Arrangement, TheListRefreshEndingAnAssignmentOrANumberingYieldsAfterEachRow)
+{
+    MtnClass store;
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 0, &factory);
+    ASSERT_TRUE(a);
+    const int rows = int(a->DepList.Count());
+    ASSERT_EQ(rows, 6);
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    // An aux 1 assignment numbers nothing: it clears the column, walks the zones and layers and
+    // shows the new IDs again.
+    a->AssignUnused(store, SetupArrangeClass::kAux1);
+    const int assigned = turns.count();
+    a->MakeItSequential(SetupArrangeClass::kProgram, 0, 0, 5000);
+    const int numbered = turns.count() - assigned;
+    platform::setYieldEnabled(false);
+    EXPECT_GE(assigned, 16 * 32 + 16 + 2 * rows) << "each layer, each zone, each row cleared and each row shown";
+    EXPECT_GE(numbered, 16 + rows) << "each zone numbered and each row shown";
+}
+
 TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)
 {
     // Zones play 4096 + zone, each with an insert chain 2000 + zone; zones 3 and 7 play the

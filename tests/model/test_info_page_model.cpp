@@ -319,6 +319,27 @@ TEST(InfoPageMenus, AddingRefusesEmptyTextsAndTakenControls)
     EXPECT_TRUE(t->Add_Parameter("far", 500));
 }
 
+// A description with a control character is refused, whoever stores it: the instrument's display
+// would show it as garbage and the bank text the program is saved in would end its line there.
+// An added entry is a row of the table at once: the row count follows the larger count.
+TEST(InfoPageMenus, AddingRefusesControlCharactersAndAnAddedEntryIsARow)
+{
+    auto t = fresh();
+    for (const std::string text : {"Cut\toff", "Cut\noff", "\x1f", "end\r"}) {
+        EXPECT_EQ(VPTClass::TextRefusal(text), "The description holds a control character.") << text;
+        EXPECT_EQ(t->AddRefusal(text, 5), VPTClass::TextRefusal(text)) << text;
+        EXPECT_FALSE(t->Add_Parameter(text, 5)) << text;
+    }
+    EXPECT_EQ(VPTClass::TextRefusal("Cutoff"), "");
+    EXPECT_EQ(t->PVP.Item_Count_IP, 0);
+    t->PVP.Item_Count_VP = 1;
+    t->PVP.MostCount = 1;
+    ASSERT_TRUE(t->Add_Parameter("Cutoff", 5));
+    EXPECT_EQ(t->PVP.MostCount, 1);
+    ASSERT_TRUE(t->Add_Parameter("Resonance", 6));
+    EXPECT_EQ(t->PVP.MostCount, 2);
+}
+
 // ---- Descriptions ----
 
 TEST(InfoPageDescriptions, TheRowsSubsystemChoosesTheFXList)

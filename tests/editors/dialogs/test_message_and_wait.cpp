@@ -2,6 +2,7 @@
 // buttons of each entry, the default button and Escape; the wait's period, the click that ends it
 // early, and the one zone request of its follow-up.
 #include "editors/dialogs/MsgWin.h"
+#include "app/DarkLook.h"
 #include "editors/dialogs/WaitWin.h"
 
 #include "controls/ControlEvents.h"
@@ -180,6 +181,25 @@ TEST(MessageBox, TheQuestionsOfMessageAndAskKeepTheirForm)
     MsgWin box("Save FX Chain? ", {"Cancel", "Yes", "No"}, 0);
     EXPECT_EQ(box.PushB(0)->nextInFocusChain(), box.PushB(2));
     EXPECT_EQ(box.PushB(2)->nextInFocusChain(), box.PushB(1));
+}
+
+// On the editor's dark look the box is dark and its text light: black text could not be read there.
+TEST(MessageBox, TheTextIsLightOnTheDarkLook)
+{
+    DarkLook::apply();
+    MsgWin box("Transmit Multi Data?\nThis may replace existing Multis.", {"Cancel", "Yes", "No"}, 0);
+    const QImage shot = box.grab().toImage();
+    const QRect text = box.Stat->geometry();
+    int light = 0, dark = 0;
+    for (int x = text.left(); x <= text.right(); ++x)
+        for (int y = text.top(); y <= text.bottom(); ++y) {
+            const int l = shot.pixelColor(x, y).lightness();
+            light += l > 170;
+            dark += l < 25;
+        }
+    EXPECT_LT(shot.pixelColor(3, 3).lightness(), 80) << "the box stands on the dark ground";
+    EXPECT_GT(light, 30) << "the text is drawn light";
+    EXPECT_EQ(dark, 0) << "no black text";
 }
 
 // A box asked with the question icon shows the style's icon at the left, the text right of it;

@@ -527,6 +527,12 @@ TEST_F(MultiLoader, GivenAPathTheArrangementIsReadAndWrittenWithoutADialogAndAFi
     auto back = ArrangementFiles::MultiFromFile(target, &why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(back->SetID, 4410);
+    // A window that names no multi keeps the ID the multi came with: ID 0 names no stored multi.
+    panel.mSetID = 0;
+    ASSERT_TRUE(panel.Save_Setup_Arrangement(false, target));
+    back = ArrangementFiles::MultiFromFile(target, &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->SetID, 4400);
 
     // Without a path the open dialog asks; cancelled, nothing changes.
     EXPECT_FALSE(panel.Load_Setup_Arrangement(false, {}));

@@ -169,7 +169,7 @@ void ControlHost::applyGlass()
     if (skin_.isNull())
         return;
     for (QvrVirPRGCont* c : controls_)
-        if (c->Visible)
+        if (c->Visible || glazesHidden_)
             c->SetParamGlass(skin_);
     repaintAll();
 }

@@ -47,8 +47,9 @@ public:
     // The page's background picture, painted at (0, 0) under the controls.
     void setSkin(QImage skin);
     const QImage& skin() const { return skin_; }
-    // Lays the part of the skin behind each control into its picture (SetParamGlass), so
-    // controls look set into the panel; then repaints the page.
+    // Lays the part of the skin behind each shown control (every control, on a panel that glazes
+    // hidden ones) into its picture (SetParamGlass), so controls look set into the panel; then
+    // repaints the page.
     void applyGlass();
 
     // The visible control strictly containing the point (host coordinates), or nullptr; on a
@@ -59,8 +60,10 @@ public:
     void setHitsHiddenControls(bool on) { hitsHidden_ = on; }
     bool hitsHiddenControls() const { return hitsHidden_; }
     // A panel that draws every listed control, shown or not (its hit test still passes hidden
-    // ones over, and only shown ones take the glass).
+    // ones over unless it hits them too).
     void setDrawsHiddenControls(bool on) { drawsHidden_ = on; }
+    // A panel whose hidden controls take the glass as well as its shown ones.
+    void setGlazesHiddenControls(bool on) { glazesHidden_ = on; }
     // A panel whose pressed control takes no focus (no focus call, no frame); on by default.
     void setFramesFocus(bool on) { framesFocus_ = on; }
 
@@ -166,6 +169,7 @@ private:
     QvrVirPRGCont* pressed_ = nullptr;
     bool hitsHidden_ = false;
     bool drawsHidden_ = false;
+    bool glazesHidden_ = false;
     bool drawn(const QvrVirPRGCont& control) const;
     bool framesFocus_ = true;
     QvrVirPRGCont* focused_ = nullptr;

@@ -350,6 +350,67 @@ TEST_F(OrganWindow, TheEqPanelDrawsAndFindsItsControlsShownOrNot)
     gain.Visible = true;
 }
 
+// The tone-wheel, EQ, percussion and miscellaneous panels draw and find every listed control,
+// shown or not; a single refresh of a hidden one draws it except for the tone wheels' organ
+// controls and the percussion controls, and only the tone-wheel and EQ panels lay their skin
+// behind a hidden control when they are built.
+TEST_F(OrganWindow, FourPanelsDrawAndFindTheirHiddenControls)
+{
+    ZuvWin& w = ZuvWin::instance();
+    using organpanels::Set;
+    struct Case {
+        organpanels::OrganPanel* panel;
+        Set set;
+        Int number;
+        Int low, high;
+        bool refreshDraws; // a single refresh draws the hidden control
+        bool glass;        // the panel's skin goes behind the hidden control
+    } cases[] = {
+        {w.ZvC_ToneWh, Set::Organ, 25, -90, 20, false, true},
+        {w.ZvC_ToneWh, Set::Common, 37, -100, 100, true, true},
+        {w.ZvC_EQ, Set::Organ, 29, 0, 120, true, true},
+        {w.ZvC_Percus, Set::Organ, 51, 0, 90, false, false},
+        {w.ZvC_Misc, Set::Organ, 12, 0, 120, true, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.number);
+        organpanels::OrganPanel& panel = *k.panel;
+        QvrVirPRGCont& c = *organpanels::controlOf(k.set, k.number);
+        auto& value = k.set == Set::Organ ? PRG_Zuv[1][std::size_t(k.number)] : PRG_COM[1][std::size_t(k.number)];
+        auto set = [&](Int v) { value = v; };
+        auto refresh = [&] {
+            if (k.set == Set::Organ)
+                panel.Par_SetValueK(k.number);
+            else
+                panel.Par_SetValueC(k.number);
+        };
+        const QRect place(int(c.Left), int(c.Top), int(c.width), int(c.Height));
+        const QRgb marked = qRgb(255, 0, 255);
+        c.ImageQ.fill(marked);
+        c.Visible = false;
+        panel.open();
+        EXPECT_EQ(c.ImageQ.pixel(0, 0) != marked, k.glass);
+        set(k.low);
+        panel.DisplayMe();
+        const QImage low = panel.backBuffer().copy(place);
+        set(k.high);
+        panel.DisplayMe();
+        const QImage high = panel.backBuffer().copy(place);
+        EXPECT_NE(low, high);
+        set(k.low);
+        refresh();
+        EXPECT_EQ(panel.backBuffer().copy(place), k.refreshDraws ? low : high);
+        EXPECT_EQ(panel.FindControl(place.x() + 1, place.y() + 1), k.number);
+        EXPECT_EQ(panel.controlAt(place.topLeft() + QPoint(1, 1)), &c);
+        // A turn over it steps it.
+        const Int before = value;
+        testsupport::events::wheel(&panel, place.center(), -1);
+        EXPECT_NE(value, before);
+        c.Visible = true;
+        panel.open();
+    }
+}
+
 TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
 {
     ZuvWin& w = ZuvWin::instance();

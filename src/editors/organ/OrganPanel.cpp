@@ -118,8 +118,12 @@ bool OrganPanel::lists(Set set, Int number) const
 void OrganPanel::repaintListed(Set set, Int number)
 {
     // Only a control of this panel is drawn here: another panel's control has its own place.
-    if (lists(set, number))
-        repaintControl(controlOf(set, number));
+    if (!lists(set, number))
+        return;
+    QvrVirPRGCont* c = controlOf(set, number);
+    if (c && !c->Visible && refreshSkipsHidden(set))
+        return;
+    repaintControl(c);
 }
 
 Int OrganPanel::FindControl(Int x, Int y) const

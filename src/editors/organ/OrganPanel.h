@@ -44,7 +44,8 @@ public:
     // editors show too); its organ controls keep theirs.
     void closePanel();
 
-    // One control changed: redraw it here when the panel lists it (nothing otherwise).
+    // One control changed: redraw it here when the panel lists it (nothing otherwise, nor for a
+    // hidden control of a set whose refresh passes hidden ones over).
     void Par_SetValueK(Int parameter) { repaintListed(Set::Organ, parameter); }
     void Par_SetValueC(Int parameter) { repaintListed(Set::Common, parameter); }
     void Par_SetValueL(Int parameter) { repaintListed(Set::Layer, parameter); }
@@ -68,6 +69,9 @@ protected:
     virtual QRect place() const = 0;
     virtual std::vector<Entry> list() const = 0;
     virtual bool defers() const { return true; }
+    // Whether a single refresh of a hidden control of that set leaves it as it was drawn (the
+    // next whole repaint draws it again); by default the refresh lays its place again.
+    virtual bool refreshSkipsHidden(Set) const { return false; }
     // Whether a wheel turn over no control ends here (true) or goes on to the window, which
     // scrolls the column.
     virtual bool keepsStrayWheel() const { return true; }

@@ -7,25 +7,34 @@ namespace organpanels {
 
 // "TONE WHEEL": layer 0 and 2, organ 13, 23, 25, 85, common 37, 53, 100. Its skin is 30 pixels
 // wider than the panel, so the skin's right-hand frame lies out of sight and the panel runs on
-// into the EQ panel beside it without a seam.
+// into the EQ panel beside it without a seam. Its controls take the glass, are drawn and are
+// found whether they show or not; a single refresh of a hidden organ control draws nothing.
 class ZvC_ToneWhCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit ZvC_ToneWhCon(QWidget* parent = nullptr) : OrganPanel(parent)
+    {
+        setGlazesHiddenControls(true);
+        setDrawsHiddenControls(true);
+        setHitsHiddenControls(true);
+    }
 
 protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
+    bool refreshSkipsHidden(Set set) const override { return set == Set::Organ; }
     QSize skinSize() const override { return QSize(width() + 30, height()); }
     void decorate(QImage& skin) const override;
 };
 
 // The four-band EQ: organ 28-37, 64, 65 with the band titles and separators. Its skin is two
 // pixels wider than the panel and shown two pixels to the left: its left-hand frame lies out of
-// sight, next to the tone-wheel panel. Its controls are drawn and found whether they show or not.
+// sight, next to the tone-wheel panel. Its controls take the glass, are drawn and are found
+// whether they show or not.
 class ZvC_EQCon : public OrganPanel {
 public:
     explicit ZvC_EQCon(QWidget* parent = nullptr) : OrganPanel(parent)
     {
+        setGlazesHiddenControls(true);
         setDrawsHiddenControls(true);
         setHitsHiddenControls(true);
     }
@@ -56,23 +65,35 @@ protected:
     void decorate(QImage& skin) const override;
 };
 
-// Percussion and key click: organ 9, 40-63, 66, 81-83.
+// Percussion and key click: organ 9, 40-63, 66, 81-83. Its controls are drawn and found whether
+// they show or not, but only shown ones take the glass, and a single refresh of a hidden one
+// draws nothing.
 class ZvC_PercCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit ZvC_PercCon(QWidget* parent = nullptr) : OrganPanel(parent)
+    {
+        setDrawsHiddenControls(true);
+        setHitsHiddenControls(true);
+    }
     // Redraws an organ control only when it belongs to this panel's group.
     void Par_SetValueKGroup(Int parameter);
 
 protected:
     QRect place() const override;
     std::vector<Entry> list() const override;
+    bool refreshSkipsHidden(Set) const override { return true; }
     void decorate(QImage& skin) const override;
 };
 
-// "Misc.": organ 12, 24, 67-70, 87, 5. Its skin is shown two pixels to the left.
+// "Misc.": organ 12, 24, 67-70, 87, 5. Its skin is shown two pixels to the left. Its controls are
+// drawn and found whether they show or not; only shown ones take the glass.
 class ZvC_MiscCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit ZvC_MiscCon(QWidget* parent = nullptr) : OrganPanel(parent)
+    {
+        setDrawsHiddenControls(true);
+        setHitsHiddenControls(true);
+    }
 
 protected:
     QRect place() const override;

@@ -411,6 +411,29 @@ TEST_F(OrganWindow, FourPanelsDrawAndFindTheirHiddenControls)
     }
 }
 
+// The drawbar and output panels lay their skin behind a hidden control too, so a drawbar hidden
+// (Mode LIVE) when the panel is built shows on its backdrop once it shows.
+TEST_F(OrganWindow, TheDrawbarAndOutputPanelsGlazeTheirHiddenControls)
+{
+    ZuvWin& w = ZuvWin::instance();
+    using organpanels::Set;
+    const std::pair<organpanels::OrganPanel*, QvrVirPRGCont*> cases[] = {
+        {w.ZvC_DrawBar, organpanels::controlOf(Set::Organ, 72)},
+        {w.ZvC_Output, organpanels::controlOf(Set::Layer, 76)},
+        {w.ZvC_Output, organpanels::controlOf(Set::Common, 55)},
+    };
+    for (const auto& [panel, c] : cases) {
+        SCOPED_TRACE(c->Param);
+        const QRgb marked = qRgb(255, 0, 255);
+        c->ImageQ.fill(marked);
+        c->Visible = false;
+        panel->open();
+        EXPECT_NE(c->ImageQ.pixel(0, 0), marked);
+        c->Visible = true;
+        panel->open();
+    }
+}
+
 TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
 {
     ZuvWin& w = ZuvWin::instance();

@@ -49,10 +49,11 @@ protected:
 
 // "DRAWBARS": the nine drawbars 72-80 with their footages, "Mode" (hidden), "Steps" and the
 // knobs 14-22 under the drawbars (which defer by their own descriptors). While "Mode" is LIVE
-// the drawbars are hidden: neither drawn nor hit.
+// the drawbars are hidden: neither drawn nor hit; they take the glass all the same, so a panel
+// built while they are hidden shows them on their backdrop once they show.
 class ZvC_DrawBarCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit ZvC_DrawBarCon(QWidget* parent = nullptr) : OrganPanel(parent) { setGlazesHiddenControls(true); }
     // Shows or hides one organ control of the panel.
     void Par_SetVisibleK(Int parameter, bool visible);
 
@@ -102,13 +103,17 @@ protected:
     void decorate(QImage& skin) const override;
 };
 
-// "OUTPUT": layer 76 and common 55, 57, 58; they send at once. Every listed control is drawn,
-// shown or not (a hidden one is still not hit). "Level" shows the current layer's value, in a
+// "OUTPUT": layer 76 and common 55, 57, 58; they send at once. Every listed control takes the
+// glass and is drawn, shown or not (a hidden one is still not hit). "Level" shows the current layer's value, in a
 // single redraw and in a whole repaint alike, so a repaint never puts another layer's level in
 // its place.
 class ZvC_OutputCon : public OrganPanel {
 public:
-    explicit ZvC_OutputCon(QWidget* parent = nullptr) : OrganPanel(parent) { setDrawsHiddenControls(true); }
+    explicit ZvC_OutputCon(QWidget* parent = nullptr) : OrganPanel(parent)
+    {
+        setGlazesHiddenControls(true);
+        setDrawsHiddenControls(true);
+    }
 
 protected:
     QRect place() const override;

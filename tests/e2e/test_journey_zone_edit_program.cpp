@@ -1,11 +1,19 @@
 // "Edit Program" on the multi window's zone strip, by mouse on the whole editor: the program
 // editor opens on the zone's own edit buffer (numbered like the zone, whatever MIDI channel the
 // zone plays on) showing the zone's program (and its ID, which a write offers), and stays there
-// while the instrument's answers come in.
+// while the instrument's answers come in. The channel numbered like the zone becomes current as
+// a press on its channel button makes it: the instrument is asked for the program it plays there
+// at once, and program mode comes back to that channel. Off line the editor opens at once, with
+// nothing said.
 #include "app/TMAIN.h"
+#include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonChanClass.h"
 #include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
+#include "midi/DumpReq_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
@@ -14,10 +22,14 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 
 #include <QApplication>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -88,4 +100,127 @@ TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesBufferShowingTheZonesPro
     EXPECT_EQ(D::CUR_Prg[0], 4101);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Piano");
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[4]->ProgramName(), channel5Before) << "zone 5's buffer untouched";
+}
+
+
+namespace {
+
+// The instrument's edit multi of the journeys below: zone 1 plays program 1 on MIDI channel 5,
+// zone 2 program 4101 "Zone Two" on channel 1, which the editor's store and the instrument hold.
+void twoZoneMulti(testsupport::EditorOnSimulator& editor)
+{
+    MtnClass& store = D::MtnOBJ();
+    store.Program[4101].CopyFrom(store.Program[1].DATA);
+    store.Program[4101].ReName(platform::ByteBuffer::fromString("Zone Two"));
+    editor.sim().objects[{2, 4101}] = store.Program[4101].DATA;
+    std::vector<multitest::Zone> zones;
+    for (int channel : {5, 1})
+        zones.push_back(multitest::makeZone(channel, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    MultiClass m;
+    m.DATA = multitest::makeImage(zones, "Split");
+    ASSERT_TRUE(m.Calculate_Offsets());
+    for (Int z : {0, 1})
+        m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
+    m.write_ZONE_Common_Program(1, 4101);
+    editor.sim().objects[{11, 0}] = m.DATA;
+}
+
+// Multi mode (the edit multi as the instrument holds it), EDIT, zone 2 on the multi window;
+// returns the window.
+SetupWin* zoneTwoOnTheMultiWindow(testsupport::EditorOnSimulator& editor, BankCont& bank)
+{
+    clickButton(*bank.ButMLT);
+    EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    testsupport::settle();
+    Program_Banks_Module::MtnSET->DATA = editor.sim().objects[{11, 0}];
+    EXPECT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    clickButton(*bank.ButEDIT);
+    SetupWin* setup = SetupWin::existing();
+    EXPECT_NE(setup, nullptr);
+    if (!setup)
+        return nullptr;
+    testsupport::settle();
+    clickButton(*setup->ButZ(1));
+    testsupport::settle();
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_TRUE(setup->ZonePanel->ButP->isVisible())
+        << "zone 2 is active";
+    return setup;
+}
+
+std::string playedName(const platform::ByteBuffer& image)
+{
+    ObjProgramClass p;
+    p.CopyFrom(image);
+    return p.Name();
+}
+
+} // namespace
+
+// Program mode on channel 1 with the program editor opened once, then zone 2's "Edit Program":
+// the click asks the instrument once for the program its second channel plays; the editor, its
+// window and the instrument hold zone 2's program; back in program mode the channel bar shows
+// channel 2 current, as after a press on its button.
+TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
+{
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_NO_FATAL_FAILURE(twoZoneMulti(editor));
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    BankCont& bank = *main.BankCnt;
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    clickButton(*bank.ButEDIT); // the run's first edit asks for channel 1's program
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM::instance().close();
+    testsupport::settle();
+    SetupWin* setup = zoneTwoOnTheMultiWindow(editor, bank);
+    ASSERT_NE(setup, nullptr);
+
+    const std::string askCommon = DumpReq_Module::requestMessage(0, 2, 1, 0, 0);
+    const auto& sent = editor.sim().received();
+    const std::size_t before = sent.size();
+    clickButton(*setup->ZonePanel->ButP);
+    EXPECT_EQ(std::count(sent.begin() + std::ptrdiff_t(before), sent.end(), askCommon), 1)
+        << "the click asks for the program of the zone's channel once";
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], 4101);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), "Zone Two");
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find("Zone Two"), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+    EXPECT_EQ(playedName(editor.sim().editPrograms[1]), "Zone Two");
+
+    PrgCOMM::instance().close();
+    setup->close();
+    clickButton(*bank.ButPRG);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_TRUE(bank.SETCHANNEL->ChanBut(1)->Selected);
+    EXPECT_FALSE(bank.SETCHANNEL->ChanBut(0)->Selected);
+    EXPECT_EQ(bank.PRGGrid->Heading, "Channel: 2");
+}
+
+// Off line "Edit Program" opens the program editor on the zone's program at once and says
+// nothing.
+TEST_F(ZoneEditProgram, OffLineOpensAtOnceSayingNothing)
+{
+    ASSERT_TRUE(editor.startOffLine());
+    ASSERT_NO_FATAL_FAILURE(twoZoneMulti(editor));
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    SetupWin* setup = zoneTwoOnTheMultiWindow(editor, bank);
+    ASSERT_NE(setup, nullptr);
+    testsupport::shownMessages().clear();
+    const int boxes = testsupport::modalBoxesShown();
+    clickButton(*setup->ZonePanel->ButP);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), "Zone Two");
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find("Zone Two"), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(testsupport::modalBoxesShown(), boxes);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), "Zone Two");
 }

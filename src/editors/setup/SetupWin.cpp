@@ -294,8 +294,10 @@ void SetupWin::buildForm()
     ZonePanel->RestoreMe();
     ZonePanel->EditProgram = [](Int channel, Int program) {
         // The zone's own edit buffer (numbered like the zone) gets the zone's program, and that
-        // program is its current one (a write offers its ID), then the program editor opens on
-        // it. Unsaved edits of that program stay; those of another are asked about first.
+        // program is its current one (a write offers its ID). Unsaved edits of that program stay;
+        // those of another are asked about first. Then the channel numbered like the zone
+        // becomes current as a press on its channel button makes it (which asks the instrument
+        // for the program it plays there), and the program editor opens on it.
         const bool kept = ProgramReplace::editing(channel, program);
         if (!kept && !ProgramReplace::mayReplace(channel))
             return;
@@ -303,7 +305,7 @@ void SetupWin::buildForm()
             Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, program);
             D::CUR_Prg[static_cast<std::size_t>(channel)] = program;
         }
-        D::CUR_CHANNEL = channel;
+        MainWindowSeam::pressChannelButton(channel);
         TMAIN_Module::open("edit-program");
     };
     page(20);

@@ -230,6 +230,35 @@ protected:
                 << "zone " << z + 1 << "'s buffer holds \"" << editBuffer(Int(z)).ProgramName() << "\"";
     }
 
+    // What the instrument's edit buffer of a slot holds: the program's name and layer 1's Pan 1.
+    std::pair<std::string, Int> heard(Int slot)
+    {
+        MtnProgClass copy;
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[int(slot)]);
+        copy.CopyFrom_Obj(stored);
+        return std::make_pair(copy.ProgramName(), copy.LAY_X[0].lprm(79));
+    }
+
+    // A zone chosen in the multi window, its program opened by "Edit Program" and layer 1's Pan 1
+    // turned up in the layer window; returns the new Pan 1 once the instrument holds it, with both
+    // windows closed again.
+    Int turnZonesPanOneUp(SetupWin& w, Int zone)
+    {
+        clickWidget(*w.ButZ(zone));
+        clickWidget(*w.ZonePanel->ButP);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        choose("PROGRAMEDITLayer");
+        EXPECT_TRUE(LAYR::exists() && D::LAYR_Win);
+        const Int panned = testsupport::turnPanOneUp();
+        EXPECT_NE(panned, 0);
+        EXPECT_TRUE(editBuffer(zone).UnsavedEdits);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return heard(zone).second == panned; }));
+        LAYR::ifOpen([](LAYR& l) { l.close(); });
+        PrgCOMM::ifOpen([](PrgCOMM& c) { c.close(); });
+        return panned;
+    }
+
     // Multi mode from the main window (unless it is on), then Mode -> MULTI EDIT -> Zones and the window's "Receive
     // Current Multi"; returns once the instrument's zones are in.
     SetupWin* openMultiWindow(int zones)
@@ -884,26 +913,10 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
     ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Three Hands"));
     SetupWin* w = openMultiWindow(3);
     ASSERT_NE(w, nullptr);
-    auto heard = [this](Int slot) {
-        MtnProgClass copy;
-        ObjProgramClass stored;
-        stored.CopyFrom(sim().editPrograms[int(slot)]);
-        copy.CopyFrom_Obj(stored);
-        return std::make_pair(copy.ProgramName(), copy.LAY_X[0].lprm(79));
-    };
 
     // Zone 3's Pan 1 turned up.
-    clickWidget(*w->ButZ(2));
-    clickWidget(*w->ZonePanel->ButP);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    choose("PROGRAMEDITLayer");
-    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    ASSERT_TRUE(editBuffer(2).UnsavedEdits);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return heard(2).second == panned; }));
-    LAYR::instance().close();
-    PrgCOMM::instance().close();
+    Int panned = 0;
+    ASSERT_NO_FATAL_FAILURE(panned = turnZonesPanOneUp(*w, 2));
 
     // The other multi's zone 2 onto the current zone, from the paste window's list of user multis.
     auto pasteOtherZoneTwo = [&](Int zone) {
@@ -1000,26 +1013,10 @@ TEST_F(OnLineViews, TheZonesAfterARemovedOneTakeTheirProgramsAndEditsWithThem)
     ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Five Hands"));
     SetupWin* w = openMultiWindow(5);
     ASSERT_NE(w, nullptr);
-    auto heard = [this](Int slot) {
-        MtnProgClass copy;
-        ObjProgramClass stored;
-        stored.CopyFrom(sim().editPrograms[int(slot)]);
-        copy.CopyFrom_Obj(stored);
-        return std::make_pair(copy.ProgramName(), copy.LAY_X[0].lprm(79));
-    };
 
     // Zone 4's Pan 1 turned up.
-    clickWidget(*w->ButZ(3));
-    clickWidget(*w->ZonePanel->ButP);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    choose("PROGRAMEDITLayer");
-    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    ASSERT_TRUE(editBuffer(3).UnsavedEdits);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return heard(3).second == panned; }));
-    LAYR::instance().close();
-    PrgCOMM::instance().close();
+    Int panned = 0;
+    ASSERT_NO_FATAL_FAILURE(panned = turnZonesPanOneUp(*w, 3));
 
     // Zone 2 removed.
     clickWidget(*w->ButZ(1));

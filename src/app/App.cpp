@@ -11,6 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "files/Default_Module.h"
 #include "app/DarkLook.h"
+#include "app/HelpPages.h"
 #include "app/Intr.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
@@ -294,6 +295,7 @@ void App::Open_Editor()
         if (!MacModule::ReadWriteIni("R"))
             // Said once, without stopping the start: the settings it could read are in force.
             platform::notice("Some settings could not be read: " + MacModule::settingsReadReport() + ".");
+        HelpPages::readAddresses();
     });
     step("FIFO", [] {
         Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();

@@ -2,7 +2,7 @@
 // follows the front editor.
 #include "editors/play/PlayWindows.h"
 #include "app/App.h"
-#include "app/HelpWindow.h"
+#include "app/HelpPages.h"
 
 #include "app/AboutWin.h"
 #include "app/PrefWin.h"
@@ -33,9 +33,7 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDesktopServices>
 #include <QMenuBar>
-#include <QUrl>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -226,7 +224,7 @@ void App::_ApplicationAddMenuHandlers()
         {"EffectsEQCompressor", [] { return true; }},
         {"SETUPEDITZones", [] { return TMAIN_Module::open("edit-multi"); }},
         {"HelpAbout", [] { AboutWin::ShowMe(); return true; }},
-        {"HelpHelpOnLine", [] { return HelpWindow::showDocumentation(); }},
+        {"HelpHelpOnLine", [] { HelpPages::open(HelpPages::Page::Help); return true; }},
         {"EditCopy", [] { return edit("c"); }},
         {"EditPaste", [] { return edit("p"); }},
         {"EditRename", [] { return edit("r"); }},
@@ -252,7 +250,7 @@ void App::_ApplicationAddMenuHandlers()
         {"TransmitDataKeyMaps", [] { return transmit(480); }},
         {"DebugNRPNMonitor", [] { return DebugWindows::open("DebugNRPNMonitor"); }},
         {"ReceiveDataFXPresets", [] { return receive(1313); }},
-        {"HelpUsersGuide", [] { return HelpWindow::showDocumentation(); }},
+        {"HelpUsersGuide", [] { HelpPages::open(HelpPages::Page::UsersGuide); return true; }},
         {"DebugToolsZuvSegmentdump", [] { return DebugWindows::open("DebugToolsZuvSegmentdump"); }},
         {"DebugToolsDebugVPt", [] { return DebugWindows::open("DebugToolsDebugVPt"); }},
         {"DebugDebugFX", [] { return DebugWindows::open("DebugDebugFX"); }},

@@ -11,7 +11,7 @@
 namespace platform {
 
 namespace {
-std::string g_appOverride, g_prefsOverride, g_resOverride;
+std::string g_appOverride, g_prefsOverride, g_resOverride, g_cacheOverride;
 
 std::string configFallback()
 {
@@ -47,6 +47,16 @@ std::string preferencesFolder()
     return named(dir);
 }
 
+std::string cacheFolder()
+{
+    if (!g_cacheOverride.empty())
+        return g_cacheOverride;
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (dir.isEmpty())
+        dir = QDir::homePath() + "/.cache/VorlanEditor";
+    return named(dir);
+}
+
 std::string resourcesFolder()
 {
     if (!g_resOverride.empty())
@@ -67,5 +77,6 @@ std::string resourcesFolder()
 void setApplicationFolderOverride(const std::string& folder) { g_appOverride = folder; }
 void setPreferencesFolderOverride(const std::string& folder) { g_prefsOverride = folder; }
 void setResourcesFolderOverride(const std::string& folder) { g_resOverride = folder; }
+void setCacheFolderOverride(const std::string& folder) { g_cacheOverride = folder; }
 
 } // namespace platform

@@ -1,8 +1,9 @@
 #pragma once
-// The three folders the editor reads and writes: the folder that holds the application (small
+// The folders the editor reads and writes: the folder that holds the application (small
 // settings files), the editor's folder in the user's preferences folder (data files, program
-// library) and the bundle resources folder (pictures, data tables). Each comes from one function
-// here, so tests can point it at a temporary folder.
+// library), the bundle resources folder (pictures, data tables) and the editor's cache folder
+// (the help page). Each comes from one function here, so tests can point it at a temporary
+// folder.
 #include <string>
 
 namespace platform {
@@ -16,9 +17,14 @@ std::string preferencesFolder();
 // macOS bundle's Contents/Resources), else the source tree's.
 std::string resourcesFolder();
 
+// The editor's cache folder in the user's cache folder (pages it makes for the browser); not
+// created here.
+std::string cacheFolder();
+
 // Test hooks: an empty text restores the normal folder.
 void setApplicationFolderOverride(const std::string& folder);
 void setPreferencesFolderOverride(const std::string& folder);
 void setResourcesFolderOverride(const std::string& folder);
+void setCacheFolderOverride(const std::string& folder);
 
 } // namespace platform

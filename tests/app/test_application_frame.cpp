@@ -12,7 +12,6 @@
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TestTPN.h"
 #include "app/AboutWin.h"
-#include "app/HelpWindow.h"
 #include "app/App.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
@@ -40,6 +39,7 @@
 #include "platform/MenuConventions.h"
 #include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
+#include "support/UrlCatcher.h"
 #include "support/WhileOpen.h"
 #include "tools/Debug_Module.h"
 
@@ -47,7 +47,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDesktopServices>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
@@ -231,20 +230,10 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
         EXPECT_TRUE(a->isVisible()) << a->objectName().toStdString();
 }
 
-// Receives the URL that Help On-Line opens instead of a browser.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QUrl last;
-public slots:
-    void open(const QUrl& url) { last = url; }
-};
-
 TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
 {
     auto& sim = editor.sim();
-    UrlCatcher urls;
-    QDesktopServices::setUrlHandler("https", &urls, "open");
+    testsupport::UrlCatcher urls; // what Help On-Line opens instead of a browser
     const std::string saved = QDir::tempPath().toStdString() + "/frame-all-data-" +
                               std::to_string(QCoreApplication::applicationPid()) + ".txt";
     std::vector<std::string> editLetters;
@@ -391,12 +380,11 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
             } else if (name == "OptionsCC_Sliders") {
                 worked = [] { return CC_Controls::isOpen(); };
             } else if (name == "HelpHelpOnLine") {
-                // The documentation shipped with the editor, in a window of its own.
-                worked = [] {
-                    const bool open = HelpWindow::isOpen();
-                    if (open)
-                        HelpWindow::existing()->close();
-                    return open;
+                // The documentation shipped with the editor, as a page in the browser.
+                urls.urls.clear();
+                worked = [&] {
+                    return urls.urls.size() == 1 && testsupport::notTheDocumentationPage(urls.urls[0]).empty() &&
+                           testsupport::shownMessages().empty();
                 };
             } else {
                 ADD_FAILURE() << name << " has no check of its effect";
@@ -418,7 +406,6 @@ TEST_F(Frame, EveryMenuInEveryModeOpensAndEachItemActsOrWaitsForItsWindow)
     // Chosen twice, the speech item is back where it started.
     EXPECT_FALSE(Speech_Module::SpeechON);
     EXPECT_FALSE(item("OptionsSpeechEnable")->isChecked());
-    QDesktopServices::unsetUrlHandler("https");
     (void)sim;
 }
 
@@ -749,4 +736,3 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
 
 } // namespace
 
-#include "test_application_frame.moc"

@@ -2,6 +2,7 @@
 // routine's order, the restart, the splash window, the main window's close and the menu
 // commands.
 #include "app/App.h"
+#include "app/HelpPages.h"
 #include "app/CommandModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "app/BundlePictures.h"
@@ -183,6 +184,19 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     // The horizontal Hesta thumb is composed too, at its own picture's size.
     EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), BundlePictures::picture("ZudHestaTmb_H.bmp").size());
     EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), ModuleGraph::Zud_HestaTmb_V.size().transposed());
+}
+
+TEST_F(Startup, TheHelpAddressesAreReadWithTheSettings)
+{
+    ASSERT_TRUE(platform::writeTextLines(folders.path(HelpPages::kAddressesFile),
+                                         {"https://help.example.org/editor", "file:///etc/hosts"}));
+    App::instance().Open_Editor();
+    EXPECT_EQ(HelpPages::configuredAddress(HelpPages::Page::Help), "https://help.example.org/editor");
+    EXPECT_EQ(HelpPages::configuredAddress(HelpPages::Page::UsersGuide), "");
+    // Gone at the next start: both are the shipped documentation again.
+    ASSERT_TRUE(platform::removeFile(folders.path(HelpPages::kAddressesFile)));
+    App::instance().Open_Editor();
+    EXPECT_EQ(HelpPages::configuredAddress(HelpPages::Page::Help), "");
 }
 
 TEST_F(Startup, ObjectCreationLetsTimersRunAndReplacesEveryObject)

@@ -25,6 +25,7 @@
 #include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/UrlCatcher.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -742,6 +743,7 @@ protected:
     }
 
     testsupport::EditorOnSimulator editor;
+    testsupport::UrlCatcher browser; // the help pages open here, never in a browser
     Walk walk;
     TMAIN* main = nullptr;
 };
@@ -782,6 +784,10 @@ TEST_P(EveryControl, PressesEachOnceAndTheEditorLives)
         break;
     case Part::OtherMenus:
         walk.walkMenus({"OptionsMenu", "ViewMenu", "HelpMenu"});
+        // Help On-Line opened the documentation page.
+        ASSERT_FALSE(browser.urls.empty());
+        for (const QUrl& url : browser.urls)
+            EXPECT_EQ(testsupport::notTheDocumentationPage(url), "");
         walk.walkDeveloperCommands();
         break;
     }

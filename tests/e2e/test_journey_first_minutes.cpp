@@ -5,7 +5,7 @@
 // the factory set reaches the FM page, the organ editor and a multi with no instrument; the
 // Help menu shows the documentation shipped with the editor.
 #include "app/App.h"
-#include "app/HelpWindow.h"
+#include "app/HelpPages.h"
 #include "app/MenuBars.h"
 #include "app/ProgramCommonWiring.h"
 #include "app/TMAIN.h"
@@ -49,12 +49,14 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/write/WritePRG.h"
+#include "librarian/Prg_LIB.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
+#include "support/UrlCatcher.h"
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
@@ -505,13 +507,22 @@ TEST_F(FirstMinutes, WithNoInstrumentTheMultisControllerPagesShowNoAssignmentThe
 TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)
 {
     start(true);
-    ASSERT_FALSE(HelpWindow::documentPath().empty());
+    ASSERT_FALSE(HelpPages::documentPath().empty());
+    testsupport::UrlCatcher browser;
     ASSERT_TRUE(chooseFromMenu(*App::instance().menuBar(), "HelpMenu", "HelpHelpOnLine"));
-    ASSERT_TRUE(HelpWindow::isOpen());
-    HelpWindow& w = *HelpWindow::existing();
-    expectReachable(w, "help");
-    const QString text = w.text()->toPlainText();
-    EXPECT_TRUE(text.contains("Set-up on a fresh machine")) << text.left(200).toStdString();
-    EXPECT_TRUE(text.contains("Trying it without an instrument"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !browser.urls.empty(); }));
+    ASSERT_EQ(browser.urls.size(), 1u);
+    EXPECT_EQ(testsupport::notTheDocumentationPage(browser.urls[0]), "");
+    const std::string page = platform::readWholeFile(browser.urls[0].toLocalFile().toStdString()).value_or("");
+    EXPECT_NE(page.find("Set-up on a fresh machine"), std::string::npos) << page.substr(0, 200);
+    EXPECT_NE(page.find("Trying it without an instrument"), std::string::npos);
+    // The librarian's Help menu opens the same page.
+    clickButton(*bank->mButLIB);
+    Prg_LIB* lib = Prg_LIB::existing();
+    ASSERT_TRUE(lib && lib->isVisible());
+    ASSERT_TRUE(chooseFromMenu(*lib->menuBar(), "HelpMenu", "HelpHelpOnLine"));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return browser.urls.size() == 2; }));
+    EXPECT_EQ(browser.urls[1], browser.urls[0]);
     EXPECT_TRUE(testsupport::shownMessages().empty());
+    lib->close();
 }

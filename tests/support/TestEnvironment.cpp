@@ -274,6 +274,7 @@ TempFolders::TempFolders()
     QDir(dir_.path()).mkpath("prefs");
     platform::setApplicationFolderOverride(app());
     platform::setPreferencesFolderOverride(prefs());
+    platform::setCacheFolderOverride(cache());
     foldersInUse().push_back(this);
 }
 
@@ -285,10 +286,12 @@ TempFolders::~TempFolders()
     stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
     platform::setApplicationFolderOverride(stack.empty() ? std::string() : stack.back()->app());
     platform::setPreferencesFolderOverride(stack.empty() ? std::string() : stack.back()->prefs());
+    platform::setCacheFolderOverride(stack.empty() ? std::string() : stack.back()->cache());
 }
 
 std::string TempFolders::app() const { return (dir_.path() + "/app").toStdString(); }
 std::string TempFolders::prefs() const { return (dir_.path() + "/prefs").toStdString(); }
+std::string TempFolders::cache() const { return (dir_.path() + "/cache").toStdString(); }
 std::string TempFolders::path(const std::string& name) const { return app() + "/" + name; }
 
 EventLoopTurns::EventLoopTurns()

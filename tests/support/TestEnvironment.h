@@ -18,7 +18,7 @@ public:
     void TearDown() override;
 };
 
-// Points the application, preferences and (optionally) resources folders at a fresh temporary
+// Points the application, preferences, cache and (optionally) resources folders at a fresh temporary
 // folder (inside the run's folder, support/RunFolder.h) for the life of the object, and restores
 // them after.
 class TempFolders {
@@ -27,6 +27,7 @@ public:
     ~TempFolders();
     std::string app() const;
     std::string prefs() const;
+    std::string cache() const; // made when something is written there
     std::string path(const std::string& name) const; // inside the application folder
 
 private:

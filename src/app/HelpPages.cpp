@@ -1,0 +1,203 @@
+#include "app/HelpPages.h"
+
+#include "files/Default_Module.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
+#include "platform/Paths.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFont>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QUrl>
+#include <QtGlobal>
+
+#include <utility>
+#include <vector>
+
+namespace HelpPages {
+
+namespace {
+
+constexpr const char* kTitle = "Vorlan Editor Help";
+// Two addresses and their line ends, each at most as long as the longest path.
+constexpr std::size_t kLargestAddressesFile = 2 * (platform::kLongestPath + 2);
+
+std::string& address(Page page)
+{
+    static std::string help, guide;
+    return page == Page::Help ? help : guide;
+}
+
+// The page made in this run (empty until help is first asked for).
+std::string& madePage()
+{
+    static std::string path;
+    return path;
+}
+
+// A relative picture or link of the README as a file address beside it. A picture that is not
+// beside the README is looked for in its docs folder.
+QString resolved(const QString& name, const QDir& folder, bool picture)
+{
+    if (name.isEmpty() || name.startsWith('#'))
+        return name;
+    const QUrl url(name);
+    if (!url.scheme().isEmpty() || url.path().isEmpty() || QDir::isAbsolutePath(url.path()))
+        return name;
+    QString file = folder.absoluteFilePath(url.path());
+    if (picture && !QFileInfo::exists(file)) {
+        const QString inDocs = folder.absoluteFilePath("docs/" + url.path());
+        if (QFileInfo::exists(inDocs))
+            file = inDocs;
+    }
+    QUrl local = QUrl::fromLocalFile(QDir::cleanPath(file));
+    local.setFragment(url.fragment());
+    return local.toString();
+}
+
+// The README as an HTML page whose pictures and relative links name their files in full, so the
+// page shows them from wherever it is kept.
+std::string renderedReadme(const std::string& markdown, const QString& readmeFolder)
+{
+    QTextDocument doc;
+    QFont font;
+    font.setFamilies({QStringLiteral("sans-serif")});
+    font.setPointSize(11);
+    doc.setDefaultFont(font);
+    doc.setMarkdown(QString::fromUtf8(markdown.data(), qsizetype(markdown.size())));
+    doc.setMetaInformation(QTextDocument::DocumentTitle, QString::fromLatin1(kTitle));
+    const QDir folder(readmeFolder);
+    std::vector<std::pair<QTextFragment, QTextCharFormat>> changes;
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            QTextCharFormat format = fragment.charFormat();
+            bool changed = false;
+            if (format.isImageFormat()) {
+                QTextImageFormat image = format.toImageFormat();
+                const QString name = resolved(image.name(), folder, true);
+                changed = name != image.name();
+                image.setName(name);
+                format = image;
+            }
+            if (format.isAnchor()) {
+                const QString href = resolved(format.anchorHref(), folder, false);
+                changed = changed || href != format.anchorHref();
+                format.setAnchorHref(href);
+            }
+            if (changed)
+                changes.emplace_back(fragment, format);
+        }
+    for (const auto& [fragment, format] : changes) {
+        QTextCursor cursor(&doc);
+        cursor.setPosition(fragment.position());
+        cursor.setPosition(fragment.position() + fragment.length(), QTextCursor::KeepAnchor);
+        cursor.setCharFormat(format);
+    }
+    // The browser's own faces for text and code: a generic family name in quotes names no face.
+    static const QRegularExpression quotedGeneric(QStringLiteral("font-family:'(sans-serif|serif|monospace)'"));
+    return doc.toHtml().replace(quotedGeneric, QStringLiteral("font-family:\\1")).toStdString();
+}
+
+} // namespace
+
+bool isWebAddress(const std::string& text)
+{
+    const QUrl url(QString::fromStdString(text), QUrl::StrictMode);
+    const QString scheme = url.scheme().toLower();
+    return url.isValid() && (scheme == "http" || scheme == "https") && !url.host().isEmpty();
+}
+
+bool readAddresses()
+{
+    address(Page::Help).clear();
+    address(Page::UsersGuide).clear();
+    const std::string path = Default_Module::Get_PREFER_path(kAddressesFile);
+    if (platform::whatStandsAt(path) == platform::NameHolds::Nothing)
+        return true;
+    std::string why;
+    const auto lines = platform::readTextLinesWithin(path, kLargestAddressesFile, "help addresses file", &why);
+    if (!lines) {
+        qWarning("%s The help opens the editor's documentation.", why.c_str());
+        return false;
+    }
+    bool whole = true;
+    for (std::size_t n = 0; n < lines->size() && n < 2; ++n) {
+        const QString line = QString::fromStdString((*lines)[n]).trimmed();
+        if (line.isEmpty())
+            continue;
+        if (isWebAddress(line.toStdString())) {
+            address(n == 0 ? Page::Help : Page::UsersGuide) = line.toStdString();
+        } else {
+            qWarning("the help addresses file %s: line %d is not an http or https address; it is ignored",
+                     path.c_str(), int(n + 1));
+            whole = false;
+        }
+    }
+    return whole;
+}
+
+const std::string& configuredAddress(Page page) { return address(page); }
+
+std::string documentPath()
+{
+    const std::string resources = platform::resourcesFolder();
+    for (const std::string& candidate :
+         {platform::joinPath(platform::joinPath(resources, "docs"), "README.md"),
+          platform::joinPath(platform::joinPath(resources, ".."), "README.md")})
+        if (platform::fileExists(candidate))
+            return candidate;
+    return {};
+}
+
+std::string documentationPage()
+{
+    const std::string folder = platform::cacheFolder();
+    const std::string page = platform::joinPath(folder, kDocumentationPage);
+    if (madePage() == page && platform::fileExists(page))
+        return page;
+    const std::string readmePath = documentPath();
+    const std::optional<std::string> readme = readmePath.empty() ? std::nullopt : platform::readWholeFile(readmePath);
+    if (!readme) {
+        platform::messageBox("The editor's documentation (README.md) was not found beside it.");
+        return {};
+    }
+    // A page whose writing was stopped part-way leaves its temporary file; it goes first.
+    platform::removeLeftoverTemporaryFiles(folder);
+    const QString readmeFolder = QFileInfo(QString::fromStdString(readmePath)).absolutePath();
+    if (!platform::createFolder(folder)) {
+        platform::messageBox("The help page could not be written: the folder " + folder + " could not be made.");
+        return {};
+    }
+    if (!platform::writeWholeFile(page, renderedReadme(*readme, readmeFolder))) {
+        platform::messageBox("The help page could not be written: " + platform::lastWriteProblem());
+        return {};
+    }
+    madePage() = page;
+    return page;
+}
+
+bool open(Page page)
+{
+    std::string target = address(page);
+    QUrl url(QString::fromStdString(target));
+    if (target.empty()) {
+        const std::string made = documentationPage();
+        if (made.empty())
+            return false;
+        url = QUrl::fromLocalFile(QString::fromStdString(made));
+        target = url.toString().toStdString();
+    }
+    if (QDesktopServices::openUrl(url))
+        return true;
+    platform::messageBox("No web browser opened " + target + ".");
+    return false;
+}
+
+} // namespace HelpPages

@@ -49,8 +49,7 @@ protected:
 
 // "DRAWBARS": the nine drawbars 72-80 with their footages, "Mode" (hidden), "Steps" and the
 // knobs 14-22 under the drawbars (which defer by their own descriptors). While "Mode" is LIVE
-// the drawbars are hidden: neither drawn nor hit; they take the glass all the same, so a panel
-// built while they are hidden shows them on their backdrop once they show.
+// the drawbars are hidden: neither drawn nor hit; they take the glass all the same.
 class ZvC_DrawBarCon : public OrganPanel {
 public:
     explicit ZvC_DrawBarCon(QWidget* parent = nullptr) : OrganPanel(parent) { setGlazesHiddenControls(true); }

@@ -1,10 +1,12 @@
 // "Edit Program" on the multi window's zone strip, by mouse on the whole editor: the program
 // editor opens on the zone's own edit buffer (numbered like the zone, whatever MIDI channel the
 // zone plays on) showing the zone's program (and its ID, which a write offers), and stays there
-// while the instrument's answers come in. The channel numbered like the zone becomes current as
-// a press on its channel button makes it: the instrument is asked for the program it plays there
-// at once, and program mode comes back to that channel. Off line the editor opens at once, with
-// nothing said.
+// while the instrument's answers come in; an unsaved edit of another program carried over from
+// program mode and discarded at the question leaves the instrument's zone playing the zone's
+// program too. The channel numbered like the zone becomes current as a press on its channel
+// button makes it: the instrument is asked for the program it plays there at once, and program
+// mode comes back to that channel. Off line the editor opens at once, with nothing said.
+#include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/BankCont.h"
@@ -14,6 +16,7 @@
 #include "controls/LCDClass.h"
 #include "controls/QvrPrgGridControl.h"
 #include "midi/DumpReq_Module.h"
+#include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
@@ -26,8 +29,11 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/LayerEdits.h"
+#include "support/MenuClicks.h"
 
 #include <QApplication>
+#include <QMenuBar>
 
 #include <algorithm>
 
@@ -106,13 +112,14 @@ TEST_F(ZoneEditProgram, TheProgramEditorStandsOnTheZonesBufferShowingTheZonesPro
 namespace {
 
 // The instrument's edit multi of the journeys below: zone 1 plays program 1 on MIDI channel 5,
-// zone 2 program 4101 "Zone Two" on channel 1, which the editor's store and the instrument hold.
-void twoZoneMulti(testsupport::EditorOnSimulator& editor)
+// zone 2 program `id` (4101 unless told) "Zone Two" on channel 1, which the editor's store and
+// the instrument hold.
+void twoZoneMulti(testsupport::EditorOnSimulator& editor, Int id = 4101)
 {
     MtnClass& store = D::MtnOBJ();
-    store.Program[4101].CopyFrom(store.Program[1].DATA);
-    store.Program[4101].ReName(platform::ByteBuffer::fromString("Zone Two"));
-    editor.sim().objects[{2, 4101}] = store.Program[4101].DATA;
+    store.Program[id].CopyFrom(store.Program[1].DATA);
+    store.Program[id].ReName(platform::ByteBuffer::fromString("Zone Two"));
+    editor.sim().objects[{2, int(id)}] = store.Program[id].DATA;
     std::vector<multitest::Zone> zones;
     for (int channel : {5, 1})
         zones.push_back(multitest::makeZone(channel, std::vector<bool>(28, true), std::vector<bool>(46, true)));
@@ -121,7 +128,7 @@ void twoZoneMulti(testsupport::EditorOnSimulator& editor)
     ASSERT_TRUE(m.Calculate_Offsets());
     for (Int z : {0, 1})
         m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
-    m.write_ZONE_Common_Program(1, 4101);
+    m.write_ZONE_Common_Program(1, id);
     editor.sim().objects[{11, 0}] = m.DATA;
 }
 
@@ -201,6 +208,60 @@ TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
     EXPECT_TRUE(bank.SETCHANNEL->ChanBut(1)->Selected);
     EXPECT_FALSE(bank.SETCHANNEL->ChanBut(0)->Selected);
     EXPECT_EQ(bank.PRGGrid->Heading, "Channel: 2");
+}
+
+// Program mode's channel 2 edited (Pan 1 turned up), then in multi mode zone 2's "Edit Program"
+// on its program, ID 21, and Discard at the question about the edit: the zone's buffer and the
+// instrument's zone hold the stored program 21, unedited, after the instrument's answers; the
+// program editor shows it and the multi is not marked changed.
+TEST_F(ZoneEditProgram, DiscardingAProgramModeEditPlaysTheZonesStoredProgram)
+{
+    constexpr Int kZoneProgram = 21;
+    editor.start();
+    // The instrument takes a program sent whole to an edit buffer; its channels play program 1.
+    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+    for (int ch = 0; ch < 16; ++ch)
+        editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+    ASSERT_TRUE(editor.identify());
+    ASSERT_NO_FATAL_FAILURE(twoZoneMulti(editor, kZoneProgram));
+    const ObjProgramClass& stored = D::MtnOBJ().Program[kZoneProgram];
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    BankCont& bank = *main.BankCnt;
+    clickButton(*bank.SETCHANNEL->ChanBut(1));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NE(D::CUR_Prg[1], kZoneProgram);
+    clickButton(*bank.ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_TRUE(zoneBuffer.UnsavedEdits);
+    for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
+        if (w)
+            w->close();
+    SetupWin* setup = zoneTwoOnTheMultiWindow(editor, bank);
+    ASSERT_NE(setup, nullptr);
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kZoneProgram);
+    ASSERT_FALSE(Win_Manage_Module::SetupHasChanged);
+
+    testsupport::setMessageAnswer(1); // Discard
+    testsupport::shownMessages().clear();
+    clickButton(*setup->ZonePanel->ButP);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u) << "asked about the edit once";
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_EQ(D::CUR_Prg[1], kZoneProgram);
+    EXPECT_EQ(zoneBuffer.ProgramName(), "Zone Two");
+    EXPECT_NE(zoneBuffer.LAY_X[0].lprm(79), panned) << "the discarded edit";
+    EXPECT_FALSE(zoneBuffer.UnsavedEdits);
+    EXPECT_NE(PrgCOMM::instance().LCD().Caption[0].find("Zone Two"), std::string::npos)
+        << PrgCOMM::instance().LCD().Caption[0];
+    EXPECT_EQ(editor.sim().editPrograms[1], stored.DATA) << playedName(editor.sim().editPrograms[1]);
+    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged) << "the multi marked changed";
+    EXPECT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), kZoneProgram);
 }
 
 // Off line "Edit Program" opens the program editor on the zone's program at once and says

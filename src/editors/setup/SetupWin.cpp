@@ -295,16 +295,18 @@ void SetupWin::buildForm()
     ZonePanel->EditProgram = [](Int channel, Int program) {
         // The zone's own edit buffer (numbered like the zone) gets the zone's program, and that
         // program is its current one (a write offers its ID). Unsaved edits of that program stay;
-        // those of another are asked about first. Then the channel numbered like the zone
-        // becomes current as a press on its channel button makes it (which asks the instrument
-        // for the program it plays there), and the program editor opens on it.
+        // those of another are asked about first. The buffer takes the program by the zone's own
+        // road, as a pick of it on the zone's program control: the instrument's zone is told to
+        // play it too (the buffer may have held a program kept from program mode, which the
+        // instrument's zone still played), and the multi, whose program for the zone it is
+        // already, is not marked changed. Then the channel numbered like the zone becomes
+        // current as a press on its channel button makes it (which asks the instrument for the
+        // program it now plays there), and the program editor opens on it.
         const bool kept = ProgramReplace::editing(channel, program);
         if (!kept && !ProgramReplace::mayReplace(channel))
             return;
-        if (!kept && Declaration_Module::MtnOBJ && program >= 0 && program < MtnClass::kSlots) {
-            Declaration_Module::MtnOBJ->Program[program].Bring_Program_Obj(channel, program);
-            D::CUR_Prg[static_cast<std::size_t>(channel)] = program;
-        }
+        if (!kept && program >= 0 && program < MtnClass::kSlots)
+            New_SetupModule::putZoneProgram(channel, program);
         MainWindowSeam::pressChannelButton(channel);
         TMAIN_Module::open("edit-program");
     };

@@ -217,6 +217,9 @@ void resetEditorState()
     Declaration_Module::CUR_MULTI = 0;
     Mtn_Program_Setup_Module::pCUR_CHANNEL = 0;
     Mtn_Program_Setup_Module::zCUR_CHANNEL = 0;
+    // The current channel and layer as a new start has them: the next test starts on channel 1.
+    Declaration_Module::CUR_CHANNEL = 0;
+    Declaration_Module::CUR_LAYER = 0;
     Program_Banks_Module::setMenuRunner(nullptr);
     CommandModule::clear();
     Menu_Module::setMenuRunner(nullptr);

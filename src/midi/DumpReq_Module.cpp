@@ -16,6 +16,7 @@
 #include <chrono>
 #include <deque>
 #include <map>
+#include <optional>
 
 namespace DumpReq_Module {
 
@@ -243,23 +244,38 @@ void zoneEditSent(Int zone)
         ++zoneEdits()[std::size_t(zone)];
 }
 
-bool zoneReplyPredatesEdit(Int zone)
+namespace {
+// The oldest request of the zone still waiting, which a reply of the zone answers: the count of
+// the zone's edits when it went out, and it waits no more. None when nothing was asked or only
+// too long ago.
+std::optional<uint64_t> answeredRequest(Int zone)
 {
     if (!validZone(zone))
-        return false;
+        return std::nullopt;
     auto& queue = waitingZones()[std::size_t(zone)];
     const auto now = std::chrono::steady_clock::now();
     while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
         queue.pop_front();
     if (queue.empty())
-        return false; // not asked for by the editor, or too long ago: taken as it comes
+        return std::nullopt;
     const uint64_t editsThen = queue.front().edits;
     queue.pop_front();
-    if (zoneEdits()[std::size_t(zone)] == editsThen)
+    return editsThen;
+}
+} // namespace
+
+bool zoneReplyPredatesEdit(Int zone)
+{
+    const std::optional<uint64_t> editsThen = answeredRequest(zone);
+    if (!editsThen)
+        return false; // not asked for by the editor, or too long ago: taken as it comes
+    if (zoneEdits()[std::size_t(zone)] == *editsThen)
         return false;
     ASK_SETUP_ZONE(0, zone);
     return true;
 }
+
+void zoneReplyTaken(Int zone) { answeredRequest(zone); }
 bool ASK_SUMMARY_SETUP(Int id)
 {
     if (id == -1)

@@ -83,6 +83,11 @@ bool ASK_SETUP_ZONE(Int id, Int zone);
 // zone, which holds the edit, and the zone is asked for again, so the two come to be equal with
 // the edit in both. True for such a reply (the request again has been sent).
 bool zoneReplyPredatesEdit(Int zone);
+// A reply of zone `zone` of the edit multi taken whatever it holds (a whole-multi receive asks
+// zone after zone and takes each; so does the zone copy's): it answers the oldest request of its
+// zone all the same. Left waiting, that request would be the one the next reply answers, and a
+// reply asked for after an edit would be taken as older than the edit, dropped and asked again.
+void zoneReplyTaken(Int zone);
 // An edit of zone `zone` of the edit multi has gone to the instrument.
 void zoneEditSent(Int zone);
 // ID -1 sends nothing; another non-zero ID first shows stored setup ID on the main window's

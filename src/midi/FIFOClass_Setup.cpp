@@ -100,7 +100,9 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         // Asked for before an edit of the zone went to the instrument: the edit multi's zone,
         // which holds the edit, stays, and the zone has been asked for again. A whole-multi run
         // asks zone after zone itself and takes each.
-        if (RecType != 10 && DumpReq_Module::zoneReplyPredatesEdit(sub))
+        if (RecType == 10)
+            DumpReq_Module::zoneReplyTaken(sub);
+        else if (DumpReq_Module::zoneReplyPredatesEdit(sub))
             return;
         take();
         // A zone held aside is told as it comes, as one stored at once tells it: the whole
@@ -203,6 +205,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
     case 2:
         if (!validZone(sub))
             return;
+        DumpReq_Module::zoneReplyTaken(sub);
         Receive_Edit_Setup_Zone(sub, data);
         ReceiveFUN_Multi_Zone(buffer, slot, type, part, sub, mode);
         break;

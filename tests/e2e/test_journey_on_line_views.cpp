@@ -81,6 +81,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace D = Declaration_Module;
@@ -971,13 +972,19 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
 
 // A click on zone 2's button asks the instrument for the zone; its answer is still on the way
 // when the musician turns the zone's volume or pan. That answer holds the zone as it was before
-// the turn: the edit multi keeps the turn, as the instrument does.
+// the turn: the edit multi keeps the turn, as the instrument does, and the zone is asked for once
+// again (the whole multi received as the window opened asked for it too, and took those answers).
 TEST_F(OnLineViews, AZoneControlTurnedBeforeTheZoneAskedForCameKeepsTheTurn)
 {
     SetupWin* w = openMultiWindow(3);
     ASSERT_NE(w, nullptr);
     testsupport::HostDriver drive(*w->ZonePanel);
     auto there = [this](Int param) { return measured(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, param); };
+    const std::string askZoneTwo = sim().header() + platform::bytesToString({11, 0, 0, 0, 2, 1, 0});
+    auto asksOfZoneTwo = [&] {
+        return std::count_if(sim().received().begin(), sim().received().end(),
+                             [&](const std::string& m) { return m.compare(0, askZoneTwo.size(), askZoneTwo) == 0; });
+    };
     for (Int param : {26, 28}) { // volume, pan
         SCOPED_TRACE("parameter " + std::to_string(param));
         clickWidget(*w->ButZ(0));
@@ -993,10 +1000,12 @@ TEST_F(OnLineViews, AZoneControlTurnedBeforeTheZoneAskedForCameKeepsTheTurn)
         const Int turned = editMulti().r_MULTI_PAR_VALUE(43, 1, param);
         ASSERT_NE(turned, before);
         ASSERT_TRUE(testsupport::pumpUntil([&] { return there(param) == turned; })) << "the turn did not reach the instrument";
+        const auto asked = asksOfZoneTwo();
         sim().releaseHeld();
         ASSERT_TRUE(testsupport::settle());
         EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 1, param), turned);
         EXPECT_EQ(there(param), turned);
+        EXPECT_EQ(asksOfZoneTwo(), asked + 1);
     }
     w->close();
 }

@@ -37,6 +37,7 @@ void initOnce()
     QDir(dir->path()).mkpath("prefs");
     platform::setApplicationFolderOverride((dir->path() + "/app").toStdString());
     platform::setPreferencesFolderOverride((dir->path() + "/prefs").toStdString());
+    platform::setCacheFolderOverride((dir->path() + "/cache").toStdString());
     platform::setMessageHandler([](const std::string&, const std::vector<std::string>&) { return 0; });
     platform::setYieldEnabled(false);
     // Refusals of malformed input are logged by the editor; under fuzzing nearly every input is

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QRegularExpression>
+#include <QStringDecoder>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -129,10 +130,14 @@ bool readAddresses()
     }
     bool whole = true;
     for (std::size_t n = 0; n < lines->size() && n < 2; ++n) {
-        const QString line = QString::fromStdString((*lines)[n]).trimmed();
-        if (line.isEmpty())
+        // A line that is not UTF-8 text would be taken with its faulty bytes replaced: an address
+        // the file does not hold. It is no address.
+        const std::string& bytes = (*lines)[n];
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString line = QString(utf8(QByteArrayView(bytes.data(), qsizetype(bytes.size())))).trimmed();
+        if (line.isEmpty() && !utf8.hasError())
             continue;
-        if (isWebAddress(line.toStdString())) {
+        if (!utf8.hasError() && isWebAddress(line.toStdString())) {
             address(n == 0 ? Page::Help : Page::UsersGuide) = line.toStdString();
         } else {
             qWarning("the help addresses file %s: line %d is not an http or https address; it is ignored",

@@ -44,6 +44,12 @@ TEST_F(Help, TheAddressesFileGivesOnlyWebAddresses)
         {{"file:///etc/passwd", "javascript:alert(1)"}, "", "", false},
         {{"https://", "ftp://guide.example.org/guide.pdf"}, "", "", false},
         {{"/usr/bin/xterm", "help.example.org"}, "", "", false},
+        // Bytes that are no text: not UTF-8, a zero byte, a control character.
+        {{"https://help.example.org/\xfe\xff", std::string("https://guide.example.org/a") + '\0' + "b"}, "", "", false},
+        {{"https://help.example.org/\x01", "https://h\xffguide.example.org/"}, "", "", false},
+        {{"https://help.example.org/\xe2", "\xe2\x82"}, "", "", false},
+        // Larger than two addresses can be: neither is read.
+        {{"https://help.example.org/" + std::string(9000, 'a'), "https://guide.example.org/"}, "", "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines[0] + " | " + c.lines[1]);

@@ -38,6 +38,8 @@
 #include "platform/Paths.h"
 #include "platform/Timer.h"
 #include "support/SimulatedInstrument.h"
+#include "support/UrlCatcher.h"
+#include "librarian/Prg_LIB.h"
 #include "controls/ControlDomains.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "tables/FXALGModule.h"
@@ -186,13 +188,27 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     EXPECT_EQ(ModuleGraph::Zud_HestaTmb_H.size(), ModuleGraph::Zud_HestaTmb_V.size().transposed());
 }
 
-TEST_F(Startup, TheHelpAddressesAreReadWithTheSettings)
+TEST_F(Startup, TheHelpAddressesAreReadWithTheSettingsAndEachHelpCommandOpensItsOwn)
 {
     ASSERT_TRUE(platform::writeTextLines(folders.path(HelpPages::kAddressesFile),
                                          {"https://help.example.org/editor", "file:///etc/hosts"}));
     App::instance().Open_Editor();
     EXPECT_EQ(HelpPages::configuredAddress(HelpPages::Page::Help), "https://help.example.org/editor");
     EXPECT_EQ(HelpPages::configuredAddress(HelpPages::Page::UsersGuide), "");
+    // The main menu's and the librarian's Help On-Line open the help page, the user's guide command
+    // the guide.
+    ASSERT_TRUE(platform::writeTextLines(folders.path(HelpPages::kAddressesFile),
+                                         {"https://help.example.org/editor", "https://guide.example.org/guide.pdf"}));
+    App::instance().Open_Editor();
+    {
+        testsupport::UrlCatcher browser;
+        EXPECT_TRUE(App::instance().menuItemChosen("HelpHelpOnLine"));
+        EXPECT_TRUE(App::instance().menuItemChosen("HelpUsersGuide"));
+        ASSERT_TRUE(Prg_LIB::hooks().help);
+        Prg_LIB::hooks().help();
+        const QUrl help("https://help.example.org/editor"), guide("https://guide.example.org/guide.pdf");
+        EXPECT_EQ(browser.urls, (std::vector<QUrl>{help, guide, help}));
+    }
     // Gone at the next start: both are the shipped documentation again.
     ASSERT_TRUE(platform::removeFile(folders.path(HelpPages::kAddressesFile)));
     App::instance().Open_Editor();

@@ -95,7 +95,9 @@ SelectLoadALL::SelectLoadALL()
     for (const Push& p : pushes) {
         auto* b = new QPushButton(p.caption, this);
         b->setGeometry(p.place);
-        b->setAutoDefault(true); // Return presses the focused button, the default from elsewhere
+        // Return presses "Custom" wherever the focus stands: a focused button taking it would let
+        // one key send the whole file to the instrument from "Send to original locations".
+        b->setAutoDefault(false);
         const Int index = p.index;
         connect(b, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
         push_[std::size_t(index == 3 ? 2 : index)] = b;

@@ -671,11 +671,16 @@ TEST_F(ObjectLoader, ReturnAnswersCustomAndEscapeAnswersNothing)
     WhileOpen<SelectLoadALL> mode([&](SelectLoadALL& d) {
         ctl::key(d, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible());
-        ctl::key(d, Qt::Key_Return);
+        // With the focus on "Send to original locations", Return still answers "Custom".
+        QPushButton& send = *d.PushB(SelectLoadALL::kSendToOriginal);
+        ASSERT_TRUE(send.isEnabled());
+        send.setFocus();
+        ctl::key(send, Qt::Key_Return);
     });
     ASSERT_TRUE(App::instance().menuItemChosen("FileLoadMtn"));
     ASSERT_TRUE(mode.ran());
     EXPECT_TRUE(Mtn_Loader::isOpen());
+    EXPECT_TRUE(editor.sim().transferObjects.empty()) << "nothing goes to the instrument";
     // Cancel on a first opening closes the window with its file.
     Mtn_Loader::instance().close();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !Mtn_Loader::exists(); })) << "the closed window is not destroyed";

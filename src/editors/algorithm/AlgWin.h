@@ -20,6 +20,7 @@
 #include <memory>
 
 class AlgClass;
+class AlgGridClass;
 class AlgGroupButton;
 class Button_Class;
 class ButtonInOutClass;
@@ -74,6 +75,9 @@ public:
     QLabel* StcOut = nullptr;
     std::array<QScrollBar*, 5> CSS_0{};
     std::array<QScrollBar*, 5> CSS_1{};
+    // The algorithm list of the form: it lies right of the content, so it is never seen; it
+    // holds the current row.
+    AlgGridClass* AlgGrid = nullptr;
     Button_Class* ButOK = nullptr;
     QLabel* Status = nullptr;
 

@@ -7,6 +7,7 @@
 #include "app/mainwin/MainFunctions.h"
 #include "controls/AlgClass.h"
 #include "controls/AlgControlPicture.h"
+#include "controls/AlgGridClass.h"
 #include "controls/AlgGroupButton.h"
 #include "controls/Button_Class.h"
 #include "controls/ButtonInOutClass.h"
@@ -194,6 +195,8 @@ TEST_F(AlgorithmWindowTest, TheFormsControlsStandInTheirPlacesTakeNoFocusAndCarr
         {"INNO 4", static_cast<QWidget*>(w.INNO[4]), QRect(539, 31, 60, 12)},
         {"CSS_0 4", w.CSS_0[4], QRect(530, 81, 80, 13)},
         {"CSS_1 4", w.CSS_1[4], QRect(530, 108, 80, 13)},
+        // Right of the 640-wide content: never seen.
+        {"AlgGrid", static_cast<QWidget*>(w.AlgGrid), QRect(683, 27, 185, 240)},
     };
     const int css0Left[4] = {39, 157, 277, 398}, css1Left[4] = {39, 158, 277, 398};
     for (int i = 0; i < 4; ++i) {
@@ -205,8 +208,13 @@ TEST_F(AlgorithmWindowTest, TheFormsControlsStandInTheirPlacesTakeNoFocusAndCarr
     }
     for (int i = 0; i < 8; ++i)
         places.push_back({"AlgB", static_cast<QWidget*>(w.AlgB[std::size_t(i)]), QRect(33 + 59 * i, 113, 50, 16)});
-    for (const Place& p : places)
+    for (const Place& p : places) {
+        ASSERT_NE(p.control, nullptr) << p.name;
         EXPECT_EQ(place(p.control), p.at) << p.name;
+    }
+    EXPECT_FALSE(QRect(QPoint(0, 0), w.size()).intersects(place(w.AlgGrid)));
+    EXPECT_EQ(w.AlgGrid->Row, -1) << "the list opened with no current row";
+    EXPECT_EQ(w.AlgGrid->Rows, 2560);
     // The labels: their places, each at least as wide as the form makes it.
     const int stcLeft[4] = {37, 158, 277, 398};
     for (int i = 0; i < 4; ++i)

@@ -5,6 +5,7 @@
 #include "editors/shell/Openers.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
+#include "controls/LCDClass.h"
 #include "controls/ValuePopups.h"
 #include "editors/fx/FXHostPages.h"
 #include "editors/fx/FXMODCon.h"
@@ -234,13 +235,21 @@ void FXMODWin::ButREQ_Click() { requestChain(); }
 
 void FXMODWin::ButREQ1_Click()
 {
-    FXChainClass* chain = editedChain();
-    const std::string name = chain ? chain->ChainName() : std::string();
+    // The same write as the chain window's own: its layer, and the name its display shows.
+    Int layer = C_Layer;
+    std::string name;
+    if (FXWin* chainWindow = FXWin::isOpen() ? FXWin::existing() : nullptr) {
+        layer = chainWindow->C_Layer;
+        if (chainWindow->LCD)
+            name = chainWindow->LCD->Caption[0];
+    } else if (FXChainClass* chain = editedChain()) {
+        name = chain->ChainName();
+    }
     if (const auto& dialog = writeDialog()) {
-        dialog(D::Cur_FXChain, 13, C_Layer, name);
+        dialog(D::Cur_FXChain, 13, layer, name);
         return;
     }
-    TMAIN_Module::open("write-fx-chain", D::Cur_FXChain, C_Layer);
+    TMAIN_Module::open("write-fx-chain", D::Cur_FXChain, layer);
 }
 
 void FXMODWin::Event_Activate()

@@ -866,17 +866,24 @@ TEST_F(ChainEditor, TheModulationWindowOpensInFrontOfTheChainWindow)
 }
 
 // The modulation window's "Write" writes for the layer the chain editor was opened for (the
-// chain slot is no layer).
-TEST_F(ChainEditor, TheModulationWindowsWriteTakesTheChainEditorsLayer)
+// chain slot is no layer) and proposes the name the chain editor's display shows, as the chain
+// editor's own "Write" does.
+TEST_F(ChainEditor, TheModulationWindowsWriteTakesTheChainEditorsLayerAndShownName)
 {
     instrumentChain(2);
     FXWin& w = openEditor(2);
     w.C_Layer = 2;
     std::vector<Int> asked;
+    std::string name;
     auto saved = FXMODWin::writeDialog();
-    FXMODWin::writeDialog() = [&](Int id, Int type, Int layer, const std::string&) { asked = {id, type, layer}; };
+    FXMODWin::writeDialog() = [&](Int id, Int type, Int layer, const std::string& proposed) {
+        asked = {id, type, layer};
+        name = proposed;
+    };
     bool seen = false;
     testsupport::whenShown<FXMODWin>([&](FXMODWin& mods) {
+        // The display keeps its line while the modulation window is open.
+        w.LCD->SetCaption(0, "Shown Line", 0, 0);
         ctl::click(*mods.ButREQ1, 20, 10);
         mods.close();
     }, seen);
@@ -887,6 +894,7 @@ TEST_F(ChainEditor, TheModulationWindowsWriteTakesTheChainEditorsLayer)
     ASSERT_EQ(asked.size(), 3u);
     EXPECT_EQ(asked[1], 13);
     EXPECT_EQ(asked[2], 2);
+    EXPECT_EQ(name, "Shown Line");
     FX_Module::FXCHANGED = false;
     w.close();
 }

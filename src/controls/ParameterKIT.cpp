@@ -63,6 +63,17 @@ bool ParameterKIT::followBindings()
 void ParameterKIT::Increment(Int step)
 {
     followBindings();
+    // The shared canvas keeps kind 6 from reporting a step (another control's kind there); in the
+    // kit it is one more undrawn kind, and a step of it drives its bindings like any other.
+    if (CntType == 6) {
+        const Int n = mValue + step;
+        if (n < Min || n > Max || n == mValue)
+            return;
+        mValue = n;
+        valueChanged(n);
+        reDraw(false);
+        return;
+    }
     ParameterCanvas::Increment(step);
 }
 

@@ -371,6 +371,30 @@ TEST_F(TemplateKit, ThePanelEditsTheControlAndBindsParametersThatADragDrives)
     EXPECT_TRUE(sent.empty());
 }
 
+// A control of a kind the kit draws nothing for (one a template file can carry) still steps by
+// the wheel and drives its bindings, whatever kind number it holds.
+TEST_F(TemplateKit, TheWheelStepsAControlOfAnUndrawnKindAndDrivesItsBindings)
+{
+    Win_Manage_Module::Pref_Control[0] = 1;
+    for (const Int kind : {6, 7}) {
+        SCOPED_TRACE(kind);
+        ParameterKIT& c = control(0);
+        c.content.kind = kit::KitValue::integer(kind);
+        c.content.min = kit::KitValue::integer(0);
+        c.content.max = kit::KitValue::integer(100);
+        c.content.count = kit::KitValue::integer(1);
+        c.content.bindings[0] = {kit::KitValue::integer(76), kit::KitValue::integer(0), kit::KitValue::integer(0),
+                                 kit::KitValue::integer(100), kit::KitValue::integer(1)};
+        c.Init();
+        c.SetValue(10);
+        sent.clear();
+        ctl::wheel(c, 20, 20, true);
+        EXPECT_EQ(c.mValue, 11);
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.back(), std::make_tuple(Int(76), Int(0), Int(11)));
+    }
+}
+
 TEST_F(TemplateKit, APanelIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
 {
     testsupport::TempFolders folders;

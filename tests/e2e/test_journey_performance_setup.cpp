@@ -263,6 +263,8 @@ protected:
         EXPECT_NE(keys, nullptr);
         if (!keys)
             return e;
+        // It hears the instrument once it is the active window.
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return keys->isActiveWindow(); }));
         sim().send(std::string{char(0x90), char(76), char(100)});
         sim().send(std::string{char(0x80), char(76), char(0)});
         sim().send(std::string{char(0x90), char(41), char(90)});

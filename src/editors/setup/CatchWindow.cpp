@@ -20,6 +20,20 @@ CatchWindow::CatchWindow(int width, int height) : QWidget(nullptr, Qt::Window | 
     connect(&Timer1, &QTimer::timeout, this, [this] { close(); });
 }
 
+CatchWindow::~CatchWindow()
+{
+    // A window deleted without being closed lowers the flag it raised; one closed already leaves
+    // it to a window of its class made since.
+    stopCatching();
+}
+
+void CatchWindow::stopCatching()
+{
+    if (catchFlag_ && catching_)
+        *catchFlag_ = 0;
+    catching_ = false;
+}
+
 Button_Class* CatchWindow::makeButton(const char* caption, int left, int top)
 {
     auto* b = new Button_Class(this);
@@ -63,6 +77,10 @@ void CatchWindow::changeEvent(QEvent* e)
             wasActive_ = true;
             setFocus();
             NRPN_Module::NRPN_1 = 0;
+            if (catchFlag_) {
+                *catchFlag_ = 1;
+                catching_ = true;
+            }
         } else if (wasActive_ && isVisible() && !Timer1.isActive()) {
             // Leaving the window closes it shortly after, without applying; coming back within
             // that time does not stop it.
@@ -75,6 +93,7 @@ void CatchWindow::changeEvent(QEvent* e)
 void CatchWindow::closeEvent(QCloseEvent* e)
 {
     Timer1.stop();
+    stopCatching();
     forget();
     QWidget::closeEvent(e);
 }

@@ -47,7 +47,8 @@ bool NoteCatch::hasTarget(const std::string& tag) { return targets().count(folde
 
 NoteCatch::NoteCatch() : CatchWindow(692, 91)
 {
-    attachWindow(this, {.openCount = &D::NoteCatch_Win});
+    attachWindow(this);
+    catchWhileActive(&D::NoteCatch_Win);
 
     StatUse = new QLabel("Use keyboard keys to set the zone range", this);
     StatUse->setGeometry(10, 1, 274, 16);

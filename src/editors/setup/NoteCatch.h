@@ -2,7 +2,8 @@
 // The key range catch window: sets a key range by playing it on the instrument. An opener gives
 // a caller tag, two indexes naming the zone, layer or channel meant, and its bar's low and high
 // keys; the window shows that range on a one-row key strip, takes the note number of every
-// note-on the instrument sends while it is open and builds the range from pairs of notes (or
+// note-on the instrument sends from the window's activation until it closes (a window shown but
+// not yet in front hears nothing) and builds the range from pairs of notes (or
 // from the strip, dragged). OK applies the range to the tag's target; Cancel, Escape and
 // leaving the window (200 ms after it loses the focus) close it without applying anything.
 //

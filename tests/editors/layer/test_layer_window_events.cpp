@@ -299,6 +299,8 @@ TEST_F(LayerWindowEvents, TheCaptureButtonCatchesARangePlayedOnTheInstrument)
     mouse(w.ButK, QEvent::MouseButtonRelease, {200, 200});
     ASSERT_TRUE(NoteCatch::isOpen());
     NoteCatch& c = *NoteCatch::existing();
+    // It hears the instrument once it is the active window.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return c.isActiveWindow(); }));
     EXPECT_EQ(D::NoteCatch_Win, 1);
     EXPECT_EQ(c.TypeX, "Lzone");
     EXPECT_EQ(c.CIndex, 2);
@@ -348,6 +350,7 @@ TEST_F(LayerWindowEvents, CancelAndEscapeLeaveTheLayersRange)
         ASSERT_TRUE(NoteCatch::isOpen());
         NoteCatch& c = *NoteCatch::existing();
         QPointer<NoteCatch> watch(&c);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return c.isActiveWindow(); }));
         playNote(0, 60);
         playNote(0, 64);
         if (how == 0) {

@@ -307,6 +307,8 @@ TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
     clickButton(*strip.ZoneKey);
     NoteCatch* keys = NoteCatch::existing();
     ASSERT_NE(keys, nullptr);
+    // It hears the instrument once it is the active window.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return keys->isActiveWindow(); }));
     ASSERT_EQ(D::NoteCatch_Win, 1);
     sim().send(std::string{char(0x90), char(72), char(100)});
     sim().send(std::string{char(0x90), char(48), char(90)});

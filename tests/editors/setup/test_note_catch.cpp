@@ -70,6 +70,8 @@ protected:
     {
         NoteCatch& w = NoteCatch::instance();
         w.ShowMe(tag, 3, 7, low, high);
+        // It hears the instrument once it is the active window.
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
         return w;
     }
     void ok(NoteCatch& w) { click(w.ButOK); }
@@ -78,14 +80,25 @@ protected:
 
 } // namespace
 
-TEST_F(NoteCatchWindow, OpensShowingTheRangeAndHearsNotesOnlyWhileOpen)
+TEST_F(NoteCatchWindow, OpensShowingTheRangeAndHearsNotesFromItsActivationUntilItCloses)
 {
     playNote(0, 40); // nothing listens yet
     NoteCatch& w = NoteCatch::instance();
     EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0); // made, not shown
     NRPN_Module::NRPN_1 = 5;
     w.ShowMe("TZone", 3, 7, 30, 90);
+    // Shown, not yet the active window: the notes played meanwhile are not caught.
+    ASSERT_FALSE(w.isActiveWindow());
+    EXPECT_EQ(Declaration_Module::NoteCatch_Win, 0);
+    playNote(0, 40);
+    playNote(0, 50);
+    EXPECT_EQ(w.Count, 0);
+    EXPECT_EQ(w.ValueL, 30);
+    EXPECT_EQ(w.ValueH, 90);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
     EXPECT_EQ(Declaration_Module::NoteCatch_Win, 1);
+    EXPECT_EQ(NRPN_Module::NRPN_1, 0);
     EXPECT_EQ(w.size(), QSize(692, 91));
     EXPECT_EQ(w.KeyZone->ValueL[0], 30);
     EXPECT_EQ(w.KeyZone->ValueR[0], 90);

@@ -285,3 +285,41 @@ TEST_F(ZoneEditProgram, OffLineOpensAtOnceSayingNothing)
     EXPECT_EQ(testsupport::modalBoxesShown(), boxes);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), "Zone Two");
 }
+
+// Off line, a zone program the store holds nothing under cannot come into the zone's buffer: an
+// unsaved edit of another program there is not asked about (a Discard would leave it in the
+// buffer, no longer marked edited); the program editor opens at once on the buffer as it is.
+TEST_F(ZoneEditProgram, OffLineAZoneProgramTheStoreLacksLeavesAnEditThereUnasked)
+{
+    constexpr Int kLacking = 4300;
+    ASSERT_TRUE(editor.startOffLine());
+    ASSERT_NO_FATAL_FAILURE(twoZoneMulti(editor, kLacking));
+    D::MtnOBJ().Program[kLacking] = ObjProgramClass();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    clickButton(*bank.SETCHANNEL->ChanBut(1));
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*bank.ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_TRUE(zoneBuffer.UnsavedEdits);
+    const Int program = D::CUR_Prg[1];
+    for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
+        if (w)
+            w->close();
+    SetupWin* setup = zoneTwoOnTheMultiWindow(editor, bank);
+    ASSERT_NE(setup, nullptr);
+
+    testsupport::setMessageAnswer(1); // Discard, were it asked
+    testsupport::shownMessages().clear();
+    clickButton(*setup->ZonePanel->ButP);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_TRUE(zoneBuffer.UnsavedEdits);
+    EXPECT_EQ(zoneBuffer.LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(D::CUR_Prg[1], program);
+    EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
+}

@@ -18,6 +18,7 @@
 #include "midi/DumpReq_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/select/ProgSelect.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "model/Declaration_Module.h"
@@ -29,6 +30,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
@@ -286,40 +288,108 @@ TEST_F(ZoneEditProgram, OffLineOpensAtOnceSayingNothing)
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), "Zone Two");
 }
 
-// Off line, a zone program the store holds nothing under cannot come into the zone's buffer: an
-// unsaved edit of another program there is not asked about (a Discard would leave it in the
-// buffer, no longer marked edited); the program editor opens at once on the buffer as it is.
-TEST_F(ZoneEditProgram, OffLineAZoneProgramTheStoreLacksLeavesAnEditThereUnasked)
+namespace {
+
+// Off line, zone 2 plays `lacking`, which the store holds nothing under; its buffer holds an
+// unsaved pan edit (returned) of the program channel 2 played in program mode; then zone 2 on the
+// multi window.
+struct EditedZoneTwo {
+    SetupWin* setup = nullptr;
+    Int panned = 0;
+    Int program = 0;
+};
+void offLineZoneTwoEdited(testsupport::EditorOnSimulator& editor, Int lacking, EditedZoneTwo& out)
 {
-    constexpr Int kLacking = 4300;
     ASSERT_TRUE(editor.startOffLine());
-    ASSERT_NO_FATAL_FAILURE(twoZoneMulti(editor, kLacking));
-    D::MtnOBJ().Program[kLacking] = ObjProgramClass();
+    ASSERT_NO_FATAL_FAILURE(twoZoneMulti(editor, lacking));
+    D::MtnOBJ().Program[std::size_t(lacking)] = ObjProgramClass();
     BankCont& bank = *TMAIN::instance().BankCnt;
     clickButton(*bank.SETCHANNEL->ChanBut(1));
     ASSERT_TRUE(testsupport::settle());
     clickButton(*bank.ButEDIT);
     ASSERT_TRUE(PrgCOMM::isOpen());
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
-    ASSERT_TRUE(zoneBuffer.UnsavedEdits);
-    const Int program = D::CUR_Prg[1];
+    out.panned = testsupport::turnPanOneUp();
+    ASSERT_NE(out.panned, 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
+    out.program = D::CUR_Prg[1];
     for (QWidget* w : std::initializer_list<QWidget*>{LAYR::existing(), PrgCOMM::existing()})
         if (w)
             w->close();
-    SetupWin* setup = zoneTwoOnTheMultiWindow(editor, bank);
-    ASSERT_NE(setup, nullptr);
+    out.setup = zoneTwoOnTheMultiWindow(editor, bank);
+    ASSERT_NE(out.setup, nullptr);
+}
+
+} // namespace
+
+// Off line, a zone program the store holds nothing under cannot come into the zone's buffer: an
+// unsaved edit of another program there is not asked about (a Discard would leave it in the
+// buffer, no longer marked edited); the program editor opens at once on the buffer as it is.
+TEST_F(ZoneEditProgram, OffLineAZoneProgramTheStoreLacksLeavesAnEditThereUnasked)
+{
+    constexpr Int kLacking = 4300;
+    EditedZoneTwo zone;
+    ASSERT_NO_FATAL_FAILURE(offLineZoneTwoEdited(editor, kLacking, zone));
+    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
 
     testsupport::setMessageAnswer(1); // Discard, were it asked
     testsupport::shownMessages().clear();
-    clickButton(*setup->ZonePanel->ButP);
+    clickButton(*zone.setup->ZonePanel->ButP);
     ASSERT_TRUE(PrgCOMM::isOpen());
     ASSERT_TRUE(testsupport::settle());
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
     EXPECT_TRUE(zoneBuffer.UnsavedEdits);
-    EXPECT_EQ(zoneBuffer.LAY_X[0].lprm(79), panned);
-    EXPECT_EQ(D::CUR_Prg[1], program);
+    EXPECT_EQ(zoneBuffer.LAY_X[0].lprm(79), zone.panned);
+    EXPECT_EQ(D::CUR_Prg[1], zone.program);
     EXPECT_FALSE(Win_Manage_Module::SetupHasChanged);
 }
+
+namespace {
+
+class ZoneProgramPickOffLine : public ZoneEditProgram, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// Off line, a program picked for a zone in its program chooser that cannot come into the zone's
+// buffer (one the store lacks, or NONE): the multi takes the pick, and an unsaved edit of another
+// program in the buffer is not asked about and stays there, still marked edited (a Discard left
+// it there unmarked).
+TEST_P(ZoneProgramPickOffLine, LeavesAnEditInTheZonesBufferUnaskedAndMarked)
+{
+    constexpr Int kLacking = 4300, kOtherLacking = 4301;
+    const bool none = GetParam();
+    EditedZoneTwo zone;
+    ASSERT_NO_FATAL_FAILURE(offLineZoneTwoEdited(editor, kLacking, zone));
+    D::MtnOBJ().Program[kOtherLacking] = ObjProgramClass();
+    MtnProgClass& zoneBuffer = Program_Banks_Module::MtnEDIT[1]();
+    ASSERT_FALSE(Win_Manage_Module::SetupHasChanged);
+
+    testsupport::setMessageAnswer(1); // Discard, were it asked
+    testsupport::shownMessages().clear();
+    ctl::click(*zone.setup->ZonePanel->LCD, 20, 22);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_TRUE(chooser && chooser->isVisible());
+    const Int picked = none ? 0 : kOtherLacking;
+    if (none) {
+        ASSERT_TRUE(chooser->ButNONE->isVisible());
+        clickButton(*chooser->ButNONE);
+    } else {
+        QvrPrgGridControl& grid = *chooser->PRGSGrid;
+        grid.ChangeMode(0, {}, 8191, "All Programs:");
+        grid.SetValue(picked, true);
+        grid.setRow(-1);
+        ASSERT_TRUE(testsupport::clickRowOf(grid, picked));
+        chooser->close();
+    }
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), picked);
+    EXPECT_TRUE(Win_Manage_Module::SetupHasChanged);
+    EXPECT_TRUE(zoneBuffer.UnsavedEdits) << "the edit left in the buffer unmarked";
+    EXPECT_EQ(zoneBuffer.LAY_X[0].lprm(79), zone.panned);
+    EXPECT_EQ(D::CUR_Prg[1], zone.program);
+}
+
+INSTANTIATE_TEST_SUITE_P(LackingOrNone, ZoneProgramPickOffLine, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "None" : "LackingProgram"; });

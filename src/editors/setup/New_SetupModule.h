@@ -86,6 +86,11 @@ void STP_ValueChanged(QvrVirPRGCont& control, Int zone, Int param, Int value);
 // every window shows it. True when the zone plays id afterwards (false for a zone the edit
 // multi does not hold, or when the question kept the buffer's edit).
 bool putZoneProgram(Int zone, Int id);
+// Whether program id can come into a zone's edit buffer when the zone is given it: the store
+// holds it, or the instrument is asked for what it holds under it (on line). Off line an ID the
+// store holds nothing under brings nothing, and ID 0 (no program) never does: the buffer stays
+// as it is, so an unsaved edit there is neither asked about nor given up.
+bool zoneProgramComes(Int id);
 // The same without the volume and pan links (a linked change goes no further).
 void STP_ValueChanged_B(QvrVirPRGCont& control, Int zone, Int param, Int value);
 void STP_Par_MouseUp(QvrVirPRGCont& control, Int zone, Int param, Int value);

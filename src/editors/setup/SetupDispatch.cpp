@@ -8,8 +8,10 @@
 #include "editors/setup/SetupPageHooks.h"
 #include "editors/shell/ProgramReplace.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -250,10 +252,11 @@ bool zonePlays(Int zone, Int id)
 // Whether the zone's edit buffer may take another program: a control that steps, types or
 // chooses it has already taken the new value, so on a kept edit the control gets the zone's
 // program back and nothing is stored or sent. The program is read after the question: an edit
-// written from it may have made the written program the zone's.
+// written from it may have made the written program the zone's. A program that cannot come into
+// the buffer asks nothing: the multi takes it and the buffer, with its edit, stays as it is.
 bool mayChangeProgram(QvrVirPRGCont& control, Int zone, Int value)
 {
-    if (zonePlays(zone, value) || ProgramReplace::mayReplace(zone))
+    if (zonePlays(zone, value) || !zoneProgramComes(value) || ProgramReplace::mayReplace(zone))
         return true;
     control.mValue = multi().read_ZONE_Common_Program(zone);
     STP_UpdateZones(control, zone, 93);
@@ -339,6 +342,14 @@ void STP_ValueChanged(QvrVirPRGCont& control, Int zone, Int param, Int value)
 void STP_ValueChanged_B(QvrVirPRGCont& control, Int zone, Int param, Int value)
 {
     dispatch(control, zone, param, value, false);
+}
+
+bool zoneProgramComes(Int id)
+{
+    if (id < 1 || id >= MtnClass::kSlots)
+        return false;
+    const MtnClass* store = Declaration_Module::MtnOBJ.get();
+    return (store && store->Program[std::size_t(id)].OK()) || !InstrumentPresence::offLine();
 }
 
 bool putZoneProgram(Int zone, Int id)

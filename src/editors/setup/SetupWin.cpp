@@ -31,7 +31,6 @@
 #include "controls/QvrVirPRGCont.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
-#include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -303,13 +302,9 @@ void SetupWin::buildForm()
         // already, is not marked changed. Then the channel numbered like the zone becomes
         // current as a press on its channel button makes it (which asks the instrument for the
         // program it now plays there), and the program editor opens on it.
-        // Off line a program the store holds nothing under cannot come (nor ID 0 at all): the
-        // buffer stays as it is, so an edit there is not asked about, which a Discard would
-        // leave in the buffer no longer marked edited.
-        const bool held = program >= 1 && program < MtnClass::kSlots && Declaration_Module::MtnOBJ &&
-                          Declaration_Module::MtnOBJ->Program[std::size_t(program)].OK();
-        const bool comes = held || (program >= 1 && program < MtnClass::kSlots && !InstrumentPresence::offLine());
-        const bool kept = !comes || ProgramReplace::editing(channel, program);
+        // A program that cannot come into the buffer (off line one the store lacks, or ID 0)
+        // leaves it as it is, so an edit there is not asked about.
+        const bool kept = !New_SetupModule::zoneProgramComes(program) || ProgramReplace::editing(channel, program);
         if (!kept && !ProgramReplace::mayReplace(channel))
             return;
         if (!kept)

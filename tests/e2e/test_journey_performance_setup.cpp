@@ -282,6 +282,7 @@ protected:
         EXPECT_NE(vel, nullptr);
         if (!vel)
             return e;
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return vel->isActiveWindow(); }));
         sim().send(std::string{char(0x90), char(60), char(35)});
         sim().send(std::string{char(0x90), char(62), char(112)});
         EXPECT_TRUE(testsupport::pumpUntil([&] { return vel->ValueL == 35 && vel->ValueH == 112; }));

@@ -31,7 +31,8 @@ bool isZoneTag(const std::string& tag)
 
 VeloCatch::VeloCatch() : CatchWindow(201, 167)
 {
-    attachWindow(this, {.openCount = &D::VeloCatch_Win});
+    attachWindow(this);
+    catchWhileActive(&D::VeloCatch_Win);
 
     VelZone = new ZoneVelClass(this);
     VelZone->setGeometry(5, 2, 55, 163);

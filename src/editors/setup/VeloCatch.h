@@ -1,7 +1,8 @@
 #pragma once
 // The velocity range catch window: sets a zone's velocity range by playing. The zone strip's
 // velocity bar opens it with the tag "Szone", the zone and the bar's range. Velocities of the
-// notes played on the instrument alternate as low and high: the first of a pair shows at once
+// notes played on the instrument from the window's activation until it closes (a window shown
+// but not yet in front hears nothing) alternate as low and high: the first of a pair shows at once
 // as a one-value range, the second sets the high end (never below the low end). A note-on with
 // velocity 0 ends a note and is not caught. OK gives the range to the zone's "Velocity Low" and
 // "Velocity High" controls, so the multi keeps it, the instrument gets it and the strip's bar

@@ -325,6 +325,7 @@ TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
     ctl::click(*strip.VelZone, 20, 8); // the caption
     VeloCatch* vel = VeloCatch::existing();
     ASSERT_NE(vel, nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return vel->isActiveWindow(); }));
     ASSERT_EQ(D::VeloCatch_Win, 1);
     // Its buttons take the scheme's white captions when they open, as the key catcher's do.
     for (const Button_Class* b : {vel->ButOK, vel->ButCancel})

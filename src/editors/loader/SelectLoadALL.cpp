@@ -95,9 +95,11 @@ SelectLoadALL::SelectLoadALL()
     for (const Push& p : pushes) {
         auto* b = new QPushButton(p.caption, this);
         b->setGeometry(p.place);
-        // Return presses "Custom" wherever the focus stands: a focused button taking it would let
-        // one key send the whole file to the instrument from "Send to original locations".
-        b->setAutoDefault(false);
+        // Return presses "Custom" (the default) where the focus stands on "Send to original
+        // locations", which has it when the dialog opens: that button taking Return would let one
+        // key send the whole file to the instrument. Cancel reached with Tab still takes Return,
+        // so it cancels rather than going on.
+        b->setAutoDefault(p.index == kCancel);
         const Int index = p.index;
         connect(b, &QPushButton::clicked, this, [this, index] { PushB_Action(index); });
         push_[std::size_t(index == 3 ? 2 : index)] = b;

@@ -94,12 +94,12 @@ void VeloCatch::CloseMe()
 {
     if (!isZoneTag(TypeX) || LIndex < 0 || LIndex > 15 || !Program_Banks_Module::MtnSET)
         return;
-    // Through the zone's controls: the multi keeps the range, the instrument gets it, the strip's
-    // bar shows it. Low and high are put in order first.
-    const Int low = std::clamp<Int>(std::min(ValueL, ValueH), 1, 127);
-    const Int high = std::clamp<Int>(std::max(ValueL, ValueH), 1, 127);
-    New_SetupModule::MLT_ZONE.ref(34, "MLT_ZONE").PutValue(0, LIndex, low);
-    New_SetupModule::MLT_ZONE.ref(35, "MLT_ZONE").PutValue(0, LIndex, high);
+    // Through the zone's controls, so that the multi keeps what the instrument gets (sent alone,
+    // the range would be lost at the next send of the multi) and the strip's bar shows it. The
+    // range goes as it stands (the one opened with, when nothing was played); a control drops a
+    // value outside its own range.
+    New_SetupModule::MLT_ZONE.ref(34, "MLT_ZONE").PutValue(0, LIndex, ValueL);
+    New_SetupModule::MLT_ZONE.ref(35, "MLT_ZONE").PutValue(0, LIndex, ValueH);
 }
 
 void VeloCatch::keyPressEvent(QKeyEvent* e)

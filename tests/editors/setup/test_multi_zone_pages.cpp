@@ -345,7 +345,7 @@ TEST_F(MultiZonePages, RangesCaughtFromPlayedNotesAreStoredAndSentInOrder)
 }
 
 // OK with no note played gives the zone back the range it was opened with, end for end, even a
-// stored one whose low key lies above its high key.
+// stored one whose low end lies above its high end.
 TEST_F(MultiZonePages, ACatchWithNoNotesPlayedWritesTheOpeningRangeAsItStands)
 {
     SetupWin& w = open();
@@ -363,6 +363,28 @@ TEST_F(MultiZonePages, ACatchWithNoNotesPlayedWritesTheOpeningRangeAsItStands)
     EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_High(0), 60);
     EXPECT_EQ(strip.ZoneKey->mValueL, 70);
     EXPECT_EQ(strip.ZoneKey->mValueR, 60);
+
+    // The velocity catcher alike: neither ordered nor moved off the ends of the controls' range.
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !NoteCatch::existing(); }));
+    for (auto [low, high] : {std::pair<Int, Int>{70, 60}, {0, 127}}) {
+        SCOPED_TRACE(testing::Message() << low << " " << high);
+        multi().w_MULTI_PAR_VALUE(43, 0, 34, low);
+        multi().w_MULTI_PAR_VALUE(43, 0, 35, high);
+        w.Display_Zone(0);
+        ASSERT_EQ(strip.VelZone->mValueB, low);
+        ASSERT_EQ(strip.VelZone->mValueT, high);
+        ctl::click(*strip.VelZone, 20, 8); // the caption
+        VeloCatch* vel = VeloCatch::existing();
+        ASSERT_NE(vel, nullptr);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return vel->isActiveWindow(); }));
+        clickButton(*vel->ButOK);
+        EXPECT_EQ(multi().read_ZONE_Common_Velocity_Low(0), low);
+        EXPECT_EQ(multi().read_ZONE_Common_Velocity_High(0), high);
+        EXPECT_EQ(strip.VelZone->mValueB, low);
+        EXPECT_EQ(strip.VelZone->mValueT, high);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 1, 0, 2) == low && instrument(0, 1, 0, 3) == high; }));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !VeloCatch::existing(); }));
+    }
 }
 
 TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)

@@ -366,7 +366,8 @@ TEST_F(MultiZonePages, ACatchWithNoNotesPlayedWritesTheOpeningRangeAsItStands)
 
     // The velocity catcher alike: neither ordered nor moved off the ends of the controls' range.
     ASSERT_TRUE(testsupport::pumpUntil([] { return !NoteCatch::existing(); }));
-    for (auto [low, high] : {std::pair<Int, Int>{70, 60}, {0, 127}}) {
+    for (const std::pair<Int, Int>& range : {std::pair<Int, Int>{70, 60}, {0, 127}}) {
+        const Int low = range.first, high = range.second;
         SCOPED_TRACE(testing::Message() << low << " " << high);
         multi().w_MULTI_PAR_VALUE(43, 0, 34, low);
         multi().w_MULTI_PAR_VALUE(43, 0, 35, high);

@@ -137,6 +137,18 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
                                            InstrumentPresence::kAnswerMs + 3000));
     }
+    // Off line once no instrument answered: MULTI, then a double click on the multi list's first
+    // row; the multi window that opens.
+    SetupWin* firstMultiOffLine()
+    {
+        start(false);
+        goOffLine();
+        clickButton(*bank->ButMLT);
+        QvrGridControl& list = *bank->SpGrid;
+        testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
+        EXPECT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+        return SetupWin::existing();
+    }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
     QMenuBar& bar() { return *App::instance().menuBar(); }
     // Edit > Duplicate Zone 1 in the multi window; the items its Edit menu showed.
@@ -285,13 +297,10 @@ TEST_F(FirstHour, ParameterTableAddKeepsTheWindowAndTheTextOnARefusalAndSaysWhy)
 
 TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWindows)
 {
-    start(false);
-    goOffLine();
-    clickButton(*bank->ButMLT);
-    QvrGridControl& list = *bank->SpGrid;
-    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    SetupWin& w = *SetupWin::existing();
+    SetupWin* opened = firstMultiOffLine();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(opened, nullptr);
+    SetupWin& w = *opened;
     MultiClass& multi = Program_Banks_Module::MtnSET();
     ASSERT_EQ(multi.read_ZONE_COUNT(), 1);
     ASSERT_EQ(bank->LCD_mlt->Caption[3], "Zones: 1");
@@ -325,13 +334,10 @@ TEST_F(FirstHour, ADuplicatedZoneAndItsNewProgramShowAtOnceInTheMultiAndMainWind
 // takes that program, so what the multi names is what the zone plays.
 TEST_F(FirstHour, AZonePastedFromAnotherMultiOffLinePlaysTheProgramItNames)
 {
-    start(false);
-    goOffLine();
-    clickButton(*bank->ButMLT);
-    QvrGridControl& list = *bank->SpGrid;
-    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    SetupWin& w = *SetupWin::existing();
+    SetupWin* opened = firstMultiOffLine();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(opened, nullptr);
+    SetupWin& w = *opened;
     MultiClass& multi = Program_Banks_Module::MtnSET();
     ASSERT_GE(multi.read_ZONE_COUNT(), 1);
     constexpr Int kOtherMulti = 4099, kProgram = 2;
@@ -376,13 +382,10 @@ TEST_F(FirstHour, AZonePastedFromAnotherMultiOffLinePlaysTheProgramItNames)
 // changes and sends nothing; once the store holds it, the editor's copy comes without a word.
 TEST_F(FirstHour, InitialMultiOffLineSaysOnceThatItNeedsTheInstrument)
 {
-    start(false);
-    goOffLine();
-    clickButton(*bank->ButMLT);
-    QvrGridControl& list = *bank->SpGrid;
-    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    SetupWin& w = *SetupWin::existing();
+    SetupWin* opened = firstMultiOffLine();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(opened, nullptr);
+    SetupWin& w = *opened;
     ASSERT_TRUE(testsupport::settle());
     const auto initialMulti = [&] {
         std::vector<Setup_Menu_Module::Item> shown;
@@ -431,13 +434,10 @@ TEST_F(FirstHour, InitialMultiOffLineSaysOnceThatItNeedsTheInstrument)
 // when the zone holds no arpeggiator (the zone shown before held one).
 TEST_F(FirstHour, TheZoneArpeggiatorActivatedOnAnotherZoneShowsThatZone)
 {
-    start(false);
-    goOffLine();
-    clickButton(*bank->ButMLT);
-    QvrGridControl& list = *bank->SpGrid;
-    testsupport::events::doubleClick(&list, QPoint(60, int(list.HeadHeight + list.RowHeight / 2)));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
-    SetupWin& w = *SetupWin::existing();
+    SetupWin* opened = firstMultiOffLine();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(opened, nullptr);
+    SetupWin& w = *opened;
     ASSERT_FALSE(duplicateZoneOne(w).empty());
     MultiClass& multi = Program_Banks_Module::MtnSET();
     ASSERT_EQ(multi.read_ZONE_COUNT(), 2);

@@ -31,8 +31,6 @@ std::map<std::string, NoteCatch::Target>& targets()
     return t;
 }
 
-constexpr int64_t kMaxKey = 127;
-
 } // namespace
 
 void NoteCatch::setTarget(const std::string& tag, Target target)
@@ -124,9 +122,10 @@ void NoteCatch::CloseMe()
     const auto it = targets().find(folded(TypeX));
     if (it == targets().end())
         return;
-    // Keys come from the instrument or the strip; a target never gets one outside 0..127.
+    // The range goes as it stands: each target's control drops an end outside its own range
+    // (a stored key beyond 127 is not moved onto 127), the other end is still applied.
     const Target target = it->second;
-    target(CIndex, Lindex, std::clamp<Int>(ValueL, 0, kMaxKey), std::clamp<Int>(ValueH, 0, kMaxKey));
+    target(CIndex, Lindex, ValueL, ValueH);
 }
 
 void NoteCatch::keyPressEvent(QKeyEvent* e)

@@ -388,6 +388,40 @@ TEST_F(MultiZonePages, ACatchWithNoNotesPlayedWritesTheOpeningRangeAsItStands)
     }
 }
 
+// A stored end beyond a control's range is dropped by that control, not moved into range; the other
+// end still goes.
+TEST_F(MultiZonePages, ACatchDropsAnOpeningEndBeyondTheControlsRange)
+{
+    SetupWin& w = open();
+    SetupZoneCon& strip = *w.ZonePanel;
+    multi().w_MULTI_PAR_VALUE(43, 0, 17, 40);
+    multi().w_MULTI_PAR_VALUE(43, 0, 18, 200);
+    multi().w_MULTI_PAR_VALUE(43, 0, 34, 30);
+    multi().w_MULTI_PAR_VALUE(43, 0, 35, 200);
+    w.Display_Zone(0);
+    for (Int index : {15, 16, 2, 3})
+        sim().parameterMemory.erase({0, 5, 0, index < 15 ? 1 : 0, 0, int(index)});
+
+    clickButton(*strip.ZoneKey);
+    NoteCatch* keys = NoteCatch::existing();
+    ASSERT_NE(keys, nullptr);
+    clickButton(*keys->ButOK);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !NoteCatch::existing(); }));
+    ctl::click(*strip.VelZone, 20, 8); // the caption
+    VeloCatch* vel = VeloCatch::existing();
+    ASSERT_NE(vel, nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return vel->isActiveWindow(); }));
+    clickButton(*vel->ButOK);
+
+    // The velocity's low end is the later message of the two catches: once it is there, both are.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrument(0, 1, 0, 2) == 30; }));
+    EXPECT_EQ(instrument(0, 0, 0, 15), 40);
+    EXPECT_EQ(instrument(0, 0, 0, 16), std::nullopt);
+    EXPECT_EQ(instrument(0, 1, 0, 3), std::nullopt);
+    EXPECT_EQ(multi().read_ZONE_Common_Key_Zone_High(0), 200);
+    EXPECT_EQ(multi().read_ZONE_Common_Velocity_High(0), 200);
+}
+
 TEST_F(MultiZonePages, ControllerPagesTakeTheirPlacesAndTheZoneStripsPlace)
 {
     SetupWin& w = open();

@@ -181,15 +181,40 @@ KeyMSel::KeyMSel()
 
     selection_.programShown = [this](Int channel, Int) {
         // Told as the program is chosen, before the buffer shows it: looked at once it has.
-        if (channel != D::CUR_CHANNEL || !isVisible())
-            return;
-        QPointer<KeyMSel> self(this);
-        QTimer::singleShot(0, this, [self] {
-            if (self && self->isVisible() && !self->layerTakesKeyMaps())
-                self->close();
-        });
+        if (channel == D::CUR_CHANNEL)
+            closeLaterUnlessItTakesKeyMaps();
     };
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
+    bufferViews_ = std::make_unique<BufferViews>(*this);
+    bufferViewsReg_ = std::make_unique<ViewRegistration<ProgramViews>>(bufferViews_.get());
+}
+
+class KeyMSel::BufferViews : public ProgramViews {
+public:
+    explicit BufferViews(KeyMSel& w) : w_(w) {}
+    void applyProgramCommon(Int channel, const std::array<Int, 403>&) override { cameIn(channel); }
+    void applyStdLayer(Int channel, Int, const std::array<Int, 501>&) override { cameIn(channel); }
+
+private:
+    void cameIn(Int channel)
+    {
+        if (channel == D::CUR_CHANNEL)
+            w_.closeLaterUnlessItTakesKeyMaps();
+    }
+    KeyMSel& w_;
+};
+
+KeyMSel::~KeyMSel() = default;
+
+void KeyMSel::closeLaterUnlessItTakesKeyMaps()
+{
+    if (!isVisible())
+        return;
+    QPointer<KeyMSel> self(this);
+    QTimer::singleShot(0, this, [self] {
+        if (self && self->isVisible() && !self->layerTakesKeyMaps())
+            self->close();
+    });
 }
 
 Button_Class* KeyMSel::makeCategoryButton(int index)

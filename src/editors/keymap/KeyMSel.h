@@ -7,6 +7,7 @@
 // paste and delete of key maps; "MANAGER" shows the library panel for key maps. The window stays
 // open after a choice: "OK", Escape or Command-W close it, a double click on a row hides it.
 #include "model/ProgramSelection.h"
+#include "model/ProgramViews.h"
 #include "model/ViewHub.h"
 #include "platform/SingleWindow.h"
 
@@ -30,6 +31,7 @@ public:
     static constexpr int kCategoryButtons = 31;
     static constexpr Int kCategoryView = -999;
     static constexpr Int kObjectView = 133;
+    ~KeyMSel() override;
 
     // Installs the openers: the layer page's key map controls and the layer mixer's
     // (openFromMixer). They open the window only for a layer and slot of the current channel's
@@ -104,6 +106,13 @@ private:
     // layers), so a pick never goes where nothing takes it.
     ProgramSelection::Views selection_;
     std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;
+    // On line the chosen program comes into the buffer later, part by part: the window looks
+    // again as the common part and each layer of the current channel's program come in.
+    class BufferViews;
+    std::unique_ptr<BufferViews> bufferViews_;
+    std::unique_ptr<ViewRegistration<ProgramViews>> bufferViewsReg_;
+    // Closes the window on the next turn when its layer and slot take no key map.
+    void closeLaterUnlessItTakesKeyMaps();
     bool layerTakesKeyMaps() const;
     // Whether that layer and slot of the current channel's program take a key map.
     static bool takesKeyMaps(Int layer, Int slot);

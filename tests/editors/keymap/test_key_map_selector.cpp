@@ -467,6 +467,23 @@ TEST_F(KeyMapSelector, OnAnOrganProgramItStaysOpenOnlyForTheToneWheelsKeyMap)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return !watch || !watch->isVisible(); }));
 }
 
+// On line a chosen program comes into the buffer after the choice is told: the selector open for
+// a standard layer stays while the buffer still holds the old program, and closes as an FM
+// program's common part and layers come in.
+TEST_F(KeyMapSelector, ItClosesWhenTheChosenProgramComesInLaterWithAnFMLayer)
+{
+    ASSERT_EQ(D::CUR_CHANNEL, 2);
+    KeyMSel& w = openFor(0, 0);
+    QPointer<KeyMSel> watch(&w);
+    ProgramSelection::shown(2, 1);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isVisible()) << "the buffer still holds a standard program";
+    load(2, Kind::FM);
+    program(2).Display_Layer(2, 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return !watch || !watch->isVisible(); }));
+}
+
 TEST_F(KeyMapSelector, AnFMLayersKeyMapControlsOpenNothing)
 {
     load(2, Kind::FM);

@@ -83,6 +83,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
+#include "support/MultiEditMenu.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
@@ -353,15 +354,7 @@ TEST_F(FirstHour, AZonePastedFromAnotherMultiOffLinePlaysTheProgramItNames)
     }
 
     clickButton(*w.ButZ(0));
-    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-        for (const auto& i : items)
-            if (i.caption == "Paste Zone from other Multi")
-                return std::optional<Int>(i.tag);
-        ADD_FAILURE() << "no item Paste Zone from other Multi";
-        return std::optional<Int>();
-    });
-    clickButton(*w.ButtM(1));
-    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(w, "Paste Zone from other Multi"));
     WinCopyZone* paste = WinCopyZone::existing();
     ASSERT_NE(paste, nullptr);
     for (int i = 0; i < 4 && paste->ButF->Caption != "User"; ++i)

@@ -63,6 +63,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "support/MultiEditMenu.h"
 #include "support/ChooserClicks.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -799,15 +800,7 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     auto zoneEdit = [&](Int zone, const std::string& item) {
         clickWidget(*w->ButZ(zone));
         ASSERT_EQ(D::CUR_CHANNEL, zone);
-        Setup_Menu_Module::setRunner([item](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-            for (const auto& i : items)
-                if (i.caption == item)
-                    return std::optional<Int>(i.tag);
-            ADD_FAILURE() << "no item " << item;
-            return std::optional<Int>();
-        });
-        clickWidget(*w->ButtM(1));
-        Setup_Menu_Module::setRunner({});
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, item));
         ASSERT_TRUE(testsupport::settle());
     };
 
@@ -923,15 +916,7 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
     auto pasteOtherZoneTwo = [&](Int zone) {
         clickWidget(*w->ButZ(zone));
         ASSERT_EQ(D::CUR_CHANNEL, zone);
-        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-            for (const auto& i : items)
-                if (i.caption == "Paste Zone from other Multi")
-                    return std::optional<Int>(i.tag);
-            ADD_FAILURE() << "no item Paste Zone from other Multi";
-            return std::optional<Int>();
-        });
-        clickWidget(*w->ButtM(1));
-        Setup_Menu_Module::setRunner({});
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Paste Zone from other Multi"));
         WinCopyZone* paste = WinCopyZone::existing();
         ASSERT_NE(paste, nullptr);
         for (int i = 0; i < 4 && paste->ButF->Caption != "User"; ++i)
@@ -1029,15 +1014,7 @@ TEST_F(OnLineViews, TheZonesAfterARemovedOneTakeTheirProgramsAndEditsWithThem)
 
     // Zone 2 removed.
     clickWidget(*w->ButZ(1));
-    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-        for (const auto& i : items)
-            if (i.caption == "Remove Zone 2")
-                return std::optional<Int>(i.tag);
-        ADD_FAILURE() << "no item Remove Zone 2";
-        return std::optional<Int>();
-    });
-    clickWidget(*w->ButtM(1));
-    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Remove Zone 2"));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(editMulti().read_ZONE_COUNT(), 4);
     ASSERT_EQ(D::CUR_CHANNEL, 1);

@@ -41,6 +41,30 @@ constexpr std::size_t kMostWaiting = 8;
 // The one block of those the whole program's dump carries: the organ part.
 constexpr Int kOrganPart = 2;
 
+// A request waiting for its reply, remembered at the back of its queue (the oldest go when more
+// than kMostWaiting wait); and the oldest one still in time, which the next reply answers and
+// which then waits no more.
+template <class Request>
+void remember(std::deque<Request>& queue, Request request)
+{
+    queue.push_back(request);
+    while (queue.size() > kMostWaiting)
+        queue.pop_front();
+}
+
+template <class Request>
+std::optional<Request> answered(std::deque<Request>& queue)
+{
+    const auto now = std::chrono::steady_clock::now();
+    while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
+        queue.pop_front();
+    if (queue.empty())
+        return std::nullopt;
+    const Request oldest = queue.front();
+    queue.pop_front();
+    return oldest;
+}
+
 std::map<BlockKey, std::deque<Waiting>>& waitingBlocks()
 {
     static std::map<BlockKey, std::deque<Waiting>> w;
@@ -77,10 +101,8 @@ bool blockRequest(Int id, Int channel, Int part, Int sub)
     if (!sent || id != 0)
         return sent;
     if (const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel)) {
-        auto& queue = waitingBlocks()[{channel, part, sub}];
-        queue.push_back({p->EditCount, wholeSendsOf(channel), std::chrono::steady_clock::now(), sendDue(channel)});
-        while (queue.size() > kMostWaiting)
-            queue.pop_front();
+        remember(waitingBlocks()[{channel, part, sub}],
+                 Waiting{p->EditCount, wholeSendsOf(channel), std::chrono::steady_clock::now(), sendDue(channel)});
     }
     return sent;
 }
@@ -163,20 +185,14 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
     auto it = waitingBlocks().find({channel, part, sub});
     if (it == waitingBlocks().end())
         return false; // not asked for by the editor, or too long ago: taken as it comes
-    auto& queue = it->second;
-    const auto now = std::chrono::steady_clock::now();
-    while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
-        queue.pop_front();
-    if (queue.empty()) {
+    const std::optional<Waiting> request = answered(it->second);
+    if (it->second.empty())
         waitingBlocks().erase(it);
+    if (!request)
         return false;
-    }
-    const uint64_t editsThen = queue.front().edits;
-    const uint64_t sendsThen = queue.front().sends;
-    const bool beforeSend = queue.front().beforeSend;
-    queue.pop_front();
-    if (queue.empty())
-        waitingBlocks().erase(it);
+    const uint64_t editsThen = request->edits;
+    const uint64_t sendsThen = request->sends;
+    const bool beforeSend = request->beforeSend;
     // The buffer goes (or went) whole to its channel after the request, its organ part with it:
     // the editor's copy is what the instrument's channel holds after the send, and is kept. So
     // it is when the request went out between the send's decision and the send itself.
@@ -230,10 +246,7 @@ bool ASK_SETUP_ZONE(Int id, Int zone)
 {
     const bool sent = Dump_Request(id, kSetup, slotFor(id, 0), 2, zone);
     if (sent && id == 0 && validZone(zone)) {
-        auto& queue = waitingZones()[std::size_t(zone)];
-        queue.push_back({zoneEdits()[std::size_t(zone)], std::chrono::steady_clock::now()});
-        while (queue.size() > kMostWaiting)
-            queue.pop_front();
+        remember(waitingZones()[std::size_t(zone)], ZoneWaiting{zoneEdits()[std::size_t(zone)], std::chrono::steady_clock::now()});
     }
     return sent;
 }
@@ -252,15 +265,10 @@ std::optional<uint64_t> answeredRequest(Int zone)
 {
     if (!validZone(zone))
         return std::nullopt;
-    auto& queue = waitingZones()[std::size_t(zone)];
-    const auto now = std::chrono::steady_clock::now();
-    while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
-        queue.pop_front();
-    if (queue.empty())
+    const std::optional<ZoneWaiting> request = answered(waitingZones()[std::size_t(zone)]);
+    if (!request)
         return std::nullopt;
-    const uint64_t editsThen = queue.front().edits;
-    queue.pop_front();
-    return editsThen;
+    return request->edits;
 }
 } // namespace
 

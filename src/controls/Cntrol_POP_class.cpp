@@ -42,8 +42,7 @@ void Cntrol_POP_class::Show_QvrVir(QvrVirPRGCont* control, Int channel, Int laye
     if (!Combo->Set_QvrVir(control, channel, layer, value))
         return;
     setGeometry(0, 0, 9000, 700);
-    Combo->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(std::max<Int>(width, 20)),
-                       kLineHeight);
+    Combo->setGeometry(static_cast<int>(left), static_cast<int>(top), static_cast<int>(width), kLineHeight);
     show();
     raise();
     Combo->setFocus();

@@ -397,6 +397,10 @@ TEST_F(ValuePopups, EmbeddedPopupCoversTheWindowAndCloses)
     EXPECT_TRUE(pop.isVisible());
     EXPECT_EQ(pop.geometry(), QRect(0, 0, 9000, 700));
     EXPECT_EQ(pop.Combo->geometry(), QRect(100, 40, 67, 20));
+    // The combo box takes the width it is given, a narrow one too.
+    pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 12);
+    EXPECT_EQ(pop.Combo->geometry(), QRect(100, 40, 12, 20));
+    pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
 
     // A click outside the combo box only closes it.
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(10, 10), QPointF(10, 10), Qt::LeftButton, Qt::LeftButton,

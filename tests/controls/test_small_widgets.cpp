@@ -448,6 +448,54 @@ TEST(DisplayImitation, SlotsHitTestsAndLimits)
     EXPECT_EQ(LCDClass::categoryPicture(11, 2).picture, "Bass_cat");
 }
 
+// A slot's text starts 4 pixels into its box with its baseline FontSize + 1 below the box's top,
+// on the plain displays of the windows (the title of a 20-pixel display, the second line of a
+// 38-pixel one): the rows it covers are those of the same text drawn there on its own.
+TEST(DisplayImitation, APlainDisplaysTextStandsOnItsSlotsBaseline)
+{
+    struct Case {
+        int w, h;
+        Int top, size;
+        bool bold;
+    };
+    const Case cases[] = {{220, 20, 0, 13, true}, {270, 38, 0, 14, true}, {270, 38, 21, 11, false}};
+    // The first and last rows the text changes, as drawn by the display and on its own.
+    const auto rows = [](const QImage& a, const QImage& b) {
+        int first = -1, last = -1;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    first = first < 0 ? y : first;
+                    last = y;
+                    break;
+                }
+        return std::make_pair(first, last);
+    };
+    for (const Case& c : cases) {
+        LCDClass lcd;
+        lcd.resize(c.w, c.h);
+        lcd.Add_Label(0, c.top, c.w, 15, false, c.size, c.bold, Qt::white);
+        const QImage empty = grabOf(lcd);
+        lcd.SetCaption(0, "HIgH", 0, 0);
+        const QImage shown = grabOf(lcd);
+        QImage alone(c.w, c.h, QImage::Format_ARGB32_Premultiplied);
+        alone.fill(Qt::black);
+        const QImage blank = alone;
+        {
+            QPainter p(&alone);
+            QFont f("Arial");
+            f.setBold(c.bold);
+            f.setPixelSize(int(c.size));
+            p.setFont(f);
+            p.setPen(Qt::white);
+            p.drawText(QPoint(4, int(c.top + c.size + 1)), "HIgH");
+        }
+        const auto drawn = rows(shown, empty);
+        ASSERT_GE(drawn.first, 0) << c.h << " " << c.top;
+        EXPECT_EQ(drawn, rows(alone, blank)) << c.h << "-pixel display, slot at " << c.top;
+    }
+}
+
 TEST(CategoryLabel, CentresByDrawnWidth)
 {
     MixCatClass m;

@@ -33,6 +33,12 @@ void install()
     TMAIN_Module::setOpener("program-arrangement-load", [channelProgram](Int channel, Int) {
         ProgramLoader::instance().LoadProgram(channelProgram(channel), channel);
     });
+    // The program-common and organ File menus' "Save Program : ... As..." save the channel's
+    // current program as the program bank's Save does: the loader gathers it with what it
+    // depends on, saves it and says so.
+    TMAIN_Module::setOpener("program-arrangement-save", [channelProgram](Int channel, Int) {
+        ProgramLoader::instance().SaveProgram(channelProgram(channel), std::clamp<Int>(channel, 0, 15));
+    });
     TMAIN_Module::setOpener("program-loader", [](Int channel, Int program) {
         ProgramLoader::instance().ShowMeX(channel, program);
     });

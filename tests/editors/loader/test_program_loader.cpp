@@ -6,6 +6,7 @@
 #include "controls/Button_Class.h"
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
+#include "controls/PopupMenu.h"
 #include "editors/loader/ObjSelect.h"
 #include "editors/loader/ProgCont.h"
 #include "editors/loader/ProgramLoader.h"
@@ -193,6 +194,36 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     // The written program plays on the current channel.
     ASSERT_FALSE(sim.programChanges.empty());
     EXPECT_EQ(sim.programChanges.back(), std::make_pair(2, 4600));
+}
+
+// The program window's File menu, "Save Program : ... As...", saves the channel's current program
+// as the program bank's Save does: through the loader, which gathers it with the chains and the
+// algorithm it uses, saves them and says so.
+TEST_F(ProgramLoaderTest, TheProgramWindowsFileMenuSavesTheChannelsProgramThroughTheLoader)
+{
+    D::CUR_CHANNEL = 2;
+    D::CUR_Prg[2] = 4100;
+    files.answers = {path};
+    testsupport::shownMessages().clear();
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
+    Program_Menu_Module::PopProgComFile(2, 0, 0);
+    PopupMenu::setPopper({});
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Program Arrangement saved!");
+    EXPECT_FALSE(ProgramLoader::exists() && ProgramLoader::isOpen());
+    ASSERT_EQ(files.requests.size(), 1u);
+    EXPECT_EQ(files.requests[0].suggestedName.rfind("Pad Stack", 0), 0u);
+
+    const std::optional<std::string> text = platform::readWholeFile(path);
+    ASSERT_TRUE(text) << "nothing was saved";
+    EXPECT_EQ(text->compare(0, 14, "Prog*Dat*>4100"), 0) << text->substr(0, 14);
+    std::string why;
+    auto a = ArrangementFiles::ProgramFromText(*text, 2, &why, nullptr);
+    ASSERT_TRUE(a) << why;
+    EXPECT_EQ(ObjectNames::shownName(a->ObjPrg(2).Name()), "Pad Stack");
+    EXPECT_EQ(a->IDP_Ins[2], 4200);
+    EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
+    EXPECT_EQ(a->IDL_Alg[2][0], 1100);
 }
 
 // Shown for a channel's program (the program bank's "Program Object Loader "), the loader shows

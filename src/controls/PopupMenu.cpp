@@ -35,11 +35,11 @@ void fill(QMenu& menu, const MenuTree::Node& node, const QIcon& marker)
             menu.addSeparator();
             continue;
         }
-        // A leaf without a caption has nothing to show: no blank row. A caption written as it
-        // stands keeps its blanks; only the empty one shows nothing.
+        // A name without a caption has nothing to show: no blank row. A caption written as it
+        // stands keeps its blanks, and an empty one is an entry of its own (a blank row).
         const QString shown = child.asWritten ? QString::fromLatin1(child.caption.data(), qsizetype(child.caption.size()))
                                               : text(child.caption);
-        if (child.isLeaf() && shown.isEmpty())
+        if (child.isLeaf() && shown.isEmpty() && !child.asWritten)
             continue;
         if (child.isLeaf()) {
             QAction* action = menu.addAction(shown);

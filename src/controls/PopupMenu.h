@@ -17,8 +17,8 @@ namespace PopupMenu {
 
 // Builds the QMenu of a tree: one action per leaf holding its number, one submenu per inner
 // node (an empty one disabled), a separator for an entry captioned "-", and the connected
-// marker on the leaves that show it. Captions show as names (padding trimmed), a leaf marked
-// asWritten as it stands.
+// marker on the leaves that show it. Captions show as names (padding trimmed, an empty one not
+// at all), a leaf marked asWritten as it stands (an empty one as a blank row).
 std::unique_ptr<QMenu> makeMenu(const MenuTree::Node& root);
 
 // The number an action of such a menu returns: its leaf's number, or kNoChoice for no action

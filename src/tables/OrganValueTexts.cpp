@@ -121,8 +121,10 @@ std::string Zuv_01_510s(int64_t v)
 MenuTree::Node organValueMenu(int64_t kind, int64_t first, int64_t last)
 {
     MenuTree::Node root = MenuTree::Node::submenu("");
+    // Each text shows as it stands: " None" keeps its leading blank, and a value without a text
+    // is still a row of the menu (the drawbars).
     for (int64_t v = first; v <= last; ++v)
-        root.add(MenuTree::Node::leaf(Let_Zuv_Label(kind, v), v));
+        root.add(MenuTree::Node::leaf(Let_Zuv_Label(kind, v), v)).asWritten = true;
     return root;
 }
 

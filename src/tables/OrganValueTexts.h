@@ -20,7 +20,8 @@ std::string Zuv_25088_Frq(int64_t n);
 std::string Zuv_01_510s(int64_t v);
 
 // The value menu of an organ control: one leaf per value first..last, captioned by its text and
-// numbered by the value (values without a text too); no leaf when first > last.
+// numbered by the value (values without a text too, as blank rows), every caption shown as it
+// stands; no leaf when first > last.
 MenuTree::Node organValueMenu(int64_t kind, int64_t first, int64_t last);
 
 // Vibrato/chorus selector 0-5 to the controller value 0-127 that carries it, and back.

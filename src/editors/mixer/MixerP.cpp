@@ -187,7 +187,8 @@ void MixerP::SaveMIXER(const std::string& block)
     request.title = "Save " + type.name + " As...";
     request.typeName = type.name;
     request.extension = type.extension;
-    request.suggestedName = "Mixer" + type.extension;
+    // The toolbar's save names no file: the dialog offers no name of its own.
+    request.suggestedName.clear();
     if (const auto path = platform::chooseFile(request))
         MixerFile::write(*path, block);
     endFileDialog();

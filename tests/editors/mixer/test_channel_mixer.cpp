@@ -424,11 +424,18 @@ TEST_F(ChannelMixer, SavedThenLoadedMixerFileRestoresEveryChannelAndHostileFiles
         D::CUR_Prg[std::size_t(ch)] = 100 + ch;
     QTemporaryDir dir;
     const std::string path = dir.filePath("mix.vorlan_mix").toStdString();
+    std::vector<platform::FileDialogRequest> asked;
     platform::setFileDialogHandler([&](const platform::FileDialogRequest& r) -> std::optional<std::string> {
         EXPECT_EQ(r.extension, ".vorlan_mix");
+        asked.push_back(r);
         return path;
     });
     tool(3);
+    // The save dialog of the mixer library, suggesting no name (the save names no file).
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_TRUE(asked[0].save);
+    EXPECT_EQ(asked[0].title, "Save Vorlan Mixer Library As...");
+    EXPECT_EQ(asked[0].suggestedName, "");
     const auto saved = platform::readWholeFile(path);
     ASSERT_TRUE(saved);
     ASSERT_EQ(saved->size(), MI::kBlockSize);

@@ -588,6 +588,11 @@ TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
     w.resize(900, 500);
     EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
+    // It resizes between 64 x 64 and 32000 x 32000.
+    EXPECT_EQ(w.minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+    w.resize(10, 10);
+    EXPECT_EQ(w.size(), QSize(64, 64));
     qt::click(w.clearButton());
     EXPECT_EQ(w.ListN()->count(), 0);
 }

@@ -12,6 +12,9 @@ DebNRPN::DebNRPN() : list_(new QListWidget(this))
     setAttribute(Qt::WA_DeleteOnClose);
     attachWindow(this);
     resize(605, 300);
+    // Resizable between 64 x 64 and 32000 x 32000; the controls keep their places.
+    setMinimumSize(64, 64);
+    setMaximumSize(32000, 32000);
     // In creation order, which is the focus order; nothing follows the window's size.
     copy_ = new QPushButton("Copy to Clipbd", this); // no action of its own
     copy_->setGeometry(505, 258, 87, 22);

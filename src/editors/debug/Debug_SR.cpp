@@ -339,14 +339,21 @@ void Debug_SR::ShowArrived()
         describeCell->setToolTip(tip);
         ListSysex->setItem(row, 1, hexCell);
         ListSysex->setItem(row, 2, describeCell);
-        scroll = scroll || a.scroll;
+        // A received or re-sent message joining a log longer than its view scrolls it to its end.
+        scroll = scroll || (a.scroll && TotalRows < row);
         select = row;
     }
-    // The newest SysEx row is the selected one, as if each had been selected in its turn.
+    // The newest SysEx row is the selected one, as if each had been selected in its turn. The
+    // selection itself moves nothing: a sent object-transfer message, or a row that joins a log
+    // its view still holds, leaves the log where it stands.
+    QScrollBar* bar = ListSysex->verticalScrollBar();
+    const int stood = bar->value();
     if (select >= 0)
         ListSysex->selectRow(select);
-    if (scroll && TotalRows < ListSysex->rowCount())
+    if (scroll)
         ListSysex->scrollToBottom();
+    else
+        bar->setValue(stood);
     ListSysex->setUpdatesEnabled(true);
 }
 

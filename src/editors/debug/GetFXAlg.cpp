@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
@@ -229,11 +230,20 @@ void GetFXAlg::MidiExclRec(const std::string& replyBuffer)
         return;
     const FXCapture::Request next = *o.next;
     // The pause before the next parameter request runs on a timer: a blocking wait would freeze
-    // every window for 100 ms at each parameter record.
-    if (o.waitMs > 0)
-        QTimer::singleShot(o.waitMs, this, [this, next] { request(next); });
-    else
+    // every window for 100 ms at each parameter record. The timer outlives the window: closed in
+    // the pause, it still sends the request, whose reply opens the window again and carries the
+    // run on, as a close after a blocking wait would have.
+    if (o.waitMs > 0) {
+        const QPointer<GetFXAlg> self(this);
+        QTimer::singleShot(o.waitMs, [self, next] {
+            if (self)
+                self->request(next);
+            else
+                DumpReq_Module::Dump_Request(next.id, FXCapture::kObjectType, 0, next.part, next.sub);
+        });
+    } else {
         request(next);
+    }
 }
 
 void GetFXAlg::Save_AlgPresetNames()

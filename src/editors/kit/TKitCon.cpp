@@ -182,8 +182,10 @@ void TKitCon::rightClick(ParameterKIT* c)
 
 void TKitCon::showValueMenu(ParameterKIT* c)
 {
-    // One entry per value of the range, shown counted from 1. A range that starts above 0 or
-    // reaches past 1000 is offered as far as it lies within 0..1000.
+    // One entry per value of the range, shown counted from 1, at the entry of the value; the menu
+    // has room for the values 0 to 1000. A range reaching below 0 or past 1000 would put entries
+    // out of those bounds, fail there and show no menu at all: it is offered as far as it lies
+    // within 0..1000. A range that starts above 0 offers its own values.
     const Int lo = std::max<Int>(0, c->Min);
     const Int hi = std::min<Int>(1000, c->Max);
     if (hi < lo)

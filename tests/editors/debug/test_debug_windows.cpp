@@ -329,6 +329,47 @@ TEST_F(DebugWindowsTest, MonitorShowsABurstInOneUpdateWithTheNewestMessageSelect
     EXPECT_EQ(w.ListSysex->rowCount(), 0);
 }
 
+// A sent object-transfer message never moves the log, though its row is the selected one; a
+// received or re-sent message scrolls it to its end once the log already holds more rows than its
+// view (TotalRows).
+TEST_F(DebugWindowsTest, OnlyAReceivedOrResentRowJoiningALogLongerThanItsViewScrollsIt)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    QScrollBar* bar = w.ListSysex->verticalScrollBar();
+    const auto log = [&](void (Debug_SR::*how)(const std::string&), int i) {
+        (w.*how)(bytes({0xF0, 1, 2, 3, 4, 0x5A, 0, i, 0, 0, 0, 1, 0xF7}));
+        w.ShowArrived();
+    };
+    ASSERT_GT(w.TotalRows, 5);
+    ASSERT_LT(w.TotalRows + 2, Debug_SR::kSysexRows);
+    for (int i = 0; i < 40; ++i)
+        log(&Debug_SR::TrnSysex, i);
+    EXPECT_EQ(w.ListSysex->currentRow(), 39);
+    EXPECT_EQ(bar->value(), 0);
+    log(&Debug_SR::RecSysex, 40);
+    EXPECT_GT(bar->maximum(), 0);
+    EXPECT_EQ(bar->value(), bar->maximum());
+
+    struct Case {
+        void (Debug_SR::*how)(const std::string&);
+        const char* name;
+    };
+    for (const Case c : {Case{&Debug_SR::RecSysex, "REC"}, Case{&Debug_SR::SendSysex, "SEND"}}) {
+        SCOPED_TRACE(c.name);
+        w.ClearSyxList();
+        // Rows 0 to TotalRows join a log its view still holds: the log stays at its top.
+        for (int i = 0; i <= w.TotalRows; ++i)
+            log(c.how, i);
+        EXPECT_EQ(w.ListSysex->currentRow(), w.TotalRows);
+        EXPECT_EQ(bar->value(), 0);
+        // The next joins a log of more rows than the view: to the end.
+        log(c.how, w.TotalRows + 1);
+        EXPECT_GT(bar->maximum(), 0);
+        EXPECT_EQ(bar->value(), bar->maximum());
+    }
+}
+
 TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
 {
     Debug_SR& w = Debug_SR::instance();
@@ -588,6 +629,11 @@ TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
     EXPECT_EQ(QApplication::clipboard()->text(), "before");
     w.resize(900, 500);
     EXPECT_EQ(w.ListN()->geometry(), QRect(0, 0, 605, 231));
+    // It resizes between 64 x 64 and 32000 x 32000.
+    EXPECT_EQ(w.minimumSize(), QSize(64, 64));
+    EXPECT_EQ(w.maximumSize(), QSize(32000, 32000));
+    w.resize(10, 10);
+    EXPECT_EQ(w.size(), QSize(64, 64));
     qt::click(w.clearButton());
     EXPECT_EQ(w.ListN()->count(), 0);
 }

@@ -266,6 +266,24 @@ TEST_F(CaptureWindow, AFailedSaveIsReportedAndAReplyAfterClosingOpensTheWindowAg
     EXPECT_EQ(again.List3->item(30)->text(), "30");
 }
 
+// Closed in the pause after a parameter record, the window still leaves the run its next
+// request: the pause stands where a blocking wait would have held the window open until the
+// request had gone, so a close then never ends the run.
+TEST_F(CaptureWindow, ClosedInThePauseOfAParameterRunTheNextRequestStillGoesOut)
+{
+    DebugWindows::open("ReceiveDataGetFXAlgParam");
+    GetFXAlg& w = GetFXAlg::instance();
+    const std::size_t from = sim.received().size();
+    clickRow(*w.List2, 1); // algorithm 1 has 2 parameters here
+    ASSERT_TRUE(pumpUntil([&] { return !w.statA->text().isEmpty(); })) << "no reply to parameter 0";
+    ASSERT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 1, 0}}));
+    w.close();
+    sim.setSilent(true); // the request is left unanswered: the run ends there
+    ASSERT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
+    EXPECT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 2; }, 2000));
+    EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 1, 0}, {1, 1, 1}}));
+}
+
 // The controls outside the window work all the same: "Start" asks from ID 1 for the part last
 // chosen in a list, the scroll bar asks for the chosen parameter row again, the timer steps the
 // preset-name list a row a second.

@@ -797,6 +797,28 @@ TEST_F(TemplateKit, APanelControlOffersTheValuesOfItsRangeAndDrivesItsBindingWit
     EXPECT_EQ(sent.size(), 1u);
 }
 
+// The value menu has room for the values 0 to 1000: a range reaching past either end would put
+// entries out of bounds and fail with no menu shown; it offers the part of the range within them.
+TEST_F(TemplateKit, APanelControlsRangePastTheValueMenusBoundsIsOfferedWithinThemNotFailed)
+{
+    ParameterKIT& c = control(0);
+    panel->kindList()->setCurrentIndex(0); // "0 Panel Cnt"
+    panel->minField()->selectAll();
+    testsupport::typeText(*panel->minField(), "-3");
+    panel->maxField()->selectAll();
+    testsupport::typeText(*panel->maxField(), "1500");
+    ASSERT_EQ(c.Min, -3);
+    ASSERT_EQ(c.Max, 1500);
+    answerMenus({1000});
+    ctl::press(c, 29, 30);
+    ctl::release(c, 29, 30);
+    ASSERT_EQ(menus.size(), 1u);
+    ASSERT_EQ(menus[0].children.size(), 1001u);
+    EXPECT_EQ(menus[0].children.front().caption, "1");
+    EXPECT_EQ(menus[0].children.back().caption, "1001");
+    EXPECT_EQ(c.mValue, 1000);
+}
+
 // The panel's grip and the canvas's pick of a control to move take the pixel under the pointer,
 // also at fractions of a pixel (a scaled screen): the grip ends left of column 171 and above row
 // 12, a control is picked strictly inside its place.

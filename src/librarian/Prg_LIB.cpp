@@ -703,8 +703,12 @@ void Prg_LIB::Paste_ToBank()
 
 void Prg_LIB::Paste_ToLib()
 {
-    for (const ObjProgramClass& p : LIB_COPY)
+    // The event loop has a turn after every program of the clipboard.
+    platform::LongLoop loop;
+    for (const ObjProgramClass& p : LIB_COPY) {
         L::Libra_Program_AddItem(p, L::Cur_LPrgCat);
+        loop.yield();
+    }
 }
 
 void Prg_LIB::Move_LibToBank()
@@ -1081,12 +1085,15 @@ struct Names {
     int valid = 0;
 };
 
+// The event loop has a turn after every selected row: a selection may hold a whole bank.
 template <class Program>
 Names selectionNames(const std::vector<Int>& values, Program program)
 {
     Names n;
+    platform::LongLoop loop;
     for (Int v : values) {
         const ObjProgramClass* p = program(v);
+        loop.yield();
         if (!p || !p->OK())
             continue;
         ++n.valid;
@@ -1178,20 +1185,24 @@ Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
 {
     if (entries.captions.empty())
         return -1;
+    // The event loop has a turn after every entry taken into the menu.
+    QMenu menu;
+    {
+        platform::LongLoop loop;
+        for (std::size_t i = 0; i < entries.captions.size(); ++i, loop.yield()) {
+            const std::string& c = entries.captions[i];
+            if (c == "-")
+                menu.addSeparator();
+            else if (c == " ")
+                continue;
+            else if (c.empty())
+                break;
+            else
+                menu.addAction(QString::fromStdString(c))->setData(qlonglong(entries.codes[i]));
+        }
+    }
     if (menuRunner())
         return menuRunner()(entries);
-    QMenu menu;
-    for (std::size_t i = 0; i < entries.captions.size(); ++i) {
-        const std::string& c = entries.captions[i];
-        if (c == "-")
-            menu.addSeparator();
-        else if (c == " ")
-            continue;
-        else if (c.empty())
-            break;
-        else
-            menu.addAction(QString::fromStdString(c))->setData(qlonglong(entries.codes[i]));
-    }
     const QAction* chosen = menu.exec(at);
     const Int code = chosen ? chosen->data().toLongLong() : 0;
     return code == 0 ? -1 : code;

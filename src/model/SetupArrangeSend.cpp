@@ -12,9 +12,11 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 namespace {
@@ -153,6 +155,25 @@ void checkFramable(const ObjMultiClass& multi)
         throw platform::FormatException("the multi holds the bytes of its chunk's closing marker and cannot be saved");
 }
 
+// A render gives the event loop its turns through the long loop the arrangement was given, or
+// else through one of its own for the length of the render.
+class RenderLoop {
+public:
+    explicit RenderLoop(platform::LongLoop*& slot) : slot_(slot), given_(slot)
+    {
+        if (!slot_)
+            slot_ = &own_.emplace();
+    }
+    ~RenderLoop() { slot_ = given_; }
+    RenderLoop(const RenderLoop&) = delete;
+    RenderLoop& operator=(const RenderLoop&) = delete;
+
+private:
+    platform::LongLoop*& slot_;
+    platform::LongLoop* given_;
+    std::optional<platform::LongLoop> own_;
+};
+
 } // namespace
 
 std::string SetupArrangeClass::dependentChunks(Int zone, bool withEmptyAlgorithms)
@@ -165,6 +186,8 @@ std::string SetupArrangeClass::dependentChunks(Int zone, bool withEmptyAlgorithm
         text += ObjFXaux1(zone).Format_FXC(effective({Slot::Aux1, zone, 0}));
     if (IDP_Aux2[zi] > 0)
         text += ObjFXaux2(zone).Format_FXC(effective({Slot::Aux2, zone, 0}));
+    // The event loop has a turn after every layer slot.
+    platform::LoopTurns turns(loop_);
     for (Int layer = 0; layer < kLayers; ++layer) {
         const std::size_t li = std::size_t(layer);
         if (IDL_Ins[zi][li] > 0)
@@ -172,6 +195,7 @@ std::string SetupArrangeClass::dependentChunks(Int zone, bool withEmptyAlgorithm
         // A program file leaves out an algorithm without data; a multi file writes it empty.
         if (IDL_Alg[zi][li] > 0 && (withEmptyAlgorithms || Obj_Alg(zone, layer).OK()))
             text += Obj_Alg(zone, layer).Format_Alg(effective({Slot::LayerAlg, zone, layer}));
+        turns.yield();
     }
     return text;
 }
@@ -188,10 +212,13 @@ std::string SetupArrangeClass::RenderSTP(Int multiId)
         }
         checkFramable(*objSet_);
         std::string text = objSet_->Format_STP(multiId);
+        const RenderLoop render(loop_);
+        platform::LoopTurns turns(loop_);
         for (Int zone = 0; zone < kZones; ++zone) {
             if (IDP_PN[std::size_t(zone)] > 0)
                 text += ObjPrg(zone).Format_PRG(effective({Slot::Program, zone, 0}));
             text += dependentChunks(zone, true);
+            turns.yield();
         }
         return text;
     } catch (const platform::RuntimeException& e) {
@@ -214,6 +241,7 @@ std::string SetupArrangeClass::RenderPRG(Int id)
             platform::messageBox(shared);
             return {};
         }
+        const RenderLoop render(loop_);
         return ObjPrg(s).Format_PRG(id) + dependentChunks(s, false);
     } catch (const platform::RuntimeException& e) {
         platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());

@@ -12,6 +12,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using platform::ByteBuffer;
 using testsupport::LayerRefs;
 using testsupport::shownMessages;
@@ -290,4 +292,30 @@ TEST_F(ArrangementFilesTest, ReadingAProgramFileYieldsAfterEachLayerOfEachLayerP
     EXPECT_GE(turns.count(), 3 * 2) << "three passes over two layers";
     EXPECT_EQ(kindsAndIds(*b), (std::vector<std::string>{"INSRT 0012 USER", "AUX1 0007 ROM", "Lr INS 1 0300 USER",
                                                          "Lr ALG 2 1100 USER"}));
+}
+
+// Writing a file gives the event loop a turn after each of the 32 layer slots of every program it
+// holds, and for a multi after each zone as well.
+TEST_F(ArrangementFilesTest, WritingAFileYieldsAfterEachLayerSlotAndEachZone)
+{
+    store.Multi[4400].CopyFrom(testsupport::multiImage("Split", {4100}));
+    auto prg = program(0);
+    auto mlt = SetupArrangeClass::ForMulti(store, 4400, &factory);
+    ASSERT_TRUE(prg && mlt);
+    const struct {
+        const char* what;
+        std::function<std::string()> render;
+        int turns;
+    } cases[] = {
+        {"program", [&] { return prg->RenderPRG(4100); }, 32},
+        {"multi", [&] { return mlt->RenderSTP(4400); }, 16 * (32 + 1)},
+    };
+    for (const auto& c : cases) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const std::string text = c.render();
+        platform::setYieldEnabled(false);
+        EXPECT_FALSE(text.empty()) << c.what;
+        EXPECT_GE(turns.count(), c.turns) << c.what;
+    }
 }

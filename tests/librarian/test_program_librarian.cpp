@@ -847,3 +847,29 @@ TEST_F(ProgramLibrarian, SortingABankIntoTheLibraryYieldsAfterEveryProgram)
     platform::setYieldEnabled(false);
     EXPECT_GE(turns.count(), 8191 - 4096 + 1) << "one turn per program ID of the user bank";
 }
+
+// Building a context menu gives the event loop a turn after every selected row and every entry of
+// the menu; pasting into an empty category after every program of the clipboard.
+TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
+{
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    ASSERT_EQ(w->PRGGrid->Selected().size(), 4u);
+    w->CopyFromBank();
+    ASSERT_EQ(w->LIB_COPY.size(), 4u);
+    auto turnsOf = [&](QvrGridControl* g, const std::string& item) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        popUp(g, 0, item);
+        platform::setYieldEnabled(false);
+        return turns.count();
+    };
+    // Four selected rows, then the menu's entries.
+    const int bank = turnsOf(w->PRGGrid, "");
+    ASSERT_FALSE(offered.empty());
+    EXPECT_GE(bank, 4 + int(offered.size()));
+    // The empty category's one paste item, then the four programs pasted.
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 0);
+    EXPECT_GE(turnsOf(w->LIBGrid, "Paste "), 1 + 4);
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
+}

@@ -222,7 +222,9 @@ Debug_SR::Debug_SR()
         r[3] = NRPN_Module::NRPN_4;
     }
     // The monitor is fed with the traffic as it passes: left unfed, as a window of its own that
-    // nothing writes to, it would show an empty log whatever the editor and the instrument say.
+    // nothing writes to, it would show an empty log and an empty parameter list whatever the
+    // editor and the instrument say. The parameter list is fed from the sent parameter messages
+    // (collectParameter).
     MonitorTap::Listeners l;
     l.sysexReceived = [this](const std::string& m) { RecSysex(m); };
     l.sysexSent = [this](const std::string& m) {
@@ -385,6 +387,8 @@ void Debug_SR::PrintNRPN(const std::array<Int, 8>& values)
     }
 }
 
+// A parameter message goes out as a run of controllers 110-119 on its channel; its row is listed
+// when the run's last controller has gone, from the address the channel's registers hold.
 void Debug_SR::collectParameter(Int status, Int controller, Int value)
 {
     if (status < 0xB0 || status > 0xBF || controller < 110 || controller > 119)

@@ -96,6 +96,8 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // Titled by what it shows: a window titled "Untitled" reads as a broken or unsaved document
+    // and cannot be told apart from the other windows in the window list.
     setWindowTitle(QStringLiteral("Layer Arrangement"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);

@@ -16,6 +16,8 @@ ReceivingWindow::ReceivingWindow() : QDialog(nullptr, Qt::Dialog | Qt::Customize
     setFixedSize(302, 36);
     Stat = new QLabel("Receiving", this);
     Stat->setGeometry(10, 10, 292, 20);
+    // Light text: the window stands on the editor's dark ground, where black text could not be
+    // read.
     Stat->setStyleSheet("QLabel { color: #E0E0E0; background: transparent; }");
     QFont f = Stat->font();
     f.setPixelSize(11);

@@ -19,6 +19,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -26,6 +27,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 
@@ -120,16 +122,26 @@ TEST_F(MultiTransferWindow, CopyingAZoneAsksForItAndPutsTheInstrumentsReplyOnThe
     sim().setSilent(true);
     std::string label;
     bool routed = false, ran = false;
+    QImage shot;
     whileShown(
         [&](RecMLT& w) {
             label = w.Stat->text().toStdString();
             routed = NewMLTModule::RecMLT_ON;
+            shot = w.grab().toImage();
             press(w, Qt::Key_Escape);
         },
         ran);
     RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
     ASSERT_TRUE(ran);
     EXPECT_EQ(label, "Copying Zone 2");
+    // The label can be read on the window's dark ground: light text, not black.
+    ASSERT_FALSE(shot.isNull());
+    int lightest = 0;
+    for (int y = 10; y < 30 && y < shot.height(); ++y)
+        for (int x = 10; x < 120 && x < shot.width(); ++x)
+            lightest = std::max(lightest, qGray(shot.pixel(x, y)));
+    EXPECT_LT(qGray(shot.pixel(shot.width() - 2, shot.height() - 2)), 60);
+    EXPECT_GT(lightest, 150);
     EXPECT_TRUE(routed);
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }

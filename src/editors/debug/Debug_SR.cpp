@@ -315,7 +315,8 @@ void Debug_SR::ShowArrived()
     std::vector<Arrived> rows;
     rows.swap(arrived_);
     const int first = ListSysex->rowCount();
-    bool scroll = false;
+    // The last row that scrolls the log to its end, as that end stood when the row joined it.
+    int scrollTo = -1;
     int select = -1;
     ListSysex->setUpdatesEnabled(false);
     ListSysex->setRowCount(first + int(rows.size()));
@@ -342,7 +343,8 @@ void Debug_SR::ShowArrived()
         ListSysex->setItem(row, 1, hexCell);
         ListSysex->setItem(row, 2, describeCell);
         // A received or re-sent message joining a log longer than its view scrolls it to its end.
-        scroll = scroll || (a.scroll && TotalRows < row);
+        if (a.scroll && TotalRows < row)
+            scrollTo = row;
         select = row;
     }
     // The newest SysEx row is the selected one, as if each had been selected in its turn. The
@@ -352,8 +354,10 @@ void Debug_SR::ShowArrived()
     const int stood = bar->value();
     if (select >= 0)
         ListSysex->selectRow(select);
-    if (scroll)
-        ListSysex->scrollToBottom();
+    // Rows shown together leave the log where it would stand had each been shown in its turn: the
+    // end is the one the last scrolling row met, and the rows after it stay below the view.
+    if (scrollTo >= 0)
+        ListSysex->scrollTo(ListSysex->model()->index(scrollTo, 0), QAbstractItemView::PositionAtBottom);
     else
         bar->setValue(stood);
     ListSysex->setUpdatesEnabled(true);

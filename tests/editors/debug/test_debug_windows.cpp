@@ -370,6 +370,34 @@ TEST_F(DebugWindowsTest, OnlyAReceivedOrResentRowJoiningALogLongerThanItsViewScr
     }
 }
 
+// Rows shown together in one update leave the log where it would stand had each been shown in its
+// turn: sent object-transfer rows after a received one that scrolled do not carry the log on.
+TEST_F(DebugWindowsTest, ABurstOfRowsScrollsTheLogAsTheRowsOneByOneWould)
+{
+    Debug_SR& w = Debug_SR::instance();
+    w.show();
+    QScrollBar* bar = w.ListSysex->verticalScrollBar();
+    ASSERT_LT(w.TotalRows + 8, Debug_SR::kSysexRows);
+    using Log = void (Debug_SR::*)(const std::string&);
+    const auto burst = [&](bool rowByRow) {
+        w.ClearSyxList();
+        std::vector<Log> how(std::size_t(w.TotalRows + 2), &Debug_SR::RecSysex);
+        how.insert(how.end(), 5, &Debug_SR::TrnSysex);
+        for (std::size_t i = 0; i < how.size(); ++i) {
+            (w.*how[i])(bytes({0xF0, 1, 2, 3, 4, 0x5A, 0, int(i), 0, 0, 0, 1, 0xF7}));
+            if (rowByRow)
+                w.ShowArrived();
+        }
+        w.ShowArrived();
+        EXPECT_EQ(w.ListSysex->currentRow(), int(how.size()) - 1);
+        return bar->value();
+    };
+    const int oneByOne = burst(true);
+    EXPECT_GT(oneByOne, 0);
+    EXPECT_LT(oneByOne, bar->maximum()); // the object-transfer rows below the view
+    EXPECT_EQ(burst(false), oneByOne);
+}
+
 TEST_F(DebugWindowsTest, ByteEditorSendsTheEditedMessageAndRefusesABrokenFrame)
 {
     Debug_SR& w = Debug_SR::instance();

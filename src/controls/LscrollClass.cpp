@@ -195,6 +195,6 @@ void LscrollClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
     Event_MouseWheel(0, dy);
-    // Used up here: the panel around the scroller would otherwise scroll a second time.
+    // Used up here: the turn is the bar's, and the widgets behind it get no second go at it.
     e->accept();
 }

@@ -1,5 +1,6 @@
-// The mouse wheel in the layer window, turned as on any desktop: away from the user over a
-// control raises its value; over no control it scrolls the pages, toward the user down.
+// The mouse wheel in the layer window: away from the user over a control raises its value, and
+// the control keeps the turn; over no control the pages stay where they are; only the scroller
+// moves them.
 #include "editors/layer/LayerWindowBench.h"
 
 #include "model/Win_Manage_Module.h"
@@ -31,19 +32,21 @@ protected:
         LayerWindowBench::TearDown();
     }
     // One wheel notch at a point of the window, delivered as the window system's own is: to the
-    // widget under the pointer, then up its parents for as long as each ignores it.
-    void wheel(LAYR& w, QPoint at, int notches)
+    // widget under the pointer, then up its parents for as long as each ignores it. Returns the
+    // widget that took it, or none.
+    QWidget* wheel(LAYR& w, QPoint at, int notches)
     {
         QWidget* target = w.childAt(at);
-        ASSERT_NE(target, nullptr);
+        EXPECT_NE(target, nullptr);
         for (; target; target = target->isWindow() ? nullptr : target->parentWidget()) {
             const QPoint local = target->mapFrom(&w, at);
             QWheelEvent e(QPointF(local), w.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, 120 * notches), Qt::NoButton,
                           Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(target, &e);
             if (e.isAccepted())
-                return;
+                return target;
         }
+        return nullptr;
     }
     Int saved = 1;
 };
@@ -69,6 +72,15 @@ std::optional<QPoint> gap(LAYR& w)
     return std::nullopt;
 }
 
+// Where each page of the panel (and its scroller) stands.
+std::vector<QRect> pagePlaces(const layerhost::LayerContainer& panel)
+{
+    std::vector<QRect> places;
+    for (const QWidget* page : panel.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        places.push_back(page->geometry());
+    return places;
+}
+
 } // namespace
 
 TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
@@ -87,7 +99,7 @@ TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
     c->SetValue(2, 0, (c->Min + c->Max) / 2);
     const Int before = program(2).LAY_X[0].lprm(p);
     const QPoint at = page.mapTo(&w, QPoint(int(c->Left + c->width / 2), int(c->Top + c->Height / 2)));
-    wheel(w, at, 1);
+    EXPECT_EQ(wheel(w, at, 1), &page); // the page keeps the turn it stepped a control with
     EXPECT_EQ(program(2).LAY_X[0].lprm(p), before + 1);
     wheel(w, at, -1);
     wheel(w, at, -1);
@@ -96,21 +108,51 @@ TEST_F(LayerWheel, AwayFromTheUserRaisesTheValueUnderThePointer)
     EXPECT_EQ(w.pages->position(), 0);
 }
 
-TEST_F(LayerWheel, OverNoControlTheWheelScrollsThePages)
+// The AMP ENVELOPE page's group sliders step by the wheel and keep the turn.
+TEST_F(LayerWheel, AGroupSliderStepsAndKeepsTheTurn)
+{
+    load(2, Kind::Standard);
+    LAYR& w = openWindow(0, true);
+    w.pages->scrollTo(2); // the AMP ENVELOPE band at the top
+    for (SMSlidVClass* slider : {w.pages->EnvSlid[0], w.pages->EnvSlidV[0]}) {
+        slider->SetValue((slider->Min + slider->Max) / 2);
+        const Int before = slider->mValue;
+        const QPoint at = slider->mapTo(&w, QPoint(slider->width() / 2, slider->height() / 2));
+        EXPECT_EQ(wheel(w, at, -1), slider);
+        EXPECT_EQ(std::abs(slider->mValue - before), 1);
+        EXPECT_EQ(w.pages->position(), 2);
+    }
+}
+
+// A turn over bare page area, either way, at the top band, a middle band and the last one: the
+// pages stay where they are.
+TEST_F(LayerWheel, OverNoControlTheWheelLeavesThePagesWhereTheyAre)
+{
+    load(2, Kind::Standard);
+    LAYR& w = openWindow(0, true);
+    for (const Int band : {0, 5, 11}) {
+        w.pages->scrollTo(band);
+        ASSERT_EQ(w.pages->position(), band);
+        const std::vector<QRect> places = pagePlaces(*w.pages);
+        for (const int notches : {-1, 1}) {
+            const std::optional<QPoint> spot = gap(w);
+            ASSERT_TRUE(spot) << "band " << band;
+            wheel(w, *spot, notches);
+            EXPECT_EQ(w.pages->position(), band) << "band " << band << ", " << notches << " notch";
+            EXPECT_EQ(pagePlaces(*w.pages), places) << "band " << band << ", " << notches << " notch";
+        }
+    }
+}
+
+// The scroller's own wheel moves the pages one band a notch, toward the user down.
+TEST_F(LayerWheel, OnTheScrollerTheWheelMovesThePagesABandANotch)
 {
     load(2, Kind::Standard);
     LAYR& w = openWindow(0, true);
     ASSERT_EQ(w.pages->position(), 0);
-    std::optional<QPoint> spot = gap(w);
-    ASSERT_TRUE(spot);
-    wheel(w, *spot, -1); // toward the user
-    EXPECT_EQ(w.pages->position(), 1);
-    spot = gap(w);
-    ASSERT_TRUE(spot);
-    wheel(w, *spot, 1);
-    EXPECT_EQ(w.pages->position(), 0);
-    // The scroller itself steps once per notch, not once more through the panel.
     const QPoint onScroller = w.pages->ScrollMe->mapTo(&w, QPoint(8, w.pages->ScrollMe->height() / 2));
-    wheel(w, onScroller, -1);
+    EXPECT_EQ(wheel(w, onScroller, -1), w.pages->ScrollMe);
     EXPECT_EQ(w.pages->position(), 1);
+    EXPECT_EQ(wheel(w, onScroller, 1), w.pages->ScrollMe);
+    EXPECT_EQ(w.pages->position(), 0);
 }

@@ -17,7 +17,6 @@
 
 #include <QEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <initializer_list>
@@ -273,18 +272,6 @@ void LayerContainer::resizeEvent(QResizeEvent*)
 }
 
 // ---- Arrangement ----
-
-void LayerContainer::wheelEvent(QWheelEvent* event)
-{
-    const int dy = event->angleDelta().y();
-    if (dy == 0) {
-        event->ignore();
-        return;
-    }
-    // Turned toward the user (a negative angle) moves the view down, as in every scrolled view.
-    ScrollMe->Event_MouseWheel(0, -dy);
-    event->accept();
-}
 
 bool LayerContainer::eventFilter(QObject* watched, QEvent* event)
 {

@@ -99,9 +99,6 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
-    // A wheel turn that no control took (the pointer over a page's background, a caption, a
-    // gap) scrolls the panel one band, as the scroller's own wheel does.
-    void wheelEvent(QWheelEvent* event) override;
     // The "Edit Alg Wiring" caption lights up while the pointer is over it.
     bool eventFilter(QObject* watched, QEvent* event) override;
 

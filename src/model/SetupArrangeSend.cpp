@@ -109,11 +109,15 @@ void SetupArrangeClass::repointPrograms(bool sending)
 
 void SetupArrangeClass::repointMulti(bool sending)
 {
-    if (objSet_->OK()) {
-        const Int zones = std::min<Int>(objSet_->FUN_Zone_Count(), kZones);
-        for (Int zone = 0; zone < zones; ++zone)
-            if (IDP_PN[std::size_t(zone)] > 0)
-                objSet_->Change_Zone_Prg(zone, referenceOf({Slot::Program, zone, 0}, sending));
+    if (!objSet_->OK())
+        return;
+    // The event loop has a turn after every zone, for a file as for a send.
+    platform::LoopTurns turns(loop_);
+    const Int zones = std::min<Int>(objSet_->FUN_Zone_Count(), kZones);
+    for (Int zone = 0; zone < kZones; ++zone) {
+        if (zone < zones && IDP_PN[std::size_t(zone)] > 0)
+            objSet_->Change_Zone_Prg(zone, referenceOf({Slot::Program, zone, 0}, sending));
+        turns.yield();
     }
 }
 

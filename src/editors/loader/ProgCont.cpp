@@ -142,18 +142,20 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
     return saved(ok, why);
 }
 
-void ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
+bool ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
 {
     if (ImpType && !evenFromFile)
-        return;
+        return false;
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the program asked for
-    if (!Internal_Load_Prg_Arr(fromInstrument) || !fromInstrument)
-        return;
+    if (!Internal_Load_Prg_Arr(fromInstrument))
+        return false;
+    if (!fromInstrument)
+        return true;
     // Every row of a user object (or one without data) asks again, also when another row named
     // the same object.
     reloadUserObjects(false);
-    Internal_Load_Prg_Arr(false);
+    return Internal_Load_Prg_Arr(false);
 }
 
 void ProgCont::reloadRow(int row)

@@ -12,16 +12,19 @@
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SelectLoadALL.h"
+#include "editors/midi/M_REC_SM.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -224,6 +227,71 @@ TEST_F(ProgramLoaderTest, TheProgramWindowsFileMenuSavesTheChannelsProgramThroug
     EXPECT_EQ(a->IDP_Ins[2], 4200);
     EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
     EXPECT_EQ(a->IDL_Alg[2][0], 1100);
+}
+
+// The same save when the program cannot be gathered, or off line: an edit program whose receive
+// was cancelled saves nothing (never the program the loader listed before) and leaves the loader
+// as it was; off line the editor's copy is saved without a word about the instrument, and a
+// program the editor holds no copy of is refused in one line. Nothing waits, nothing goes out.
+TEST_F(ProgramLoaderTest, TheFileMenusSaveOfAProgramNotToBeGatheredSavesNothingAndOffLineTheEditorsCopy)
+{
+    auto& sim = editor.sim();
+    save(); // the loader has listed Pad Stack
+    ASSERT_FALSE(ProgramLoader::isOpen());
+    ASSERT_FALSE(D::MtnOBJ->Program[4105].OK());
+    struct Case {
+        const char* what;
+        bool offLine;
+        int64_t program; // the channel's current program (0: its edit program)
+        std::vector<std::string> messages;
+        const char* saved; // the saved file's program chunk opening, or null: no file
+    };
+    const std::vector<Case> cases{
+        {"the edit program's receive cancelled", false, 0, {}, nullptr},
+        {"off line, a program the editor holds", true, 4100, {"Program Arrangement saved!"}, "Prog*Dat*>4100"},
+        {"off line, a program the editor does not hold", true, 4105,
+         {InstrumentPresence::offLineText("saving program 4105, which the editor holds no copy of,")}, nullptr},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.offLine)
+            InstrumentPresence::waitTimedOut("a test's wait");
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        const std::string file = editor.folders().path("Saved " + std::to_string(++n) + ".vorlan_prg");
+        files.answers = {file};
+        files.requests.clear();
+        D::CUR_CHANNEL = 2;
+        D::CUR_Prg[2] = c.program;
+        const std::size_t sent = sim.received().size();
+        bool cancelled = false;
+        if (!c.offLine)
+            testsupport::whenShown<M_REC_SM>([](M_REC_SM& d) { clickWidget(*d.StartCom); }, cancelled);
+        testsupport::ShowWatch<M_REC_SM> waits;
+        PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
+        Program_Menu_Module::PopProgComFile(2, 0, 0);
+        PopupMenu::setPopper({});
+        EXPECT_EQ(testsupport::shownMessages(), c.messages);
+        EXPECT_EQ(files.requests.size(), c.saved ? 1u : 0u) << "a save dialog";
+        const std::optional<std::string> text = platform::readWholeFile(file);
+        ASSERT_EQ(text.has_value(), c.saved != nullptr);
+        if (c.saved) {
+            EXPECT_EQ(text->compare(0, 14, c.saved), 0) << text->substr(0, 14);
+            EXPECT_EQ(ObjectNames::shownName(text->substr(24, 20)), "Pad Stack");
+        }
+        if (c.offLine) {
+            EXPECT_EQ(sim.received().size(), sent) << "something went out off line";
+            EXPECT_EQ(waits.shown(), 0) << "a wait for the instrument";
+        } else {
+            EXPECT_TRUE(cancelled);
+            EXPECT_FALSE(ProgramLoader::isOpen()) << "the loader shows the program listed before";
+            EXPECT_EQ(ProgramLoader::instance().ArrPrgC->mPrgID, 4100);
+        }
+        if (ProgramLoader::isOpen())
+            ProgramLoader::instance().close();
+    }
+    platform::closeNotice();
 }
 
 // Shown for a channel's program (the program bank's "Program Object Loader "), the loader shows

@@ -6,6 +6,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
+#include "platform/CloseHold.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>
@@ -92,6 +93,9 @@ void ProgramLoader::SaveProgram(Int programID, Int channel)
     const Int shownChannel = ArrPrgC->mCHAN, shownID = ArrPrgC->mPrgID;
     show();
     raise();
+    // Gathering and saving give the event loop turns and run boxes: a close asked for meanwhile
+    // waits until this is done (the window goes with its arrangement), and stops the save.
+    const platform::CloseHold hold(this);
     ArrPrgC->mCHAN = channel;
     ArrPrgC->mPrgID = programID;
     // What is saved is the program asked for, never a file's arrangement the window showed. Off
@@ -107,6 +111,8 @@ void ProgramLoader::SaveProgram(Int programID, Int channel)
             close();
         return;
     }
+    if (hold.closeAsked())
+        return;
     ObjProgramClass* p = ArrPrgC->program();
     if (!p && offLine && programID > 0)
         // The editor holds no copy of the stored program, and only the instrument could send it.

@@ -4,6 +4,7 @@
 // chosen IDs with the references pointing there and plays the written program; cancelled dialogs
 // and refused files change nothing; the destination dialog's list and answers.
 #include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
@@ -23,6 +24,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/LoaderRig.h"
@@ -34,11 +36,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 
 namespace D = Declaration_Module;
@@ -292,6 +297,64 @@ TEST_F(ProgramLoaderTest, TheFileMenusSaveOfAProgramNotToBeGatheredSavesNothingA
             ProgramLoader::instance().close();
     }
     platform::closeNotice();
+}
+
+// A close of the loader that the event loop delivers while it saves (writing the file gives the
+// event loop a turn after every layer slot; gathering waits for the instrument) waits until the
+// save is done: the arrangement is never deleted under it. The Save button's file is written
+// whole; the File menu's save, asked to close while it gathers, saves nothing. Then the window
+// closes.
+TEST_F(ProgramLoaderTest, ALoaderClosedWhileItSavesClosesOnceTheSaveIsDone)
+{
+    const struct {
+        const char* what;
+        std::function<void()> save;
+        bool written;
+    } cases[] = {
+        {"the window's Save button", [] { ctl::click(*ProgramLoader::instance().ButtF(2), 5, 5); }, true},
+        {"the File menu's Save Program",
+         [] {
+             PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
+             Program_Menu_Module::PopProgComFile(2, 0, 0);
+             PopupMenu::setPopper({});
+         },
+         false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        D::CUR_CHANNEL = 2;
+        D::CUR_Prg[2] = 4100;
+        ProgramLoader::instance().ShowMeX(2, 4100);
+        ASSERT_EQ(ProgramLoader::instance().ArrPrgC->DepList->rowCount(), 4);
+        const std::string file = editor.folders().path("Closed " + std::to_string(++n) + ".vorlan_prg");
+        files.answers = {file};
+        QPointer<ProgramLoader> window(&ProgramLoader::instance());
+        bool deletedInALoop = false;
+        QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            asked = true;
+            if (window)
+                window->close();
+        });
+        platform::setYieldEnabled(true);
+        c.save();
+        platform::setYieldEnabled(false);
+        EXPECT_TRUE(asked) << "no turn of the event loop";
+        EXPECT_FALSE(deletedInALoop) << "the window went while the save used its arrangement";
+        const std::optional<std::string> text = platform::readWholeFile(file);
+        ASSERT_EQ(text.has_value(), c.written);
+        if (text) {
+            std::string why;
+            auto a = ArrangementFiles::ProgramFromText(*text, 2, &why, nullptr);
+            ASSERT_TRUE(a) << why;
+            EXPECT_EQ(a->IDL_Alg[2][0], 1100);
+            EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "the window did not close";
+    }
 }
 
 // Shown for a channel's program (the program bank's "Program Object Loader "), the loader shows

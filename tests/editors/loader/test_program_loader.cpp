@@ -22,6 +22,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/EventLoop.h"
@@ -234,13 +235,15 @@ TEST_F(ProgramLoaderTest, TheProgramWindowsFileMenuSavesTheChannelsProgramThroug
     EXPECT_EQ(a->IDL_Alg[2][0], 1100);
 }
 
-// The same save when the program cannot be gathered, or off line: an edit program whose receive
-// was cancelled saves nothing (never the program the loader listed before) and leaves the loader
-// as it was; off line the editor's copy is saved without a word about the instrument, and a
-// program the editor holds no copy of is refused in one line. Nothing waits, nothing goes out.
-TEST_F(ProgramLoaderTest, TheFileMenusSaveOfAProgramNotToBeGatheredSavesNothingAndOffLineTheEditorsCopy)
+// The same save on and off line. A program without chains or algorithms is saved as its program
+// chunk alone. An edit program whose receive was cancelled saves nothing (never the program the
+// loader listed before) and leaves the loader as it was. Off line the editor's copy is saved
+// without a word about the instrument, the channel's edit program under ID 0, and a program the
+// editor holds no copy of is refused in one line; nothing waits and nothing goes out.
+TEST_F(ProgramLoaderTest, TheFileMenusSaveOnAndOffLine)
 {
     auto& sim = editor.sim();
+    testsupport::holdEverywhere(sim, 138, 4106, testsupport::programImage("Plain", 0, 0, 0, {{0, 0, 0}}, 8));
     save(); // the loader has listed Pad Stack
     ASSERT_FALSE(ProgramLoader::isOpen());
     ASSERT_FALSE(D::MtnOBJ->Program[4105].OK());
@@ -250,18 +253,26 @@ TEST_F(ProgramLoaderTest, TheFileMenusSaveOfAProgramNotToBeGatheredSavesNothingA
         int64_t program; // the channel's current program (0: its edit program)
         std::vector<std::string> messages;
         const char* saved; // the saved file's program chunk opening, or null: no file
+        const char* name;  // the saved program's name
+        bool chunkAlone;   // the file is the program chunk alone
     };
+    const std::string saved = "Program Arrangement saved!";
     const std::vector<Case> cases{
-        {"the edit program's receive cancelled", false, 0, {}, nullptr},
-        {"off line, a program the editor holds", true, 4100, {"Program Arrangement saved!"}, "Prog*Dat*>4100"},
+        {"the edit program's receive cancelled", false, 0, {}, nullptr, nullptr, false},
+        {"a program without dependents", false, 4106, {saved}, "Prog*Dat*>4106", "Plain", true},
+        {"off line, a program the editor holds", true, 4100, {saved}, "Prog*Dat*>4100", "Pad Stack", false},
+        {"off line, the channel's edit program", true, 0, {saved}, "Prog*Dat*>0000", "Pad Stack", false},
         {"off line, a program the editor does not hold", true, 4105,
-         {InstrumentPresence::offLineText("saving program 4105, which the editor holds no copy of,")}, nullptr},
+         {InstrumentPresence::offLineText("saving program 4105, which the editor holds no copy of,")}, nullptr, nullptr,
+         false},
     };
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.offLine)
+        if (c.offLine) {
             InstrumentPresence::waitTimedOut("a test's wait");
+            ObjProgramClass(D::MtnOBJ->Program[4100]).Bring_Program_Obj(2, 0); // the channel plays Pad Stack
+        }
         platform::closeNotice();
         testsupport::shownMessages().clear();
         const std::string file = editor.folders().path("Saved " + std::to_string(++n) + ".vorlan_prg");
@@ -271,7 +282,7 @@ TEST_F(ProgramLoaderTest, TheFileMenusSaveOfAProgramNotToBeGatheredSavesNothingA
         D::CUR_Prg[2] = c.program;
         const std::size_t sent = sim.received().size();
         bool cancelled = false;
-        if (!c.offLine)
+        if (!c.offLine && c.program == 0)
             testsupport::whenShown<M_REC_SM>([](M_REC_SM& d) { clickWidget(*d.StartCom); }, cancelled);
         testsupport::ShowWatch<M_REC_SM> waits;
         PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
@@ -282,13 +293,17 @@ TEST_F(ProgramLoaderTest, TheFileMenusSaveOfAProgramNotToBeGatheredSavesNothingA
         const std::optional<std::string> text = platform::readWholeFile(file);
         ASSERT_EQ(text.has_value(), c.saved != nullptr);
         if (c.saved) {
+            EXPECT_TRUE(files.requests[0].save);
+            EXPECT_EQ(files.requests[0].extension, ".vorlan_prg");
             EXPECT_EQ(text->compare(0, 14, c.saved), 0) << text->substr(0, 14);
-            EXPECT_EQ(ObjectNames::shownName(text->substr(24, 20)), "Pad Stack");
+            EXPECT_EQ(ObjectNames::shownName(text->substr(24, 20)), c.name);
+            const std::size_t alone = D::MtnOBJ->Program[std::size_t(c.program)].DATA.size() + 48;
+            EXPECT_EQ(text->size() == alone, c.chunkAlone) << text->size();
         }
         if (c.offLine) {
             EXPECT_EQ(sim.received().size(), sent) << "something went out off line";
             EXPECT_EQ(waits.shown(), 0) << "a wait for the instrument";
-        } else {
+        } else if (c.program == 0) {
             EXPECT_TRUE(cancelled);
             EXPECT_FALSE(ProgramLoader::isOpen()) << "the loader shows the program listed before";
             EXPECT_EQ(ProgramLoader::instance().ArrPrgC->mPrgID, 4100);

@@ -342,7 +342,8 @@ void Debug_SR::ShowArrived()
         describeCell->setToolTip(tip);
         ListSysex->setItem(row, 1, hexCell);
         ListSysex->setItem(row, 2, describeCell);
-        // A received or re-sent message joining a log longer than its view scrolls it to its end.
+        // A received or re-sent message joining a log longer than its view scrolls it to its end
+        // as the end stood before the row joined: the new row itself comes in just below the view.
         if (a.scroll && TotalRows < row)
             scrollTo = row;
         select = row;
@@ -355,9 +356,10 @@ void Debug_SR::ShowArrived()
     if (select >= 0)
         ListSysex->selectRow(select);
     // Rows shown together leave the log where it would stand had each been shown in its turn: the
-    // end is the one the last scrolling row met, and the rows after it stay below the view.
+    // end is the one the last scrolling row met (the row before it at the bottom of the view), and
+    // that row and the rows after it stay below the view.
     if (scrollTo >= 0)
-        ListSysex->scrollTo(ListSysex->model()->index(scrollTo, 0), QAbstractItemView::PositionAtBottom);
+        ListSysex->scrollTo(ListSysex->model()->index(scrollTo - 1, 0), QAbstractItemView::PositionAtBottom);
     else
         bar->setValue(stood);
     ListSysex->setUpdatesEnabled(true);

@@ -331,7 +331,8 @@ TEST_F(DebugWindowsTest, MonitorShowsABurstInOneUpdateWithTheNewestMessageSelect
 
 // A sent object-transfer message never moves the log, though its row is the selected one; a
 // received or re-sent message scrolls it to its end once the log already holds more rows than its
-// view (TotalRows).
+// view (TotalRows). The log is scrolled before the row joins it: the end it shows is the one the
+// row met, with the row itself just below the view.
 TEST_F(DebugWindowsTest, OnlyAReceivedOrResentRowJoiningALogLongerThanItsViewScrollsIt)
 {
     Debug_SR& w = Debug_SR::instance();
@@ -341,6 +342,17 @@ TEST_F(DebugWindowsTest, OnlyAReceivedOrResentRowJoiningALogLongerThanItsViewScr
         (w.*how)(bytes({0xF0, 1, 2, 3, 4, 0x5A, 0, i, 0, 0, 0, 1, 0xF7}));
         w.ShowArrived();
     };
+    // The last row the view shows whole.
+    const auto lastWhole = [&] {
+        const int bottom = w.ListSysex->viewport()->height();
+        int last = -1;
+        for (int r = 0; r < w.ListSysex->rowCount(); ++r) {
+            const QRect at = w.ListSysex->visualRect(w.ListSysex->model()->index(r, 0));
+            if (at.top() >= 0 && at.bottom() < bottom)
+                last = r;
+        }
+        return last;
+    };
     ASSERT_GT(w.TotalRows, 5);
     ASSERT_LT(w.TotalRows + 2, Debug_SR::kSysexRows);
     for (int i = 0; i < 40; ++i)
@@ -348,8 +360,9 @@ TEST_F(DebugWindowsTest, OnlyAReceivedOrResentRowJoiningALogLongerThanItsViewScr
     EXPECT_EQ(w.ListSysex->currentRow(), 39);
     EXPECT_EQ(bar->value(), 0);
     log(&Debug_SR::RecSysex, 40);
-    EXPECT_GT(bar->maximum(), 0);
-    EXPECT_EQ(bar->value(), bar->maximum());
+    EXPECT_GT(bar->maximum(), 1);
+    EXPECT_EQ(bar->value(), bar->maximum() - 1);
+    EXPECT_EQ(lastWhole(), 39);
 
     struct Case {
         void (Debug_SR::*how)(const std::string&);
@@ -363,10 +376,11 @@ TEST_F(DebugWindowsTest, OnlyAReceivedOrResentRowJoiningALogLongerThanItsViewScr
             log(c.how, i);
         EXPECT_EQ(w.ListSysex->currentRow(), w.TotalRows);
         EXPECT_EQ(bar->value(), 0);
-        // The next joins a log of more rows than the view: to the end.
+        // The next joins a log of more rows than the view: to the end it met, the row just below.
         log(c.how, w.TotalRows + 1);
         EXPECT_GT(bar->maximum(), 0);
-        EXPECT_EQ(bar->value(), bar->maximum());
+        EXPECT_EQ(bar->value(), bar->maximum() - 1);
+        EXPECT_EQ(lastWhole(), w.TotalRows);
     }
 }
 

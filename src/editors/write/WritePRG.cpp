@@ -124,7 +124,8 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     RefreshB->show();
     // Every mode proposes the ID its caller gives (a loader: the channel's program, or the ID
     // the file had), or the first user ID that holds no program when that lies outside the user
-    // bank.
+    // bank. A loader's dialog never falls back to 4096 by itself: that would propose writing over
+    // whatever program 4096 holds, one Return away from losing it.
     if (mode == 2)
         DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
     AssertObj(C_PrgNo);

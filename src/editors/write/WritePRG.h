@@ -7,9 +7,10 @@
 // play the program now stored under the chosen ID.
 //
 // In mode 2 the category menus change the edit buffer at once (and the instrument's); Cancel and
-// the close box put back the categories it had. In the loaders' modes the menus change only the
-// choice: the loader gives the categories to the program it sends, and the channel's edit buffer
-// is left alone.
+// the close box put back the categories it had: a dialog left without writing must not leave the
+// program changed, in the editor and in the instrument, by a choice the musician threw away. In
+// the loaders' modes the menus change only the choice: the loader gives the categories to the
+// program it sends, and the channel's edit buffer is left alone.
 #include "platform/SingleWindow.h"
 #include "editors/write/WriteDialogFrame.h"
 #include "model/ProgramViews.h"

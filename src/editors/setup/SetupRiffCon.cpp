@@ -77,7 +77,7 @@ SetupRiffCon::SetupRiffCon(QWidget* parent) : ControlHost(parent)
     ParSTOP[0] = makeField(QRect(185, 286, 80, 24), 5, 1, 100, "Stop", 40, 0);
     ParSTOP[1] = makeField(QRect(270, 286, 40, 24), 5, 1, 4, "", 40, 0);
     ParSTOP[2] = makeField(QRect(315, 286, 40, 24), 5, 0, 959, "", 40, 0);
-    parW2_ = makeField(QRect(717, 234, 41, 24), 5, 0, 99, "", 40, 0);
+    parW2_ = makeField(QRect(717, 234, 41, 24), 5, 0, 99, "", 40, 280);
     parW2_->setToolTip(QStringLiteral("Fractional"));
     parW1_->setVisible(false);
     parW2_->setVisible(false);

@@ -543,6 +543,24 @@ TEST_F(MultiWindow, RiffPageWidgetsStandInTheirPlaces)
         EXPECT_LT(caption->geometry().right(), page.ParRN->x()) << caption->text().toStdString();
     }
     EXPECT_EQ(page.ParW(2)->toolTip(), "Fractional");
+    // The look of the fields: both tempo members carry the 280-pixel slider length, the start
+    // and stop boxes none; the whole-BPM slider's value label is 60 wide, every other one 40.
+    struct Look {
+        const ParameterSTP* field;
+        int64_t sliderSize, valueLabWidth;
+        const char* what;
+    };
+    const Look looks[] = {
+        {page.ParW(1), 280, 60, "tempo"},         {page.ParW(2), 280, 40, "hundredths"},
+        {page.ParSTART[0], 0, 40, "start bar"},  {page.ParSTART[2], 0, 40, "start tick"},
+        {page.ParSTOP[0], 0, 40, "stop bar"},    {page.ParSTOP[1], 0, 40, "stop beat"},
+    };
+    for (const Look& l : looks) {
+        EXPECT_EQ(l.field->SliderSize, l.sliderSize) << l.what;
+        EXPECT_EQ(l.field->ValueLabWidth, l.valueLabWidth) << l.what;
+        EXPECT_TRUE(l.field->HasBevel) << l.what;
+        EXPECT_EQ(l.field->Align, 1) << l.what;
+    }
 }
 
 // The riff page's tempo slider and hundredths box follow the riff's tempo, riff on or off; only

@@ -304,7 +304,8 @@ bool SetupArrangeClass::send(bool multi, bool onlyChanged)
         if (multi)
             turns.yield();
     }
-    for (; next < occupied.size(); ++next) // every slot is taken in the walk above; none is left out
+    // The walk reaches every slot there is (zones 0-15, layers 0-31); none is ever left behind.
+    for (; next < occupied.size(); ++next)
         take(occupied[next]);
 
     // Objects the editor knows under a destination are replaced only when the user agrees.

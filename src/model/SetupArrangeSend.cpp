@@ -260,14 +260,14 @@ bool SetupArrangeClass::send(bool multi, bool onlyChanged)
     if (multi && objSet_->OK())
         items.push_back({ObjMultiClass::kKind.typeCode, SetNo, objSet_.get()});
     std::set<std::pair<Int, Int>> handled;
-    for (const SlotRef& s : occupiedSlots()) {
+    const auto take = [&](const SlotRef& s) {
         const bool isProgram = s.slot == Slot::Program;
         if (!(isProgram && !multi) && !okOf(s))
-            continue;
+            return;
         const Int type = typeOf(s.slot);
         const Int id = effective(s);
         if (!handled.insert({type, id}).second)
-            continue;
+            return;
         const StoredObject* copy = copyOf(s);
         if (!copy)
             throw platform::NilObjectException("the arrangement holds no copy for " + typeName(type) + " " +
@@ -281,7 +281,32 @@ bool SetupArrangeClass::send(bool multi, bool onlyChanged)
             writable = !static_cast<const ObjFXChainClass*>(copy)->ROM;
         if (writable && copy->OK())
             items.push_back({type, id, copy});
+    };
+    // Zone by zone, the zone's own slots, then layer by layer; the event loop has a turn after
+    // every layer slot of the program sent, and for a multi after every layer slot and zone. The
+    // turns come before anything is spooled or stored, and nothing run in them changes the
+    // arrangement (the instrument's replies wait for the loop's end).
+    const std::vector<SlotRef> occupied = occupiedSlots();
+    const auto isLayer = [](Slot slot) { return slot == Slot::LayerInsert || slot == Slot::LayerAlg; };
+    std::size_t next = 0;
+    platform::LoopTurns turns(loop_);
+    for (Int zone = 0; zone < kZones; ++zone) {
+        const bool turning = multi || zone == mCHAN;
+        while (next < occupied.size() && occupied[next].zone == zone && !isLayer(occupied[next].slot))
+            take(occupied[next++]);
+        for (Int layer = 0; layer < kLayers; ++layer) {
+            while (next < occupied.size() && occupied[next].zone == zone && isLayer(occupied[next].slot) &&
+                   occupied[next].layer == layer)
+                take(occupied[next++]);
+            if (turning)
+                turns.yield();
+        }
+        if (multi)
+            turns.yield();
     }
+    // The walk reaches every slot there is (zones 0-15, layers 0-31); none is ever left behind.
+    for (; next < occupied.size(); ++next)
+        take(occupied[next]);
 
     // Objects the editor knows under a destination are replaced only when the user agrees.
     std::string replaced;

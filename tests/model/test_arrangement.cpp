@@ -16,6 +16,7 @@
 
 #include <QTimer>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -265,6 +266,42 @@ TEST_F(Arrangement, TheListRefreshEndingAnAssignmentOrANumberingYieldsAfterEachR
     platform::setYieldEnabled(false);
     EXPECT_GE(assigned, 16 * 32 + 16 + 2 * rows) << "each layer, each zone, each row cleared and each row shown";
     EXPECT_GE(numbered, 16 + rows) << "each zone numbered and each row shown";
+}
+
+// Sending gives the event loop a turn after every layer slot of the program sent, and for a
+// multi after every zone it points at its programs, every layer slot and every zone it walks.
+// Only changed objects are asked for and the editor's store already holds them: nothing goes out,
+// so no transfer's own turns are counted.
+TEST_F(Arrangement, SendingYieldsAfterEachLayerSlotAndEachZone)
+{
+    source.Multi[4500].CopyFrom(testsupport::multiImage("Two", {4100, 4100}));
+    auto prg = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 15, &factory);
+    auto mlt = SetupArrangeClass::ForMulti(source, 4500, &factory);
+    ASSERT_TRUE(prg && mlt);
+    prg->SetNo = 4600;
+    mlt->SetNo = 4501;
+    store().Program[4600] = prg->ObjPrg(15);
+    store().Multi[4501] = mlt->ObjSet();
+    const struct {
+        const char* what;
+        SetupArrangeClass& arrangement;
+        std::function<bool()> send;
+        int turns;
+    } cases[] = {
+        {"program", *prg, [&] { return prg->SendProgramArr(true); }, 32},
+        {"multi", *mlt, [&] { return mlt->SendSetupArr(true); }, 16 + 16 * (32 + 1)},
+    };
+    for (const auto& c : cases) {
+        c.arrangement.EditSelectAll(false);
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const bool sent = c.send();
+        platform::setYieldEnabled(false);
+        EXPECT_FALSE(sent) << c.what;
+        EXPECT_FALSE(Write_Module::SendSpoolON) << c.what;
+        EXPECT_GE(turns.count(), c.turns) << c.what;
+    }
+    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
 }
 
 TEST_F(Arrangement, AMultiOfSixteenZonesGoesOutWholeAndSharedObjectsOnce)

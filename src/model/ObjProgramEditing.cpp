@@ -80,6 +80,8 @@ ObjProgramClass::PropertyTexts ObjProgramClass::ProgramPropertyTexts(Int id) con
         return texts;
     }
     texts.routing.push_back("Layers: " + std::to_string(FUN_Layer_Count()));
+    // A program holds at most 32 layer blocks: a damaged count above that names layers whose
+    // bytes would be read from the sections behind the last block, so no lines are made for them.
     for (Int j = 0; j < std::min(FUN_Layer_Count(), kMaxLayers); ++j) {
         const std::string layer = "Layer " + std::to_string(j + 1);
         switch (FUN_FX_Layer_Type(j)) {

@@ -6,6 +6,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MacModule.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -135,8 +136,14 @@ CC_Controls::CC_Controls() : QWidget(nullptr, Qt::Tool)
         if (index < 0 || index > 8)
             return;
         ParameterANY* c = kind == 0 ? ParS(int(index)) : kind == 1 ? ParK(int(index)) : ParB(int(index));
-        c->holdValue(value);
-        timCC_.start();
+        // On the macOS path the value is held and a burst of controllers is painted by the
+        // timer's next run; elsewhere the control takes and shows it at once. Neither sends it.
+        if (MacModule::MACX) {
+            c->holdValue(value);
+            timCC_.start();
+        } else {
+            c->SetValue(value);
+        }
     };
     incoming_.ccControlsStat = [this](Int channel, Int controller, Int value) { setStat(channel, controller, value); };
     incomingReg_ = std::make_unique<ViewRegistration<IncomingViews::Views>>(&incoming_);

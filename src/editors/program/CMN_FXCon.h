@@ -3,6 +3,10 @@
 // and levels, modulation sources, outputs). The fourteen shared controls have one layout at a
 // time: the program-common window's plain one (style 0) or the organ window's skinned one
 // (style 1); each panel lays them out for its own style when it opens and keeps that layout.
+// The skinned panel does not lay them out again, nor lay its glass into them, when it repaints
+// and finds them in the plain layout: their pictures are shared, so its skin would show in the
+// program-common window's panel, and a plain layout laid again keeps their updates routed to
+// that window.
 #include "controls/ControlHost.h"
 
 class CMN_FXCon : public ControlHost {

@@ -200,6 +200,31 @@ TEST_F(ControllersTest, ControllersArrivingOnTheChannelMoveTheControlsAndAreNotS
     EXPECT_EQ(again.ParS(3)->shownValue(), 0x55);
 }
 
+// On the macOS path a controller is stored and painted by the window's 10 ms timer, with the others
+// of its burst; on the other path the control takes and shows it at once. Neither sends it back.
+TEST_F(ControllersTest, ArrivingControllersArePaintedByTheTimerOnMacAndAtOnceElsewhere)
+{
+    struct Keep {
+        bool macx = MacModule::MACX;
+        ~Keep() { MacModule::MACX = macx; }
+    } keep;
+    for (const bool mac : {true, false}) {
+        SCOPED_TRACE(mac ? "macOS" : "other");
+        CC_Controls& w = openOn(0);
+        w.ParS(2)->SetValue(0);
+        w.ParK(0)->SetValue(0);
+        MacModule::MACX = mac;
+        M::Update_CC(0, 22, 100); // slider 2
+        M::Update_CC(0, 71, 48);  // knob 0
+        EXPECT_EQ(w.ParS(2)->Value(), 100);
+        EXPECT_EQ(w.ParK(0)->Value(), 48);
+        EXPECT_EQ(w.ParS(2)->shownValue(), mac ? 0 : 100);
+        EXPECT_EQ(w.ParK(0)->shownValue(), mac ? 0 : 48);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ParS(2)->shownValue() == 100 && w.ParK(0)->shownValue() == 48; }, 30000));
+        EXPECT_TRUE(sim.received().empty());
+    }
+}
+
 // A value outside the range is refused whole: held but not shown, the next wheel step would send
 // a value far from the one on screen.
 TEST_F(ControllersTest, ValuesOutsideAControlsRangeAreNotStoredSoTheWheelStepsFromTheShownValue)

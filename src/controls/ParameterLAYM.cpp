@@ -41,6 +41,20 @@ void ParameterLAYM::wheel(int deltaDown)
         ParameterLAY::wheel(deltaDown);
         return;
     }
+    reportShownWithText();
+}
+
+void ParameterLAYM::Increase(Int n)
+{
+    if (n == 0 && Domain == 99) {
+        reportShownWithText();
+        return;
+    }
+    ParameterLAY::Increase(n);
+}
+
+void ParameterLAYM::reportShownWithText()
+{
     // A step of 0: the search stands on the value shown; only a value with a text is reported.
     const Int lo = Domain == 99 ? 0 : Min;
     const Int hi = Domain == 99 ? 500 : Max;

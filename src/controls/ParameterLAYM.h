@@ -40,6 +40,9 @@ public:
     // The knob's angle: k = 290 / Range kept single, the product and the difference worked out
     // in double and the angle passed on single (0..435 at 159 shows frame 19, not 20).
     double knobAngle() const override;
+    // As the layer-mix canvas, except that a direction of 0 on a parameter-number chooser
+    // (domain 99) searches from the number shown, as the wheel does without vertical movement.
+    void Increase(Int n);
 
 protected:
     void layOut() override;
@@ -48,4 +51,9 @@ protected:
     void wheel(int deltaDown) override;
     // An LED takes a press on its picture only (the mixer's switch takes one a little beyond).
     bool press(Int x, Int y) override;
+
+private:
+    // A search of step 0 stands on the value shown: it is reported again when it has a text
+    // (caption), and nothing happens when it has none.
+    void reportShownWithText();
 };

@@ -329,6 +329,45 @@ TEST_F(Laym, AWheelEventWithoutVerticalMovementReportsTheShownValueAgainWhenItHa
     ParameterSeams::installLayerParameterCaption(nullptr);
 }
 
+TEST_F(Laym, IncreaseStepsOnceInItsDirectionAndADirectionOfNothingOnAChooserReportsACaptionedNumber)
+{
+    ParameterSeams::installLayerValueText([](Int, Int, Int v) { return v % 2 == 0 ? std::to_string(v) : std::string(); });
+    ParameterSeams::installLayerParameterCaption(
+        [](Int p) { return p == 7 || p == 9 ? std::string("Named") : std::string(); });
+    c.CntType = 3;
+    c.ParamType = 76;
+    c.Open();
+    c.SetMinMax(-96, 24, false);
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    Win_Manage_Module::Pref_Control[0] = -1; // "Scroll Up to Increase values"
+    const Int s = -1;
+    struct Case {
+        Int domain, value, n;
+        std::vector<Int> reported;
+        Int after;
+    };
+    const Case cases[] = {
+        {99, 7, 0, {7}, 7},  // the number shown has a caption: reported again
+        {99, 8, 0, {}, 8},   // none: the search stands still, so it ends at once
+        {99, 7, 1, {9}, 9},  // the next captioned number up (the search of the wheel)
+        {99, 9, -1, {7}, 7}, // and down
+        {0, 10, 0, {}, 10},  // a direction of nothing does nothing outside the chooser
+        {0, 10, 1, {10 + s}, 10 + s},
+        {5, 10, -1, {10 - s}, 10 - s},
+    };
+    for (const Case& k : cases) {
+        changed.clear();
+        c.Domain = k.domain;
+        c.mValue = k.value;
+        c.Increase(k.n);
+        EXPECT_EQ(changed, k.reported) << "domain " << k.domain << ", value " << k.value << ", n " << k.n;
+        EXPECT_EQ(c.mValue, k.after) << "domain " << k.domain << ", value " << k.value << ", n " << k.n;
+    }
+    Win_Manage_Module::Pref_Control[0] = kept;
+    ParameterSeams::installLayerValueText(nullptr);
+    ParameterSeams::installLayerParameterCaption(nullptr);
+}
+
 TEST_F(Laym, TheKnobFrameFollowsTheAngleWorkedOutInDoublePrecision)
 {
     // The angle 290 - (Range - (v - Min)) * k, k = 290 / Range kept single, is worked out in

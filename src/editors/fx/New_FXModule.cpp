@@ -341,16 +341,21 @@ void FX_ShowMenu(QvrVirPRGCont& control, Int, Int, Int index, Int dx, Int dy)
         control.PutValue(0, 0, *chosen);
 }
 
-void FXM_Update(QvrVirPRGCont& control, Int box, Int n)
+void FXM_Update(QvrVirPRGCont& control, Int box, Int n) { refreshFxControl(control.Group, control.Param, box, n); }
+
+void refreshFxControl(Int group, Int columnCode, Int box, Int n)
 {
-    switch (control.Group) {
+    switch (group) {
     case kGroupBox:
         FXWinAccess::redrawBoxParameter(box, n);
         return;
     case kGroupFunction:
     case kGroupLfoAsr:
         // The FX modulation window's page that shows it, while the window is open.
-        FXModPages_SetValueF(control.Group, n);
+        FXModPages_SetValueF(group, n);
+        return;
+    case 7: // a modulation row's cell
+        FXModRow_Update(columnCode, n);
         return;
     default: return;
     }

@@ -329,13 +329,17 @@ void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int, Int index, Int dx, Int
     FXMM_Update(control, chain, index);
 }
 
-void FXMM_Update(QvrVirFXMCont& control, Int, Int index)
+void FXMM_Update(QvrVirFXMCont& control, Int box, Int index)
+{
+    refreshFxControl(control.Group, control.Param_FXM, box, index);
+}
+
+void FXModRow_Update(Int columnCode, Int row)
 {
     FXMODWin* w = openWindow();
-    if (!w || control.Group != 7 || !rowOk(index))
+    if (!w || !rowOk(row))
         return;
-    const Int row = index;
-    switch (control.Param_FXM) {
+    switch (columnCode) {
     case 501: w->FXMOD->Par_SetValueFXM(row, true); break;
     case 502:
         w->FXMOD->Par_SetValueFXM(30 + row, true);

@@ -57,8 +57,18 @@ Int MOD_PopFXParam(Int algorithm, Int last, Int x, Int y);
 void FXM_ValueChanged(QvrVirFXMCont& control, Int chain, Int box, Int index, Int value, Int exceptionCode);
 // The rows' value menus: the box, parameter and source menus; adjust and depth only refresh.
 void FXM_ShowMenu(QvrVirFXMCont& control, Int chain, Int box, Int index, Int dx, Int dy);
-// Redraws the edited cells of a row on the open FX modulation window.
+// The refresh after an edit, for the modulation row controls: the same routing as FXM_Update
+// (New_FXModule.h), with the column code read from Param_FXM.
 void FXMM_Update(QvrVirFXMCont& control, Int box, Int index);
+// The routing both refresh entries share, by the changed control's group: 1 box parameter n of
+// box `box` in the FX chain window's rack and the extra box window; 3 and 5 function, LFO or ASR
+// control n on the FX modulation window's page that shows it; 7 the cells of modulation row n
+// by column code (FXModRow_Update); any other group nothing. Closed windows are skipped.
+void refreshFxControl(Int group, Int columnCode, Int box, Int n);
+// Redraws the cell of modulation row `row` that column code 501..505 names, on the open FX
+// modulation window; a parameter choice (502) for a row that modulates a box shows the row's
+// parameter, adjust, source and depth cells. Any other code redraws nothing.
+void FXModRow_Update(Int columnCode, Int row);
 
 // ---- the function, LFO and ASR controls ------------------------------------------------------
 struct FunctionControls {

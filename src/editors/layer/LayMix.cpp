@@ -565,8 +565,8 @@ void LayMix::ReceiveData() { M_REC_SM::instance().ShowMe("LMix", 205, D::CUR_CHA
 
 void LayMix::ResizeMe()
 {
+    // The rows stay where they are: those past the window's foot already stand in their slots.
     ScrollB->setGeometry(width() - ScrollB->width(), ScrollB->y(), ScrollB->width(), height());
-    placeRows();
 }
 
 void LayMix::reDrawRect(Int x, Int y, Int w, Int h, bool)
@@ -578,16 +578,14 @@ void LayMix::placeRows()
 {
     if (!parV_[0][0])
         return; // the rows are not made yet
-    // The rows in the window stand below each other from the top row on; the others wait out of
-    // sight, above or below the window, in places that do not change as the window scrolls.
+    // From the top row on the rows stand below each other in their slots, those past the
+    // window's foot too (so a taller window shows them where they stand); the rows above the top
+    // row wait out of sight above the window.
     for (Int r = 0; r < kRows; ++r) {
-        const Int top = (r - MostTop) * Spacer_Q + kFirstCellTop;
         if (r < MostTop)
             placeRow(r, r * Spacer_Q + kParked);
-        else if (top >= height())
-            placeRow(r, height() + r * Spacer_Q);
         else
-            placeRow(r, top);
+            placeRow(r, (r - MostTop) * Spacer_Q + kFirstCellTop);
     }
 }
 

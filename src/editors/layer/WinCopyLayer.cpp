@@ -243,6 +243,8 @@ void WinCopyLayer::ShowMe(const std::string& mode, Int channel, Int layer)
         setWindowTitle("Import Layer From...");
         ExitC1->hide();
     }
+    // Already in front, the window gets no activation that would hand the keys on.
+    listTakesKeys_ = !isActiveWindow();
     show();
     raise();
     activateWindow();
@@ -408,9 +410,16 @@ void WinCopyLayer::keyPressEvent(QKeyEvent* e)
 
 void WinCopyLayer::changeEvent(QEvent* e)
 {
-    // The window takes the keys, unless one of its controls already holds the focus.
-    if (e->type() == QEvent::ActivationChange && isActiveWindow() && !focusWidget())
-        setFocus();
+    // Each activation gives the keys to the window itself, except the one that follows ShowMe,
+    // whose last step gives them to the list.
+    if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
+        if (listTakesKeys_) {
+            listTakesKeys_ = false;
+            PRGGrid->setFocus();
+        } else {
+            setFocus();
+        }
+    }
     QWidget::changeEvent(e);
 }
 

@@ -76,6 +76,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // ShowMe gave the keys to the list; the activation that follows leaves them there.
+    bool listTakesKeys_ = false;
     WinCopyLayer();
     void PRGGrid_Open();
     std::string PRGGrid_GetCaption(Int value, Int column) const;

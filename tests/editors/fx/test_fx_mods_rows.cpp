@@ -2,6 +2,7 @@
 // does), which info entry a row shows, strict hit-testing at every scroll position, the wheel at
 // the last pointer position, and the function pages' wheel and change rules.
 #include "editors/fx/FXModsBench.h"
+#include "editors/fx/New_FXModule.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -395,4 +396,35 @@ TEST_F(FXModsRows, APaintShowsTheRowValuesOfTheMoment)
     w.FXMOD->repaint(place);
     EXPECT_NE(w.FXMOD->backBuffer().copy(place), before);
     New_FXModule::QVR_FXM[60] = old;
+}
+
+// Both refresh entries route a modulation row's cell alike: the FX box control kind reads the
+// column code from Param.
+TEST_F(FXModsRows, AParameterChoiceShowsTheCellsOfARowThatModulatesABoxThroughEitherRefreshEntry)
+{
+    open();
+    const auto keptBoxes = New_FXModule::MOD_BoxNum;
+    QvrVirPRGCont boxKind;
+    QvrVirFXMCont rowKind;
+    struct Case {
+        Int boxOfRow, columnCode;
+        bool shown;
+    };
+    const Case cases[] = {{2, 502, true}, {-1, 502, false}, {2, 503, false}, {2, 506, false}};
+    for (const Case& c : cases)
+        for (QvrVirPRGCont* control : {static_cast<QvrVirPRGCont*>(&boxKind), static_cast<QvrVirPRGCont*>(&rowKind)}) {
+            New_FXModule::MOD_BoxNum[4] = c.boxOfRow;
+            for (Int k : {34, 64, 94, 124})
+                cell(k).Visible = false;
+            control->Group = 7;
+            control->Param = c.columnCode;
+            if (control == &boxKind)
+                New_FXModule::FXM_Update(boxKind, 0, 4);
+            else
+                New_FXModule::FXMM_Update(rowKind, 0, 4);
+            for (Int k : {34, 64, 94, 124})
+                EXPECT_EQ(cell(k).Visible, c.shown) << "box " << c.boxOfRow << ", code " << c.columnCode << ", cell "
+                                                    << k << (control == &boxKind ? ", box kind" : ", row kind");
+        }
+    New_FXModule::MOD_BoxNum = keptBoxes;
 }

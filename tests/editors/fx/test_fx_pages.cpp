@@ -460,6 +460,14 @@ TEST_F(Pages, ABoxParameterChangeRedrawsThatParameterInTheExtraWindowWhateverBox
         New_FXModule::FXM_Update(changed, c.changedBox, 1);
         EXPECT_EQ(shown.mValue, c.cached) << c.changedBox;
     }
+    // The refresh entry of the modulation row controls routes a box parameter the same way.
+    QvrVirFXMCont boxKind;
+    boxKind.Group = 1;
+    for (const Case& c : cases) {
+        New_FXModule::QVR_FXR[4][1] = c.cached;
+        New_FXModule::FXMM_Update(boxKind, c.changedBox, 1);
+        EXPECT_EQ(shown.mValue, c.cached) << "modulation kind, box " << c.changedBox;
+    }
     more.close();
 }
 

@@ -507,3 +507,33 @@ TEST_F(LayerImportWindow, OKWithNothingTakenLeavesTheAppendedLayerAsItWas)
     EXPECT_EQ(editorLayer(2, 1), added);
     expectAgree(2);
 }
+
+TEST_F(LayerImportWindow, OpeningGivesTheKeysToTheListAndEachLaterActivationToTheWindow)
+{
+    hold(0, 2);
+    openFromEditMenu(0, 0);
+    WinCopyLayer& w = window();
+    auto activate = [](QWidget& target) {
+        target.activateWindow();
+        for (int i = 0; i < 2000 && !target.isActiveWindow(); ++i)
+            QApplication::processEvents();
+        QApplication::processEvents();
+        return target.isActiveWindow();
+    };
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(QApplication::focusWidget(), w.PRGGrid) << "opened";
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(QApplication::focusWidget(), &w) << "activated again";
+    // Shown again while it is in front, the list takes the keys again, and the next activation
+    // gives them to the window.
+    w.ShowMe("P", 0, 0);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), w.PRGGrid) << "shown again in front";
+    ASSERT_TRUE(activate(other));
+    ASSERT_TRUE(activate(w));
+    EXPECT_EQ(QApplication::focusWidget(), &w) << "activated after being shown again";
+}

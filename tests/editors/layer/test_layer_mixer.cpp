@@ -635,3 +635,33 @@ TEST_F(LayerMixerOnInstrument, AnFxModeColumnShowsTheSendsOfItsRowWithTheRangeOf
     EXPECT_EQ(w.ParL(1, 0)->Max, 100);
     EXPECT_EQ(w.ParL(1, 0)->Value(), 40);
 }
+
+TEST_F(LayerMixerOnInstrument, EveryRowFromTheTopRowOnStandsInItsSlotAndResizingMovesNoRow)
+{
+    hold(32);
+    LayMix& w = openMixer();
+    ASSERT_LT(w.height(), 32 * 90) << "rows past the window's foot";
+    // The top of each of a row's controls, from the top of its cells: cells, stereo switch, key
+    // map 1, the two LEDs, key map 2.
+    auto expectRowAt = [&w](Int r, int top, const char* when) {
+        for (Int k = 0; k < LayMix::kColumns; ++k)
+            EXPECT_EQ(w.ParL(k, r)->y(), top) << when << ": row " << r << ", column " << k;
+        EXPECT_EQ(w.ParS(r)->y(), top + 14) << when << ": row " << r;
+        EXPECT_EQ(w.ParK1(r)->y(), top + 30) << when << ": row " << r;
+        EXPECT_EQ(w.MuteL(r)->y(), top + 46) << when << ": row " << r;
+        EXPECT_EQ(w.SoloL(r)->y(), top + 46) << when << ": row " << r;
+        EXPECT_EQ(w.ParK2(r)->y(), top + 54) << when << ": row " << r;
+    };
+    for (Int r = 0; r < 32; ++r)
+        expectRowAt(r, int(r * 90 + 18), "opened");
+    w.ScrollB->setValue(5);
+    for (Int r = 0; r < 32; ++r)
+        expectRowAt(r, int(r < 5 ? r * 90 - 4000 : (r - 5) * 90 + 18), "scrolled to 5");
+    // A taller window moves no row: the rows past its old foot already stand in their slots.
+    w.resize(w.width(), w.height() + 400);
+    for (Int r = 0; r < 32; ++r)
+        expectRowAt(r, int(r < 5 ? r * 90 - 4000 : (r - 5) * 90 + 18), "taller");
+    w.ScrollB->setValue(0);
+    for (Int r = 0; r < 32; ++r)
+        expectRowAt(r, int(r * 90 + 18), "scrolled back to 0");
+}

@@ -703,9 +703,9 @@ void Prg_LIB::Paste_ToBank()
 
 void Prg_LIB::Paste_ToLib()
 {
-    // The event loop has a turn after every program of the clipboard; the programs and the
-    // category are taken first, so the loop holds nothing a turn could move.
-    const Busy busy(*this);
+    // The event loop has a turn after every program of the clipboard (a close a turn delivers waits
+    // for the loop's end); the programs and the category are taken first, so the loop holds
+    // nothing a turn could move.
     const std::vector<ObjProgramClass> programs = LIB_COPY;
     const Int category = L::Cur_LPrgCat;
     platform::LongLoop loop;
@@ -948,7 +948,6 @@ void Prg_LIB::F_Load_Library_As()
 
 void Prg_LIB::Load_LibFromBank(Int bank)
 {
-    const Busy busy(*this); // from the question on, which runs a loop of its own
     const bool own = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"},
                                       0) == 0;
     const Int first = bank == 0 ? 1 : 4096, last = bank == 0 ? 4095 : 8191;
@@ -1206,8 +1205,8 @@ Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
                 menu.addAction(QString::fromStdString(c))->setData(qlonglong(entries.codes[i]));
         }
     }
-    if (closeWhenDone_)
-        return -1; // the window was asked to close meanwhile: no menu over it
+    if (!isVisible())
+        return -1; // closed meanwhile (a close a turn delivers is carried out once the loop ended)
     if (menuRunner())
         return menuRunner()(entries);
     const QAction* chosen = menu.exec(at);
@@ -1217,7 +1216,6 @@ Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
 
 void Prg_LIB::PRGGrid_Pop(Int column, Int x, Int y)
 {
-    const Busy busy(*this);
     const Int v = PRGGrid->GetValue();
     if (column > 1 || v < 1)
         return;
@@ -1228,7 +1226,6 @@ void Prg_LIB::PRGGrid_Pop(Int column, Int x, Int y)
 
 void Prg_LIB::LIBGrid_Pop(Int column, Int x, Int y)
 {
-    const Busy busy(*this);
     const QPoint at = LIBGrid->mapToGlobal(QPoint(int(x), int(y)));
     if (LIBGrid->Rows == 0) {
         if (runMenu(LibMenuEntries(), at) == 7)
@@ -1245,7 +1242,6 @@ void Prg_LIB::LIBGrid_Pop(Int column, Int x, Int y)
 
 void Prg_LIB::PRGGrid_PopHeader()
 {
-    const Busy busy(*this);
     MenuEntries m;
     add(m, Program_Banks_Module::BankNameLGx(0), 1);
     add(m, Program_Banks_Module::BankNameLGx(1), 2);
@@ -1363,23 +1359,8 @@ void Prg_LIB::resizeEvent(QResizeEvent* e)
         ResizeMe();
 }
 
-Prg_LIB::Busy::Busy(Prg_LIB& window) : window_(window) { ++window_.busy_; }
-
-Prg_LIB::Busy::~Busy()
-{
-    if (--window_.busy_ > 0 || !window_.closeWhenDone_)
-        return;
-    window_.closeWhenDone_ = false;
-    window_.close(); // deleted once control is back in the event loop
-}
-
 void Prg_LIB::closeEvent(QCloseEvent* e)
 {
-    if (busy_ > 0) {
-        closeWhenDone_ = true;
-        e->ignore();
-        return;
-    }
     L::windowHooks() = {};
     forgetInstance();
     QMainWindow::closeEvent(e);

@@ -1,10 +1,10 @@
 #pragma once
-// Holds a window's close while work that uses the window runs with turns of the event loop (a
-// long loop's yields, a modal box): the window system's close is no user input, so a turn
-// delivers it, and a window that deletes itself on close would be gone, with what it owns, while
-// the work still uses it. A close asked for while a hold lives is refused and carried out when
-// the hold ends; holds nest (the outermost one carries it out). The window is deleted, as ever,
-// once control is back in the event loop.
+// Holds a window's close for the length of a scope, for work that runs boxes of its own around
+// its long loops and must stop when the window was asked to close (a close that a long loop's
+// turn delivers waits for the loop's end anyway, see EventLoop.h; a box opened outside a loop
+// delivers it at once). A close asked for while a hold lives is refused and carried out when the
+// hold ends; holds nest (the outermost one carries it out). The window is deleted, as ever, once
+// control is back in the event loop.
 class QWidget;
 
 namespace platform {

@@ -2,10 +2,15 @@
 
 #include "platform/Exceptions.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QPointer>
+#include <QThread>
 #include <QTimer>
+#include <QWidget>
 
+#include <algorithm>
 #include <deque>
+#include <vector>
 
 namespace platform {
 
@@ -18,6 +23,66 @@ std::deque<std::function<void()>>& held()
 {
     static std::deque<std::function<void()>> queue;
     return queue;
+}
+
+// While a loop runs: closes of windows that were there before it that a turn delivers (its yields,
+// or the own loop of a box opened meanwhile) are held, in the order asked.
+class CloseWait : public QObject {
+public:
+    CloseWait() : level_(QThread::currentThread()->loopLevel()) {}
+    std::vector<QPointer<QWidget>> held, heldDeletions;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (!receiver->isWidgetType())
+            return false;
+        auto* w = static_cast<QWidget*>(receiver);
+        if (!w->isWindow())
+            return false;
+        if (event->type() == QEvent::Show) {
+            if (!contains(opened_, w))
+                opened_.emplace_back(w);
+            return false;
+        }
+        const bool close = event->type() == QEvent::Close, deletion = event->type() == QEvent::DeferredDelete;
+        if ((!close && !deletion) || (!g_yielding && QThread::currentThread()->loopLevel() <= level_) ||
+            w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip ||
+            w == QApplication::activeModalWidget() || contains(opened_, w))
+            return false;
+        // A window closed before the loop, or once an earlier loop of the same handler ended, is
+        // deleted after this loop too.
+        std::vector<QPointer<QWidget>>& list = close ? held : heldDeletions;
+        if (!contains(list, w))
+            list.emplace_back(w);
+        event->ignore();
+        return true;
+    }
+
+private:
+    static bool contains(const std::vector<QPointer<QWidget>>& list, const QWidget* w)
+    {
+        return std::any_of(list.begin(), list.end(), [w](const QPointer<QWidget>& p) { return p == w; });
+    }
+    int level_; // of the event loop the long loop runs in
+    std::vector<QPointer<QWidget>> opened_; // shown while the loop runs
+};
+CloseWait* g_closeWait = nullptr;
+
+void closeHeldWindows()
+{
+    if (!g_closeWait)
+        return;
+    const std::vector<QPointer<QWidget>> windows = std::move(g_closeWait->held);
+    const std::vector<QPointer<QWidget>> deletions = std::move(g_closeWait->heldDeletions);
+    delete g_closeWait; // no longer filters
+    g_closeWait = nullptr;
+    for (const QPointer<QWidget>& w : deletions)
+        if (w)
+            w->deleteLater();
+    for (const QPointer<QWidget>& w : windows)
+        if (w)
+            guardEvent("held close", [&w] { w->close(); });
 }
 
 void runHeld()
@@ -46,8 +111,13 @@ void scheduleRelease()
 
 LongLoop::LongLoop() : accepted_(!g_running)
 {
-    if (accepted_)
-        g_running = true;
+    if (!accepted_)
+        return;
+    g_running = true;
+    if (g_yieldEnabled && QCoreApplication::instance()) {
+        g_closeWait = new CloseWait;
+        QCoreApplication::instance()->installEventFilter(g_closeWait);
+    }
 }
 
 LongLoop::~LongLoop()
@@ -55,6 +125,7 @@ LongLoop::~LongLoop()
     if (!accepted_)
         return;
     g_running = false;
+    closeHeldWindows();
     scheduleRelease();
 }
 

@@ -4,6 +4,12 @@
 // the first is yielding is refused (beginLongLoop answers false). User input is not processed,
 // and work that must not run in the middle of a loop (MIDI input, which may walk the same store)
 // waits: it is held, in arrival order, and runs on the turn of the event loop after the loop ended.
+// A window's close that a turn delivers (the window system's close is no user input, and a timer
+// may ask for one; a turn is a yield, or the own loop of a box opened while the loop runs) waits
+// too: the window stays, with all it owns, while the loop still uses it, and is closed (its own
+// close(), handler and delete-on-close as ever) as soon as the loop has ended, in the order the
+// closes were asked for, when it still exists. A window shown while the loop runs and the active
+// modal window (a box a turn runs) close at once.
 #include <functional>
 #include <optional>
 

@@ -14,7 +14,6 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
-#include "platform/CloseHold.h"
 #include "platform/Dialogs.h"
 
 
@@ -136,9 +135,6 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
 {
     if (!program() || !sa_->DepList.Visible)
         return false;
-    // Writing the file gives the event loop turns: the window, and with it the arrangement, stays
-    // until it is written.
-    const platform::CloseHold hold(this);
     if (ask || path.empty())
         return ArrangementFiles::SaveProgramAs(*sa_, mPrgID, path);
     std::string why;

@@ -24,6 +24,7 @@
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPointer>
@@ -34,6 +35,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
 
 namespace D = Declaration_Module;
@@ -574,4 +576,71 @@ TEST_F(MultiLoader, ALoaderClosedWhileItWritesTheFileClosesOnceItIsWritten)
     EXPECT_EQ(back->SetID, 4400);
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(window.isNull()) << "the window did not close";
+}
+
+// A close of the multi loader that the event loop delivers while the window's work gives it turns
+// (the search of "Assign IDs to Empty Locations" after "Select Destination ID", the gathering of
+// "Reload All") waits until that work is done: the window and its arrangement are never deleted
+// under the loop, the work goes to its end, and then the window closes.
+TEST_F(MultiLoader, ALoaderClosedWhileItsSearchOrItsGatheringYieldsClosesOnceThatIsDone)
+{
+    const struct {
+        const char* what;
+        const char* command;
+        bool pick; // the destination dialog opens
+    } cases[] = {
+        {"assigning IDs to empty locations", "OptionsSelectDestinationID", true},
+        {"gathering the multi anew", "MIDIReloadAllSetupObjects", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMAIN_Module::open("multi-loader", 4400);
+        ASSERT_TRUE(SetupLoader::isOpen());
+        SetupLoader& w = SetupLoader::instance();
+        SetProgCont& panel = *w.SetPrgC;
+        ASSERT_EQ(kinds(*panel.DepList), kRows);
+        panel.DepList->selectRow(1);
+        std::optional<WhileOpen<ObjSelect>> pick;
+        if (c.pick)
+            pick.emplace([](ObjSelect& d) { clickWidget(*d.SeqUU); });
+        QPointer<SetupLoader> window(&w);
+        bool deletedInALoop = false;
+        QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
+        // The close is asked for from a turn the work's loop gives.
+        bool asked = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (!platform::longLoopRunning() || !window)
+                return;
+            asked = true;
+            closer.stop();
+            window->close();
+        });
+        closer.start(0);
+        // The command runs from the event loop, as a menu's does.
+        bool ran = false, closedAfterwards = false, wentToItsEnd = false;
+        QEventLoop running;
+        QTimer::singleShot(0, [&] {
+            platform::setYieldEnabled(true);
+            ran = w.runMenuCommand(c.command);
+            platform::setYieldEnabled(false);
+            if (window) {
+                closedAfterwards = !window->isVisible();
+                wentToItsEnd = c.pick ? panel.SA()->nIDP_Ins[0] > 0 : kinds(*panel.DepList) == kRows;
+            }
+            running.quit();
+        });
+        running.exec();
+        closer.stop();
+        EXPECT_TRUE(ran);
+        EXPECT_TRUE(asked) << "no turn of the event loop";
+        EXPECT_FALSE(deletedInALoop) << "the window went while the loop used its arrangement";
+        if (pick)
+            EXPECT_TRUE(pick->ran());
+        EXPECT_TRUE(closedAfterwards) << "the window did not close";
+        EXPECT_TRUE(wentToItsEnd);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(SetupLoader::isOpen());
+    }
 }

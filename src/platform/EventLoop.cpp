@@ -77,9 +77,12 @@ void closeHeldWindows()
     const std::vector<QPointer<QWidget>> deletions = std::move(g_closeWait->heldDeletions);
     delete g_closeWait; // no longer filters
     g_closeWait = nullptr;
+    // A deletion held is not asked for again (the object counts as asked, and a second request
+    // would be dropped): it is carried out with the held input, on the turn of the event loop after
+    // the loop ended.
     for (const QPointer<QWidget>& w : deletions)
         if (w)
-            w->deleteLater();
+            held().push_back([w] { delete w.data(); });
     for (const QPointer<QWidget>& w : windows)
         if (w)
             guardEvent("held close", [&w] { w->close(); });

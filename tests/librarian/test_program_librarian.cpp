@@ -937,7 +937,7 @@ TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIs
         EXPECT_TRUE(asked) << "no turn of the event loop";
         EXPECT_EQ(!offered.empty(), c.menuShown);
         EXPECT_EQ(L::LIB_PRG_SIZE[0], c.category0);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::runHeldAndDeletions();
         EXPECT_TRUE(window.isNull()) << "the window did not close";
         EXPECT_EQ(Prg_LIB::existing(), nullptr);
     }

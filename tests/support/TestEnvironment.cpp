@@ -308,6 +308,12 @@ EventLoopTurns::EventLoopTurns()
 
 EventLoopTurns::~EventLoopTurns() = default;
 
+void runHeldAndDeletions(int timeoutMs)
+{
+    pumpUntil([] { return platform::heldCount() == 0; }, timeoutMs);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 {
     QElapsedTimer t;

@@ -85,5 +85,8 @@ void pumpFor(int ms);
 // window's own requests and the instrument's answers, on any machine. False when deferred work
 // still waited after timeoutMs (a timer that arms itself again and again).
 bool settle(int timeoutMs = 30000);
+// Lets what a long loop held run (a close or a deletion of a window it held), then delivers the
+// deletions asked for: a window closed with delete-on-close is gone afterwards.
+void runHeldAndDeletions(int timeoutMs = 30000);
 
 } // namespace testsupport

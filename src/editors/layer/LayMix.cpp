@@ -540,8 +540,10 @@ void LayMix::LabP_ShowMenu(Int column)
 
 void LayMix::ApplyARR(const GEN_StrLayer_Module::Favourite& columns)
 {
+    // A column's set-up gives the event loop turns; a close asked for meanwhile is carried out
+    // once that column is done, and ends the set-up there.
     QPointer<LayMix> self(this);
-    for (Int k = 0; k < kColumns && self; ++k) {
+    for (Int k = 0; k < kColumns && self && self->isVisible(); ++k) {
         const Int n = columns[static_cast<std::size_t>(k)];
         if (n < 0 || n > LayerMixerTables::kLastNumber)
             continue;

@@ -403,13 +403,20 @@ TEST_F(LayerMixerOnInstrument, ClosingWhileAColumnIsSetUpOrTheProgramIsReceived)
     hold(8);
     LayMix& w = openMixer();
     QPointer<LayMix> mixer(&w);
-    // The column set-up yields after each row; the window closed meanwhile stops it.
+    // The column set-up yields after each row; the window closed meanwhile closes once that
+    // column is set up, and the columns after it are not. The set-up runs from an event, as a
+    // favourite chosen in the organiser does.
+    const auto before = GEN_StrLayer_Module::PARAMLAY;
     platform::setYieldEnabled(true);
-    QTimer::singleShot(0, &w, [&w] { w.close(); });
-    w.ApplyARR(GEN_StrLayer_Module::Favourite{76, 79, 2, 3, 4});
-    platform::setYieldEnabled(false);
+    QTimer::singleShot(0, &w, [&w] {
+        QTimer::singleShot(0, &w, [&w] { w.close(); });
+        w.ApplyARR(GEN_StrLayer_Module::Favourite{76, 79, 2, 3, 4});
+    });
     EXPECT_TRUE(testsupport::pumpUntil([&] { return mixer.isNull(); })) << "the mixer closed meanwhile goes";
+    platform::setYieldEnabled(false);
     EXPECT_EQ(D::LayMix_Win, 0);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 76);
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[1], before[1]) << "no column is set up after the close";
 
     // A receive whose window closes before the program has arrived sets nothing up.
     LayMix& again = openMixer();

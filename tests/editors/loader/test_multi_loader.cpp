@@ -574,7 +574,7 @@ TEST_F(MultiLoader, ALoaderClosedWhileItWritesTheFileClosesOnceItIsWritten)
     auto back = ArrangementFiles::MultiFromFile(path, &why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(back->SetID, 4400);
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::runHeldAndDeletions();
     EXPECT_TRUE(window.isNull()) << "the window did not close";
 }
 
@@ -639,7 +639,7 @@ TEST_F(MultiLoader, ALoaderClosedWhileItsSearchOrItsGatheringYieldsClosesOnceTha
             EXPECT_TRUE(pick->ran());
         EXPECT_TRUE(closedAfterwards) << "the window did not close";
         EXPECT_TRUE(wentToItsEnd);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::runHeldAndDeletions();
         EXPECT_TRUE(window.isNull());
         EXPECT_FALSE(SetupLoader::isOpen());
     }

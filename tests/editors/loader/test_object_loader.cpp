@@ -877,6 +877,6 @@ TEST_F(ObjectLoader, ALoaderClosedWhileItsMultiSaverWritesClosesOnceItIsWritten)
     EXPECT_TRUE(saved);
     std::string why;
     EXPECT_TRUE(ArrangementFiles::MultiFromFile(target, &why)) << why;
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    testsupport::runHeldAndDeletions();
     EXPECT_TRUE(window.isNull()) << "the window did not close";
 }

@@ -367,7 +367,7 @@ TEST_F(ProgramLoaderTest, ALoaderClosedWhileItSavesClosesOnceTheSaveIsDone)
             EXPECT_EQ(a->IDL_Alg[2][0], 1100);
             EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
         }
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        testsupport::runHeldAndDeletions();
         EXPECT_TRUE(window.isNull()) << "the window did not close";
     }
 }

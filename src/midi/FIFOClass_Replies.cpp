@@ -10,6 +10,8 @@
 #include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
 #include "platform/Notice.h"
 
 #include <QtGlobal>
@@ -18,6 +20,7 @@ namespace {
 constexpr FIFOClass::Int kProgramType = 2;
 constexpr FIFOClass::Int kSetupType = 11;
 constexpr FIFOClass::Int kFXChainType = 13;
+constexpr FIFOClass::Int kGetChannelType = 51; // the get-channel command's answer
 } // namespace
 
 void FIFOClass::MtnERRORMESS(const std::string& bufferText)
@@ -82,6 +85,11 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
     if (Write_Module::SendSpoolON && Write_Module::SendSpool)
         Write_Module::SendSpool->Send();
     ReceiveHooks::acknowledgement(bufferText);
+    // The answer to the get-channel command carries the channel the instrument plays on at the
+    // mode position (an acknowledgement: channel 0); when the editor works on another channel,
+    // the instrument's becomes the current one.
+    if (type == kGetChannelType && mode != Declaration_Module::CUR_CHANNEL)
+        ProgramSelection::Select_ProgramChannel(mode);
     // An FX box move, paste or info send waits for this acknowledgement.
     if (FXTransferView* w = FXTransferView::current()) {
         const platform::ByteBuffer reply = platform::ByteBuffer::fromString(bufferText);

@@ -9,6 +9,9 @@
 #include "midi/InstrumentPresence.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/ObjectModule.h"
+#include "midi/Opcode_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -215,6 +218,33 @@ TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)
     EXPECT_EQ(uint8_t(seen[8]), 2);
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(fifo->RecType, 0);
+}
+
+// The get-channel command's answer names the instrument's channel at the mode position (an
+// acknowledgement: channel 0); the editor makes it current only where it works on another one,
+// and a pending follow-up takes the acknowledgement first.
+TEST_F(ReceiveDispatch, GetChannelAnswerMakesTheInstrumentsChannelCurrent)
+{
+    using Int = int64_t;
+    std::vector<Int> chosen;
+    auto before = ProgramSelection::installChannelChoice([&](Int channel) { chosen.push_back(channel); });
+    const Int keptChannel = Declaration_Module::CUR_CHANNEL;
+    struct Case {
+        int type;
+        Int current, followUp;
+        std::vector<Int> chosen;
+    };
+    const Case cases[] = {{51, 5, 0, {0}}, {51, 0, 0, {}}, {2, 5, 0, {}}, {51, 5, 3002, {}}};
+    for (const Case& c : cases) {
+        chosen.clear();
+        Declaration_Module::CUR_CHANNEL = c.current;
+        Opcode_Module::ACK_OPCODE = c.followUp;
+        fifo->Receive(dump(c.type, 0, 0, 0, 0, 0));
+        EXPECT_EQ(chosen, c.chosen) << c.type << " " << c.current << " " << c.followUp;
+    }
+    Opcode_Module::ACK_OPCODE = 0;
+    Declaration_Module::CUR_CHANNEL = keptChannel;
+    ProgramSelection::installChannelChoice(std::move(before));
 }
 
 // ---- Error replies and silence end a run --------------------------------------------------

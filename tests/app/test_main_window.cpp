@@ -243,6 +243,20 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     EXPECT_EQ(bar.geometry(), QRect(-100, -100, 90, 90)); // parked
 }
 
+// Program mode asks the instrument for its channel; its answer (channel 0 at the mode position)
+// makes that channel current, as its channel button does, with the channel command sent.
+TEST_F(MainWindow, TheInstrumentsAnswerToTheGetChannelCommandMakesItsChannelCurrent)
+{
+    auto& sim = editor.sim();
+    CommandModule::Select_ProgramChannel(4);
+    ASSERT_EQ(D::CUR_CHANNEL, 4);
+    const std::size_t before = sim.received().size();
+    sim.send(sim.header() + platform::bytesToString({51, 0, 0, 0, 0, 0, 0, 0xF7}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_CHANNEL == 0; }));
+    EXPECT_TRUE(sentSince(sim, before, cmd(sim, {0x40, 0})));
+    EXPECT_EQ(bank->PRGGrid->Heading, "Channel: 1");
+}
+
 // The buttons open with the bar: each captioned from its channel's program with three blanks
 // after the colon, the current channel's pressed on the common base (face 33, 33, 42); the first
 // change of channel lights the new one on its own base (face 43, 43, 52) and captions are then

@@ -73,10 +73,10 @@ QComboBox* ButtonFrame::searchBox(int left, int top, int width)
 
 QComboBox* ButtonFrame::searchBox() const { return search_; }
 
-void ButtonFrame::prepareSearch(const std::vector<std::pair<std::string, Int>>& rows, bool byNumber)
+void ButtonFrame::prepareSearch(const MtnClass* store, Int typeCode, bool byNumber)
 {
     if (search_)
-        search_->PREPARESEARCH(rows, byNumber);
+        search_->PREPARESEARCH(store, typeCode, byNumber);
 }
 
 bool ButtonFrame::numberSearch() const { return search_ && search_->numberSearch(); }

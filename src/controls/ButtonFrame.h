@@ -12,6 +12,7 @@
 
 class Button_Class;
 class QComboBox;
+class MtnClass;
 class VIMSearchCombo;
 
 class ButtonFrame : public QWidget {
@@ -32,10 +33,11 @@ public:
     // The search box, made on first use at its place in the frame, hidden.
     QComboBox* searchBox(int left, int top, int width);
     QComboBox* searchBox() const;
-    // Fills the box with (text, ID) rows, empties its text, shows it and gives it the focus. In a
+    // Fills the box with the stored objects of a type (VIMSearchCombo::PREPARESEARCH), empties its
+    // text, shows it and gives it the focus. In a
     // number search, a number typed and confirmed with Return or Enter (or left by moving the
     // focus away) picks the row at that position, counted from 1 in list order.
-    void prepareSearch(const std::vector<std::pair<std::string, Int>>& rows, bool byNumber = false);
+    void prepareSearch(const MtnClass* store, Int typeCode, bool byNumber = false);
     bool numberSearch() const;
     void hideSearch();
     // Raised with the ID of the row chosen in the search box.

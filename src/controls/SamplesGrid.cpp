@@ -124,7 +124,9 @@ void SamplesGrid::TopIndex(Int index, bool redraw)
         IndexTop = Rows - visible;
     if (IndexTop < 0)
         IndexTop = 0;
-    // The thumb follows the list however it was scrolled.
+    // The thumb follows the list however it was scrolled: left where the last drag put it while
+    // the wheel, the keys or a new list moved the rows, it would show a place the list is not at,
+    // and the next drag would jump the list away from the rows in view.
     Zud_Value = IndexTop;
     if (redraw)
         reDraw(false);

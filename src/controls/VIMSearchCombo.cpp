@@ -1,12 +1,32 @@
 #include "controls/VIMSearchCombo.h"
 
 #include "midi/Speech_Module.h"
+#include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 
 #include <QAbstractItemView>
 #include <QCompleter>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
+
+#include <optional>
+#include <string>
+
+namespace {
+
+// Shown, and nothing it sits in is being put away: a window that closes, or is torn down, is
+// marked hidden before it takes the focus from the box, while the box still counts as visible.
+bool steadilyShown(const QWidget& box)
+{
+    for (const QWidget* w = &box; w; w = w->parentWidget())
+        if (w->isHidden())
+            return false;
+    return box.isVisible();
+}
+
+} // namespace
 
 VIMSearchCombo::VIMSearchCombo(QWidget* parent) : QComboBox(parent)
 {
@@ -28,28 +48,34 @@ VIMSearchCombo::VIMSearchCombo(QWidget* parent) : QComboBox(parent)
         // the text when editing ends would report the row a second time.
         QObject::disconnect(lineEdit(), SIGNAL(editingFinished()), this, nullptr);
         // A typed text equal to a whole row (letter case ignored) is that row, before Return.
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { report(FindSelected(t)); });
+        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString& t) { reportFound(t); });
     }
     hide();
 }
 
-VIMSearchCombo::Rows VIMSearchCombo::searchRows(const std::vector<std::pair<Int, std::string>>& objects, bool withNumber)
+void VIMSearchCombo::PREPARESEARCH(const MtnClass* store, Int typeCode, bool byNumber)
 {
-    Rows out;
-    out.reserve(objects.size());
-    for (const auto& [id, name] : objects)
-        out.emplace_back(withNumber ? std::to_string(id) + " " + name : name, id);
-    return out;
-}
-
-void VIMSearchCombo::PREPARESEARCH(const Rows& rows, bool byNumber)
-{
+    hide();
     byNumber_ = byNumber;
+    const unsigned fill = ++fills_;
+    const QPointer<VIMSearchCombo> self(this);
     // Filling the box must not report a pick.
     blockSignals(true);
     clear();
-    for (const auto& [text, id] : rows)
-        addItem(QString::fromStdString(text), QVariant::fromValue<qlonglong>(id));
+    if (store && MtnClass::HasType(typeCode)) {
+        platform::LongLoop loop;
+        for (Int id = 1; id < MtnClass::kSlots; ++id) {
+            const StoredObject& o = store->ObjectOf(typeCode, id);
+            if (o.OK()) {
+                const std::string text = byNumber ? std::to_string(id) + " " + o.Name() : o.Name();
+                addItem(QString::fromStdString(text), QVariant::fromValue<qlonglong>(id));
+            }
+            loop.yield();
+            // Something run in the turn removed the box or filled it anew: this fill is over.
+            if (!self || fills_ != fill)
+                return;
+        }
+    }
     setCurrentIndex(-1);
     clearEditText();
     blockSignals(false);
@@ -70,10 +96,34 @@ int VIMSearchCombo::FindSelected(const QString& text) const
 {
     if (text.isEmpty())
         return -1;
-    for (int row = 0; row < count(); ++row)
+    // A box that is not shown, because a fill is under way or its window is closing or being
+    // torn down (the focus leaves it then), gives no turns: nothing may run under a window that
+    // is going.
+    std::optional<platform::LongLoop> loop;
+    if (steadilyShown(*this))
+        loop.emplace();
+    const QPointer<const VIMSearchCombo> self(this);
+    const unsigned fill = fills_;
+    const int rows = count();
+    for (int row = 0; row < rows; ++row) {
         if (itemText(row).compare(text, Qt::CaseInsensitive) == 0)
             return row;
+        if (loop) {
+            loop->yield();
+            // The box went, was filled anew or put away in the turn: nothing is found.
+            if (!self || fills_ != fill || !steadilyShown(*this))
+                return -1;
+        }
+    }
     return -1;
+}
+
+void VIMSearchCombo::reportFound(const QString& text)
+{
+    const QPointer<VIMSearchCombo> self(this);
+    const int row = FindSelected(text);
+    if (self)
+        report(row);
 }
 
 VIMSearchCombo::Int VIMSearchCombo::leadingNumber(const QString& text)
@@ -100,6 +150,7 @@ bool VIMSearchCombo::reportTypedPosition()
 
 bool VIMSearchCombo::eventFilter(QObject* watched, QEvent* event)
 {
+    const QPointer<VIMSearchCombo> self(this);
     const bool ours = watched == this || watched == lineEdit();
     // A drop-down or completion list opening takes the focus for a moment: the box is not left.
     const bool left = event->type() == QEvent::FocusOut &&
@@ -116,13 +167,17 @@ bool VIMSearchCombo::eventFilter(QObject* watched, QEvent* event)
         }
     } else if (ours && isVisible()) {
         if (left)
-            report(FindSelected(currentText()));
+            reportFound(currentText());
         else if (event->type() == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             if (key == Qt::Key_Return || key == Qt::Key_Enter)
                 report(currentIndex()); // the row chosen in the list, if any; the key goes on
         }
     }
+    // The box (and with it its text field) went while a search gave the event loop its turns:
+    // the event has no one left to go to.
+    if (!self)
+        return true;
     if (ours && event->type() == QEvent::FocusIn)
         Speech_Module::Talk(currentText().toStdString());
     return QComboBox::eventFilter(watched, event);

@@ -9,22 +9,24 @@
 
 #include <cstdint>
 #include <functional>
-#include <string>
-#include <utility>
-#include <vector>
+
+class MtnClass;
 
 class VIMSearchCombo : public QComboBox {
 public:
     using Int = int64_t;
-    using Rows = std::vector<std::pair<std::string, Int>>;
     explicit VIMSearchCombo(QWidget* parent = nullptr);
 
-    // The rows of a search over (ID, name) rows: the names, or "ID name" for a number search.
-    static Rows searchRows(const std::vector<std::pair<Int, std::string>>& objects, bool withNumber);
-    // Fills the box, empties its text, shows it and gives it the focus.
-    void PREPARESEARCH(const Rows& rows, bool byNumber);
+    // Fills the box with the stored objects of a type (the programs or the multis, by their
+    // object-transfer type code) that hold data, walking IDs 1 to 8191 in rising order: a row per
+    // object, its name, or "ID name" for a number search. The event loop has a turn after every ID
+    // walked. Then the box's text is emptied, the box shown and given the focus. Without a store
+    // the box is shown empty.
+    void PREPARESEARCH(const MtnClass* store, Int typeCode, bool byNumber);
     bool numberSearch() const { return byNumber_; }
     // The first row whose text equals `text`, letter case ignored; -1 for none or an empty text.
+    // While the box is shown, the event loop has a turn after every row compared; a box that is
+    // hidden, as when its window closes or goes, compares straight through.
     int FindSelected(const QString& text) const;
     // The number the digits at the head of a text make ("12 Piano" is 12); 0 without digits.
     static Int leadingNumber(const QString& text);
@@ -37,5 +39,9 @@ protected:
 private:
     bool reportTypedPosition();
     void report(int row);
+    // Reports the row FindSelected finds for the text, unless the box went during its turns.
+    void reportFound(const QString& text);
     bool byNumber_ = false;
+    // Counts the fills, so a walk that gave its turns sees the box filled anew under it.
+    unsigned fills_ = 0;
 };

@@ -703,10 +703,14 @@ void Prg_LIB::Paste_ToBank()
 
 void Prg_LIB::Paste_ToLib()
 {
-    // The event loop has a turn after every program of the clipboard.
+    // The event loop has a turn after every program of the clipboard; the programs and the
+    // category are taken first, so the loop holds nothing a turn could move.
+    const Busy busy(*this);
+    const std::vector<ObjProgramClass> programs = LIB_COPY;
+    const Int category = L::Cur_LPrgCat;
     platform::LongLoop loop;
-    for (const ObjProgramClass& p : LIB_COPY) {
-        L::Libra_Program_AddItem(p, L::Cur_LPrgCat);
+    for (const ObjProgramClass& p : programs) {
+        L::Libra_Program_AddItem(p, category);
         loop.yield();
     }
 }
@@ -944,6 +948,7 @@ void Prg_LIB::F_Load_Library_As()
 
 void Prg_LIB::Load_LibFromBank(Int bank)
 {
+    const Busy busy(*this); // from the question on, which runs a loop of its own
     const bool own = platform::askBox("Sort bank programs into corresponding library categories?", {"OK", "Cancel"},
                                       0) == 0;
     const Int first = bank == 0 ? 1 : 4096, last = bank == 0 ? 4095 : 8191;
@@ -1085,20 +1090,20 @@ struct Names {
     int valid = 0;
 };
 
-// The event loop has a turn after every selected row: a selection may hold a whole bank.
+// The event loop has a turn after every selected row: a selection may hold a whole bank. Each
+// row's program is read before its turn, never through a pointer taken before one.
 template <class Program>
 Names selectionNames(const std::vector<Int>& values, Program program)
 {
     Names n;
     platform::LongLoop loop;
     for (Int v : values) {
-        const ObjProgramClass* p = program(v);
+        if (const ObjProgramClass* p = program(v); p && p->OK()) {
+            ++n.valid;
+            const std::string t = trimmed(std::to_string(v) + " " + p->Name());
+            (n.first.empty() ? n.first : n.last) = t;
+        }
         loop.yield();
-        if (!p || !p->OK())
-            continue;
-        ++n.valid;
-        const std::string t = trimmed(std::to_string(v) + " " + p->Name());
-        (n.first.empty() ? n.first : n.last) = t;
     }
     return n;
 }
@@ -1201,6 +1206,8 @@ Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
                 menu.addAction(QString::fromStdString(c))->setData(qlonglong(entries.codes[i]));
         }
     }
+    if (closeWhenDone_)
+        return -1; // the window was asked to close meanwhile: no menu over it
     if (menuRunner())
         return menuRunner()(entries);
     const QAction* chosen = menu.exec(at);
@@ -1210,6 +1217,7 @@ Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
 
 void Prg_LIB::PRGGrid_Pop(Int column, Int x, Int y)
 {
+    const Busy busy(*this);
     const Int v = PRGGrid->GetValue();
     if (column > 1 || v < 1)
         return;
@@ -1220,6 +1228,7 @@ void Prg_LIB::PRGGrid_Pop(Int column, Int x, Int y)
 
 void Prg_LIB::LIBGrid_Pop(Int column, Int x, Int y)
 {
+    const Busy busy(*this);
     const QPoint at = LIBGrid->mapToGlobal(QPoint(int(x), int(y)));
     if (LIBGrid->Rows == 0) {
         if (runMenu(LibMenuEntries(), at) == 7)
@@ -1236,6 +1245,7 @@ void Prg_LIB::LIBGrid_Pop(Int column, Int x, Int y)
 
 void Prg_LIB::PRGGrid_PopHeader()
 {
+    const Busy busy(*this);
     MenuEntries m;
     add(m, Program_Banks_Module::BankNameLGx(0), 1);
     add(m, Program_Banks_Module::BankNameLGx(1), 2);
@@ -1353,8 +1363,23 @@ void Prg_LIB::resizeEvent(QResizeEvent* e)
         ResizeMe();
 }
 
+Prg_LIB::Busy::Busy(Prg_LIB& window) : window_(window) { ++window_.busy_; }
+
+Prg_LIB::Busy::~Busy()
+{
+    if (--window_.busy_ > 0 || !window_.closeWhenDone_)
+        return;
+    window_.closeWhenDone_ = false;
+    window_.close(); // deleted once control is back in the event loop
+}
+
 void Prg_LIB::closeEvent(QCloseEvent* e)
 {
+    if (busy_ > 0) {
+        closeWhenDone_ = true;
+        e->ignore();
+        return;
+    }
     L::windowHooks() = {};
     forgetInstance();
     QMainWindow::closeEvent(e);

@@ -174,4 +174,20 @@ private:
     ViewRegistration<StoredProgramViews> storedProgramsRegistration_{&storedPrograms_};
     std::map<std::string, std::function<bool()>> handlers_;
     std::map<std::string, QAction*> items_;
+    // While the window builds a menu or walks its lists with turns of the event loop, a close
+    // asked for meanwhile (the window system's close is no user input, so a turn delivers it) waits
+    // until the outermost of them is done: the window, its lists and its clipboard stay while the
+    // loop and the handler that runs it still use them. A menu is not shown once a close waits.
+    class Busy {
+    public:
+        explicit Busy(Prg_LIB& window);
+        ~Busy();
+        Busy(const Busy&) = delete;
+        Busy& operator=(const Busy&) = delete;
+
+    private:
+        Prg_LIB& window_;
+    };
+    int busy_ = 0;
+    bool closeWhenDone_ = false;
 };

@@ -247,6 +247,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     Ob_Offs = offset;
     RQ_Len = length;
     Range_Lo = cur_ID;
+    // No stored object lies past the last ID: a run asked to go further ends there rather than
+    // ask the instrument for objects it cannot hold and wait on each.
     Range_Hi = std::min<Int>(last, kHighestId);
     // A run starts clean: chunks still under way for an earlier run, or what it had read, would
     // otherwise be taken into the new run's first object (data replies are dropped until the new
@@ -264,7 +266,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     ClockWin::instance().nOb_Type = 0;
     ClockWin::instance().nOb_ID = 0;
     if (first < kLowestId && first <= Range_Hi) {
-        // ID 0 is no stored object: the run starts at the first real ID.
+        // ID 0 is no stored object: in a request it names the edit buffer, whose answer would be
+        // taken into the store as an object of its own. The run starts at the first real ID.
         set_OBJ_id(kLowestId);
     }
     MES = Open_Object(Ob_Type, cur_ID);

@@ -3,7 +3,9 @@
 namespace New_FXModule {
 
 namespace {
-// Before any chain arrives no row has a box.
+// Before any chain arrives no row has a box and there is no last box (MOD_NOB -1): zeros here
+// would show every row modulating box 1 of a chain that is not there, and the box chooser would
+// offer that box, while the modulation window waits for its first chain (or has none, off line).
 std::array<int64_t, kModControls + 1> noBoxes()
 {
     std::array<int64_t, kModControls + 1> a{};

@@ -8,33 +8,12 @@
 
 #include <QtGlobal>
 
-#include <optional>
 
 namespace {
 
 using Int = SetupArrangeClass::Int;
 constexpr Int kAssignUnused = 777777;
 constexpr Int kSequential = 10000;
-
-// Lends a pass's long loop to the passes it calls while it runs (the refresh of the list that
-// ends it): a long loop of their own would be refused inside it, and they would walk every row
-// without a turn. The arrangement's loop, when it was given one, stays as it is.
-class LentLoop {
-public:
-    explicit LentLoop(platform::LongLoop*& slot) : slot_(slot), before_(slot)
-    {
-        if (!slot_)
-            slot_ = &own_.emplace();
-    }
-    ~LentLoop() { slot_ = before_; }
-    LentLoop(const LentLoop&) = delete;
-    LentLoop& operator=(const LentLoop&) = delete;
-
-private:
-    platform::LongLoop*& slot_;
-    platform::LongLoop* before_;
-    std::optional<platform::LongLoop> own_;
-};
 
 } // namespace
 
@@ -187,7 +166,7 @@ void SetupArrangeClass::AssignUnused(const MtnClass& store, std::string_view spa
         return;
     // The event loop has a turn after each row cleared, each ID tried, each layer, each zone and
     // each row shown: a search over a nearly full store walks thousands of IDs.
-    LentLoop lent(loop_);
+    platform::LentLoop lent(loop_);
     platform::LoopTurns loop(loop_);
     for (std::size_t i = 0; i < DepList.Count(); ++i, loop.yield())
         DepList.Row(i).cells[DependencyList::NewId].clear();
@@ -246,7 +225,7 @@ void SetupArrangeClass::MakeItSequential(std::string_view kind, Int zone, Int la
         return;
     }
     // The event loop has a turn after each zone or row numbered and each row shown.
-    LentLoop lent(loop_);
+    platform::LentLoop lent(loop_);
     platform::LoopTurns loop(loop_);
     if (slot == Slot::Program) {
         Int number = start;

@@ -16,7 +16,6 @@
 #include "platform/Exceptions.h"
 
 #include <map>
-#include <optional>
 #include <set>
 
 namespace {
@@ -109,11 +108,15 @@ void SetupArrangeClass::repointPrograms(bool sending)
 
 void SetupArrangeClass::repointMulti(bool sending)
 {
-    if (objSet_->OK()) {
-        const Int zones = std::min<Int>(objSet_->FUN_Zone_Count(), kZones);
-        for (Int zone = 0; zone < zones; ++zone)
-            if (IDP_PN[std::size_t(zone)] > 0)
-                objSet_->Change_Zone_Prg(zone, referenceOf({Slot::Program, zone, 0}, sending));
+    if (!objSet_->OK())
+        return;
+    // The event loop has a turn after every zone, for a file as for a send.
+    platform::LoopTurns turns(loop_);
+    const Int zones = std::min<Int>(objSet_->FUN_Zone_Count(), kZones);
+    for (Int zone = 0; zone < kZones; ++zone) {
+        if (zone < zones && IDP_PN[std::size_t(zone)] > 0)
+            objSet_->Change_Zone_Prg(zone, referenceOf({Slot::Program, zone, 0}, sending));
+        turns.yield();
     }
 }
 
@@ -155,25 +158,6 @@ void checkFramable(const ObjMultiClass& multi)
         throw platform::FormatException("the multi holds the bytes of its chunk's closing marker and cannot be saved");
 }
 
-// A render gives the event loop its turns through the long loop the arrangement was given, or
-// else through one of its own for the length of the render.
-class RenderLoop {
-public:
-    explicit RenderLoop(platform::LongLoop*& slot) : slot_(slot), given_(slot)
-    {
-        if (!slot_)
-            slot_ = &own_.emplace();
-    }
-    ~RenderLoop() { slot_ = given_; }
-    RenderLoop(const RenderLoop&) = delete;
-    RenderLoop& operator=(const RenderLoop&) = delete;
-
-private:
-    platform::LongLoop*& slot_;
-    platform::LongLoop* given_;
-    std::optional<platform::LongLoop> own_;
-};
-
 } // namespace
 
 std::string SetupArrangeClass::dependentChunks(Int zone, bool withEmptyAlgorithms)
@@ -212,7 +196,7 @@ std::string SetupArrangeClass::RenderSTP(Int multiId)
         }
         checkFramable(*objSet_);
         std::string text = objSet_->Format_STP(multiId);
-        const RenderLoop render(loop_);
+        const platform::LentLoop render(loop_);
         platform::LoopTurns turns(loop_);
         for (Int zone = 0; zone < kZones; ++zone) {
             if (IDP_PN[std::size_t(zone)] > 0)
@@ -241,7 +225,7 @@ std::string SetupArrangeClass::RenderPRG(Int id)
             platform::messageBox(shared);
             return {};
         }
-        const RenderLoop render(loop_);
+        const platform::LentLoop render(loop_);
         return ObjPrg(s).Format_PRG(id) + dependentChunks(s, false);
     } catch (const platform::RuntimeException& e) {
         platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());

@@ -36,6 +36,26 @@ private:
     LongLoop* loop_;
 };
 
+// Lends a long loop to the passes a piece of work calls for the length of a scope: the slot
+// keeps the loop it was given, or holds one of the scope's own until the scope ends (a long loop
+// of each pass's own would be refused inside another, and the passes would run without a turn).
+class LentLoop {
+public:
+    explicit LentLoop(LongLoop*& slot) : slot_(slot), before_(slot)
+    {
+        if (!slot_)
+            slot_ = &own_.emplace();
+    }
+    ~LentLoop() { slot_ = before_; }
+    LentLoop(const LentLoop&) = delete;
+    LentLoop& operator=(const LentLoop&) = delete;
+
+private:
+    LongLoop*& slot_;
+    LongLoop* before_;
+    std::optional<LongLoop> own_;
+};
+
 // Tests turn yielding off so loops run straight through.
 void setYieldEnabled(bool enabled);
 bool yieldEnabled();

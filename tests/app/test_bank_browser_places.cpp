@@ -186,6 +186,26 @@ TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonPutTheSearchBoxAway)
     EXPECT_EQ(list.getRows(), shown);
 }
 
+// A press on the browser's own ground puts a shown search box away, in either mode, and leaves
+// the press unclaimed: it goes on to the window, and no release follows for the browser.
+TEST_F(BankBrowser, APressOnTheGroundPutsTheSearchBoxAwayAndIsNotClaimed)
+{
+    const QPoint ground(8, 150);
+    for (bool multi : {false, true}) {
+        SCOPED_TRACE(multi ? "multi mode" : "program mode");
+        if (multi)
+            multiMode();
+        ButtonFrame& view = multi ? *bank->FrameView_mlt : *bank->FrameView_prg;
+        ASSERT_EQ(bank->childAt(ground), nullptr);
+        clickButton(*view.button("By Name"));
+        ASSERT_TRUE(view.searchBox()->isVisible());
+        EXPECT_FALSE(ctl::press(*bank, ground.x(), ground.y()));
+        ctl::release(*bank, ground.x(), ground.y());
+        EXPECT_FALSE(view.searchBox()->isVisible());
+    }
+    clickButton(*bank->ButPRG);
+}
+
 // A new user level in multi mode repaints the browser; the same level again does not ask.
 TEST_F(BankBrowser, ANewUserLevelInMultiModeRepaintsTheBrowser)
 {

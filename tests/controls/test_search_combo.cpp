@@ -1,11 +1,17 @@
 // The search box of the program and multi lists: what typing, Return and leaving the box report.
 #include "controls/VIMSearchCombo.h"
 #include "controls/ControlEvents.h"
+#include "model/MtnClass.h"
+#include "platform/EventLoop.h"
+#include "support/ArrangementImages.h"
+#include "support/TestEnvironment.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QPointer>
 
 #include <cctype>
+#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -26,11 +32,22 @@ void leave(VIMSearchCombo& box)
     QCoreApplication::sendEvent(box.lineEdit(), &out);
 }
 
+// A store holding the given programs.
+std::unique_ptr<MtnClass> storeOf(const std::vector<std::pair<Int, std::string>>& programs)
+{
+    auto store = std::make_unique<MtnClass>();
+    for (const auto& [id, name] : programs)
+        store->Program[std::size_t(id)].CopyFrom(testsupport::programImage(name, 0, 0, 0, {}));
+    return store;
+}
+
+constexpr Int kPrograms = ObjProgramClass::kKind.typeCode;
+
 } // namespace
 
 TEST(SearchCombo, TypedTextsReturnAndLeavingReportTheirRows)
 {
-    const std::vector<std::pair<Int, std::string>> objects{{4100, "Piano"}, {4105, "Strings"}, {4300, "PIANO"}};
+    const auto store = storeOf({{4100, "Piano"}, {4105, "Strings"}, {4300, "PIANO"}});
     enum Then { kNothing, kReturn, kLeave };
     struct Case {
         bool byNumber;
@@ -56,12 +73,107 @@ TEST(SearchCombo, TypedTextsReturnAndLeavingReportTheirRows)
         VIMSearchCombo box;
         std::vector<Int> reported;
         box.SearchResult = [&](Int id) { reported.push_back(id); };
-        box.PREPARESEARCH(VIMSearchCombo::searchRows(objects, c.byNumber), c.byNumber);
+        box.PREPARESEARCH(store.get(), kPrograms, c.byNumber);
         type(box, c.typed);
         if (c.then == kReturn)
             ctl::key(*box.lineEdit(), Qt::Key_Return);
         else if (c.then == kLeave)
             leave(box);
         EXPECT_EQ(reported, c.reported);
+    }
+}
+
+TEST(SearchCombo, FillsItsRowsFromTheStoreInRisingIdOrder)
+{
+    MtnClass store;
+    store.Program[4300].CopyFrom(testsupport::programImage("Lead", 0, 0, 0, {}));
+    store.Program[12].CopyFrom(testsupport::programImage("Bass", 0, 0, 0, {}));
+    store.Multi[4400].CopyFrom(testsupport::multiImage("Split", {}));
+    const struct {
+        Int typeCode;
+        bool byNumber;
+        QStringList rows;
+    } cases[] = {
+        {kPrograms, false, {"Bass", "Lead"}},
+        {kPrograms, true, {"12 Bass", "4300 Lead"}},
+        {ObjMultiClass::kKind.typeCode, true, {"4400 Split"}},
+    };
+    for (const auto& c : cases) {
+        VIMSearchCombo box;
+        box.PREPARESEARCH(&store, c.typeCode, c.byNumber);
+        QStringList rows;
+        for (int i = 0; i < box.count(); ++i)
+            rows << box.itemText(i);
+        EXPECT_EQ(rows, c.rows);
+        EXPECT_TRUE(box.isVisible());
+        EXPECT_TRUE(box.currentText().isEmpty());
+    }
+}
+
+// Filling the box walks every ID with a turn of the event loop after each; matching a typed text
+// has a turn after every row it compares.
+TEST(SearchCombo, FillingAndMatchingYieldAfterEveryStep)
+{
+    std::vector<std::pair<Int, std::string>> programs;
+    for (Int id = 4096; id < 4096 + 300; ++id)
+        programs.emplace_back(id, "Program " + std::to_string(id));
+    const auto store = storeOf(programs);
+    VIMSearchCombo box;
+    std::vector<Int> reported;
+    box.SearchResult = [&](Int id) { reported.push_back(id); };
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    box.PREPARESEARCH(store.get(), kPrograms, false);
+    const int filled = turns.count();
+    type(box, "q"); // matches no row: all 300 compared
+    const int typed = turns.count() - filled;
+    leave(box); // the focus leaves a name search: the same walk
+    const int left = turns.count() - filled - typed;
+    platform::setYieldEnabled(false);
+    ASSERT_EQ(box.count(), 300);
+    EXPECT_GE(filled, 8191) << "a turn after every ID";
+    EXPECT_GE(typed, 300) << "a turn after every row compared";
+    EXPECT_GE(left, 300) << "a turn after every row compared";
+    EXPECT_TRUE(reported.empty());
+}
+
+// The focus leaving the box as its window closes and goes, as the window is deleted, or as the
+// frame holding the box is deleted, finds the typed row without running the event loop under
+// what is going.
+TEST(SearchCombo, ItsWindowOrFrameGoingWhileTheBoxHasTheFocusRunsNothingUnderIt)
+{
+    std::vector<std::pair<Int, std::string>> programs;
+    for (Int id = 1; id <= 200; ++id)
+        programs.emplace_back(id, "Program " + std::to_string(id));
+    const auto store = storeOf(programs);
+    enum Going { kWindowClosed, kWindowDeleted, kFrameDeleted };
+    for (const Going going : {kWindowClosed, kWindowDeleted, kFrameDeleted}) {
+        SCOPED_TRACE(int(going));
+        auto* window = new QWidget;
+        window->setAttribute(Qt::WA_DeleteOnClose);
+        window->resize(300, 100);
+        QPointer<QWidget> frame = new QWidget(window);
+        frame->resize(300, 100);
+        auto* box = new VIMSearchCombo(frame);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return window->isActiveWindow(); }));
+        box->PREPARESEARCH(store.get(), kPrograms, false);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return box->lineEdit()->hasFocus(); }));
+        box->lineEdit()->setText("no such program");
+        QPointer<QWidget> gone = going == kFrameDeleted ? frame.data() : window;
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        if (going == kWindowClosed)
+            window->close();
+        else
+            delete gone.data();
+        const int atTeardown = turns.count();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return gone.isNull(); }));
+        platform::setYieldEnabled(false);
+        EXPECT_EQ(atTeardown, 0);
+        EXPECT_FALSE(platform::longLoopRunning());
+        if (going == kFrameDeleted)
+            delete window;
     }
 }

@@ -295,7 +295,8 @@ TEST_F(ArrangementFilesTest, ReadingAProgramFileYieldsAfterEachLayerOfEachLayerP
 }
 
 // Writing a file gives the event loop a turn after each of the 32 layer slots of every program it
-// holds, and for a multi after each zone as well.
+// holds, and for a multi after each zone as well, both while the zones are pointed at their
+// programs' destinations and while their chunks are written.
 TEST_F(ArrangementFilesTest, WritingAFileYieldsAfterEachLayerSlotAndEachZone)
 {
     store.Multi[4400].CopyFrom(testsupport::multiImage("Split", {4100}));
@@ -308,7 +309,7 @@ TEST_F(ArrangementFilesTest, WritingAFileYieldsAfterEachLayerSlotAndEachZone)
         int turns;
     } cases[] = {
         {"program", [&] { return prg->RenderPRG(4100); }, 32},
-        {"multi", [&] { return mlt->RenderSTP(4400); }, 16 * (32 + 1)},
+        {"multi", [&] { return mlt->RenderSTP(4400); }, 16 + 16 * (32 + 1)},
     };
     for (const auto& c : cases) {
         testsupport::EventLoopTurns turns;

@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -872,4 +873,101 @@ TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
     ASSERT_EQ(L::LIB_PRG_SIZE[0], 0);
     EXPECT_GE(turnsOf(w->LIBGrid, "Paste "), 1 + 4);
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
+}
+
+// A close of the window that the event loop delivers during one of the window's turns (the window
+// system's close is no user input) waits until the menu or the walk is done: no menu is shown for
+// the window, a paste or a sort goes on to its end, and the window closes afterwards. Without
+// that, the window and its lists would be gone while the loop and its handler still use them.
+TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIsDone)
+{
+    const struct {
+        const char* what;
+        std::function<void()> run;
+        bool menuShown;
+        int category0; // programs in category 0 afterwards
+    } cases[] = {
+        {"the bank's context menu",
+         [&] {
+             selectRows(w->PRGGrid, 0, 3);
+             popUp(w->PRGGrid, 0, "Copy: ");
+         },
+         false, 0},
+        {"the bank's header menu", [&] { click(w->PRGGrid, QPoint(20, 5)); }, false, 0},
+        {"the empty category's paste menu",
+         [&] {
+             selectRows(w->PRGGrid, 0, 3);
+             w->CopyFromBank();
+             popUp(w->LIBGrid, 0, "Paste ");
+         },
+         false, 0},
+        {"the menu bar's paste",
+         [&] {
+             selectRows(w->PRGGrid, 0, 3);
+             w->CopyFromBank();
+             w->menuItemChosen("mnuLibPaste");
+         },
+         false, 4},
+        {"sorting the bank into the current category",
+         [&] {
+             testsupport::setMessageAnswer(1);
+             w->Load_LibFromBank(1);
+             testsupport::setMessageAnswer(0);
+         },
+         false, 4},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        L::ClearLibrary();
+        L::Cur_LPrgCat = 0;
+        Prg_LIB::instance().Show_Me();
+        w = &Prg_LIB::instance();
+        showUserBank();
+        offered.clear();
+        QPointer<Prg_LIB> window(w);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            asked = true;
+            if (window)
+                window->close();
+        });
+        platform::setYieldEnabled(true);
+        c.run();
+        platform::setYieldEnabled(false);
+        EXPECT_TRUE(asked) << "no turn of the event loop";
+        EXPECT_EQ(!offered.empty(), c.menuShown);
+        EXPECT_EQ(L::LIB_PRG_SIZE[0], c.category0);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "the window did not close";
+        EXPECT_EQ(Prg_LIB::existing(), nullptr);
+    }
+}
+
+// The names of a context menu are read from the library as it is at each row: a turn that moves
+// the category's programs (the library grows) leaves no row read through a pointer taken before.
+TEST_F(ProgramLibrarian, AContextMenuNamesEachRowFromTheLibraryAsItIsThen)
+{
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    w->CopyFromBank();
+    popUp(w->LIBGrid, 0, "Paste ");
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 4);
+    selectRows(w->LIBGrid, 0, 3);
+    ASSERT_EQ(w->LIBGrid->Selected().size(), 4u);
+    // At the first turn the programs move to new storage; the old storage, kept, is renamed.
+    std::vector<ObjProgramClass> moved;
+    QTimer::singleShot(0, [&] {
+        moved = std::move(L::LIB_PRG[0]);
+        L::LIB_PRG[0] = moved;
+        for (ObjProgramClass& p : moved)
+            p.ReName(ByteBuffer::fromString("Stale"));
+    });
+    platform::setYieldEnabled(true);
+    popUp(w->LIBGrid, 0, "");
+    platform::setYieldEnabled(false);
+    ASSERT_FALSE(moved.empty()) << "no turn of the event loop";
+    ASSERT_FALSE(offered.empty());
+    EXPECT_EQ(offered.front(), "Copy: 1 User 1 ... 4 User 4");
+    for (const std::string& caption : offered)
+        EXPECT_EQ(caption.find("Stale"), std::string::npos) << caption;
 }

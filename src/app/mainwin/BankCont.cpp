@@ -743,7 +743,9 @@ void BankCont::mousePressEvent(QMouseEvent* e)
 {
     FrameView_prg->hideSearch();
     FrameView_mlt->hideSearch();
-    e->accept();
+    // The ground has nothing to press: the press is not taken, so it goes on to the window and
+    // no release comes back to the browser.
+    e->ignore();
 }
 
 bool BankCont::backdropStale(bool program) const

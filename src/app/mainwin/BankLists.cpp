@@ -12,7 +12,6 @@
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
-#include "controls/VIMSearchCombo.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
@@ -59,11 +58,6 @@ void listMultis(BankCont& bank, const IdNames& rows)
     bank.SpGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), "");
 }
 
-std::vector<std::pair<std::string, Int>> searchRows(const IdNames& rows, bool withNumber)
-{
-    return VIMSearchCombo::searchRows(rows, withNumber);
-}
-
 
 } // namespace
 
@@ -96,7 +90,7 @@ void BOrgClick_prg(BankCont& bank, Int code)
     case 4:
         if (grid.ModeX != 0)
             grid.ChangeMode(0, {}, kLastId, "");
-        bank.FrameView_prg->prepareSearch(searchRows(storedPrograms(1, kLastId), code == 4), code == 4);
+        bank.FrameView_prg->prepareSearch(D::MtnOBJ.get(), ObjProgramClass::kKind.typeCode, code == 4);
         break;
     default:
         break;
@@ -151,7 +145,7 @@ void BOrgClick_mlt(BankCont& bank, Int code)
     case 4:
         if (grid.ModeX == 1)
             grid.ChangeMode(0, {}, kLastId, "");
-        bank.FrameView_mlt->prepareSearch(searchRows(storedMultis(1, kLastId), code == 4), code == 4);
+        bank.FrameView_mlt->prepareSearch(D::MtnOBJ.get(), ObjMultiClass::kKind.typeCode, code == 4);
         break;
     case 5:
         Org_User_Mlt(bank);

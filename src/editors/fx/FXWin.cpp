@@ -219,7 +219,8 @@ void FXWin::openFor(Int kind, Int layer)
 void FXWin::showStoredChain(Int kind, Int layer)
 {
     // Until the instrument's reply lays the rack out (off line, instead of it), the window shows
-    // the stored chain the program has chosen, from the editor's copy.
+    // the stored chain the program has chosen, from the editor's copy: else it would open on an
+    // empty rack, and off line stay so, for a program whose chain holds boxes.
     const auto ch = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
     if (!D::MtnOBJ || !Program_Banks_Module::MtnEDIT[ch])
         return;

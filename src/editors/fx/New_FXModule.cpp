@@ -200,6 +200,8 @@ Cell boxCell(Int p)
 
 void Initialize_QVRFX()
 {
+    // Made, set up and placed without letting events run between, as the function controls are:
+    // a rack drawn mid-build would find box controls with no size, domain or place yet.
     for (Int b = 0; b < kBuiltBoxes; ++b) {
         for (Int p = 0; p < kParameters; ++p) {
             QvrVirPRGCont& c = fresh(g_box[std::size_t(b)][std::size_t(p)]);

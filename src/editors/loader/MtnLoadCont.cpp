@@ -18,6 +18,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/CloseHold.h"
 #include "platform/EventLoop.h"
 
 #include <QComboBox>
@@ -359,6 +360,9 @@ void MtnLoadCont::Internal_Load_PROGRAM()
 
 bool MtnLoadCont::Save_Setup_Arrangements(bool ask, const std::string& path)
 {
+    // Writing the file gives the event loop turns: the window, and with it the arrangement, stays
+    // until it is written.
+    const platform::CloseHold hold(this);
     return ArrangementPanel::saveMultiArrangement(sax_.get(), mSetID, ask, path);
 }
 

@@ -14,6 +14,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/CloseHold.h"
 #include "platform/Dialogs.h"
 
 
@@ -135,6 +136,9 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
 {
     if (!program() || !sa_->DepList.Visible)
         return false;
+    // Writing the file gives the event loop turns: the window, and with it the arrangement, stays
+    // until it is written.
+    const platform::CloseHold hold(this);
     if (ask || path.empty())
         return ArrangementFiles::SaveProgramAs(*sa_, mPrgID, path);
     std::string why;
@@ -142,18 +146,20 @@ bool ProgCont::Save_Program_Arrangement(bool ask, const std::string& path)
     return saved(ok, why);
 }
 
-void ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
+bool ProgCont::ReloadAll(bool evenFromFile, bool fromInstrument)
 {
     if (ImpType && !evenFromFile)
-        return;
+        return false;
     if (ImpType)
         sa_.reset(); // a file arrangement gives way to the program asked for
-    if (!Internal_Load_Prg_Arr(fromInstrument) || !fromInstrument)
-        return;
+    if (!Internal_Load_Prg_Arr(fromInstrument))
+        return false;
+    if (!fromInstrument)
+        return true;
     // Every row of a user object (or one without data) asks again, also when another row named
     // the same object.
     reloadUserObjects(false);
-    Internal_Load_Prg_Arr(false);
+    return Internal_Load_Prg_Arr(false);
 }
 
 void ProgCont::reloadRow(int row)

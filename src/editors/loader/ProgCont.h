@@ -30,8 +30,9 @@ public:
     bool Save_Program_Arrangement(bool ask, const std::string& path);
     // Gathers the program again and fetches each user object it depends on once; without
     // `fromInstrument` it gathers the editor's copy and asks nothing. An arrangement read from a
-    // file stays unless `evenFromFile`.
-    void ReloadAll(bool evenFromFile = false, bool fromInstrument = true);
+    // file stays unless `evenFromFile`. False when nothing was gathered: that file arrangement
+    // stays, or the edit program asked for did not arrive whole (the panel keeps what it listed).
+    bool ReloadAll(bool evenFromFile = false, bool fromInstrument = true);
     // 0 Import, 1 Load, 2 Save, 3 Send, 4 Audition.
     void ButtFunctions(Int index);
     // "Audition": the program alone into the current channel's edit buffer, here and on the

@@ -6,6 +6,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/ObjectNameTexts.h"
+#include "platform/CloseHold.h"
 #include "platform/Dialogs.h"
 
 #include <QKeyEvent>
@@ -88,14 +89,35 @@ void ProgramLoader::LoadProgram(Int programID, Int channel)
 
 void ProgramLoader::SaveProgram(Int programID, Int channel)
 {
+    const bool wasOpen = isVisible();
+    const Int shownChannel = ArrPrgC->mCHAN, shownID = ArrPrgC->mPrgID;
     show();
     raise();
+    // Gathering and saving give the event loop turns and run boxes: a close asked for meanwhile
+    // waits until this is done (the window goes with its arrangement), and stops the save.
+    const platform::CloseHold hold(this);
     ArrPrgC->mCHAN = channel;
     ArrPrgC->mPrgID = programID;
     // What is saved is the program asked for, never a file's arrangement the window showed. Off
     // line it is the editor's copy, saved without a word about the instrument.
-    ArrPrgC->ReloadAll(true, !InstrumentPresence::offLine());
+    const bool offLine = InstrumentPresence::offLine();
+    if (!ArrPrgC->ReloadAll(true, !offLine)) {
+        // The edit program did not arrive (cancelled, or stopped and said so): nothing is saved,
+        // least of all the program the panel listed before, under this channel's name. The window
+        // stays on what it showed, or closes again when it was not open.
+        ArrPrgC->mCHAN = shownChannel;
+        ArrPrgC->mPrgID = shownID;
+        if (!wasOpen)
+            close();
+        return;
+    }
+    if (hold.closeAsked())
+        return;
     ObjProgramClass* p = ArrPrgC->program();
+    if (!p && offLine && programID > 0)
+        // The editor holds no copy of the stored program, and only the instrument could send it.
+        InstrumentPresence::refuseOffLine("saving program " + std::to_string(programID) +
+                                          ", which the editor holds no copy of,");
     if (!p || !ArrPrgC->SA()->DepList.Visible)
         return;
     if (ArrPrgC->Save_Program_Arrangement(true, ObjectNames::shownName(p->Name()))) {

@@ -28,6 +28,8 @@ public:
     void LoadProgram(Int programID, Int channel);
     // Gathers the program from the instrument and saves it with what it depends on; the window
     // closes once the file is written ("Program Arrangement saved!") and stays open otherwise.
+    // Off line the editor's copy is saved; a program it holds no copy of is refused in one line.
+    // An edit program that did not arrive saves nothing, and the window is left as it was.
     void SaveProgram(Int programID, Int channel);
     bool _OptionsSelectDestinationID_Action();
 

@@ -12,6 +12,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/CloseHold.h"
 #include "platform/Dialogs.h"
 
 #include "controls/ZoneSumClass.h"
@@ -173,6 +174,9 @@ bool SetProgCont::Save_Setup_Arrangement(bool ask, const std::string& path)
     // The file holds the multi under the ID the window was opened for; with none (0) it keeps the
     // ID the multi came with, as ID 0 names no multi the instrument stores.
     const Int id = mSetID > 0 ? mSetID : (sa_ ? sa_->SetID : 0);
+    // Writing the file gives the event loop turns: the window, and with it the arrangement, stays
+    // until it is written.
+    const platform::CloseHold hold(this);
     return saveMultiArrangement(sa_.get(), id, ask, path);
 }
 

@@ -176,9 +176,7 @@ std::string ProgSelect::viewHeading(Int) const
 
 void ProgSelect::PrepareSearch(bool byNumber)
 {
-    const StoredObjectLists::Rows rows =
-        D::MtnOBJ ? StoredObjectLists::stored(*D::MtnOBJ, ObjProgramClass::kKind.typeCode, 1) : StoredObjectLists::Rows{};
-    SearchB->PREPARESEARCH(VIMSearchCombo::searchRows(rows, byNumber), byNumber);
+    SearchB->PREPARESEARCH(D::MtnOBJ.get(), ObjProgramClass::kKind.typeCode, byNumber);
 }
 
 void ProgSelect::FillList_Category(Int category)

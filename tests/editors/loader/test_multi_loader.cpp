@@ -17,16 +17,20 @@
 #include "files/ArrangementFiles.h"
 #include "midi/ObjectModule.h"
 #include "model/ObjectNameTexts.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -538,4 +542,36 @@ TEST_F(MultiLoader, GivenAPathTheArrangementIsReadAndWrittenWithoutADialogAndAFi
     EXPECT_FALSE(panel.Load_Setup_Arrangement(false, {}));
     EXPECT_EQ(files.requests.size(), 1u);
     EXPECT_EQ(panel.SA(), shown);
+}
+
+// A close of the multi loader that the event loop delivers while the file is written (a turn after
+// every zone and layer slot) waits until it is written: the arrangement is never deleted under
+// the writer, the file is whole, and then the window closes.
+TEST_F(MultiLoader, ALoaderClosedWhileItWritesTheFileClosesOnceItIsWritten)
+{
+    TMAIN_Module::open("multi-loader", 4400);
+    ASSERT_TRUE(SetupLoader::isOpen());
+    SetProgCont& panel = *SetupLoader::instance().SetPrgC;
+    ASSERT_EQ(kinds(*panel.DepList), kRows);
+    QPointer<SetupLoader> window(&SetupLoader::instance());
+    bool deletedInALoop = false;
+    QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        asked = true;
+        if (window)
+            window->close();
+    });
+    platform::setYieldEnabled(true);
+    const bool saved = panel.Save_Setup_Arrangement(false, path);
+    platform::setYieldEnabled(false);
+    EXPECT_TRUE(asked) << "no turn of the event loop";
+    EXPECT_FALSE(deletedInALoop) << "the window went while the writer used its arrangement";
+    EXPECT_TRUE(saved);
+    std::string why;
+    auto back = ArrangementFiles::MultiFromFile(path, &why);
+    ASSERT_TRUE(back) << why;
+    EXPECT_EQ(back->SetID, 4400);
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window did not close";
 }

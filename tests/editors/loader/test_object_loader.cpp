@@ -26,6 +26,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StepPattern.h"
+#include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
@@ -36,6 +37,7 @@
 #include "support/WidgetEvents.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -43,6 +45,7 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -844,4 +847,36 @@ TEST_F(ObjectLoader, ThePanelsMultiSaverWritesThePickedMultiAndNothingWithoutOne
     EXPECT_EQ(back->ObjPrg(0).DATA, panel.MtnmOBJ().Program[4100].DATA);
     EXPECT_EQ(back->ObjPrg(1).DATA, panel.MtnmOBJ().Program[4101].DATA);
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+}
+
+// A close of the object loader that the event loop delivers while its multi saver writes the file
+// (a turn after every zone and layer slot) waits until it is written: the arrangement is never
+// deleted under the writer, and then the window closes.
+TEST_F(ObjectLoader, ALoaderClosedWhileItsMultiSaverWritesClosesOnceItIsWritten)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
+    panel.SelectObj->setCurrentIndex(0);
+    clickRow(*panel.ListObj, 0);
+    ASSERT_EQ(panel.mSetID, 4400);
+    const std::string target = editor.folders().path("Closed.vorlan_mlt");
+    QPointer<Mtn_Loader> window(&Mtn_Loader::instance());
+    bool deletedInALoop = false;
+    QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
+    bool asked = false;
+    QTimer::singleShot(0, [&] {
+        asked = true;
+        if (window)
+            window->close();
+    });
+    platform::setYieldEnabled(true);
+    const bool saved = panel.Save_Setup_Arrangements(false, target);
+    platform::setYieldEnabled(false);
+    EXPECT_TRUE(asked) << "no turn of the event loop";
+    EXPECT_FALSE(deletedInALoop) << "the window went while the writer used its arrangement";
+    EXPECT_TRUE(saved);
+    std::string why;
+    EXPECT_TRUE(ArrangementFiles::MultiFromFile(target, &why)) << why;
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull()) << "the window did not close";
 }

@@ -4,6 +4,7 @@
 // chosen IDs with the references pointing there and plays the written program; cancelled dialogs
 // and refused files change nothing; the destination dialog's list and answers.
 #include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
 #include "controls/DependencyTable.h"
 #include "controls/LCDClass.h"
 #include "controls/PopupMenu.h"
@@ -12,16 +13,21 @@
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SelectLoadALL.h"
+#include "editors/midi/M_REC_SM.h"
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -31,11 +37,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <set>
 
 namespace D = Declaration_Module;
@@ -224,6 +233,143 @@ TEST_F(ProgramLoaderTest, TheProgramWindowsFileMenuSavesTheChannelsProgramThroug
     EXPECT_EQ(a->IDP_Ins[2], 4200);
     EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
     EXPECT_EQ(a->IDL_Alg[2][0], 1100);
+}
+
+// The same save on and off line. A program without chains or algorithms is saved as its program
+// chunk alone. An edit program whose receive was cancelled saves nothing (never the program the
+// loader listed before) and leaves the loader as it was. Off line the editor's copy is saved
+// without a word about the instrument, the channel's edit program under ID 0, and a program the
+// editor holds no copy of is refused in one line; nothing waits and nothing goes out.
+TEST_F(ProgramLoaderTest, TheFileMenusSaveOnAndOffLine)
+{
+    auto& sim = editor.sim();
+    testsupport::holdEverywhere(sim, 138, 4106, testsupport::programImage("Plain", 0, 0, 0, {{0, 0, 0}}, 8));
+    save(); // the loader has listed Pad Stack
+    ASSERT_FALSE(ProgramLoader::isOpen());
+    ASSERT_FALSE(D::MtnOBJ->Program[4105].OK());
+    struct Case {
+        const char* what;
+        bool offLine;
+        int64_t program; // the channel's current program (0: its edit program)
+        std::vector<std::string> messages;
+        const char* saved; // the saved file's program chunk opening, or null: no file
+        const char* name;  // the saved program's name
+        bool chunkAlone;   // the file is the program chunk alone
+    };
+    const std::string saved = "Program Arrangement saved!";
+    const std::vector<Case> cases{
+        {"the edit program's receive cancelled", false, 0, {}, nullptr, nullptr, false},
+        {"a program without dependents", false, 4106, {saved}, "Prog*Dat*>4106", "Plain", true},
+        {"off line, a program the editor holds", true, 4100, {saved}, "Prog*Dat*>4100", "Pad Stack", false},
+        {"off line, the channel's edit program", true, 0, {saved}, "Prog*Dat*>0000", "Pad Stack", false},
+        {"off line, a program the editor does not hold", true, 4105,
+         {InstrumentPresence::offLineText("saving program 4105, which the editor holds no copy of,")}, nullptr, nullptr,
+         false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.offLine) {
+            InstrumentPresence::waitTimedOut("a test's wait");
+            ObjProgramClass(D::MtnOBJ->Program[4100]).Bring_Program_Obj(2, 0); // the channel plays Pad Stack
+        }
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        const std::string file = editor.folders().path("Saved " + std::to_string(++n) + ".vorlan_prg");
+        files.answers = {file};
+        files.requests.clear();
+        D::CUR_CHANNEL = 2;
+        D::CUR_Prg[2] = c.program;
+        const std::size_t sent = sim.received().size();
+        bool cancelled = false;
+        if (!c.offLine && c.program == 0)
+            testsupport::whenShown<M_REC_SM>([](M_REC_SM& d) { clickWidget(*d.StartCom); }, cancelled);
+        testsupport::ShowWatch<M_REC_SM> waits;
+        PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
+        Program_Menu_Module::PopProgComFile(2, 0, 0);
+        PopupMenu::setPopper({});
+        EXPECT_EQ(testsupport::shownMessages(), c.messages);
+        EXPECT_EQ(files.requests.size(), c.saved ? 1u : 0u) << "a save dialog";
+        const std::optional<std::string> text = platform::readWholeFile(file);
+        ASSERT_EQ(text.has_value(), c.saved != nullptr);
+        if (c.saved) {
+            EXPECT_TRUE(files.requests[0].save);
+            EXPECT_EQ(files.requests[0].extension, ".vorlan_prg");
+            EXPECT_EQ(text->compare(0, 14, c.saved), 0) << text->substr(0, 14);
+            EXPECT_EQ(ObjectNames::shownName(text->substr(24, 20)), c.name);
+            const std::size_t alone = D::MtnOBJ->Program[std::size_t(c.program)].DATA.size() + 48;
+            EXPECT_EQ(text->size() == alone, c.chunkAlone) << text->size();
+        }
+        if (c.offLine) {
+            EXPECT_EQ(sim.received().size(), sent) << "something went out off line";
+            EXPECT_EQ(waits.shown(), 0) << "a wait for the instrument";
+        } else if (c.program == 0) {
+            EXPECT_TRUE(cancelled);
+            EXPECT_FALSE(ProgramLoader::isOpen()) << "the loader shows the program listed before";
+            EXPECT_EQ(ProgramLoader::instance().ArrPrgC->mPrgID, 4100);
+        }
+        if (ProgramLoader::isOpen())
+            ProgramLoader::instance().close();
+    }
+    platform::closeNotice();
+}
+
+// A close of the loader that the event loop delivers while it saves (writing the file gives the
+// event loop a turn after every layer slot; gathering waits for the instrument) waits until the
+// save is done: the arrangement is never deleted under it. The Save button's file is written
+// whole; the File menu's save, asked to close while it gathers, saves nothing. Then the window
+// closes.
+TEST_F(ProgramLoaderTest, ALoaderClosedWhileItSavesClosesOnceTheSaveIsDone)
+{
+    const struct {
+        const char* what;
+        std::function<void()> save;
+        bool written;
+    } cases[] = {
+        {"the window's Save button", [] { ctl::click(*ProgramLoader::instance().ButtF(2), 5, 5); }, true},
+        {"the File menu's Save Program",
+         [] {
+             PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(1); });
+             Program_Menu_Module::PopProgComFile(2, 0, 0);
+             PopupMenu::setPopper({});
+         },
+         false},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        D::CUR_CHANNEL = 2;
+        D::CUR_Prg[2] = 4100;
+        ProgramLoader::instance().ShowMeX(2, 4100);
+        ASSERT_EQ(ProgramLoader::instance().ArrPrgC->DepList->rowCount(), 4);
+        const std::string file = editor.folders().path("Closed " + std::to_string(++n) + ".vorlan_prg");
+        files.answers = {file};
+        QPointer<ProgramLoader> window(&ProgramLoader::instance());
+        bool deletedInALoop = false;
+        QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            asked = true;
+            if (window)
+                window->close();
+        });
+        platform::setYieldEnabled(true);
+        c.save();
+        platform::setYieldEnabled(false);
+        EXPECT_TRUE(asked) << "no turn of the event loop";
+        EXPECT_FALSE(deletedInALoop) << "the window went while the save used its arrangement";
+        const std::optional<std::string> text = platform::readWholeFile(file);
+        ASSERT_EQ(text.has_value(), c.written);
+        if (text) {
+            std::string why;
+            auto a = ArrangementFiles::ProgramFromText(*text, 2, &why, nullptr);
+            ASSERT_TRUE(a) << why;
+            EXPECT_EQ(a->IDL_Alg[2][0], 1100);
+            EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
+        }
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(window.isNull()) << "the window did not close";
+    }
 }
 
 // Shown for a channel's program (the program bank's "Program Object Loader "), the loader shows

@@ -1,5 +1,6 @@
 // Acknowledgements and error replies: an acknowledgement runs the pending follow-up or lets the
-// transmit spool send its next message; an error reply shows its text where the user looks.
+// transmit spool send its next message; an error reply shows its text where the user looks. The
+// get-channel answer, in their layout, is neither.
 #include "midi/FIFOClass.h"
 
 #include "midi/FXTransferView.h"
@@ -22,9 +23,6 @@ constexpr FIFOClass::Int kProgramType = 2;
 constexpr FIFOClass::Int kSetupType = 11;
 constexpr FIFOClass::Int kFXChainType = 13;
 constexpr FIFOClass::Int kGetChannelType = 51; // the get-channel command's answer
-} // namespace
-
-namespace {
 
 // The editor in program mode works on the channel the instrument plays on: where that is another
 // channel, it becomes the current one as a press on its channel button makes it (the channel's

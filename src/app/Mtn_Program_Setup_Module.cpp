@@ -482,9 +482,11 @@ void Select_Prg_Program(Int channel, Int id)
 
 namespace {
 
-// The model and the MIDI layer show a channel's new program through ProgramSelection.
+// The model and the MIDI layer show a channel's new program, and make the channel the instrument
+// reports current, through ProgramSelection.
 [[maybe_unused]] const bool installed = [] {
     ProgramSelection::install(&Mtn_Program_Setup_Module::Select_Prg_Program);
+    ProgramSelection::installChannelChoice(&CommandModule::Select_ProgramChannel);
     return true;
 }();
 

@@ -32,6 +32,7 @@ constexpr std::size_t kType = 4, kIdHigh = 5, kIdLow = 6, kSlot = 7, kPart = 8, 
 constexpr std::size_t kDataStart = 11;
 // A message without data: five header bytes, seven field bytes and F7.
 constexpr std::size_t kShortestDumpMessage = 13;
+constexpr FIFOClass::Int kGetChannelType = 51; // the get-channel command's answer
 constexpr std::size_t kHeaderLength = 5;
 } // namespace
 
@@ -140,7 +141,9 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
     const Int mode = buffer.byte(kMode);
     const std::string bufferText = buffer.toString();
 
-    if (mode != 1) {
+    // The get-channel answer carries a channel where replies carry their mode, 1 included: it
+    // goes with the acknowledgements, which take it apart.
+    if (mode != 1 || type == kGetChannelType) {
         // The editor's own message taken back (a layer re-sent with mode 5 after its algorithm
         // changed) is neither an acknowledgement nor an error reply of the instrument.
         if (reduced)

@@ -1,5 +1,6 @@
 // Acknowledgements and error replies: an acknowledgement runs the pending follow-up or lets the
-// transmit spool send its next message; an error reply shows its text where the user looks.
+// transmit spool send its next message; an error reply shows its text where the user looks. The
+// get-channel answer, in their layout, is neither.
 #include "midi/FIFOClass.h"
 
 #include "midi/FXTransferView.h"
@@ -10,6 +11,9 @@
 #include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
 
 #include <QtGlobal>
@@ -18,6 +22,23 @@ namespace {
 constexpr FIFOClass::Int kProgramType = 2;
 constexpr FIFOClass::Int kSetupType = 11;
 constexpr FIFOClass::Int kFXChainType = 13;
+constexpr FIFOClass::Int kGetChannelType = 51; // the get-channel command's answer
+
+// The editor in program mode works on the channel the instrument plays on: where that is another
+// channel, it becomes the current one as a press on its channel button makes it (the channel's
+// program asked for). In multi mode the current channel is the zone shown, which the answer does
+// not name. A value outside 0-15 names no channel and changes nothing.
+void takeInstrumentChannel(FIFOClass::Int channel)
+{
+    if (channel < 0 || channel > 15) {
+        qWarning("instrument channel answer refused: %lld", static_cast<long long>(channel));
+        return;
+    }
+    if (Win_Manage_Module::Mtn_Mode != 0 || channel == Declaration_Module::CUR_CHANNEL)
+        return;
+    ProgramSelection::Select_ProgramChannel(channel);
+}
+
 } // namespace
 
 void FIFOClass::MtnERRORMESS(const std::string& bufferText)
@@ -26,6 +47,15 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         return;
     auto at = [&](std::size_t i) -> Int { return Int(uint8_t(bufferText[i])); };
     const Int type = at(4), id = at(5) * 128 + at(6), slot = at(7), part = at(8), sub = at(9), mode = at(10);
+
+    // The answer to the get-channel question program mode asks carries the channel the
+    // instrument plays on (0-15) where other replies carry their mode: channel 0 is no
+    // acknowledgement and channels 1 to 15 are no error reply. It answers a question, so no
+    // follow-up, spool or window that waits for an acknowledgement takes it.
+    if (type == kGetChannelType) {
+        takeInstrumentChannel(mode);
+        return;
+    }
 
     if (mode != 0) {
         // An error reply: the spool's status line while it sends, the run's status line while a

@@ -17,6 +17,12 @@ std::function<void(Int, Int)>& shower()
     return show;
 }
 
+std::function<void(Int)>& channelChooser()
+{
+    static std::function<void(Int)> choose;
+    return choose;
+}
+
 } // namespace
 
 void Select_Prg_Program(Int channel, Int id)
@@ -26,6 +32,19 @@ void Select_Prg_Program(Int channel, Int id)
 }
 
 void install(std::function<void(Int channel, Int id)> show) { shower() = std::move(show); }
+
+void Select_ProgramChannel(Int channel)
+{
+    if (channelChooser())
+        channelChooser()(channel);
+}
+
+std::function<void(Int channel)> installChannelChoice(std::function<void(Int channel)> choose)
+{
+    std::function<void(Int)> before = std::move(channelChooser());
+    channelChooser() = std::move(choose);
+    return before;
+}
 
 void shown(Int channel, Int id) { tellAll(&Views::programShown, channel, id); }
 

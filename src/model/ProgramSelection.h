@@ -17,6 +17,13 @@ using Int = int64_t;
 void Select_Prg_Program(Int channel, Int id);
 void install(std::function<void(Int channel, Int id)> show);
 
+// The instrument said which channel it plays on (its answer to the get-channel command that
+// program mode sends): the installed choice makes that channel the current one, as a press on
+// its channel button does (CommandModule::Select_ProgramChannel, src/app/). Until something is
+// installed nothing happens. Installing answers the choice installed before.
+void Select_ProgramChannel(Int channel);
+std::function<void(Int channel)> installChannelChoice(std::function<void(Int channel)> choose);
+
 struct Views {
     // The channel (0-15) now plays stored program id.
     std::function<void(Int channel, Int id)> programShown;

@@ -57,6 +57,7 @@
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/SimMaster.h"
 #include "support/PaintCounter.h"
 #include "support/SampleLibrary.h"
 #include "support/WhileOpen.h"
@@ -241,6 +242,59 @@ TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
     EXPECT_FALSE(bar.isVisible());
     EXPECT_TRUE(bank->FrameCats->isEnabled());
     EXPECT_EQ(bar.geometry(), QRect(-100, -100, 90, 90)); // parked
+}
+
+// Program mode asks the instrument which channel it plays on (the channel the editor last told
+// it, or one chosen on its own panel). Where that is the editor's channel nothing changes; where
+// it is another, the editor takes it as a press on its channel button does: on the channel bar
+// and in the list's heading, told back and its program asked for. No channel is an error; an
+// answer beyond 15 names none and changes nothing.
+TEST_F(MainWindow, EnteringProgramModeTakesTheChannelTheInstrumentPlaysOn)
+{
+    auto& sim = editor.sim();
+    auto taken = [&](std::size_t before) {
+        return testsupport::pumpUntil([&] { return sentSince(sim, before, cmd(sim, {0x33})) && sim.transport().pending() == 0; }) &&
+               testsupport::settle();
+    };
+    struct Case {
+        int editorChannel, instrumentChannel;
+    };
+    for (const Case& c : {Case{4, 4}, Case{4, 0}, Case{0, 9}, Case{2, 15}, Case{15, 1}}) {
+        SCOPED_TRACE(::testing::Message() << c.editorChannel << " " << c.instrumentChannel);
+        CommandModule::Select_ProgramChannel(c.editorChannel);
+        ASSERT_EQ(D::CUR_CHANNEL, c.editorChannel);
+        ASSERT_EQ(testsupport::masterState(sim).channel, c.editorChannel); // told the instrument
+        clickButton(*bank->ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        testsupport::masterState(sim).channel = c.instrumentChannel;
+        testsupport::shownMessages().clear();
+        const std::size_t before = sim.received().size();
+        clickButton(*bank->ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(taken(before));
+        const int ch = c.instrumentChannel;
+        const bool moved = ch != c.editorChannel;
+        EXPECT_EQ(D::CUR_CHANNEL, ch);
+        EXPECT_EQ(Mtn_Program_Setup_Module::pCUR_CHANNEL, ch);
+        EXPECT_EQ(bank->PRGGrid->Heading, "Channel: " + std::to_string(ch + 1));
+        EXPECT_TRUE(bank->SETCHANNEL->ChanBut(ch)->Bold);
+        EXPECT_EQ(bank->SETCHANNEL->ChanBut(c.editorChannel)->Bold, !moved);
+        EXPECT_EQ(sentSince(sim, before, cmd(sim, {0x40, ch})), moved);
+        if (moved)
+            EXPECT_TRUE(sentSince(sim, before, DumpReq_Module::requestMessage(0, 2, ch, 0, 0)));
+        EXPECT_TRUE(testsupport::shownMessages().empty());
+    }
+    const Int64 channel = D::CUR_CHANNEL;
+    for (int beyond : {16, 127}) {
+        SCOPED_TRACE(beyond);
+        testsupport::shownMessages().clear();
+        const std::size_t before = sim.received().size();
+        sim.send(sim.header() + platform::bytesToString({51, 0, 0, 0, 0, 0, beyond, 0xF7}));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+        EXPECT_EQ(D::CUR_CHANNEL, channel);
+        EXPECT_EQ(sim.received().size(), before); // nothing asked, nothing told
+        EXPECT_TRUE(testsupport::shownMessages().empty());
+    }
 }
 
 // The buttons open with the bar: each captioned from its channel's program with three blanks

@@ -4,8 +4,9 @@
 // while the instrument's answers come in; an unsaved edit of another program carried over from
 // program mode and discarded at the question leaves the instrument's zone playing the zone's
 // program too. The channel numbered like the zone becomes current as a press on its channel
-// button makes it: the instrument is asked for the program it plays there at once, and program
-// mode comes back to that channel. Off line the editor opens at once, with nothing said.
+// button makes it: the instrument is asked for the program it plays there at once; back in program
+// mode the editor works on the channel the instrument plays on, which a choice made in multi mode
+// does not tell it. Off line the editor opens at once, with nothing said.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/ChannelCon.h"
@@ -30,6 +31,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/SimMaster.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
@@ -168,8 +170,8 @@ std::string playedName(const platform::ByteBuffer& image)
 
 // Program mode on channel 1 with the program editor opened once, then zone 2's "Edit Program":
 // the click asks the instrument once for the program its second channel plays; the editor, its
-// window and the instrument hold zone 2's program; back in program mode the channel bar shows
-// channel 2 current, as after a press on its button.
+// window and the instrument hold zone 2's program; back in program mode the instrument, told of no
+// other channel, says it plays on channel 1, and the channel bar shows channel 1 current.
 TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
 {
     editor.start();
@@ -206,10 +208,12 @@ TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
     clickButton(*bank.ButPRG);
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(D::CUR_CHANNEL, 1);
-    EXPECT_TRUE(bank.SETCHANNEL->ChanBut(1)->Selected);
-    EXPECT_FALSE(bank.SETCHANNEL->ChanBut(0)->Selected);
-    EXPECT_EQ(bank.PRGGrid->Heading, "Channel: 2");
+    ASSERT_EQ(testsupport::masterState(editor.sim()).channel, 0);
+    EXPECT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_TRUE(bank.SETCHANNEL->ChanBut(0)->Selected);
+    EXPECT_FALSE(bank.SETCHANNEL->ChanBut(1)->Selected);
+    EXPECT_EQ(bank.PRGGrid->Heading, "Channel: 1");
+    EXPECT_EQ(bank.LCD_prg->Caption[0].find("Zone Two"), std::string::npos) << bank.LCD_prg->Caption[0];
 }
 
 // Program mode's channel 2 edited (Pan 1 turned up), then in multi mode zone 2's "Edit Program"

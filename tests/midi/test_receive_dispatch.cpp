@@ -9,6 +9,10 @@
 #include "midi/InstrumentPresence.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/ObjectModule.h"
+#include "midi/Opcode_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/ProgramSelection.h"
+#include "model/Win_Manage_Module.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -215,6 +219,45 @@ TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)
     EXPECT_EQ(uint8_t(seen[8]), 2);
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(fifo->RecType, 0);
+}
+
+// The get-channel command's answer names the instrument's channel where replies carry their mode,
+// 0 to 15: in program mode the editor takes it where it works on another channel. It is no
+// acknowledgement (a waiting follow-up stays), no data reply and no error reply (nothing shown);
+// a value beyond 15 names no channel, and in multi mode the current channel is the zone shown.
+TEST_F(ReceiveDispatch, GetChannelAnswerMakesTheInstrumentsChannelCurrent)
+{
+    using Int = int64_t;
+    std::vector<Int> chosen;
+    auto before = ProgramSelection::installChannelChoice([&](Int channel) { chosen.push_back(channel); });
+    const Int keptChannel = Declaration_Module::CUR_CHANNEL, keptMode = Win_Manage_Module::Mtn_Mode;
+    struct Case {
+        int type, answer;
+        Int current, mode, followUp;
+        std::vector<Int> chosen;
+    };
+    const Case cases[] = {
+        {51, 0, 5, 0, 0, {0}},      {51, 0, 0, 0, 0, {}},     {51, 1, 0, 0, 0, {1}},  {51, 9, 0, 0, 0, {9}},
+        {51, 15, 15, 0, 0, {}},     {51, 16, 0, 0, 0, {}},    {51, 127, 3, 0, 0, {}}, {51, 5, 0, 1, 0, {}},
+        {51, 5, 0, 0, 3002, {5}},   {51, 0, 5, 0, 1301, {0}}, {2, 0, 5, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.type << " " << c.answer << " " << c.current << " " << c.mode << " "
+                                          << c.followUp);
+        chosen.clear();
+        shownMessages().clear();
+        Declaration_Module::CUR_CHANNEL = c.current;
+        Win_Manage_Module::Mtn_Mode = c.mode;
+        Opcode_Module::ACK_OPCODE = c.followUp;
+        fifo->Receive(dump(c.type, 0, 0, 0, 0, c.answer));
+        EXPECT_EQ(chosen, c.chosen);
+        EXPECT_EQ(Opcode_Module::ACK_OPCODE, c.followUp);
+        EXPECT_TRUE(shownMessages().empty());
+    }
+    Opcode_Module::ACK_OPCODE = 0;
+    Declaration_Module::CUR_CHANNEL = keptChannel;
+    Win_Manage_Module::Mtn_Mode = keptMode;
+    ProgramSelection::installChannelChoice(std::move(before));
 }
 
 // ---- Error replies and silence end a run --------------------------------------------------

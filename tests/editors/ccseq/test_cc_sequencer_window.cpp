@@ -715,9 +715,9 @@ TEST_F(CCSeqWindow, MetersFollowIncomingControllersOfTheirLanes)
     Mtn_MIDI_Module::Update_CC(kCh, 32, 50);
     Mtn_MIDI_Module::Update_CC(kCh, 99, 50);
     EXPECT_EQ(w.indicator(2)->Value, 0);
-    // The timer darkens the meter again.
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.indicator(0)->Value == 0; }, 30000));
-    EXPECT_EQ(w.indicator(1)->Value, 0);
+    // Each lane's timer darkens its meter again.
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.indicator(0)->Value == 0; }, 30000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return w.indicator(1)->Value == 0; }, 30000));
 }
 
 TEST_F(CCSeqWindow, ClosingTakesTheSelectorAndTheLibraryAlong)

@@ -22,6 +22,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
+#include "support/CloseDuringTurns.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LoaderRig.h"
 
@@ -924,21 +925,12 @@ TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIs
         w = &Prg_LIB::instance();
         showUserBank();
         offered.clear();
-        QPointer<Prg_LIB> window(w);
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            asked = true;
-            if (window)
-                window->close();
-        });
-        platform::setYieldEnabled(true);
-        c.run();
-        platform::setYieldEnabled(false);
-        EXPECT_TRUE(asked) << "no turn of the event loop";
+        const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(w, c.run);
+        EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+        EXPECT_FALSE(closing.deletedInALoop) << "the window went while the loop used its lists";
+        EXPECT_TRUE(closing.gone) << "the window did not close";
         EXPECT_EQ(!offered.empty(), c.menuShown);
         EXPECT_EQ(L::LIB_PRG_SIZE[0], c.category0);
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_TRUE(window.isNull()) << "the window did not close";
         EXPECT_EQ(Prg_LIB::existing(), nullptr);
     }
 }

@@ -26,7 +26,6 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StepPattern.h"
-#include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
@@ -38,7 +37,6 @@
 #include "support/WidgetEvents.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -46,10 +44,8 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolButton>

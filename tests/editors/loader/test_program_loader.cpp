@@ -25,7 +25,6 @@
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
-#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/CloseDuringTurns.h"
@@ -38,9 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 

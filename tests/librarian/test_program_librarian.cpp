@@ -33,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -851,7 +850,8 @@ TEST_F(ProgramLibrarian, SortingABankIntoTheLibraryYieldsAfterEveryProgram)
 }
 
 // Building a context menu gives the event loop a turn after every selected row and every entry of
-// the menu; pasting into an empty category after every program of the clipboard.
+// the menu; pasting into an empty category after every program of the clipboard. The bank kind
+// menu over the header row gives none.
 TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
 {
     showUserBank();
@@ -874,6 +874,14 @@ TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
     ASSERT_EQ(L::LIB_PRG_SIZE[0], 0);
     EXPECT_GE(turnsOf(w->LIBGrid, "Paste "), 1 + 4);
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
+    // The bank kind menu over the header row, two fixed items, gives none.
+    offered.clear();
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    click(w->PRGGrid, QPoint(20, 5));
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(offered, (std::vector<std::string>{"ROM Bank", "USER Bank"}));
+    EXPECT_EQ(turns.count(), 0) << "the bank kind menu gave the event loop turns";
 }
 
 // A close of the window that the event loop delivers during one of the window's turns (the window
@@ -894,7 +902,6 @@ TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIs
              popUp(w->PRGGrid, 0, "Copy: ");
          },
          false, 0},
-        {"the bank's header menu", [&] { click(w->PRGGrid, QPoint(20, 5)); }, false, 0},
         {"the empty category's paste menu",
          [&] {
              selectRows(w->PRGGrid, 0, 3);

@@ -54,6 +54,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 namespace L = Lib_Prg_Module;
@@ -1185,15 +1186,21 @@ Prg_LIB::MenuEntries Prg_LIB::LibMenuEntries() const
     return m;
 }
 
-Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at)
+Int Prg_LIB::runMenu(const MenuEntries& entries, QPoint at, bool turns)
 {
     if (entries.captions.empty())
         return -1;
-    // The event loop has a turn after every entry taken into the menu.
+    // With `turns` the event loop has a turn after every entry taken into the menu.
     QMenu menu;
     {
-        platform::LongLoop loop;
-        for (std::size_t i = 0; i < entries.captions.size(); ++i, loop.yield()) {
+        std::optional<platform::LongLoop> loop;
+        if (turns)
+            loop.emplace();
+        const auto turn = [&loop] {
+            if (loop)
+                loop->yield();
+        };
+        for (std::size_t i = 0; i < entries.captions.size(); ++i, turn()) {
             const std::string& c = entries.captions[i];
             if (c == "-")
                 menu.addSeparator();
@@ -1245,7 +1252,8 @@ void Prg_LIB::PRGGrid_PopHeader()
     MenuEntries m;
     add(m, Program_Banks_Module::BankNameLGx(0), 1);
     add(m, Program_Banks_Module::BankNameLGx(1), 2);
-    const Int t = runMenu(m, PRGGrid->mapToGlobal(QPoint(0, int(PRGGrid->RowHeight))));
+    // Its two fixed items are put in without a turn of the event loop, unlike the context menus'.
+    const Int t = runMenu(m, PRGGrid->mapToGlobal(QPoint(0, int(PRGGrid->RowHeight))), false);
     if (t == 1 || t == 2)
         Bank_DisplayAllx(t - 1);
 }

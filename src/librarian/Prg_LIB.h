@@ -159,7 +159,9 @@ private:
     // the channel keeps them.
     bool putOnChannel(ObjProgramClass& program, Int id);
     ObjProgramClass* libProgram(Int position);
-    Int runMenu(const MenuEntries& entries, QPoint at);
+    // Shows a menu of the entries at `at` and answers the chosen code, or -1; with `turns` the
+    // event loop has a turn after every entry put in.
+    Int runMenu(const MenuEntries& entries, QPoint at, bool turns = true);
     // What the window has to say, in the notice.
     void say(const std::string& text);
     // Hears of every program a channel takes, whichever window chose it.

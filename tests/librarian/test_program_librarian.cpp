@@ -22,6 +22,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
+#include "support/CloseDuringTurns.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LoaderRig.h"
 
@@ -32,7 +33,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
-#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 
@@ -850,7 +850,8 @@ TEST_F(ProgramLibrarian, SortingABankIntoTheLibraryYieldsAfterEveryProgram)
 }
 
 // Building a context menu gives the event loop a turn after every selected row and every entry of
-// the menu; pasting into an empty category after every program of the clipboard.
+// the menu; pasting into an empty category after every program of the clipboard. The bank kind
+// menu over the header row gives none.
 TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
 {
     showUserBank();
@@ -873,6 +874,14 @@ TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
     ASSERT_EQ(L::LIB_PRG_SIZE[0], 0);
     EXPECT_GE(turnsOf(w->LIBGrid, "Paste "), 1 + 4);
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
+    // The bank kind menu over the header row, two fixed items, gives none.
+    offered.clear();
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    click(w->PRGGrid, QPoint(20, 5));
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(offered, (std::vector<std::string>{"ROM Bank", "USER Bank"}));
+    EXPECT_EQ(turns.count(), 0) << "the bank kind menu gave the event loop turns";
 }
 
 // A close of the window that the event loop delivers during one of the window's turns (the window
@@ -893,7 +902,6 @@ TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIs
              popUp(w->PRGGrid, 0, "Copy: ");
          },
          false, 0},
-        {"the bank's header menu", [&] { click(w->PRGGrid, QPoint(20, 5)); }, false, 0},
         {"the empty category's paste menu",
          [&] {
              selectRows(w->PRGGrid, 0, 3);
@@ -924,21 +932,12 @@ TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIs
         w = &Prg_LIB::instance();
         showUserBank();
         offered.clear();
-        QPointer<Prg_LIB> window(w);
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            asked = true;
-            if (window)
-                window->close();
-        });
-        platform::setYieldEnabled(true);
-        c.run();
-        platform::setYieldEnabled(false);
-        EXPECT_TRUE(asked) << "no turn of the event loop";
+        const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(w, c.run);
+        EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+        EXPECT_FALSE(closing.deletedInALoop) << "the window went while the loop used its lists";
+        EXPECT_TRUE(closing.gone) << "the window did not close";
         EXPECT_EQ(!offered.empty(), c.menuShown);
         EXPECT_EQ(L::LIB_PRG_SIZE[0], c.category0);
-        testsupport::runHeldAndDeletions();
-        EXPECT_TRUE(window.isNull()) << "the window did not close";
         EXPECT_EQ(Prg_LIB::existing(), nullptr);
     }
 }

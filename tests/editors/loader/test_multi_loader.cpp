@@ -19,6 +19,7 @@
 #include "model/ObjectNameTexts.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
+#include "support/CloseDuringTurns.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -555,27 +556,17 @@ TEST_F(MultiLoader, ALoaderClosedWhileItWritesTheFileClosesOnceItIsWritten)
     ASSERT_TRUE(SetupLoader::isOpen());
     SetProgCont& panel = *SetupLoader::instance().SetPrgC;
     ASSERT_EQ(kinds(*panel.DepList), kRows);
-    QPointer<SetupLoader> window(&SetupLoader::instance());
-    bool deletedInALoop = false;
-    QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
-    bool asked = false;
-    QTimer::singleShot(0, [&] {
-        asked = true;
-        if (window)
-            window->close();
-    });
-    platform::setYieldEnabled(true);
-    const bool saved = panel.Save_Setup_Arrangement(false, path);
-    platform::setYieldEnabled(false);
-    EXPECT_TRUE(asked) << "no turn of the event loop";
-    EXPECT_FALSE(deletedInALoop) << "the window went while the writer used its arrangement";
+    bool saved = false;
+    const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(
+        &SetupLoader::instance(), [&] { saved = panel.Save_Setup_Arrangement(false, path); });
+    EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+    EXPECT_FALSE(closing.deletedInALoop) << "the window went while the writer used its arrangement";
+    EXPECT_TRUE(closing.gone) << "the window did not close";
     EXPECT_TRUE(saved);
     std::string why;
     auto back = ArrangementFiles::MultiFromFile(path, &why);
     ASSERT_TRUE(back) << why;
     EXPECT_EQ(back->SetID, 4400);
-    testsupport::runHeldAndDeletions();
-    EXPECT_TRUE(window.isNull()) << "the window did not close";
 }
 
 // A close of the multi loader that the event loop delivers while the window's work gives it turns

@@ -26,18 +26,17 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StepPattern.h"
-#include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/ArrangementImages.h"
+#include "support/CloseDuringTurns.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/ObjectLoaderMenu.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -45,10 +44,8 @@
 #include <QProgressBar>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolButton>
@@ -860,23 +857,13 @@ TEST_F(ObjectLoader, ALoaderClosedWhileItsMultiSaverWritesClosesOnceItIsWritten)
     clickRow(*panel.ListObj, 0);
     ASSERT_EQ(panel.mSetID, 4400);
     const std::string target = editor.folders().path("Closed.vorlan_mlt");
-    QPointer<Mtn_Loader> window(&Mtn_Loader::instance());
-    bool deletedInALoop = false;
-    QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
-    bool asked = false;
-    QTimer::singleShot(0, [&] {
-        asked = true;
-        if (window)
-            window->close();
-    });
-    platform::setYieldEnabled(true);
-    const bool saved = panel.Save_Setup_Arrangements(false, target);
-    platform::setYieldEnabled(false);
-    EXPECT_TRUE(asked) << "no turn of the event loop";
-    EXPECT_FALSE(deletedInALoop) << "the window went while the writer used its arrangement";
+    bool saved = false;
+    const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(
+        &Mtn_Loader::instance(), [&] { saved = panel.Save_Setup_Arrangements(false, target); });
+    EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+    EXPECT_FALSE(closing.deletedInALoop) << "the window went while the writer used its arrangement";
+    EXPECT_TRUE(closing.gone) << "the window did not close";
     EXPECT_TRUE(saved);
     std::string why;
     EXPECT_TRUE(ArrangementFiles::MultiFromFile(target, &why)) << why;
-    testsupport::runHeldAndDeletions();
-    EXPECT_TRUE(window.isNull()) << "the window did not close";
 }

@@ -25,9 +25,9 @@
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
-#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
+#include "support/CloseDuringTurns.h"
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -37,9 +37,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -344,20 +342,10 @@ TEST_F(ProgramLoaderTest, ALoaderClosedWhileItSavesClosesOnceTheSaveIsDone)
         ASSERT_EQ(ProgramLoader::instance().ArrPrgC->DepList->rowCount(), 4);
         const std::string file = editor.folders().path("Closed " + std::to_string(++n) + ".vorlan_prg");
         files.answers = {file};
-        QPointer<ProgramLoader> window(&ProgramLoader::instance());
-        bool deletedInALoop = false;
-        QObject::connect(window, &QObject::destroyed, [&] { deletedInALoop = platform::longLoopRunning(); });
-        bool asked = false;
-        QTimer::singleShot(0, [&] {
-            asked = true;
-            if (window)
-                window->close();
-        });
-        platform::setYieldEnabled(true);
-        c.save();
-        platform::setYieldEnabled(false);
-        EXPECT_TRUE(asked) << "no turn of the event loop";
-        EXPECT_FALSE(deletedInALoop) << "the window went while the save used its arrangement";
+        const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(&ProgramLoader::instance(), c.save);
+        EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+        EXPECT_FALSE(closing.deletedInALoop) << "the window went while the save used its arrangement";
+        EXPECT_TRUE(closing.gone) << "the window did not close";
         const std::optional<std::string> text = platform::readWholeFile(file);
         ASSERT_EQ(text.has_value(), c.written);
         if (text) {
@@ -367,8 +355,6 @@ TEST_F(ProgramLoaderTest, ALoaderClosedWhileItSavesClosesOnceTheSaveIsDone)
             EXPECT_EQ(a->IDL_Alg[2][0], 1100);
             EXPECT_EQ(a->ObjFXins(2).DATA, D::MtnOBJ->FXXChain[4200].DATA);
         }
-        testsupport::runHeldAndDeletions();
-        EXPECT_TRUE(window.isNull()) << "the window did not close";
     }
 }
 

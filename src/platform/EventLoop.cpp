@@ -31,6 +31,7 @@ class CloseWait : public QObject {
 public:
     CloseWait() : level_(QThread::currentThread()->loopLevel()) {}
     std::vector<QPointer<QWidget>> held, heldDeletions;
+    int level() const { return level_; }
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* event) override
@@ -69,20 +70,36 @@ private:
 };
 CloseWait* g_closeWait = nullptr;
 
+// Deletes a window whose deletion a loop held, in the event loop the long loop ran in: a box or
+// a menu the handler opens after its loops runs a loop of its own, and the window (maybe the
+// box's parent, or the handler's own) waits until that has returned.
+void deleteInLoopOf(const QPointer<QWidget>& w, int level)
+{
+    if (!w)
+        return;
+    if (QThread::currentThread()->loopLevel() <= level) {
+        delete w.data();
+        return;
+    }
+    QTimer::singleShot(50, QCoreApplication::instance(),
+                       [w, level] { holdUntilLongLoopEnds([w, level] { deleteInLoopOf(w, level); }); });
+}
+
 void closeHeldWindows()
 {
     if (!g_closeWait)
         return;
     const std::vector<QPointer<QWidget>> windows = std::move(g_closeWait->held);
     const std::vector<QPointer<QWidget>> deletions = std::move(g_closeWait->heldDeletions);
+    const int level = g_closeWait->level();
     delete g_closeWait; // no longer filters
     g_closeWait = nullptr;
     // A deletion held is not asked for again (the object counts as asked, and a second request
     // would be dropped): it is carried out with the held input, on the turn of the event loop after
-    // the loop ended.
+    // the loop ended, once back in the event loop the long loop ran in.
     for (const QPointer<QWidget>& w : deletions)
         if (w)
-            held().push_back([w] { delete w.data(); });
+            held().push_back([w, level] { deleteInLoopOf(w, level); });
     for (const QPointer<QWidget>& w : windows)
         if (w)
             guardEvent("held close", [&w] { w->close(); });

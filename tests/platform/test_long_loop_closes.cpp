@@ -190,23 +190,37 @@ TEST_F(YieldingOn, ABoxOrAWindowATurnOpensClosesAtOnce)
 }
 
 // A window closed in the first of several loops one handler runs is closed when that loop ends,
-// kept through the loops after it, and deleted once the handler is done.
+// kept through the loops after it and through a box the handler opens after them (its own loop
+// gives turns too), and deleted once the handler is done.
 TEST_F(YieldingOn, AWindowClosedInTheFirstOfSeveralLoopsOfOneHandlerGoesOnceTheHandlerIsDone)
 {
-    auto* owner = new Owner("owner");
-    owner->setAttribute(Qt::WA_DeleteOnClose);
-    owner->show();
-    QPointer<Owner> window(owner);
-    bool done = false, keptThrough = true;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, owner, [owner] { owner->close(); });
-        for (int loop = 0; loop < 3; ++loop)
-            runLoop(3, [&](int) { keptThrough = keptThrough && !window.isNull(); });
-        done = true;
-    });
-    for (int i = 0; i < 1000 && (!done || window); ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-    EXPECT_TRUE(done);
-    EXPECT_TRUE(keptThrough) << "the window went while a loop of the handler ran";
-    EXPECT_TRUE(window.isNull()) << "the window was never deleted";
+    for (const bool boxAfterwards : {false, true}) {
+        SCOPED_TRACE(boxAfterwards ? "a box of the window's own after the loops" : "no box");
+        auto* owner = new Owner("owner");
+        owner->setAttribute(Qt::WA_DeleteOnClose);
+        owner->show();
+        QPointer<Owner> window(owner);
+        bool done = false, keptThrough = true, boxAnswered = !boxAfterwards;
+        QTimer::singleShot(0, [&] {
+            QTimer::singleShot(0, owner, [owner] { owner->close(); });
+            for (int loop = 0; loop < 3; ++loop)
+                runLoop(3, [&](int) { keptThrough = keptThrough && !window.isNull(); });
+            if (boxAfterwards) {
+                auto* box = new QMessageBox(QMessageBox::Information, "Box", "After the loops", QMessageBox::Ok, owner);
+                QTimer::singleShot(200, box, [box, &boxAnswered] {
+                    boxAnswered = true;
+                    box->done(0);
+                });
+                box->exec();
+                keptThrough = keptThrough && !window.isNull();
+            }
+            done = true;
+        });
+        for (int i = 0; i < 1000 && (!done || window); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_TRUE(done);
+        EXPECT_TRUE(boxAnswered) << "the box went before it was answered";
+        EXPECT_TRUE(keptThrough) << "the window went while the handler ran";
+        EXPECT_TRUE(window.isNull()) << "the window was never deleted";
+    }
 }

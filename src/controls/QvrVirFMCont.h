@@ -74,6 +74,9 @@ public:
     void CEXE_MouseUp(Int channel, Int layer, Int param, Int value) override;
     void CEXE_RightClick(Int channel, Int layer, Int param, Int value) override;
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
+    // The FM page has one look: the setup preset gives it too (captions placed by their
+    // estimated width, as the layer look places them).
+    void InitSTP() { InitPRG(); }
 
 protected:
     // Every FM control has the layer page's look.

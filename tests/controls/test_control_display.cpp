@@ -678,3 +678,19 @@ TEST_F(ControlDisplay, FxLampsShowOnOrOff)
         EXPECT_EQ(c.ValueLabel, "OFF") << k.domainType;
     }
 }
+
+// Every look preset of an FM control gives the one FM look: the setup preset too places a panel's
+// and a value box's caption by its estimated width (5.5 pixels a byte), not by its measured one.
+TEST_F(ControlDisplay, FMSetupPresetGivesTheFMLook)
+{
+    for (int64_t kind : {0, 5}) {
+        QvrVirFMCont control(false, 1999); // no FM record: set up by hand
+        control.InitBounds(0, 0, 41, 40, true, 0);
+        control.InitParams(1999, "Level Control", 901, 0, 127, 6, 5555, 0, 0, 600, 1);
+        control.InitApear(kind, 30, 0, false, true, 0);
+        control.CapLeft = 99;
+        control.InitSTP();
+        SCOPED_TRACE("kind " + std::to_string(kind));
+        EXPECT_EQ(control.CapLeft, -15); // trunc(41 - 5.5 * 13) div 2
+    }
+}

@@ -240,9 +240,12 @@ void MasterVorlan::request(int part)
 
 void MasterVorlan::sectionStored(int part)
 {
-    // The section the chain waits for takes it one step on. Any other section that arrives
-    // (asked for by another part of the editor) is shown at once and asks for nothing, so two
-    // chains never run side by side.
+    // The section the chain waits for takes it one step on. With no load under way, a section
+    // asked for by another part of the editor takes the chain on from its own step. Any other
+    // section that arrives during a load is shown at once and asks for nothing, so two chains
+    // never run side by side.
+    if (waitingFor_ < 0 && (part == kMidiPart || part == kEditPart || part == kMessagesPart || part == kFXPart))
+        waitingFor_ = part;
     if (part != waitingFor_) {
         DisplayMaster();
         return;

@@ -581,6 +581,25 @@ TEST_F(GlobalSettings, ComingBackToTheWindowLoadsTheSettingsAgain)
     EXPECT_EQ(c(4).ValueLabel, text(4, 9));
 }
 
+// With no load under way, a section that another part of the editor asked for takes the chain
+// on from its own step: the EDIT section brings the messages and FX sections after it.
+TEST_F(GlobalSettings, ASectionAskedForElsewhereTakesAnIdleChainOn)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(w.loading());
+    const std::size_t before = sim().received().size();
+    ASSERT_TRUE(DumpReq_Module::ASK_MASTER_EDIT());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    std::vector<int> parts;
+    for (const std::string& m : sentSince(before))
+        if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
+            parts.push_back(uint8_t(m[9]));
+    EXPECT_EQ(parts, (std::vector<int>{2, 5, 1}));
+    EXPECT_TRUE(w.Status->text().isEmpty()) << "the chain came to its end";
+}
+
 // The development controls: Write and the three section buttons parked above or left of the
 // window, Show hidden under the status line; none takes the focus.
 TEST_F(GlobalSettings, TheDevelopmentControlsStandOutOfTheUsersReach)

@@ -753,6 +753,8 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     EXPECT_TRUE(carried);
     // A name of 18 characters confirmed as offered keeps its first 16 bytes, then zero bytes.
     D::MtnOBJ->Program[4100].ReName(platform::ByteBuffer::fromString("Eighteen Chars Pad"));
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, 4100));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return bank->LCD_prg->Caption[0] == "4100   Eighteen Chars Pad"; }));
     ctl::click(*bank->LCD_prg, 20, 28);
     ASSERT_TRUE(RenWin::isOpen());
     ctl::key(*RenWin::existing()->RenText, Qt::Key_Return, "\r");
@@ -782,6 +784,9 @@ TEST_F(MainWindow, RenameInPlaceOverAnIDWrittenOverKeepsTheChannelsOwnProgramSho
     ctl::click(*bank->LCD_prg, 20, 28);
     ASSERT_TRUE(RenWin::isOpen());
     const QPointer<RenWin> box = RenWin::existing();
+    // The box offers the name the display shows, the channel's own program's.
+    EXPECT_EQ(box->RenText->text().toStdString(), ObjectNames::shownName(buffer.ProgramName()));
+    EXPECT_NE(box->RenText->text().toStdString(), ObjectNames::shownName(D::MtnOBJ->Program[4100].Name()));
     box->RenText->setText("Renamed Here");
     ctl::key(*box->RenText, Qt::Key_Return, "\r");
     // Gone once the displays were drawn again.

@@ -727,8 +727,17 @@ void BankCont::RenameProgramHere_prg()
     const Int id = D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
     if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Program[std::size_t(id)].OK())
         return;
-    // The name comes from the store, not from the display line, so numbers of any length work.
-    openRename(*LCD_prg, "ProgComRom", id, D::MtnOBJ->Program[std::size_t(id)].Name());
+    openRename(*LCD_prg, "ProgComRom", id, shownName(*LCD_prg, id, D::MtnOBJ->Program[std::size_t(id)].Name()));
+}
+
+std::string BankCont::shownName(const LCDClass& display, Int id, const std::string& stored)
+{
+    // The box offers the name the display shows (the edit buffer's, where the channel plays
+    // one), past the number and its three spaces; a line that does not start with them falls
+    // back to the stored name.
+    const std::string lead = std::to_string(id) + "   ";
+    const std::string& line = display.Caption[0];
+    return line.compare(0, lead.size(), lead) == 0 ? line.substr(lead.size()) : stored;
 }
 
 void BankCont::RenameSetupHere_mlt()
@@ -736,7 +745,7 @@ void BankCont::RenameSetupHere_mlt()
     const Int id = D::CUR_SetNo;
     if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Multi[std::size_t(id)].OK())
         return;
-    openRename(*LCD_mlt, "SetupRom", id, D::MtnOBJ->Multi[std::size_t(id)].Name());
+    openRename(*LCD_mlt, "SetupRom", id, shownName(*LCD_mlt, id, D::MtnOBJ->Multi[std::size_t(id)].Name()));
 }
 
 void BankCont::mousePressEvent(QMouseEvent* e)

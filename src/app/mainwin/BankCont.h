@@ -76,6 +76,7 @@ public:
     // above 4095 from a click; any stored number from the Edit menu).
     void RenameProgramHere_prg();
     void RenameSetupHere_mlt();
+    static std::string shownName(const LCDClass& display, Int id, const std::string& stored);
 
     // Where the painting puts the frame round the name display.
     QRect displayFrameRect() const;

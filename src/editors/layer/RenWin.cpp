@@ -97,7 +97,10 @@ void RenWin::CloseMe()
         if (PrNo > 0)
             Write_Module::Change_SetupNameRom(PrNo, name);
     } else if (isKind(FunctionX, "LayerEdit"))
-        // The program of the channel the box was opened on, whatever is current now.
+        // The program of the channel the box was opened on, whatever is current now: the
+        // channel current at the confirmation (another, after a channel change meanwhile) would
+        // put the name on a layer of a program the box was not showing, and leave the shown
+        // one unrenamed.
         Write_Module::Change_ProgLayerNameEdit(Channel, PrNo, name);
     close();
 }

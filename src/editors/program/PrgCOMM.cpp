@@ -618,7 +618,9 @@ ModEditCont* PrgCOMM::modulationPanel() const { return findChild<ModEditCont*>(Q
 void PrgCOMM::fitStrip()
 {
     LSUM_->ResizeMe(width(), height());
-    // A new size starts the column from its first tile again, scroller and tiles alike.
+    // A new size starts the column from its first tile again, scroller and tiles alike: the
+    // scroller put back to its top alone would leave the tiles scrolled, its thumb no longer
+    // saying which tiles are in view, and the first tiles out of reach until it is moved.
     LSUM_->ScrollMe()->SetPosition(0, true);
 }
 

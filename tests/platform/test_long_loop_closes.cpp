@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -216,8 +218,13 @@ TEST_F(YieldingOn, AWindowClosedInTheFirstOfSeveralLoopsOfOneHandlerGoesOnceTheH
             }
             done = true;
         });
-        for (int i = 0; i < 1000 && (!done || window); ++i)
+        // Waits on the outcome, not a count of turns: the deletion may wait for a timer.
+        QElapsedTimer waited;
+        waited.start();
+        while ((!done || window) && waited.elapsed() < 30000) {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(1);
+        }
         EXPECT_TRUE(done);
         EXPECT_TRUE(boxAnswered) << "the box went before it was answered";
         EXPECT_TRUE(keptThrough) << "the window went while the handler ran";

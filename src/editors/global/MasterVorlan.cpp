@@ -13,6 +13,7 @@
 #include "editors/shell/WindowKeyEvent.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
@@ -208,7 +209,7 @@ void MasterVorlan::startLoading()
     request(kMidiPart);
 }
 
-void MasterVorlan::request(int part)
+void MasterVorlan::request(int part, bool askedElsewhere)
 {
     // Off line no section would come: said at once, and the pages show what the editor holds.
     if (InstrumentPresence::offLine()) {
@@ -220,14 +221,15 @@ void MasterVorlan::request(int part)
     }
     waitingFor_ = part;
     setStatus(std::string("Loading the global settings from the instrument: ") + sectionName(part) + " section...");
-    bool sent = false;
-    switch (part) {
-    case kMidiPart: sent = DumpReq_Module::ASK_MASTER_MIDI(); break;
-    case kEditPart: sent = DumpReq_Module::ASK_MASTER_EDIT(); break;
-    case kMessagesPart: sent = DumpReq_Module::ASK_MASTER_MESS(); break;
-    case kFXPart: sent = DumpReq_Module::ASK_MASTER_FX(); break;
-    default: break;
-    }
+    bool sent = askedElsewhere;
+    if (!askedElsewhere)
+        switch (part) {
+        case kMidiPart: sent = DumpReq_Module::ASK_MASTER_MIDI(); break;
+        case kEditPart: sent = DumpReq_Module::ASK_MASTER_EDIT(); break;
+        case kMessagesPart: sent = DumpReq_Module::ASK_MASTER_MESS(); break;
+        case kFXPart: sent = DumpReq_Module::ASK_MASTER_FX(); break;
+        default: break;
+        }
     if (!sent) {
         waitingFor_ = -1;
         timeout_->stop();
@@ -251,7 +253,9 @@ void MasterVorlan::sectionStored(int part)
         return;
     }
     switch (part) {
-    case kMidiPart: request(kEditPart); break;
+    // The start-up (the instrument asked who it is) asks for the EDIT section itself right after
+    // the MIDI one: the chain waits for that one instead of asking a second time.
+    case kMidiPart: request(kEditPart, MIDI_Module::ON_START_Sequence == 202); break;
     case kEditPart: request(kMessagesPart); break;
     case kMessagesPart: request(kFXPart); break;
     case kFXPart:

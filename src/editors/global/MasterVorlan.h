@@ -91,7 +91,9 @@ protected:
 private:
     MasterVorlan();
     bool Event_Open();
-    void request(int part);
+    // Asks for a section of the chain and waits for it; one already asked for elsewhere is only
+    // waited for.
+    void request(int part, bool askedElsewhere = false);
     void timedOut();
     void setStatus(const std::string& text);
 

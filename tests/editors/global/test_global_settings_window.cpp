@@ -20,6 +20,7 @@
 #include "model/MtnClass.h"
 #include "editors/shell/Openers.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
@@ -40,6 +41,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 namespace D = Declaration_Module;
 namespace M = New_MasterModule;
@@ -597,6 +600,26 @@ TEST_F(GlobalSettings, ASectionAskedForElsewhereTakesAnIdleChainOn)
         if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
             parts.push_back(uint8_t(m[9]));
     EXPECT_EQ(parts, (std::vector<int>{2, 5, 1}));
+    EXPECT_TRUE(w.Status->text().isEmpty()) << "the chain came to its end";
+}
+
+// The instrument asked again who it is while the window is open (it came back, a port changed):
+// the start-up's MIDI section takes the window's chain on, and the EDIT section the start-up asks
+// for next is the one the chain waits for; no section is asked for twice.
+TEST_F(GlobalSettings, APollWhileTheWindowIsOpenAsksForEachSectionOnce)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    const std::size_t before = sim().received().size();
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return MIDI_Module::ON_START_Sequence == 404 && sim().transport().pending() == 0 && !w.loading();
+    }) && testsupport::settle());
+    std::map<int, int> asked;
+    for (const std::string& m : sentSince(before))
+        if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
+            ++asked[uint8_t(m[9])];
+    EXPECT_EQ(asked, (std::map<int, int>{{0, 1}, {1, 1}, {2, 1}, {3, 1}, {5, 1}}));
     EXPECT_TRUE(w.Status->text().isEmpty()) << "the chain came to its end";
 }
 

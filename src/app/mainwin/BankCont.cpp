@@ -734,7 +734,8 @@ std::string BankCont::shownName(const LCDClass& display, Int id, const std::stri
 {
     // The box offers the name the display shows (the edit buffer's, where the channel plays
     // one), past the number and its three spaces; a line that does not start with them falls
-    // back to the stored name.
+    // back to the stored name: cut at a fixed place, an empty line would offer an empty box, and
+    // confirming it unchanged would blank the name.
     const std::string lead = std::to_string(id) + "   ";
     const std::string& line = display.Caption[0];
     return line.compare(0, lead.size(), lead) == 0 ? line.substr(lead.size()) : stored;

@@ -76,17 +76,9 @@ AlgBank::AlgBank() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
 
     AlgGrid = new AlgGridClass(this);
     AlgGrid->setGeometry(11, 25, 185, 420);
+    // Every ID of the store; the rest of the look is the list's own (rows 30 high, two columns,
+    // 12-point text, no header, its colours).
     AlgGrid->Rows = 8192;
-    AlgGrid->RowHeight = 30;
-    AlgGrid->Cols = 2;
-    AlgGrid->TextSize = 12;
-    AlgGrid->StartAlg = 0;
-    AlgGrid->HeadHeight = 0;
-    AlgGrid->ColorBack = QColor(0x0F, 0x0F, 0x0F);
-    AlgGrid->ColorSel = QColor(0x3E, 0x60, 0x88);
-    AlgGrid->ColorGrid = QColor(0x4E, 0x4E, 0x4E);
-    AlgGrid->ColorFixBack = QColor(0x41, 0x41, 0x41);
-    AlgGrid->ColorFixFore = QColor(0x00, 0xF9, 0xF9);
     AlgGrid->ValueChanged = [this](Int row) { AlgGrid_ValueChanged(row); };
 
     ButU = button(this, "Usage", 208, 25, 95, 18, 10, QColor(80, 20, 60), 95);

@@ -271,18 +271,9 @@ void AlgWin::build()
     AlgGrid = new AlgGridClass(this);
     AlgGrid->setGeometry(683, 27, 185, 240);
     AlgGrid->setFocusPolicy(Qt::NoFocus);
-    AlgGrid->RowHeight = 30;
+    // The list's own settings are this window's: 2560 rows 30 high, two columns, 12-point text,
+    // no header, and its colours.
     AlgGrid->Rows = 2560;
-    AlgGrid->Cols = 2;
-    AlgGrid->TextSize = 12;
-    AlgGrid->StartAlg = 0;
-    AlgGrid->IndexTop = 0;
-    AlgGrid->HeadHeight = 0;
-    AlgGrid->ColorBack = QColor(0x0F, 0x0F, 0x0F);
-    AlgGrid->ColorSel = QColor(0x3E, 0x60, 0x88);
-    AlgGrid->ColorGrid = QColor(0x4E, 0x4E, 0x4E);
-    AlgGrid->ColorFixBack = QColor(0x41, 0x41, 0x41);
-    AlgGrid->ColorFixFore = QColor(0x00, 0xF9, 0xF9);
 
     ButOK = controls::schemeButton(this, "OK", QRect(556, 241, 52, 18), QColor(35, 35, 35), 11, 5);
     ButOK->TextColor = QColor(0xEF, 0xEF, 0xEF);

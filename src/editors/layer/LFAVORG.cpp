@@ -22,7 +22,16 @@ LFAVORG::LFAVORG() : QWidget(nullptr, Qt::Tool), favor_(std::make_unique<ColStrC
     setWindowFlag(Qt::WindowMinMaxButtonsHint, false);
     resize(kWidth, kHeight);
     setMinimumSize(250, 250);
-    attachWindow(this, {.openCount = &Declaration_Module::LFAVORG_Win, .closesOnModeChange = true, .modeCloseOrder = 24});
+    // The open flag is kept here rather than by the window pattern: the mixer's close hides the
+    // organiser without closing it, and it counts as open (and is closed by the next mode
+    // change) until it is closed itself.
+    attachWindow(this);
+    static const int modeCloserKey = 0;
+    registerModeCloser(&modeCloserKey, 24, [] {
+        if (Declaration_Module::LFAVORG_Win >= 1)
+            if (LFAVORG* w = existing())
+                w->close();
+    });
 
     ListF = new QListWidget(this);
     ListF->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -58,7 +67,12 @@ LFAVORG::LFAVORG() : QWidget(nullptr, Qt::Tool), favor_(std::make_unique<ColStrC
     layOut();
 }
 
-LFAVORG::~LFAVORG() = default;
+LFAVORG::~LFAVORG()
+{
+    // Gone without a close (the editor quitting): no organiser is open. A newer one keeps its flag.
+    if (!existing() || existing() == this)
+        Declaration_Module::LFAVORG_Win = 0;
+}
 
 QPushButton* LFAVORG::PushB(Int index) const
 {
@@ -176,8 +190,15 @@ void LFAVORG::keyPressEvent(QKeyEvent* e)
         QWidget::keyPressEvent(e);
 }
 
+void LFAVORG::showEvent(QShowEvent* e)
+{
+    Declaration_Module::LFAVORG_Win = 1;
+    QWidget::showEvent(e);
+}
+
 void LFAVORG::closeEvent(QCloseEvent* e)
 {
+    Declaration_Module::LFAVORG_Win = 0;
     forgetInstance();
     QWidget::closeEvent(e);
 }

@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 
 #include <deque>
@@ -236,20 +237,31 @@ TEST_F(LayerFavourites, AFileThatCouldNotBeReadIsNotOverwrittenWhenTheMixerClose
     EXPECT_NE(testsupport::shownMessages()[1].find("kept as it is"), std::string::npos);
 }
 
-TEST_F(LayerFavourites, ClosingTheMixerTakesTheOrganiserAwayAndDropsWhatItDidNotConfirm)
+// The mixer's close hides the organiser without closing it: what it did not confirm is not
+// applied, and it counts as open until the next mode change closes it.
+TEST_F(LayerFavourites, ClosingTheMixerHidesTheOrganiserUntilTheModeChangesAndDropsWhatItDidNotConfirm)
 {
     hold(1);
     LayMix& w = openMixer();
     favorites(w, 1);
     favorites(w, 2);
     ASSERT_TRUE(LFAVORG::isOpen());
-    LFAVORG& o = *LFAVORG::existing();
-    clickRow(o, 0);
-    ctl::click(*o.PushB(2), 20, 10); // "Remove", not confirmed
-    EXPECT_EQ(o.ListF->count(), 0);
+    QPointer<LFAVORG> o = LFAVORG::existing();
+    clickRow(*o, 0);
+    ctl::click(*o->PushB(2), 20, 10); // "Remove", not confirmed
+    EXPECT_EQ(o->ListF->count(), 0);
     w.close();
-    EXPECT_TRUE(testsupport::pumpUntil([] { return !LFAVORG::isOpen(); })) << "the organiser goes with the mixer";
-    EXPECT_EQ(D::LFAVORG_Win, 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return o && o->isHidden(); })) << "the organiser goes with the mixer";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(o.isNull()) << "hidden, not closed";
+    EXPECT_EQ(LFAVORG::existing(), o.data());
+    EXPECT_EQ(D::LFAVORG_Win, 1);
     EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
     EXPECT_EQ(*platform::readWholeFile(F::path()), "F 2 3 4 5 7\n");
+
+    Win_Manage_Module::CleanUp();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(o.isNull()) << "the mode change closes the hidden organiser";
+    EXPECT_EQ(D::LFAVORG_Win, 0);
+    EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
 }

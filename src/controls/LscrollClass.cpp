@@ -195,6 +195,7 @@ void LscrollClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
     Event_MouseWheel(0, dy);
-    // Used up here: the turn is the bar's, and the widgets behind it get no second go at it.
+    // Used up here: passed on, it would reach a host that scrolls on the wheel itself (the organ
+    // window does), and one notch over the bar would move the content two steps.
     e->accept();
 }

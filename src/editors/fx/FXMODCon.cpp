@@ -311,7 +311,9 @@ void FXMODCon::ResizeMe(Int, Int height)
     ScrollMe->resize(ScrollMe->width(), h);
     ScrollMe->Max = Int(31.0 - double(h) / 100.0);
     ScrollMe->SetMax(true);
-    // A shorter page scrolls no further than its new end.
+    // A taller page has a smaller maximum: the bar is brought back to its new end, so it never
+    // stands past its maximum. Left there, its thumb would lie beyond the track, and the first
+    // press on the bar's down arrow would scroll the page up to the maximum instead of down.
     if (ScrollMe->Value > std::max<Int>(0, ScrollMe->Max)) {
         const Int end = std::max<Int>(0, ScrollMe->Max);
         ScrollMe->SetPosition(end, true);

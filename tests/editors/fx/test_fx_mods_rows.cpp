@@ -7,6 +7,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/FXVP_LabelClass.h"
+#include "controls/LscrollClass.h"
 #include "controls/QvrCCont.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -427,4 +428,23 @@ TEST_F(FXModsRows, AParameterChoiceShowsTheCellsOfARowThatModulatesABoxThroughEi
                                                     << k << (control == &boxKind ? ", box kind" : ", row kind");
         }
     New_FXModule::MOD_BoxNum = keptBoxes;
+}
+
+TEST_F(FXModsRows, AGrownPageBringsTheScrollBarBackToItsNewEndSoADownPressNeverScrollsUp)
+{
+    FXMODWin& w = open();
+    FXMODCon& page = *w.FXMOD;
+    page.ResizeMe(page.width(), page.y() + 400);
+    ASSERT_EQ(page.ScrollMe->Max, 27);
+    page.ScrollMe->SetPosition(27, true);
+    ASSERT_EQ(page.TopCnt, -2700);
+    page.ResizeMe(page.width(), page.y() + 678);
+    EXPECT_EQ(page.ScrollMe->Max, 24);
+    EXPECT_EQ(page.ScrollMe->Value, 24);
+    EXPECT_EQ(page.TopCnt, -2400);
+    // A press on the down arrow never scrolls the page up.
+    const Int before = page.TopCnt;
+    const QPoint down(page.ScrollMe->width() / 2, page.ScrollMe->height() - 4);
+    controltest::click(page.ScrollMe, down);
+    EXPECT_LE(page.TopCnt, before);
 }

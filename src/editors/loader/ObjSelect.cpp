@@ -4,6 +4,7 @@
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/SetupArrangeClass.h"
+#include "platform/EventLoop.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -11,6 +12,9 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+
+#include <utility>
+#include <vector>
 
 namespace D = Declaration_Module;
 using Int = ObjSelect::Int;
@@ -145,37 +149,50 @@ Int ObjSelect::Choose(const SetupArrangeClass& arrangement, std::string_view kin
 Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int currentId, const std::string& text)
 {
     const Family f = familyOf(kind);
-    ListB->setUpdatesEnabled(false);
-    ListB->setRowCount(int(kRows));
-    for (Int id = 1; id <= kRows; ++id) {
-        const int row = int(id - 1);
-        ListB->setItem(row, 0, new QTableWidgetItem(bytesText(StoredObjects::fourDigits(id))));
-        if (const std::string s = storedText(f, id); !s.empty())
-            ListB->setItem(row, 1, new QTableWidgetItem(bytesText(s)));
-    }
     // Where the arrangement's objects of the family go (or stay): the one marked last wins a row.
     // A slot that holds no object (source ID 0) marks nothing, even when a new ID was left in it:
-    // its empty mark would wipe out the destination of a real object bound for that row.
-    auto mark = [&](Int source, Int target, const std::string& name) {
+    // its empty mark would wipe out the destination of a real object bound for that row. The
+    // marks are read before the fill gives the event loop its turns.
+    std::vector<std::pair<Int, std::string>> marks;
+    auto mark = [&](Int source, Int target) {
         const Int id = target > 0 ? target : source;
         if (id < 1 || id > kRows || source <= 0)
             return;
+        marks.emplace_back(id, storedText(f, source));
+    };
+    for (std::size_t z = 0; z < std::size_t(SA::kZones); ++z) {
+        if (f == Family::Programs)
+            mark(a.IDP_PN[z], a.nIDP_PN[z]);
+        if (f == Family::Chains) {
+            mark(a.IDP_Ins[z], a.nIDP_Ins[z]);
+            mark(a.IDP_Aux1[z], a.nIDP_Aux1[z]);
+            mark(a.IDP_Aux2[z], a.nIDP_Aux2[z]);
+            for (std::size_t l = 0; l < std::size_t(SA::kLayers); ++l)
+                mark(a.IDL_Ins[z][l], a.nIDL_Ins[z][l]);
+        }
+    }
+    ListB->setUpdatesEnabled(false);
+    ListB->setRowCount(int(kRows));
+    {
+        // The IDs, then what the store holds under each: two passes over 8191 rows, each giving
+        // the event loop a turn after every row, so the windows and the MIDI timers stay alive.
+        platform::LongLoop loop;
+        for (Int id = 1; id <= kRows; ++id) {
+            ListB->setItem(int(id - 1), 0, new QTableWidgetItem(bytesText(StoredObjects::fourDigits(id))));
+            loop.yield();
+        }
+        for (Int id = 1; id <= kRows; ++id) {
+            if (const std::string s = storedText(f, id); !s.empty())
+                ListB->setItem(int(id - 1), 1, new QTableWidgetItem(bytesText(s)));
+            loop.yield();
+        }
+    }
+    for (const auto& [id, name] : marks) {
         auto* item = new QTableWidgetItem(bytesText(name));
         QFont italic = item->font();
         italic.setItalic(true);
         item->setFont(italic);
         ListB->setItem(int(id - 1), 2, item);
-    };
-    for (std::size_t z = 0; z < std::size_t(SA::kZones); ++z) {
-        if (f == Family::Programs)
-            mark(a.IDP_PN[z], a.nIDP_PN[z], storedText(f, a.IDP_PN[z]));
-        if (f == Family::Chains) {
-            mark(a.IDP_Ins[z], a.nIDP_Ins[z], storedText(f, a.IDP_Ins[z]));
-            mark(a.IDP_Aux1[z], a.nIDP_Aux1[z], storedText(f, a.IDP_Aux1[z]));
-            mark(a.IDP_Aux2[z], a.nIDP_Aux2[z], storedText(f, a.IDP_Aux2[z]));
-            for (std::size_t l = 0; l < std::size_t(SA::kLayers); ++l)
-                mark(a.IDL_Ins[z][l], a.nIDL_Ins[z][l], storedText(f, a.IDL_Ins[z][l]));
-        }
     }
     ListB->setUpdatesEnabled(true);
     CurD->setText(bytesText(StoredObjects::fourDigits(currentId) + "    " + text));

@@ -25,6 +25,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/CloseDuringTurns.h"
@@ -38,6 +39,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -640,6 +642,31 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
         EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), c.answer);
         EXPECT_TRUE(run.ran());
     }
+}
+
+TEST(DestinationDialog, FillingTheListGivesTheEventLoopATurnAfterEachRow)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    SetupArrangeClass a;
+    a.IDP_PN[0] = 12;
+    // Turns counted while the dialog stands filled but not yet shown.
+    int whileFilling = 0;
+    QTimer turns;
+    turns.setInterval(0);
+    QObject::connect(&turns, &QTimer::timeout, [&whileFilling] {
+        if (ObjSelect* d = ObjSelect::existing(); d && !d->isVisible())
+            ++whileFilling;
+    });
+    turns.start();
+    platform::setYieldEnabled(true);
+    WhileOpen<ObjSelect> user([](ObjSelect& d) { clickWidget(*d.SelP); });
+    const int64_t answer = ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T");
+    platform::setYieldEnabled(false);
+    turns.stop();
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(answer, 42);
+    EXPECT_GE(whileFilling, 2 * 8191 - 1);
 }
 
 TEST_F(ProgramLoaderTest, TheWindowsFormPlacesEveryControl)

@@ -41,7 +41,7 @@ constexpr Entry kEntries[] = {
     {Kind::Separator, "UntitledSeparator", ""},
     {Kind::Item, "FilePreferences", "Preferences", "Ctrl+,"},
     {Kind::Separator, "UntitledSeparator0", ""},
-    {Kind::Item, "FileExit", "Quit", "Ctrl+Q"},
+    {Kind::Item, "FileExit", "Exit", "Ctrl+Q"},
     {Kind::End, "", ""},
     {Kind::Menu, "EditMenu", "Edit"},
     {Kind::Item, "EditCopy", "Copy", "Ctrl+C"},

@@ -196,7 +196,7 @@ TEST_F(Frame, MenusShowWhatTheTablesGiveAfterStartUp)
     EXPECT_EQ(titles, (std::vector<std::string>{"&File", "Edit", "Mode", "MIDI", "Options", "View", "Help"}));
     std::vector<std::string> file = {"Save Vorlan All Data As... ", "Load Vorlan Data File", "-", "Preferences", "-"};
     if (!platform::usesMacMenuConventions())
-        file.push_back("Quit");
+        file.push_back("Exit");
     EXPECT_EQ(shown(bar().findChild<QMenu*>("FileMenu")), file);
     EXPECT_EQ(shown(bar().findChild<QMenu*>("EditMenu")), (std::vector<std::string>{"Copy", "Paste", "-", "Write", "Rename"}));
     EXPECT_EQ(shown(bar().findChild<QMenu*>("ModeMenu")),

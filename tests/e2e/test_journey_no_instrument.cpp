@@ -146,12 +146,12 @@ TEST_F(NoInstrument, FileLoadRefusesAShortFileSayingWhyAndOpensNoWindow)
     EXPECT_FALSE(Mtn_Loader::isOpen());
 }
 
-TEST_F(NoInstrument, TheFileMenuEndsWithQuitOnCtrlQ)
+TEST_F(NoInstrument, TheFileMenuEndsWithExitOnCtrlQ)
 {
     QAction* quit = MenuBars::item(&bar(), "FileExit");
     ASSERT_NE(quit, nullptr);
     EXPECT_EQ(quit->isVisible(), !platform::usesMacMenuConventions());
-    EXPECT_EQ(quit->text(), "Quit");
+    EXPECT_EQ(quit->text(), "Exit");
     EXPECT_EQ(quit->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QMenu* file = bar().findChild<QMenu*>("FileMenu");
     ASSERT_NE(file, nullptr);

@@ -1109,7 +1109,7 @@ std::string askToQuit(RandomMusician& m)
     m.quitQuestion.clear();
     if (!fromMenu("FileMenu", "FileExit"))
         return {};
-    return m.quitQuestion.empty() ? "File > Quit, nothing asked" : "File > Quit";
+    return m.quitQuestion.empty() ? "File > Exit, nothing asked" : "File > Exit";
 }
 
 // One of Program Common's header buttons (File, Edit, the layout buttons, controls, Write, Add

@@ -357,6 +357,27 @@ TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryUnderTheTurnNotTheLastHove
     EXPECT_FALSE(turnBothWays(empty)) << "the turn is over no entry";
 }
 
+// Any paint of an entry's place shows the edit multi's allocation of the moment, also one that
+// changed without the strip being told.
+TEST_F(AuxFXWindows, MultiAllocationPaintShowsTheMultisValueOfTheMoment)
+{
+    MultiFX& w = openMulti();
+    CMN_STPfxallocCon& strip = *w.Multi_AFX->CMN_STPfxalloc;
+    QvrVirPRGCont& entry = S::MLT_MFX.ref(3002, "MLT_MFX");
+    ASSERT_EQ(multi().read_FX_Allocation(2), 0);
+    const QRect place(int(entry.Left), int(entry.Top), int(entry.width), int(entry.Height));
+    const QImage before = strip.backBuffer().copy(place);
+    multi().DATA.setByte(68 + 2 + 2, 1);
+    multi().DATA.setByte(68 + 18 + 2, 1); // "Y"
+    ASSERT_EQ(multi().read_FX_Allocation(2), 2);
+    strip.repaint(place);
+    const QImage after = strip.backBuffer().copy(place);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(entry.ValueLabel, "Y");
+    strip.reDrawAll(); // what the strip shows of the entry when told
+    EXPECT_EQ(after, strip.backBuffer().copy(place));
+}
+
 TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
 {
     Master_AFX& w = openMaster();

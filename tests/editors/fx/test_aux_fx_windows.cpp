@@ -378,6 +378,25 @@ TEST_F(AuxFXWindows, MultiAllocationPaintShowsTheMultisValueOfTheMoment)
     EXPECT_EQ(after, strip.backBuffer().copy(place));
 }
 
+// Any paint of the page shows its own controls from the edit multi's values of the moment, also
+// one that changed without the page being told.
+TEST_F(AuxFXWindows, MultiPagePaintShowsTheMultisValuesOfTheMoment)
+{
+    MultiFX& w = openMulti();
+    Multi_FXCon& page = *w.Multi_AFX;
+    QvrVirPRGCont& output = S::MLT_MFX.ref(3171, "MLT_MFX");
+    ASSERT_EQ(multi().read_FX_Override_1_Output(), 0);
+    const QRect place(int(output.Left), int(output.Top), int(output.width), int(output.Height));
+    const QImage before = page.backBuffer().copy(place);
+    multi().write_FX_Override_1_Output(2);
+    page.repaint(place);
+    const QImage after = page.backBuffer().copy(place);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(output.ValueLabel, "B");
+    page.UpdateAFX(); // what the page shows of the control when told
+    EXPECT_EQ(after, page.backBuffer().copy(place));
+}
+
 TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)
 {
     Master_AFX& w = openMaster();

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -95,6 +96,15 @@ void Multi_FXCon::Open_Hesta()
     ParAux1->resize(int(std::max<Int>(1, 59 * n)), ParAux1->height());
     ParAux2->resize(int(std::max<Int>(1, 59 * n)), ParAux2->height());
     Initilize();
+}
+
+void Multi_FXCon::paintEvent(QPaintEvent* event)
+{
+    const QRegion shown = event->region();
+    for (QvrVirPRGCont* c : controls())
+        if (c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+            repaintControl(c, false);
+    ControlHost::paintEvent(event);
 }
 
 void Multi_FXCon::Par_SetValueS(Int param, bool redraw)

@@ -275,13 +275,37 @@ TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
     Multi_FXCon& page = *w.Multi_AFX;
     EXPECT_TRUE(S::MultiFX_ON);
     EXPECT_EQ(page.CMN_STPfxalloc->entryCount(), 4);
-    EXPECT_EQ(page.ParAux1->width(), 4 * 59);
-    EXPECT_EQ(page.CMN_STPfxalloc->width(), 4 * 59);
+    EXPECT_EQ(page.ParAux1->width(), 234);
+    EXPECT_EQ(page.CMN_STPfxalloc->width(), 234);
     EXPECT_EQ(page.ParAux1->mValue[1], 60);
     EXPECT_EQ(page.ParAux1->ValueLabel[1], "60%");
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return MultiFX::existing() == nullptr; }));
     EXPECT_FALSE(S::MultiFX_ON);
+}
+
+// The strip and the two rows are 58.5 pixels a zone, to the whole pixel below; the last zone's
+// allocation entry and knob lie inside them.
+TEST_F(AuxFXWindows, MultiPageFitsItsStripAndRowsToTheZoneCount)
+{
+    const struct {
+        int zones, width;
+    } cases[] = {{1, 58}, {2, 117}, {3, 175}, {16, 936}};
+    for (const auto& c : cases) {
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < c.zones; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        multi().DATA = multitest::makeImage(zones);
+        ASSERT_TRUE(multi().Calculate_Offsets());
+        Multi_FXCon page;
+        EXPECT_EQ(page.CMN_STPfxalloc->entryCount(), c.zones) << c.zones << " zones";
+        EXPECT_EQ(page.CMN_STPfxalloc->width(), c.width) << c.zones << " zones";
+        EXPECT_EQ(page.ParAux1->width(), c.width) << c.zones << " zones";
+        EXPECT_EQ(page.ParAux2->width(), c.width) << c.zones << " zones";
+        const QvrVirPRGCont& last = S::MLT_MFX.ref(3000 + c.zones - 1, "MLT_MFX");
+        EXPECT_LE(last.Left + last.width, c.width) << c.zones << " zones";
+        EXPECT_LE(page.ParAux1->Cwspace * (c.zones - 1) + page.ParAux1->CWidth - 1, c.width) << c.zones << " zones";
+    }
 }
 
 TEST_F(AuxFXWindows, TheMultiPageParksOutOfSightAndComesBackAtItsPlace)

@@ -31,6 +31,9 @@ QFont ChanButClass::font_() const
     return f;
 }
 
+// Widths are always measured in the header's own font, also before its first paint: measured in
+// some other font (a painter's default), a name set before the header first shows would split
+// where its drawn lines do not fit, or fail to split where they would.
 int ChanButClass::textWidth(const std::string& text) const
 {
     return QFontMetrics(font_()).horizontalAdvance(QString::fromLatin1(text.data(), int(text.size())));

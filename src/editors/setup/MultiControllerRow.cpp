@@ -243,6 +243,10 @@ void MultiControllerRow::applyMode()
         if (key)
             show({8, 9}, true);
         range(10, 18, true);
+        // The chord velocity is read for the zone shown, not taken as the field last held it:
+        // that value is another zone's after a zone change (the field is drawn only after the
+        // row is arranged), and the row would show per-key velocities the zone does not use, or
+        // hide the ones it does.
         range(20, 27, field(kVelocityOffset).getValue(0, zoneNow()) < 0);
         break;
     default: break;

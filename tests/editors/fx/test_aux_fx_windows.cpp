@@ -275,13 +275,37 @@ TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
     Multi_FXCon& page = *w.Multi_AFX;
     EXPECT_TRUE(S::MultiFX_ON);
     EXPECT_EQ(page.CMN_STPfxalloc->entryCount(), 4);
-    EXPECT_EQ(page.ParAux1->width(), 4 * 59);
-    EXPECT_EQ(page.CMN_STPfxalloc->width(), 4 * 59);
+    EXPECT_EQ(page.ParAux1->width(), 234);
+    EXPECT_EQ(page.CMN_STPfxalloc->width(), 234);
     EXPECT_EQ(page.ParAux1->mValue[1], 60);
     EXPECT_EQ(page.ParAux1->ValueLabel[1], "60%");
     ctl::key(w, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return MultiFX::existing() == nullptr; }));
     EXPECT_FALSE(S::MultiFX_ON);
+}
+
+// The strip and the two rows are 58.5 pixels a zone, to the whole pixel below; the last zone's
+// allocation entry and knob lie inside them.
+TEST_F(AuxFXWindows, MultiPageFitsItsStripAndRowsToTheZoneCount)
+{
+    const struct {
+        int zones, width;
+    } cases[] = {{1, 58}, {2, 117}, {3, 175}, {16, 936}};
+    for (const auto& c : cases) {
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < c.zones; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        multi().DATA = multitest::makeImage(zones);
+        ASSERT_TRUE(multi().Calculate_Offsets());
+        Multi_FXCon page;
+        EXPECT_EQ(page.CMN_STPfxalloc->entryCount(), c.zones) << c.zones << " zones";
+        EXPECT_EQ(page.CMN_STPfxalloc->width(), c.width) << c.zones << " zones";
+        EXPECT_EQ(page.ParAux1->width(), c.width) << c.zones << " zones";
+        EXPECT_EQ(page.ParAux2->width(), c.width) << c.zones << " zones";
+        const QvrVirPRGCont& last = S::MLT_MFX.ref(3000 + c.zones - 1, "MLT_MFX");
+        EXPECT_LE(last.Left + last.width, c.width) << c.zones << " zones";
+        EXPECT_LE(page.ParAux1->Cwspace * (c.zones - 1) + page.ParAux1->CWidth - 1, c.width) << c.zones << " zones";
+    }
 }
 
 TEST_F(AuxFXWindows, TheMultiPageParksOutOfSightAndComesBackAtItsPlace)
@@ -355,6 +379,46 @@ TEST_F(AuxFXWindows, MultiAllocationWheelStepsTheEntryUnderTheTurnNotTheLastHove
     EXPECT_TRUE(turnBothWays(onEntry)) << "the turn is over entry 1";
     ctl::hover(strip, onEntry.x(), onEntry.y());
     EXPECT_FALSE(turnBothWays(empty)) << "the turn is over no entry";
+}
+
+// Any paint of an entry's place shows the edit multi's allocation of the moment, also one that
+// changed without the strip being told.
+TEST_F(AuxFXWindows, MultiAllocationPaintShowsTheMultisValueOfTheMoment)
+{
+    MultiFX& w = openMulti();
+    CMN_STPfxallocCon& strip = *w.Multi_AFX->CMN_STPfxalloc;
+    QvrVirPRGCont& entry = S::MLT_MFX.ref(3002, "MLT_MFX");
+    ASSERT_EQ(multi().read_FX_Allocation(2), 0);
+    const QRect place(int(entry.Left), int(entry.Top), int(entry.width), int(entry.Height));
+    const QImage before = strip.backBuffer().copy(place);
+    multi().DATA.setByte(68 + 2 + 2, 1);
+    multi().DATA.setByte(68 + 18 + 2, 1); // "Y"
+    ASSERT_EQ(multi().read_FX_Allocation(2), 2);
+    strip.repaint(place);
+    const QImage after = strip.backBuffer().copy(place);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(entry.ValueLabel, "Y");
+    strip.reDrawAll(); // what the strip shows of the entry when told
+    EXPECT_EQ(after, strip.backBuffer().copy(place));
+}
+
+// Any paint of the page shows its own controls from the edit multi's values of the moment, also
+// one that changed without the page being told.
+TEST_F(AuxFXWindows, MultiPagePaintShowsTheMultisValuesOfTheMoment)
+{
+    MultiFX& w = openMulti();
+    Multi_FXCon& page = *w.Multi_AFX;
+    QvrVirPRGCont& output = S::MLT_MFX.ref(3171, "MLT_MFX");
+    ASSERT_EQ(multi().read_FX_Override_1_Output(), 0);
+    const QRect place(int(output.Left), int(output.Top), int(output.width), int(output.Height));
+    const QImage before = page.backBuffer().copy(place);
+    multi().write_FX_Override_1_Output(2);
+    page.repaint(place);
+    const QImage after = page.backBuffer().copy(place);
+    EXPECT_NE(after, before);
+    EXPECT_EQ(output.ValueLabel, "B");
+    page.UpdateAFX(); // what the page shows of the control when told
+    EXPECT_EQ(after, page.backBuffer().copy(place));
 }
 
 TEST_F(AuxFXWindows, AShortMasterFXReplyIsRefusedAndTheWindowKeepsWhatItShows)

@@ -62,6 +62,15 @@ CMN_STPfxallocCon::CMN_STPfxallocCon(QWidget* parent) : ControlHost(parent)
     setEntryCount(16);
 }
 
+void CMN_STPfxallocCon::paintEvent(QPaintEvent* event)
+{
+    const QRegion shown = event->region();
+    for (QvrVirPRGCont* c : controls())
+        if (shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+            repaintControl(c, false);
+    ControlHost::paintEvent(event);
+}
+
 void CMN_STPfxallocCon::setEntryCount(Int count)
 {
     std::vector<QvrVirPRGCont*> entries;

@@ -43,4 +43,9 @@ public:
     // Draws entry p again from the edit multi (redraw: on the screen now too).
     void Par_SetValueS(Int p, bool redraw);
     void reDrawAll() { repaintAll(); }
+
+protected:
+    // Every paint draws the entries over the places it shows from the edit multi's values of the
+    // moment, so an entry whose allocation changed without Par_SetValueS is right again at once.
+    void paintEvent(QPaintEvent* event) override;
 };

@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <cmath>
@@ -90,11 +91,22 @@ void Multi_FXCon::Open_Hesta()
 {
     const Int n = zoneCount();
     CMN_STPfxalloc->setEntryCount(n);
-    // Wide enough for the last zone's panel and knob.
-    CMN_STPfxalloc->resize(int(std::max<Int>(1, 59 * n)), CMN_STPfxalloc->height());
-    ParAux1->resize(int(std::max<Int>(1, 59 * n)), ParAux1->height());
-    ParAux2->resize(int(std::max<Int>(1, 59 * n)), ParAux2->height());
+    // 58.5 pixels a zone, to the whole pixel below: the last zone's entry and knob (59 apart)
+    // still lie inside.
+    const int w = std::max(1, int(std::trunc(float(58.5 * double(n)))));
+    CMN_STPfxalloc->resize(w, CMN_STPfxalloc->height());
+    ParAux1->resize(w, ParAux1->height());
+    ParAux2->resize(w, ParAux2->height());
     Initilize();
+}
+
+void Multi_FXCon::paintEvent(QPaintEvent* event)
+{
+    const QRegion shown = event->region();
+    for (QvrVirPRGCont* c : controls())
+        if (c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+            repaintControl(c, false);
+    ControlHost::paintEvent(event);
 }
 
 void Multi_FXCon::Par_SetValueS(Int param, bool redraw)

@@ -50,6 +50,11 @@ public:
     QLabel* ST3 = nullptr;
     CMN_STPfxallocCon* CMN_STPfxalloc = nullptr;
 
+protected:
+    // Every paint draws the page's own controls over the places it shows from the edit multi's
+    // values of the moment, so a value that changed without Par_SetValueS is right again at once.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     ParControlRow* makeRow(int top, Int base, Int auxNo);
 };

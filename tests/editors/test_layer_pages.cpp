@@ -420,6 +420,34 @@ TEST_F(LayerPages, ALayerShownWholeIsStereoOnlyWhenItsStereoHoldsOne)
     }
 }
 
+TEST_F(LayerPages, ALayerShownValueByValueTakesEachValuesOwnRoad)
+{
+    // Shown control by control, every value goes where a single change of it goes: a "Stereo" of
+    // 2 shows the pair (shown whole, only 1 does), a natural envelope hides the user envelope,
+    // another layer's FX show only "From:", and the graphics and the key range take the values.
+    PRG_LAY[0][0][6] = 2;
+    PRG_LAY[0][0][41] = 1;
+    PRG_LAY[0][0][280] = 2;
+    PRG_LAY[0][0][45] = 77;   // envelope 2, second time
+    PRG_LAY[0][0][52] = -100; // envelope 2, second level
+    PRG_LAY[0][0][89] = 99;   // ASR 1 attack
+    Int low = -1, high = -1;
+    panel->keyRangeChanged = [&low, &high](Int l, Int h) { low = l, high = h; };
+    panel->DisplayLayer_o();
+    EXPECT_TRUE(QVRLAY(1)->Visible);
+    EXPECT_TRUE(QVRLAY(80)->Visible);
+    EXPECT_FALSE(QVRLAY(28)->Visible);
+    EXPECT_FALSE(panel->Env[0]->isVisibleTo(panel.get()));
+    EXPECT_TRUE(QVRLAY(281)->Visible);
+    for (Int n : {277, 275, 323, 326, 325})
+        EXPECT_FALSE(QVRLAY(n)->Visible) << n;
+    EXPECT_EQ(panel->Env[1]->ValueX[2], 77);
+    EXPECT_EQ(panel->Env[1]->ValueY[2], 0);
+    EXPECT_EQ(panel->EnvASR[0]->ValueX[2], 99);
+    EXPECT_EQ(low, PRG_LAY[0][0][106]);
+    EXPECT_EQ(high, PRG_LAY[0][0][107]);
+}
+
 TEST_F(LayerPages, ShowingALayerRedrawsTheFunctionsPageWhateverTheProgramLevelSwitch)
 {
     int redraws = 0;

@@ -400,6 +400,10 @@ void LayerContainer::envelopeValues()
         y(Env[2], i, P(66 + i) + 100, 200);
     }
     y(Env[0], 7, P(144), 100);
+}
+
+void LayerContainer::asrValues()
+{
     for (Int i = 1; i <= 3; ++i)
         EnvASR[0]->SetValueX(i, P(87 + i));
     for (Int i = 1; i <= 3; ++i)
@@ -425,6 +429,7 @@ void LayerContainer::DisplayLayer()
     if (keyRangeChanged)
         keyRangeChanged(P(106), P(107));
     layerFxMode(P(280));
+    asrValues();
     envelopeValues();
     for (EnvClass* e : Env)
         e->Paint_Me(true);
@@ -445,6 +450,39 @@ void LayerContainer::DisplayLayer()
     LRC_Out->update_Group();
     LRC_Key->update_Group();
     LRC_LFO1->update_Group();
+}
+
+void LayerContainer::DisplayLayer_o()
+{
+    // Control by control: each value takes the road a single change takes (its page, its graphic,
+    // the visibility it decides); only the stereo pair and the key range are set here, and no page
+    // is drawn again as a whole.
+    NP::PRGGLB_SET_L();
+    stereoPair(P(6) == 1);
+    const auto route = [this](std::initializer_list<Int> numbers) {
+        for (Int n : numbers)
+            Par_SetValue_L(n);
+    };
+    const auto routeRange = [this](Int first, Int last) {
+        for (Int n = first; n <= last; ++n)
+            Par_SetValue_L(n);
+    };
+    routeRange(0, 76);
+    route({302, 79, 80});
+    routeRange(83, 90);
+    routeRange(96, 100);
+    if (keyRangeChanged)
+        keyRangeChanged(P(106), P(107));
+    route({112, 114, 116, 118, 120, 122});
+    routeRange(124, 144);
+    route({280, 281, 277, 275, 290, 291, 278, 292, 279, 293, 282, 283, 320, 323, 325, 326, 300, 301});
+    envelopeValues();
+    for (EnvClass* e : Env)
+        e->Paint_Me(true);
+    EnvASR[0]->Paint_Me(true);
+    route({218, 76});
+    routeRange(210, 217);
+    routeRange(219, 228);
 }
 
 // ---- Routing ----

@@ -64,6 +64,9 @@ public:
     void Par_SetVisibleL(Int parameter, bool visible);
     // Shows the current layer: visibility rules, graphics, then every page again.
     void DisplayLayer();
+    // Shows the current layer value by value through the single-value routing, after the
+    // program-level part, the stereo pair and the key range; no page is invalidated whole.
+    void DisplayLayer_o();
 
     // ---- Arrangement ----
     void ArrControls(Int position);
@@ -107,7 +110,10 @@ private:
     void amplitudeShown(bool shown);
     void layerFxMode(Int mode);
     void stereoPair(bool shown);
+    // The three envelope graphics' times and levels, without drawing them.
     void envelopeValues();
+    // The two ASR graphics' times, without drawing them.
+    void asrValues();
     void graphicChangedX(int graphic, Int segment, Int value);
     void graphicChangedY(int graphic, Int point, Int value);
     void asrChanged(int graphic, Int segment, Int value);

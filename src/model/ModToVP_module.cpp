@@ -72,6 +72,9 @@ void Set_MODS(int64_t layer, const platform::ByteBuffer& image)
     if (!validLayer(layer))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
     const auto n = static_cast<std::size_t>(layer);
+    // The load runs straight through, letting no other event in between: it runs inside the
+    // layer's decode, and an event handled there (the next message of a transfer) could load the
+    // same layer again under this load and leave its rows half one image and half the other.
     BoxTable* tables[4] = {&Mod_A_Box, &Mod_B_Box, &Mod_C_Box, &Mod_D_Box};
     constexpr int first[4] = {164, 186, 230, 252};
     constexpr int function[4] = {163, 185, 229, 251};
@@ -100,6 +103,8 @@ std::string GetModDescriprion(Int slot)
 void isAssigned(Int source, Int lastLayer, std::vector<Int>& slotNumbers, std::vector<Int>& layers)
 {
     const Int last = std::min<Int>(lastLayer, 32);
+    // Straight through as well: a layer loaded between two slots would give a list that mixes
+    // two states of the map.
     for (const Slot& s : kSlotTable)
         for (Int layer = 0; layer <= last; ++layer)
             if (Mod_L_Src[static_cast<std::size_t>(layer)][static_cast<std::size_t>(s.number)] == source) {

@@ -633,7 +633,7 @@ TEST_F(OrganWindow, APartArrivingWhileAnEditWaitsDoesNotUndoTheEdit)
     EXPECT_EQ(w.pendingSends(), 0u);
 }
 
-TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndGoesOnToTheWindowFromTheOthers)
+TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndNeverScrollsTheColumn)
 {
     ZuvWin& w = ZuvWin::instance();
     w.show();
@@ -641,7 +641,7 @@ TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndGoesOnToTheWindowF
     struct Case {
         QWidget* panel;
         QPoint empty; // a point of the panel that no control covers
-        bool kept;    // the panel uses the turn up; otherwise the window scrolls the column by it
+        bool kept;    // the panel uses the turn up; otherwise it goes on to the window
     } cases[] = {
         {w.ZvC_ToneWh, {300, 5}, true}, {w.ZvC_EQ, {5, 5}, true},     {w.ZvC_Percus, {5, 5}, true},
         {w.ZvC_Misc, {5, 5}, true},     {w.ZvC_ModWin, {5, 5}, true}, {w.ZvC_DrawBar, {5, 5}, false},
@@ -656,10 +656,13 @@ TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndGoesOnToTheWindowF
         QApplication::sendEvent(c.panel, &e);
         EXPECT_EQ(e.isAccepted(), c.kept) << "panel " << panel;
     }
-    // What no panel keeps scrolls the column one row.
+    // The window moves the column only by its page buttons and scroll bar: a turn that no panel
+    // keeps, or one over the window's own background, leaves it where it stands.
     w.ScrollMe->SetPosition(0, true);
+    testsupport::events::wheel(w.ZvC_DrawBar, {5, 5}, -1);
     testsupport::events::wheel(&w, {500, 300}, -1);
-    EXPECT_EQ(w.ScrollMe->Value, 1);
+    EXPECT_EQ(w.ScrollMe->Value, 0);
+    EXPECT_EQ(w.ZvC_ToneWh->y(), ZuvWin::kContentTop);
 }
 
 TEST_F(OrganWindow, PanelSkinsStandWhereTheirPanelsShowThem)

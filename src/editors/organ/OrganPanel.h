@@ -73,7 +73,7 @@ protected:
     // next whole repaint draws it again); by default the refresh lays its place again.
     virtual bool refreshSkipsHidden(Set) const { return false; }
     // Whether a wheel turn over no control ends here (true) or goes on to the window, which
-    // scrolls the column.
+    // leaves it: the column moves only by the page buttons and the scroll bar.
     virtual bool keepsStrayWheel() const { return true; }
     // The skin picture; default: the group skin. Its size is skinSize().
     virtual QImage makeSkin(int width, int height) const;

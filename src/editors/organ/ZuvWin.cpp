@@ -33,7 +33,6 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -716,16 +715,4 @@ bool ZuvWin::eventFilter(QObject* watched, QEvent* e)
                 b->PicUP();
             }
     return QWidget::eventFilter(watched, e);
-}
-
-void ZuvWin::wheelEvent(QWheelEvent* e)
-{
-    // A wheel turn that no control took scrolls the column one row.
-    const int dy = e->angleDelta().y();
-    if (dy == 0) {
-        e->ignore();
-        return;
-    }
-    ScrollMe->SetPosition(std::clamp<Int>(ScrollMe->Value + (dy < 0 ? 1 : -1), 0, kRows - 1), true);
-    e->accept();
 }

@@ -644,20 +644,25 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
 
 // ---- Clipboard, pastes and moves --------------------------------------------------------------------
 
+// The copies and the moves give the event loop a turn after every selected row (a selection may
+// hold a whole bank); each row's program is read before its turn, never through a pointer taken
+// before one.
+
 void Prg_LIB::CopyFromBank()
 {
     LIB_COPY.clear();
     bool full = false;
+    platform::LongLoop loop;
     for (Int id : PRGGrid->Selected()) {
-        const ObjProgramClass* p = bankProgram(id);
-        if (!p || !p->OK())
-            continue;
-        if (Int(LIB_COPY.size()) >= kClipboardCapacity) {
-            full = true;
-            break;
+        if (const ObjProgramClass* p = bankProgram(id); p && p->OK()) {
+            if (Int(LIB_COPY.size()) >= kClipboardCapacity) {
+                full = true;
+                break;
+            }
+            LIB_COPY.emplace_back();
+            LIB_COPY.back().CopyFrom(p->DATA);
         }
-        LIB_COPY.emplace_back();
-        LIB_COPY.back().CopyFrom(p->DATA);
+        loop.yield();
     }
     if (full)
         platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
@@ -669,14 +674,21 @@ void Prg_LIB::CopyFromLibrary()
         return;
     LIB_COPY.clear();
     const std::vector<Int> rows = selectedLibRows();
-    for (Int r : rows) {
-        if (Int(LIB_COPY.size()) >= kClipboardCapacity) {
-            platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
-            break;
+    bool full = false;
+    {
+        platform::LongLoop loop;
+        for (Int r : rows) {
+            if (Int(LIB_COPY.size()) >= kClipboardCapacity) {
+                full = true;
+                break;
+            }
+            LIB_COPY.emplace_back();
+            LIB_COPY.back().CopyFrom(L::Entry(L::Cur_LPrgCat, r).DATA);
+            loop.yield();
         }
-        LIB_COPY.emplace_back();
-        LIB_COPY.back().CopyFrom(L::Entry(L::Cur_LPrgCat, r).DATA);
     }
+    if (full)
+        platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
 }
 
 void Prg_LIB::Paste_ToBank()
@@ -727,6 +739,12 @@ void Prg_LIB::Move_LibToBank()
     const Int n = Int(rows.size());
     if (n == 0)
         return;
+    {
+        // The count of the selected rows, a turn after each.
+        platform::LongLoop loop;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            loop.yield();
+    }
     const Int last = n == 1 ? start : std::min(start + n - 1, UpperLimit());
     auto name = [this](Int id) { return trimmed(bankProgram(id)->Name()); };
     const std::string question = n == 1 ? "Write/Replace Program:  " + name(start) + " " + " in the Bank?"
@@ -742,9 +760,14 @@ void Prg_LIB::Move_LibToBank()
 
 void Prg_LIB::Move_BankToLib()
 {
-    for (Int id : PRGGrid->Selected())
-        if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
-            L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
+    {
+        platform::LongLoop loop;
+        for (Int id : PRGGrid->Selected()) {
+            if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
+                L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
+            loop.yield();
+        }
+    }
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
     L::Changed();
@@ -754,9 +777,14 @@ void Prg_LIB::Move_BankToCat(Int c)
 {
     if (c < 0 || c >= kCategories)
         return;
-    for (Int id : PRGGrid->Selected())
-        if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
-            L::AddPresetToLibLg(*p, c);
+    {
+        platform::LongLoop loop;
+        for (Int id : PRGGrid->Selected()) {
+            if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
+                L::AddPresetToLibLg(*p, c);
+            loop.yield();
+        }
+    }
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
     L::Changed();
@@ -788,12 +816,16 @@ void Prg_LIB::Move_LibToCat(Int c)
         return;
     // Only what now stands in c leaves the current category; a program c could not take stays.
     std::set<Int> placed;
-    for (Int r : selectedLibRows()) {
-        ObjProgramClass moved;
-        moved.CopyFrom(L::Entry(cur, r).DATA);
-        moved.ReCatM(c);
-        if (L::AddPresetToLibLg(moved, c) || L::Already_In_Lib(moved, c))
-            placed.insert(r);
+    {
+        platform::LongLoop loop;
+        for (Int r : selectedLibRows()) {
+            ObjProgramClass moved;
+            moved.CopyFrom(L::Entry(cur, r).DATA);
+            moved.ReCatM(c);
+            if (L::AddPresetToLibLg(moved, c) || L::Already_In_Lib(moved, c))
+                placed.insert(r);
+            loop.yield();
+        }
     }
     CountLabel(c);
     removeRows(cur, placed);

@@ -51,12 +51,16 @@ bool SetupArrangeClass::VerifyMe() const
     // A program that needs no chain and no algorithm has no row, and is still a whole arrangement.
     if (DepList.Count() == 0 && (objSet_->OK() || !HasPrg(mCHAN)))
         return false;
-    for (const DependencyRow& r : DepList.Rows())
+    // The event loop has a turn after every row that passes.
+    platform::LoopTurns turns(loop_);
+    for (const DependencyRow& r : DepList.Rows()) {
         if (r.cells[DependencyList::Status] == "!") {
             platform::messageBox("Missing object data: " + r.cells[DependencyList::KindColumn] + " " +
                                  r.cells[DependencyList::CurrentId] + " " + r.cells[DependencyList::Object]);
             return false;
         }
+        turns.yield();
+    }
     return true;
 }
 
@@ -85,24 +89,27 @@ SetupArrangeClass::Int SetupArrangeClass::referenceOf(const SlotRef& s, bool sen
 
 void SetupArrangeClass::repointPrograms(bool sending)
 {
+    // The event loop has a turn after every layer slot and every zone, also of a zone without a
+    // program (which has nothing to point).
+    platform::LoopTurns turns(loop_);
     for (Int zone = 0; zone < kZones; ++zone) {
         const std::size_t zi = std::size_t(zone);
-        if (!prg_[zi])
-            continue;
-        ObjProgramClass& p = *prg_[zi];
-        if (IDP_Ins[zi] > 0)
-            p.Change_Insert(referenceOf({Slot::Insert, zone, 0}, sending));
-        if (IDP_Aux1[zi] > 0)
-            p.Change_AUX1(referenceOf({Slot::Aux1, zone, 0}, sending));
-        if (IDP_Aux2[zi] > 0)
-            p.Change_AUX2(referenceOf({Slot::Aux2, zone, 0}, sending));
+        ObjProgramClass* p = prg_[zi].get();
+        if (p && IDP_Ins[zi] > 0)
+            p->Change_Insert(referenceOf({Slot::Insert, zone, 0}, sending));
+        if (p && IDP_Aux1[zi] > 0)
+            p->Change_AUX1(referenceOf({Slot::Aux1, zone, 0}, sending));
+        if (p && IDP_Aux2[zi] > 0)
+            p->Change_AUX2(referenceOf({Slot::Aux2, zone, 0}, sending));
         for (Int layer = 0; layer < kLayers; ++layer) {
             const std::size_t li = std::size_t(layer);
-            if (IDL_Ins[zi][li] > 0)
-                p.Change_LayInsert(layer, referenceOf({Slot::LayerInsert, zone, layer}, sending));
-            if (IDL_Alg[zi][li] > 0)
-                p.Change_LayAlg(layer, referenceOf({Slot::LayerAlg, zone, layer}, sending));
+            if (p && IDL_Ins[zi][li] > 0)
+                p->Change_LayInsert(layer, referenceOf({Slot::LayerInsert, zone, layer}, sending));
+            if (p && IDL_Alg[zi][li] > 0)
+                p->Change_LayAlg(layer, referenceOf({Slot::LayerAlg, zone, layer}, sending));
+            turns.yield();
         }
+        turns.yield();
     }
 }
 

@@ -884,6 +884,40 @@ TEST_F(ProgramLibrarian, TheContextMenusYieldAfterEveryRowEntryAndPastedProgram)
     EXPECT_EQ(turns.count(), 0) << "the bank kind menu gave the event loop turns";
 }
 
+// Copying, and moving between bank, library and categories, give the event loop a turn after every
+// selected row, as the pastes and the context menus do.
+TEST_F(ProgramLibrarian, CopiesAndMovesYieldAfterEverySelectedRow)
+{
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    ASSERT_EQ(w->PRGGrid->Selected().size(), 4u);
+    auto turnsOf = [](const std::function<void()>& run) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        run();
+        platform::setYieldEnabled(false);
+        return turns.count();
+    };
+    EXPECT_GE(turnsOf([&] { w->CopyFromBank(); }), 4) << "copy from the bank";
+    EXPECT_EQ(w->LIB_COPY.size(), 4u);
+    EXPECT_GE(turnsOf([&] { w->Move_BankToCat(0); }), 4) << "bank into a category";
+    EXPECT_GE(turnsOf([&] { w->Move_BankToLib(); }), 4) << "bank into the library";
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 4);
+    w->Libra_DisplayCat(0);
+    selectRows(w->LIBGrid, 0, 2);
+    EXPECT_GE(turnsOf([&] { w->CopyFromLibrary(); }), 3) << "copy from the library";
+    EXPECT_EQ(w->LIB_COPY.size(), 3u);
+    selectRows(w->PRGGrid, 1, 1); // 4097
+    selectRows(w->LIBGrid, 0, 2);
+    testsupport::setMessageAnswer(2); // Cancel
+    EXPECT_GE(turnsOf([&] { w->Move_LibToBank(); }), 3) << "library into the bank (counting)";
+    EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs:  User 2...User 4  in the Bank?");
+    selectRows(w->LIBGrid, 0, 2);
+    EXPECT_GE(turnsOf([&] { w->Move_LibToCat(9); }), 3) << "library into another category";
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 1);
+    EXPECT_EQ(L::LIB_PRG_SIZE[9], 3);
+}
+
 // A close of the window that the event loop delivers during one of the window's turns (the window
 // system's close is no user input) waits until the menu or the walk is done: no menu is shown for
 // the window, a paste or a sort goes on to its end, and the window closes afterwards. Without

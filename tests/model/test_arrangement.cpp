@@ -268,6 +268,27 @@ TEST_F(Arrangement, TheListRefreshEndingAnAssignmentOrANumberingYieldsAfterEachR
     EXPECT_GE(numbered, 16 + rows) << "each zone numbered and each row shown";
 }
 
+// The check gives the event loop a turn after every row that passes; pointing the references at
+// their destinations after every layer slot and every zone.
+TEST_F(Arrangement, CheckingAndRepointingYieldAsTheyGo)
+{
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 15, &factory);
+    ASSERT_TRUE(a);
+    ASSERT_TRUE(a->DepList.Visible);
+    const int rows = int(a->DepList.Count());
+    ASSERT_EQ(rows, 6);
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    const bool verified = a->VerifyMe();
+    const int checked = turns.count();
+    a->ApplyNewDest();
+    const int repointed = turns.count() - checked;
+    platform::setYieldEnabled(false);
+    EXPECT_TRUE(verified);
+    EXPECT_GE(checked, rows) << "a turn after each row";
+    EXPECT_GE(repointed, 16 * 32 + 16) << "a turn after each layer slot and each zone";
+}
+
 // Sending gives the event loop a turn after every layer slot of the program sent, and for a
 // multi after every zone it points at its programs, every layer slot and every zone it walks.
 // Only changed objects are asked for and the editor's store already holds them: nothing goes out,

@@ -91,6 +91,9 @@ MasterPage::MasterPage(Kind kind, QWidget* parent) : ControlHost(parent), kind_(
     setControls(std::move(list));
     if (kind == Kind::Audio)
         applyAnalogInFX();
+    // Every hosted control takes the page's skin, also one hidden now: the Audio I/O page's
+    // followers of "Analog In FX" would otherwise appear on a black ground when it is turned on.
+    setGlazesHiddenControls(true);
     applyGlass();
 }
 

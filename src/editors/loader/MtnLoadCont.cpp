@@ -146,11 +146,11 @@ MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_un
         headings << h;
     DependList->setHorizontalHeaderLabels(headings);
     setWidths(*DependList, DependencyList::ObjectLoaderWidths().data(), DependencyRow::kColumns);
-    // "Lr INS 12" and "PROG_16" need more than the kind column's 50 points at this size; the
-    // object column takes what the list has to spare, the state column keeps its width.
+    // "Lr INS 12" and "PROG_16" need more than the kind column's 50 points at this size, or they
+    // end in "..."; every other column keeps the form's width.
     DependList->setColumnWidth(DependencyList::KindColumn, 64);
     DependList->horizontalHeader()->setStretchLastSection(false);
-    DependList->horizontalHeader()->setSectionResizeMode(DependencyList::Object, QHeaderView::Stretch);
+    DependList->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     DependList->setSelectionMode(QAbstractItemView::SingleSelection);
     DependList->setSelectionBehavior(QAbstractItemView::SelectRows);
     DependList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

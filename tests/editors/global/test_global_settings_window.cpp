@@ -803,3 +803,22 @@ TEST_F(GlobalSettings, ClosingGoesBackToProgramModeAndUnsavedMultiEditsAreAskedA
     ctl::click(global, global.width() / 2, global.height() / 2);
     EXPECT_TRUE(MasterVorlan::isOpen());
 }
+
+// "Analog In FX" off when the window opens: its three followers, shown later, stand on the
+// page's own skin like every other control of the page.
+TEST_F(GlobalSettings, TheAnalogInputFollowersShownLaterStandOnThePageSkin)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_FALSE(c(509).Visible);
+    HostDriver audio(*w.CMN_MST_audio);
+    audio.click(c(508), int(c(508).width) - 10, 12);
+    ASSERT_TRUE(c(509).Visible);
+    const QImage& skin = w.CMN_MST_audio->skin();
+    for (Int p : {508, 509, 510, 511}) {
+        const QvrVirPRGCont& ctl = c(p);
+        const QImage& pic = ctl.ImageQ;
+        for (QPoint at : {QPoint(1, 1), QPoint(1, int(ctl.Height) - 2)})
+            EXPECT_EQ(pic.pixelColor(at).rgb(), skin.pixelColor(at + QPoint(int(ctl.Left), int(ctl.Top))).rgb())
+                << p << " at " << at.x() << "," << at.y();
+    }
+}

@@ -259,6 +259,10 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     ASSERT_TRUE(panel.DependList->isVisibleTo(&panel));
     EXPECT_TRUE(panel.ButtonO->isVisibleTo(&panel));
     EXPECT_EQ(panel.ButtonC->pos(), QPoint(552, 0));
+    // The list's columns keep the form's widths; the kind column is as wide as "Lr INS 12" needs.
+    for (auto [column, width] : {std::pair{0, 40}, {2, 50}, {3, 50}, {4, 190}, {5, 40}})
+        EXPECT_EQ(panel.DependList->columnWidth(column), width) << column;
+    EXPECT_GE(panel.DependList->columnWidth(1), 50);
     // Zone 1: program, insert chain, layer chain, layer algorithm; zone 2: program, insert chain.
     const std::vector<std::string> kinds{"PROG_1", "INSRT", "Lr INS 1", "Lr ALG 1", "PROG_2", "INSRT"};
     ASSERT_EQ(panel.DependList->rowCount(), int(kinds.size()));

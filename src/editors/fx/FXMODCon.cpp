@@ -228,6 +228,8 @@ void FXMODCon::UpdateMeFM()
     for (Int r = 0; r < kRows; ++r) {
         const auto i = std::size_t(r);
         const Int box = chain->ModExists[i];
+        // A row naming a box the chain does not have (its bytes come from the instrument or a
+        // file) is shown as a row not in use, rather than reading the algorithm of no box.
         if (box < 0 || box >= boxes || box >= FXChainClass::kBoxes) {
             New_FXModule::MOD_BoxNum[i] = -1;
             New_FXModule::MOD_BoxFXID[i] = 0;

@@ -38,7 +38,8 @@ public:
     // marks its place for repainting.
     void Par_SetValueFXM(Int index, bool refresh);
     void Par_SetVisibleF(Int index, bool visible, bool refresh);
-    // Scrolls so that row `value` is at the top. An open rename panel stays open with its text.
+    // Scrolls so that row `value` is at the top. An open rename panel stays open with its text:
+    // closing it here would throw away what the user has typed without a word.
     void SetTop(Int value);
     // Applies the chain being edited: which rows have a box, and redraws them.
     void UpdateMeFM();

@@ -284,13 +284,13 @@ TEST_F(AuxFXWindows, MultiWindowFitsTheZonesAndShowsTheSection)
     EXPECT_FALSE(S::MultiFX_ON);
 }
 
-// The strip and the two rows are 58.5 pixels a zone, to the whole pixel below; the last zone's
-// allocation entry and knob lie inside them.
+// The strip and the two rows are 58.5 pixels a zone, to the whole pixel below (none for a multi
+// without zones); the last zone's allocation entry and knob lie inside them.
 TEST_F(AuxFXWindows, MultiPageFitsItsStripAndRowsToTheZoneCount)
 {
     const struct {
         int zones, width;
-    } cases[] = {{1, 58}, {2, 117}, {3, 175}, {16, 936}};
+    } cases[] = {{0, 0}, {1, 58}, {2, 117}, {3, 175}, {16, 936}};
     for (const auto& c : cases) {
         std::vector<multitest::Zone> zones;
         for (int i = 0; i < c.zones; ++i)
@@ -302,6 +302,8 @@ TEST_F(AuxFXWindows, MultiPageFitsItsStripAndRowsToTheZoneCount)
         EXPECT_EQ(page.CMN_STPfxalloc->width(), c.width) << c.zones << " zones";
         EXPECT_EQ(page.ParAux1->width(), c.width) << c.zones << " zones";
         EXPECT_EQ(page.ParAux2->width(), c.width) << c.zones << " zones";
+        if (c.zones == 0)
+            continue;
         const QvrVirPRGCont& last = S::MLT_MFX.ref(3000 + c.zones - 1, "MLT_MFX");
         EXPECT_LE(last.Left + last.width, c.width) << c.zones << " zones";
         EXPECT_LE(page.ParAux1->Cwspace * (c.zones - 1) + page.ParAux1->CWidth - 1, c.width) << c.zones << " zones";

@@ -91,9 +91,9 @@ void Multi_FXCon::Open_Hesta()
 {
     const Int n = zoneCount();
     CMN_STPfxalloc->setEntryCount(n);
-    // 58.5 pixels a zone, to the whole pixel below: the last zone's entry and knob (59 apart)
-    // still lie inside.
-    const int w = std::max(1, int(std::trunc(float(58.5 * double(n)))));
+    // 58.5 pixels a zone, to the whole pixel below (none without zones): the last zone's entry
+    // and knob (59 apart) still lie inside.
+    const int w = int(std::trunc(float(58.5 * double(n))));
     CMN_STPfxalloc->resize(w, CMN_STPfxalloc->height());
     ParAux1->resize(w, ParAux1->height());
     ParAux2->resize(w, ParAux2->height());

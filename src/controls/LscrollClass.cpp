@@ -194,8 +194,6 @@ void LscrollClass::mouseReleaseEvent(QMouseEvent*) { tracking_ = false; }
 void LscrollClass::wheelEvent(QWheelEvent* e)
 {
     const int dy = -e->angleDelta().y();
-    Event_MouseWheel(0, dy);
-    // Used up here: passed on, it would reach a host that scrolls on the wheel itself (the organ
-    // window does), and one notch over the bar would move the content two steps.
-    e->accept();
+    // The turn is left unhandled, as the handler's result says: it goes on to the host.
+    e->setAccepted(Event_MouseWheel(0, dy));
 }

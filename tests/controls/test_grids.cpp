@@ -822,6 +822,27 @@ TEST(DrawnScrollBar, AHorizontalTrackDrawsItsOutlineAndLeavesItsInsideUnpainted)
     EXPECT_EQ(img.pixelColor(120, 15), QColor(0x40, 0x40, 0x40));
 }
 
+// The bar steps by the turn and leaves it unhandled, so that the turn goes on to its host.
+TEST(DrawnScrollBar, TheWheelStepsTheBarAndLeavesTheTurnUnhandled)
+{
+    struct Case {
+        int orient;
+        QSize size;
+        QPointF at;
+    } cases[] = {{0, {16, 200}, {8, 100}}, {1, {200, 16}, {100, 8}}};
+    for (const Case& c : cases) {
+        LscrollClass bar;
+        bar.Orient = c.orient;
+        bar.resize(c.size);
+        bar.Value = 5;
+        QWheelEvent e(c.at, bar.mapToGlobal(c.at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&bar, &e);
+        EXPECT_EQ(bar.Value, 6) << "orient " << c.orient;
+        EXPECT_FALSE(e.isAccepted()) << "orient " << c.orient;
+    }
+}
+
 TEST(DrawnScrollBar, ZeroMaxDoesNotDivide)
 {
     LscrollClass bar;

@@ -663,6 +663,11 @@ TEST_F(OrganWindow, AWheelTurnOverNoControlEndsOnMostPanelsAndNeverScrollsTheCol
     testsupport::events::wheel(&w, {500, 300}, -1);
     EXPECT_EQ(w.ScrollMe->Value, 0);
     EXPECT_EQ(w.ZvC_ToneWh->y(), ZuvWin::kContentTop);
+    // The scroll bar's own turn moves the column one row; going on to the window, it adds no step.
+    testsupport::events::wheel(w.ScrollMe, {8, 20}, -1);
+    testsupport::events::wheel(&w, w.ScrollMe->mapTo(&w, QPoint(8, 20)), -1);
+    EXPECT_EQ(w.ScrollMe->Value, 1);
+    EXPECT_EQ(w.CMN_FX->y(), ZuvWin::kContentTop);
 }
 
 TEST_F(OrganWindow, PanelSkinsStandWhereTheirPanelsShowThem)

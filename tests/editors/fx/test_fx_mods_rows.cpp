@@ -175,6 +175,18 @@ TEST_F(FXModsRows, HitsAreStrictAtEveryScrollPositionAndTheWheelWorksWhereItTurn
     controltest::hover(w.FXMOD, QPoint(100, 36));
     controltest::wheel(w.FXMOD, QPoint(100, 36), true);
     EXPECT_EQ(New_FXModule::QVR_FXM[0], 1);
+    // Over the scroll bar it moves the rows one; the bar leaves the turn to the page, which finds
+    // no control there to step.
+    const auto values = New_FXModule::QVR_FXM;
+    const QPointF onBar(8, 60);
+    QWheelEvent turn(onBar, page.ScrollMe->mapToGlobal(onBar), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(page.ScrollMe, &turn);
+    ASSERT_FALSE(turn.isAccepted());
+    controltest::wheel(w.FXMOD, page.ScrollMe->mapTo(w.FXMOD, onBar.toPoint()), true);
+    EXPECT_EQ(page.ScrollMe->Value, 1);
+    EXPECT_EQ(page.TopCnt, -100);
+    EXPECT_EQ(New_FXModule::QVR_FXM, values);
 }
 
 TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryPanelPress)

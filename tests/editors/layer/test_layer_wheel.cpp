@@ -151,8 +151,9 @@ TEST_F(LayerWheel, OnTheScrollerTheWheelMovesThePagesABandANotch)
     LAYR& w = openWindow(0, true);
     ASSERT_EQ(w.pages->position(), 0);
     const QPoint onScroller = w.pages->ScrollMe->mapTo(&w, QPoint(8, w.pages->ScrollMe->height() / 2));
-    EXPECT_EQ(wheel(w, onScroller, -1), w.pages->ScrollMe);
+    // The scroller steps and passes the turn on; nothing above it takes it, so one notch is one band.
+    EXPECT_EQ(wheel(w, onScroller, -1), nullptr);
     EXPECT_EQ(w.pages->position(), 1);
-    EXPECT_EQ(wheel(w, onScroller, 1), w.pages->ScrollMe);
+    EXPECT_EQ(wheel(w, onScroller, 1), nullptr);
     EXPECT_EQ(w.pages->position(), 0);
 }

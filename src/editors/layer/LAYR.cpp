@@ -341,12 +341,8 @@ void LAYR::Event_Open()
     butF_[0]->SetCaption("ALG");
     butF_[1]->SetCaption("FUNCTIONS");
     butF_[2]->SetCaption("FM INPUT");
-    for (auto* b : butCT_)
-        b->setTextColor(kIdle);
-    for (auto* b : butL_)
-        b->setTextColor(kIdle);
-    for (auto* b : butF_)
-        b->setTextColor(kIdle);
+    // The captions keep their design grey until the mouse has been over them; leaving a button
+    // gives it the lighter idle grey.
     resize(1024, height());
     ResizeMe();
     ShowQuiron();

@@ -30,6 +30,7 @@
 #include "midi/MIDI_Module.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -385,10 +386,28 @@ TEST_F(LayerWindow, PageButtonsOfTheStandardLook)
     click(w.ButF(1));
     EXPECT_EQ(scrolled, (std::vector<std::pair<int, bool>>{
                             {0, false}, {1, false}, {2, false}, {4, false}, {6, false}, {8, false}, {9, false}, {11, false}}));
-    // Leaving a button leaves its caption light grey.
-    QEvent leave(QEvent::Leave);
-    QApplication::sendEvent(w.ButCT(0), &leave);
-    EXPECT_EQ(w.ButCT(0)->textColor(), QColor(0xDD, 0xDD, 0xDD));
+}
+
+TEST_F(LayerWindow, ButtonCaptionsKeepTheirDesignGreyUntilTheMouseHasBeenOverThem)
+{
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    const QColor design(0xEE, 0xEE, 0xEE);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(w.ButCT(i)->textColor(), design) << i;
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(w.ButL(i)->textColor(), design) << i;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(w.ButF(i)->textColor(), design) << i;
+    // Over a button its caption is white; leaving leaves it light grey, not the design grey.
+    for (LayerBarButton* b : {w.ButCT(0), w.ButL(1), w.ButF(0)}) {
+        QEnterEvent enter(QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), b->mapToGlobal(QPointF(3, 3)));
+        QApplication::sendEvent(b, &enter);
+        EXPECT_EQ(b->textColor(), QColor(0xFF, 0xFF, 0xFF)) << b->caption().toStdString();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(b, &leave);
+        EXPECT_EQ(b->textColor(), QColor(0xDD, 0xDD, 0xDD)) << b->caption().toStdString();
+    }
 }
 
 TEST_F(LayerWindow, TheMenuButtonsOpenTheirMenusAndTheChooserSwitchesLayers)

@@ -26,6 +26,7 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 using namespace New_ProgramModule;
 using namespace programbench;
@@ -446,6 +447,12 @@ TEST_F(OrganWindow, TheDspPageDrawsItsHiddenControlsAndFramesNoPressedOne)
     EXPECT_EQ(dsp.focusedControl(), nullptr);
     EXPECT_FALSE(dsp.hasFocus());
     EXPECT_NE(QColor(dsp.backBuffer().pixel(int(keyTrack.Left), int(keyTrack.Top))).rgb(), qRgb(0x00, 0xFF, 0xFF));
+    // The keys stay with the window, which steps the control under the pointer.
+    drive.hover(keyTrack, 37, 30);
+    const Int before = keyTrack.mValue;
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&w, &right);
+    EXPECT_EQ(keyTrack.mValue, before + 1);
 }
 
 // The drawbar and output panels lay their skin behind a hidden control too, so a drawbar hidden

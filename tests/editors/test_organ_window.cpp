@@ -26,6 +26,7 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 
 using namespace New_ProgramModule;
 using namespace programbench;
@@ -409,6 +410,49 @@ TEST_F(OrganWindow, FourPanelsDrawAndFindTheirHiddenControls)
         c.Visible = true;
         panel.open();
     }
+}
+
+// The DSP page draws every listed control, shown or not, but finds and glazes only shown ones;
+// a press reaches the control's mouse handling alone: no focus call, no frame, no keyboard focus.
+TEST_F(OrganWindow, TheDspPageDrawsItsHiddenControlsAndFramesNoPressedOne)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    QApplication::processEvents();
+    organpanels::TRC_DspCon& dsp = *w.ZvC_ModWin;
+    QvrVirPRGCont& depth = layerControl(213);
+    const QRect place(int(depth.Left), int(depth.Top), int(depth.width), int(depth.Height));
+    dsp.DisplayMe();
+    const QImage shown = dsp.backBuffer().copy(place);
+    const QRgb marked = qRgb(255, 0, 255);
+    depth.ImageQ.fill(marked);
+    depth.Visible = false;
+    dsp.open();
+    EXPECT_EQ(depth.ImageQ.pixel(0, 0), marked) << "a hidden control takes no glass";
+    depth.Visible = true;
+    dsp.open();
+    dsp.DisplayMe();
+    ASSERT_EQ(dsp.backBuffer().copy(place), shown);
+    depth.Visible = false;
+    dsp.DisplayMe();
+    EXPECT_EQ(dsp.backBuffer().copy(place), shown) << "a hidden control is still drawn";
+    EXPECT_EQ(dsp.FindControl(place.x() + 1, place.y() + 1), -1);
+    depth.Visible = true;
+    dsp.DisplayMe();
+
+    QvrVirPRGCont& keyTrack = layerControl(210);
+    testsupport::HostDriver drive(dsp);
+    drive.press(keyTrack, 37, 30);
+    drive.release(keyTrack, 37, 30);
+    EXPECT_EQ(dsp.focusedControl(), nullptr);
+    EXPECT_FALSE(dsp.hasFocus());
+    EXPECT_NE(QColor(dsp.backBuffer().pixel(int(keyTrack.Left), int(keyTrack.Top))).rgb(), qRgb(0x00, 0xFF, 0xFF));
+    // The keys stay with the window, which steps the control under the pointer.
+    drive.hover(keyTrack, 37, 30);
+    const Int before = keyTrack.mValue;
+    QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
+    QApplication::sendEvent(&w, &right);
+    EXPECT_EQ(keyTrack.mValue, before + 1);
 }
 
 // The drawbar and output panels lay their skin behind a hidden control too, so a drawbar hidden

@@ -123,10 +123,18 @@ protected:
 };
 
 // The organ layer's DSP page: layer 210-228 under "Pitch" and "Amp". Its skin is shown two
-// pixels to the left.
+// pixels to the left. Every listed control is drawn, shown or not, but only shown ones take the
+// glass and the pointer. The page takes no keyboard focus and calls no focus handler of its
+// controls: a press frames none, and the keys go to the control under the pointer through the
+// window.
 class TRC_DspCon : public OrganPanel {
 public:
-    using OrganPanel::OrganPanel;
+    explicit TRC_DspCon(QWidget* parent = nullptr) : OrganPanel(parent)
+    {
+        setDrawsHiddenControls(true);
+        setFocusPolicy(Qt::NoFocus);
+        setFramesFocus(false);
+    }
 
 protected:
     QRect place() const override;

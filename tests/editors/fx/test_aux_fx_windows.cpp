@@ -201,6 +201,24 @@ TEST_F(AuxFXWindows, MasterHostedControlsAreHitStrictlyAndAHiddenChainNotAtAll)
     EXPECT_EQ(w.pressedControl(), nullptr);
 }
 
+// A press on a hosted control reaches only its mouse handling: the window gives it no focus, so
+// no focus frame is drawn round it and it does not take the keyboard focus from the window.
+TEST_F(AuxFXWindows, APressOnAHostedControlFramesNothing)
+{
+    Master_AFX& w = openMaster();
+    const QvrVirPRGCont& override1 = M::control(3167);
+    const Int before = master().read_Master(3167);
+    // On its caption: the press opens nothing and changes nothing.
+    ctl::press(w, int(override1.Left) + 5, int(override1.Top) + 12);
+    ctl::release(w, int(override1.Left) + 5, int(override1.Top) + 12);
+    EXPECT_EQ(master().read_Master(3167), before);
+    EXPECT_EQ(w.focusedControl(), nullptr);
+    const QImage& shown = w.backBuffer();
+    EXPECT_NE(QColor(shown.pixel(int(override1.Left), int(override1.Top))).rgb(), qRgb(0x00, 0xFF, 0xFF));
+    EXPECT_NE(QColor(shown.pixel(int(override1.Left + override1.width / 2), int(override1.Top))).rgb(),
+              qRgb(0x00, 0xFF, 0xFF));
+}
+
 // The window's wheel steps the control under the turn, not the one the pointer last hovered: with
 // no move before, a turn over a control steps it; after a hover over it, a turn over the empty
 // surface steps nothing; after a hover over the empty surface, a turn over it steps it.

@@ -61,6 +61,9 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     setWindowTitle(QStringLiteral("Master FX"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
+    // The window hands its hosted controls mouse, wheel and hover input only: a press calls no
+    // focus handler and frames no control.
+    setFramesFocus(false);
     attachWindow(this, {.openCount = &D::Master_AFX_win});
 
     buildRow(ParAux2, 250, 3400, 502);

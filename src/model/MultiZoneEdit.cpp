@@ -121,13 +121,17 @@ void MultiClass::Function_Delete_Zone(Int z)
     }
     Zone_Single_Pad[zi(n - 1)] = 0;
     Zone_Switch_Extra[zi(n - 1)] = {};
+    // The instrument removes the zone before the moved buffers are shown: showing an organ
+    // program asks for its organ part, and the instrument answers each request by the zones it
+    // holds then, so a request sent before the removal would bring the organ part of the zone
+    // that played there before into the buffer that moved up into its place.
+    NRPN_Module::Send_TSA(0, kZoneCommand, 0, kRemove, z, 0, 0);
     moveZoneBuffersUp(z, n);
     // The current zone stays where it was unless that zone is gone.
     if (Declaration_Module::CUR_CHANNEL >= n - 1)
         Declaration_Module::CUR_CHANNEL = n - 2;
     if (views() && Declaration_Module::Setup_Win)
         views()->setupSetButtons();
-    NRPN_Module::Send_TSA(0, kZoneCommand, 0, kRemove, z, 0, 0);
     waitThenRequest(views(), "Deleting Zone " + std::to_string(z + 1) + " ...");
 }
 

@@ -1087,6 +1087,16 @@ const Found kFound[] = {
       "step the zone's program: 45", "(not done) the algorithm bank:", "(not done) the algorithm bank:",
       "(not done) edit the arpeggiator, pads or sequencer:", "a receive: 0"},
      true},
+    // On the instrument (seed 710327), multi mode, five zones: zone 3's Chapel Organ edited in the
+    // organ window, zone 4 given Chapel Organ too, then Remove Zone 1: the editor showed the moved
+    // buffers, which asks for each organ program's organ part, before it told the instrument to
+    // remove the zone, so zone 3's buffer (zone 4's Chapel Organ moved up) took the edited organ
+    // part of the zone 3 of before the removal (mended: the removal goes to the instrument first;
+    // MultiWindow.ZonesMovedUpByARemovalKeepTheirOwnOrganSettings).
+    {"AZoneMovedUpByARemovalKeepsItsOwnOrganPart", true,
+     {"switch mode:", "open a window: 3", "duplicate a zone:", "go from organ to organ: 0",
+      "drag on a control: 67 94 316", "pick on a mixer strip: 5 3", "switch channel or zone: 0", "remove a zone:"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -1,7 +1,7 @@
 // The "Multi" window on the whole editor and the simulated instrument, with real mouse events:
 // opened from the main window's multi list, its requests on activation and deactivation, the
 // page switch, the common page's tempo and clock source, the riff page, a zone's program and the
-// zone menu's copy and paste. The instrument's copy of the multi agrees with the editor's.
+// zone menu's copy, paste and removal. The instrument's copy of the multi agrees with the editor's.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
@@ -30,8 +30,10 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
@@ -39,12 +41,14 @@
 #include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/MultiEditMenu.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFit.h"
 #include "support/WidgetEvents.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include <QApplication>
 #include <QLabel>
@@ -944,4 +948,74 @@ TEST_F(MultiWindow, TheFormsTwoIdleTimersPopTheZoneMenuUnderEditAndAskForTheCurr
     EXPECT_EQ(requests(2, 0), zone + 1);
     EXPECT_EQ(requests(0), base);
     EXPECT_EQ(requests(3), sum);
+}
+
+// Five zones in multi mode, zones 2 and 3 on organ programs told apart by an organ setting. Zone
+// 1 removed: the zones after it take their programs up with them, each with its own organ
+// settings, here and on the instrument; the organ part the editor asks for again for a moved zone
+// is that zone's, not the one its new place played before.
+TEST_F(MultiWindow, ZonesMovedUpByARemovalKeepTheirOwnOrganSettings)
+{
+    constexpr Int kOrganOne = 30, kOrganTwo = 31;
+    constexpr std::size_t kSetting = 47; // a percussion setting, stored in the organ segment as it is
+    const ObjProgramClass& organ = D::MtnOBJ->Program[3];
+    ASSERT_TRUE(organ.OK() && organ.Zuvon());
+    using Organ = std::tuple<Int, const char*, Int>;
+    for (const auto& [id, name, value] : {Organ{kOrganOne, "Organ One", 6}, Organ{kOrganTwo, "Organ Two", 0}}) {
+        MtnProgClass p;
+        p.CopyFrom_Obj(organ);
+        p.Rename(name);
+        p.UpDateZuv(Int(kSetting), value, false);
+        ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(id)];
+        stored.CopyFrom(p.Render_Obj());
+        ASSERT_TRUE(stored.OK()) << name;
+        sim().objects[{2, int(id)}] = stored.DATA;
+    }
+    {
+        MultiClass m;
+        m.DATA = sim().objects[{11, 0}];
+        ASSERT_TRUE(m.Calculate_Offsets());
+        const Int programs[] = {1, kOrganOne, kOrganTwo, 1, 1};
+        for (Int z = 0; z < 5; ++z)
+            m.write_ZONE_Common_Program(z, programs[z]);
+        sim().objects[{11, 0}] = m.DATA;
+        multi().DATA = m.DATA;
+        ASSERT_TRUE(multi().Calculate_Offsets());
+    }
+    SetupWin& w = openFromMultiList();
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    // The whole multi from the instrument, with the MIDI menu, so every zone can be measured.
+    Setup_Menu_Module::setRunner(
+        [](const std::vector<Setup_Menu_Module::Item>&, Int, Int) { return std::optional<Int>(1); });
+    clickButton(*w.ButtM(2));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().Calculate_Offsets() && multi().zoneHeld(4); }));
+    // What a zone plays: here its buffer's program name and organ setting, there the
+    // instrument's.
+    auto here = [](Int zone) {
+        const MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(zone)]();
+        return std::make_pair(p.ProgramName(), p.Zuvon ? int(p.DAT_K.byte(kSetting)) : -1);
+    };
+    auto there = [this](Int zone) {
+        MtnProgClass copy;
+        ObjProgramClass stored;
+        stored.CopyFrom(sim().editPrograms[int(zone)]);
+        copy.CopyFrom_Obj(stored);
+        return std::make_pair(copy.ProgramName(), copy.Zuvon ? int(copy.DAT_K.byte(kSetting)) : -1);
+    };
+    const std::pair<std::string, int> one{"Organ One", 6}, two{"Organ Two", 0};
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return here(1) == one && here(2) == two; }))
+        << here(1).first << ", " << here(2).first;
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(there(1), one);
+    ASSERT_EQ(there(2), two);
+
+    clickButton(*w.ButZ(0));
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(w, "Remove Zone 1"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(multi().read_ZONE_COUNT(), 4);
+    EXPECT_EQ(here(0), one);
+    EXPECT_EQ(here(1), two) << "zone 2's buffer took the organ part zone 2 played before the removal";
+    EXPECT_EQ(there(0), one);
+    EXPECT_EQ(there(1), two);
 }

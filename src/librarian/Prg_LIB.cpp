@@ -745,6 +745,10 @@ void Prg_LIB::Move_LibToBank()
         for (std::size_t i = 0; i < rows.size(); ++i)
             loop.yield();
     }
+    // Closed during the count (a close a turn delivers is carried out once the loop ended): nothing
+    // is asked and nothing written for a window that is gone.
+    if (!isVisible())
+        return;
     const Int last = n == 1 ? start : std::min(start + n - 1, UpperLimit());
     auto name = [this](Int id) { return trimmed(bankProgram(id)->Name()); };
     const std::string question = n == 1 ? "Write/Replace Program:  " + name(start) + " " + " in the Bank?"

@@ -976,6 +976,26 @@ TEST_F(ProgramLibrarian, AWindowClosedDuringTheTurnsOfAMenuOrAWalkClosesOnceItIs
     }
 }
 
+// A move from the library into the bank whose window is closed during the turns of its count asks
+// nothing and writes nothing: the question and the writes would be for a window no longer there.
+TEST_F(ProgramLibrarian, AMoveIntoTheBankWhoseWindowClosesWhileItCountsAsksAndWritesNothing)
+{
+    showUserBank();
+    selectRows(w->PRGGrid, 0, 3);
+    w->Move_BankToCat(0);
+    w->Libra_DisplayCat(0);
+    ASSERT_EQ(L::LIB_PRG_SIZE[0], 4);
+    selectRows(w->PRGGrid, 1, 1); // 4097
+    selectRows(w->LIBGrid, 0, 2);
+    testsupport::shownMessages().clear();
+    const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(w, [&] { w->Move_LibToBank(); });
+    EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+    EXPECT_FALSE(closing.deletedInALoop);
+    EXPECT_TRUE(closing.gone) << "the window did not close";
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(D::MtnOBJ->Program[4097].Name(), "User 2");
+}
+
 // The names of a context menu are read from the library as it is at each row: a turn that moves
 // the category's programs (the library grows) leaves no row read through a pointer taken before.
 TEST_F(ProgramLibrarian, AContextMenuNamesEachRowFromTheLibraryAsItIsThen)

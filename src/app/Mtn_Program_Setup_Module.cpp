@@ -23,6 +23,7 @@
 #include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
+#include "model/ProgramViews.h"
 #include "platform/Exceptions.h"
 #include "platform/ByteBuffer.h"
 #include "platform/EventLoop.h"
@@ -194,6 +195,22 @@ void keepProgramModeChannels()
     programModeChannels = std::move(kept);
 }
 
+// Back in program mode the channel mixer's strip of a channel shows the buffer the channel plays,
+// not the stored program under its ID by its stored name: a buffer kept, with its edit or back
+// from multi mode, may hold an edit of the program under the name it had before a rename, and a
+// buffer left as it is would leave on the strip what multi mode showed there of the zone in that
+// place. False where the buffer holds no program (the strip then shows the ID).
+bool showBufferOnMixerStrip(std::size_t ch)
+{
+    const auto& buffer = Program_Banks_Module::MtnEDIT[ch];
+    if (!buffer || !buffer->holdsProgram())
+        return false;
+    if (Declaration_Module::MixerP_Win > 0)
+        if (ProgramViews* views = ProgramViews::current())
+            views->mixerUpChannel(Int(ch));
+    return true;
+}
+
 // Each channel whose program or edit buffer multi mode changed gets program mode's program back;
 // a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
 // Returns the channels whose buffer took its stored program again while program mode's edit of
@@ -211,8 +228,10 @@ std::vector<std::size_t> restoreProgramModeChannels()
         const ChannelKept& k = kept[ch];
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
         const bool bufferKept = !buffer || k.same(*buffer);
-        if (!bufferKept && buffer->UnsavedEdits)
+        if (!bufferKept && buffer->UnsavedEdits) {
+            showBufferOnMixerStrip(ch);
             continue;
+        }
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
         // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
         // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)
@@ -226,8 +245,10 @@ std::vector<std::size_t> restoreProgramModeChannels()
                                         ObjectNames::shownName(k.name)
                                 ? 0
                                 : k.program;
-        if (bufferKept && D::CUR_Prg[ch] == program)
+        if (bufferKept && D::CUR_Prg[ch] == program) {
+            showBufferOnMixerStrip(ch);
             continue;
+        }
         D::CUR_Prg[ch] = program;
         if (!bufferKept && k.image) {
             // The store cannot bring it: the buffer takes what it held (and the edit it held,
@@ -244,7 +265,8 @@ std::vector<std::size_t> restoreProgramModeChannels()
                 std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
                 discarded.push_back(ch);
         }
-        MixerViews::programSelected(Int(ch), program);
+        if (!showBufferOnMixerStrip(ch))
+            MixerViews::programSelected(Int(ch), program);
         ProgramSelection::shown(Int(ch), program);
         // A channel on no stored ID names what its buffer holds.
         if (program == 0 && buffer && buffer->holdsProgram())

@@ -1097,6 +1097,18 @@ const Found kFound[] = {
      {"switch mode:", "open a window: 3", "duplicate a zone:", "go from organ to organ: 0",
       "drag on a control: 67 94 316", "pick on a mixer strip: 5 3", "switch channel or zone: 0", "remove a zone:"},
      true},
+    // On the instrument (seed 745114, the path shortened): channel 4 held an edit of User Lead
+    // (4096) when the librarian's bank rename named 4096 "Take 15"; in multi mode zone 4 kept the
+    // edit, and with the channel mixer open, Remove Zone 2 took it up into place 3, whose strip
+    // then named the stored Take 15. Back in program mode channel 3 went on playing the edit of
+    // User Lead, which its buffer held, while its mixer strip still named Take 15 (mended: back in
+    // program mode a channel's mixer strip shows the buffer it plays;
+    // ChannelMixer.BackInProgramModeAChannelShowsTheEditItsBufferHoldsOnItsHeader).
+    {"AnEditTakenUpIntoAnotherPlaceBackInProgramMode", true,
+     {"switch channel or zone: 3", "pick from the main list: 6", "wheel on a control: 0 0 0",
+      "rename a program: 1 15 0", "switch mode:", "open a window: 3", "switch channel or zone: 3", "duplicate a zone:",
+      "open a window: 2", "switch channel or zone: 1", "remove a zone:", "switch mode: | Discard"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -5,6 +5,7 @@
 // hostile mixer file changes nothing and sends nothing.
 #include "../ProgramPagesBench.h"
 
+#include "app/Mtn_Program_Setup_Module.h"
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
 #include "controls/ChanButClass.h"
@@ -647,6 +648,65 @@ TEST_F(ChannelMixer, AStoredProgramPutOnAMultiZoneShowsOnThatChannelsHeader)
     EXPECT_EQ(mix().ChanBut(5)->nCaption, before);
     Program_Banks_Module::CategoryPrg_M[3] = keptCategory;
     Program_Banks_Module::MtnSET.clear();
+}
+
+// Back in program mode a channel's header shows the buffer it plays, whatever multi mode showed
+// in that place of the zone there (the stored program under the ID, renamed since the edit
+// began): program mode's own edit kept, an edit a zone's removal took up into the place, or
+// program mode's edit back from a zone on another ID.
+TEST_F(ChannelMixer, BackInProgramModeAChannelShowsTheEditItsBufferHoldsOnItsHeader)
+{
+    constexpr int kChannel = 2;
+    constexpr Int kId = 4096;
+    openAndReceive();
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& stored = D::MtnOBJ->Program[kId];
+    stored.CopyFrom(ObjProgramClass::InitialImage());
+    stored.ReName(platform::ByteBuffer::fromString("Take 15"));
+    MtnProgClass programMode;
+    programMode.CopyFrom_MtnProgClass(program(kChannel));
+    const Int programModeId = D::CUR_Prg[kChannel];
+    // The channel's buffer holds an edit of the stored program under its name before the rename.
+    const auto holdAnEdit = [&] {
+        D::CUR_Prg[kChannel] = kId;
+        program(kChannel).pName = "User Lead";
+        program(kChannel).UnsavedEdits = true;
+    };
+    struct Case {
+        const char* what;
+        bool editedInProgramMode;
+        Int zoneId; // the ID the place's zone plays in multi mode
+    };
+    const Case cases[] = {{"program mode's own edit kept", true, kId},
+                          {"a zone's edit taken up into the place", false, kId},
+                          {"program mode's edit back from a zone on another ID", true, 13}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        program(kChannel).CopyFrom_MtnProgClass(programMode);
+        program(kChannel).UnsavedEdits = false;
+        D::CUR_Prg[kChannel] = programModeId;
+        if (c.editedInProgramMode)
+            holdAnEdit();
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+        if (!c.editedInProgramMode)
+            holdAnEdit();
+        if (c.zoneId != kId) {
+            // The zone's buffer took the instrument's copy of what it plays there.
+            D::CUR_Prg[kChannel] = c.zoneId;
+            program(kChannel).UnsavedEdits = false;
+        }
+        // As the zones' buffers moving up show each place's program.
+        MixerViews::programSelected(kChannel, c.zoneId);
+        ASSERT_EQ(mix().ChanBut(kChannel)->xNum, std::to_string(c.zoneId));
+
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[kChannel], kId);
+        ASSERT_EQ(program(kChannel).ProgramName(), "User Lead");
+        EXPECT_EQ(mix().ChanBut(kChannel)->xNum, "4096");
+        EXPECT_EQ(mix().ChanBut(kChannel)->nCaption, "User Lead");
+    }
 }
 
 TEST_F(ChannelMixer, PastingWithNothingCopiedDoesNothing)

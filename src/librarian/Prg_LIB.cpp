@@ -480,8 +480,15 @@ void Prg_LIB::Bank_DisplayAllx(Int bank)
     const std::string title = Program_Banks_Module::BankNameLGx(LibCur_objBank);
     const Int first = LibCur_objBank == 0 ? 1 : 4096;
     std::vector<Int> ids{0};
-    for (Int id = first; id <= UpperLimit(); ++id)
-        ids.push_back(id);
+    {
+        // The list is built whole before the grid gets it, with a turn of the event loop after
+        // every ID put in.
+        platform::LongLoop turns;
+        for (Int id = first; id <= UpperLimit(); ++id) {
+            ids.push_back(id);
+            turns.yield();
+        }
+    }
     PRGGrid->ChangeMode(1, ids, Int(ids.size()) - 1, title);
     ShowChannelProgram();
     ButBankF->SetCaption(title);

@@ -2,6 +2,7 @@
 
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/EventLoop.h"
 
 #include <algorithm>
 #include <cctype>
@@ -61,18 +62,23 @@ Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first, Int 
     return rows;
 }
 
-Rows programsOfCategory(const MtnClass& store, Int category)
+Rows programsOfCategory(const MtnClass& store, Int category, platform::LongLoop* turns)
 {
     Rows rows;
-    for (auto& row : stored(store, ObjProgramClass::kKind.typeCode, 1)) {
-        const ObjProgramClass& p = store.Program[row.first];
-        // The FM list holds every program whose first layer is an FM layer, whatever its category;
-        // an organ program carries its layer 0 whatever its count says, while a program without
-        // any layer has nothing there to look at (those bytes belong to its later parts).
-        const bool hasLayer0 = p.Zuvon() || p.FUN_Layer_Count() > 0;
-        const bool take = category == 14 ? (hasLayer0 && p.is_FM(0)) : p.CatM() == category;
-        if (take)
-            rows.push_back(std::move(row));
+    for (Int id = 1; id <= kLastId; ++id) {
+        const ObjProgramClass& p = store.Program[id];
+        if (p.OK()) {
+            // The FM list holds every program whose first layer is an FM layer, whatever its
+            // category; an organ program carries its layer 0 whatever its count says, while a
+            // program without any layer has nothing there to look at (those bytes belong to its
+            // later parts).
+            const bool hasLayer0 = p.Zuvon() || p.FUN_Layer_Count() > 0;
+            const bool take = category == 14 ? (hasLayer0 && p.is_FM(0)) : p.CatM() == category;
+            if (take)
+                rows.emplace_back(id, p.Name());
+        }
+        if (turns)
+            turns->yield();
     }
     return rows;
 }
@@ -82,13 +88,16 @@ std::string categoryHeading(Int category)
     return category == 14 ? "FM Programs" : Program_Banks_Module::categoryMain(category);
 }
 
-std::vector<Int> gridIds(const Rows& rows)
+std::vector<Int> gridIds(const Rows& rows, platform::LongLoop* turns)
 {
     std::vector<Int> ids;
     ids.reserve(rows.size() + 1);
     ids.push_back(0);
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         ids.push_back(row.first);
+        if (turns)
+            turns->yield();
+    }
     return ids;
 }
 

@@ -9,6 +9,10 @@
 
 class MtnClass;
 
+namespace platform {
+class LongLoop;
+}
+
 namespace StoredObjectLists {
 
 using Int = int64_t;
@@ -25,13 +29,15 @@ inline constexpr Int kLastIntonationTable = 132;
 // only the selectors' kinds, so algorithms (149) and samples (158) list nothing, and intonation
 // tables (103) stop at 132.
 Rows list(const MtnClass& store, Int typeCode, bool sortByNames, Int first, Int last = kLastId);
-// The stored programs of a main category (1-13), or the FM programs (14), ascending ID.
-Rows programsOfCategory(const MtnClass& store, Int category);
+// The stored programs of a main category (1-13), or the FM programs (14), ascending ID. Given a
+// long loop, the event loop has a turn after every ID looked at (the program lists' fillers).
+Rows programsOfCategory(const MtnClass& store, Int category, platform::LongLoop* turns = nullptr);
 // The heading of such a list: the category's name, "FM Programs" for 14.
 std::string categoryHeading(Int category);
 
-// The grid's ID list of the rows: entry 0 is a placeholder the grid skips.
-std::vector<Int> gridIds(const Rows& rows);
+// The grid's ID list of the rows: entry 0 is a placeholder the grid skips. Given a long loop,
+// the event loop has a turn after every ID put in (the program and multi lists' fillers).
+std::vector<Int> gridIds(const Rows& rows, platform::LongLoop* turns = nullptr);
 // An ID from outside (a saved order, a list text) that may index the store: 1-8191, or 0.
 Int boundedId(Int id);
 

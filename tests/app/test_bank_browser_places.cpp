@@ -20,7 +20,10 @@
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/select/ProgSelect.h"
 #include "editors/shell/Openers.h"
+#include "librarian/Prg_LIB.h"
+#include "platform/EventLoop.h"
 #include "model/MacModule.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -585,4 +588,42 @@ TEST_F(BankBrowser, ThePointerTintsTheModeButtonsWhileEnabledAndTheWindowButtons
         EXPECT_EQ(c.button->TextColor, c.after);
         c.button->setEnabled(true);
     }
+}
+
+// The fillers of the program and multi lists build each list whole and give the event loop a turn
+// after every ID they put in or look at: a bank, a category (every ID looked at), a view of the
+// main window's lists, the program chooser's category and views, the librarian's bank.
+TEST_F(BankBrowser, TheListFillersGiveTheEventLoopATurnAfterEveryId)
+{
+    auto turnsOf = [](const std::function<void()>& fill) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        fill();
+        platform::setYieldEnabled(false);
+        return turns.count();
+    };
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::BBankClick_prg(*bank, 5); }), 128) << "a bank";
+    EXPECT_EQ(bank->PRGGrid->getRows(), 128);
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::FillList_Category(*bank, 1); }), 8191) << "a category";
+    EXPECT_GE(turnsOf([&] { TMAIN_Module::FillList_Category(*bank, 14); }), 8191) << "the FM programs";
+    EXPECT_EQ(bank->PRGGrid->Heading, "FM Programs");
+    const int found = turnsOf([&] { TMAIN_Module::BOrgClick_prg(*bank, 2); });
+    ASSERT_GT(bank->PRGGrid->getRows(), 0);
+    EXPECT_GE(found, bank->PRGGrid->getRows()) << "the programs found";
+    const int multis = turnsOf([&] { TMAIN_Module::BOrgClick_mlt(*bank, 2); });
+    ASSERT_GT(bank->SpGrid->getRows(), 0);
+    EXPECT_GE(multis, bank->SpGrid->getRows()) << "the multis found";
+
+    ProgSelect& chooser = ProgSelect::instance();
+    EXPECT_GE(turnsOf([&] { chooser.FillList_Category(1); }), 8191) << "the chooser's category";
+    const int chosen = turnsOf([&] { chooser.GridShow_Type(ObjectSelector::kFound); });
+    ASSERT_GT(chooser.PRGSGrid->getRows(), 0);
+    EXPECT_GE(chosen, chooser.PRGSGrid->getRows()) << "the chooser's programs found";
+    chooser.close();
+
+    Prg_LIB& librarian = Prg_LIB::instance();
+    EXPECT_GE(turnsOf([&] { librarian.Bank_DisplayAllx(1); }), 4096) << "the librarian's user bank";
+    EXPECT_EQ(librarian.PRGGrid->getRows(), 4096);
+    librarian.close();
+    testsupport::runHeldAndDeletions();
 }

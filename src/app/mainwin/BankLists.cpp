@@ -24,6 +24,7 @@
 #include "platform/Dialogs.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectLists.h"
+#include "platform/EventLoop.h"
 
 #include <QComboBox>
 
@@ -37,14 +38,14 @@ namespace {
 
 constexpr Int kLastId = MtnClass::kSlots - 1; // 8191
 
-std::vector<Int> idsOf(const IdNames& rows) { return StoredObjectLists::gridIds(rows); }
-
-
-// A category's programs under its heading, none of them current, from the top.
-void listPrograms(BankCont& bank, const IdNames& rows, const std::string& heading)
+// The fillers build a list whole before the grid gets it, and give the event loop a turn after
+// every ID they put in, so the windows stay drawn while a long list is made.
+std::vector<Int> idsOf(const IdNames& rows)
 {
-    bank.PRGGrid->ChangeMode(1, idsOf(rows), Int(rows.size()), heading);
+    platform::LongLoop turns;
+    return StoredObjectLists::gridIds(rows, &turns);
 }
+
 
 // A view chosen with the view frame's buttons: the rows alone, without a heading, none of them
 // current, scrolled to the top.
@@ -120,8 +121,14 @@ void AllPrograms(BankCont& bank)
 void FillList_Category(BankCont& bank, Int category)
 {
     bank.FrameView_prg->hideSearch();
-    const IdNames rows = D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : IdNames{};
-    listPrograms(bank, rows, StoredObjectLists::categoryHeading(category));
+    // A turn of the event loop after every ID looked at.
+    IdNames rows;
+    if (D::MtnOBJ) {
+        platform::LongLoop turns;
+        rows = StoredObjectLists::programsOfCategory(*D::MtnOBJ, category, &turns);
+    }
+    bank.PRGGrid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()),
+                             StoredObjectLists::categoryHeading(category));
 }
 
 void BOrgClick_mlt(BankCont& bank, Int code)
@@ -289,7 +296,14 @@ void BBankClick_prg(BankCont& bank, Int number)
     bank.FrameView_prg->hideSearch();
     const std::vector<Int> ids = bankIds(number);
     std::vector<Int> list{0}; // the grid skips entry 0
-    list.insert(list.end(), ids.begin(), ids.end());
+    {
+        // A turn of the event loop after every ID put in.
+        platform::LongLoop turns;
+        for (Int id : ids) {
+            list.push_back(id);
+            turns.yield();
+        }
+    }
     bank.PRGGrid->ChangeMode(1, list, Int(ids.size()), bankHeading(number));
     const auto channel = std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15));
     if (D::CUR_Prg[channel] == 0)

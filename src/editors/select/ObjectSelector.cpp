@@ -15,6 +15,7 @@
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -163,7 +164,14 @@ void ObjectSelector::GridShow_Type(Int view)
         if (D::MtnOBJ)
             rows = StoredObjectLists::list(*D::MtnOBJ, typeCode_, view == kSorted, view == kUser ? 4096 : 1,
                                           listLast);
-        List->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), viewHeading(view));
+        std::vector<Int> ids;
+        if (fillYields) {
+            platform::LongLoop turns;
+            ids = StoredObjectLists::gridIds(rows, &turns);
+        } else {
+            ids = StoredObjectLists::gridIds(rows);
+        }
+        List->ChangeMode(1, ids, Int(rows.size()), viewHeading(view));
     }
     List->setRow(-1);
     ButView->SetCaption(buttonCaption(view));

@@ -97,6 +97,9 @@ protected:
     bool followsWrites = false;
     // The highest ID the Found, Sorted and User views list (the "All" view lists 1-8191).
     Int listLast = 8191;
+    // Set by the program chooser, whose list views are filled as the main window's program
+    // lists: the event loop has a turn after every ID put into the list.
+    bool fillYields = false;
     QColor background_;
     // The library panel's colour; the window's own unless the window paints another ground.
     QColor libraryColour_;

@@ -17,6 +17,7 @@
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjectLists.h"
+#include "platform/EventLoop.h"
 #include "model/Win_Manage_Module.h"
 
 #include <QCloseEvent>
@@ -143,6 +144,7 @@ ProgSelect::ProgSelect()
     };
     // The category frame, as in the main window: a category's programs (or the FM programs).
     FrameCats = ButtonFrame::categoryFrame(this, 334, 156, [this](Int n) { FillList_Category(n); });
+    fillYields = true;
     // A new window lists the first twenty banks' IDs, stored or not.
     GridMode = kAll;
     PRGSGrid->ChangeMode(0, {}, kFirstRows, {});
@@ -181,8 +183,12 @@ void ProgSelect::PrepareSearch(bool byNumber)
 
 void ProgSelect::FillList_Category(Int category)
 {
-    const StoredObjectLists::Rows rows =
-        D::MtnOBJ ? StoredObjectLists::programsOfCategory(*D::MtnOBJ, category) : StoredObjectLists::Rows{};
+    // A turn of the event loop after every ID looked at, as the main window's category list.
+    StoredObjectLists::Rows rows;
+    if (D::MtnOBJ) {
+        platform::LongLoop turns;
+        rows = StoredObjectLists::programsOfCategory(*D::MtnOBJ, category, &turns);
+    }
     PRGSGrid->ChangeMode(1, StoredObjectLists::gridIds(rows), Int(rows.size()), StoredObjectLists::categoryHeading(category));
     PRGSGrid->setRow(-1);
     PRGSGrid->PaintMe();

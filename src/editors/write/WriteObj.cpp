@@ -68,6 +68,8 @@ WriteObj::WriteObj() : WriteDialogFrame("Save", WriteDestination::kUserRange)
     // Typing is not limited: the name goes into the object's 20-byte name field, cut there.
     setTypedLimit(0);
     setNameBytes(20);
+    TimerStart = new platform::Timer(this, 100);
+    TimerStart->setAction([this] { TimerStart_Action(); });
 }
 
 WriteChoice WriteObj::ShowMe(Int id, Int type, Int mode, const platform::ByteBuffer& data, const std::string& name)
@@ -92,17 +94,33 @@ WriteChoice WriteObj::ShowMe(Int id, Int type, Int mode, const platform::ByteBuf
     return choice;
 }
 
-void WriteObj::writeAction(Int id, const std::string& name)
+void WriteObj::writeAction(Int id, const std::string&)
 {
-    // One write at a time: a second Write while the transfer runs does nothing.
+    // One write at a time: a Write while the transfer runs does nothing.
+    if (writing_)
+        return;
+    PNX = id;
+    // The write runs once the button's event has returned; a press before then arms the timer
+    // again, and the write still runs once.
+    TimerStart->setMode(platform::Timer::Mode::Single);
+}
+
+void WriteObj::TimerStart_Action()
+{
     if (writing_)
         return;
     writing_ = true;
-    PNX = id;
     QPointer<WriteObj> self(this);
-    WriteComn(id, name);
+    WriteComn(PNX, typedName());
     if (self)
         writing_ = false;
+}
+
+void WriteObj::done(int result)
+{
+    // Closed before the deferred write ran (Cancel, the close box): nothing is written.
+    TimerStart->setMode(platform::Timer::Mode::Off);
+    WriteDialogFrame::done(result);
 }
 
 void WriteObj::WriteComn(Int id, const std::string& name)

@@ -5,17 +5,21 @@
 // (4096-8191; intonation tables 1-132) with the stored names, and opens on the caller's ID
 // brought into the range.
 //
-// Write queues the object's transfer (its name 7-bit, at most 20 bytes) and shows the transmit
-// progress; the editor's store takes the object only when the instrument confirms it, then the
-// kind's data file is rewritten and a selector of the kind chooses it
-// (StoredObjectViews::objectWritten) and the dialog closes. A refused or unanswered transfer is
-// said by the transmit progress, leaves the store and the data file as they were and keeps the
-// dialog open. Cancel and the close box write nothing and rewrite no file: rewriting it from the
-// store then would gain nothing, and where the file could not be read at start-up it would put
-// the store's kind (empty, or the factory objects) over the musician's objects in the file.
+// Write arms the one-shot timer TimerStart: a tenth of a second later, once the button's event
+// has returned, the write runs (a second press before then only arms the timer again, and the
+// write runs once). It queues the object's transfer (its name 7-bit, at most 20 bytes, as the
+// name field reads when the write runs) and shows the transmit progress; the editor's store
+// takes the object only when the instrument confirms it, then the kind's data file is rewritten
+// and a selector of the kind chooses it (StoredObjectViews::objectWritten) and the dialog closes.
+// A refused or unanswered transfer is said by the transmit progress, leaves the store and the
+// data file as they were and keeps the dialog open. Cancel and the close box write nothing and
+// rewrite no file: rewriting it from the store then would gain nothing, and where the file could
+// not be read at start-up it would put the store's kind (empty, or the factory objects) over the
+// musician's objects in the file.
 #include "editors/write/WriteDialogFrame.h"
 #include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"
+#include "platform/Timer.h"
 
 class WriteObj : public WriteDialogFrame, public SingleWindow<WriteObj> {
     friend class SingleWindow<WriteObj>;
@@ -41,12 +45,17 @@ public:
     Int TypeX = 0;
     std::string O_name;
     platform::ByteBuffer DataX;
+    // The write's deferral, 100 ms, off until Write arms it; a close turns it off.
+    platform::Timer* TimerStart = nullptr;
+    // Every close ends here: a write still waiting for its timer is dropped.
+    void done(int result) override;
 
 protected:
     void writeAction(Int id, const std::string& name) override;
 
 private:
     WriteObj();
+    void TimerStart_Action();
     void WriteComn(Int id, const std::string& name);
 
     bool writing_ = false;

@@ -57,6 +57,17 @@ void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
 using ctl::typeInto;
 
+// Write in the save dialog of minor objects, and the wait for the write it defers: the dialog
+// has closed, or the write has run and kept it open (a refused transfer).
+bool writeMinorObject()
+{
+    clickButton(*WriteObj::existing()->WriteB);
+    return testsupport::pumpUntil([] {
+        WriteObj* d = WriteObj::existing();
+        return !d || !d->isVisible() || d->TimerStart->mode() == platform::Timer::Mode::Off;
+    });
+}
+
 void clickRow(QTableWidget& list, int row)
 {
     list.scrollToItem(list.item(row, 0));
@@ -571,7 +582,7 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
         EXPECT_EQ(d.windowTitle(), "Save Velocity Pattern");
         expectFourColumns(*d.BankList);
         EXPECT_EQ(d.heldId(), 4096); // ID 100 lies below the user area
-        clickButton(*d.WriteB);
+        ASSERT_TRUE(writeMinorObject());
         EXPECT_TRUE(d.isVisible());
         EXPECT_FALSE(D::MtnOBJ->Patt_Vel[4096].OK());
         clickButton(*d.CancelB);
@@ -588,7 +599,7 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
         EXPECT_EQ(d.NameText->text().toStdString(), longName);
         typeInto(*d.EFT, "5100");
         typeInto(*d.NameText, QString::fromUtf8("Velocity \u00e0 twenty-five"));
-        clickButton(*d.WriteB);
+        ASSERT_TRUE(writeMinorObject());
     });
     const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, pattern, longName);
     ASSERT_TRUE(user.ran());
@@ -599,6 +610,52 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
     EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].DATA.mid(20, 60), body(5, 60));
     EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
     EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5100}}));
+}
+
+// Write arms a one-shot timer: the write runs a tenth of a second later, after the button's event
+// has returned, once however often Write is pressed meanwhile, with the name as it reads then.
+TEST_F(WriteObjectDialogs, TheMinorObjectWriteRunsOnceWhenItsTimerFiresAfterTheButtonsEvent)
+{
+    std::vector<std::pair<int64_t, int64_t>> chosen;
+    StoredObjectViews::Views selector;
+    selector.objectWritten = [&](int64_t type, int64_t id) { chosen.push_back({type, id}); };
+    ViewRegistration<StoredObjectViews::Views> registration(&selector);
+    WhileOpen<WriteObj> user([&](WriteObj& d) {
+        typeInto(*d.EFT, "5200");
+        clickButton(*d.WriteB);
+        // Nothing yet: the dialog waits for its timer.
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(d.TimerStart->mode(), platform::Timer::Mode::Single);
+        EXPECT_FALSE(D::MtnOBJ->Patt_Vel[5200].OK());
+        EXPECT_TRUE(chosen.empty());
+        // Pressed again: the timer is armed anew, and the write still runs once.
+        clickButton(*d.WriteB);
+        typeInto(*d.NameText, "Later name");
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteObj::existing() || !WriteObj::existing()->isVisible(); }));
+    });
+    const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, named("Old", body(5, 60)), "Old");
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5200}}));
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5200].Name().substr(0, 10), "Later name");
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5200].DATA.mid(20, 60), body(5, 60));
+}
+
+// Cancel while the write waits for its timer: nothing is written or sent.
+TEST_F(WriteObjectDialogs, ACancelBeforeTheMinorObjectsTimerFiresWritesNothing)
+{
+    const std::size_t before = sim().received().size();
+    WhileOpen<WriteObj> user([&](WriteObj& d) {
+        typeInto(*d.EFT, "5201");
+        clickButton(*d.WriteB);
+        clickButton(*d.CancelB);
+    });
+    EXPECT_FALSE(WriteObj::ShowMe(100, 164, 0, named("Old", body(5, 60)), "Old").written);
+    ASSERT_TRUE(user.ran());
+    // Longer than the timer's tenth of a second: a write left armed would have run by then.
+    testsupport::pumpFor(300);
+    EXPECT_FALSE(D::MtnOBJ->Patt_Vel[5201].OK());
+    EXPECT_EQ(sentSince(before).size(), 0u);
 }
 
 // A data file there at start-up that could not be read holds the user's objects while the factory
@@ -622,7 +679,7 @@ TEST_F(WriteObjectDialogs, AConfirmedWriteKeepsADataFileThatCouldNotBeReadAtStar
     for (const char* id : {"5100", "5101"}) {
         WhileOpen<WriteObj> write([&](WriteObj& d) {
             typeInto(*d.EFT, id);
-            clickButton(*d.WriteB);
+            ASSERT_TRUE(writeMinorObject());
         });
         EXPECT_TRUE(WriteObj::ShowMe(100, 164, 0, pattern, "Kept").written) << id;
         ASSERT_TRUE(write.ran()) << id;

@@ -13,6 +13,9 @@
 
 namespace {
 constexpr int kOffsets[12] = {3, 8, 11, 15, 19, 25, 28, 32, 35, 38, 42, 47};
+// A key given to the strip is kept within the MIDI notes: the hosts read the ends back into the
+// layer's key-range parameters, and a key outside 0 to 127 would go to the instrument as a data
+// byte it cannot take (and would have no note name to show).
 int64_t clampKey(int64_t k) { return std::clamp<int64_t>(k, 0, 127); }
 } // namespace
 

@@ -208,11 +208,11 @@ void Send_Edit_MasterFX(const std::string& data, Int mode, bool apply)
 
 void Send_Edit_FXBase_Info(Int chain, const std::string& data, Int mode, bool)
 {
+    (void)chain; // the block goes to the chain being edited, as the base without store does
     if (data.empty())
         return;
-    // The block belongs to the chain it was made for: it is kept there and sent under its number.
-    chainObject(chain).Set_FVP(data);
-    send(4, chain, mode, data);
+    chainObject(ObjectModule::Cur_Chain).Set_FVP(data);
+    send(4, ObjectModule::Cur_Chain, mode, data);
 }
 
 } // namespace Sent_Module

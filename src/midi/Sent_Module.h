@@ -45,7 +45,8 @@ void Send_Edit_Alg(Int channel, Int layer, const std::string& data, Int mode, bo
 // data: packed from the edit object.
 void Send_Edit_SetupFX(const std::string& data, Int mode, bool apply);
 void Send_Edit_MasterFX(const std::string& data, Int mode, bool apply);
-// The parameter-info block (part 4) of FX chain position `chain`, which keeps it.
+// The parameter-info block (part 4) of the chain being edited (ObjectModule::Cur_Chain), which
+// keeps it; callers pass that position.
 void Send_Edit_FXBase_Info(Int chain, const std::string& data, Int mode, bool flag);
 
 } // namespace Sent_Module

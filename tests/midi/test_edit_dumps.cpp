@@ -8,6 +8,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Sent_Module.h"
 #include "midi/Write_Module.h"
+#include "model/FXChainClass.h"
 #include "model/MtnProgClass.h"
 #include "support/ReceiveTestBench.h"
 #include "platform/Notice.h"
@@ -168,3 +169,22 @@ TEST_F(EditDumps, OffLineZoneStripShowsTheSetupsZonesAndFillsEach)
 }
 
 } // namespace
+
+TEST_F(EditDumps, ChainInfoAndBaseWithoutStoreGoToTheChainBeingEdited)
+{
+    const Sent_Module::Int saved = ObjectModule::Cur_Chain;
+    Declaration_Module::MtnChain[2].create();
+    Declaration_Module::MtnChain[5].create();
+    ObjectModule::Cur_Chain = 2;
+    const std::string info = bytesToString({1, 2, 3, 0xF7});
+    Sent_Module::Send_Edit_FXBase_Info(5, info, 1, false);
+    Sent_Module::Send_Edit_FXBase_JS(5, info, 1);
+    ASSERT_EQ(sent().size(), 2u);
+    EXPECT_EQ(fields(0), bytesToString({13, 0, 0, 0, 4, 2, 1}));
+    EXPECT_EQ(fields(1), bytesToString({13, 0, 0, 0, 0, 2, 1}));
+    EXPECT_FALSE(Declaration_Module::MtnChain[2]().DAT_FVP.empty());
+    EXPECT_TRUE(Declaration_Module::MtnChain[5]().DAT_FVP.empty());
+    Declaration_Module::MtnChain[2].clear();
+    Declaration_Module::MtnChain[5].clear();
+    ObjectModule::Cur_Chain = saved;
+}

@@ -154,7 +154,7 @@ TEST(FXInfoBlock, ShortAndEmptyBlocksAndTheClearedTexts)
     EXPECT_EQ(FXVPClass().Encode_FX().toString(), s("\0\0\0\0", 4));
 }
 
-TEST(FXInfoBlock, SendGoesToTheChainItIsGiven)
+TEST(FXInfoBlock, SendGoesToTheChainBeingEdited)
 {
     testsupport::SimulatedInstrument sim;
     ASSERT_TRUE(sim.transport().openOutput(0));
@@ -172,9 +172,9 @@ TEST(FXInfoBlock, SendGoesToTheChainItIsGiven)
     ASSERT_FALSE(sim.received().empty());
     const std::string m = sim.received().back();
     const std::string packed = MIDI_codec_Module::Data_Pack(vp.Encode_FX()).toString();
-    EXPECT_EQ(m, sim.header() + s("\x0D\x00\x00\x00\x04\x05\x01", 7) + packed);
-    EXPECT_EQ(Declaration_Module::MtnChain[5]().DAT_FVP.toString(), vp.Encode_FX().toString());
-    EXPECT_TRUE(Declaration_Module::MtnChain[3]().DAT_FVP.toString().empty());
+    EXPECT_EQ(m, sim.header() + s("\x0D\x00\x00\x00\x04\x03\x01", 7) + packed);
+    EXPECT_EQ(Declaration_Module::MtnChain[3]().DAT_FVP.toString(), vp.Encode_FX().toString());
+    EXPECT_TRUE(Declaration_Module::MtnChain[5]().DAT_FVP.toString().empty());
     Declaration_Module::MtnChain[3].clear();
     Declaration_Module::MtnChain[5].clear();
 }

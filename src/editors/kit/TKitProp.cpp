@@ -407,6 +407,12 @@ void TKitProp::cellClicked(int row, int column)
         writeRow(row);
         return;
     }
+    if (column == ColIndex || column == ColMin || column == ColMax) {
+        // One click opens the cell for typing; the list's own triggers would want a second click
+        // (or a double click) on a cell not yet chosen.
+        if (QTableWidgetItem* item = ListP_->item(row, column); item && (item->flags() & Qt::ItemIsEditable))
+            ListP_->editItem(item);
+    }
     if (column == ColLayer) {
         std::vector<std::string> entries;
         for (int k = 1; k <= 32; ++k)

@@ -1139,3 +1139,28 @@ TEST_F(TemplateKit, OneClickOpensABindingCellForTypingAndATypedIndexIsLookedUp)
     EXPECT_EQ(list.item(0, 5)->text(), "64");
     EXPECT_EQ(c.content.bindings[0].high.toInt(), 64);
 }
+
+// A layer parameter chooser closed without a choice changes nothing: not the row, not the
+// control, not which cell the list shows chosen.
+TEST_F(TemplateKit, AChooserClosedWithoutAChoiceLeavesTheListsChoiceAsItWas)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ParameterKIT& c = control(0);
+    testsupport::clickWidget(*panel->addParameterButton());
+    testsupport::clickWidget(*panel->addParameterButton());
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 2);
+    testsupport::clickCell(list, 1, 0);
+    ASSERT_EQ(c.content.bindingCount(), 2);
+    const std::string index0 = list.item(0, 1)->text().toStdString();
+    answerMenus({std::nullopt});
+    testsupport::clickCell(list, 0, 2);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(list.item(0, 1)->text().toStdString(), index0);
+    EXPECT_EQ(c.content.bindings[0].parameter.toText(), index0);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.currentColumn(), 0);
+    const QList<QTableWidgetItem*> chosen = list.selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0], list.item(1, 0));
+}

@@ -154,6 +154,7 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
         if (i >= 0)
             fill(i);
     });
+    ListP_->viewport()->installEventFilter(this);
     connect(ListP_, &QTableWidget::cellClicked, this, [this](int r, int c) { cellClicked(r, c); });
     connect(ListP_, &QTableWidget::cellChanged, this, [this](int r, int c) { cellChanged(r, c); });
     connect(PushAdd_, &QPushButton::clicked, this, [this] { AddParam(); });
@@ -390,8 +391,13 @@ void TKitProp::cellClicked(int row, int column)
     const QPoint at = ListP_->mapToGlobal(QPoint(0, 0));
     if (column == ColParameter) {
         const Int chosen = PopLayParInx(at.x() + 100, at.y());
-        if (chosen < 0)
+        if (chosen < 0) {
+            // Nothing chosen changes nothing, not even which cell the list shows chosen.
+            QItemSelectionModel* s = ListP_->selectionModel();
+            s->setCurrentIndex(pressCurrent_, QItemSelectionModel::NoUpdate);
+            s->select(pressSelection_, QItemSelectionModel::ClearAndSelect);
             return;
+        }
         if (chosen == KitParameterPages::kNone) {
             const QSignalBlocker block(ListP_);
             ListP_->removeRow(row);
@@ -407,6 +413,12 @@ void TKitProp::cellClicked(int row, int column)
         writeRow(row);
         return;
     }
+    if (column == ColIndex || column == ColMin || column == ColMax) {
+        // One click opens the cell for typing; the list's own triggers would want a second click
+        // (or a double click) on a cell not yet chosen.
+        if (QTableWidgetItem* item = ListP_->item(row, column); item && (item->flags() & Qt::ItemIsEditable))
+            ListP_->editItem(item);
+    }
     if (column == ColLayer) {
         std::vector<std::string> entries;
         for (int k = 1; k <= 32; ++k)
@@ -418,6 +430,15 @@ void TKitProp::cellClicked(int row, int column)
         }
     }
     writeRow(row);
+}
+
+bool TKitProp::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == ListP_->viewport() && event->type() == QEvent::MouseButtonPress) {
+        pressSelection_ = ListP_->selectionModel()->selection();
+        pressCurrent_ = ListP_->selectionModel()->currentIndex();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void TKitProp::cellChanged(int row, int column)

@@ -3,6 +3,8 @@
 // PIndex) and edits it in place: caption, range, kind, place and size, and the list of its
 // layer parameter bindings. Every edit goes into the control at once; the grip strip at the
 // top left moves the panel.
+#include <QItemSelection>
+#include <QPersistentModelIndex>
 #include <QWidget>
 
 #include <cstdint>
@@ -64,6 +66,9 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void fill(Int index);
     void writeRow(int row);
@@ -83,6 +88,10 @@ private:
     bool drag_ON_ = false;
     QPoint cur_;
     QTableWidget* ListP_;
+    // What the list showed chosen before the latest press in it: a layer parameter chooser
+    // closed without a choice puts it back.
+    QItemSelection pressSelection_;
+    QPersistentModelIndex pressCurrent_;
     QLineEdit *CaptionT_, *MinT_, *MaxT_, *LeftT_, *TopT_, *WidthT_, *HeightT_;
     QComboBox *TypeT_, *TypePar_;
     QLabel* Stat_;

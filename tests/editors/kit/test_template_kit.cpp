@@ -1085,3 +1085,82 @@ TEST_F(TemplateKit, TheKitMenusShowTheirEntriesAsTheyAreWritten)
     ASSERT_EQ(kit->actions().size(), 3);
     EXPECT_EQ(PopupMenu::chosenNumber(kit->actions()[1]), 3);
 }
+
+// One click on an "Index", "Min" or "Max" cell opens it for typing; a typed index is looked up
+// in the layer parameter tables when the cell is left, and a number without a caption puts the
+// row back to "no parameter" with the range 0 to 100.
+TEST_F(TemplateKit, OneClickOpensABindingCellForTypingAndATypedIndexIsLookedUp)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ASSERT_FALSE(GEN_StrLayer_Module::label(2).empty());
+    ASSERT_TRUE(GEN_StrLayer_Module::label(77).empty());
+    ParameterKIT& c = control(0);
+    testsupport::clickWidget(*panel->addParameterButton());
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 1);
+    const auto editor = [&list]() -> QLineEdit* {
+        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    const auto type = [&](int column, const std::string& text) {
+        testsupport::clickCell(list, 0, column);
+        // A cell chosen before opens once the list knows the click is no double click.
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() != nullptr; }, 5000))
+            << "column " << column << " is not open for typing after one click";
+        QLineEdit* e = editor();
+        e->selectAll();
+        testsupport::typeText(*e, text);
+        ctl::key(*e, Qt::Key_Return);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() == nullptr; }, 5000));
+        // The closed editor goes, as the event loop lets it go before the user's next click.
+        testsupport::runHeldAndDeletions();
+    };
+    struct Case {
+        std::string typed;
+        Int parameter;
+    };
+    for (const Case& k : {Case{"2", 2}, Case{"77", -1}, Case{"501", -1}, Case{"-5", -1}, Case{"12.7", 12}}) {
+        SCOPED_TRACE(k.typed);
+        type(1, k.typed);
+        EXPECT_EQ(list.item(0, 1)->text().toStdString(), std::to_string(k.parameter));
+        const bool bound = k.parameter >= 0;
+        EXPECT_EQ(list.item(0, 2)->text().toStdString(), bound ? GEN_StrLayer_Module::label(k.parameter) : "");
+        EXPECT_EQ(list.item(0, 4)->text().toStdString(),
+                  std::to_string(bound ? GEN_StrLayer_Module::minimum(k.parameter) : 0));
+        EXPECT_EQ(list.item(0, 5)->text().toStdString(),
+                  std::to_string(bound ? GEN_StrLayer_Module::maximum(k.parameter) : 100));
+        ASSERT_EQ(c.content.bindingCount(), 1);
+        EXPECT_EQ(c.content.bindings[0].parameter.toInt(), k.parameter);
+    }
+    // "Max" as typed reaches the binding.
+    type(5, "64");
+    EXPECT_EQ(list.item(0, 5)->text(), "64");
+    EXPECT_EQ(c.content.bindings[0].high.toInt(), 64);
+}
+
+// A layer parameter chooser closed without a choice changes nothing: not the row, not the
+// control, not which cell the list shows chosen.
+TEST_F(TemplateKit, AChooserClosedWithoutAChoiceLeavesTheListsChoiceAsItWas)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ParameterKIT& c = control(0);
+    testsupport::clickWidget(*panel->addParameterButton());
+    testsupport::clickWidget(*panel->addParameterButton());
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 2);
+    testsupport::clickCell(list, 1, 0);
+    ASSERT_EQ(c.content.bindingCount(), 2);
+    const std::string index0 = list.item(0, 1)->text().toStdString();
+    answerMenus({std::nullopt});
+    testsupport::clickCell(list, 0, 2);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(list.item(0, 1)->text().toStdString(), index0);
+    EXPECT_EQ(c.content.bindings[0].parameter.toText(), index0);
+    EXPECT_EQ(list.currentRow(), 1);
+    EXPECT_EQ(list.currentColumn(), 0);
+    const QList<QTableWidgetItem*> chosen = list.selectedItems();
+    ASSERT_EQ(chosen.size(), 1);
+    EXPECT_EQ(chosen[0], list.item(1, 0));
+}

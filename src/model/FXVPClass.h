@@ -48,7 +48,10 @@ public:
     // Starts sending: the FX transfer window fetches the current chain, and its arrival sends the
     // block (Send). Without a transfer window the block goes out at once.
     virtual void PrepareToSend(Int channel, Int chain);
-    // Sends the held block (packed) as the info block of chain, which keeps it.
+    // Sends the held block (packed) as the info block of the chain being edited
+    // (ObjectModule::Cur_Chain), which keeps it. chain, the chain a fetched base came with, is not
+    // used: the block is that of the chain the page edits, and a base of another chain must not
+    // carry it there.
     virtual void Send(Int chain);
 
     // Whether the sending of a changed block has begun and the block has not come back yet.

@@ -592,6 +592,10 @@ void ControlHost::keyPressEvent(QKeyEvent* event)
     event->accept();
 }
 
+// The pointer leaving the page lets go of the keys, as a move over its empty surface does:
+// otherwise an arrow key pressed after the pointer has gone elsewhere (over another window, or
+// off the page without crossing its empty surface) would edit and send the control it last
+// passed over, one the musician is no longer pointing at.
 void ControlHost::leaveEvent(QEvent*) { controls::ACT_READY = false; }
 
 void ControlHost::hideEvent(QHideEvent* event)

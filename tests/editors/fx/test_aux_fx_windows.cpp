@@ -176,6 +176,26 @@ TEST_F(AuxFXWindows, MasterSendKnobRoutingButtonAllocationAndOverride)
     EXPECT_NE(w.backBuffer().pixel(300, 85), chainBefore) << "the chain is drawn";
 }
 
+// The pointer leaving a page lets go of the keys: an arrow key pressed after it has moved away
+// (into another window, or across the frame, without a move over the page's empty surface) edits
+// and sends nothing the musician is no longer pointing at.
+TEST_F(AuxFXWindows, ThePointerLeavingAPageLetsGoOfTheKeys)
+{
+    Master_AFX& w = openMaster();
+    ParControlRow& row = *w.ParAux1;
+    ctl::hover(row, knob(row, 2).x(), knob(row, 2).y());
+    ASSERT_TRUE(controls::ACT_READY);
+    // Leaving the window, the pointer leaves the row and the page that holds it.
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&row, &leave);
+    QCoreApplication::sendEvent(&w, &leave);
+    const Int before = master().read_Master(3302);
+    const std::size_t sent = sim().received().size();
+    ctl::key(w, Qt::Key_Up);
+    EXPECT_EQ(master().read_Master(3302), before);
+    EXPECT_EQ(sim().received().size(), sent);
+}
+
 TEST_F(AuxFXWindows, MasterHostedControlsAreHitStrictlyAndAHiddenChainNotAtAll)
 {
     Master_AFX& w = openMaster();

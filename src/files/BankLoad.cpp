@@ -134,7 +134,7 @@ private:
 
 } // namespace
 
-bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
+bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearch search)
 {
     const BankKind* kind = bankKind(typeCode);
     std::optional<BankLayout> layout = bankLayout(typeCode);
@@ -155,7 +155,7 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out)
         out.runs.clear();
         out.unpacked.clear();
         check = &listed;
-        bank = parseBank(text, *layout);
+        bank = parseBank(text, *layout, search);
         if (bank.ok())
             for (const BankChunk& chunk : bank.chunks)
                 listed.take(chunk.id, chunk.body);
@@ -299,6 +299,8 @@ bool worthSharing(const CheckedBank& bank, const std::string& text)
 
 void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<const std::string>& text)
 {
+    // Chunks passed over are named: a load that reports success while it dropped some of the
+    // file's objects without a word would leave the user believing they were loaded.
     if (!bank.skipped.empty()) {
         const std::string text = skippedText(bank);
         qWarning("%s", text.c_str());
@@ -315,7 +317,7 @@ void storeBank(MtnClass& store, const CheckedBank& bank, const std::shared_ptr<c
     });
 }
 
-bool loadBank(MtnClass& store, int typeCode, std::string_view text)
+bool loadBank(MtnClass& store, int typeCode, std::string_view text, ChunkSearch search)
 {
     std::optional<BankLayout> layout = bankLayout(typeCode);
     // One bank cut out of an all-data text may come without its markers.
@@ -326,20 +328,20 @@ bool loadBank(MtnClass& store, int typeCode, std::string_view text)
     }
     // Every object is checked before any is stored, so a refused file changes nothing.
     CheckedBank bank;
-    if (!checkBank(typeCode, text, bank))
+    if (!checkBank(typeCode, text, bank, search))
         return false;
     storeBank(store, bank);
     LastLoadError.clear();
     return true;
 }
 
-bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text)
+bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text, ChunkSearch search)
 {
     std::optional<BankLayout> layout = bankLayout(typeCode);
     if (!text || !layout || text->find(layout->bankOpen) == std::string::npos)
-        return loadBank(store, typeCode, text ? std::string_view(*text) : std::string_view());
+        return loadBank(store, typeCode, text ? std::string_view(*text) : std::string_view(), search);
     CheckedBank bank;
-    if (!checkBank(typeCode, *text, bank))
+    if (!checkBank(typeCode, *text, bank, search))
         return false;
     storeBank(store, bank, text);
     LastLoadError.clear();

@@ -25,11 +25,13 @@ extern std::string LastLoadError;
 extern std::function<void(int typeCode)> repaintList;
 
 // The bank of typeCode in text (a whole file or the bank alone, with or without its markers).
-bool loadBank(MtnClass& store, int typeCode, std::string_view text);
+bool loadBank(MtnClass& store, int typeCode, std::string_view text,
+              ChunkSearch search = ChunkSearch::RestartAfterMiss);
 // The same from a file's text the store may keep: where the images fill most of it, each image of
 // kSharedImage bytes or more is read where it stands (platform/ByteBuffer.h) instead of copied,
 // and the text is freed with the last of them.
-bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text);
+bool loadBank(MtnClass& store, int typeCode, std::shared_ptr<const std::string> text,
+              ChunkSearch search = ChunkSearch::RestartAfterMiss);
 
 // A checked bank, ready to be stored: the images of the objects that carry data.
 struct CheckedBank {
@@ -55,7 +57,8 @@ struct CheckedBank {
 };
 // Checks the bank of typeCode that text holds; false (LastLoadError set) when it is damaged.
 // The result points into text, which must outlive it.
-bool checkBank(int typeCode, std::string_view text, CheckedBank& out);
+bool checkBank(int typeCode, std::string_view text, CheckedBank& out,
+               ChunkSearch search = ChunkSearch::RestartAfterMiss);
 // Stores a checked bank's images into the store; chunks it passed over are named to the user
 // in the notice window (and the log). With the text the bank was checked in, large images read
 // it where they stand (loadBank above).

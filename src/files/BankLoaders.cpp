@@ -50,6 +50,9 @@ bool readInto(int64_t fileType, bool ask, const std::string& path)
     return true;
 }
 
+// Every refused load is said: a load that ends silently looks, once the dialog has closed, like
+// one that took the file (the lists show what they showed before), so the user could not tell that
+// nothing was loaded.
 void refuse(const std::string& reason)
 {
     platform::messageBox("The file cannot be loaded: " + reason + ". Nothing was changed.");
@@ -62,7 +65,7 @@ std::string kindName(int typeCode)
 }
 
 // Loads a bank of one kind from FILEMANData, reporting a refusal.
-bool loadChecked(MtnClass& store, int typeCode)
+bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch::RestartAfterMiss)
 {
     const std::string& text = Xel_FileM_Module::FILEMANData;
     if (text.empty()) {
@@ -83,7 +86,7 @@ bool loadChecked(MtnClass& store, int typeCode)
     // The file's text goes to the store, whose large objects read it where they stand.
     auto shared = std::make_shared<const std::string>(std::move(Xel_FileM_Module::FILEMANData));
     Xel_FileM_Module::FILEMANData.clear();
-    if (!Mtn_File_Module::loadBank(store, typeCode, std::move(shared))) {
+    if (!Mtn_File_Module::loadBank(store, typeCode, std::move(shared), search)) {
         refuse(Mtn_File_Module::LastLoadError);
         return false;
     }
@@ -127,7 +130,7 @@ bool LoadTo_Bank_Obj(int64_t fileType, MtnClass& store, bool ask, const std::str
         return false; // FX-preset and sample banks have no loader
     if (!readInto(fileType, ask, path))
         return false;
-    return loadChecked(store, typeCode);
+    return loadChecked(store, typeCode, ChunkSearch::FromLastFound);
 }
 
 void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer)

@@ -534,7 +534,7 @@ bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
 
 // The chunks of a bank that did not stand in ascending order, read ID by ID (BankParser.h): the
 // chunks found that way, ascending; the others are named as skipped.
-void readInIdOrder(ParsedBank& out)
+void readInIdOrder(ParsedBank& out, ChunkSearch search)
 {
     std::vector<BankChunk> inText = std::move(out.chunks);
     // The chunks' places in the text, by ID: ascending, since the text was walked in order.
@@ -549,7 +549,8 @@ void readInIdOrder(ParsedBank& out)
     const char* previousAt = nullptr; // where that chunk's body starts
     for (std::size_t k = 0; k < order.size();) {
         const int id = inText[order[k]].id;
-        const char* from = previousFound == id - 1 ? previousAt : nullptr;
+        const char* from =
+            search == ChunkSearch::FromLastFound || previousFound == id - 1 ? previousAt : nullptr;
         bool found = false;
         for (; k < order.size() && inText[order[k]].id == id; ++k) {
             const BankChunk& c = inText[order[k]];
@@ -705,7 +706,7 @@ struct PendingChunk {
 // with an empty body are not handed over.
 template <class Emit, class Ignores>
 void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, const Ignores& ignores,
-           bool stopOutOfOrder)
+           bool stopOutOfOrder, ChunkSearch search = ChunkSearch::RestartAfterMiss)
 {
     std::size_t start = text.find(layout.bankOpen);
     if (start == std::string_view::npos) {
@@ -854,7 +855,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             held.flush();
             out.end = pos;
             if (outOfOrder)
-                readInIdOrder(out);
+                readInIdOrder(out, search);
             return;
         }
         bool nearDone = false;
@@ -1010,7 +1011,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
 
 } // namespace
 
-ParsedBank parseBank(std::string_view text, const BankLayout& layout)
+ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearch search)
 {
     ParsedBank out;
     // A bank written over the whole ID range holds a chunk for every ID.
@@ -1031,7 +1032,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout)
                 (*this)(id, std::string_view(firstBody, size));
         }
     } collect{out};
-    parse(text, layout, out, collect, [](std::string_view) { return false; }, false);
+    parse(text, layout, out, collect, [](std::string_view) { return false; }, false, search);
     return out;
 }
 

@@ -10,11 +10,10 @@
 // or objects cut from the wrong places.
 //
 // Chunks stand in ascending ID order. One that does not is read as the loaders have always read
-// banks, ID by ID in ascending order: the search for an ID starts at the previous ID's chunk when
-// that one was found, else at the start of the bank, and takes the first chunk of the ID from
-// there on. A chunk not found that way (it lies before the chunk of a lower ID, or repeats an
-// ID), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the rest of the
-// bank is read.
+// banks, ID by ID in ascending order, taking the first chunk of the ID from where the search
+// starts (ChunkSearch below). A chunk not found that way (it lies before the chunk of a lower ID,
+// or repeats an ID), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the
+// rest of the bank is read.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -53,9 +52,20 @@ struct ParsedBank {
     bool outOfOrder = false;
 };
 
+// Where the search for an ID of a bank out of order starts.
+enum class ChunkSearch {
+    // At the previous ID's chunk when that one was found, else at the start of the bank, as the
+    // object data files are read.
+    RestartAfterMiss,
+    // At the last chunk found, whatever IDs without a chunk came between: the bank loads of the
+    // library panels, whose search position stays where it was when an ID has no chunk.
+    FromLastFound,
+};
+
 // Parses the first bank of the layout in text. A text without the bank gives the error
 // "no bank"; the chunk bodies are not looked into.
-ParsedBank parseBank(std::string_view text, const BankLayout& layout);
+ParsedBank parseBank(std::string_view text, const BankLayout& layout,
+                     ChunkSearch search = ChunkSearch::RestartAfterMiss);
 
 // Takes the chunks of a bank one at a time, as parseBankInto reaches them.
 class ChunkSink {

@@ -50,7 +50,9 @@ void ObjMultiClass::U_Format_STP(const platform::ByteBuffer& text)
 {
     // The chunk is cut where Format_STP put its tags: after the outer start tag, its digits and
     // the inner start tag, up to the inner end tag that the outer end tag and the same digits
-    // follow. So an image that holds a tag by chance still comes back whole.
+    // follow. So an image that holds a tag by chance still comes back whole. A chunk is read
+    // whatever the length of the text: an empty multi's chunk is 48 bytes, and passing over a
+    // short text would keep the old image where the file holds an empty one.
     const std::string all = text.toString();
     const std::string outer = StoredObjects::chunkBody(kKind.startTag, kKind.endTag, all);
     if (outer.compare(0, kInnerStart.size(), kInnerStart) != 0 || outer.size() < kInnerStart.size() + kInnerEnd.size() ||

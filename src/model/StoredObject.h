@@ -39,7 +39,9 @@ public:
     // shorter than 20 bytes.
     virtual std::string Name() const;
     // Writes name into bytes 0-19, zero-filled; bytes beyond the 20th are ignored. An image shorter
-    // than 20 bytes raises OutOfBoundsException and is left as it was.
+    // than 20 bytes raises OutOfBoundsException and is left as it was: writing the name up to the
+    // image's end before failing would leave a half-written name in an object whose rename was
+    // refused.
     virtual void ReName(const platform::ByteBuffer& name);
     // Replaces the image by a copy of source.
     virtual void CopyFrom(const platform::ByteBuffer& source);
@@ -48,7 +50,8 @@ public:
     // The bank-file chunk: start tag, ID as four digits, the image unescaped, end tag, ID again.
     virtual std::string Format_ME(Int id) const;
     // Reads the image back from a chunk as Format_ME writes it. Text holding no such chunk raises
-    // FormatException and leaves the image as it was.
+    // FormatException and leaves the image as it was: a damaged or foreign text must not wipe the
+    // object it was read into.
     virtual void U_Format_ME(const platform::ByteBuffer& text);
     // Queues the object's write into the instrument under id on the global transmit spool, then
     // mirrors it into the global store. With onlyIfChanged, an object equal to the store's object

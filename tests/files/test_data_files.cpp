@@ -28,6 +28,7 @@
 
 #include <QLabel>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -460,6 +461,43 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*source, kTypeMulti)));
     EXPECT_TRUE(LoadTo_Bank_Obj(15, panel, false, multis));
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
+}
+
+// The panel's load reads a bank ID by ID from where the last chunk found ended, also after an ID
+// without a chunk: chunks standing before a found chunk of a lower ID are passed over (and named).
+TEST_F(DataFiles, PanelBankLoadSearchesOnFromTheLastChunkFound)
+{
+    auto chunk = [](int id, const std::string& body) {
+        return formatChunk("KeyM*Dat*>", "<KeyM*Dat*", id, body);
+    };
+    struct Case {
+        const char* what;
+        std::vector<int> ids; // as they stand in the bank
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {"descending with gaps", {7, 3}, {3}},
+        {"descending", {9, 5, 2}, {2}},
+        {"a higher ID before a gap", {4, 2, 6}, {2, 6}},
+        {"ascending", {2, 5, 9}, {2, 5, 9}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "KeyM*Bank>";
+        for (int id : c.ids)
+            text += chunk(id, "map" + std::to_string(id));
+        text += "<KeyM*Bank";
+        const std::string path = folders.app() + "/Order.tmap";
+        ASSERT_TRUE(platform::writeWholeFile(path, text));
+        MtnClass panel;
+        ASSERT_TRUE(LoadTo_Bank_Obj(17, panel, false, path));
+        for (int id : c.ids) {
+            const bool read = std::find(c.read.begin(), c.read.end(), id) != c.read.end();
+            EXPECT_EQ(panel.KeyMap[id].DATA.toString(), read ? "map" + std::to_string(id) : "") << "key map " << id;
+        }
+        EXPECT_EQ(platform::noticeOpen(), c.read.size() != c.ids.size());
+        platform::closeNotice();
+    }
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 
 namespace {
@@ -67,6 +68,40 @@ QPushButton* button(QWidget* parent, const char* text, int x, int y)
 
 QString number(kit::Int v) { return QString::number(v); }
 
+// A cell being typed into takes the typed text at every change, so its row is looked up and
+// written into the control while the user types. The editor keeps what the user types in the
+// meantime: the list rewriting the cell (a typed index put as its plain number) shows once the
+// cell is left.
+class TypedCells final : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+            auto* model = const_cast<QAbstractItemModel*>(index.model());
+            const QPersistentModelIndex cell(index);
+            connect(line, &QLineEdit::textEdited, line, [model, cell](const QString& text) {
+                if (cell.isValid())
+                    model->setData(cell, text, Qt::EditRole);
+            });
+        }
+        return editor;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& index) const override
+    {
+        if (editor->property(kFilled).toBool())
+            return;
+        QStyledItemDelegate::setEditorData(editor, index);
+        editor->setProperty(kFilled, true);
+    }
+
+private:
+    static constexpr const char* kFilled = "typedCellFilled";
+};
+
 } // namespace
 
 TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(canvas)
@@ -89,6 +124,7 @@ TKitProp::TKitProp(TKitCon* canvas, QWidget* parent) : QWidget(parent), canvas_(
     ListP_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     ListP_->setSelectionMode(QAbstractItemView::SingleSelection);
     ListP_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed);
+    ListP_->setItemDelegate(new TypedCells(ListP_));
     // The list lies open on the panel's mid grey, its cells in black.
     {
         QPalette pal = ListP_->palette();

@@ -1087,8 +1087,8 @@ TEST_F(TemplateKit, TheKitMenusShowTheirEntriesAsTheyAreWritten)
 }
 
 // One click on an "Index", "Min" or "Max" cell opens it for typing; a typed index is looked up
-// in the layer parameter tables when the cell is left, and a number without a caption puts the
-// row back to "no parameter" with the range 0 to 100.
+// in the layer parameter tables, and a number without a caption puts the row back to "no
+// parameter" with the range 0 to 100.
 TEST_F(TemplateKit, OneClickOpensABindingCellForTypingAndATypedIndexIsLookedUp)
 {
     GEN_StrLayer_Module::LoadTLYRLabels();
@@ -1138,6 +1138,71 @@ TEST_F(TemplateKit, OneClickOpensABindingCellForTypingAndATypedIndexIsLookedUp)
     type(5, "64");
     EXPECT_EQ(list.item(0, 5)->text(), "64");
     EXPECT_EQ(c.content.bindings[0].high.toInt(), 64);
+}
+
+// The row follows the text being typed, before the cell is left: each change of a typed index is
+// looked up at once and reaches the control, as does a typed maximum; the editor keeps the text
+// as typed meanwhile, and the index reads as its plain number once the cell is left.
+TEST_F(TemplateKit, TheRowFollowsEveryChangeOfTheTextBeingTyped)
+{
+    GEN_StrLayer_Module::LoadTLYRLabels();
+    ASSERT_FALSE(GEN_StrLayer_Module::label(0).empty());
+    ASSERT_FALSE(GEN_StrLayer_Module::label(12).empty());
+    ParameterKIT& c = control(0);
+    testsupport::clickWidget(*panel->addParameterButton());
+    QTableWidget& list = *panel->list();
+    ASSERT_EQ(list.rowCount(), 1);
+    const auto editor = [&list]() -> QLineEdit* {
+        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible())
+                return e;
+        return nullptr;
+    };
+    const auto open = [&](int column) -> QLineEdit* {
+        testsupport::clickCell(list, 0, column);
+        if (!testsupport::pumpUntil([&] { return editor() != nullptr; }, 5000))
+            return nullptr;
+        editor()->selectAll();
+        return editor();
+    };
+    const auto rowShows = [&](Int n) {
+        const bool bound = n >= 0;
+        EXPECT_EQ(list.item(0, 1)->text().toStdString(), std::to_string(n));
+        EXPECT_EQ(list.item(0, 2)->text().toStdString(), bound ? GEN_StrLayer_Module::label(n) : "");
+        EXPECT_EQ(list.item(0, 4)->text().toStdString(), std::to_string(bound ? GEN_StrLayer_Module::minimum(n) : 0));
+        EXPECT_EQ(list.item(0, 5)->text().toStdString(), std::to_string(bound ? GEN_StrLayer_Module::maximum(n) : 100));
+        ASSERT_EQ(c.content.bindingCount(), 1);
+        EXPECT_EQ(c.content.bindings[0].parameter.toInt(), n);
+    };
+    QLineEdit* e = open(1);
+    ASSERT_NE(e, nullptr);
+    struct Step {
+        std::string typed; // the editor's text after it
+        Int parameter;
+    };
+    // "-" reads as 0, a parameter with a caption; "-5" has none.
+    for (const Step& k : {Step{"-", 0}, Step{"-5", -1}}) {
+        SCOPED_TRACE(k.typed);
+        testsupport::typeText(*e, k.typed.substr(k.typed.size() - 1));
+        EXPECT_EQ(e->text().toStdString(), k.typed);
+        rowShows(k.parameter);
+    }
+    e->selectAll();
+    testsupport::typeText(*e, "12.7");
+    EXPECT_EQ(e->text(), QStringLiteral("12.7"));
+    rowShows(12);
+    ctl::key(*e, Qt::Key_Return);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() == nullptr; }, 5000));
+    testsupport::runHeldAndDeletions();
+    rowShows(12);
+
+    e = open(5);
+    ASSERT_NE(e, nullptr);
+    testsupport::typeText(*e, "6");
+    EXPECT_EQ(c.content.bindings[0].high.toInt(), 6);
+    testsupport::typeText(*e, "4");
+    EXPECT_EQ(c.content.bindings[0].high.toInt(), 64);
+    EXPECT_EQ(list.item(0, 5)->text(), QStringLiteral("64"));
 }
 
 // A layer parameter chooser closed without a choice changes nothing: not the row, not the

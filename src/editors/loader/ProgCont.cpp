@@ -182,6 +182,10 @@ bool ProgCont::Send()
         return false;
     sa_->WriteON = true;
     sa_->RenamePrg(platform::ByteBuffer::fromString(choice.name));
+    // The categories chosen in the dialog go with the program, as the object loader's send gives
+    // them: the dialog's category menus would otherwise change nothing at all in this mode.
+    program()->ReCatM(choice.mainCategory);
+    program()->ReCatS(choice.subCategory);
     sa_->SetNo = choice.id;
     showCaptions(*program());
     const Int destination = sa_->SetNo;

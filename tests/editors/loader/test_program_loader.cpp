@@ -34,6 +34,7 @@
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -184,6 +185,12 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     WhileOpen<WritePRG> write([&](WritePRG& d) {
         d.EFT->setText("4600");
         d.NameText->setText("Pad Copy");
+        // The third main category, picked by keys: it goes with the program.
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 2);
         clickWidget(*d.WriteB);
     });
     clickWidget(*w.ButtF(3));
@@ -200,6 +207,8 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(p.FUN_FX_Layer_ID(0), layer);
     EXPECT_EQ(p.FUN_Alg_Layer_ID(0), 1200);
     EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4600].Name()), "Pad Copy");
+    EXPECT_EQ(p.CatM(), 3);
+    EXPECT_EQ(D::MtnOBJ->Program[4600].CatM(), 3);
     // The written program plays on the current channel.
     ASSERT_FALSE(sim.programChanges.empty());
     EXPECT_EQ(sim.programChanges.back(), std::make_pair(2, 4600));

@@ -8,6 +8,7 @@
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 
 namespace Mtn_File_Module {
 
@@ -32,6 +33,33 @@ void appendChunks(std::string& text, const MtnClass& store, int typeCode, int fi
 }
 
 const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
+
+// The bank text as the save writers build it: the windows stay responsive, the event loop having
+// a turn after every ID (when no other long loop is yielding), and for the kinds collected in
+// blocks of 128 IDs one more after each block but the last. The text is the one bankText gives.
+std::string yieldingBankText(const MtnClass& store, int typeCode)
+{
+    const BankKind* kind = bankKind(typeCode);
+    if (!kind || kind->bankOpen[0] == 0)
+        return {};
+    platform::LongLoop loop;
+    const int last = static_cast<int>(Write_Module::lastIdOf(typeCode));
+    const bool skipEmpty = typeCode == kTypeAlg;
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kLastId) * 48);
+    text += kind->bankOpen;
+    if (typeCode == kTypeAlg || typeCode == kTypePatInt) {
+        appendStoredChunks(text, store, typeCode, kFirstId, last, skipEmpty, &loop);
+    } else {
+        for (int first = kFirstId; first <= last; first += 128) {
+            appendStoredChunks(text, store, typeCode, first, std::min(first + 127, last), skipEmpty, &loop);
+            if (first + 127 < last)
+                loop.yield();
+        }
+    }
+    text += kind->bankClose;
+    return text;
+}
 
 bool saveText(const std::string& text, int64_t fileType, bool ask, const std::string& path)
 {
@@ -64,22 +92,24 @@ std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects)
     return text;
 }
 
-std::string S_Format_Mtn_Alg_Bank() { return bankText(mainStore(), kTypeAlg); }
-std::string S_Format_Mtn_Setup_Bank() { return bankText(mainStore(), kTypeMulti); }
-std::string S_Format_Mtn_FX_Chain_Bank() { return bankText(mainStore(), kTypeFXChain); }
-std::string S_Format_Mtn_Song_Bank() { return bankText(mainStore(), kTypeSong); }
-std::string S_Format_Mtn_PatShift_Bank() { return bankText(mainStore(), kTypePatShift); }
-std::string S_Format_Mtn_PatVel_Bank() { return bankText(mainStore(), kTypePatVel); }
-std::string S_Format_Mtn_PatInt_Bank() { return bankText(mainStore(), kTypePatInt); }
-std::string S_Format_Mtn_KeyMap_Bank() { return bankText(mainStore(), kTypeKeyMap); }
-std::string S_Format_Mtn_FXPreset_Bank() { return bankText(mainStore(), kTypeFXPreset); }
-std::string S_Format_Mtn_Arp_Bank() { return bankText(mainStore(), kTypeArp); }
-std::string S_Format_Mtn_CCS_Bank() { return bankText(mainStore(), kTypeCCS); }
+std::string S_Format_Mtn_Alg_Bank() { return yieldingBankText(mainStore(), kTypeAlg); }
+std::string S_Format_Mtn_Setup_Bank() { return yieldingBankText(mainStore(), kTypeMulti); }
+std::string S_Format_Mtn_FX_Chain_Bank() { return yieldingBankText(mainStore(), kTypeFXChain); }
+std::string S_Format_Mtn_Song_Bank() { return yieldingBankText(mainStore(), kTypeSong); }
+std::string S_Format_Mtn_PatShift_Bank() { return yieldingBankText(mainStore(), kTypePatShift); }
+std::string S_Format_Mtn_PatVel_Bank() { return yieldingBankText(mainStore(), kTypePatVel); }
+std::string S_Format_Mtn_PatInt_Bank() { return yieldingBankText(mainStore(), kTypePatInt); }
+std::string S_Format_Mtn_KeyMap_Bank() { return yieldingBankText(mainStore(), kTypeKeyMap); }
+std::string S_Format_Mtn_FXPreset_Bank() { return yieldingBankText(mainStore(), kTypeFXPreset); }
+std::string S_Format_Mtn_Arp_Bank() { return yieldingBankText(mainStore(), kTypeArp); }
+std::string S_Format_Mtn_CCS_Bank() { return yieldingBankText(mainStore(), kTypeCCS); }
 
 std::string S_Format_Mtn_Program_Bank_USER_Prg(const MtnClass& store)
 {
     std::string text = std::string(kUserBankOpen) + "000";
-    appendChunks(text, store, kTypeProgram, 4096, kLastId);
+    // The event loop has a turn after every ID.
+    platform::LongLoop loop;
+    appendStoredChunks(text, store, kTypeProgram, 4096, kLastId, false, &loop);
     text += std::string(kUserBankClose) + "000";
     return text;
 }
@@ -98,7 +128,7 @@ bool Save_Bank_Obj(int64_t kind, bool ask, const std::string& path)
 {
     int typeCode = bankTypeOfFileType(kind);
     // The whole text is built before any dialog shows; a kind without a bank saves nothing.
-    std::string text = typeCode ? bankText(mainStore(), typeCode) : std::string();
+    std::string text = typeCode ? yieldingBankText(mainStore(), typeCode) : std::string();
     if (text.empty())
         return false;
     return saveText(text, kind, ask, path);

@@ -5,6 +5,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
+#include "platform/EventLoop.h"
 
 #include <algorithm>
 
@@ -77,7 +78,8 @@ void appendStoredChunk(std::string& out, const MtnClass& store, int typeCode, in
         appendChunk(out, kind->chunkOpen, kind->chunkClose, id, {image});
 }
 
-void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, int first, int last, bool skipEmpty)
+void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, int first, int last, bool skipEmpty,
+                        platform::LongLoop* loop)
 {
     const BankKind* kind = bankKind(typeCode);
     if (!kind || !MtnClass::HasType(typeCode))
@@ -86,7 +88,11 @@ void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, i
     // is thousands of chunks, most of them empty.
     const std::string_view open = kind->chunkOpen, close = kind->chunkClose;
     const InnerSection* inner = innerOf(typeCode);
-    for (int id = std::max(first, 0); id <= last && id < MtnClass::kSlots; ++id) {
+    auto turn = [loop] {
+        if (loop)
+            loop->yield();
+    };
+    for (int id = std::max(first, 0); id <= last && id < MtnClass::kSlots; ++id, turn()) {
         const StoredObject& object = store.ObjectOf(typeCode, id);
         if (skipEmpty && !object.OK())
             continue;

@@ -8,6 +8,9 @@
 #include <string_view>
 
 class MtnClass;
+namespace platform {
+class LongLoop;
+}
 class StoredObject;
 
 namespace Mtn_File_Module {
@@ -26,8 +29,10 @@ std::string storedChunk(const MtnClass& store, int typeCode, int id);
 void appendStoredChunk(std::string& out, const MtnClass& store, int typeCode, int id);
 
 // The chunks of objects first..last appended to out, as appendStoredChunk writes each; with
-// skipEmpty, objects without data are left out.
-void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, int first, int last, bool skipEmpty);
+// skipEmpty, objects without data are left out. With a loop, the event loop has a turn after
+// every ID.
+void appendStoredChunks(std::string& out, const MtnClass& store, int typeCode, int first, int last, bool skipEmpty,
+                        platform::LongLoop* loop = nullptr);
 
 // The image a chunk body carries, or nothing when the body is not of the kind's form. An empty
 // result means "no object here": the stored object is left as it is.

@@ -31,7 +31,9 @@ struct Range {
     Int min = 0, max = 0;
 };
 // The values a strip control holds: 0..1 for the switches, 0..8191 for the FX chains, 0..120
-// for the sends (the parameter's whole range), -64..64 pan, -96..24 gain.
+// for the sends (the parameter's whole range), -64..64 pan, -96..24 gain. A send strip stopping
+// at 100 would show a level of 101..120 as 100 and put 100 in the channel image, so copying,
+// pasting or saving the channel would lose the true level.
 Range rangeOf(int control);
 
 // One mixer channel: the program on it, whether that is an organ program, the two send types

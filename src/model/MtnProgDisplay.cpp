@@ -10,6 +10,7 @@
 #include "model/ModToVP_module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/ProgramViews.h"
+#include "platform/EventLoop.h"
 
 
 void MtnProgClass::Display_Name(Int channel) const
@@ -155,6 +156,10 @@ void MtnProgClass::Bring_Program(Int channel)
         return;
     }
     const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
-    for (Int n = 0; n < count; ++n)
+    // The windows stay responsive between layers (when no other long loop is yielding).
+    platform::LongLoop loop;
+    for (Int n = 0; n < count; ++n) {
         Display_Layer(channel, n);
+        loop.yield();
+    }
 }

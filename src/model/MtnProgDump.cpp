@@ -11,6 +11,7 @@
 #include "midi/Write_Module.h"
 #include "model/ObjProgramClass.h"
 #include "model/PadBlock.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <cstdio>
@@ -91,8 +92,12 @@ std::vector<MtnProgClass::DumpMessage> MtnProgClass::DumpMessages(Int id, Int ch
         out.push_back({stored ? Write_Module::Print_ZeroZuv(id) : Write_Module::Print_Edit_ZeroZuv(channel, 3),
                        placeholder, -1});
         const Int count = std::min<Int>(ProgramLayerNo, kMaxLayers);
-        for (Int n = 0; n < count; ++n)
+        // The windows stay responsive between layers (when no other long loop is yielding).
+        platform::LongLoop loop;
+        for (Int n = 0; n < count; ++n) {
             layerMessage(n);
+            loop.yield();
+        }
         if (count < kMaxLayers)
             out.push_back({emptyLayer(count), placeholder, -1});
     }

@@ -16,6 +16,7 @@
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
@@ -395,6 +396,33 @@ TEST_F(DataFiles, BankWriterShapes)
     EXPECT_EQ(get_obj_data_file_name(158), "");
     EXPECT_EQ(get_obj_data_file_name(157), "Vorlan_FX Alg Data.dat");
     EXPECT_EQ(get_obj_data_file_name(138), "Vorlan_Program Data.dat");
+}
+
+// The save writers keep the windows responsive: the event loop has a turn after every ID, and
+// the kinds collected in blocks of 128 IDs have one more after each block but the last; the text
+// is the same.
+TEST_F(DataFiles, BankWritersGiveTheEventLoopATurnAfterEveryIdAndBlock)
+{
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    struct Case {
+        std::string (*writer)();
+        int typeCode;
+        int turns;
+    };
+    const Case cases[] = {{S_Format_Mtn_Song_Bank, kTypeSong, 8191 + 63},
+                          {S_Format_Mtn_PatInt_Bank, kTypePatInt, 132},
+                          {S_Format_Mtn_Program_Bank_USER_Prg, 0, 4096}};
+    for (const Case& c : cases) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const std::string text = c.writer();
+        platform::setYieldEnabled(false);
+        EXPECT_GE(turns.count(), c.turns) << c.typeCode;
+        if (c.typeCode)
+            EXPECT_EQ(text, bankText(Declaration_Module::MtnOBJ(), c.typeCode));
+        else
+            EXPECT_EQ(text, S_Format_Mtn_Program_Bank_USER_Prg(Declaration_Module::MtnOBJ()));
+    }
 }
 
 TEST_F(DataFiles, UserProgramBankRoundTripsIntoTheSameIds)

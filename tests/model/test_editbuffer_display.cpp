@@ -14,6 +14,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
+#include "support/TestEnvironment.h"
 
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -277,6 +278,19 @@ TEST_F(Display, BringProgramShowsEveryLayerOrNothing)
     EXPECT_TRUE(views.has("cache 2/0"));
     EXPECT_TRUE(views.has("cache 2/2"));
     EXPECT_FALSE(views.has("cache 2/3"));
+}
+
+// The windows stay responsive while a program is shown: the event loop has a turn after every
+// layer.
+TEST_F(Display, BringProgramGivesTheEventLoopATurnAfterEachLayer)
+{
+    fill(2, commonImage(3), 3);
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    channel(2).Bring_Program(2);
+    platform::setYieldEnabled(false);
+    EXPECT_TRUE(views.has("cache 2/2"));
+    EXPECT_GE(turns.count(), 3) << "a turn after each of the three layers";
 }
 
 TEST_F(Display, BringOrganProgramShowsSegmentAndLayerZero)

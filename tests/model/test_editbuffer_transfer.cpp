@@ -13,6 +13,7 @@
 #include "model/PadBlock.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Write_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "support/ReceiveTestBench.h"
 
@@ -321,6 +322,23 @@ TEST_F(Transfer, SpoolQueuesTheProgramWithKinds)
     EXPECT_EQ(Write_Module::SendSpool->KindOf(2), -1);
     EXPECT_EQ(Write_Module::SendSpool->KindOf(3), 1);
     EXPECT_EQ(Write_Module::SendSpool->KindOf(6), 0);
+    Write_Module::SendSpool.reset();
+}
+
+// Queuing a program gives the event loop a turn after every layer it packs.
+TEST_F(Transfer, SpoolGivesTheEventLoopATurnAfterEachLayer)
+{
+    MtnProgClass p;
+    p.Unpack_Common(commonPart("P", commonImage(3)));
+    for (int n = 0; n < 3; ++n)
+        p.Set_Layer(n, layerImage(n));
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    p.Spool(0, 0);
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(Write_Module::SendSpool->Count(), 7u); // table, empty organ, 3 layers, empty layer, common
+    EXPECT_GE(turns.count(), 3) << "a turn after each of the three layers";
     Write_Module::SendSpool.reset();
 }
 

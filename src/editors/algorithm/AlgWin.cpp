@@ -408,7 +408,9 @@ void AlgWin::syncBars()
         if (s < 4 && begins[s])
             most += outs(s);
     }
-    // The bars show the model's sources; settling them is no edit.
+    // The bars show the model's sources; settling them is no edit. Left where the user put them,
+    // a bar would show a source the layer does not have once the instrument answered otherwise,
+    // or once another layer's algorithm came in.
     for (std::size_t s = 0; s <= 4; ++s)
         for (QScrollBar* b : {CSS_0[s], CSS_1[s]}) {
             const QSignalBlocker quiet(b);
@@ -515,6 +517,8 @@ void AlgWin::keyPressEvent(QKeyEvent* e)
 
 void AlgWin::closeEvent(QCloseEvent* e)
 {
+    // While the application quits no write dialog opens: a modal box would run its own event
+    // loop in the middle of the shutdown, among windows that are already closing.
     const bool quitting = hooks().quitting ? hooks().quitting() : defaultQuitting();
     if (Edited && !quitting) {
         Edited = false; // asked once, whatever the answer

@@ -135,7 +135,7 @@ bool LoadTo_Bank_Obj(int64_t fileType, MtnClass& store, bool ask, const std::str
 
 void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer)
 {
-    if (!readInto(15, ask, path) || !loadChecked(Declaration_Module::MtnOBJ(), kTypeMulti))
+    if (!readInto(15, ask, path) || !loadChecked(Declaration_Module::MtnOBJ(), kTypeMulti, ChunkSearch::FromLastFound))
         return;
     if (!offer)
         return;
@@ -159,7 +159,7 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
             *error = why;
         return false;
     };
-    ParsedBank bank = parseBank(text, userProgramBankLayout());
+    ParsedBank bank = parseBank(text, userProgramBankLayout(), ChunkSearch::FromLastFound);
     if (!bank.ok())
         return fail(bank.error == "no bank" ? "it holds no user program bank" : "the user program bank is damaged: " + bank.error);
     // The bank carries the programs under their own IDs 4096..8191. A bank numbered from 1

@@ -58,7 +58,8 @@ enum class ChunkSearch {
     // object data files are read.
     RestartAfterMiss,
     // At the last chunk found, whatever IDs without a chunk came between: the bank loads of the
-    // library panels, whose search position stays where it was when an ID has no chunk.
+    // library panels and the multi and user program bank loads of the bank menus, whose search
+    // position stays where it was when an ID has no chunk.
     FromLastFound,
 };
 

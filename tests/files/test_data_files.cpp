@@ -11,6 +11,7 @@
 #include "files/BankLoad.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
+#include "files/StoreAccess.h"
 #include "files/ObjectLoaderData.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Xel_FileM_Module.h"
@@ -524,6 +525,58 @@ TEST_F(DataFiles, PanelBankLoadSearchesOnFromTheLastChunkFound)
             EXPECT_EQ(panel.KeyMap[id].DATA.toString(), read ? "map" + std::to_string(id) : "") << "key map " << id;
         }
         EXPECT_EQ(platform::noticeOpen(), c.read.size() != c.ids.size());
+        platform::closeNotice();
+    }
+}
+
+// The multi and user program bank loads of the bank menus search on from the last chunk found too,
+// after an ID without a chunk as well: a chunk standing before the found chunk of a lower ID stays
+// unread, and the object of its ID keeps what it held.
+TEST_F(DataFiles, MultiAndUserProgramBankLoadsSearchOnFromTheLastChunkFound)
+{
+    struct Case {
+        const char* what;
+        int typeCode;
+        const char* bankOpen;
+        const char* bankClose;
+        const char* chunkOpen;
+        const char* chunkClose;
+        const char* imageOpen;
+        const char* imageClose;
+        std::function<void(const std::string& path)> load;
+        std::vector<int> ids; // as they stand in the bank
+        std::vector<int> read;
+    };
+    const Case cases[] = {
+        {"multis 7 3", kTypeMulti, "Set**Bank>", "<Set**Bank", "Set**Dat*>", "<Set**Dat*", kSetImageOpen,
+         kSetImageClose, [](const std::string& path) { LoadTo_Bank_Setup(false, path, false); }, {7, 3}, {3}},
+        {"multis 4 2 6", kTypeMulti, "Set**Bank>", "<Set**Bank", "Set**Dat*>", "<Set**Dat*", kSetImageOpen,
+         kSetImageClose, [](const std::string& path) { LoadTo_Bank_Setup(false, path, false); }, {4, 2, 6}, {2, 6}},
+        {"user programs 4103 4099", kTypeProgram, "ProgUBank>000", "<ProgUBank000", "Prog*Dat*>", "<Prog*Dat*",
+         kProgImageOpen, kProgImageClose,
+         [](const std::string& path) { EXPECT_TRUE(LoadTo_Bank_Program_USER(false, path, false)); }, {4103, 4099},
+         {4099}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        MtnClass& store = Declaration_Module::MtnOBJ();
+        std::string text = c.bankOpen;
+        for (int id : c.ids) {
+            storedObject(store, c.typeCode, id)->DATA = platform::ByteBuffer::fromString("kept");
+            text += formatChunk(c.chunkOpen, c.chunkClose, id,
+                                std::string(c.imageOpen) + std::string(100, char('a' + id % 26)) + c.imageClose);
+        }
+        text += c.bankClose;
+        const std::string path = folders.app() + "/Order.bank";
+        ASSERT_TRUE(platform::writeWholeFile(path, text));
+        c.load(path);
+        for (int id : c.ids) {
+            const bool read = std::find(c.read.begin(), c.read.end(), id) != c.read.end();
+            EXPECT_EQ(storedObject(store, c.typeCode, id)->DATA.toString(),
+                      read ? std::string(100, char('a' + id % 26)) : "kept")
+                << id;
+        }
         platform::closeNotice();
     }
 }

@@ -10,6 +10,9 @@
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
+#include "platform/Notice.h"
+
+#include <QtGlobal>
 
 #include <memory>
 #include <optional>
@@ -179,6 +182,17 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
     }
     if (images.empty())
         return fail("the user program bank holds no program");
+    // Programs passed over are named, as every other bank load names them: a load that says
+    // nothing while it left some of the file's programs out would leave the user believing they
+    // were loaded.
+    if (!bank.skipped.empty()) {
+        CheckedBank passedOver;
+        passedOver.typeCode = kTypeProgram;
+        passedOver.skipped = bank.skipped;
+        const std::string text = skippedText(passedOver);
+        qWarning("%s", text.c_str());
+        platform::notice(text);
+    }
     for (auto& [id, image] : images)
         storedObject(store, kTypeProgram, id)->DATA = platform::ByteBuffer::fromString(image);
     return true;

@@ -577,6 +577,9 @@ TEST_F(DataFiles, MultiAndUserProgramBankLoadsSearchOnFromTheLastChunkFound)
                       read ? std::string(100, char('a' + id % 26)) : "kept")
                 << id;
         }
+        // What was passed over is said.
+        EXPECT_TRUE(platform::noticeOpen());
+        EXPECT_NE(platform::noticeText().find("were not read"), std::string::npos) << platform::noticeText();
         platform::closeNotice();
     }
 }

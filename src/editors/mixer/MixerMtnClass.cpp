@@ -270,8 +270,21 @@ void MixerMtnClass::SetPrgChannel(Int channel, Int id)
 
 void MixerMtnClass::UpdateVolp()
 {
-    for (Int i = 0; i < 16; ++i)
-        SetStoredPrgChannel(i, D::CUR_Prg[std::size_t(i)]);
+    for (Int i = 0; i < 16; ++i) {
+        const Int id = D::CUR_Prg[std::size_t(i)];
+        // In program mode a channel the section finds on the program its header names goes on
+        // playing its edit buffer, which may hold an edit of the program under the name it had
+        // before a rename: the stored name would put back on the strip what the channel does not
+        // play (the section comes after every return from multi mode and every activation).
+        const MtnProgClass* e = editBuffer(i);
+        if (Win_Manage_Module::Mtn_Mode == 0 && e && e->holdsProgram() && ChanBut(i) &&
+            ChanBut(i)->xNum == std::to_string(id)) {
+            ChanBut(i)->SetCaptions(id, e->ProgramName());
+            MixCat(i)->SetCatCap(categoryName(e->ProgramCatM));
+            continue;
+        }
+        SetStoredPrgChannel(i, id);
+    }
 }
 
 void MixerMtnClass::SetStoredPrgChannel(Int channel, Int id)

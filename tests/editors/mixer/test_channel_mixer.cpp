@@ -805,3 +805,45 @@ TEST_F(ChannelMixer, ChoosingAChannelInTheMixerAsksForItsCommonPartAsTheChannelB
         EXPECT_EQ(std::count(sent.begin(), sent.end(), common), 1);
     }
 }
+
+// The volume/pan section asked for after the return (and at every activation) names the
+// programs the channels play: a channel found on the program its header names keeps on its
+// header the edit its buffer holds, not the stored program's name since a rename, whether or not
+// it is the current channel (which the section's reply also shows on the main window).
+TEST_F(ChannelMixer, BackInProgramModeTheVolumePanSectionLeavesTheEditABufferHoldsOnItsHeader)
+{
+    constexpr int kChannel = 2;
+    constexpr Int kId = 4096;
+    if (!D::MtnMASTER)
+        D::MtnMASTER.create();
+    openAndReceive();
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& stored = D::MtnOBJ->Program[kId];
+    stored.CopyFrom(ObjProgramClass::InitialImage());
+    stored.ReName(platform::ByteBuffer::fromString("Take 15"));
+    for (const bool current : {false, true}) {
+        SCOPED_TRACE(current ? "the current channel" : "another channel");
+        Mtn_Program_Setup_Module::pCUR_CHANNEL = current ? kChannel : 0;
+        D::CUR_CHANNEL = Mtn_Program_Setup_Module::pCUR_CHANNEL;
+        D::CUR_Prg[kChannel] = kId;
+        program(kChannel).pName = "User Lead";
+        program(kChannel).UnsavedEdits = true;
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+        MixerViews::programSelected(kChannel, kId);
+        ASSERT_EQ(mix().ChanBut(kChannel)->nCaption, "Take 15");
+        // The instrument's channels play what the editor's channels name.
+        D::MtnMASTER->ChannelProgram[kChannel] = 0;
+        sim.channelPrograms.clear();
+        for (int ch = 0; ch < 16; ++ch)
+            sim.channelPrograms[ch] = int(D::CUR_Prg[std::size_t(ch)]);
+        sim.channelPrograms[kChannel] = int(kId);
+
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnMASTER->ChannelProgram[kChannel] == kId; }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+        ASSERT_EQ(program(kChannel).ProgramName(), "User Lead");
+        EXPECT_EQ(mix().ChanBut(kChannel)->xNum, "4096");
+        EXPECT_EQ(mix().ChanBut(kChannel)->nCaption, "User Lead");
+    }
+}

@@ -7,6 +7,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -324,16 +325,23 @@ TKitCon::FileResult TKitCon::Kit_Load_As()
     xFileName.clear();
     if (!chosen || chosen->empty())
         return FileResult::Cancelled;
-    if (!TemplateFile::hasExtension(*chosen)) {
-        platform::messageBox("\"" + *chosen + "\" is not a template file (its name does not end in .mtt).");
-        return FileResult::Failed;
-    }
+    // A file that is no template by its name, one gone since the dialog, and one too short to
+    // hold a control are let go as a cancel: nothing is loaded and nothing is said.
+    if (!TemplateFile::hasExtension(*chosen))
+        return FileResult::Cancelled;
+    const QFileInfo file(QString::fromStdString(*chosen));
+    if (!file.isFile() || file.size() < TemplateFile::kShortestTemplate)
+        return FileResult::Cancelled;
     std::string error;
     const std::optional<std::vector<TemplateFile::Record>> loaded = TemplateFile::load(*chosen, error);
     if (!loaded) {
         platform::messageBox("The template \"" + *chosen + "\" was not loaded. " + error);
         return FileResult::Failed;
     }
+    // A template of no controls is refused: taken, it would leave the controls on the canvas
+    // shown while the panel counted none of them, so the next save would write nothing of them
+    // and the next added control would be laid over the first of them, and the design shown
+    // would be lost.
     if (loaded->empty()) {
         platform::messageBox("The template \"" + *chosen + "\" holds no controls; nothing was loaded.");
         return FileResult::Failed;
@@ -348,6 +356,9 @@ TKitCon::FileResult TKitCon::Kit_Save_As()
     const std::optional<std::string> chosen = chooseTemplate(true);
     xFileName.clear();
     if (!chosen || chosen->empty())
+        return FileResult::Cancelled;
+    // A panel of no controls writes no file, and nothing is said.
+    if (CntCount <= 0)
         return FileResult::Cancelled;
     const std::string path = TemplateFile::withExtension(*chosen);
     // The dialog asked about the name it showed; a name with ".mtt" added may be another file.

@@ -55,7 +55,9 @@ public:
     void applyPanel(const std::vector<TemplateFile::Record>& panel);
 
     // The file commands. Each asks for a file; a cancel changes nothing and says nothing, a
-    // failure is said in a message box and changes nothing.
+    // failure is said in a message box and changes nothing. A chosen file whose name does not
+    // end in ".mtt", one not there or shorter than 10 bytes, and a save of a panel of no
+    // controls are let go as a cancel.
     enum class FileResult { Done, Cancelled, Failed };
     FileResult Kit_Load_As();
     FileResult Kit_Save_As();

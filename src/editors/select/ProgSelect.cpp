@@ -197,7 +197,8 @@ void ProgSelect::FillList_Category(Int category)
 void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
 {
     TypeX = key;
-    // The opening names its channel or zone: a later change of the current channel moves nothing.
+    // A mixer strip's channel (or, in multi mode, zone) is the one the strip stands for; a zone's
+    // program ("Szone") goes to the current zone when it is chosen.
     MyChan = channel;
     if (key != "Pad")
         padControl_ = nullptr;
@@ -242,13 +243,15 @@ void ProgSelect::SelectObject(Int id)
             }
         } else {
             // The zone's program control asks before its edit buffer takes another program.
-            zoneProgram(id);
+            zoneProgram(MyChan, id);
             return;
         }
     } else if (TypeX == "Szone") {
+        // The zone the multi window shows now (the current channel), whichever zone it showed
+        // when the chooser opened: the chooser stays open while the user moves between zones.
         // The zone's channel takes the zone's new program into its edit buffer (its program
         // control asks first).
-        zoneProgram(id);
+        zoneProgram(D::CUR_CHANNEL, id);
         return;
     } else if (TypeX == "Pad" && padControl_) {
         padControl_->set_Value(id);
@@ -256,13 +259,13 @@ void ProgSelect::SelectObject(Int id)
     showChosen(id);
 }
 
-void ProgSelect::zoneProgram(Int id)
+void ProgSelect::zoneProgram(Int zone, Int id)
 {
     // A declined change puts the zone's program back: the list shows the one the zone plays.
     MultiClass* multi = Program_Banks_Module::MtnSET.get();
-    if (!New_SetupModule::putZoneProgram(MyChan, id) && multi && multi->zoneHeld(MyChan) &&
-        multi->read_ZONE_Common_Program(MyChan) != id) {
-        showChosen(multi->read_ZONE_Common_Program(MyChan));
+    if (!New_SetupModule::putZoneProgram(zone, id) && multi && multi->zoneHeld(zone) &&
+        multi->read_ZONE_Common_Program(zone) != id) {
+        showChosen(multi->read_ZONE_Common_Program(zone));
         return;
     }
     showChosen(id);

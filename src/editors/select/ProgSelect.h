@@ -72,7 +72,7 @@ private:
     using ObjectSelector::Grid;
     QvrCont* padControl_ = nullptr;
     // A zone's program from the list (through the zone's program control, which may decline).
-    void zoneProgram(Int id);
+    void zoneProgram(Int zone, Int id);
     // The program the opening's target now has: its row in the list and the status line.
     void showChosen(Int id);
 };

@@ -1265,7 +1265,7 @@ TEST_F(Selectors, AConfirmedDeleteListsEveryPresetInTheArpSelector)
     QApplication::processEvents();
 }
 
-TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
+TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownNow)
 {
     QvrVirPRGCont* zoneProgram = New_SetupModule::MLT_ZONE.at(93);
     ASSERT_NE(zoneProgram, nullptr);
@@ -1274,7 +1274,7 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
         p.CopyFrom(ObjProgramClass::InitialImage());
         p.ReName(platform::ByteBuffer::fromString("Zone Choice " + std::to_string(id)));
     }
-    D::CUR_CHANNEL = 0;
+    D::CUR_CHANNEL = 3;
     zoneProgram->CEXE_Show_Menu(0, 3, 93, 0, 0, 0);
     ProgSelect* w = ProgSelect::existing();
     ASSERT_NE(w, nullptr);
@@ -1284,14 +1284,19 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserForItsZone)
     sim().parameterMessages.clear();
     ctl::click(*w->BBuser, 10, 8); // the user programs
     ASSERT_TRUE(clickRow(*w->PRGSGrid, 4300));
-    // A later change of the current channel does not move the target zone.
+    ASSERT_FALSE(sim().parameterMessages.empty());
+    EXPECT_EQ(lastValue(), 4300);
+    EXPECT_EQ(sim().parameterMessages.back().address1, 3);
+    // The chooser stays open while the user moves to another zone: a choice goes to the zone
+    // the multi window shows now.
     D::CUR_CHANNEL = 5;
     ASSERT_TRUE(clickRow(*w->PRGSGrid, 4301));
-    ASSERT_FALSE(sim().parameterMessages.empty());
     EXPECT_EQ(lastValue(), 4301);
+    EXPECT_EQ(sim().parameterMessages.back().address1, 5);
     ctl::click(*w->ButNONE, 10, 8);
     QApplication::processEvents();
     EXPECT_EQ(lastValue(), 0);
+    EXPECT_EQ(sim().parameterMessages.back().address1, 5);
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 

@@ -650,8 +650,8 @@ TEST_F(MultiWindow, ChoosingAZonesProgramSetsBankAndNumber)
 }
 
 // A click on the zone strip's program display opens the program chooser for the zone shown; a row
-// sets that zone's program (bank and number on the instrument), and a zone chosen afterwards is not
-// re-pointed; NONE gives the zone program 0 and closes the chooser.
+// sets that zone's program (bank and number on the instrument); with another zone shown the next
+// row sets that zone's; NONE gives the zone shown program 0 and closes the chooser.
 TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
 {
     SetupWin& w = openFromMultiList();
@@ -690,21 +690,22 @@ TEST_F(MultiWindow, TheZoneStripsProgramDisplayOpensTheChooserForTheZoneShown)
         return it != sim().parameterMemory.end() && it->second == 1;
     })) << "zone 3's bank reached the instrument";
 
-    // Another zone shown while the chooser is open: the next pick still goes to zone 3.
+    // Another zone shown while the chooser is open: the next pick goes to the zone shown now
+    // (zone 4), and zone 3 keeps its pick.
     clickButton(*w.ButZ(3));
     ASSERT_EQ(D::CUR_CHANNEL, 3);
-    const Int zone4 = multi().read_ZONE_Common_Program(3);
     grid.SetValue(131, true);
     grid.setRow(-1);
     ctl::click(grid, int(grid.ColWidth[0]) + 20, int(grid.HeadHeight + (row + 1 - grid.IndexTop) * grid.RowHeight + 10));
     ASSERT_EQ(grid.GetValue(), 131);
-    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 131);
-    EXPECT_EQ(multi().read_ZONE_Common_Program(3), zone4);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(3), 131);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 130);
 
-    // NONE: program 0 for the same zone, and the chooser closes.
+    // NONE: program 0 for the zone shown, and the chooser closes.
     ctl::click(*chooser->ButNONE, 10, 8);
     QApplication::processEvents();
-    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 0);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(3), 0);
+    EXPECT_EQ(multi().read_ZONE_Common_Program(2), 130);
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 

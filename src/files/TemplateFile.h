@@ -27,8 +27,6 @@ struct Record {
 // Bounds of what a file may hold.
 inline constexpr size_t kMaxControls = 4096;
 inline constexpr long long kMaxFileBytes = 16LL * 1024 * 1024;
-// A file shorter than this holds no control; the kit does not read it.
-inline constexpr long long kShortestTemplate = 10;
 inline constexpr kit::Int kMaxPlace = 100000;   // |left|, |top| at most this
 inline constexpr kit::Int kMaxSize = 4000;      // width and height 0..this
 inline constexpr kit::Int kMaxValue = 1000000;  // |min|, |max| and binding ends at most this

@@ -348,20 +348,12 @@ TEST(Journey, ACutTemplateIsRefusedAsDamagedAndThePanelStaysWhole)
     ASSERT_TRUE(choose("FileSaveProject", one));
     const std::string oneText = platform::readWholeFile(one).value_or("");
     ASSERT_GT(oneText.size(), 20u);
-    for (const size_t length : {oneText.size() / 2, size_t(10)}) {
+    for (const size_t length : {oneText.size() / 2, size_t(9), size_t(5)}) {
         ASSERT_TRUE(platform::writeWholeFile(one, oneText.substr(0, length)));
         ASSERT_TRUE(choose("FileLoadproject", one)) << length;
         ASSERT_EQ(testsupport::shownMessages().size(), 1u) << length;
         EXPECT_NE(testsupport::shownMessages()[0].find("damaged"), std::string::npos) << testsupport::shownMessages()[0];
         EXPECT_EQ(testsupport::shownMessages()[0].find("holds no controls"), std::string::npos);
-        EXPECT_EQ(canvas.CntCount, 1);
-        EXPECT_EQ(canvas.ParK(0)->content.caption, "Alone");
-    }
-    // Shorter than 10 bytes it holds no control: the kit does not read it, and says nothing.
-    for (const size_t length : {size_t(9), size_t(5)}) {
-        ASSERT_TRUE(platform::writeWholeFile(one, oneText.substr(0, length)));
-        ASSERT_TRUE(choose("FileLoadproject", one)) << length;
-        EXPECT_TRUE(testsupport::shownMessages().empty()) << length;
         EXPECT_EQ(canvas.CntCount, 1);
         EXPECT_EQ(canvas.ParK(0)->content.caption, "Alone");
     }

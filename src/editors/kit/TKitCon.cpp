@@ -7,7 +7,6 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 
-#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -325,13 +324,13 @@ TKitCon::FileResult TKitCon::Kit_Load_As()
     xFileName.clear();
     if (!chosen || chosen->empty())
         return FileResult::Cancelled;
-    // A file that is no template by its name, one gone since the dialog, and one too short to
-    // hold a control are let go as a cancel: nothing is loaded and nothing is said.
-    if (!TemplateFile::hasExtension(*chosen))
-        return FileResult::Cancelled;
-    const QFileInfo file(QString::fromStdString(*chosen));
-    if (!file.isFile() || file.size() < TemplateFile::kShortestTemplate)
-        return FileResult::Cancelled;
+    // A chosen file that is no template by its name, one gone since the dialog or one too short
+    // to hold a control is refused with a message that says why: let go without a word, a load
+    // the user asked for would look, once the dialog has closed, like one that worked.
+    if (!TemplateFile::hasExtension(*chosen)) {
+        platform::messageBox("\"" + *chosen + "\" is not a template file (its name does not end in .mtt).");
+        return FileResult::Failed;
+    }
     std::string error;
     const std::optional<std::vector<TemplateFile::Record>> loaded = TemplateFile::load(*chosen, error);
     if (!loaded) {
@@ -356,9 +355,6 @@ TKitCon::FileResult TKitCon::Kit_Save_As()
     const std::optional<std::string> chosen = chooseTemplate(true);
     xFileName.clear();
     if (!chosen || chosen->empty())
-        return FileResult::Cancelled;
-    // A panel of no controls writes no file, and nothing is said.
-    if (CntCount <= 0)
         return FileResult::Cancelled;
     const std::string path = TemplateFile::withExtension(*chosen);
     // The dialog asked about the name it showed; a name with ".mtt" added may be another file.

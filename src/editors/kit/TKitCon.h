@@ -55,9 +55,7 @@ public:
     void applyPanel(const std::vector<TemplateFile::Record>& panel);
 
     // The file commands. Each asks for a file; a cancel changes nothing and says nothing, a
-    // failure is said in a message box and changes nothing. A chosen file whose name does not
-    // end in ".mtt", one not there or shorter than 10 bytes, and a save of a panel of no
-    // controls are let go as a cancel.
+    // failure is said in a message box and changes nothing.
     enum class FileResult { Done, Cancelled, Failed };
     FileResult Kit_Load_As();
     FileResult Kit_Save_As();

@@ -440,35 +440,6 @@ TEST_F(TemplateKit, APanelIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
     EXPECT_EQ(canvas->Kit_Load_As(), TKitCon::FileResult::Cancelled);
 }
 
-// What is no template to load (by its name, gone since the dialog, shorter than 10 bytes) and a
-// panel of no controls to save are let go as a cancel: nothing read or written, nothing said.
-TEST_F(TemplateKit, ANonTemplateAShortFileAndAnEmptyPanelAreLetGoSilently)
-{
-    testsupport::TempFolders folders;
-    control(0).content.caption = "Kept";
-    std::vector<TemplateFile::Record> two(2);
-    two[0].content.caption = "Other";
-    const std::string whole = TemplateFile::write(two);
-    ASSERT_TRUE(platform::writeWholeFile(folders.path("panel.txt"), whole));
-    ASSERT_TRUE(platform::writeWholeFile(folders.path("short.mtt"), whole.substr(0, 9)));
-    for (const char* name : {"panel.txt", "gone.mtt", "short.mtt"}) {
-        const std::string path = folders.path(name);
-        platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
-        EXPECT_EQ(canvas->Kit_Load_As(), TKitCon::FileResult::Cancelled) << name;
-        EXPECT_TRUE(testsupport::shownMessages().empty()) << name << ": " << testsupport::shownMessages().front();
-        testsupport::shownMessages().clear();
-        EXPECT_EQ(canvas->CntCount, 1) << name;
-        EXPECT_EQ(control(0).content.caption, "Kept") << name;
-    }
-    const std::string target = folders.path("none.mtt");
-    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(target); });
-    canvas->CntCount = 0;
-    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Cancelled);
-    EXPECT_TRUE(testsupport::shownMessages().empty());
-    EXPECT_FALSE(platform::fileExists(target));
-    canvas->CntCount = 1;
-}
-
 TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
 {
     QAction* toggle = kitWindow->action("ViewHidePanel");

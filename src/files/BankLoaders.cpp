@@ -169,10 +169,19 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
     // (1..4095) stands for the user programs from 4097 on.
     bool ownIds = !bank.chunks.empty() && bank.chunks.front().id >= 4096;
     std::vector<std::pair<int, std::string>> images;
+    const BodyForm form(kTypeProgram);
     for (const BankChunk& chunk : bank.chunks) {
         int id = ownIds ? chunk.id : chunk.id + 4096;
         if ((ownIds && chunk.id < 4096) || id > kLastId)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) + " is out of range");
+        if (chunk.body.size() < kShortestSectionedBody) {
+            // No program is this short, as in every other bank load: the program keeps what it
+            // holds and the chunk is named with those passed over. An empty program's chunk (its
+            // two section markers) holds no program and says nothing.
+            if (!form.holdsNoObject(chunk.body))
+                bank.skipped.push_back({chunk.id, SkippedChunk::Reason::TooShort});
+            continue;
+        }
         std::optional<std::string> image = imageFromBody(kTypeProgram, chunk.body);
         if (!image)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) +

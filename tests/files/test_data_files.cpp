@@ -16,6 +16,7 @@
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
+#include "model/ProgramTestImages.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
@@ -504,6 +505,41 @@ TEST_F(DataFiles, UserProgramBankPassesOverChunksTooShortForAProgram)
         // Nothing else is said: the load is no refusal.
         EXPECT_EQ(testsupport::shownMessages().size(), c.named ? 1u : 0u);
         platform::closeNotice();
+    }
+}
+
+// A user program bank may hold programs in the sectioned form the edit buffer writes: each is
+// read as a stored program reads it. One whose sections are malformed refuses the bank.
+TEST_F(DataFiles, UserProgramBankReadsProgramsInTheSectionedForm)
+{
+    const ObjProgramClass program = programtest::makeProgram(2, true, 4);
+    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4); // the template
+    const std::string sectioned = programtest::sectionedChunk(program);
+    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    const std::string raw = std::string(kProgImageOpen) + std::string(120, 'r') + kProgImageClose;
+    struct Case {
+        const char* what;
+        std::string body;
+        bool loads;
+    } cases[] = {{"sectioned", sectioned, true}, {"sectioned, a layer section missing", cut, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::shownMessages().clear();
+        MtnClass& store = Declaration_Module::MtnOBJ();
+        store.Program[4096].DATA = store.Program[4200].DATA = platform::ByteBuffer::fromString("kept");
+        const std::string path = folders.app() + "/Sectioned.vorlan_pb";
+        ASSERT_TRUE(platform::writeWholeFile(path, "ProgUBank>000" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 4096, raw) +
+                                                       formatChunk("Prog*Dat*>", "<Prog*Dat*", 4200, c.body) +
+                                                       "<ProgUBank000"));
+        EXPECT_EQ(LoadTo_Bank_Program_USER(false, path, false), c.loads);
+        EXPECT_EQ(store.Program[4096].DATA.toString(), c.loads ? std::string(120, 'r') : "kept");
+        if (c.loads)
+            EXPECT_EQ(store.Program[4200].DATA, program.DATA);
+        else
+            EXPECT_EQ(store.Program[4200].DATA.toString(), "kept");
+        // A refusal is said; a whole load says nothing.
+        EXPECT_EQ(testsupport::shownMessages().size(), c.loads ? 0u : 1u);
+        EXPECT_FALSE(platform::noticeOpen());
     }
 }
 

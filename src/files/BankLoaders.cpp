@@ -8,8 +8,10 @@
 #include "files/Xel_FileM_Module.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <QtGlobal>
@@ -96,6 +98,26 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
     return true;
 }
 
+// A program chunk body in the edit buffer's sectioned form (its common, organ, layer, info and
+// table sections, and no image section before them), read as a stored program reads it; nothing
+// when the body is of no program form or its sections are malformed.
+std::optional<std::string> sectionedProgramImage(std::string_view body)
+{
+    const std::size_t common = body.find("Prog*Comm>");
+    const std::size_t raw = body.find(kProgImageOpen);
+    if (common == std::string_view::npos || (raw != std::string_view::npos && raw < common))
+        return std::nullopt;
+    ObjProgramClass program;
+    try {
+        program.U_Format_PRG(platform::ByteBuffer::fromString(std::string(body)));
+    } catch (const platform::FormatException&) {
+        return std::nullopt;
+    }
+    if (program.DATA.empty())
+        return std::nullopt;
+    return program.DATA.toString();
+}
+
 } // namespace
 
 void showTransmitDialog(int kind)
@@ -169,11 +191,22 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
     // (1..4095) stands for the user programs from 4097 on.
     bool ownIds = !bank.chunks.empty() && bank.chunks.front().id >= 4096;
     std::vector<std::pair<int, std::string>> images;
+    const BodyForm form(kTypeProgram);
     for (const BankChunk& chunk : bank.chunks) {
         int id = ownIds ? chunk.id : chunk.id + 4096;
         if ((ownIds && chunk.id < 4096) || id > kLastId)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) + " is out of range");
+        if (chunk.body.size() < kShortestSectionedBody) {
+            // No program is this short, as in every other bank load: the program keeps what it
+            // holds and the chunk is named with those passed over. An empty program's chunk (its
+            // two section markers) holds no program and says nothing.
+            if (!form.holdsNoObject(chunk.body))
+                bank.skipped.push_back({chunk.id, SkippedChunk::Reason::TooShort});
+            continue;
+        }
         std::optional<std::string> image = imageFromBody(kTypeProgram, chunk.body);
+        if (!image)
+            image = sectionedProgramImage(chunk.body);
         if (!image)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) +
                         " is not of the right form");

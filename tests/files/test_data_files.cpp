@@ -16,6 +16,7 @@
 #include "files/Load_Obj_from_File_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
+#include "model/ProgramTestImages.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/FileDialogs.h"
@@ -428,8 +429,12 @@ TEST_F(DataFiles, BankWritersGiveTheEventLoopATurnAfterEveryIdAndBlock)
 
 TEST_F(DataFiles, UserProgramBankRoundTripsIntoTheSameIds)
 {
-    auto source = filledStore();
-    source->Program[5000].DATA = platform::ByteBuffer::fromBytes({1, 2, 3, 4});
+    // Programs of the sizes a program has (no program is shorter than 80 bytes).
+    auto source = std::make_unique<MtnClass>();
+    std::mt19937 rng(7);
+    for (int id : {4096, 5000, 8191})
+        source->Program[id].DATA = randomImage(rng, 80 + static_cast<std::size_t>(rng() % 600));
+    source->Program[1].DATA = randomImage(rng, 300);
     std::string text = S_Format_Mtn_Program_Bank_USER_Prg(*source);
     MtnClass loaded;
     std::string error;
@@ -442,18 +447,100 @@ TEST_F(DataFiles, UserProgramBankRoundTripsIntoTheSameIds)
     std::string path = folders.app() + "/User.vorlan_pb";
     ASSERT_TRUE(platform::writeWholeFile(path, text));
     EXPECT_TRUE(LoadTo_Bank_Program_USER(false, path, false));
-    EXPECT_EQ(Declaration_Module::MtnOBJ().Program[5000].DATA, source->Program[5000].DATA);
+    for (int id = 4096; id <= 8191; ++id)
+        ASSERT_EQ(Declaration_Module::MtnOBJ().Program[id].DATA, source->Program[id].DATA) << id;
+    // The bank this program wrote is read whole: nothing is named as passed over.
+    EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 
     // A bank numbered from 1 stands for the programs from 4097 on.
-    std::string legacy = "ProgUBank>000" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 1, "Prog_Dat*>abc<Prog_Dat*") +
+    const std::string image(80, 'p');
+    std::string legacy = "ProgUBank>000" +
+                         formatChunk("Prog*Dat*>", "<Prog*Dat*", 1, "Prog_Dat*>" + image + "<Prog_Dat*") +
                          "<ProgUBank000";
     MtnClass old;
     ASSERT_TRUE(loadUserProgramBank(old, legacy, &error));
-    EXPECT_EQ(old.Program[4097].DATA.toString(), "abc");
+    EXPECT_EQ(old.Program[4097].DATA.toString(), image);
 
     // Without any program: false, no question.
     MtnClass none;
     EXPECT_FALSE(loadUserProgramBank(none, S_Format_Mtn_Program_Bank_USER_Prg(MtnClass()), &error));
+}
+
+// No program is as short as a chunk body under 100 bytes: such a chunk of a user program bank
+// leaves its program as it was and is named with the chunks passed over, as in every other bank
+// load; an empty program's chunk says nothing.
+TEST_F(DataFiles, UserProgramBankPassesOverChunksTooShortForAProgram)
+{
+    const std::string program(80, 'p'); // its chunk body: 100 bytes
+    struct Case {
+        const char* what;
+        std::string body5000;
+        std::string expected5000;
+        bool named;
+    } cases[] = {
+        {"a whole program", "Prog_Dat*>" + program + "<Prog_Dat*", program, false},
+        {"an image of 79 bytes", "Prog_Dat*>" + std::string(79, 'q') + "<Prog_Dat*", "kept", true},
+        {"short, without the section markers", "abc", "kept", true},
+        {"an empty program", "Prog_Dat*><Prog_Dat*", "kept", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::shownMessages().clear();
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        MtnClass& store = Declaration_Module::MtnOBJ();
+        store.Program[5000].DATA = platform::ByteBuffer::fromString("kept");
+        const std::string text = "ProgUBank>000" +
+                                 formatChunk("Prog*Dat*>", "<Prog*Dat*", 4096, "Prog_Dat*>" + program + "<Prog_Dat*") +
+                                 formatChunk("Prog*Dat*>", "<Prog*Dat*", 5000, c.body5000) + "<ProgUBank000";
+        const std::string path = folders.app() + "/Short.vorlan_pb";
+        ASSERT_TRUE(platform::writeWholeFile(path, text));
+        EXPECT_TRUE(LoadTo_Bank_Program_USER(false, path, false));
+        EXPECT_EQ(store.Program[4096].DATA.toString(), program);
+        EXPECT_EQ(store.Program[5000].DATA.toString(), c.expected5000);
+        EXPECT_EQ(platform::noticeOpen(), c.named);
+        if (c.named)
+            EXPECT_NE(platform::noticeText().find("5000 (too short to be an object)"), std::string::npos)
+                << platform::noticeText();
+        // Nothing else is said: the load is no refusal.
+        EXPECT_EQ(testsupport::shownMessages().size(), c.named ? 1u : 0u);
+        platform::closeNotice();
+    }
+}
+
+// A user program bank may hold programs in the sectioned form the edit buffer writes: each is
+// read as a stored program reads it. One whose sections are malformed refuses the bank.
+TEST_F(DataFiles, UserProgramBankReadsProgramsInTheSectionedForm)
+{
+    const ObjProgramClass program = programtest::makeProgram(2, true, 4);
+    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4); // the template
+    const std::string sectioned = programtest::sectionedChunk(program);
+    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    const std::string raw = std::string(kProgImageOpen) + std::string(120, 'r') + kProgImageClose;
+    struct Case {
+        const char* what;
+        std::string body;
+        bool loads;
+    } cases[] = {{"sectioned", sectioned, true}, {"sectioned, a layer section missing", cut, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::shownMessages().clear();
+        MtnClass& store = Declaration_Module::MtnOBJ();
+        store.Program[4096].DATA = store.Program[4200].DATA = platform::ByteBuffer::fromString("kept");
+        const std::string path = folders.app() + "/Sectioned.vorlan_pb";
+        ASSERT_TRUE(platform::writeWholeFile(path, "ProgUBank>000" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 4096, raw) +
+                                                       formatChunk("Prog*Dat*>", "<Prog*Dat*", 4200, c.body) +
+                                                       "<ProgUBank000"));
+        EXPECT_EQ(LoadTo_Bank_Program_USER(false, path, false), c.loads);
+        EXPECT_EQ(store.Program[4096].DATA.toString(), c.loads ? std::string(120, 'r') : "kept");
+        if (c.loads)
+            EXPECT_EQ(store.Program[4200].DATA, program.DATA);
+        else
+            EXPECT_EQ(store.Program[4200].DATA.toString(), "kept");
+        // A refusal is said; a whole load says nothing.
+        EXPECT_EQ(testsupport::shownMessages().size(), c.loads ? 0u : 1u);
+        EXPECT_FALSE(platform::noticeOpen());
+    }
 }
 
 TEST_F(DataFiles, BankLoadIntoAPanelStore)

@@ -6,6 +6,7 @@
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 
 #include <QtGlobal>
@@ -28,13 +29,26 @@ std::function<void(int typeCode)> repaintList;
 
 namespace {
 
+// The turns of a check: one for each ID up to the one the check has reached, each given once
+// (a bank out of order is checked a second time, from its list).
+struct CheckTurns {
+    platform::LongLoop* loop = nullptr;
+    int64_t given = 0;
+    void upTo(int64_t id)
+    {
+        for (; given < id; ++given)
+            loop->yield();
+    }
+};
+
 // The check of a bank's chunks one by one, as the parse hands them over or from its list: the
 // images of the objects that carry data, the chunks too short to be an object, and the first chunk
 // not of the kind's form (nothing is taken after it).
 class BankCheck final : public ChunkSink {
 public:
-    BankCheck(int typeCode, std::vector<CheckedBank::Run>& runs, std::list<std::string>& unpacked)
-        : typeCode_(typeCode), form_(typeCode), runs_(runs), unpacked_(unpacked),
+    BankCheck(int typeCode, std::vector<CheckedBank::Run>& runs, std::list<std::string>& unpacked,
+              CheckTurns* turns)
+        : typeCode_(typeCode), form_(typeCode), runs_(runs), unpacked_(unpacked), turns_(turns),
           sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain),
           lastId_(Write_Module::lastIdOf(typeCode))
     {
@@ -42,6 +56,8 @@ public:
     // Everything it calls in line but the conversion of an algorithm's 7-bit form.
     __attribute__((flatten)) void take(int id, std::string_view body) override
     {
+        if (turns_)
+            turns_->upTo(std::min<int64_t>(id, lastId_));
         if (damaged != 0 || body.empty())
             return; // an empty chunk keeps its object (most chunks of a full-range bank)
         if (id > lastId_)
@@ -73,6 +89,8 @@ public:
     __attribute__((flatten)) void takeRun(int firstId, int lastId, const char* firstBody, std::size_t size,
                                           std::size_t stride) override
     {
+        if (turns_)
+            turns_->upTo(std::min<int64_t>(lastId, lastId_));
         if (damaged != 0 || firstId > lastId_)
             return;
         if (form_.viewsWholeBody(size)) {
@@ -128,13 +146,14 @@ private:
     BodyForm form_;
     std::vector<CheckedBank::Run>& runs_;
     std::list<std::string>& unpacked_;
+    CheckTurns* turns_;
     bool sectioned_;
     int64_t lastId_;
 };
 
 } // namespace
 
-bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearch search)
+bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearch search, platform::LongLoop* loop)
 {
     const BankKind* kind = bankKind(typeCode);
     std::optional<BankLayout> layout = bankLayout(typeCode);
@@ -148,7 +167,9 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
     out.runs.reserve(16);
     // Each chunk is checked as the parse reaches it; a bank out of order is checked from the list
     // of chunks its parse reads ID by ID.
-    BankCheck handed(typeCode, out.runs, out.unpacked), listed(typeCode, out.runs, out.unpacked);
+    CheckTurns turns{loop};
+    CheckTurns* const turnsIfAny = loop ? &turns : nullptr;
+    BankCheck handed(typeCode, out.runs, out.unpacked, turnsIfAny), listed(typeCode, out.runs, out.unpacked, turnsIfAny);
     BankCheck* check = &handed;
     ParsedBank bank = parseBankInto(text, *layout, handed);
     if (bank.outOfOrder) {
@@ -160,6 +181,8 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
             for (const BankChunk& chunk : bank.chunks)
                 listed.take(chunk.id, chunk.body);
     }
+    if (loop)
+        turns.upTo(Write_Module::lastIdOf(typeCode)); // the IDs after the last chunk
     // A damaged bank is said before an object of the wrong form.
     if (!bank.ok()) {
         LastLoadError = "the " + std::string(kind->name) + " bank is damaged: " + bank.error;

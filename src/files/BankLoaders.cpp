@@ -11,11 +11,13 @@
 #include "model/ObjProgramClass.h"
 #include "model/StoredObject.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -78,8 +80,15 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
         return false;
     }
     if (typeCode == kTypeProgram) {
+        // The load has its own copy of the text: a turn of the event loop may fill the file buffer.
+        const std::string own = text;
         std::string error;
-        if (loadUserProgramBank(store, text, &error))
+        bool loaded;
+        {
+            platform::LongLoop loop;
+            loaded = loadUserProgramBank(store, own, &error, &loop);
+        }
+        if (loaded)
             return true;
         refuse(error);
         return false;
@@ -91,10 +100,20 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
     // The file's text goes to the store, whose large objects read it where they stand.
     auto shared = std::make_shared<const std::string>(std::move(Xel_FileM_Module::FILEMANData));
     Xel_FileM_Module::FILEMANData.clear();
-    if (!Mtn_File_Module::loadBank(store, typeCode, std::move(shared), search)) {
+    // The windows stay responsive: the event loop has a turn for every ID while the bank is
+    // checked. Every object is checked before any is stored, so a refused file changes nothing.
+    CheckedBank bank;
+    bool sound;
+    {
+        platform::LongLoop loop;
+        sound = checkBank(typeCode, *shared, bank, search, &loop);
+    }
+    if (!sound) {
         refuse(Mtn_File_Module::LastLoadError);
         return false;
     }
+    storeBank(store, bank, shared);
+    LastLoadError.clear();
     return true;
 }
 
@@ -177,7 +196,7 @@ bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer)
     return LoadTo_Bank_Program_USER_Data(offer);
 }
 
-bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error)
+bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error, platform::LongLoop* loop)
 {
     auto fail = [&](const std::string& why) {
         if (error)
@@ -192,8 +211,17 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
     bool ownIds = !bank.chunks.empty() && bank.chunks.front().id >= 4096;
     std::vector<std::pair<int, std::string>> images;
     const BodyForm form(kTypeProgram);
+    // With a loop, the event loop has a turn for every user program (4096 to 8191) as the check
+    // passes it; the store is not touched before the check has ended.
+    int turned = 4095;
+    auto turnsUpTo = [&](int id) {
+        if (loop)
+            for (; turned < std::min(id, int(kLastId)); ++turned)
+                loop->yield();
+    };
     for (const BankChunk& chunk : bank.chunks) {
         int id = ownIds ? chunk.id : chunk.id + 4096;
+        turnsUpTo(id);
         if ((ownIds && chunk.id < 4096) || id > kLastId)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) + " is out of range");
         if (chunk.body.size() < kShortestSectionedBody) {
@@ -213,6 +241,7 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
         if (!image->empty())
             images.emplace_back(id, std::move(*image));
     }
+    turnsUpTo(int(kLastId));
     if (images.empty())
         return fail("the user program bank holds no program");
     // Programs passed over are named, as every other bank load names them: a load that says

@@ -7,6 +7,9 @@
 #include <string>
 
 class MtnClass;
+namespace platform {
+class LongLoop;
+}
 
 namespace Mtn_File_Module {
 
@@ -22,8 +25,11 @@ bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer);
 // Reads the user program bank in Xel_FileM_Module::FILEMANData into the main store: true when
 // at least one program was stored.
 bool LoadTo_Bank_Program_USER_Data(bool offer);
-// The same into any store, without offering to send; the error text is set on false.
-bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error);
+// The same into any store, without offering to send; the error text is set on false. With a
+// loop, the event loop has a turn for every user program while the bank is checked, before any
+// program is stored.
+bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error,
+                         platform::LongLoop* loop = nullptr);
 
 // What the loaders ask of the windows besides the list repaints (Mtn_File_Module::repaintList).
 struct BankOfferHooks {

@@ -30,6 +30,7 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -424,6 +425,72 @@ TEST_F(DataFiles, BankWritersGiveTheEventLoopATurnAfterEveryIdAndBlock)
             EXPECT_EQ(text, bankText(Declaration_Module::MtnOBJ(), c.typeCode));
         else
             EXPECT_EQ(text, S_Format_Mtn_Program_Bank_USER_Prg(Declaration_Module::MtnOBJ()));
+    }
+}
+
+// The bank loads keep the windows responsive: the event loop has a turn for every ID of the
+// kind (the user programs 4096 to 8191) while the bank is checked, and the store changes only
+// once the whole bank is checked, so no turn sees it half loaded.
+TEST_F(DataFiles, BankLoadsGiveTheEventLoopATurnForEveryIdBeforeStoringAnything)
+{
+    MtnClass source;
+    std::mt19937 rng(11);
+    for (int type : {kTypeKeyMap, kTypeMulti, kTypeProgram})
+        for (int id : {1, 4096, 8191})
+            storedObject(source, type, id)->DATA = randomImage(rng, 300);
+    MtnClass panel;
+    struct Case {
+        const char* what;
+        int typeCode;
+        std::string text;
+        MtnClass* store; // null: the main store
+        std::function<bool(const std::string& path)> load;
+        int turns;
+    };
+    const Case cases[] = {
+        {"key maps", kTypeKeyMap, bankText(source, kTypeKeyMap), &panel,
+         [&panel](const std::string& path) { return LoadTo_Bank_Obj(17, panel, false, path); }, 8191},
+        {"multis", kTypeMulti, bankText(source, kTypeMulti), nullptr,
+         [](const std::string& path) {
+             LoadTo_Bank_Setup(false, path, false);
+             return true;
+         },
+         8191},
+        {"user programs", kTypeProgram, S_Format_Mtn_Program_Bank_USER_Prg(source), nullptr,
+         [](const std::string& path) { return LoadTo_Bank_Program_USER(false, path, false); }, 4096},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+        MtnClass& store = c.store ? *c.store : Declaration_Module::MtnOBJ();
+        const platform::ByteBuffer kept = platform::ByteBuffer::fromString("kept");
+        storedObject(store, c.typeCode, 4096)->DATA = kept;
+        const std::string path = folders.app() + "/Turns.bank";
+        ASSERT_TRUE(platform::writeWholeFile(path, c.text));
+        int turnsInLoad = 0, changedInLoad = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!platform::longLoopRunning())
+                return;
+            ++turnsInLoad;
+            if (storedObject(store, c.typeCode, 4096)->DATA != kept)
+                ++changedInLoad;
+        });
+        watch.start();
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const bool loaded = c.load(path);
+        platform::setYieldEnabled(false);
+        watch.stop();
+        EXPECT_TRUE(loaded) << LastLoadError;
+        EXPECT_GE(turns.count(), c.turns);
+        EXPECT_GE(turnsInLoad, c.turns);
+        EXPECT_EQ(changedInLoad, 0);
+        for (int id : {1, 4096, 8191})
+            if (c.typeCode != kTypeProgram || id >= 4096)
+                EXPECT_EQ(storedObject(store, c.typeCode, id)->DATA, source.ObjectOf(c.typeCode, id).DATA) << id;
+        EXPECT_TRUE(testsupport::shownMessages().empty());
     }
 }
 

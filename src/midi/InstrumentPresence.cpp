@@ -12,6 +12,7 @@
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
@@ -181,6 +182,14 @@ namespace {
 // every buffer that holds an edit; each buffer once.
 void sendPendingEdits()
 {
+    // A long loop's turn (the windows kept responsive while a program is shown or a bank
+    // written) runs this timer too; the transfer's window would then open inside the turn, where
+    // the instrument's acknowledgements wait for the loop's end, and it would stop unanswered
+    // with nothing sent. It goes once the loop has ended, behind the input held meanwhile.
+    if (platform::longLoopRunning() || platform::mustHold()) {
+        platform::holdUntilLongLoopEnds([] { sendPendingEdits(); });
+        return;
+    }
     if (g_noAnswer) {
         // Off line again before the turn came: nothing goes now (the next identification decides
         // again), and what the instrument says meanwhile is taken as it comes.

@@ -35,12 +35,14 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/EventLoop.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianStage.h"
+#include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
@@ -466,4 +468,36 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelTakesBackAProgramTh
     ASSERT_TRUE(playedOn(editor.sim(), 3, played));
     EXPECT_EQ(played.LAY_X[0].MLbL.toString(), editBuffer(3).LAY_X[0].MLbL.toString())
         << "the instrument's layer 1 of channel 4";
+}
+
+// Channel 1's program edited in program mode, then MULTI with the event loop having its turns
+// (showing the zone's program gives one after each layer): the edited buffer still reaches the
+// instrument's channel. Sent from inside such a turn, the transfer's acknowledgements would wait
+// for the loop's end, and it would stop for want of an answer.
+TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditReachesTheInstrumentAfterMultiWhileTheWindowsStayResponsive)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_GT(editBuffer(0).ProgramLayerNo, 0);
+
+    struct Turns {
+        Turns() { platform::setYieldEnabled(true); }
+        ~Turns() { platform::setYieldEnabled(false); }
+    } yielding;
+    testsupport::EventLoopTurns turns;
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_GT(turns.count(), 0);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned) << "the instrument's channel 1 plays the edit";
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
 }

@@ -113,6 +113,11 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     // takes 16 bytes.
     setNameBytes(loaderMode() ? 20 : 16);
     categoriesChanged_ = false;
+    if (loaderMode()) {
+        // The loader's program keeps these unless a menu is changed.
+        openedCatM_ = mainCategory;
+        openedCatS_ = subCategory;
+    }
     C_pCat = mainCategory > 0 ? mainCategory : 1;
     C_PrgNo = id >= range().first && id <= range().last ? id : -1;
     C_pSubCat = subCategory;
@@ -198,8 +203,10 @@ void WritePRG::CatMainMenu_Change()
     const QString typed = NameText->text();
     C_pCat = row + 1;
     Load_CategorySub();
-    if (loaderMode())
+    if (loaderMode()) {
+        categoriesChanged_ = true;
         return; // the loader's program takes it with the choice
+    }
     keepCategories();
     Write_Module::Change_ProgCatMEdit(D::CUR_CHANNEL, row + 1);
     NameText->setText(typed);
@@ -212,6 +219,7 @@ void WritePRG::CatSubMenu_Change()
         return;
     if (loaderMode()) {
         C_pSubCat = row;
+        categoriesChanged_ = true;
         return;
     }
     const QString typed = NameText->text();
@@ -298,7 +306,13 @@ void WritePRG::writeAction(Int id, const std::string& name)
         // The loaders read the choice once the dialog has closed and send the program themselves.
         MainWindowSeam::listUserPrograms();
     }
-    finish(id, name, CatMainMenu->currentIndex() + 1, std::max(0, CatSubMenu->currentIndex()));
+    // A loader's program with its menus left alone keeps its own categories: the menus hold no row
+    // for "no category" (or for one beyond the names), and the row shown in its place would file
+    // the program under a category nobody chose.
+    if (loaderMode() && !categoriesChanged_)
+        finish(id, name, openedCatM_, openedCatS_);
+    else
+        finish(id, name, CatMainMenu->currentIndex() + 1, std::max(0, CatSubMenu->currentIndex()));
 }
 
 bool WritePRG::writeDialogShown() { return isOpen(); }

@@ -77,7 +77,8 @@ private:
     void keepCategories();
 
     ViewRegistration<ProgramViews> views_{this};
-    // The edit buffer's categories before the first menu change, put back by Cancel (mode 2).
+    // The edit buffer's categories before the first menu change, put back by Cancel (mode 2); in
+    // a loader's modes, the program's own, kept when no menu is changed.
     Int openedCatM_ = 0;
     Int openedCatS_ = 0;
     Int openedChannel_ = 0;

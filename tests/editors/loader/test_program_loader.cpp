@@ -417,6 +417,30 @@ TEST_F(ProgramLoaderTest, SendProposesTheChannelsProgramNotTheFirstUserId)
     EXPECT_TRUE(editor.sim().transferObjects.empty()); // left with Cancel
 }
 
+// A program without a category sent with the category menus left as they are keeps having none:
+// the menus hold no row for it, and the first category shown in its place is nobody's choice.
+TEST_F(ProgramLoaderTest, SentWithTheCategoryMenusUntouchedTheProgramKeepsItsCategories)
+{
+    auto& sim = editor.sim();
+    ObjProgramClass plain;
+    plain.CopyFrom(testsupport::programImage("Plain", 0, 0, 0, {{0, 0, 0}}, 8));
+    plain.ReCatM(0);
+    plain.ReCatS(0);
+    testsupport::holdEverywhere(sim, 138, 4105, plain.DATA);
+    ProgramLoader& w = ProgramLoader::instance();
+    w.ShowMeX(0, 4105);
+    WhileOpen<WritePRG> write([&](WritePRG& d) {
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 0);
+        d.EFT->setText("4800");
+        clickWidget(*d.WriteB);
+    });
+    clickWidget(*w.ButtF(3));
+    ASSERT_TRUE(write.ran());
+    ASSERT_TRUE(sim.transferObjects.count({138, 4800}));
+    EXPECT_EQ(testsupport::sentProgram(sim, 4800).CatM(), 0);
+    EXPECT_EQ(D::MtnOBJ->Program[4800].CatM(), 0);
+}
+
 TEST_F(ProgramLoaderTest, SendToOriginalLocationsAndCancelledOrRefusedLoads)
 {
     auto& sim = editor.sim();

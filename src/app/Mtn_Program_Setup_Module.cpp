@@ -275,12 +275,30 @@ std::vector<std::size_t> restoreProgramModeChannels()
     return discarded;
 }
 
+// In program mode a channel the volume/pan reply finds on the program it was on goes on playing
+// the edit its buffer holds, which may be an edit of the program under the name it had before a
+// rename: the stored program's name would put on the channel bar and the name display what the
+// channel does not play (the reply comes after every return from multi mode), so they name the
+// buffer. A buffer without edits holds the stored program as it is (one not received yet holds
+// nothing the channel plays), and the stored program is named.
+std::array<bool, 16> keptOnReply{};
+bool showsBuffer(int channel)
+{
+    if (channel < 0 || channel > 15 || Win_Manage_Module::Mtn_Mode != 0 || !keptOnReply[std::size_t(channel)])
+        return false;
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    return buffer && buffer->holdsProgram() && buffer->UnsavedEdits;
+}
+
 // A volume/pan reply rewrites every channel's button in the channel bar; in program and multi mode
 // the run has then selected a program, and the current channel shows its new one.
 void installMasterViews(MasterClass& master)
 {
-    master.hooks.channelProgramChanged = [](int channel, int64_t, const std::string& caption) {
-        TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, caption); });
+    master.hooks.channelProgramChanged = [](int channel, int64_t, const std::string& caption, bool kept) {
+        if (channel >= 0 && channel < 16)
+            keptOnReply[std::size_t(channel)] = kept;
+        const std::string shown = showsBuffer(channel) ? bufferChannelCaption(channel) : caption;
+        TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, shown); });
     };
     master.hooks.volumePanApplied = [] {
         namespace D = Declaration_Module;
@@ -288,8 +306,12 @@ void installMasterViews(MasterClass& master)
             return;
         CommandModule::Loaded_PN = true;
         const Int channel = D::CUR_CHANNEL;
-        if (channel >= 0 && channel < 16)
-            Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
+        if (channel < 0 || channel > 15)
+            return;
+        Select_Prg_Program(channel, D::CUR_Prg[std::size_t(channel)]);
+        // Its button and the name display (told with the caption) name the buffer again.
+        if (showsBuffer(int(channel)))
+            TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, bufferChannelCaption(channel)); });
     };
 }
 

@@ -22,8 +22,9 @@ struct MasterHooks {
     std::function<void(int64_t multi)> currentMultiChanged;
     // The name of stored program n (for the channel-button captions); unset, the main store's.
     std::function<std::string(int64_t program)> programName;
-    // A volume/pan reply: channel c's program and the caption of its channel button.
-    std::function<void(int channel, int64_t program, const std::string& caption)> channelProgramChanged;
+    // A volume/pan reply: channel c's program and the caption of its channel button (the stored
+    // program's); kept is true when the channel was on that program already.
+    std::function<void(int channel, int64_t program, const std::string& caption, bool kept)> channelProgramChanged;
     // After all 16 channels; unset, the current channel's program is selected and shown (not
     // in song mode).
     std::function<void()> volumePanApplied;

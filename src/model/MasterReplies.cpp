@@ -84,9 +84,10 @@ void MasterClass::UnpackVolp()
         std::size_t base = static_cast<std::size_t>(8 * c);
         Int program = volpEntry(base + 2) * 256 + volpEntry(base + 3);
         ChannelProgram[static_cast<std::size_t>(c)] = program;
+        const bool kept = Declaration_Module::CUR_Prg[static_cast<std::size_t>(c)] == program;
         Declaration_Module::CUR_Prg[static_cast<std::size_t>(c)] = program;
         if (hooks.channelProgramChanged)
-            hooks.channelProgramChanged(c, program, channelCaption(c, program));
+            hooks.channelProgramChanged(c, program, channelCaption(c, program), kept);
         MasterEnable[static_cast<std::size_t>(c)] = volpEntry(base + 4);
         MasterPan[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 5));
         MasterVolume[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 6));

@@ -51,6 +51,7 @@
 #include "editors/write/WriteCommands.h"
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
+#include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Exceptions.h"
@@ -1239,4 +1240,42 @@ TEST(MainWindowKeys, WithTheCommandKeyHeldEveryKeyButWActsAsWithoutIt)
     EXPECT_EQ(recorder.keys.size(), 1u);
     controls::QVRACT = active;
     W::PlayNoteON = notePlayer;
+}
+
+// Back in program mode the volume/pan section the return asks for names the programs the channels
+// play: a channel found on the program it was on goes on playing its edit buffer, which holds an
+// edit of the program under the name it had before a rename in multi mode; its button (and, for the
+// current channel, the name display) name the buffer, not the stored program under the ID.
+TEST_F(MainWindow, BackInProgramModeTheVolumePanReplyLeavesAnEditedChannelNamedByItsBuffer)
+{
+    auto& sim = editor.sim();
+    constexpr Int64 kId = 4100;
+    D::MtnOBJ->Program[kId].CopyFrom(D::MtnOBJ->Program[1].DATA);
+    // The instrument's channels play what the editor's channels name (and what it is told to).
+    for (int c = 0; c < 16; ++c)
+        sim.channelPrograms[c] = int(D::CUR_Prg[std::size_t(c)]);
+    for (const int ch : {2, 0}) {
+        SCOPED_TRACE(ch == D::CUR_CHANNEL ? "the current channel" : "another channel");
+        D::MtnOBJ->Program[kId].ReName(platform::ByteBuffer::fromString("User Lead"));
+        ASSERT_TRUE(TMAIN_Module::Select_Program(ch, kId));
+        MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]();
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            return buffer.holdsProgram() && ObjectNames::shownName(buffer.ProgramName()) == "User Lead";
+        }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+        buffer.UnsavedEdits = true;
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+        D::MtnOBJ->Program[kId].ReName(platform::ByteBuffer::fromString("Take 15"));
+        ASSERT_EQ(sim.channelPrograms[ch], int(kId));
+        D::MtnMASTER->ChannelProgram[std::size_t(ch)] = 0;
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnMASTER->ChannelProgram[std::size_t(ch)] == kId; }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(buffer.ProgramName()), "User Lead");
+        const std::string button = bank->SETCHANNEL->ChanBut(ch)->Caption();
+        EXPECT_NE(button.find("4100   User Lead"), std::string::npos) << button;
+        EXPECT_EQ(button.find("Take 15"), std::string::npos) << button;
+        if (ch == D::CUR_CHANNEL)
+            EXPECT_EQ(bank->LCD_prg->Caption[0], "4100   User Lead");
+    }
 }

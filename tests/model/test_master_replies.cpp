@@ -125,7 +125,7 @@ TEST(MasterReplies, VolumePanSetsChannelPrograms)
     m.VolpData = packed(volp);
     std::vector<std::string> captions(16);
     m.hooks.programName = [](int64_t p) { return p == 258 ? std::string("Grand") : std::string(); };
-    m.hooks.channelProgramChanged = [&](int c, int64_t, const std::string& caption) { captions[c] = caption; };
+    m.hooks.channelProgramChanged = [&](int c, int64_t, const std::string& caption, bool) { captions[c] = caption; };
     int applied = 0;
     m.hooks.volumePanApplied = [&] { ++applied; };
     m.UnpackVolp();

@@ -3,7 +3,8 @@
 // - the change-program command (0x20, channel, ID): the channel plays the stored program, which
 //   becomes its edit program when the instrument holds it, with the program's own arpeggiator
 //   and pads where the stored image holds them whole (a channel the test gave no arpeggiator or
-//   pads block keeps none);
+//   pads block keeps none); while the volume/pan section reports the channels' programs
+//   (`channelPrograms`), it reports this one on the channel;
 // - the change-multi command (0x11, ID): the multi becomes current, and where the instrument
 //   holds it and keeps an edit multi in `objects[{11, 0}]`, that edit multi becomes a copy of it,
 //   whose zones' programs play at once in multi mode;
@@ -54,6 +55,8 @@ public:
         if (m.size() == 10 && b(m, 5) == 0x20) {
             const int channel = b(m, 6), id = b(m, 7) * 128 + b(m, 8);
             sim.programChanges.push_back({channel, id});
+            if (!sim.channelPrograms.empty())
+                sim.channelPrograms[channel] = id;
             if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
                 sim.editPrograms[channel] = it->second;
                 takeStoredBlocks(sim, channel, it->second);

@@ -211,7 +211,8 @@ public:
     platform::ByteBuffer masterFX;
     platform::ByteBuffer multiFX;
     // The program playing on each MIDI channel (SimMixer.cpp): while any is set, the volume/pan
-    // section request (type 4, part 3) is answered with them (unset channels play program 0).
+    // section request (type 4, part 3) is answered with them (unset channels play program 0),
+    // and a change-program command (SimWriteCommands.cpp) sets the channel's.
     std::map<int, int> channelPrograms;
 
     // The CC step sequencer (SimCCSequencer.cpp): the block of each channel's edit program and of

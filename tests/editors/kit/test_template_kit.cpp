@@ -440,6 +440,41 @@ TEST_F(TemplateKit, APanelIsSavedAndLoadedWholeAndADamagedFileChangesNothing)
     EXPECT_EQ(canvas->Kit_Load_As(), TKitCon::FileResult::Cancelled);
 }
 
+// A chosen file that is no template by its name, one gone since the dialog and one too short to
+// hold a control are refused with a message that says why, not let go like a cancel (the load
+// asked for would look like one that worked); the panel stays as it was. A panel of no controls
+// is not saved, and says so.
+TEST_F(TemplateKit, AChosenNonTemplateAGoneOrShortFileAndAnEmptyPanelAreRefusedWithTheReason)
+{
+    testsupport::TempFolders folders;
+    control(0).content.caption = "Kept";
+    std::vector<TemplateFile::Record> two(2);
+    two[0].content.caption = "Other";
+    const std::string whole = TemplateFile::write(two);
+    ASSERT_TRUE(platform::writeWholeFile(folders.path("panel.txt"), whole));
+    ASSERT_TRUE(platform::writeWholeFile(folders.path("short.mtt"), whole.substr(0, 9)));
+    const std::pair<const char*, const char*> refused[] = {
+        {"panel.txt", "is not a template file"}, {"gone.mtt", "is not there"}, {"short.mtt", "damaged"}};
+    for (const auto& [name, said] : refused) {
+        const std::string path = folders.path(name);
+        platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(path); });
+        EXPECT_EQ(canvas->Kit_Load_As(), TKitCon::FileResult::Failed) << name;
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u) << name;
+        EXPECT_NE(testsupport::shownMessages()[0].find(said), std::string::npos) << testsupport::shownMessages()[0];
+        testsupport::shownMessages().clear();
+        EXPECT_EQ(canvas->CntCount, 1) << name;
+        EXPECT_EQ(control(0).content.caption, "Kept") << name;
+    }
+    const std::string target = folders.path("none.mtt");
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(target); });
+    canvas->CntCount = 0;
+    EXPECT_EQ(canvas->Kit_Save_As(), TKitCon::FileResult::Failed);
+    canvas->CntCount = 1;
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_NE(testsupport::shownMessages()[0].find("holds no controls"), std::string::npos) << testsupport::shownMessages()[0];
+    EXPECT_FALSE(platform::fileExists(target));
+}
+
 TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
 {
     QAction* toggle = kitWindow->action("ViewHidePanel");

@@ -11,6 +11,10 @@ namespace Mtn_File_Module {
 
 // The bank text of a type code from a store (programs: all IDs 1..8191); empty for a code
 // without a bank. With onlyObjects, objects without data are left out (the factory files).
+// It gives the event loop no turns, where the S_Format_* writers below give one after every ID:
+// the data files are built with it at quit, after the event loop has ended, and from inside the
+// handling of a received object, where a turn would run a timer in the middle of that handling
+// (one that starts a transfer, whose answers the loop would then hold until it timed out).
 std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects = false);
 // The same appended to out.
 void appendBankText(std::string& out, const MtnClass& store, int typeCode, bool onlyObjects = false);

@@ -150,7 +150,12 @@ std::optional<std::string> imageFromBody(int typeCode, std::string_view body)
             return std::string();
         if (!isPacked(body))
             return std::nullopt;
-        return MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(std::string(body))).toString();
+        // The packed form must give an algorithm's 24 bytes, as an algorithm takes packed data
+        // (ObjAlgClass::CopyFrom): other lengths would be kept, sent and saved as an algorithm.
+        std::string image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(std::string(body))).toString();
+        if (image.size() != ObjAlgClass::kImageSize)
+            return std::nullopt;
+        return image;
     }
     return std::string(body);
 }

@@ -14,6 +14,7 @@
 #include "files/StoreAccess.h"
 #include "files/ObjectLoaderData.h"
 #include "files/Load_Obj_from_File_Module.h"
+#include "midi/MIDI_codec_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "model/MtnClass.h"
 #include "model/ProgramTestImages.h"
@@ -644,6 +645,46 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*source, kTypeMulti)));
     EXPECT_TRUE(LoadTo_Bank_Obj(15, panel, false, multis));
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
+}
+
+// An algorithm chunk in its 7-bit form is stored only when it unpacks to an algorithm's 24 bytes,
+// as an algorithm takes any packed data: a damaged chunk would otherwise become an "algorithm" of
+// the wrong length, sent to the instrument and written into bank files as one. The bank is refused
+// whole and the panel's store keeps what it held.
+TEST_F(DataFiles, AlgorithmBankChunksInTheirPackedFormMustUnpackToAnAlgorithm)
+{
+    std::string image;
+    for (int i = 0; i < 24; ++i)
+        image += char(i * 5 + 1);
+    const std::string packed = MIDI_codec_Module::Data_Pack_NoF7(platform::ByteBuffer::fromString(image)).toString();
+    ASSERT_EQ(packed.size(), 28u);
+    const std::string kept(24, '\x02');
+    struct Case {
+        const char* what;
+        std::string body;
+        bool loads;
+    };
+    const Case cases[] = {
+        {"packed", packed, true},
+        {"packed with F7", packed + "\xF7", true},
+        {"16 septets", std::string(16, '\x03'), false},
+        {"20 septets", std::string(20, '\x03'), false},
+        {"27 septets", packed.substr(0, 27), false},
+        {"40 septets", packed + std::string(12, '\x01'), false},
+    };
+    const std::string path = folders.app() + "/Algs.vorlan_ab";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        testsupport::shownMessages().clear();
+        ASSERT_TRUE(platform::writeWholeFile(path, "Alg**Bank>" + formatChunk("Alg**Data>", "<Alg**Data", 5, c.body) +
+                                                       "<Alg**Bank"));
+        MtnClass panel;
+        panel.Alg[5].DATA = platform::ByteBuffer::fromString(kept);
+        EXPECT_EQ(LoadTo_Bank_Obj(1, panel, false, path), c.loads);
+        EXPECT_EQ(panel.Alg[5].DATA.toString(), c.loads ? image : kept);
+        EXPECT_EQ(testsupport::shownMessages().size(), c.loads ? 0u : 1u);
+        EXPECT_FALSE(platform::noticeOpen());
+    }
 }
 
 // The panel's load reads a bank ID by ID from where the last chunk found ended, also after an ID

@@ -1121,6 +1121,17 @@ TEST_F(TemplateKit, TheKitMenusShowTheirEntriesAsTheyAreWritten)
     EXPECT_EQ(PopupMenu::chosenNumber(kit->actions()[1]), 3);
 }
 
+namespace {
+// The editor a cell of the list is open in for typing, if any.
+QLineEdit* openCellEditor(QTableWidget& list)
+{
+    for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
+        if (e->isVisible())
+            return e;
+    return nullptr;
+}
+} // namespace
+
 // One click on an "Index", "Min" or "Max" cell opens it for typing; a typed index is looked up
 // in the layer parameter tables, and a number without a caption puts the row back to "no
 // parameter" with the range 0 to 100.
@@ -1133,12 +1144,7 @@ TEST_F(TemplateKit, OneClickOpensABindingCellForTypingAndATypedIndexIsLookedUp)
     testsupport::clickWidget(*panel->addParameterButton());
     QTableWidget& list = *panel->list();
     ASSERT_EQ(list.rowCount(), 1);
-    const auto editor = [&list]() -> QLineEdit* {
-        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                return e;
-        return nullptr;
-    };
+    const auto editor = [&list] { return openCellEditor(list); };
     const auto type = [&](int column, const std::string& text) {
         testsupport::clickCell(list, 0, column);
         // A cell chosen before opens once the list knows the click is no double click.
@@ -1187,12 +1193,7 @@ TEST_F(TemplateKit, TheRowFollowsEveryChangeOfTheTextBeingTyped)
     testsupport::clickWidget(*panel->addParameterButton());
     QTableWidget& list = *panel->list();
     ASSERT_EQ(list.rowCount(), 1);
-    const auto editor = [&list]() -> QLineEdit* {
-        for (QLineEdit* e : list.viewport()->findChildren<QLineEdit*>())
-            if (e->isVisible())
-                return e;
-        return nullptr;
-    };
+    const auto editor = [&list] { return openCellEditor(list); };
     const auto open = [&](int column) -> QLineEdit* {
         testsupport::clickCell(list, 0, column);
         if (!testsupport::pumpUntil([&] { return editor() != nullptr; }, 5000))

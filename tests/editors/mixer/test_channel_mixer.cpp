@@ -650,6 +650,19 @@ TEST_F(ChannelMixer, AStoredProgramPutOnAMultiZoneShowsOnThatChannelsHeader)
     Program_Banks_Module::MtnSET.clear();
 }
 
+namespace {
+// The stored program under id: the initial program under the given name.
+ObjProgramClass& storedInitialProgram(Int id, const char* name)
+{
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    ObjProgramClass& stored = D::MtnOBJ->Program[id];
+    stored.CopyFrom(ObjProgramClass::InitialImage());
+    stored.ReName(platform::ByteBuffer::fromString(name));
+    return stored;
+}
+} // namespace
+
 // Back in program mode a channel's header shows the buffer it plays, whatever multi mode showed
 // in that place of the zone there (the stored program under the ID, renamed since the edit
 // began): program mode's own edit kept, an edit a zone's removal took up into the place, or
@@ -659,11 +672,7 @@ TEST_F(ChannelMixer, BackInProgramModeAChannelShowsTheEditItsBufferHoldsOnItsHea
     constexpr int kChannel = 2;
     constexpr Int kId = 4096;
     openAndReceive();
-    if (!D::MtnOBJ)
-        D::MtnOBJ.create();
-    ObjProgramClass& stored = D::MtnOBJ->Program[kId];
-    stored.CopyFrom(ObjProgramClass::InitialImage());
-    stored.ReName(platform::ByteBuffer::fromString("Take 15"));
+    ObjProgramClass& stored = storedInitialProgram(kId, "Take 15");
     MtnProgClass programMode;
     programMode.CopyFrom_MtnProgClass(program(kChannel));
     const Int programModeId = D::CUR_Prg[kChannel];
@@ -817,11 +826,7 @@ TEST_F(ChannelMixer, BackInProgramModeTheVolumePanSectionLeavesTheEditABufferHol
     if (!D::MtnMASTER)
         D::MtnMASTER.create();
     openAndReceive();
-    if (!D::MtnOBJ)
-        D::MtnOBJ.create();
-    ObjProgramClass& stored = D::MtnOBJ->Program[kId];
-    stored.CopyFrom(ObjProgramClass::InitialImage());
-    stored.ReName(platform::ByteBuffer::fromString("Take 15"));
+    ObjProgramClass& stored = storedInitialProgram(kId, "Take 15");
     for (const bool current : {false, true}) {
         SCOPED_TRACE(current ? "the current channel" : "another channel");
         Mtn_Program_Setup_Module::pCUR_CHANNEL = current ? kChannel : 0;

@@ -11,10 +11,11 @@ namespace Mtn_File_Module {
 
 // The bank text of a type code from a store (programs: all IDs 1..8191); empty for a code
 // without a bank. With onlyObjects, objects without data are left out (the factory files).
-// It gives the event loop no turns, where the S_Format_* writers below give one after every ID:
-// the data files are built with it at quit, after the event loop has ended, and from inside the
-// handling of a received object, where a turn would run a timer in the middle of that handling
-// (one that starts a transfer, whose answers the loop would then hold until it timed out).
+// It gives the event loop no turns, where the S_Format_* writers below give one after every ID.
+// The quit save builds the data files with it after the event loop has ended; a kind's data file
+// is also rewritten with it while the editor runs (when the receive window closes or is
+// cancelled, after a confirmed write, after a library panel's write), and the all-data text
+// (appendBankText) serves the "save all" commands, each from its own event.
 std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects = false);
 // The same appended to out.
 void appendBankText(std::string& out, const MtnClass& store, int typeCode, bool onlyObjects = false);

@@ -178,6 +178,9 @@ void sendChannels(const std::vector<std::size_t>& channels)
 
 namespace {
 
+// True while a send waits for a long loop's end.
+bool g_sendHeld = false;
+
 // What is to be sent goes: the buffers edited off line (and the multi), and after a mode change
 // every buffer that holds an edit; each buffer once.
 void sendPendingEdits()
@@ -185,9 +188,17 @@ void sendPendingEdits()
     // A long loop's turn (the windows kept responsive while a program is shown or a bank
     // written) runs this timer too; the transfer's window would then open inside the turn, where
     // the instrument's acknowledgements wait for the loop's end, and it would stop unanswered
-    // with nothing sent. It goes once the loop has ended, behind the input held meanwhile.
+    // with nothing sent. It goes once the loop has ended, behind the input held meanwhile. One
+    // send waits at a time (it sends all that is due when its turn comes): two held sends would
+    // each find the other still held and go behind it again, for ever.
     if (platform::longLoopRunning() || platform::mustHold()) {
-        platform::holdUntilLongLoopEnds([] { sendPendingEdits(); });
+        if (!g_sendHeld) {
+            g_sendHeld = true;
+            platform::holdUntilLongLoopEnds([] {
+                g_sendHeld = false;
+                sendPendingEdits();
+            });
+        }
         return;
     }
     if (g_noAnswer) {

@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "app/CommandModule.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/Program_Banks_Menus.h"
 #include "model/MtnProgClass.h"
@@ -1251,9 +1252,11 @@ TEST_F(MainWindow, BackInProgramModeTheVolumePanReplyLeavesAnEditedChannelNamedB
     auto& sim = editor.sim();
     constexpr Int64 kId = 4100;
     D::MtnOBJ->Program[kId].CopyFrom(D::MtnOBJ->Program[1].DATA);
-    // The instrument's channels play what the editor's channels name (and what it is told to).
+    // The instrument's channels play what the editor's channels name (and what it is told to), and
+    // it takes the edits sent to them after each change of mode.
     for (int c = 0; c < 16; ++c)
         sim.channelPrograms[c] = int(D::CUR_Prg[std::size_t(c)]);
+    sim.addHandler(testsupport::makeProgramDumpHandler());
     for (const int ch : {2, 0}) {
         SCOPED_TRACE(ch == D::CUR_CHANNEL ? "the current channel" : "another channel");
         D::MtnOBJ->Program[kId].ReName(platform::ByteBuffer::fromString("User Lead"));
@@ -1272,6 +1275,7 @@ TEST_F(MainWindow, BackInProgramModeTheVolumePanReplyLeavesAnEditedChannelNamedB
         ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnMASTER->ChannelProgram[std::size_t(ch)] == kId; }));
         ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
         ASSERT_EQ(ObjectNames::shownName(buffer.ProgramName()), "User Lead");
+        ASSERT_FALSE(InstrumentPresence::offLine());
         const std::string button = bank->SETCHANNEL->ChanBut(ch)->Caption();
         EXPECT_NE(button.find("4100   User Lead"), std::string::npos) << button;
         EXPECT_EQ(button.find("Take 15"), std::string::npos) << button;

@@ -26,6 +26,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -47,6 +48,7 @@
 
 #include <QApplication>
 #include <QMenuBar>
+#include <QTimer>
 
 #include <optional>
 
@@ -500,4 +502,48 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditReachesTheInstrumentAfterMul
     EXPECT_GT(turns.count(), 0);
     EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned) << "the instrument's channel 1 plays the edit";
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+}
+
+// Two mode changes whose resends both come due in one long loop's turns (input held meanwhile may
+// change the mode): the edit reaches the instrument once the loop has ended, and nothing is left
+// held. Two sends held behind each other each gave way to the other for good, and the event loop
+// stopped.
+TEST_F(ModeSwitchesOnTheInstrument, TwoResendsComingDueInOneLongLoopGoOnceItHasEnded)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    // The instrument's channel 1 plays the stored program again, as after a change of mode.
+    editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[0])].DATA;
+    ASSERT_NE(panOf(editor.sim().editPrograms[0]), panned);
+
+    struct Turns {
+        Turns() { platform::setYieldEnabled(true); }
+        ~Turns() { platform::setYieldEnabled(false); }
+    };
+    {
+        Turns yielding;
+        platform::LongLoop loop;
+        ASSERT_TRUE(loop.accepted());
+        for (int i = 0; i < 2; ++i) {
+            InstrumentPresence::modeChanged();
+            // The resend's turn comes before this marker's, started after it.
+            bool passed = false;
+            QTimer::singleShot(0, [&passed] { passed = true; });
+            while (!passed)
+                loop.yield();
+        }
+        EXPECT_GT(platform::heldCount(), 0);
+    }
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(platform::heldCount(), 0);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned) << "the instrument's channel 1 plays the edit";
 }

@@ -245,6 +245,29 @@ class ModeSwitchesOnTheInstrument : public testsupport::MusicianStage {
 protected:
     static MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
     BankCont& bank() { return *TMAIN::instance().BankCnt; }
+    // On the instrument, channel 1 picks program 2 of the main list and its Pan 1 is turned up in
+    // the layer window: the edit left unsaved. Gives the pan the edit set.
+    Int editChannelOnesPan()
+    {
+        start(true);
+        if (HasFatalFailure())
+            return 0;
+        EXPECT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+        EXPECT_TRUE(testsupport::settle());
+        D::CUR_LAYER = 0;
+        EXPECT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        EXPECT_TRUE(testsupport::settle());
+        const Int panned = testsupport::turnPanOneUp();
+        EXPECT_NE(panned, 0);
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+        return panned;
+    }
+    // The long loops give the event loop their turns while it lives.
+    struct Turns {
+        Turns() { platform::setYieldEnabled(true); }
+        ~Turns() { platform::setYieldEnabled(false); }
+    };
     // Stores under `id`, here and on the instrument, a copy of program `organ` with one
     // tone-wheel setting of its own.
     void storeAnotherOrgan(Int organ, Int id)
@@ -478,23 +501,11 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelTakesBackAProgramTh
 // for the loop's end, and it would stop for want of an answer.
 TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditReachesTheInstrumentAfterMultiWhileTheWindowsStayResponsive)
 {
-    start(true);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
-    ASSERT_TRUE(testsupport::settle());
-    D::CUR_LAYER = 0;
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    ASSERT_TRUE(testsupport::settle());
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const Int panned = editChannelOnesPan();
+    ASSERT_FALSE(HasFailure());
     ASSERT_GT(editBuffer(0).ProgramLayerNo, 0);
 
-    struct Turns {
-        Turns() { platform::setYieldEnabled(true); }
-        ~Turns() { platform::setYieldEnabled(false); }
-    } yielding;
+    Turns yielding;
     testsupport::EventLoopTurns turns;
     clickButton(*bank().ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
@@ -510,25 +521,12 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditReachesTheInstrumentAfterMul
 // stopped.
 TEST_F(ModeSwitchesOnTheInstrument, TwoResendsComingDueInOneLongLoopGoOnceItHasEnded)
 {
-    start(true);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
-    ASSERT_TRUE(testsupport::settle());
-    D::CUR_LAYER = 0;
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    ASSERT_TRUE(testsupport::settle());
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const Int panned = editChannelOnesPan();
+    ASSERT_FALSE(HasFailure());
     // The instrument's channel 1 plays the stored program again, as after a change of mode.
     editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[0])].DATA;
     ASSERT_NE(panOf(editor.sim().editPrograms[0]), panned);
 
-    struct Turns {
-        Turns() { platform::setYieldEnabled(true); }
-        ~Turns() { platform::setYieldEnabled(false); }
-    };
     {
         Turns yielding;
         platform::LongLoop loop;

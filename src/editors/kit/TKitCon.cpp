@@ -339,8 +339,8 @@ TKitCon::FileResult TKitCon::Kit_Load_As()
     }
     // A template of no controls is refused: taken, it would leave the controls on the canvas
     // shown while the panel counted none of them, so the next save would write nothing of them
-    // and the next added control would be laid over the first of them, and the design shown
-    // would be lost.
+    // and the next added control would be laid over the first of them: the panel the user
+    // built would be lost.
     if (loaded->empty()) {
         platform::messageBox("The template \"" + *chosen + "\" holds no controls; nothing was loaded.");
         return FileResult::Failed;

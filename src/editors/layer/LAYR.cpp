@@ -341,8 +341,8 @@ void LAYR::Event_Open()
     butF_[0]->SetCaption("ALG");
     butF_[1]->SetCaption("FUNCTIONS");
     butF_[2]->SetCaption("FM INPUT");
-    // The captions keep their design grey until the mouse has been over them; leaving a button
-    // gives it the lighter idle grey.
+    // The captions keep their first grey (EEEEEE) until the mouse has been over them; leaving a
+    // button gives it the lighter idle grey.
     resize(1024, height());
     ResizeMe();
     ShowQuiron();

@@ -388,18 +388,18 @@ TEST_F(LayerWindow, PageButtonsOfTheStandardLook)
                             {0, false}, {1, false}, {2, false}, {4, false}, {6, false}, {8, false}, {9, false}, {11, false}}));
 }
 
-TEST_F(LayerWindow, ButtonCaptionsKeepTheirDesignGreyUntilTheMouseHasBeenOverThem)
+TEST_F(LayerWindow, ButtonCaptionsKeepTheirFirstGreyUntilTheMouseHasBeenOverThem)
 {
     load(2, Kind::Standard);
     LAYR& w = open(0);
-    const QColor design(0xEE, 0xEE, 0xEE);
+    const QColor first(0xEE, 0xEE, 0xEE);
     for (int i = 0; i < 6; ++i)
-        EXPECT_EQ(w.ButCT(i)->textColor(), design) << i;
+        EXPECT_EQ(w.ButCT(i)->textColor(), first) << i;
     for (int i = 0; i < 4; ++i)
-        EXPECT_EQ(w.ButL(i)->textColor(), design) << i;
+        EXPECT_EQ(w.ButL(i)->textColor(), first) << i;
     for (int i = 0; i < 3; ++i)
-        EXPECT_EQ(w.ButF(i)->textColor(), design) << i;
-    // Over a button its caption is white; leaving leaves it light grey, not the design grey.
+        EXPECT_EQ(w.ButF(i)->textColor(), first) << i;
+    // Over a button its caption is white; leaving leaves it light grey, not the first grey.
     for (LayerBarButton* b : {w.ButCT(0), w.ButL(1), w.ButF(0)}) {
         QEnterEvent enter(QPointF(3, 3), b->mapToGlobal(QPointF(3, 3)), b->mapToGlobal(QPointF(3, 3)));
         QApplication::sendEvent(b, &enter);

@@ -182,7 +182,7 @@ void keepProgramModeChannels()
             for (Int n = 0; n < std::min<Int>(b->ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
                 k.layerImages.push_back(b->LAY_X[std::size_t(n)].MLbL);
             k.organOn = b->Zuvon;
-            k.edited = b->UnsavedEdits && b->holdsProgram();
+            k.edited = b->holdsEdit();
             const bool stored = storeHolds(k.program);
             if (b->holdsProgram()) {
                 k.held = std::make_shared<MtnProgClass>();
@@ -287,7 +287,7 @@ bool showsBuffer(int channel)
     if (channel < 0 || channel > 15 || Win_Manage_Module::Mtn_Mode != 0 || !keptOnReply[std::size_t(channel)])
         return false;
     const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
-    return buffer && buffer->holdsProgram() && buffer->UnsavedEdits;
+    return buffer && buffer->holdsEdit();
 }
 
 // A volume/pan reply rewrites every channel's button in the channel bar; in program and multi mode

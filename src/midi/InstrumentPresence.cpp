@@ -101,7 +101,7 @@ std::vector<std::size_t> editedBuffers()
 {
     std::vector<std::size_t> edited;
     for (std::size_t ch = 0; ch < Program_Banks_Module::MtnEDIT.size(); ++ch)
-        if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->holdsProgram())
+        if (MtnProgClass* b = editBuffer(ch); b && b->holdsEdit())
             edited.push_back(ch);
     return edited;
 }

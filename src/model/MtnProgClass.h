@@ -97,6 +97,9 @@ public:
     // True once the program's common part has arrived (133 bytes); an edit buffer nothing was
     // received into holds no program to store, copy a layer into or change.
     bool holdsProgram() const;
+    // True when it holds a program with edits not yet written: the channel plays something the
+    // store's copy of the program does not hold.
+    bool holdsEdit() const { return UnsavedEdits && holdsProgram(); }
 
     // ---- Name and plain block copies ------------------------------------------------------------
     std::string ProgramName() const;

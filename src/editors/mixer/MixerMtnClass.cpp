@@ -277,7 +277,7 @@ void MixerMtnClass::UpdateVolp()
         // before a rename: the stored name would put back on the strip what the channel does not
         // play (the section comes after every return from multi mode and every activation).
         const MtnProgClass* e = editBuffer(i);
-        if (Win_Manage_Module::Mtn_Mode == 0 && e && e->holdsProgram() && ChanBut(i) &&
+        if (Win_Manage_Module::Mtn_Mode == 0 && e && e->holdsEdit() && ChanBut(i) &&
             ChanBut(i)->xNum == std::to_string(id)) {
             ChanBut(i)->SetCaptions(id, e->ProgramName());
             MixCat(i)->SetCatCap(categoryName(e->ProgramCatM));

@@ -37,8 +37,8 @@ platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);
 // "only if changed" means, for every kind, that an object equal to the editor's object of that
 // kind and ID is not queued. The range, whole-store and dependency sends write FX chains and
 // algorithms flagged ROM (equal to the built-in ones) like any other object; only the send of
-// user objects leaves ROM objects out. After a send that queued programs, the program list
-// repaints once.
+// user objects leaves ROM objects out. After a send that queued programs or multis, the main
+// window's program list or multi list repaints once.
 //
 // Puts a new spool in SendSpool, queues the write of every object of the store's array of the
 // object type code with an ID from first to last (objects without data add nothing), then starts

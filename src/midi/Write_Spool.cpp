@@ -4,6 +4,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "platform/EventLoop.h"
 
 #include <QProgressBar>
@@ -57,19 +59,30 @@ public:
         const bool queued = object.Spool_Confirmed(id, onlyIfChanged);
         if (queued && type == ObjProgramClass::kKind.typeCode)
             programs_ = true;
+        if (queued && type == ObjMultiClass::kKind.typeCode)
+            multis_ = true;
         return queued;
     }
     bool anyProgram() const { return programs_; }
+    bool anyMulti() const { return multis_; }
 
 private:
     std::set<std::pair<Int, Int>> seen_;
     bool programs_ = false;
+    bool multis_ = false;
 };
 
-void redrawPrograms(const Queue& queue)
+// The main window's program and multi lists show the editor's store, which takes what a send
+// wrote as the instrument confirms it: after a send that wrote programs or multis, their list is
+// redrawn once, or it would go on naming the objects the store held before.
+void redrawLists(const Queue& queue)
 {
     if (queue.anyProgram())
         StoredProgramViews::current()->redrawProgramGrid();
+    if (queue.anyMulti()) {
+        StoredObjectViews::views();
+        tellAll(&StoredObjectViews::Views::multiGridRedraw);
+    }
 }
 
 std::string fourDigits(Int v)
@@ -144,7 +157,7 @@ void SpoolRange(MtnClass& store, Int typeCode, Int first, Int last, bool onlyIfC
     startFilled(0);
     // The program list is redrawn once, when programs were queued (their names are what the
     // list shows), whatever the range's last ID holds.
-    redrawPrograms(queue);
+    redrawLists(queue);
 }
 
 void SpoolProgram_ALL(MtnClass& s, Int f, Int l, bool c) { SpoolRange(s, 138, f, l, c); }
@@ -175,7 +188,7 @@ void Spool_ALL(MtnClass& store, bool onlyIfChanged)
         }
     }
     startFilled(0);
-    redrawPrograms(queue);
+    redrawLists(queue);
 }
 
 void Spool_USER_ALL(MtnClass& store)
@@ -194,7 +207,7 @@ void Spool_USER_ALL(MtnClass& store)
         }
     }
     startFilled(2);
-    redrawPrograms(queue);
+    redrawLists(queue);
 }
 
 void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
@@ -225,7 +238,7 @@ void SpoolSetup_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
     startFilled(0);
     // The program list is redrawn once, when programs were queued (their names are what the
     // list shows), whatever the range's last ID holds.
-    redrawPrograms(queue);
+    redrawLists(queue);
 }
 
 void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged)
@@ -247,7 +260,7 @@ void SpoolProgram_ALL_obj(MtnClass& store, QProgressBar* bar, bool onlyIfChanged
     }
     show(bar, false);
     startFilled(0);
-    redrawPrograms(queue);
+    redrawLists(queue);
 }
 
 std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgressBar* bar)

@@ -6,6 +6,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
+#include "model/StoredObjectViews.h"
 #include "support/ArrangementImages.h"
 #include "support/StoreSendBench.h"
 
@@ -128,4 +129,39 @@ TEST_F(BulkSends, ARangeSendsOnlyTheObjectsWithinIt)
     sim->transport().clearSent();
     Write_Module::SpoolSong_ALL(loaded, 0, 8191, false);
     EXPECT_TRUE(prepared().empty());
+}
+
+// The main window's multi list shows the editor's store: once the instrument has confirmed the
+// multis of a send, which the store then holds, the list is redrawn (once a send), so it does not
+// go on naming the multis it held before. A send that wrote no multi leaves it alone.
+TEST_F(BulkSends, AfterASendThatWroteMultisTheMultiListIsRedrawnWithTheStoreHoldingThem)
+{
+    MtnClass loaded;
+    loaded.Multi[4400].CopyFrom(testsupport::multiImage("Set A", {}));
+    loaded.Multi[4401].CopyFrom(testsupport::multiImage("Set B", {}));
+    loaded.Program[4100].CopyFrom(testsupport::programImage("P", 0, 0, 0, {}, 1));
+    std::vector<bool> heldWhenRedrawn;
+    StoredObjectViews::views().multiGridRedraw = [&] {
+        heldWhenRedrawn.push_back(store().Multi[4400].DATA == loaded.Multi[4400].DATA &&
+                                  store().Multi[4401].DATA == loaded.Multi[4401].DATA);
+    };
+    const std::vector<std::pair<const char*, std::function<void()>>> sends = {
+        {"whole store", [&] { Write_Module::Spool_ALL(loaded, true); }},
+        {"user objects", [&] { Write_Module::Spool_USER_ALL(loaded); }},
+        {"multi range", [&] { Write_Module::SpoolSetup_ALL(loaded, 1, 8191, true); }},
+        {"multis with programs", [&] { Write_Module::SpoolSetup_ALL_obj(loaded, nullptr, true); }},
+    };
+    for (const auto& [what, send] : sends) {
+        SCOPED_TRACE(what);
+        store() = MtnClass();
+        heldWhenRedrawn.clear();
+        send();
+        EXPECT_EQ(heldWhenRedrawn, std::vector<bool>{true});
+    }
+    // Nothing of the multis went: no redraw.
+    heldWhenRedrawn.clear();
+    Write_Module::Spool_ALL(loaded, true);
+    Write_Module::SpoolProgram_ALL(loaded, 1, 8191, false);
+    EXPECT_TRUE(heldWhenRedrawn.empty());
+    StoredObjectViews::clear();
 }

@@ -63,6 +63,8 @@ M_BAR_PN::M_BAR_PN() : ProgressDialog(Qt::Dialog | Qt::FramelessWindowHint)
     setFixedSize(300, 36);
     auto* Stat = new QLabel("-", this); // "-": nobody has written a status yet
     Stat->setGeometry(6, 3, 292, 20);
+    // The status keeps the look's own text colour, not black: the dialog stands on the editor's
+    // dark ground, where black text could not be read.
     QFont f = Stat->font();
     f.setPixelSize(11);
     Stat->setFont(f);

@@ -195,14 +195,12 @@ void QvrVirFXMCont::CEXE_PopCnt(Int, Int, Int, Int) {}
 
 void QvrVirFXMCont::applyLookOfDomain()
 {
-    // The preset of the control's domain (its value text 10 points on macOS, 11 elsewhere); the
-    // cells of the modulation rows (the FX modulation domain) keep 10 points everywhere. This
-    // family lays every domain out alike: the setup and arpeggiator domains place the caption of
-    // a panel or value box by its byte count too, not by its measured width.
+    // The preset of the control's domain, its value text 10 points on macOS and 11 elsewhere, the
+    // cells of the modulation rows (the FX modulation domain) as every other. This family lays
+    // every domain out alike: the setup and arpeggiator domains place the caption of a panel or
+    // value box by its byte count too, not by its measured width.
     if (DomainType == controls::kSetup || (DomainType == controls::kCommon && Group == 470))
         standardPreset(false);
     else
         QvrVirPRGCont::applyLookOfDomain();
-    if (DomainType == controls::kFxModulation)
-        LayParCntFontSize = 10;
 }

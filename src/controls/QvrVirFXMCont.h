@@ -58,7 +58,7 @@ public:
     void CEXE_PopCnt(Int channel, Int layer, Int param, Int value) override;
 
 protected:
-    // The look preset of the domain; a modulation row's cell has its value text at 10 points.
+    // The look preset of the domain (value text 10 points on macOS, 11 elsewhere).
     void applyLookOfDomain() override;
     // A vertical slider of this family draws the third mark of its scale as an oval.
     bool roundThirdTick() const override { return true; }

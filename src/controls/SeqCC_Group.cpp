@@ -5,6 +5,8 @@
 #include "model/Declaration_Module.h"
 #include "tables/CCSControlRows.h"
 
+#include <QPaintEvent>
+
 SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), index_(index)
 {
     // The panel takes no focus and frames no control: the window keeps the keys.
@@ -59,4 +61,13 @@ void SeqCC_Group::Par_SetVisibleF(Int n, bool visible)
         return;
     c->Visible = visible;
     repaintArea(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+}
+
+void SeqCC_Group::paintEvent(QPaintEvent* event)
+{
+    const QRegion shown = event->region();
+    for (QvrVirPRGCont* c : controls())
+        if (c && c->Visible && shown.intersects(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height))))
+            repaintControl(c, false);
+    ControlHost::paintEvent(event);
 }

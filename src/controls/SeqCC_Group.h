@@ -24,6 +24,11 @@ public:
     void Par_SetVisibleF(Int n, bool visible);
     QvrVirCCSCont* control(Int number) const;
 
+protected:
+    // Every paint composes the visible controls over the places it shows from the buffer's values
+    // of the moment, so a value that changed without Par_SetValbyOffs is right again at once.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     Int index_;
 };

@@ -106,7 +106,7 @@ TEST_F(FXModCell, DepthRangesFollowTheModulatedParametersTypes)
 }
 
 // The look preset is the one of the control's domain: its value text is 10 points on macOS and
-// 11 elsewhere. A cell of the modulation rows (the FX modulation domain) keeps 10 points.
+// 11 elsewhere, for a cell of the modulation rows (the FX modulation domain) as for every other.
 TEST_F(FXModCell, TheLookPresetOfItsDomainSetsTheValueTextSize)
 {
     const bool mac = MacModule::MACX;
@@ -116,7 +116,7 @@ TEST_F(FXModCell, TheLookPresetOfItsDomainSetsTheValueTextSize)
     const Case cases[] = {{controls::kCommon, 0, 11, 10},  {controls::kCommon, 470, 11, 10},
                           {controls::kMaster, 0, 11, 10},  {controls::kSetup, 0, 11, 10},
                           {controls::kInfoPage, 0, 11, 10}, {controls::kLayer, 0, 11, 10},
-                          {controls::kFxModulation, 7, 10, 10}};
+                          {controls::kFxModulation, 7, 11, 10}};
     for (bool onMac : {false, true}) {
         MacModule::MACX = onMac;
         for (const Case& k : cases) {

@@ -755,8 +755,9 @@ void MixerMtnClass::paintBackdrop(QPainter& p) const
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QColor(0x77, 0x77, 0x77));
     p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(8.5, 7.5, 270, 30), 4, 4);
-    p.drawRoundedRect(QRectF(288.5, 7.5, 150, 30), 4, 4);
+    // Outlines 270 x 30 and 150 x 30: the pen's middle runs half a pixel inside each rectangle.
+    p.drawRoundedRect(QRectF(8.5, 7.5, 269, 29), 4, 4);
+    p.drawRoundedRect(QRectF(288.5, 7.5, 149, 29), 4, 4);
     p.setRenderHint(QPainter::Antialiasing, false);
 }
 

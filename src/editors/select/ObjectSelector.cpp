@@ -225,7 +225,9 @@ void ObjectSelector::ShowLib(bool show)
 {
     libraryShown(show);
     if (show) {
-        LibC->setGeometry(0, 0, std::max(width(), 600), height());
+        // The panel keeps its width while hidden (600 as made, then the window's width when it
+        // last showed): a window narrower than that is widened to it.
+        LibC->setGeometry(0, 0, LibC->width(), height());
         if (width() < LibC->width())
             resize(LibC->width(), height());
         LibC->resize(width(), height());

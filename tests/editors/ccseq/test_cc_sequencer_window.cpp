@@ -377,6 +377,25 @@ TEST_F(CCSeqWindow, PanelEditsAreShownFromTheBufferAndReachTheInstrument)
     EXPECT_EQ(editorBlock(), sim.ccsPrograms[kCh]);
 }
 
+// Any paint of a panel composes its controls from the current channel's buffer of the moment,
+// also a value that changed without the panel being told.
+TEST_F(CCSeqWindow, APanelsPaintShowsTheBuffersValuesOfTheMoment)
+{
+    ccsWin& w = openWindow();
+    SeqCC_Group& panel = *w.group(1);
+    QvrVirCCSCont& scale = *CCSControls::QVR_CCS(67 + 1);
+    ASSERT_TRUE(scale.Visible);
+    const QRect place(int(scale.Left), int(scale.Top), int(scale.width), int(scale.Height));
+    const QImage before = panel.backBuffer().copy(place);
+    const Int old = data().CCS_Value_get(67, 1);
+    data().CCS_Value_set(67, 1, old == 20 ? 80 : 20);
+    panel.repaint(place);
+    const QImage after = panel.backBuffer().copy(place);
+    EXPECT_NE(after, before);
+    panel.Par_SetValbyOffs(67); // what the panel shows of the control when told
+    EXPECT_EQ(after, panel.backBuffer().copy(place));
+}
+
 TEST_F(CCSeqWindow, PanelControlsTakeNoKeysAndShowNoFocusFrame)
 {
     ccsWin& w = openWindow();

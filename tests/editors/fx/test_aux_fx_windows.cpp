@@ -30,6 +30,7 @@
 #include "controls/ControlEvents.h"
 
 #include <QApplication>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -358,6 +359,31 @@ TEST_F(AuxFXWindows, TheMultiPageParksOutOfSightAndComesBackAtItsPlace)
     page.RestoreMe();
     EXPECT_TRUE(page.isVisibleTo(&w));
     EXPECT_EQ(page.geometry(), QRect(110, 250, 860, 454));
+}
+
+// The page's "Request" button lies wholly above the page's top edge, so the pointer cannot reach
+// it; run, it sends the request for the multi's FX section, the one the page's opening sends.
+TEST_F(AuxFXWindows, TheMultiPagesRequestButtonIsParkedAboveThePageAndAsksForTheFXSection)
+{
+    MultiFX& w = openMulti();
+    Multi_FXCon& page = *w.Multi_AFX;
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(page.BevelButton1, nullptr);
+    EXPECT_EQ(page.BevelButton1->text(), "Request");
+    EXPECT_EQ(page.BevelButton1->geometry(), QRect(-3, -32, 60, 22));
+    EXPECT_FALSE(page.rect().intersects(page.BevelButton1->geometry()));
+    EXPECT_EQ(page.BevelButton1->focusPolicy(), Qt::NoFocus);
+
+    std::size_t before = sim().received().size();
+    DumpReq_Module::ASK_SETUP_FX(0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().received().size() > before; }));
+    const std::string request = sim().received()[before];
+    ASSERT_TRUE(testsupport::settle());
+
+    before = sim().received().size();
+    page.BevelButton1->click();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().received().size() > before; }));
+    EXPECT_EQ(sim().received()[before], request);
 }
 
 TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)

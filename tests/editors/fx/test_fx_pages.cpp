@@ -130,15 +130,16 @@ TEST_F(Pages, ModulationCellsStandInTheirRowsBandsAndTheBuildMakesThemAfresh)
     EXPECT_EQ(New_FXModule::modControl(3)->Max, -1);
     EXPECT_FALSE(New_FXModule::modControl(33)->Visible);
 
-    // Off macOS the box parameters' value texts are 11 points; the modulation cells keep 10.
+    // Off macOS the box parameters' and the modulation cells' value texts are 11 points.
     MacModule::MACX = false;
     New_FXModule::Initialize_QVRFX();
     EXPECT_EQ(New_FXModule::QVRFXR(0, 0)->LayParCntFontSize, 11);
-    EXPECT_EQ(New_FXModule::modControl(60)->LayParCntFontSize, 10);
-    EXPECT_EQ(New_FXModule::modControl(0)->LayParCntFontSize, 10);
+    EXPECT_EQ(New_FXModule::modControl(60)->LayParCntFontSize, 11);
+    EXPECT_EQ(New_FXModule::modControl(0)->LayParCntFontSize, 11);
     MacModule::MACX = true;
     New_FXModule::Initialize_QVRFX();
     EXPECT_EQ(New_FXModule::QVRFXR(0, 0)->LayParCntFontSize, 10);
+    EXPECT_EQ(New_FXModule::modControl(60)->LayParCntFontSize, 10);
 }
 
 TEST_F(Pages, FunctionLfoAndAsrControls)

@@ -346,3 +346,26 @@ TEST_F(MixerPaint, TheLogoStandsAtItsPlaceOnTheGround)
     EXPECT_EQ(ground.pixelColor(621, 10), QColor(0x14, 0x16, 0x18));
     EXPECT_EQ(ground.pixelColor(622, 22), QColor(0x14, 0x16, 0x18));
 }
+
+// The two toolbar frames are rounded outlines 270 x 30 at (8, 7) and 150 x 30 at (288, 7): their
+// straight edges lie on the first and last column and row of those rectangles, none outside.
+TEST_F(MixerPaint, TheToolbarFramesAreOutlinesOfTheirGivenSize)
+{
+    const QImage ground = plainGround();
+    const QColor frame(0x77, 0x77, 0x77), dark(0x14, 0x16, 0x18);
+    const struct {
+        QRect box;
+    } cases[] = {{QRect(8, 7, 270, 30)}, {QRect(288, 7, 150, 30)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.box.x());
+        const int midX = c.box.center().x(), midY = c.box.center().y();
+        EXPECT_EQ(ground.pixelColor(c.box.left(), midY), frame);
+        EXPECT_EQ(ground.pixelColor(c.box.right(), midY), frame);
+        EXPECT_EQ(ground.pixelColor(midX, c.box.top()), frame);
+        EXPECT_EQ(ground.pixelColor(midX, c.box.bottom()), frame);
+        EXPECT_EQ(ground.pixelColor(c.box.left() - 1, midY), dark);
+        EXPECT_EQ(ground.pixelColor(c.box.right() + 1, midY), dark);
+        EXPECT_EQ(ground.pixelColor(midX, c.box.top() - 1), dark);
+        EXPECT_EQ(ground.pixelColor(midX, c.box.bottom() + 1), dark);
+    }
+}

@@ -767,6 +767,34 @@ TEST_F(Selectors, TheManagerButtonReadsWhiteUntilThePanelHasBeenClosed)
     QApplication::processEvents();
 }
 
+// The manager panel widens a narrower window to the panel's own width: 600 pixels as made, then
+// the width the window had when the panel last showed. Hiding it leaves the window's width.
+TEST_F(Selectors, TheManagerPanelWidensANarrowerWindowToThePanelsLastWidth)
+{
+    ArpSelect& w = ArpSelect::instance();
+    w.ShowArpSelect(33, New_MasterModule::MSTPAR(3162));
+    QApplication::processEvents();
+    ASSERT_EQ(w.width(), 360);
+    const struct {
+        int before, shown;
+    } steps[] = {{360, 600}, {700, 700}, {400, 700}, {800, 800}};
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.before);
+        w.resize(step.before, w.height());
+        QApplication::processEvents();
+        ASSERT_EQ(w.width(), step.before);
+        ctl::click(*w.ButLib, 10, 8);
+        ASSERT_TRUE(w.LibC->isVisible());
+        EXPECT_EQ(w.width(), step.shown);
+        EXPECT_EQ(w.LibC->geometry(), QRect(0, 0, step.shown, w.height()));
+        ctl::click(*w.ButLib, 10, 8);
+        ASSERT_FALSE(w.LibC->isVisible());
+        EXPECT_EQ(w.width(), step.shown);
+    }
+    w.close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, AResizedSelectorKeepsWholeRowsAndItsOKAtTheFootAFixedOneKeepsItsForm)
 {
     // 360 x 428: the list from top 22 takes 18 whole rows, OK 60 from the right and 40 from the

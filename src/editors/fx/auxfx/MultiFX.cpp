@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPushButton>
 
 #include <cmath>
 
@@ -58,6 +59,12 @@ Multi_FXCon::Multi_FXCon(QWidget* parent) : ControlHost(parent)
     ST3 = auxfx::makeLabel(this, "AUX 2", QRect(12, 252, 56, 20), 12, true);
     CMN_STPfxalloc = new CMN_STPfxallocCon(this);
     CMN_STPfxalloc->setGeometry(12, 22, 940, 45);
+    // "Request" lies wholly above the page's top edge: it never shows and the pointer cannot
+    // reach it; run, it asks for the multi's FX section like the opening of the page.
+    BevelButton1 = new QPushButton(QStringLiteral("Request"), this);
+    BevelButton1->setGeometry(-3, -32, 60, 22);
+    BevelButton1->setFocusPolicy(Qt::NoFocus);
+    connect(BevelButton1, &QPushButton::clicked, this, [this] { BevelButton1_Action(); });
     ParAux1 = makeRow(114, 3300, 1);
     Open_Hesta();
 }

@@ -20,6 +20,7 @@
 class CMN_STPfxallocCon;
 class ParControlRow;
 class QLabel;
+class QPushButton;
 
 class Multi_FXCon : public ControlHost {
 public:
@@ -49,6 +50,7 @@ public:
     QLabel* ST2 = nullptr;
     QLabel* ST3 = nullptr;
     CMN_STPfxallocCon* CMN_STPfxalloc = nullptr;
+    QPushButton* BevelButton1 = nullptr; // "Request", parked above the page
 
 protected:
     // Every paint draws the page's own controls over the places it shows from the edit multi's

@@ -34,7 +34,10 @@ const fd::ControlDescriptor& rowOf(Int index)
 
 Form formOf(const platform::ByteBuffer& d, Int index, const fd::ControlDescriptor& r)
 {
-    // The frequency follows its operator's mode in this block; the mode lies 4 bytes before it.
+    // The frequency follows its operator's mode in this block (the mode lies 4 bytes before it),
+    // not the kind of the shared "Frequency" control, which follows the layer shown: read or
+    // written by that kind, another layer's frequency would take the wrong form, and a two-byte
+    // write would overwrite the byte before it.
     if (fd::isFrequency(index))
         return d.byte(std::size_t(index - 4)) != 0 ? Form::TwoBytesEnding : Form::Byte;
     if (r.max == 998)
@@ -137,7 +140,8 @@ bool FM_Class::Set_FM_Parameter(Int channel, Int layer, Int index, Int value, bo
             Par_Exemptions_FM_main(layer, r.group, fd::kKindMode, send);
         // Only a switch between ratio and fixed changes how the frequency is held: then it
         // starts again at 0, both its bytes cleared, and the instrument hears that before the
-        // mode.
+        // mode. The same form again keeps it: clearing it then would lose the operator's
+        // frequency whenever its Mode is touched.
         if (wasFixed != fixed) {
             DATA.setByte(std::size_t(fm_main_RatioCoarse(0) + (index - fm_main_Mode(0))), 0);
             if (!Set_FM_Parameter(channel, layer, index + 4, 0, send))

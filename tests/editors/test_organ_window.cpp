@@ -244,6 +244,13 @@ TEST_F(OrganWindow, OrganAndStandardLayoutsOfTheSharedControls)
 TEST_F(OrganWindow, ArrangementPutsTheChosenRowAtTheTop)
 {
     ZuvWin& w = ZuvWin::instance();
+    // The layer editor's pages stand across as its page rectangles put them, in this window too.
+    struct Page {
+        QWidget* page;
+        std::size_t rect;
+    };
+    for (const Page& p : {Page{w.LRC_ASRP, 8}, Page{w.LRC_LFO1, 9}, Page{w.LRC_LFO2, 10}, Page{w.LRC_Fun, 15}})
+        EXPECT_EQ(p.page->x(), LayerBoundsModule::LC_L[p.rect]) << p.rect;
     EXPECT_EQ(w.ZvC_ToneWh->y(), 62);
     EXPECT_EQ(w.ZvC_Percus->y(), 671);
     w.ArrControls(8);

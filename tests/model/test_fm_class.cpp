@@ -285,7 +285,7 @@ TEST_F(FMData, ModeRule)
     EXPECT_TRUE(std::find(views.visibility.begin(), views.visibility.end(), std::tuple<Int, Int, bool>{2, 339, false}) !=
                 views.visibility.end());
 
-    // The same form again (1, then 2): the frequency stays.
+    // The same form again (1, then 2): the frequency stays, not lost to a Mode merely touched.
     ASSERT_TRUE(fm().Set_FM_Parameter(kChannel, kLayer, freq, 300, true));
     ASSERT_TRUE(fm().Set_FM_Parameter(kChannel, kLayer, mode, 1, true));
     ASSERT_TRUE(fm().Set_FM_Parameter(kChannel, kLayer, mode, 2, true));
@@ -310,7 +310,7 @@ TEST_F(FMData, ModeRule)
     EXPECT_EQ(frequency.Param, 4);
     EXPECT_EQ(layer0.FM_Value_get(0, freq), 0);
     ASSERT_TRUE(layer0.Set_FM_Parameter(kChannel, 0, freq, 399, true));
-    EXPECT_EQ(layer0.FM_Value_get(0, freq), 399); // read in its own (fixed) form
+    EXPECT_EQ(layer0.FM_Value_get(0, freq), 399); // read in its own (fixed) form, not the shown layer's
     EXPECT_EQ(fm().FM_Value_get(kLayer, freq), 0);
 }
 

@@ -390,7 +390,10 @@ void LRARR::ParV_ValueChanged(Int row, Int value)
     QPointer<LRARR> self(this);
     if (rowExists(row) && C::editApplies(n))
         C::putLayerValue(n, row, value);
-    // The row shows what the layer holds now: the value sent, or the old one when it was not.
+    // The row shows what the layer holds now: the value sent, or the old one when it was not
+    // applied (Alg Alt Input; an ASR 2 or LFO 2 value while the program's Globals hold it). A row
+    // left at a value never applied would tell the musician the layer holds a value that neither
+    // the edit buffer nor the instrument has.
     if (self)
         C::showValue(*R, row, C::layerValue(row, n));
 }
@@ -403,6 +406,7 @@ void LRARR::ParV_ShowMenu(Int row)
     const Int n = R->ParamType;
     QPointer<LRARR> self(this);
     if (R->Min == 0 && R->Max == 1) {
+        // A toggle is a row edit like a drag: it writes no layer value the row's edits leave alone.
         if (C::editApplies(n))
             C::putLayerValue(n, row, R->Value() == 0 ? 1 : 0);
     } else {

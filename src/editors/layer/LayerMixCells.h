@@ -98,7 +98,9 @@ public:
     void add(ParameterLAY* cell, Int code, bool namedOnLeaving = false);
     // Follows an Enter or Leave event of watched: code becomes the cell's code when it names it.
     void follow(const QObject* watched, bool entered, Int& code) const;
-    // The cell of code while it is shown (not on another page, not a layer the program lacks).
+    // The cell of code while it is shown (not on another page, not a layer the program lacks):
+    // a key stepping a cell out of sight would edit and send a value the musician cannot see, or
+    // write a layer the program does not have.
     ParameterLAY* shown(Int code) const;
 
 private:

@@ -284,10 +284,9 @@ void ZuvWin::buildPanels()
     GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
     GLLFO->setGeometry(10, 40, 55, 15);
     GLLFO->hide();
-    LRC_Fun = new FunWinCon(this); // it opens itself
-    // The layer editor's pages stand at its left edge; here they line up with the organ panels.
-    for (QWidget* page : std::initializer_list<QWidget*>{LRC_ASRP, LRC_LFO1, LRC_LFO2, LRC_Fun})
-        page->move(page->x() + kLeftMargin, page->y());
+    // It opens itself. Like the ASR and LFO pages it stands where the layer editor's page
+    // rectangle puts it, also in this window.
+    LRC_Fun = new FunWinCon(this);
 }
 
 ProgramPageHooks::GlobalsPanel* ZuvWin::globalsPanel() { return globals_.get(); }

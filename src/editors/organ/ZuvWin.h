@@ -62,7 +62,6 @@ public:
     static constexpr int kRows = 9;
     static constexpr int kContentTop = 62; // just under the top bar
     static constexpr int kOut = -1000;     // top of a row above the view
-    static constexpr int kLeftMargin = 4;
     static constexpr int kWidth = 1034;
     // The window opens this high, and grows no higher.
     static constexpr int kHeight = 740;

@@ -301,8 +301,19 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     ctl::key(w, Qt::Key_Up);
     EXPECT_TRUE(sim().transport().sent().empty());
     EXPECT_EQ(dat(0, 93), delay);
-    EXPECT_EQ(w.ParV(0)->Value(), delay);
+    EXPECT_EQ(w.ParV(0)->Value(), delay) << "a row never shows a value it did not apply";
     editBuffer().GlobalsON = false;
+
+    // On the key-map page the value row the pointer passed last is out of sight: the arrow keys
+    // edit and send nothing the musician cannot see.
+    ctl::click(*w.ButC(0), 20, 9);
+    ASSERT_EQ(w.page(), 0);
+    EXPECT_EQ(w.ActCnt, 1000);
+    const Int unseen = dat(0, 93);
+    ctl::key(w, Qt::Key_Up);
+    EXPECT_TRUE(testsupport::settle()) << "what the key set going has run";
+    EXPECT_TRUE(sim().transport().sent().empty());
+    EXPECT_EQ(dat(0, 93), unseen);
 
     // Escape closes the arrangement window alone.
     ctl::key(w, Qt::Key_Escape);

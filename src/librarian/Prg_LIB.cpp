@@ -236,9 +236,11 @@ Prg_LIB::Prg_LIB()
     Content->installEventFilter(this);
     Content->setMouseTracking(false);
     setCentralWidget(Content);
-    setMinimumSize(200, 100 + menuBar()->sizeHint().height());
-    setMaximumSize(1000, 3200);
-    resize(901, 566 + menuBar()->sizeHint().height());
+    // The sizes are those of the content, below the menu bar.
+    const int menuHeight = menuBar()->sizeHint().height();
+    setMinimumSize(200, 100 + menuHeight);
+    setMaximumSize(1000, 3200 + menuHeight);
+    resize(901, 566 + menuHeight);
 
     for (Int i = 0; i < kCategories; ++i) {
         const int top = kCategoryTop + kCategoryPitch * int(i);

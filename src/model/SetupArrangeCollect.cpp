@@ -90,11 +90,16 @@ void SetupArrangeClass::Reset()
     DepList.Visible = false;
     DepList.DeleteAllRows();
     objSet_ = std::make_unique<ObjMultiClass>();
+    // The event loop has a turn after each layer and each zone, as in every pass over them.
+    platform::LoopTurns loop(loop_);
     for (std::size_t zone = 0; zone < kZones; ++zone) {
         IDP_PN[zone] = IDP_Ins[zone] = IDP_Aux1[zone] = IDP_Aux2[zone] = 0;
         nIDP_PN[zone] = nIDP_Ins[zone] = nIDP_Aux1[zone] = nIDP_Aux2[zone] = 0;
-        for (std::size_t layer = 0; layer < kLayers; ++layer)
+        for (std::size_t layer = 0; layer < kLayers; ++layer) {
             IDL_Ins[zone][layer] = IDL_Alg[zone][layer] = nIDL_Ins[zone][layer] = nIDL_Alg[zone][layer] = 0;
+            loop.yield();
+        }
+        loop.yield();
     }
 }
 

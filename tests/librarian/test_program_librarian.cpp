@@ -32,6 +32,7 @@
 #include <QDropEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTimer>
@@ -463,6 +464,22 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
 
 // The window's form: 21 category names, 21 counts and the category marker are its labels; what
 // the window says goes to a notice.
+// The form's content is 901 x 566 and can be made no smaller than 200 x 100 and no larger than
+// 1000 x 3200; the menu bar lies above it.
+TEST_F(ProgramLibrarian, TheContentKeepsItsOwnSizeAndLimitsBelowTheMenuBar)
+{
+    const int menu = w->menuBar()->height();
+    struct Case {
+        QSize asked, content;
+    };
+    for (const Case& c : {Case{{901, 566}, {901, 566}}, Case{{100, 50}, {200, 100}}, Case{{1600, 5000}, {1000, 3200}}}) {
+        w->resize(c.asked.width(), c.asked.height() + menu);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->Content->size() == c.content; }, 2000))
+            << c.asked.width() << " x " << c.asked.height() << " gives " << w->Content->width() << " x "
+            << w->Content->height();
+    }
+}
+
 TEST_F(ProgramLibrarian, TheFormHoldsItsOwnLabelsAndTheRenameOfAnEmptyProgramSaysWhy)
 {
     EXPECT_EQ(w->Content->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 43);

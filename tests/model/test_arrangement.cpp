@@ -197,6 +197,20 @@ TEST_F(Arrangement, CollectingAMultiYieldsAfterEachLayerAndEachZone)
     EXPECT_GE(turns.count(), 2 * 3 + 2) << "two zones of three layers each";
 }
 
+// Emptying the model for a new load gives the event loop a turn after every layer and zone.
+TEST_F(Arrangement, ResettingYieldsAfterEachLayerAndEachZone)
+{
+    SetupArrangeClass a(&factory);
+    a.IDL_Alg[15][31] = 40;
+    testsupport::EventLoopTurns turns;
+    platform::setYieldEnabled(true);
+    a.Reset();
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(a.IDL_Alg[15][31], 0);
+    EXPECT_GE(turns.count(), SetupArrangeClass::kZones * (SetupArrangeClass::kLayers + 1))
+        << "one turn per layer and one per zone";
+}
+
 TEST_F(Arrangement, GatheringAProgramAndTickingOrClearingItsRowsYieldAsTheyGo)
 {
     // Program 4100 has three layers and six rows.

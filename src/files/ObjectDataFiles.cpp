@@ -110,6 +110,29 @@ bool loadDataFile(MtnClass& store, int typeCode, std::vector<std::string>& probl
     return false;
 }
 
+// The FX presets: the user's when their file holds a sound bank, else the factory ones. A sound
+// file is read whatever its length: were a short one (a few presets) taken for missing, the
+// factory presets would stand in its place and the quit save would write them over the user's
+// own.
+void loadFXPresets(MtnClass& store, std::vector<std::string>& problems)
+{
+    if (!loadDataFile(store, kTypeFXPreset, problems))
+        Preset_Module::loadFactoryFXPresets(store);
+}
+
+// Said where it happened, not first at the quit that cannot save over them (an unreachable data
+// folder is said once, for all of them).
+void tellUnreadFiles(const std::vector<std::string>& problems)
+{
+    if (problems.empty() || !Default_Module::preferFolderProblem().empty())
+        return;
+    std::string text = "Some data files of " + Default_Module::PREFER_FOLDER() +
+                       " could not be read; the factory objects stand in for them in this run: ";
+    for (std::size_t i = 0; i < problems.size(); ++i)
+        text += (i ? "; " : "") + problems[i];
+    platform::notice(text + ".");
+}
+
 } // namespace
 
 std::string get_obj_data_file_name(int64_t typeCode)
@@ -215,6 +238,9 @@ bool PreSave_App()
             continue;
         }
         const std::string name = get_obj_data_file_name(f.typeCode);
+        // Written however short: a short bank is a store holding few objects of the kind or none
+        // (algorithms without data are left out of their bank), and an old file left in its place
+        // would bring objects deleted in this run back at the next start.
         const std::string text = bankText(mainStore(), f.typeCode);
         if (text.empty())
             continue;
@@ -263,21 +289,8 @@ void loadDataFiles(MtnClass& store)
     for (int typeCode : kStartUpOrder)
         if (!loadDataFile(store, typeCode, problems))
             Preset_Module::loadFactory(store, typeCode);
-    // The user's FX presets when their file holds a sound bank, else the factory ones. A sound
-    // file is read whatever its length: were a short one (a few presets) taken for missing, the
-    // factory presets would stand in its place and the quit save would write them over the
-    // user's own.
-    if (!loadDataFile(store, kTypeFXPreset, problems))
-        Preset_Module::loadFactoryFXPresets(store);
-    // Said at the start, where it happened, not first at the quit that cannot save over them
-    // (an unreachable data folder is said once, for all of them).
-    if (!problems.empty() && Default_Module::preferFolderProblem().empty()) {
-        std::string text = "Some data files of " + Default_Module::PREFER_FOLDER() +
-                           " could not be read; the factory objects stand in for them in this run: ";
-        for (std::size_t i = 0; i < problems.size(); ++i)
-            text += (i ? "; " : "") + problems[i];
-        platform::notice(text + ".");
-    }
+    loadFXPresets(store, problems);
+    tellUnreadFiles(problems);
 }
 
 void bringCurrentPrograms(MtnClass& store)
@@ -321,6 +334,13 @@ bool Load_ALL_Mtn(const std::string& text)
         if (repaintList)
             for (int typeCode : {kTypeProgram, kTypeMulti, kTypeFXChain})
                 repaintList(typeCode);
+        // An all-data text holds no FX-preset bank: the FX presets are read again as the start
+        // reads them, from their data file as it is now, else from the factory.
+        g_unreadable.erase(kTypeFXPreset);
+        g_toldNotWritten.erase(kTypeFXPreset);
+        std::vector<std::string> problems;
+        loadFXPresets(Declaration_Module::MtnOBJ(), problems);
+        tellUnreadFiles(problems);
         return true;
     }
     platform::messageBox("The objects could not be loaded: " + Mtn_File_Module::LastLoadError +

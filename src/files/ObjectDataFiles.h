@@ -51,7 +51,7 @@ bool Save_All_As(bool ask, const std::string& name);
 void PreLoad_Mtn();
 void bringCurrentPrograms(MtnClass& store);
 // Empty text: the start-up load. Otherwise loads the banks of an all-data text (refused whole
-// when damaged, reported to the user).
+// when damaged, reported to the user), then the FX presets as the start-up load reads them.
 bool Load_ALL_Mtn(const std::string& text);
 // Start-up load into a given store (PreLoad_Mtn uses the main store).
 void loadDataFiles(MtnClass& store);

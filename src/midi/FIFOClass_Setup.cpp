@@ -120,7 +120,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                 // The whole multi is in: now, and only now, it goes into the edit multi.
                 if (hold)
                     takeHeldSetupParts();
-                ReceiveHooks::setupReceived();
+                // The open multi window need not ask for what has just come at its next
+                // activation; a closed one asks for the multi again when it opens.
+                if (Declaration_Module::Setup_Win)
+                    ReceiveHooks::setupReceived();
                 setClosingTimerGoing();
             }
         } else if (RecType == 2006) {

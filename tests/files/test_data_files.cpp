@@ -364,6 +364,54 @@ TEST_F(DataFiles, ASavedFXPresetFileOfAFewPresetsIsReadRatherThanReplacedByTheFa
     EXPECT_EQ(fresh.FX_Box[2].DATA, factory.FX_Box[2].DATA);
 }
 
+// An all-data text holds no FX-preset bank: after its banks the FX presets are read again as the
+// start reads them, from their data file, else from the factory.
+TEST_F(DataFiles, AnAllDataLoadReadsTheFXPresetsAgainFromTheirDataFileElseTheFactory)
+{
+    MtnClass factory;
+    factory.FX_Box[2].DATA = platform::ByteBuffer::fromBytes({7, 7, 7, 7});
+    ASSERT_TRUE(platform::writeWholeFile(platform::resourcesFolder() + "/FXPresetData.dat",
+                                         bankText(factory, kTypeFXPreset)));
+    MtnClass saved;
+    saved.FX_Box[5].DATA = platform::ByteBuffer::fromBytes({1, 2, 3, 4, 5});
+    ASSERT_TRUE(Default_Module::Save_PREFER(get_obj_data_file_name(kTypeFXPreset), bankText(saved, kTypeFXPreset)));
+    const std::string allData = allDataText(*filledStore());
+
+    ASSERT_TRUE(Load_ALL_Mtn(allData)) << Mtn_File_Module::LastLoadError;
+    EXPECT_EQ(Declaration_Module::MtnOBJ().FX_Box[5].DATA, saved.FX_Box[5].DATA);
+    EXPECT_FALSE(Declaration_Module::MtnOBJ().FX_Box[2].OK());
+    EXPECT_TRUE(sameKind(*filledStore(), Declaration_Module::MtnOBJ(), kTypeSong));
+
+    ASSERT_TRUE(platform::removeFile(Default_Module::PREFER_FOLDER() + "/" + get_obj_data_file_name(kTypeFXPreset)));
+    Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
+    ASSERT_TRUE(Load_ALL_Mtn(allData));
+    EXPECT_EQ(Declaration_Module::MtnOBJ().FX_Box[2].DATA, factory.FX_Box[2].DATA);
+    EXPECT_FALSE(Declaration_Module::MtnOBJ().FX_Box[5].OK());
+}
+
+// The quit save writes every kind's bank however short it is: an old file kept in place of a
+// short bank would bring back at the next start the objects deleted in this run.
+TEST_F(DataFiles, AnObjectDeletedInTheRunStaysDeletedAfterTheQuitSaveHoweverShortItsBank)
+{
+    MtnClass before;
+    before.Alg[5].DATA = platform::ByteBuffer::fromString(std::string(24, '\x11'));
+    before.Song[7].DATA = platform::ByteBuffer::fromString("Song" + std::string(40, 's'));
+    for (int kind : {kTypeAlg, kTypeSong})
+        ASSERT_TRUE(saveDataFile(before, kind)) << kind;
+    PreLoad_Mtn();
+    ASSERT_TRUE(Declaration_Module::MtnOBJ().Alg[5].OK());
+    ASSERT_TRUE(Declaration_Module::MtnOBJ().Song[7].OK());
+    Declaration_Module::MtnOBJ().Alg[5].DATA = platform::ByteBuffer();
+    Declaration_Module::MtnOBJ().Song[7].DATA = platform::ByteBuffer();
+    // The algorithm bank of a store without algorithms is its two bank markers alone.
+    ASSERT_LE(bankText(Declaration_Module::MtnOBJ(), kTypeAlg).size(), 50u);
+    ASSERT_TRUE(PreSave_App());
+    MtnClass after;
+    loadDataFiles(after);
+    EXPECT_FALSE(after.Alg[5].OK());
+    EXPECT_FALSE(after.Song[7].OK());
+}
+
 TEST_F(DataFiles, QuitSaveWaitsForTheStartUpLoad)
 {
     // No start-up load has run in this program yet for this store: nothing is overwritten.

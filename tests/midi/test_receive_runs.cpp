@@ -400,6 +400,30 @@ TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
     EXPECT_LT(firstOf(request(11, 0, 0, 5, 0)), firstOf(request(11, 0, 0, 2, 1)));
 }
 
+// The end of a whole-multi run spares the multi window the requests of its next activation only
+// while it is open: a closed window asks for the multi again when it next opens.
+TEST_F(ReceiveRuns, TheEndOfAWholeMultiRunSparesOnlyAnOpenMultiWindowItsRequests)
+{
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage({multitest::makeZone(1, {true}, {true}, 1, 0x21)}, "One")));
+    sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
+    sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
+    sim->dumps[{11, 0, 0, 2, 0}] = body(instrument.PackZone(0));
+    int spared = 0;
+    ReceiveHooks::setupReceivedWhole = [&] { ++spared; };
+    for (const bool open : {false, true}) {
+        SCOPED_TRACE(open ? "window open" : "window closed");
+        Declaration_Module::Setup_Win = open;
+        spared = 0;
+        const int closedBefore = closedCount;
+        fifo = std::make_unique<FIFOClass>();
+        fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return closedCount > closedBefore; }));
+        EXPECT_EQ(spared, open ? 1 : 0);
+    }
+    Declaration_Module::Setup_Win = false;
+}
+
 // A whole-multi run that stops at its last zone (no answer, an error reply) leaves the edit multi as
 // it was: base, FX section and the first zone were held aside, then dropped.
 TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)

@@ -10,6 +10,8 @@
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 
+#include <optional>
+
 namespace Mtn_File_Module {
 
 namespace {
@@ -34,32 +36,39 @@ void appendChunks(std::string& text, const MtnClass& store, int typeCode, int fi
 
 const MtnClass& mainStore() { return Declaration_Module::MtnOBJ(); }
 
-// The bank text as the save writers build it: the windows stay responsive, the event loop having
-// a turn after every ID (when no other long loop is yielding), and for the kinds collected in
-// blocks of 128 IDs one more after each block but the last. The text is the one bankText gives.
-std::string yieldingBankText(const MtnClass& store, int typeCode)
+} // namespace
+
+void appendYieldingBankText(std::string& out, const MtnClass& store, int typeCode, platform::LongLoop* running)
 {
     const BankKind* kind = bankKind(typeCode);
     if (!kind || kind->bankOpen[0] == 0)
-        return {};
-    platform::LongLoop loop;
+        return;
+    std::optional<platform::LongLoop> own;
+    platform::LongLoop* loop = running ? running : &own.emplace();
     const int last = static_cast<int>(Write_Module::lastIdOf(typeCode));
     const bool skipEmpty = typeCode == kTypeAlg;
-    std::string text;
-    text.reserve(static_cast<std::size_t>(kLastId) * 48);
-    text += kind->bankOpen;
-    if (typeCode == kTypeAlg || typeCode == kTypePatInt) {
-        appendStoredChunks(text, store, typeCode, kFirstId, last, skipEmpty, &loop);
+    out += kind->bankOpen;
+    if (typeCode == kTypeAlg || typeCode == kTypePatInt || typeCode == kTypeProgram) {
+        appendStoredChunks(out, store, typeCode, kFirstId, last, skipEmpty, loop);
     } else {
         for (int first = kFirstId; first <= last; first += 128) {
-            appendStoredChunks(text, store, typeCode, first, std::min(first + 127, last), skipEmpty, &loop);
+            appendStoredChunks(out, store, typeCode, first, std::min(first + 127, last), skipEmpty, loop);
             if (first + 127 < last)
-                loop.yield();
+                loop->yield();
         }
     }
-    text += kind->bankClose;
+    out += kind->bankClose;
+}
+
+std::string yieldingBankText(const MtnClass& store, int typeCode, platform::LongLoop* running)
+{
+    std::string text;
+    text.reserve(static_cast<std::size_t>(kLastId) * 48);
+    appendYieldingBankText(text, store, typeCode, running);
     return text;
 }
+
+namespace {
 
 bool saveText(const std::string& text, int64_t fileType, bool ask, const std::string& path)
 {

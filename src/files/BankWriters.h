@@ -6,19 +6,32 @@
 #include <string>
 
 class MtnClass;
+namespace platform {
+class LongLoop;
+}
 
 namespace Mtn_File_Module {
 
 // The bank text of a type code from a store (programs: all IDs 1..8191); empty for a code
 // without a bank. With onlyObjects, objects without data are left out (the factory files).
-// It gives the event loop no turns, where the S_Format_* writers below give one after every ID.
-// The quit save builds the data files with it after the event loop has ended; a kind's data file
-// is also rewritten with it while the editor runs (when the receive window closes or is
-// cancelled, after a confirmed write, after a library panel's write), and the all-data text
-// (appendBankText) serves the "save all" commands, each from its own event.
+// It gives the event loop no turns: the quit save builds the data files with it after the event
+// loop has ended.
 std::string bankText(const MtnClass& store, int typeCode, bool onlyObjects = false);
 // The same appended to out.
 void appendBankText(std::string& out, const MtnClass& store, int typeCode, bool onlyObjects = false);
+// The same text (all objects) as the save writers build it, the windows staying responsive: the
+// event loop has a turn after every ID (when no other long loop is yielding), and for the kinds
+// collected in blocks of 128 IDs (every kind but programs, algorithms and intonation tables) one
+// more after each block but the last. The turns go through the running loop when one is given
+// (a text of several banks), else through a loop of the text's own. The S_Format_* writers below,
+// the rewrites of a kind's data file while the editor runs and the all-data text of the "save
+// all" commands build their text so. A turn runs paint and timer events only: MIDI input (which
+// stores what arrives) and the closes of windows that were there before wait until the text is
+// done (platform/EventLoop.h), so the store does not change half way through a text and no user
+// command starts a second save meanwhile. The active modal window's close comes at once: the
+// receive window, which rewrites its kind's file before it closes, holds its own out meanwhile.
+std::string yieldingBankText(const MtnClass& store, int typeCode, platform::LongLoop* running = nullptr);
+void appendYieldingBankText(std::string& out, const MtnClass& store, int typeCode, platform::LongLoop* running = nullptr);
 
 std::string S_Format_Mtn_Alg_Bank();
 std::string S_Format_Mtn_Setup_Bank();

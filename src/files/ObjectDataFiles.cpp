@@ -20,6 +20,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "platform/FileSet.h"
@@ -145,12 +146,20 @@ std::string get_obj_data_file_name(int64_t typeCode)
 
 std::string S_Format_Mtn_Program_All() { return bankText(mainStore(), kTypeProgram); }
 
-std::string allDataText(const MtnClass& store)
+std::string allDataText(const MtnClass& store, bool withTurns)
 {
     std::string text;
     text.reserve(std::size(kAllDataOrder) * static_cast<std::size_t>(kLastId) * 48);
+    if (!withTurns) {
+        for (int typeCode : kAllDataOrder)
+            appendBankText(text, store, typeCode);
+        return text;
+    }
+    // One loop for the whole text: what a turn holds (a window's close, MIDI input) waits until
+    // every bank is written, and never runs between two of them.
+    platform::LongLoop loop;
     for (int typeCode : kAllDataOrder)
-        appendBankText(text, store, typeCode);
+        appendYieldingBankText(text, store, typeCode, &loop);
     return text;
 }
 
@@ -271,7 +280,7 @@ void recoverDataFiles()
 
 bool Save_All_As(bool ask, const std::string& name)
 {
-    std::string text = allDataText(mainStore());
+    std::string text = allDataText(mainStore(), true);
     if (ask || name.empty()) {
         Xel_FileM_Module::FILEMANData = text;
         return Xel_FileM_Module::SetFileDial(7, 2, name);
@@ -351,8 +360,8 @@ bool Load_ALL_Mtn(const std::string& text)
 bool saveDataFile(const MtnClass& store, int64_t typeCode)
 {
     std::string name = get_obj_data_file_name(typeCode);
-    std::string text = bankText(store, static_cast<int>(typeCode));
-    if (name.empty() || text.empty())
+    const BankKind* kind = bankKind(static_cast<int>(typeCode));
+    if (name.empty() || !kind || kind->bankOpen[0] == 0)
         return false;
     // A file there at start-up that could not be read holds the user's objects, and the store
     // holds the factory set in their place: a rewrite during the run (a confirmed write, a
@@ -364,6 +373,8 @@ bool saveDataFile(const MtnClass& store, int64_t typeCode)
                              " was not written: it could not be read at start-up, and it keeps its earlier content.");
         return false;
     }
+    // Built with a turn of the event loop after every ID, as the save writers build it.
+    const std::string text = yieldingBankText(store, static_cast<int>(typeCode));
     if (Default_Module::Save_PREFER(name, text))
         return true;
     qWarning("data file %s could not be written; the previous file is kept", name.c_str());

@@ -21,7 +21,9 @@ std::string S_Format_Mtn_Program_All();
 
 // The all-data text of a store: program, multi, FX chain, algorithm, song, shift pattern,
 // velocity pattern, intonation, key map, arpeggiator and CC-sequencer banks, in this order.
-std::string allDataText(const MtnClass& store);
+// withTurns: built as the save writers build their banks, with a turn of the event loop after
+// every ID (the "save all" commands); the text is the same.
+std::string allDataText(const MtnClass& store, bool withTurns = false);
 // Loads every bank of an all-data text into the store. Every bank is checked before anything is
 // stored: a text holding no bank, or any damaged bank, is refused whole (store unchanged) and
 // the reason is left in Load_Obj_from_File_Module::LastError.
@@ -55,7 +57,8 @@ void bringCurrentPrograms(MtnClass& store);
 bool Load_ALL_Mtn(const std::string& text);
 // Start-up load into a given store (PreLoad_Mtn uses the main store).
 void loadDataFiles(MtnClass& store);
-// Rewrites the data file of a type code from the main store. False when not written; a file
+// Rewrites the data file of a type code from the main store, its bank built with a turn of the
+// event loop after every ID (yieldingBankText). False when not written; a file
 // that was there at start-up but could not be read is never written over (the user is told
 // once a run, as the quit save keeps it too).
 bool FILE_OBJ_SAVE(int64_t typeCode);

@@ -477,6 +477,46 @@ TEST_F(DataFiles, BankWritersGiveTheEventLoopATurnAfterEveryIdAndBlock)
     }
 }
 
+// A kind's data file rewritten while the editor runs and the "save all" file keep the windows
+// responsive as the save writers do: the event loop has a turn after every ID (and after every
+// block of 128 where the kind is collected in blocks); what is written is the text without turns.
+TEST_F(DataFiles, DataFileRewritesAndSaveAllGiveTheEventLoopATurnAfterEveryId)
+{
+    Declaration_Module::MtnOBJ.reset(filledStore());
+    const MtnClass& store = Declaration_Module::MtnOBJ();
+    const std::string all = folders.app() + "/All.vorlank";
+    platform::setFileDialogHandler([&](const platform::FileDialogRequest&) { return std::optional<std::string>(all); });
+    auto dataFile = [](int typeCode) { return Default_Module::PREFER_FOLDER() + get_obj_data_file_name(typeCode); };
+    struct Case {
+        const char* what;
+        std::function<bool()> save;
+        std::string file;
+        std::string text;
+        int turns;
+    };
+    const Case cases[] = {
+        {"songs", [] { return FILE_OBJ_SAVE(kTypeSong); }, dataFile(kTypeSong), bankText(store, kTypeSong), 8191 + 63},
+        {"intonation tables", [] { return FILE_OBJ_SAVE(kTypePatInt); }, dataFile(kTypePatInt),
+         bankText(store, kTypePatInt), 132},
+        // Ten kinds of 8191 IDs and the intonation tables.
+        {"save all", [] { return Save_All_As(true, "Untitled"); }, all, allDataText(store), 10 * 8191 + 132},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(c.file);
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const bool saved = c.save();
+        platform::setYieldEnabled(false);
+        EXPECT_TRUE(saved) << c.what;
+        EXPECT_GE(turns.count(), c.turns) << c.what;
+        EXPECT_EQ(platform::readWholeFile(c.file).value_or(""), c.text) << c.what;
+    }
+    // The same text with turns as without.
+    platform::setYieldEnabled(true);
+    EXPECT_EQ(allDataText(store, true), allDataText(store));
+    platform::setYieldEnabled(false);
+}
+
 // The bank loads keep the windows responsive: the event loop has a turn for every ID of the
 // kind (the user programs 4096 to 8191) while the bank is checked, and the store changes only
 // once the whole bank is checked, so no turn sees it half loaded.

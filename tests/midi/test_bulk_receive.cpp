@@ -7,7 +7,9 @@
 #include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
+#include "platform/Timer.h"
 #include "editors/midi/M_REC.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -178,6 +180,33 @@ TEST_F(BulkReceive, AnEmptyFromCountsAsZeroAndStartsTheRequestThere)
     EXPECT_EQ(first, 0);
     EXPECT_EQ(fromShown, "0");
     EXPECT_TRUE(shownMessages().empty());
+}
+
+// The data file is rewritten with turns of the event loop, and a turn delivers the window
+// system's close of the dialog at once: that close would run Cancel's rewrite of the same file
+// (and its refresh of the lists) inside the first. It does nothing then; the dialog closes once
+// the rewrite is done, and the lists are refreshed once.
+TEST_F(BulkReceive, ACloseArrivingWhileTheDataFileIsRewrittenStartsNoSecondRewrite)
+{
+    bool closeAsked = false, openAfterClose = false;
+    showWith(465, [&](M_REC& d) {
+        d.StartCom->click();
+        ObjectModule::I_O_I().STOP_RECEIVE(); // the engine passed the end of the range
+        d.TimerClose->setMode(platform::Timer::Mode::Off); // its close actions run here instead
+        QTimer::singleShot(0, &d, [&] {
+            closeAsked = true;
+            d.close();
+            openAfterClose = d.isVisible();
+        });
+        platform::setYieldEnabled(true);
+        d.TimerClose_Action();
+        platform::setYieldEnabled(false);
+    });
+    EXPECT_TRUE(closeAsked) << "the close came during the rewrite";
+    EXPECT_TRUE(openAfterClose) << "the dialog stayed while the rewrite ran";
+    EXPECT_EQ(refreshed, std::vector<int64_t>{465});
+    testsupport::runHeldAndDeletions();
+    EXPECT_FALSE(M_REC::exists());
 }
 
 TEST_F(BulkReceive, CancelCloseButtonAndEscapeStopTheEngine)

@@ -273,7 +273,7 @@ bool Mtn_Loader::saveEditorData()
     const DocumentType* type = X::documentTypeFor(7);
     if (!type || !D::MtnOBJ)
         return false;
-    X::FILEMANData = Mtn_File_Module::allDataText(D::MtnOBJ());
+    X::FILEMANData = Mtn_File_Module::allDataText(D::MtnOBJ(), true);
     X::DefExt = type->extension;
     X::FILEMANDialogTitle = "Save the Editor's Data (not the loaded file) As...";
     if (!X::ShowMeOpen(2, *type, "Untitled"))

@@ -9,6 +9,7 @@
 #include "platform/Notice.h"
 #include "platform/TextNumbers.h"
 
+#include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -154,6 +155,10 @@ void M_REC::modalRunEnded()
 
 void M_REC::closeEvent(QCloseEvent* event)
 {
+    if (rewriting_) {
+        event->ignore();
+        return;
+    }
     // The close button acts as Cancel (which keeps what arrived), then the common letting go.
     QDialog::closeEvent(event);
     letGo();
@@ -195,7 +200,7 @@ void M_REC::CloseActions()
     engine.STOP_RECEIVE();
     const Kind* k = kindOf(RecType);
     if (k && k->savedType != 0)
-        Mtn_File_Module::FILE_OBJ_SAVE(k->savedType);
+        rewriteDataFile(k->savedType);
     if (k && ListRefresh())
         ListRefresh()(RecType);
     // A run that went through its whole range and brought nothing says so once (a run refused
@@ -225,14 +230,26 @@ void M_REC::CancelCom_Action()
     const Kind* k = kindOf(RecType);
     const bool started = !StartCom->isEnabled();
     if (started && k && k->savedType != 0)
-        platform::guardEvent("Receive Cancel save", [k] { Mtn_File_Module::FILE_OBJ_SAVE(k->savedType); });
+        platform::guardEvent("Receive Cancel save", [this, k] { rewriteDataFile(k->savedType); });
     if (started && k && ListRefresh())
         ListRefresh()(RecType);
     QDialog::reject();
 }
 
+void M_REC::rewriteDataFile(Int typeCode)
+{
+    struct Rewriting {
+        bool& flag;
+        explicit Rewriting(bool& f) : flag(f) { flag = true; }
+        ~Rewriting() { flag = false; }
+    } rewriting(rewriting_);
+    Mtn_File_Module::FILE_OBJ_SAVE(typeCode);
+}
+
 void M_REC::reject()
 {
+    if (rewriting_)
+        return;
     // Escape and the close button act as Cancel.
     CancelCom_Action();
 }

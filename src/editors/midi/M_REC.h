@@ -70,4 +70,10 @@ private:
     ~M_REC() override;
     void fromChanged();
     void toChanged();
+    // Rewrites the kind's data file. Its bank is built with turns of the event loop, and a turn
+    // delivers the window system's close of this (modal, active) dialog at once: that close would
+    // run Cancel's rewrite of the same file inside this one. While the rewrite runs a close or a
+    // Cancel does nothing; the dialog closes itself right after.
+    void rewriteDataFile(Int typeCode);
+    bool rewriting_ = false;
 };

@@ -101,7 +101,7 @@ void WriteObj::writeAction(Int id, const std::string&)
         return;
     PNX = id;
     // The write runs once the button's event has returned; a press before then arms the timer
-    // again, and the write still runs once.
+    // again, and the write still runs once. It goes to the destination held when it runs.
     TimerStart->setMode(platform::Timer::Mode::Single);
 }
 
@@ -110,6 +110,8 @@ void WriteObj::TimerStart_Action()
     if (writing_)
         return;
     writing_ = true;
+    // An ID picked after Write was pressed, before the timer fired, is the one written to.
+    PNX = heldId();
     QPointer<WriteObj> self(this);
     WriteComn(PNX, typedName());
     if (self)

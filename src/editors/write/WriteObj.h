@@ -7,10 +7,11 @@
 //
 // Write arms the one-shot timer TimerStart: a tenth of a second later, once the button's event
 // has returned, the write runs (a second press before then only arms the timer again, and the
-// write runs once). It queues the object's transfer (its name 7-bit, at most 20 bytes, as the
-// name field reads when the write runs) and shows the transmit progress; the editor's store
-// takes the object only when the instrument confirms it, then the kind's data file is rewritten
-// and a selector of the kind chooses it (StoredObjectViews::objectWritten) and the dialog closes.
+// write runs once). It queues the object's transfer to the destination held when the write runs
+// (its name 7-bit, at most 20 bytes, as the name field reads then) and shows the transmit
+// progress; the editor's store takes the object only when the instrument confirms it, then the
+// kind's data file is rewritten and a selector of the kind chooses it
+// (StoredObjectViews::objectWritten) and the dialog closes.
 // A refused or unanswered transfer is said by the transmit progress, leaves the store and the
 // data file as they were and keeps the dialog open. Cancel and the close box write nothing and
 // rewrite no file: rewriting it from the store then would gain nothing, and where the file could

@@ -1293,6 +1293,9 @@ TEST_F(Selectors, AConfirmedDeleteListsEveryPresetInTheArpSelector)
     QApplication::processEvents();
 }
 
+// In multi mode a pick goes to the zone shown when it is made; back in program mode, with the
+// chooser still open, a pick changes nothing: the channel keeps its program and its buffer, and
+// nothing goes to the instrument. Opened in program mode, a pick goes to the zone.
 TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownNow)
 {
     QvrVirPRGCont* zoneProgram = New_SetupModule::MLT_ZONE.at(93);
@@ -1302,6 +1305,17 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
         p.CopyFrom(ObjProgramClass::InitialImage());
         p.ReName(platform::ByteBuffer::fromString("Zone Choice " + std::to_string(id)));
     }
+    std::vector<multitest::Zone> zones;
+    for (int i = 0; i < 6; ++i)
+        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+    sim().objects[{11, 0}] = multitest::makeImage(zones, "Zone Multi");
+    sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
+    TMAIN_Module::Belmar_SelectMode(0);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle()) << "the mode switch's requests and their answers";
+    Program_Banks_Module::MtnSET->DATA = sim().objects[{11, 0}];
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 6);
     D::CUR_CHANNEL = 3;
     zoneProgram->CEXE_Show_Menu(0, 3, 93, 0, 0, 0);
     ProgSelect* w = ProgSelect::existing();
@@ -1325,6 +1339,35 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
     QApplication::processEvents();
     EXPECT_EQ(lastValue(), 0);
     EXPECT_EQ(sim().parameterMessages.back().address1, 5);
+    EXPECT_EQ(ProgSelect::existing(), nullptr);
+
+    // Opened again for a zone, then back to program mode: the chooser stays, and a pick in it
+    // reaches no zone and no channel.
+    zoneProgram->CEXE_Show_Menu(0, 3, 93, 0, 0, 0);
+    TMAIN_Module::Belmar_SelectMode(1);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle()) << "the mode switch's requests and their answers";
+    w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    const Int channel = D::CUR_CHANNEL;
+    const Int plays = D::CUR_Prg[std::size_t(channel)];
+    const std::string buffer = editBuffer(int(channel)).ProgramName();
+    ctl::click(*w->BBuser, 10, 8); // the user programs
+    const std::string said = w->StatPN->text().toStdString();
+    const std::size_t before = sim().received().size();
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 4300));
+    EXPECT_TRUE(testsupport::settle()) << "what the pick set going has run";
+    EXPECT_EQ(sim().received().size(), before);
+    EXPECT_EQ(D::CUR_Prg[std::size_t(channel)], plays);
+    EXPECT_EQ(editBuffer(int(channel)).ProgramName(), buffer);
+    EXPECT_EQ(w->StatPN->text().toStdString(), said);
+    // Opened anew in program mode (the multi window shown there): the zone takes its pick.
+    zoneProgram->CEXE_Show_Menu(0, channel, 93, 0, 0, 0);
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 4301));
+    EXPECT_EQ(lastValue(), 4301);
+    EXPECT_EQ(sim().parameterMessages.back().address1, channel);
+    ctl::key(*w, Qt::Key_Escape);
+    QApplication::processEvents();
     EXPECT_EQ(ProgSelect::existing(), nullptr);
 }
 

@@ -613,7 +613,8 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
 }
 
 // Write arms a one-shot timer: the write runs a tenth of a second later, after the button's event
-// has returned, once however often Write is pressed meanwhile, with the name as it reads then.
+// has returned, once however often Write is pressed meanwhile, with the name and the destination
+// as they read then.
 TEST_F(WriteObjectDialogs, TheMinorObjectWriteRunsOnceWhenItsTimerFiresAfterTheButtonsEvent)
 {
     std::vector<std::pair<int64_t, int64_t>> chosen;
@@ -631,14 +632,18 @@ TEST_F(WriteObjectDialogs, TheMinorObjectWriteRunsOnceWhenItsTimerFiresAfterTheB
         // Pressed again: the timer is armed anew, and the write still runs once.
         clickButton(*d.WriteB);
         typeInto(*d.NameText, "Later name");
+        typeInto(*d.EFT, "5300");
+        EXPECT_EQ(d.TimerStart->mode(), platform::Timer::Mode::Single);
         ASSERT_TRUE(testsupport::pumpUntil([] { return !WriteObj::existing() || !WriteObj::existing()->isVisible(); }));
     });
     const WriteChoice choice = WriteObj::ShowMe(100, 164, 0, named("Old", body(5, 60)), "Old");
     ASSERT_TRUE(user.ran());
     EXPECT_TRUE(choice.written);
-    EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5200}}));
-    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5200].Name().substr(0, 10), "Later name");
-    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5200].DATA.mid(20, 60), body(5, 60));
+    EXPECT_EQ(choice.id, 5300);
+    EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5300}}));
+    EXPECT_FALSE(D::MtnOBJ->Patt_Vel[5200].OK());
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5300].Name().substr(0, 10), "Later name");
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5300].DATA.mid(20, 60), body(5, 60));
 }
 
 // Cancel while the write waits for its timer: nothing is written or sent.

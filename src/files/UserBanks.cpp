@@ -1,5 +1,6 @@
 #include "files/UserBanks.h"
 
+#include "files/BankLoad.h"
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
@@ -19,6 +20,15 @@ namespace Load_Obj_from_File_Module {
 namespace {
 
 constexpr int kFirstUserId = 4096;
+
+// A program, multi or FX chain chunk body shorter than any such object holds none: its slot keeps
+// what it holds, as the objects' own readers leave them for such a chunk.
+bool tooShortForItsKind(int typeCode, std::size_t size)
+{
+    using namespace Mtn_File_Module;
+    return (typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain) &&
+           size < kShortestSectionedBody;
+}
 
 bool isUserBankKind(int typeCode)
 {
@@ -77,7 +87,8 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
     // The caller's store: every chunk is checked before anything is stored.
     if (bank)
         for (const BankChunk& chunk : bank->chunks)
-            if (!imageViewFromBody(typeCode, chunk.body) && !imageFromBody(typeCode, chunk.body))
+            if (!tooShortForItsKind(typeCode, chunk.body.size()) && !imageViewFromBody(typeCode, chunk.body) &&
+                !imageFromBody(typeCode, chunk.body))
                 return fail(formText(typeCode, chunk.id));
     platform::LongLoop loop;
     UserBankSink sink(store, reference, typeCode, &loop);
@@ -119,6 +130,8 @@ template <auto Array>
 void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
                             std::size_t stride)
 {
+    if (tooShortForItsKind(sink.typeCode_, size))
+        return; // no object in any of these bodies (a run's bodies are all of one size)
     auto& objects = sink.store_.*Array;
     const auto& factory = sink.reference_.*Array;
     using Objects = std::remove_reference_t<decltype(objects)>;
@@ -223,8 +236,9 @@ void UserBankSink::takeRun(int firstId, int lastId, const char* firstBody, std::
 bool UserBankSink::ignores(std::string_view body) const
 {
     // What take passes over: anything after a damaged chunk or for a kind without a user bank,
-    // and a body of the kind's form holding no object.
-    return damaged_ != 0 || !run_ || form_.holdsNoObject(body);
+    // a body too short to hold an object of the kind, and a body of the kind's form holding no
+    // object.
+    return damaged_ != 0 || !run_ || tooShortForItsKind(typeCode_, body.size()) || form_.holdsNoObject(body);
 }
 
 bool UserBankSink::finish(std::string* error)

@@ -6,6 +6,7 @@
 #include "files/StoreAccess.h"
 #include "files/UserBanks.h"
 #include "model/MtnClass.h"
+#include "model/StoredObject.h"
 #include "platform/ByteBuffer.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +122,34 @@ TEST_F(UserBanks, DamagedSectionChangesNothing)
     EXPECT_FALSE(store.Program[4100].OK());
     EXPECT_FALSE(store.Program[1].ROM);
     EXPECT_EQ(store.Program[4101].DATA.toString(), "kept");
+}
+
+// A program, multi or FX chain chunk too short to hold such an object (a body under 100 bytes)
+// is no object: the slot keeps what it holds, is not flagged, and the rest of the bank loads.
+TEST_F(UserBanks, ChunksTooShortToBeAnObjectLeaveTheirSlotsAsTheyWere)
+{
+    struct Case {
+        int typeCode;
+        int shortId, soundId;
+    };
+    for (const Case& c : {Case{F::kTypeProgram, 4100, 4102}, Case{F::kTypeMulti, 4100, 4102},
+                          Case{F::kTypeFXChain, 30, 31}}) {
+        MtnClass target, factory, from;
+        F::storedObject(from, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString(bytesOf(2, 79)));
+        F::storedObject(from, c.typeCode, c.soundId)->CopyFrom(ByteBuffer::fromString(bytesOf(3, 80)));
+        F::storedObject(factory, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString(bytesOf(2, 79)));
+        F::storedObject(target, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString("kept"));
+        const std::string text = section(from, c.typeCode, {c.shortId, c.soundId});
+        std::string error;
+        const bool loaded = c.typeCode == F::kTypeProgram  ? L::LoadTo_USER_Program_All(target, factory, text, &error)
+                            : c.typeCode == F::kTypeMulti ? L::LoadTo_USER_Setup_All(target, factory, text, &error)
+                                                          : L::LoadTo_USER_FXChain_All(target, factory, text, &error);
+        ASSERT_TRUE(loaded) << c.typeCode << ": " << error;
+        const StoredObject* shortOne = F::storedObject(target, c.typeCode, c.shortId);
+        EXPECT_EQ(shortOne->DATA.toString(), "kept") << c.typeCode;
+        EXPECT_FALSE(shortOne->ROM) << c.typeCode;
+        EXPECT_EQ(F::storedObject(target, c.typeCode, c.soundId)->DATA.toString(), bytesOf(3, 80)) << c.typeCode;
+    }
 }
 
 TEST_F(UserBanks, ASecondFileOverwritesWhatItHoldsOnly)

@@ -1,6 +1,7 @@
 #include "files/UserBanks.h"
 
 #include "files/BankLoad.h"
+#include "files/BankLoaders.h"
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
@@ -28,6 +29,17 @@ bool tooShortForItsKind(int typeCode, std::size_t size)
     using namespace Mtn_File_Module;
     return (typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain) &&
            size < kShortestSectionedBody;
+}
+
+// The image of a body that does not carry it as it stands: an algorithm in its 7-bit form, a
+// program in the edit buffer's sectioned form (rebuilt from its sections, as a stored program
+// reads it); nothing when the body is of no form of its kind.
+std::optional<std::string> convertedImage(int typeCode, std::string_view body)
+{
+    std::optional<std::string> image = Mtn_File_Module::imageFromBody(typeCode, body);
+    if (!image && typeCode == Mtn_File_Module::kTypeProgram)
+        image = Mtn_File_Module::sectionedProgramImage(body);
+    return image;
 }
 
 bool isUserBankKind(int typeCode)
@@ -88,7 +100,7 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
     if (bank)
         for (const BankChunk& chunk : bank->chunks)
             if (!tooShortForItsKind(typeCode, chunk.body.size()) && !imageViewFromBody(typeCode, chunk.body) &&
-                !imageFromBody(typeCode, chunk.body))
+                !convertedImage(typeCode, chunk.body))
                 return fail(formText(typeCode, chunk.id));
     platform::LongLoop loop;
     UserBankSink sink(store, reference, typeCode, &loop);
@@ -198,12 +210,13 @@ void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const c
     }
 }
 
-// A body whose image is converted (an algorithm in 7-bit form): stored as a copy, as storeRun
-// stores any other image. False (the chunk remembered as damaged) when it is not of the kind's form.
+// A body whose image is converted (an algorithm in 7-bit form, a program in sectioned form):
+// stored as a copy, as storeRun stores any other image. False (the chunk remembered as damaged)
+// when it is not of the kind's form.
 template <auto Array>
 bool UserBankSink::takeConverted(int id, std::string_view body)
 {
-    const std::optional<std::string> image = Mtn_File_Module::imageFromBody(typeCode_, body);
+    const std::optional<std::string> image = convertedImage(typeCode_, body);
     if (!image) {
         damaged_ = id;
         return false;

@@ -82,8 +82,8 @@ private:
     template <auto Array>
     static void storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
                          std::size_t stride);
-    // A body whose image is converted (an algorithm in 7-bit form): false, the chunk remembered as
-    // damaged, when it is not of the kind's form at all.
+    // A body whose image is converted (an algorithm in 7-bit form, a program in the edit buffer's
+    // sectioned form): false, the chunk remembered as damaged, when it is not of the kind's form.
     template <auto Array>
     bool takeConverted(int id, std::string_view body);
     Run run_ = nullptr;

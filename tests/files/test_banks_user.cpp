@@ -5,7 +5,9 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/UserBanks.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/ProgramTestImages.h"
 #include "model/StoredObject.h"
 #include "platform/ByteBuffer.h"
 
@@ -150,6 +152,39 @@ TEST_F(UserBanks, ChunksTooShortToBeAnObjectLeaveTheirSlotsAsTheyWere)
         EXPECT_FALSE(shortOne->ROM) << c.typeCode;
         EXPECT_EQ(F::storedObject(target, c.typeCode, c.soundId)->DATA.toString(), bytesOf(3, 80)) << c.typeCode;
     }
+}
+
+// A program may stand in the sectioned form the edit buffer writes: it is read as a stored program
+// reads it. One whose sections are malformed refuses the section.
+TEST_F(UserBanks, ProgramsInTheSectionedFormAreRebuiltFromTheirSections)
+{
+    const ObjProgramClass program = programtest::makeProgram(2, true, 4);
+    const bool hadStore = bool(Declaration_Module::MtnOBJ);
+    if (!hadStore)
+        Declaration_Module::MtnOBJ.create();
+    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4); // the template
+    const std::string sectioned = programtest::sectionedChunk(program);
+    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    source.Program[4096].CopyFrom(ByteBuffer::fromString(bytesOf(1, 300)));
+    struct Case {
+        const char* what;
+        std::string body;
+        bool loads;
+    };
+    for (const Case& c : {Case{"sectioned", sectioned, true}, Case{"a layer section missing", cut, false}}) {
+        SCOPED_TRACE(c.what);
+        MtnClass target;
+        target.Program[4200].CopyFrom(ByteBuffer::fromString("kept"));
+        const std::string text = section(source, F::kTypeProgram, {4096}) +
+                                 F::formatChunk("Prog*Dat*>", "<Prog*Dat*", 4200, c.body);
+        std::string error;
+        EXPECT_EQ(L::LoadTo_USER_Program_All(target, reference, text, &error), c.loads) << error;
+        EXPECT_EQ(target.Program[4200].DATA.toString(), c.loads ? program.DATA.toString() : "kept");
+        EXPECT_EQ(target.Program[4096].OK(), c.loads);
+        EXPECT_FALSE(target.Program[4200].ROM);
+    }
+    if (!hadStore)
+        Declaration_Module::MtnOBJ.clear();
 }
 
 TEST_F(UserBanks, ASecondFileOverwritesWhatItHoldsOnly)

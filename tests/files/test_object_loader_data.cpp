@@ -81,7 +81,8 @@ TEST(ObjectLoaderData, ObjectsTooShortToBeOneAreNotTaken)
     f.source.FXXChain[4201].CopyFrom(ByteBuffer::fromString(std::string(50, 'c')));
     for (bool byLists : {false, true}) {
         std::string why;
-        auto store = byLists ? L::readAllDataByLists(f.text(), &f.factory, &why) : L::readAllData(f.text(), &f.factory, &why);
+        auto store = byLists ? L::readAllDataByLists(f.text(), &f.factory, &why)
+                             : L::readAllData(f.text(), &f.factory, &why);
         ASSERT_TRUE(store) << why;
         EXPECT_FALSE(store->Program[4101].OK()) << byLists;
         EXPECT_FALSE(store->FXXChain[4201].OK()) << byLists;

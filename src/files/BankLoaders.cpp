@@ -117,6 +117,8 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
     return true;
 }
 
+} // namespace
+
 // A program chunk body in the edit buffer's sectioned form (its common, organ, layer, info and
 // table sections, and no image section before them), read as a stored program reads it; nothing
 // when the body is of no program form or its sections are malformed.
@@ -136,8 +138,6 @@ std::optional<std::string> sectionedProgramImage(std::string_view body)
         return std::nullopt;
     return program.DATA.toString();
 }
-
-} // namespace
 
 void showTransmitDialog(int kind)
 {

@@ -4,7 +4,9 @@
 // cannot be read, is of another kind, or is damaged is reported to the user and changes nothing.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 
 class MtnClass;
 namespace platform {
@@ -30,6 +32,11 @@ bool LoadTo_Bank_Program_USER_Data(bool offer);
 // program is stored.
 bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error,
                          platform::LongLoop* loop = nullptr);
+
+// A program chunk body in the edit buffer's sectioned form (its common, organ, layer, info and
+// table sections), read as a stored program reads it: the program's image, or nothing when the
+// body is of no program form or its sections are malformed.
+std::optional<std::string> sectionedProgramImage(std::string_view body);
 
 // What the loaders ask of the windows besides the list repaints (Mtn_File_Module::repaintList).
 struct BankOfferHooks {

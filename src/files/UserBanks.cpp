@@ -1,5 +1,7 @@
 #include "files/UserBanks.h"
 
+#include "files/BankLoad.h"
+#include "files/BankLoaders.h"
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 #include "model/MtnClass.h"
@@ -19,6 +21,26 @@ namespace Load_Obj_from_File_Module {
 namespace {
 
 constexpr int kFirstUserId = 4096;
+
+// A program, multi or FX chain chunk body shorter than any such object holds none: its slot keeps
+// what it holds, as the objects' own readers leave them for such a chunk.
+bool tooShortForItsKind(int typeCode, std::size_t size)
+{
+    using namespace Mtn_File_Module;
+    return (typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain) &&
+           size < kShortestSectionedBody;
+}
+
+// The image of a body that does not carry it as it stands: an algorithm in its 7-bit form, a
+// program in the edit buffer's sectioned form (rebuilt from its sections, as a stored program
+// reads it); nothing when the body is of no form of its kind.
+std::optional<std::string> convertedImage(int typeCode, std::string_view body)
+{
+    std::optional<std::string> image = Mtn_File_Module::imageFromBody(typeCode, body);
+    if (!image && typeCode == Mtn_File_Module::kTypeProgram)
+        image = Mtn_File_Module::sectionedProgramImage(body);
+    return image;
+}
 
 bool isUserBankKind(int typeCode)
 {
@@ -77,7 +99,8 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
     // The caller's store: every chunk is checked before anything is stored.
     if (bank)
         for (const BankChunk& chunk : bank->chunks)
-            if (!imageViewFromBody(typeCode, chunk.body) && !imageFromBody(typeCode, chunk.body))
+            if (!tooShortForItsKind(typeCode, chunk.body.size()) && !imageViewFromBody(typeCode, chunk.body) &&
+                !convertedImage(typeCode, chunk.body))
                 return fail(formText(typeCode, chunk.id));
     platform::LongLoop loop;
     UserBankSink sink(store, reference, typeCode, &loop);
@@ -119,6 +142,8 @@ template <auto Array>
 void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
                             std::size_t stride)
 {
+    if (tooShortForItsKind(sink.typeCode_, size))
+        return; // no object in any of these bodies (a run's bodies are all of one size)
     auto& objects = sink.store_.*Array;
     const auto& factory = sink.reference_.*Array;
     using Objects = std::remove_reference_t<decltype(objects)>;
@@ -185,12 +210,13 @@ void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const c
     }
 }
 
-// A body whose image is converted (an algorithm in 7-bit form): stored as a copy, as storeRun
-// stores any other image. False (the chunk remembered as damaged) when it is not of the kind's form.
+// A body whose image is converted (an algorithm in 7-bit form, a program in sectioned form):
+// stored as a copy, as storeRun stores any other image. False (the chunk remembered as damaged)
+// when it is not of the kind's form.
 template <auto Array>
 bool UserBankSink::takeConverted(int id, std::string_view body)
 {
-    const std::optional<std::string> image = Mtn_File_Module::imageFromBody(typeCode_, body);
+    const std::optional<std::string> image = convertedImage(typeCode_, body);
     if (!image) {
         damaged_ = id;
         return false;
@@ -223,8 +249,9 @@ void UserBankSink::takeRun(int firstId, int lastId, const char* firstBody, std::
 bool UserBankSink::ignores(std::string_view body) const
 {
     // What take passes over: anything after a damaged chunk or for a kind without a user bank,
-    // and a body of the kind's form holding no object.
-    return damaged_ != 0 || !run_ || form_.holdsNoObject(body);
+    // a body too short to hold an object of the kind, and a body of the kind's form holding no
+    // object.
+    return damaged_ != 0 || !run_ || tooShortForItsKind(typeCode_, body.size()) || form_.holdsNoObject(body);
 }
 
 bool UserBankSink::finish(std::string* error)

@@ -6,8 +6,9 @@
 // own there, which cannot be overwritten), and the chunks of the user area are loaded. FX chains
 // and algorithms: every chunk is loaded and flagged ROM when its image equals the factory object
 // of the same ID in the reference store. ROM is only ever set; objects without a chunk keep their
-// content and flag. The section is checked whole first: a damaged section is refused with a
-// reason and changes nothing.
+// content and flag, as do those whose chunk is too short to hold an object of the kind (a
+// program, multi or FX chain body under 100 bytes). The section is checked whole first: a
+// damaged section is refused with a reason and changes nothing.
 #include "files/BankParser.h"
 #include "files/StoreAccess.h"
 
@@ -81,8 +82,8 @@ private:
     template <auto Array>
     static void storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
                          std::size_t stride);
-    // A body whose image is converted (an algorithm in 7-bit form): false, the chunk remembered as
-    // damaged, when it is not of the kind's form at all.
+    // A body whose image is converted (an algorithm in 7-bit form, a program in the edit buffer's
+    // sectioned form): false, the chunk remembered as damaged, when it is not of the kind's form.
     template <auto Array>
     bool takeConverted(int id, std::string_view body);
     Run run_ = nullptr;

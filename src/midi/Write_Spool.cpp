@@ -119,14 +119,20 @@ void spoolDependents(MtnClass& store, const ObjProgramClass& program, bool onlyI
     }
 }
 
-void listDependents(const MtnClass& store, const ObjProgramClass& program, std::vector<std::string>& lines)
+// The event loop has a turn after every dependency, as the sends' walks give it.
+void listDependents(const MtnClass& store, const ObjProgramClass& program, std::vector<std::string>& lines,
+                    Walk& walk)
 {
-    for (Int c : program.Get_ObjDep_PrgFX())
+    for (Int c : program.Get_ObjDep_PrgFX()) {
         if (inStore(c) && store.FXXChain[c].OK())
             lines.push_back("FXC " + fourDigits(c) + " " + store.FXXChain[c].Name());
-    for (Int a : program.Get_ObjDep_PrgAlg())
+        walk.step();
+    }
+    for (Int a : program.Get_ObjDep_PrgAlg()) {
         if (inStore(a) && store.Alg[a].OK())
             lines.push_back("Alg ID# " + fourDigits(a));
+        walk.step();
+    }
 }
 
 } // namespace
@@ -274,7 +280,7 @@ std::vector<std::string> DisplayProgram_ALL_obj(const MtnClass& store, QProgress
             const ObjProgramClass& program = store.Program[i];
             if (program.OK()) {
                 lines.push_back("PRG " + fourDigits(i) + " " + program.Name());
-                listDependents(store, program, lines);
+                listDependents(store, program, lines, walk);
             }
             walk.step();
         }
@@ -297,8 +303,9 @@ std::vector<std::string> DisplaylSetup_ALL_obj(const MtnClass& store, QProgressB
                 for (Int p : multi.Get_ObjDep_Setup()) {
                     if (inStore(p) && store.Program[p].OK()) {
                         lines.push_back("PRG " + fourDigits(p) + " " + store.Program[p].Name());
-                        listDependents(store, store.Program[p], lines);
+                        listDependents(store, store.Program[p], lines, walk);
                     }
+                    walk.step();
                 }
             }
             walk.step();

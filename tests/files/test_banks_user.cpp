@@ -5,7 +5,10 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/UserBanks.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "model/ProgramTestImages.h"
+#include "model/StoredObject.h"
 #include "platform/ByteBuffer.h"
 
 #include <gtest/gtest.h>
@@ -121,6 +124,67 @@ TEST_F(UserBanks, DamagedSectionChangesNothing)
     EXPECT_FALSE(store.Program[4100].OK());
     EXPECT_FALSE(store.Program[1].ROM);
     EXPECT_EQ(store.Program[4101].DATA.toString(), "kept");
+}
+
+// A program, multi or FX chain chunk too short to hold such an object (a body under 100 bytes)
+// is no object: the slot keeps what it holds, is not flagged, and the rest of the bank loads.
+TEST_F(UserBanks, ChunksTooShortToBeAnObjectLeaveTheirSlotsAsTheyWere)
+{
+    struct Case {
+        int typeCode;
+        int shortId, soundId;
+    };
+    for (const Case& c : {Case{F::kTypeProgram, 4100, 4102}, Case{F::kTypeMulti, 4100, 4102},
+                          Case{F::kTypeFXChain, 30, 31}}) {
+        MtnClass target, factory, from;
+        F::storedObject(from, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString(bytesOf(2, 79)));
+        F::storedObject(from, c.typeCode, c.soundId)->CopyFrom(ByteBuffer::fromString(bytesOf(3, 80)));
+        F::storedObject(factory, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString(bytesOf(2, 79)));
+        F::storedObject(target, c.typeCode, c.shortId)->CopyFrom(ByteBuffer::fromString("kept"));
+        const std::string text = section(from, c.typeCode, {c.shortId, c.soundId});
+        std::string error;
+        const bool loaded = c.typeCode == F::kTypeProgram  ? L::LoadTo_USER_Program_All(target, factory, text, &error)
+                            : c.typeCode == F::kTypeMulti ? L::LoadTo_USER_Setup_All(target, factory, text, &error)
+                                                          : L::LoadTo_USER_FXChain_All(target, factory, text, &error);
+        ASSERT_TRUE(loaded) << c.typeCode << ": " << error;
+        const StoredObject* shortOne = F::storedObject(target, c.typeCode, c.shortId);
+        EXPECT_EQ(shortOne->DATA.toString(), "kept") << c.typeCode;
+        EXPECT_FALSE(shortOne->ROM) << c.typeCode;
+        EXPECT_EQ(F::storedObject(target, c.typeCode, c.soundId)->DATA.toString(), bytesOf(3, 80)) << c.typeCode;
+    }
+}
+
+// A program may stand in the sectioned form the edit buffer writes: it is read as a stored program
+// reads it. One whose sections are malformed refuses the section.
+TEST_F(UserBanks, ProgramsInTheSectionedFormAreRebuiltFromTheirSections)
+{
+    const ObjProgramClass program = programtest::makeProgram(2, true, 4);
+    const bool hadStore = bool(Declaration_Module::MtnOBJ);
+    if (!hadStore)
+        Declaration_Module::MtnOBJ.create();
+    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4); // the template
+    const std::string sectioned = programtest::sectionedChunk(program);
+    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    source.Program[4096].CopyFrom(ByteBuffer::fromString(bytesOf(1, 300)));
+    struct Case {
+        const char* what;
+        std::string body;
+        bool loads;
+    };
+    for (const Case& c : {Case{"sectioned", sectioned, true}, Case{"a layer section missing", cut, false}}) {
+        SCOPED_TRACE(c.what);
+        MtnClass target;
+        target.Program[4200].CopyFrom(ByteBuffer::fromString("kept"));
+        const std::string text = section(source, F::kTypeProgram, {4096}) +
+                                 F::formatChunk("Prog*Dat*>", "<Prog*Dat*", 4200, c.body);
+        std::string error;
+        EXPECT_EQ(L::LoadTo_USER_Program_All(target, reference, text, &error), c.loads) << error;
+        EXPECT_EQ(target.Program[4200].DATA.toString(), c.loads ? program.DATA.toString() : "kept");
+        EXPECT_EQ(target.Program[4096].OK(), c.loads);
+        EXPECT_FALSE(target.Program[4200].ROM);
+    }
+    if (!hadStore)
+        Declaration_Module::MtnOBJ.clear();
 }
 
 TEST_F(UserBanks, ASecondFileOverwritesWhatItHoldsOnly)

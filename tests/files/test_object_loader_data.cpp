@@ -71,6 +71,25 @@ TEST(ObjectLoaderData, TakesTheUserAreaOfProgramsAndMultisAndFlagsBuiltInChainsA
     EXPECT_EQ(L::countUser(*store, 149), 2);
 }
 
+
+// A program or FX chain too short to be one (a chunk body under 100 bytes) is no object of the
+// file, in the one pass and in the reading by lists alike.
+TEST(ObjectLoaderData, ObjectsTooShortToBeOneAreNotTaken)
+{
+    FileFixture f;
+    f.source.Program[4101].CopyFrom(ByteBuffer::fromString(std::string(50, 'p')));
+    f.source.FXXChain[4201].CopyFrom(ByteBuffer::fromString(std::string(50, 'c')));
+    for (bool byLists : {false, true}) {
+        std::string why;
+        auto store = byLists ? L::readAllDataByLists(f.text(), &f.factory, &why)
+                             : L::readAllData(f.text(), &f.factory, &why);
+        ASSERT_TRUE(store) << why;
+        EXPECT_FALSE(store->Program[4101].OK()) << byLists;
+        EXPECT_FALSE(store->FXXChain[4201].OK()) << byLists;
+        EXPECT_EQ(L::countUser(*store, 138), 5) << byLists;
+        EXPECT_EQ(L::countUser(*store, 156), 1) << byLists;
+    }
+}
 TEST(ObjectLoaderData, ObjectsReadFromTheFilesTextUntilTheyChange)
 {
     FileFixture f;

@@ -9,7 +9,10 @@
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
 #include "model/Program_Banks_Module.h"
+#include "support/ArrangementImages.h"
 #include "support/StoreSendBench.h"
+#include "support/TestEnvironment.h"
+#include "platform/EventLoop.h"
 
 #include "model/ProgramTestImages.h"
 
@@ -217,4 +220,31 @@ TEST_F(Writes, ProgramsGoWithTheirChainsAndUserAlgorithms)
     EXPECT_TRUE(Write_Module::DisplaylSetup_ALL_obj(empty, &bar).empty());
     Write_Module::SpoolSetup_ALL_obj(empty, &bar, true);
     EXPECT_TRUE(sent().empty());
+}
+
+// The listings keep the window live while they walk: the event loop has a turn after every ID of
+// the outer walk and after every dependency of the inner walks (a zone's program, each of its
+// chains and algorithms), whether the store holds it or not.
+TEST_F(Writes, DependencyListingsYieldAfterEveryIdAndEveryDependency)
+{
+    MtnClass loaded;
+    const std::vector<testsupport::LayerRefs> layers{{1, 103, 1100}, {1, 104, 1101}};
+    loaded.Program[5].CopyFrom(testsupport::programImage("Pad", 100, 101, 102, layers));
+    loaded.Multi[9].CopyFrom(testsupport::multiImage("Sixteen", std::vector<int>(16, 5)));
+    ASSERT_EQ(loaded.Program[5].Get_ObjDep_PrgFX().size() + loaded.Program[5].Get_ObjDep_PrgAlg().size(), 7u);
+    QProgressBar bar;
+    bar.setMaximum(8192);
+    struct Case {
+        bool setups;
+        int dependencies; // of the inner walks
+    };
+    for (const Case& c : {Case{false, 7}, Case{true, 16 * (1 + 7)}}) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        const auto lines = c.setups ? Write_Module::DisplaylSetup_ALL_obj(loaded, &bar)
+                                    : Write_Module::DisplayProgram_ALL_obj(loaded, &bar);
+        platform::setYieldEnabled(false);
+        EXPECT_EQ(lines.size(), c.setups ? 17u : 1u);
+        EXPECT_GE(turns.count(), 8191 + c.dependencies) << (c.setups ? "setups" : "programs");
+    }
 }

@@ -18,6 +18,8 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "platform/EventLoop.h"
 
 #include <QComboBox>
@@ -481,11 +483,12 @@ void MtnLoadCont::sendSeveral(const std::vector<Int>& ids)
     // and FX chains always go.
     const bool onlyIfChanged = type == 155 || type == 149;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    bool queued = false;
     {
         platform::LongLoop loop;
         for (Int id : ids) {
-            if (id >= 1 && id < MtnClass::kSlots)
-                store_->ObjectOf(type, id).Spool_Confirmed(id, onlyIfChanged);
+            if (id >= 1 && id < MtnClass::kSlots && store_->ObjectOf(type, id).Spool_Confirmed(id, onlyIfChanged))
+                queued = true;
             if (loop.accepted())
                 loop.yield();
         }
@@ -494,6 +497,10 @@ void MtnLoadCont::sendSeveral(const std::vector<Int>& ids)
         Write_Module::SendSpool->Start(1);
     if (type == 138)
         StoredProgramViews::current()->redrawProgramGrid();
+    // The store takes each multi as the instrument confirms it; once the send has ended, the main
+    // window's multi list is redrawn so it names the multis the instrument now holds.
+    if (type == 155 && queued)
+        tellAll(&StoredObjectViews::Views::multiGridRedraw);
 }
 
 void MtnLoadCont::sendMulti()

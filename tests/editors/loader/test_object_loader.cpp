@@ -26,6 +26,8 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StepPattern.h"
+#include "model/StoredObjectViews.h"
+#include "model/ViewHub.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
@@ -427,12 +429,18 @@ TEST_F(ObjectLoader, SeveralSelectedMultisTheInstrumentHoldsAsTheyAreGoNoSecondT
     sim.transferObjects.clear();
     clickWidget(*panel.ButtonC);
     EXPECT_TRUE(sim.transferObjects.empty());
-    // One of them changed in the editor's store: that one goes.
+    // One of them changed in the editor's store: that one goes, and the main window's multi list
+    // is redrawn once the store holds it again, so it names the multi the instrument now holds.
     D::MtnOBJ->Multi[4501].CopyFrom(testsupport::multiImage("Stage C", {4101}));
+    StoredObjectViews::Views spy;
+    std::vector<bool> heldWhenRedrawn;
+    spy.multiGridRedraw = [&] { heldWhenRedrawn.push_back(D::MtnOBJ->Multi[4501].DATA == file.Multi[4501].DATA); };
+    ViewRegistration<StoredObjectViews::Views> listening{&spy};
     clickWidget(*panel.ButtonC);
     ASSERT_EQ(sim.transferObjects.size(), 1u);
     EXPECT_EQ(sim.transferObjects.begin()->first, (std::pair<int, int>{155, 4501}));
     EXPECT_EQ(D::MtnOBJ->Multi[4501].DATA, file.Multi[4501].DATA);
+    EXPECT_EQ(heldWhenRedrawn, std::vector<bool>{true});
 }
 
 TEST_F(ObjectLoader, ASecondFileJoinsTheFirstAndTheApplicationsCommandCancelledClosesTheWindow)

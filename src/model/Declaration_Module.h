@@ -117,6 +117,7 @@ extern Int PatVelEdit_win;
 extern Int PatIntEdit_win;
 extern bool ArpSelect_win;
 extern bool ArpEdit_ON;
+// 1 once the parameter-message list has been opened in this run (nothing reads it).
 extern Int DebNRPN_win;
 
 // Navigation code of a typed key, from its first byte: Return or keypad Enter 100, Escape 999,

@@ -23,7 +23,9 @@ void MultiClass::Display_Zone(Int zone)
 {
     if (!views())
         return;
-    // The main window's zone rows show every zone as it arrives.
+    // The main window's zone strip reads every zone from the image. Told only with the base (which
+    // comes before any zone), it would go on showing the zones as they were before, or nothing for
+    // each zone that arrives after the base.
     views()->showMultiLines({titleOf(*this), "", "Zones: " + std::to_string(read_ZONE_COUNT())});
     if (zone != Declaration_Module::CUR_CHANNEL)
         return;
@@ -33,7 +35,8 @@ void MultiClass::Display_Zone(Int zone)
     if (!zoneHeld(zone))
         return;
     // The arpeggiator window shows the zone's arpeggiator; the multi window, open beside it,
-    // shows the zone as it now is too.
+    // shows the zone as it now is too: left alone, its pages would go on showing the zone as it
+    // was before the dump arrived, values the edit multi no longer holds.
     if (Declaration_Module::ArpEdit_ON)
         views()->arpArrangeMulti(zone);
     if (!Declaration_Module::Setup_Win)

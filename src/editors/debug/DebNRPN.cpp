@@ -1,9 +1,11 @@
 #include "editors/debug/DebNRPN.h"
 
 #include "midi/MonitorTexts.h"
+#include "model/Declaration_Module.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QShowEvent>
 
 DebNRPN::DebNRPN() : list_(new QListWidget(this))
 {
@@ -25,6 +27,13 @@ DebNRPN::DebNRPN() : list_(new QListWidget(this))
     connect(clear_, &QPushButton::clicked, list_, &QListWidget::clear);
     setTabOrder(copy_, list_);
     setTabOrder(list_, clear_);
+}
+
+// Its flag says the window has been opened in this run: set on the first showing, never cleared.
+void DebNRPN::showEvent(QShowEvent* e)
+{
+    Declaration_Module::DebNRPN_win = 1;
+    QWidget::showEvent(e);
 }
 
 void DebNRPN::ShowMe(const std::array<Int, 8>& values)

@@ -22,6 +22,9 @@ public:
     QPushButton* copyButton() const { return copy_; }
     QPushButton* clearButton() const { return clear_; }
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     DebNRPN();
     QListWidget* list_;

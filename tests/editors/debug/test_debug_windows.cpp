@@ -680,6 +680,18 @@ TEST_F(DebugWindowsTest, ParameterListShowsOneLabelledLinePerMessageItIsHanded)
     EXPECT_EQ(w.ListN()->count(), 0);
 }
 
+TEST_F(DebugWindowsTest, ParameterListFlagSaysItHasBeenOpened)
+{
+    Declaration_Module::DebNRPN_win = 0;
+    ASSERT_TRUE(DebugWindows::open("DebugNRPNMonitor"));
+    ASSERT_TRUE(DebNRPN::isOpen());
+    EXPECT_EQ(Declaration_Module::DebNRPN_win, 1);
+    DebNRPN::instance().close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(DebNRPN::isOpen());
+    EXPECT_EQ(Declaration_Module::DebNRPN_win, 1);
+}
+
 TEST_F(DebugWindowsTest, DeveloperWindowsOfferCloseAndMinimiseButNoMaximise)
 {
     const std::pair<const char*, std::function<QWidget*()>> windows[] = {

@@ -15,6 +15,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
+#include "midi/MIDI_Module.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/Declaration_Module.h"
@@ -362,7 +363,8 @@ TEST_F(AuxFXWindows, TheMultiPageParksOutOfSightAndComesBackAtItsPlace)
 }
 
 // The page's "Request" button lies wholly above the page's top edge, so the pointer cannot reach
-// it; run, it sends the request for the multi's FX section, the one the page's opening sends.
+// it; run, it sends the request for the multi's FX section, the one the page's opening sends, and
+// nothing else: on line the answer then shows on the page, off line nothing changes.
 TEST_F(AuxFXWindows, TheMultiPagesRequestButtonIsParkedAboveThePageAndAsksForTheFXSection)
 {
     MultiFX& w = openMulti();
@@ -374,16 +376,24 @@ TEST_F(AuxFXWindows, TheMultiPagesRequestButtonIsParkedAboveThePageAndAsksForThe
     EXPECT_FALSE(page.rect().intersects(page.BevelButton1->geometry()));
     EXPECT_EQ(page.BevelButton1->focusPolicy(), Qt::NoFocus);
 
-    std::size_t before = sim().received().size();
-    DumpReq_Module::ASK_SETUP_FX(0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().received().size() > before; }));
-    const std::string request = sim().received()[before];
-    ASSERT_TRUE(testsupport::settle());
-
-    before = sim().received().size();
-    page.BevelButton1->click();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().received().size() > before; }));
-    EXPECT_EQ(sim().received()[before], request);
+    // The edit multi's FX section: type 11, ID 0, slot 0, part 1.
+    const std::string request = MIDI_Module::SYSEX_HEADER() + std::string("\x0B\x00\x00\x00\x01\x00\x00\xF7", 8);
+    for (const bool online : {true, false}) {
+        SCOPED_TRACE(online ? "on line" : "off line");
+        sim().setSilent(!online);
+        sim().multiFX.setByte(34 + 2 * 1 + 1, online ? 75 : 20); // zone 2's aux 1 send
+        const std::size_t before = sim().received().size();
+        page.BevelButton1->click();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().received().size() > before; }));
+        if (online)
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return page.ParAux1->mValue[1] == 75; }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(sim().received().size(), before + 1);
+        EXPECT_EQ(sim().received()[before], request);
+        EXPECT_EQ(page.ParAux1->mValue[1], 75);
+        EXPECT_EQ(multi().read_FX_AUX_1_Lev(1), 75);
+    }
+    sim().setSilent(false);
 }
 
 TEST_F(AuxFXWindows, MultiSendAllocationOutputAndOverride)

@@ -7,6 +7,7 @@
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "platform/EventLoop.h"
+#include "platform/Notice.h"
 #include "tables/Mtn_File_Module.h"
 
 #include <algorithm>
@@ -14,6 +15,8 @@
 #include <cstring>
 #include <optional>
 #include <utility>
+
+#include <QtGlobal>
 
 namespace ObjectLoaderData {
 
@@ -239,15 +242,44 @@ std::unique_ptr<MtnClass> refuse(std::string* why, std::string reason)
     return nullptr;
 }
 
+// The chunks each of the four banks passed over (out of order or range, too short to be an
+// object), by section.
+using PassedOver = std::array<std::vector<Mtn_File_Module::SkippedChunk>, 4>;
+
+// The chunks a file that was read passed over are named in the notice window (and the log), as
+// every bank load names them: a load that says nothing while it left some of the file's objects
+// out would leave the user believing they were read.
+void tellPassedOver(const PassedOver& passedOver)
+{
+    std::string text;
+    for (std::size_t k = 0; k < kSections.size(); ++k) {
+        Mtn_File_Module::CheckedBank bank;
+        bank.typeCode = kSections[k];
+        bank.skipped = passedOver[k];
+        if (const std::string kind = Mtn_File_Module::skippedText(bank); !kind.empty())
+            text += (text.empty() ? "" : "\n") + kind;
+    }
+    if (text.empty())
+        return;
+    qWarning("%s", text.c_str());
+    platform::notice(text);
+}
+
 // The one pass: each chunk is checked and put into a new store while the parse stands on it (as
 // a copy, or read where it stands in shared, the same text held for the store); a refused file
 // throws the store away. Nothing, with outOfOrder set, for a file with a bank out of ascending ID
 // order.
 std::unique_ptr<MtnClass> readInOnePass(const std::string& text, const std::shared_ptr<const std::string>& shared,
-                                        const MtnClass& reference, std::string* why, bool& outOfOrder)
+                                        const MtnClass& reference, std::string* why, bool& outOfOrder,
+                                        PassedOver& passedOver)
 {
     using Load_Obj_from_File_Module::UserBankSink;
     auto store = std::make_unique<MtnClass>();
+    // A turn after every ID of each kind. Nothing a turn runs reaches this read: the store is the
+    // read's own until it is handed back (the timers of the editor, its library keeping, data-file
+    // saves and deferred sends, work on other stores), text and reference are never changed, user
+    // input is held out of the turns (no command runs, no second load starts), MIDI input waits
+    // for the loop's end, and so does a close of the loader's window.
     platform::LongLoop loop;
     UserBankSink programs(*store, reference, kSections[0], &loop, shared),
         multis(*store, reference, kSections[1], &loop, shared), chains(*store, reference, kSections[2], &loop, shared),
@@ -261,10 +293,17 @@ std::unique_ptr<MtnClass> readInOnePass(const std::string& text, const std::shar
         return refuse(why, std::move(reason));
     // A parse error anywhere in the file is said before an object of the wrong form, and those
     // are said kind by kind in the order the banks are read.
-    for (UserBankSink* kind : {&programs, &multis, &chains, &algorithms}) {
+    const std::array<UserBankSink*, 4> kinds{&programs, &multis, &chains, &algorithms};
+    for (UserBankSink* kind : kinds) {
         std::string error;
         if (!kind->finish(&error))
             return refuse(why, damaged(error));
+    }
+    for (std::size_t k = 0; k < kSections.size(); ++k) {
+        if (found.banks[k])
+            passedOver[k] = found.banks[k]->skipped;
+        const auto& tooShort = kinds[k]->passedOver();
+        passedOver[k].insert(passedOver[k].end(), tooShort.begin(), tooShort.end());
     }
     return store;
 }
@@ -279,9 +318,16 @@ std::unique_ptr<MtnClass> readAllDataOf(const std::string& text, const std::shar
     if (std::string reason = tooShort(text); !reason.empty())
         return refuse(why, std::move(reason));
     bool outOfOrder = false;
-    auto store = readInOnePass(text, shared, referenceOf(factory), why, outOfOrder);
+    PassedOver passedOver;
+    // The long loop of the read has ended (and the closes it held are carried out) before the
+    // user is told what it passed over.
+    auto store = readInOnePass(text, shared, referenceOf(factory), why, outOfOrder, passedOver);
     // A bank out of order is read ID by ID from its list of chunks.
-    return outOfOrder ? readAllDataByLists(text, factory, why) : std::move(store);
+    if (outOfOrder)
+        return readAllDataByLists(text, factory, why);
+    if (store)
+        tellPassedOver(passedOver);
+    return store;
 }
 
 } // namespace
@@ -308,13 +354,15 @@ std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnC
         return refuse(why, std::move(reason));
     const MtnClass& reference = referenceOf(factory);
     auto store = std::make_unique<MtnClass>();
+    PassedOver passedOver;
     for (std::size_t k = 0; k < kSections.size(); ++k) {
         std::string error;
         const auto& bank = found.banks[k];
         if (!Load_Obj_from_File_Module::loadParsedBank(*store, reference, kSections[k], bank ? &*bank : nullptr,
-                                                       &error))
+                                                       &error, &passedOver[k]))
             return refuse(why, damaged(error));
     }
+    tellPassedOver(passedOver);
     return store;
 }
 

@@ -9,7 +9,15 @@
 // earlier file is kept). Programs and multis of IDs 1-4095 (the instrument's factory area) are
 // flagged ROM and not taken from the file; FX chains and algorithms equal to the factory object
 // of the same ID are flagged ROM. Objects flagged ROM are neither counted, listed nor sent as
-// user data.
+// user data. Chunks the read passed over (out of order or range, too short to hold an object of
+// their kind) in a file that is read are named to the user in the notice window (and the log), as
+// every bank load names them.
+//
+// The read keeps the windows responsive: the event loop has a turn after every ID of each of the
+// four kinds (UserBanks.h). What a turn runs cannot reach the read: the store it fills is its own
+// until it returns, the text and the built-in store are not changed by anything, user input (so a
+// second load, or any command) is held out of the turns, and a close of a window waits for the
+// read's end (platform/EventLoop.h).
 //
 // Banks are found as the file lays them out: each begins where no other bank stands (before the
 // first one or after the end of the one before) and ends where its closing marker follows one of

@@ -21,6 +21,7 @@ namespace Load_Obj_from_File_Module {
 namespace {
 
 constexpr int kFirstUserId = 4096;
+constexpr int kLastId = int(MtnClass::kSlots) - 1;
 
 // A program, multi or FX chain chunk body shorter than any such object holds none: its slot keeps
 // what it holds, as the objects' own readers leave them for such a chunk.
@@ -84,7 +85,7 @@ bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std:
 }
 
 bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, const Mtn_File_Module::ParsedBank* bank,
-                    std::string* error)
+                    std::string* error, std::vector<Mtn_File_Module::SkippedChunk>* passedOver)
 {
     using namespace Mtn_File_Module;
     auto fail = [error](std::string why) {
@@ -107,13 +108,21 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
     if (bank)
         for (const BankChunk& chunk : bank->chunks)
             sink.take(chunk.id, chunk.body);
-    return sink.finish(error);
+    if (!sink.finish(error))
+        return false;
+    if (passedOver) {
+        if (bank)
+            passedOver->insert(passedOver->end(), bank->skipped.begin(), bank->skipped.end());
+        passedOver->insert(passedOver->end(), sink.passedOver().begin(), sink.passedOver().end());
+    }
+    return true;
 }
 
 UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeCode, platform::LongLoop* loop,
                            std::shared_ptr<const std::string> text)
     : store_(store), reference_(reference), typeCode_(typeCode), loop_(loop), text_(std::move(text)), form_(typeCode),
-      userArea_(typeCode == Mtn_File_Module::kTypeProgram || typeCode == Mtn_File_Module::kTypeMulti)
+      userArea_(typeCode == Mtn_File_Module::kTypeProgram || typeCode == Mtn_File_Module::kTypeMulti),
+      turned_(userArea_ ? kFirstUserId - 1 : 0)
 {
     using namespace Mtn_File_Module;
     switch (typeCode) {
@@ -136,19 +145,23 @@ UserBankSink::UserBankSink(MtnClass& store, const MtnClass& reference, int typeC
 // Each chunk's image checked, then stored into its slot: read where it stands in the text when
 // the sink has it (the page keeping the text for its slots where it can), else copied; an image
 // equal to the reference's object of its ID flags the object ROM (FX chains and algorithms). The
-// slots are reached a page at a time, and again after each yield (the events served may change
-// the store's pages).
+// loop has a turn after each ID (those without a chunk before the run included). The slots are
+// reached a page at a time, and again after each turn (the events served may change the store's
+// pages).
 template <auto Array>
 void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const char* firstBody, std::size_t size,
                             std::size_t stride)
 {
-    if (tooShortForItsKind(sink.typeCode_, size))
-        return; // no object in any of these bodies (a run's bodies are all of one size)
+    if (tooShortForItsKind(sink.typeCode_, size)) {
+        // No object in any of these bodies (a run's bodies are all of one size).
+        sink.passOver(firstId, lastId, firstBody, size, stride);
+        return;
+    }
     auto& objects = sink.store_.*Array;
     const auto& factory = sink.reference_.*Array;
     using Objects = std::remove_reference_t<decltype(objects)>;
     using T = std::remove_reference_t<decltype(objects[0])>;
-    const bool yields = sink.loop_ && sink.loop_->accepted() && platform::yieldEnabled();
+    const bool yields = sink.givesTurns();
     // The images of a run lie in its bodies: all of them in the text, or none.
     const std::string* const text = sink.text_.get();
     const char* const runEnd = firstBody + std::size_t(lastId - firstId) * stride + size;
@@ -170,10 +183,16 @@ void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const c
         const std::shared_ptr<const std::string>* kept = nullptr;
         int64_t pageFirst = 0;
         const char* body = firstBody + std::size_t(first - firstId) * stride;
+        if (yields)
+            sink.turnsUpTo(first - 1); // the IDs the bank holds no chunk for
         for (int id = first; id <= last; ++id, body += stride) {
             const std::optional<std::string_view> image = sink.form_.view(std::string_view(body, size));
-            if (image->empty())
-                continue; // no object here: the slot keeps what it holds
+            if (image->empty()) {
+                // No object here: the slot keeps what it holds.
+                if (yields)
+                    sink.turnsUpTo(id);
+                continue;
+            }
             if (!page || id - pageFirst >= Objects::kSlotsPerPage) {
                 pageFirst = Objects::pageFirst(id);
                 page = objects.pageSlots(id);
@@ -196,7 +215,7 @@ void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const c
                     o.ROM = true;
             }
             if (yields) {
-                sink.loop_->yield();
+                sink.turnsUpTo(id);
                 page = nullptr; // the pages are looked up again
             }
         }
@@ -221,15 +240,34 @@ bool UserBankSink::takeConverted(int id, std::string_view body)
         damaged_ = id;
         return false;
     }
-    if (image->empty() || (userArea_ && id < kFirstUserId))
-        return true;
-    StoredObject& o = (store_.*Array)[id];
-    o.DATA = platform::ByteBuffer::fromView(*image);
-    if (!userArea_ && o.DATA == (reference_.*Array)[id].DATA)
-        o.ROM = true;
-    if (loop_ && loop_->accepted())
-        loop_->yield();
+    if (!image->empty() && !(userArea_ && id < kFirstUserId)) {
+        StoredObject& o = (store_.*Array)[id];
+        o.DATA = platform::ByteBuffer::fromView(*image);
+        if (!userArea_ && o.DATA == (reference_.*Array)[id].DATA)
+            o.ROM = true;
+    }
+    if (givesTurns())
+        turnsUpTo(id);
     return true;
+}
+
+bool UserBankSink::givesTurns() const { return loop_ && loop_->accepted() && platform::yieldEnabled(); }
+
+void UserBankSink::turnsUpTo(int id)
+{
+    for (const int last = std::min(id, kLastId); turned_ < last; ++turned_)
+        loop_->yield();
+}
+
+void UserBankSink::passOver(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride)
+{
+    // Only where an object would have been taken; the empty object's chunk (its two section
+    // markers) is no object and says nothing.
+    for (int id = firstId; id <= lastId; ++id, firstBody += stride)
+        if ((!userArea_ || id >= kFirstUserId) && !form_.holdsNoObject(std::string_view(firstBody, size)))
+            passedOver_.push_back({id, Mtn_File_Module::SkippedChunk::Reason::TooShort});
+    if (givesTurns())
+        turnsUpTo(lastId);
 }
 
 void UserBankSink::take(int id, std::string_view body)
@@ -248,10 +286,10 @@ void UserBankSink::takeRun(int firstId, int lastId, const char* firstBody, std::
 
 bool UserBankSink::ignores(std::string_view body) const
 {
-    // What take passes over: anything after a damaged chunk or for a kind without a user bank,
-    // a body too short to hold an object of the kind, and a body of the kind's form holding no
-    // object.
-    return damaged_ != 0 || !run_ || tooShortForItsKind(typeCode_, body.size()) || form_.holdsNoObject(body);
+    // What take passes over without a word: anything after a damaged chunk or for a kind without
+    // a user bank, and a body of the kind's form holding no object. A body too short to hold an
+    // object is taken, to be named among those passed over.
+    return damaged_ != 0 || !run_ || form_.holdsNoObject(body);
 }
 
 bool UserBankSink::finish(std::string* error)
@@ -261,11 +299,32 @@ bool UserBankSink::finish(std::string* error)
             *error = run_ ? formText(typeCode_, damaged_) : "no user bank of type " + std::to_string(typeCode_);
         return false;
     }
-    // The factory area's pages are flagged whole, not made for it.
+    const bool turns = givesTurns();
+    if (turns)
+        turnsUpTo(kLastId); // the IDs after the bank's last chunk
+    if (!userArea_)
+        return true;
+    // Programs and multis: the factory area is flagged, with a turn after each ID. Its pages are
+    // flagged whole, not made for it (a page at a time when there are turns).
+    auto flagFactoryArea = [this, turns](auto& objects) {
+        using Objects = std::remove_reference_t<decltype(objects)>;
+        if (!turns) {
+            objects.flagRom(1, kFirstUserId - 1);
+            return;
+        }
+        for (int first = 1; first < kFirstUserId;) {
+            const int last =
+                std::min(int(Objects::pageFirst(first) + Objects::kSlotsPerPage - 1), kFirstUserId - 1);
+            objects.flagRom(first, last);
+            for (int id = first; id <= last; ++id)
+                loop_->yield();
+            first = last + 1;
+        }
+    };
     if (typeCode_ == Mtn_File_Module::kTypeProgram)
-        store_.Program.flagRom(1, kFirstUserId - 1);
-    else if (typeCode_ == Mtn_File_Module::kTypeMulti)
-        store_.Multi.flagRom(1, kFirstUserId - 1);
+        flagFactoryArea(store_.Program);
+    else
+        flagFactoryArea(store_.Multi);
     return true;
 }
 

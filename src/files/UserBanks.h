@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class MtnClass;
 
@@ -43,17 +44,21 @@ bool loadUserBank(MtnClass& store, const MtnClass& reference, int typeCode, std:
 
 // The same for a bank the caller has parsed already (its chunk bodies pointing into a text the
 // caller keeps); nullptr when the file holds no bank of the kind. A bank that did not parse is
-// refused with its parse error.
+// refused with its parse error. passedOver, when given, gets the chunks the load passed over
+// (those its parse passed over, and the chunks too short to hold an object of the kind), for the
+// caller to tell the user.
 bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, const Mtn_File_Module::ParsedBank* bank,
-                    std::string* error = nullptr);
+                    std::string* error = nullptr, std::vector<Mtn_File_Module::SkippedChunk>* passedOver = nullptr);
 
 // The bank of typeCode (138, 155, 156 or 149) taken into a store chunk by chunk as a parse hands
 // the chunks over (Mtn_File_Module::parseBankInto): each chunk's image is checked and, where the
 // kind takes it (see above), copied into its object at once, while the parse stands on its bytes.
 // The first chunk not of the kind's form is remembered and nothing is stored after it; the store
 // then holds what came before, so the store handed in must be one the caller can throw away (a
-// new store, as the object loader's). The events of the loop, when given, are served after each
-// image, as the loads above do.
+// new store, as the object loader's). The loop, when given, has a turn after every ID of the kind
+// (8191 in all: for programs and multis the 4095 of the factory area as finish flags them, and the
+// 4096 of the user area as the chunks reach them), whether the bank holds a chunk for it or not,
+// as the loads above have.
 class UserBankSink final : public Mtn_File_Module::ChunkSink {
 public:
     // With text (the text the chunks are read from), the objects read their images where they
@@ -68,6 +73,9 @@ public:
     // their factory flags. False, with the error when given, when a chunk was not of the kind's
     // form or the kind has no user bank.
     bool finish(std::string* error);
+    // The chunks too short to hold an object of the kind, where one would have been taken (the
+    // user area of programs and multis, every ID of FX chains): they were passed over.
+    const std::vector<Mtn_File_Module::SkippedChunk>& passedOver() const { return passedOver_; }
 
 private:
     MtnClass& store_;
@@ -87,8 +95,15 @@ private:
     template <auto Array>
     bool takeConverted(int id, std::string_view body);
     Run run_ = nullptr;
+    // The turns of the loop up to ID id (each ID's once), when the loop gives turns.
+    bool givesTurns() const;
+    void turnsUpTo(int id);
+    // A run of bodies too short to hold an object: each one holding something is passed over.
+    void passOver(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride);
     bool userArea_;   // programs and multis: only the user area is taken
     int damaged_ = 0; // the first chunk not of the kind's form
+    int turned_;      // the last ID whose turn was given
+    std::vector<Mtn_File_Module::SkippedChunk> passedOver_;
 };
 
 } // namespace Load_Obj_from_File_Module

@@ -10,8 +10,12 @@
 #include "model/ProgramTestImages.h"
 #include "model/StoredObject.h"
 #include "platform/ByteBuffer.h"
+#include "platform/EventLoop.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <QTimer>
 
 #include <string>
 
@@ -198,6 +202,53 @@ TEST_F(UserBanks, ASecondFileOverwritesWhatItHoldsOnly)
     EXPECT_TRUE(store.Alg[20].ROM);
     EXPECT_EQ(store.Alg[20].DATA.toString(), bytesOf(5, 24));
     EXPECT_EQ(store.Alg[21].DATA.toString(), bytesOf(7, 24));
+}
+
+// Each loader keeps the windows responsive: the event loop has a turn after every ID of its kind
+// (8191: for programs and multis the 4095 of the factory area as they are flagged and the 4096 of
+// the user area), those the section holds no chunk for included, as the IDs are passed.
+TEST_F(UserBanks, EachLoaderGivesTheEventLoopATurnAfterEveryId)
+{
+    using Load = bool (*)(MtnClass&, const MtnClass&, const std::string&, std::string*);
+    struct Case {
+        int typeCode;
+        int first, last; // the section's two chunks
+        Load load;
+    };
+    const Case cases[] = {{F::kTypeProgram, 4096, 8191, L::LoadTo_USER_Program_All},
+                          {F::kTypeMulti, 4096, 8191, L::LoadTo_USER_Setup_All},
+                          {F::kTypeFXChain, 1, 8191, L::LoadTo_USER_FXChain_All},
+                          {F::kTypeAlg, 1, 8191, L::LoadTo_USER_Alg_All}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typeCode);
+        MtnClass target, from;
+        for (int id : {c.first, c.last})
+            F::storedObject(from, c.typeCode, id)
+                ->CopyFrom(ByteBuffer::fromString(bytesOf(id, c.typeCode == F::kTypeAlg ? 24 : 300)));
+        const std::string text = section(from, c.typeCode, {c.first, c.last});
+        // Turns with the first chunk's object stored and the last one's not yet: those of the IDs
+        // between them.
+        const MtnClass& seen = target;
+        int between = 0;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (platform::longLoopRunning() && seen.ObjectOf(c.typeCode, c.first).OK() &&
+                !seen.ObjectOf(c.typeCode, c.last).OK())
+                ++between;
+        });
+        watch.start();
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        std::string error;
+        const bool loaded = c.load(target, reference, text, &error);
+        platform::setYieldEnabled(false);
+        watch.stop();
+        ASSERT_TRUE(loaded) << error;
+        EXPECT_EQ(seen.ObjectOf(c.typeCode, c.last).DATA, from.ObjectOf(c.typeCode, c.last).DATA);
+        EXPECT_GE(turns.count(), 8191);
+        EXPECT_GE(between, c.last - c.first - 1);
+    }
 }
 
 // ---- Chunk getters ------------------------------------------------------------------------

@@ -9,7 +9,10 @@
 #include "model/MtnClass.h"
 #include "model/StoredObject.h"
 #include "tables/Mtn_File_Module.h"
+#include "platform/EventLoop.h"
+#include "platform/Notice.h"
 #include "support/ArrangementImages.h"
+#include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
 
@@ -73,13 +76,26 @@ TEST(ObjectLoaderData, TakesTheUserAreaOfProgramsAndMultisAndFlagsBuiltInChainsA
 
 
 // A program or FX chain too short to be one (a chunk body under 100 bytes) is no object of the
-// file, in the one pass and in the reading by lists alike.
-TEST(ObjectLoaderData, ObjectsTooShortToBeOneAreNotTaken)
+// file, in the one pass and in the reading by lists alike; the user is told which were passed
+// over, as every bank load tells it. A file without such chunks says nothing.
+TEST(ObjectLoaderData, ObjectsTooShortToBeOneAreNotTakenAndAreNamedToTheUser)
 {
     FileFixture f;
+    for (bool byLists : {false, true}) {
+        std::string why;
+        ASSERT_TRUE(byLists ? L::readAllDataByLists(f.text(), &f.factory, &why)
+                            : L::readAllData(f.text(), &f.factory, &why))
+            << why;
+    }
+    EXPECT_TRUE(testsupport::shownMessages().empty());
     f.source.Program[4101].CopyFrom(ByteBuffer::fromString(std::string(50, 'p')));
     f.source.FXXChain[4201].CopyFrom(ByteBuffer::fromString(std::string(50, 'c')));
+    const std::string told = "Some programs were not read from the file: 4101 (too short to be an object). Those "
+                             "objects keep what they held; the others were read.\nSome FX chains were not read from "
+                             "the file: 4201 (too short to be an object). Those objects keep what they held; the "
+                             "others were read.";
     for (bool byLists : {false, true}) {
+        testsupport::shownMessages().clear();
         std::string why;
         auto store = byLists ? L::readAllDataByLists(f.text(), &f.factory, &why)
                              : L::readAllData(f.text(), &f.factory, &why);
@@ -88,6 +104,26 @@ TEST(ObjectLoaderData, ObjectsTooShortToBeOneAreNotTaken)
         EXPECT_FALSE(store->FXXChain[4201].OK()) << byLists;
         EXPECT_EQ(L::countUser(*store, 138), 5) << byLists;
         EXPECT_EQ(L::countUser(*store, 156), 1) << byLists;
+        EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{told}) << byLists;
+        EXPECT_EQ(platform::noticeText(), told) << byLists;
+    }
+}
+
+// The read keeps the windows responsive: the event loop has a turn after every ID of each of the
+// four kinds, in the one pass and in the reading by lists alike.
+TEST(ObjectLoaderData, TheReadGivesTheEventLoopATurnAfterEveryIdOfEachKind)
+{
+    FileFixture f;
+    for (bool byLists : {false, true}) {
+        testsupport::EventLoopTurns turns;
+        platform::setYieldEnabled(true);
+        std::string why;
+        auto store = byLists ? L::readAllDataByLists(f.text(), &f.factory, &why)
+                             : L::readAllData(f.text(), &f.factory, &why);
+        platform::setYieldEnabled(false);
+        ASSERT_TRUE(store) << why;
+        EXPECT_EQ(store->Program[4100].DATA, f.source.Program[4100].DATA) << byLists;
+        EXPECT_GE(turns.count(), 4 * 8191) << byLists;
     }
 }
 TEST(ObjectLoaderData, ObjectsReadFromTheFilesTextUntilTheyChange)

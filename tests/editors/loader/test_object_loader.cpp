@@ -879,3 +879,28 @@ TEST_F(ObjectLoader, ALoaderClosedWhileItsMultiSaverWritesClosesOnceItIsWritten)
     std::string why;
     EXPECT_TRUE(ArrangementFiles::MultiFromFile(target, &why)) << why;
 }
+
+// A close of the object loader that the event loop delivers while a file is read into it (a turn
+// after every ID of each kind) waits until the file is read, and then the window closes. A file
+// that held objects too short to be one says which were passed over.
+TEST_F(ObjectLoader, ALoaderClosedWhileAFileIsReadClosesOnceItIsReadAndTheObjectsPassedOverAreNamed)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    MtnClass other;
+    other.Program[4102].CopyFrom(testsupport::programImage("Other", 0, 0, 0, {}, 9));
+    other.Program[4103].CopyFrom(ByteBuffer::fromString(std::string(50, 'p')));
+    const std::string second = editor.folders().path("Short.mtn");
+    ASSERT_TRUE(platform::writeWholeFile(second, Mtn_File_Module::allDataText(other)));
+    answers = {second};
+    testsupport::shownMessages().clear();
+    bool loaded = false;
+    const testsupport::CloseDuringTurns closing = testsupport::closeDuringTurns(
+        &Mtn_Loader::instance(), [&] { loaded = Mtn_Loader::instance().runMenuCommand("FileLoadMtnData"); });
+    EXPECT_TRUE(closing.asked) << "no turn of the event loop";
+    EXPECT_FALSE(closing.deletedInALoop) << "the window went while the file was read into it";
+    EXPECT_TRUE(closing.gone) << "the window did not close";
+    EXPECT_TRUE(loaded);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Some programs were not read from the file: 4103 (too short to be an "
+                                               "object). Those objects keep what they held; the others were read.");
+}

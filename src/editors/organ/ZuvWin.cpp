@@ -281,6 +281,8 @@ void ZuvWin::buildPanels()
     LRC_LFO1->open();
     LRC_LFO2 = new layerpages::LRC_LFO2P(this);
     LRC_LFO2->open();
+    // The LFO 2 badge reads "GLOBAL", the ASR one "GLB:": this window's own paint handlers draw
+    // them so; the program-global display only shows and hides them.
     GLLFO = new CaptionBadge(LRC_LFO2, QStringLiteral("GLOBAL"), QColor(0x0D, 0xB7, 0xCA), 11, false);
     GLLFO->setGeometry(10, 40, 55, 15);
     GLLFO->hide();

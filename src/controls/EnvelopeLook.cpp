@@ -1,14 +1,13 @@
 #include "controls/EnvelopeLook.h"
 
 #include "controls/GlassDimmer.h"
+#include "tables/LayerValueTexts.h"
 
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
 #include <vector>
-
-#include <cstdio>
 
 namespace EnvelopeLook {
 
@@ -80,34 +79,10 @@ void frame(QPainter& p, int W, int H)
     line(QColor(12, 12, 12), 2, 2, 2, H - 3);
 }
 
-std::string timeText(int64_t v)
-{
-    if (v == 0)
-        return "0 s";
-    if (v == 1)
-        return "0.002 s";
-    if (v == 2)
-        return "0.005 s";
-    float s = 0;
-    if (v == 3)
-        s = 0.01f;
-    else if (v >= 4 && v <= 102)
-        s = 0.02f * float(v - 3);
-    else if (v >= 103 && v <= 178)
-        s = 2.0f + 0.04f * float(v - 103);
-    else if (v >= 179 && v <= 228)
-        s = 5.0f + 0.1f * float(v - 178);
-    else if (v >= 229 && v <= 238)
-        s = 10.0f + 0.5f * float(v - 228);
-    else if (v >= 239 && v <= 248)
-        s = float(v - 223);
-    else if (v >= 249 && v <= 255)
-        s = float(5 * v - 1215);
-    char buf[32];
-    std::snprintf(buf, sizeof buf, "%.2fs", double(s));
-    return buf;
-}
+// The editor's value texts of envelope times and levels, so the readout reads as the controls
+// and value lists beside the graphic do (a decimal point whatever the system locale).
+std::string timeText(int64_t v) { return Mtn_Labels_Module::PEPASR(v); }
 
-std::string percentText(int64_t v) { return std::to_string(v) + " %"; }
+std::string percentText(int64_t v) { return Mtn_Labels_Module::PEPPERCENT(v); }
 
 } // namespace EnvelopeLook

@@ -201,14 +201,19 @@ void Initialize_commonLFO(Lookup&& controlAt)
 }
 
 // The fourteen program-common FX routing controls, for the organ window's FX panel (style 1) or
-// the program-common window's (any other style). The send knobs get the standard knob face.
+// the program-common window's (any other style), each whole in turn. The send knobs get the
+// standard knob face before their look, so a missing control later in the run leaves a send
+// already described with its face.
 template <class Lookup>
 void Switch_FXCom_ControlStype(int style, Lookup&& controlAt)
 {
-    const auto rows = descriptors::fxRoutingRows(style);
-    descriptors::applyRows(rows, controlAt);
-    descriptors::setKnobType(controlAt, 86, 1);
-    descriptors::setKnobType(controlAt, 87, 1);
+    for (const descriptors::ControlDescriptor& r : descriptors::fxRoutingRows(style)) {
+        descriptors::applyBounds(r, controlAt);
+        descriptors::applyParams(r, controlAt);
+        if (r.index == 86 || r.index == 87)
+            descriptors::setKnobType(controlAt, r.index, 1);
+        descriptors::applyLook(r, controlAt);
+    }
 }
 
 } // namespace LayerBoundsModule

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <string>
+
 using namespace controltest;
 
 namespace {
@@ -175,6 +178,36 @@ TEST(EnvelopeLabels, AmplitudeShowsTheStoredLevelAndBipolarTheSignedOne)
     drag(&amp, h + QPoint(1, 0));
     EXPECT_GT(whiteRightOf(amp, 2), 5);
     release(&amp, h);
+}
+
+// The readouts are the editor's value texts: a point as decimal separator whatever the system
+// locale says (the application takes the user's locale at start-up).
+TEST(EnvelopeLabels, ReadoutsKeepTheDecimalPointUnderADecimalCommaLocale)
+{
+    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+    bool comma = false;
+    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
+        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
+            comma = true;
+            break;
+        }
+    if (!comma) {
+        std::setlocale(LC_NUMERIC, saved.c_str());
+        GTEST_SKIP() << "the system offers no locale with a decimal comma";
+    }
+    const std::string time = EnvelopeLook::timeText(100);
+    struct ReadEnvelope : EnvClass {
+        using EnvClass::readout;
+    } env;
+    env.resize(446, 100);
+    env.MaxY = 200;
+    env.Event_Open();
+    env.SetValueX(2, 102);
+    env.SetValueY(2, 60);
+    const std::string readout = env.readout(2);
+    std::setlocale(LC_NUMERIC, saved.c_str());
+    EXPECT_EQ(time, "1.94s");
+    EXPECT_EQ(readout, "1.98s , -40 %");
 }
 
 TEST_F(Envelope, TheGlassIsAGreyOfLevel46ShapedByTheMask)

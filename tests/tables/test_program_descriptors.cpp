@@ -24,6 +24,7 @@ struct FakeControl {
     bool HasBevel = false, HasCaption = false;
     int SliderSize = -1;
     int KnobType = 0;
+    int knobAtLook = -1; // the knob face the look was given with
     int calls = 0;
 
     void InitBounds(int l, int t, int w, int h, bool vis, int back)
@@ -42,6 +43,7 @@ struct FakeControl {
     {
         EXPECT_GE(calls, 2) << "the look comes after bounds and parameters";
         CntType = cnt, ValueLabWidth = vlw, Align = al, HasBevel = bevel, HasCaption = hasCap, SliderSize = slider;
+        knobAtLook = KnobType;
         ++calls;
     }
 };
@@ -596,6 +598,23 @@ TEST(CommonDescriptors, FxRoutingStyleChangesOnlyGroupAndSixBackStyles)
             EXPECT_EQ(c.Max, reference.controls[r.index].Max);
         }
     }
+}
+
+TEST(CommonDescriptors, FxRoutingSendKnobsTakeTheirFaceBeforeTheirLook)
+{
+    FakeSet set;
+    LayerBoundsModule::Switch_FXCom_ControlStype(0, set);
+    EXPECT_EQ(set.controls[86].knobAtLook, 1);
+    EXPECT_EQ(set.controls[87].knobAtLook, 1);
+    // A control missing after the aux 1 send: the send is described whole, its face included,
+    // and nothing after the gap is reached.
+    FakeSet gap;
+    gap.missing.insert(90);
+    EXPECT_THROW(LayerBoundsModule::Switch_FXCom_ControlStype(0, gap), platform::NilObjectException);
+    EXPECT_EQ(gap.controls[86].calls, 3);
+    EXPECT_EQ(gap.controls[86].KnobType, 1);
+    EXPECT_EQ(gap.controls.count(176), 0u);
+    EXPECT_EQ(gap.controls.count(87), 0u);
 }
 
 TEST(LayerDescriptors, BuilderOwnRowsAndEnvelopeRule)

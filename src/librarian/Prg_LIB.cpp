@@ -1324,6 +1324,15 @@ void Prg_LIB::DropText(Int target, const std::string& text)
     }
 }
 
+bool Prg_LIB::DragProgram(const ObjProgramClass& program)
+{
+    if (!program.OK() || DRAG_LIB_Count >= kDragLibSlots)
+        return false;
+    DRAG_LIB.emplace_back().CopyFrom(program.DATA);
+    ++DRAG_LIB_Count;
+    return true;
+}
+
 bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);

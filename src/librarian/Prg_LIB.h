@@ -112,6 +112,9 @@ public:
     QAction* menuItem(const std::string& name) const;
     // A drop of a drag text on the bank (target -1), the library (-2) or a category (0-20).
     void DropText(Int target, const std::string& text);
+    // Keeps a copy of a program that holds an image in DRAG_LIB; false, keeping nothing, for a
+    // program without one or once all kDragLibSlots are filled. Nothing reads the copies.
+    bool DragProgram(const ObjProgramClass& program);
 
     // How the pop-up menus run (tests answer them): the entries, the code chosen or -1.
     static std::function<Int(const MenuEntries&)>& menuRunner();
@@ -124,6 +127,9 @@ public:
     Int Cur_InLib = 0;
     bool OK_L = false;
     std::vector<ObjProgramClass> LIB_COPY;
+    static constexpr Int kDragLibSlots = 1001;
+    std::vector<ObjProgramClass> DRAG_LIB;
+    Int DRAG_LIB_Count = 0;
 
     QWidget* Content = nullptr;
     QvrGridControl* PRGGrid = nullptr;

@@ -388,6 +388,31 @@ TEST_F(ProgramLibrarian, ADragOverACategoryNameLightsItInItsOwnSize)
     delete dragged;
 }
 
+// DragProgram keeps a copy of each program that holds an image, up to its 1001 places, and
+// refuses one without an image.
+TEST_F(ProgramLibrarian, DragProgramKeepsCopiesOfProgramsWithAnImageOnly)
+{
+    ASSERT_EQ(w->DRAG_LIB_Count, 0);
+    const ObjProgramClass empty;
+    EXPECT_FALSE(w->DragProgram(empty));
+    EXPECT_EQ(w->DRAG_LIB_Count, 0);
+
+    ObjProgramClass given;
+    given.CopyFrom(program("Dragged", 2, 5));
+    EXPECT_TRUE(w->DragProgram(given));
+    ASSERT_EQ(w->DRAG_LIB_Count, 1);
+    ASSERT_EQ(w->DRAG_LIB.size(), 1u);
+    given.CopyFrom(program("Changed", 3, 6)); // the copy is the window's own
+    EXPECT_EQ(w->DRAG_LIB[0].DATA, program("Dragged", 2, 5));
+
+    for (Prg_LIB::Int n = 1; n < Prg_LIB::kDragLibSlots; ++n)
+        ASSERT_TRUE(w->DragProgram(given)) << n;
+    EXPECT_EQ(w->DRAG_LIB_Count, 1001);
+    EXPECT_FALSE(w->DragProgram(given));
+    EXPECT_EQ(w->DRAG_LIB_Count, 1001);
+    EXPECT_EQ(w->DRAG_LIB.size(), 1001u);
+}
+
 TEST_F(ProgramLibrarian, NoToAMoveIntoTheBankChangesNothingAndAMoveButtonUsesTheChosenCategory)
 {
     for (int i = 0; i < 3; ++i) {

@@ -43,6 +43,10 @@ std::unique_ptr<SetupArrangeClass> ProgramFromText(std::string text, Int slot, s
     if (slot < 0 || slot >= SetupArrangeClass::kZones)
         return refused(why, "no channel " + std::to_string(slot + 1));
     auto a = std::make_unique<SetupArrangeClass>(factory);
+    // One long loop for the emptying and every pass: a window's close that a turn delivers waits
+    // until the whole arrangement is read.
+    platform::LongLoop loop;
+    a->setLongLoop(&loop);
     try {
         a->SetArrData(std::move(text));
         const AC::Chunk* program = AC::first(a->ArrChunks(), AC::Kind::Program);
@@ -65,12 +69,16 @@ std::unique_ptr<SetupArrangeClass> ProgramFromText(std::string text, Int slot, s
     }
     a->EditSelectAll(true);
     a->DepList.Visible = true;
+    a->setLongLoop(nullptr);
     return a;
 }
 
 std::unique_ptr<SetupArrangeClass> MultiFromText(std::string text, std::string* why, const MtnClass* factory)
 {
     auto a = std::make_unique<SetupArrangeClass>(factory);
+    // One long loop from the emptying to the ticked rows, as for a program.
+    platform::LongLoop loop;
+    a->setLongLoop(&loop);
     try {
         a->SetArrData(std::move(text));
         const AC::Chunk* multi = AC::first(a->ArrChunks(), AC::Kind::Multi);
@@ -80,18 +88,16 @@ std::unique_ptr<SetupArrangeClass> MultiFromText(std::string text, std::string* 
         a->ObjSet().DATA = platform::ByteBuffer::fromString(multi->image);
         a->SetID = multi->id;
         const Int zones = std::min<Int>(a->ObjSet().FUN_Zone_Count(), SetupArrangeClass::kZones);
-        platform::LongLoop loop;
-        a->setLongLoop(&loop);
         for (Int zone = 0; zone < zones; ++zone) {
             a->Im__Zone(zone, a->ObjSet().FUN_Zone_Program(zone));
             loop.yield();
         }
-        a->setLongLoop(nullptr);
     } catch (const platform::RuntimeException& e) {
         return refused(why, std::string("The file cannot be read: ") + e.what() + ".");
     }
     a->EditSelectAll(true);
     a->DepList.Visible = true;
+    a->setLongLoop(nullptr);
     return a;
 }
 

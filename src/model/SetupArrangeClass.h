@@ -73,8 +73,10 @@ public:
     // A multi of the store with all its zones, every row ticked and the list shown; nullptr when the
     // store holds no such multi (or its zones cannot be read).
     static std::unique_ptr<SetupArrangeClass> ForMulti(const MtnClass& store, Int multiId, const MtnClass* factory);
-    // The long loop a zone loop runs the collection in: a zone program's layers give the event
-    // loop its turns on it (nullptr: each program's layers run a loop of their own).
+    // The long loop a whole build (the emptying, then the zones or the program) runs in: the
+    // emptying and every pass give the event loop their turns on it, and a window's close a turn
+    // delivers waits until the build is done (nullptr: each pass runs a loop of its own). The
+    // builder sets it back to nullptr before its loop ends.
     void setLongLoop(platform::LongLoop* loop) { loop_ = loop; }
     // A multi image (the edit multi's, as the windows show it) under multiId, its dependents from
     // the store; nullptr when the image holds no multi or its zones cannot be read.

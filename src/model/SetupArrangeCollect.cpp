@@ -495,6 +495,10 @@ std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForMultiImage(const MtnCla
     if (!validId(multiId))
         return nullptr;
     auto a = std::make_unique<SetupArrangeClass>(factory);
+    // One long loop from the emptying to the ticked rows: a window's close that a turn delivers
+    // waits until the whole arrangement is built, not only until the emptying is done.
+    const platform::LentLoop lent(a->loop_);
+    platform::LoopTurns loop(a->loop_);
     a->Reset();
     a->ObjSet().CopyFrom(image);
     if (!a->ObjSet().OK())
@@ -502,13 +506,10 @@ std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForMultiImage(const MtnCla
     a->SetID = multiId;
     try {
         const Int n = zoneCount(a->ObjSet());
-        platform::LongLoop loop;
-        a->setLongLoop(&loop);
         for (Int zone = 0; zone < n; ++zone) {
             a->Ad__Zone(store, zone, a->ObjSet().FUN_Zone_Program(zone));
             loop.yield();
         }
-        a->setLongLoop(nullptr);
     } catch (const platform::RuntimeException&) {
         return nullptr; // a damaged multi: nothing is built
     }
@@ -523,6 +524,8 @@ std::unique_ptr<SetupArrangeClass> SetupArrangeClass::ForProgram(const MtnClass&
     if (!program.OK() || slot < 0 || slot >= kZones)
         return nullptr;
     auto a = std::make_unique<SetupArrangeClass>(factory);
+    // One long loop for the emptying and every pass, as for a multi.
+    const platform::LentLoop lent(a->loop_);
     a->PrgId = a->SetNo = programId;
     a->Reset();
     a->NewPrg(slot).CopyFrom(program.DATA);

@@ -10,6 +10,9 @@
 #include "support/TestEnvironment.h"
 #include "tables/ArrangementChunks.h"
 
+#include <QCloseEvent>
+#include <QTimer>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -289,9 +292,55 @@ TEST_F(ArrangementFilesTest, ReadingAProgramFileYieldsAfterEachLayerOfEachLayerP
     auto b = ArrangementFiles::ProgramFromText(text, 0, &why, &factory);
     platform::setYieldEnabled(false);
     ASSERT_TRUE(b) << why;
-    EXPECT_GE(turns.count(), 3 * 2) << "three passes over two layers";
+    // The emptying before the read has a turn after each of the 32 layers of every zone and after
+    // each zone.
+    const int emptying = SetupArrangeClass::kZones * (SetupArrangeClass::kLayers + 1);
+    EXPECT_GE(turns.count(), emptying + 3 * 2) << "three passes over two layers";
     EXPECT_EQ(kindsAndIds(*b), (std::vector<std::string>{"INSRT 0012 USER", "AUX1 0007 ROM", "Lr INS 1 0300 USER",
                                                          "Lr ALG 2 1100 USER"}));
+}
+
+// A window's close that the event loop's turns deliver while an arrangement is built, from the
+// store or from a file, waits until the build is done: the emptying, the zones or the program's
+// passes and the ticking of the rows run in one long loop, and the close comes after its last turn.
+TEST_F(ArrangementFilesTest, AWindowClosedWhileAnArrangementIsBuiltClosesAfterTheBuild)
+{
+    store.Multi[4400].CopyFrom(testsupport::multiImage("Split", {4100, 4100}));
+    auto multi = SetupArrangeClass::ForMulti(store, 4400, &factory);
+    auto single = program(0);
+    ASSERT_TRUE(multi && single);
+    const std::string multiText = multi->RenderSTP(4400), programText = single->RenderPRG(4100);
+    struct Window : QWidget {
+        std::function<void()> closing;
+        void closeEvent(QCloseEvent* e) override
+        {
+            closing();
+            QWidget::closeEvent(e);
+        }
+    };
+    const struct {
+        const char* what;
+        std::function<std::unique_ptr<SetupArrangeClass>()> build;
+    } cases[] = {
+        {"multi from the store", [&] { return SetupArrangeClass::ForMulti(store, 4400, &factory); }},
+        {"program from the store", [&] { return program(0); }},
+        {"multi file", [&] { return ArrangementFiles::MultiFromText(multiText, nullptr, &factory); }},
+        {"program file", [&] { return ArrangementFiles::ProgramFromText(programText, 0, nullptr, &factory); }},
+    };
+    for (const auto& c : cases) {
+        Window w;
+        w.show();
+        testsupport::EventLoopTurns turns;
+        int closedAt = -1;
+        w.closing = [&] { closedAt = turns.count(); };
+        QTimer::singleShot(0, &w, [&w] { w.close(); });
+        platform::setYieldEnabled(true);
+        auto a = c.build();
+        platform::setYieldEnabled(false);
+        ASSERT_TRUE(a) << c.what;
+        EXPECT_FALSE(w.isVisible()) << c.what;
+        EXPECT_EQ(closedAt, turns.count()) << c.what << ": closed after turn " << closedAt << " of " << turns.count();
+    }
 }
 
 // Writing a file gives the event loop a turn after each of the 32 layer slots of every program it

@@ -487,8 +487,6 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     EXPECT_NE(testsupport::shownMessages().back().find("4098 Move 2, 4099 Move 3"), std::string::npos);
 }
 
-// The window's form: 21 category names, 21 counts and the category marker are its labels; what
-// the window says goes to a notice.
 // The form's content is 901 x 566 and can be made no smaller than 200 x 100 and no larger than
 // 1000 x 3200; the menu bar lies above it.
 TEST_F(ProgramLibrarian, TheContentKeepsItsOwnSizeAndLimitsBelowTheMenuBar)
@@ -505,6 +503,8 @@ TEST_F(ProgramLibrarian, TheContentKeepsItsOwnSizeAndLimitsBelowTheMenuBar)
     }
 }
 
+// The window's form: 21 category names, 21 counts and the category marker are its labels; what
+// the window says goes to a notice.
 TEST_F(ProgramLibrarian, TheFormHoldsItsOwnLabelsAndTheRenameOfAnEmptyProgramSaysWhy)
 {
     EXPECT_EQ(w->Content->findChildren<QLabel*>(Qt::FindDirectChildrenOnly).size(), 43);

@@ -184,6 +184,10 @@ TEST_F(Arrangement, AProgramIsSentWithItsUserDependentsUnderTheirDestinations)
     EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
 }
 
+// Emptying the model gives a turn after each of the 32 layers of every zone and after each zone;
+// every gathering starts with it, and the gathering's own turns come on top.
+constexpr int kEmptyingTurns = SetupArrangeClass::kZones * (SetupArrangeClass::kLayers + 1);
+
 // Collecting a multi lets the event loop run after every layer of a zone's program and after
 // every zone.
 TEST_F(Arrangement, CollectingAMultiYieldsAfterEachLayerAndEachZone)
@@ -194,7 +198,7 @@ TEST_F(Arrangement, CollectingAMultiYieldsAfterEachLayerAndEachZone)
     auto a = SetupArrangeClass::ForMulti(source, 4500, &factory);
     platform::setYieldEnabled(false);
     ASSERT_TRUE(a);
-    EXPECT_GE(turns.count(), 2 * 3 + 2) << "two zones of three layers each";
+    EXPECT_GE(turns.count(), kEmptyingTurns + 2 * 3 + 2) << "two zones of three layers each";
 }
 
 // Emptying the model for a new load gives the event loop a turn after every layer and zone.
@@ -207,8 +211,7 @@ TEST_F(Arrangement, ResettingYieldsAfterEachLayerAndEachZone)
     a.Reset();
     platform::setYieldEnabled(false);
     EXPECT_EQ(a.IDL_Alg[15][31], 0);
-    EXPECT_GE(turns.count(), SetupArrangeClass::kZones * (SetupArrangeClass::kLayers + 1))
-        << "one turn per layer and one per zone";
+    EXPECT_GE(turns.count(), kEmptyingTurns) << "one turn per layer and one per zone";
 }
 
 TEST_F(Arrangement, GatheringAProgramAndTickingOrClearingItsRowsYieldAsTheyGo)
@@ -225,7 +228,7 @@ TEST_F(Arrangement, GatheringAProgramAndTickingOrClearingItsRowsYieldAsTheyGo)
     platform::setYieldEnabled(false);
     ASSERT_TRUE(a);
     // The layer fields, then the layer chains and the layer algorithms, each a turn a layer.
-    EXPECT_GE(gathered, 3 * 3);
+    EXPECT_GE(gathered, kEmptyingTurns + 3 * 3);
     EXPECT_GE(ticked, 6) << "a turn after each row";
     EXPECT_GE(cleared, 6 + 16 * 32 + 16) << "after each row, each layer and each zone";
 }

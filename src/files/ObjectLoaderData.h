@@ -60,7 +60,9 @@ std::unique_ptr<MtnClass> readAllDataByLists(const std::string& text, const MtnC
 
 // A file read into a loader that holds one already: every object the file holds takes its place
 // in `into`, with its built-in mark; the objects of other IDs stay, and so do the marks `into`
-// gave them.
+// gave them. The file's mark replaces the one `into` gave the ID: kept, the mark of an earlier
+// file's copy of a built-in chain or algorithm would hide the file's own object of that ID that
+// differs from the built-in one, which would then be neither listed nor sent as user data.
 void mergeFile(MtnClass& into, const MtnClass& file);
 
 // User objects of a kind (type code 155, 138, 156 or 149): IDs 1-8191 that hold data and are

@@ -78,6 +78,40 @@ TEST(ObjectLoaderData, TakesTheUserAreaOfProgramsAndMultisAndFlagsBuiltInChainsA
 // A program or FX chain too short to be one (a chunk body under 100 bytes) is no object of the
 // file, in the one pass and in the reading by lists alike; the user is told which were passed
 // over, as every bank load tells it. A file without such chunks says nothing.
+// A second file read into the loader: an algorithm or FX chain of it that differs from the
+// built-in one of its ID is the user's, and is counted and listed, also where the first file held
+// a copy of the built-in one there (the built-in mark of that copy does not hide the file's own
+// object, which would then be neither listed nor sent). The other way round the file's copy of
+// the built-in one is marked as such.
+TEST(ObjectLoaderData, AnObjectOfASecondFileIsMarkedBuiltInOnlyWhenItEqualsTheBuiltInOne)
+{
+    FileFixture f;
+    f.factory.FXXChain[4200].CopyFrom(f.source.FXXChain[4200].DATA);
+    std::string why;
+    auto into = L::readAllData(f.text(), &f.factory, &why);
+    ASSERT_TRUE(into) << why;
+    ASSERT_TRUE(into->Alg[12].ROM);
+    ASSERT_TRUE(into->FXXChain[4200].ROM);
+    ASSERT_FALSE(into->Alg[1100].ROM);
+    MtnClass second;
+    second.Alg[12].CopyFrom(testsupport::algImage(7));
+    second.FXXChain[4200].CopyFrom(testsupport::chainImage("Room", 3));
+    second.Alg[1100].CopyFrom(f.factory.Alg[12].DATA);
+    f.factory.Alg[1100].CopyFrom(f.factory.Alg[12].DATA);
+    auto file = L::readAllData(Mtn_File_Module::allDataText(second), &f.factory, &why);
+    ASSERT_TRUE(file) << why;
+    L::mergeFile(*into, *file);
+    EXPECT_EQ(into->Alg[12].DATA, second.Alg[12].DATA);
+    EXPECT_FALSE(into->Alg[12].ROM);
+    EXPECT_EQ(into->FXXChain[4200].DATA, second.FXXChain[4200].DATA);
+    EXPECT_FALSE(into->FXXChain[4200].ROM);
+    EXPECT_TRUE(into->Alg[1100].ROM);
+    const auto algs = L::userObjects(*into, 149);
+    ASSERT_EQ(algs.size(), 1u);
+    EXPECT_EQ(algs[0].id, 12);
+    EXPECT_EQ(L::countUser(*into, 156), 1);
+}
+
 TEST(ObjectLoaderData, ObjectsTooShortToBeOneAreNotTakenAndAreNamedToTheUser)
 {
     FileFixture f;

@@ -197,7 +197,6 @@ void ProgSelect::FillList_Category(Int category)
 void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
 {
     TypeX = key;
-    shownInMode_ = Win_Manage_Module::Mtn_Mode;
     // A mixer strip's channel (or, in multi mode, zone) is the one the strip stands for; a zone's
     // program ("Szone") goes to the current zone when it is chosen.
     MyChan = channel;
@@ -248,14 +247,14 @@ void ProgSelect::SelectObject(Int id)
             return;
         }
     } else if (TypeX == "Szone") {
-        // The chooser stays open through a change of mode, and a zone's pick follows the mode of
-        // the moment: opened for a zone in multi (or song) mode and picked in once back in
-        // program mode, where the current channel is no zone of a multi the musician sees, a
-        // zone's program given then would load into that channel's edit buffer and be shown as
-        // the channel's program while the instrument's channel keeps playing its own, with the
-        // multi marked edited. Nothing changes then, and the label keeps what it said. Opened
-        // in program mode (from the multi window shown there) it gives the zone its program.
-        if (Win_Manage_Module::Mtn_Mode == 0 && shownInMode_ != 0)
+        // The chooser stays open through a change of mode and when the multi window closes, and a
+        // zone's pick follows the moment: in program mode with no multi window shown, the current
+        // channel is no zone of a multi the musician sees, and a zone's program given then would
+        // load into that channel's edit buffer and be shown as the channel's program while the
+        // instrument's channel keeps playing its own, with the multi marked edited. Nothing
+        // changes then, and the label keeps what it said. While the multi window is open in
+        // program mode, however the chooser was opened, the zone it shows takes its program.
+        if (Win_Manage_Module::Mtn_Mode == 0 && !D::Setup_Win)
             return;
         // The zone the multi window shows now (the current channel), whichever zone it showed
         // when the chooser opened: the chooser stays open while the user moves between zones.

@@ -71,9 +71,6 @@ private:
     // The chooser lists in the program grid (PRGSGrid): the plain list grid is not there.
     using ObjectSelector::Grid;
     QvrCont* padControl_ = nullptr;
-    // The mode the last opening was made in (a zone's pick after a change back to program mode
-    // reaches no zone).
-    Int shownInMode_ = 0;
     // A zone's program from the list (through the zone's program control, which may decline).
     void zoneProgram(Int zone, Int id);
     // The program the opening's target now has: its row in the list and the status line.

@@ -85,6 +85,7 @@ WriteChoice WriteObj::ShowMe(Int id, Int type, Int mode, const platform::ByteBuf
     d.TypeX = mode;
     d.showName(name);
     d.DataX = data;
+    d.fileRewritten_ = false;
     d.O_name = kind->name;
     d.fillList([type](Int n) -> Row { return {std::to_string(n), storedName(type, n), {}, {}}; });
     d.setWindowTitle(QString("Save ") + kind->name);
@@ -122,6 +123,8 @@ void WriteObj::done(int result)
 {
     // Closed before the deferred write ran (Cancel, the close box): nothing is written.
     TimerStart->setMode(platform::Timer::Mode::Off);
+    if (!fileRewritten_)
+        Mtn_File_Module::FILE_OBJ_SAVE(O_TypeX);
     WriteDialogFrame::done(result);
 }
 
@@ -146,6 +149,8 @@ void WriteObj::WriteComn(Int id, const std::string& name)
     if (D::MtnOBJ->ObjectOf(type, id).DATA != image)
         return; // refused or unanswered: said by the transfer; the user may write again
     Mtn_File_Module::FILE_OBJ_SAVE(type);
+    if (self)
+        fileRewritten_ = true;
     tellAll(&StoredObjectViews::Views::objectWritten, type, id);
     if (self)
         finish(id, name);

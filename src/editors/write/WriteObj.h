@@ -13,10 +13,10 @@
 // kind's data file is rewritten and a selector of the kind chooses it
 // (StoredObjectViews::objectWritten) and the dialog closes.
 // A refused or unanswered transfer is said by the transmit progress, leaves the store and the
-// data file as they were and keeps the dialog open. Cancel and the close box write nothing and
-// rewrite no file: rewriting it from the store then would gain nothing, and where the file could
-// not be read at start-up it would put the store's kind (empty, or the factory objects) over the
-// musician's objects in the file.
+// data file as they were and keeps the dialog open. Cancel and the close box write nothing, and
+// every close rewrites the kind's data file from the store (the close after a confirmed write has
+// rewritten it already); a file that could not be read at start-up is kept as it is
+// (Mtn_File_Module::FILE_OBJ_SAVE).
 #include "editors/write/WriteDialogFrame.h"
 #include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"
@@ -48,7 +48,8 @@ public:
     platform::ByteBuffer DataX;
     // The write's deferral, 100 ms, off until Write arms it; a close turns it off.
     platform::Timer* TimerStart = nullptr;
-    // Every close ends here: a write still waiting for its timer is dropped.
+    // Every close ends here: a write still waiting for its timer is dropped, and the kind's data
+    // file is rewritten from the store.
     void done(int result) override;
 
 protected:
@@ -60,4 +61,5 @@ private:
     void WriteComn(Int id, const std::string& name);
 
     bool writing_ = false;
+    bool fileRewritten_ = false; // by the confirmed write, before the close
 };

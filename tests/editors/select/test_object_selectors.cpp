@@ -57,6 +57,7 @@
 #include "editors/select/SetupSel.h"
 #include "editors/select/SongSelect.h"
 #include "editors/setup/New_SetupModule.h"
+#include "editors/setup/SetupWin.h"
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -1295,7 +1296,8 @@ TEST_F(Selectors, AConfirmedDeleteListsEveryPresetInTheArpSelector)
 
 // In multi mode a pick goes to the zone shown when it is made; back in program mode, with the
 // chooser still open, a pick changes nothing: the channel keeps its program and its buffer, and
-// nothing goes to the instrument. Opened in program mode, a pick goes to the zone.
+// nothing goes to the instrument. While the multi window is open in program mode, a pick goes to
+// the zone it shows, however the chooser was opened; once that window has closed, it changes nothing.
 TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownNow)
 {
     QvrVirPRGCont* zoneProgram = New_SetupModule::MLT_ZONE.at(93);
@@ -1361,11 +1363,34 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
     EXPECT_EQ(D::CUR_Prg[std::size_t(channel)], plays);
     EXPECT_EQ(editBuffer(int(channel)).ProgramName(), buffer);
     EXPECT_EQ(w->StatPN->text().toStdString(), said);
-    // Opened anew in program mode (the multi window shown there): the zone takes its pick.
-    zoneProgram->CEXE_Show_Menu(0, channel, 93, 0, 0, 0);
+    // The multi window opened in program mode, the chooser still open from multi mode: the zone
+    // the window shows takes the pick.
+    ASSERT_TRUE(TMAIN_Module::open("edit-multi"));
+    ASSERT_TRUE(testsupport::settle()) << "the multi window's requests and their answers";
+    ASSERT_TRUE(D::Setup_Win);
+    ASSERT_EQ(ProgSelect::existing(), w);
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 4300));
+    EXPECT_EQ(lastValue(), 4300);
+    EXPECT_EQ(sim().parameterMessages.back().address1, D::CUR_CHANNEL);
+    // Opened anew from it in program mode: the zone takes its pick.
+    zoneProgram->CEXE_Show_Menu(0, D::CUR_CHANNEL, 93, 0, 0, 0);
     ASSERT_TRUE(clickRow(*w->PRGSGrid, 4301));
     EXPECT_EQ(lastValue(), 4301);
-    EXPECT_EQ(sim().parameterMessages.back().address1, channel);
+    EXPECT_EQ(sim().parameterMessages.back().address1, D::CUR_CHANNEL);
+    // The multi window closed, the chooser open: in program mode a pick reaches no zone again.
+    SetupWin::existing()->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(D::Setup_Win);
+    ASSERT_EQ(ProgSelect::existing(), w);
+    const Int shown = D::CUR_CHANNEL;
+    const Int playsNow = D::CUR_Prg[std::size_t(shown)];
+    const std::string bufferNow = editBuffer(int(shown)).ProgramName();
+    const std::size_t sent = sim().received().size();
+    ASSERT_TRUE(clickRow(*w->PRGSGrid, 4300));
+    EXPECT_TRUE(testsupport::settle()) << "what the pick set going has run";
+    EXPECT_EQ(sim().received().size(), sent);
+    EXPECT_EQ(D::CUR_Prg[std::size_t(shown)], playsNow);
+    EXPECT_EQ(editBuffer(int(shown)).ProgramName(), bufferNow);
     ctl::key(*w, Qt::Key_Escape);
     QApplication::processEvents();
     EXPECT_EQ(ProgSelect::existing(), nullptr);

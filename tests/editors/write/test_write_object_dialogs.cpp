@@ -23,6 +23,7 @@
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/EventLoop.h"
+#include "platform/Files.h"
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 #include "support/EditorOnSimulator.h"
@@ -560,21 +561,26 @@ TEST_F(WriteObjectDialogs, CCSequencerPresetsAreWrittenUnderAnyIdFromOne)
     EXPECT_EQ(sent.front(), msg({15, 1, 72, 0, 0, 0, 17}, nameField("Pulse")));
 }
 
-TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewritesNoDataFile)
+TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndEveryCloseRewritesTheDataFile)
 {
     const std::string file = Default_Module::PREFER_FOLDER() + Mtn_File_Module::get_obj_data_file_name(164);
     QFile::remove(QString::fromStdString(file));
+    auto fileText = [&] { return platform::readWholeFile(file).value_or(std::string()); };
     std::vector<std::pair<int64_t, int64_t>> chosen;
     StoredObjectViews::Views selector;
     selector.objectWritten = [&](int64_t type, int64_t id) { chosen.push_back({type, id}); };
     ViewRegistration<StoredObjectViews::Views> registration(&selector);
 
     const platform::ByteBuffer pattern = named("Old", body(5, 60));
-    // Cancel: nothing sent, nothing stored, no data file.
+    // Cancel: nothing sent, nothing stored; the data file is rewritten from the store.
+    const std::size_t sentBefore = sim().received().size();
     WhileOpen<WriteObj> cancel([&](WriteObj& d) { clickButton(*d.CancelB); });
     EXPECT_FALSE(WriteObj::ShowMe(100, 164, 0, pattern, "Old").written);
     ASSERT_TRUE(cancel.ran());
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+    EXPECT_EQ(sim().received().size(), sentBefore);
+    EXPECT_FALSE(D::MtnOBJ->Patt_Vel[4096].OK());
+    ASSERT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
+    const std::string asStored = fileText();
 
     // Refused by the instrument: the store and the file stay as they were; the dialog stays open.
     sim().transferRefusals[{164, 4096}] = 4;
@@ -589,7 +595,7 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
     });
     EXPECT_FALSE(WriteObj::ShowMe(100, 164, 0, pattern, "Old").written);
     ASSERT_TRUE(refused.ran());
-    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(file)));
+    EXPECT_EQ(fileText(), asStored);
     sim().transferRefusals.clear();
 
     // Written: the instrument holds it, the store takes it, the file is rewritten, the selector
@@ -608,7 +614,7 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndCancelRewrit
     EXPECT_EQ((sim().transferObjects[{164, 5100}].data), body(5, 60));
     EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].Name(), "Velocity a twenty-fi"); // 20 bytes, 7-bit
     EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].DATA.mid(20, 60), body(5, 60));
-    EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(file)));
+    EXPECT_NE(fileText(), asStored);
     EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5100}}));
 }
 
@@ -690,6 +696,10 @@ TEST_F(WriteObjectDialogs, AConfirmedWriteKeepsADataFileThatCouldNotBeReadAtStar
         ASSERT_TRUE(write.ran()) << id;
         EXPECT_EQ(D::MtnOBJ->Patt_Vel[std::atoi(id)].DATA.mid(20, 60), body(9, 60)) << id;
     }
+    // A Cancel, which rewrites the file from the store, keeps it too.
+    WhileOpen<WriteObj> cancel([&](WriteObj& d) { clickButton(*d.CancelB); });
+    EXPECT_FALSE(WriteObj::ShowMe(100, 164, 0, pattern, "Kept").written);
+    ASSERT_TRUE(cancel.ran());
     EXPECT_EQ(std::filesystem::file_size(file), length);
     std::ifstream in(file, std::ios::binary);
     std::string start(head.size(), '\0');

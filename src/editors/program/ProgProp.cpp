@@ -79,9 +79,10 @@ std::vector<std::string> ProgProp::FindProgramInSetups(const MtnClass& store, In
 {
     if (id < 1)
         return {};
+    // One step of the bar every 16 multis, as every where-used search moves its bar.
     std::vector<std::string> lines = ProgramUsage::zonesPlaying(store, id, [bar](Int multi) {
-        if (bar && (multi & 63) == 0)
-            bar->SetValue(multi * (kBarWidth / bar->Multip) / MtnClass::kSlots);
+        if (bar)
+            bar->SetValue(multi / 16);
     });
     if (bar)
         bar->reDraw();

@@ -2,6 +2,7 @@
 // multi zones that play it, Reset scanning the multis again, a library program without a search,
 // and the program list's "Program Properties" opening it.
 #include "controls/Button_Class.h"
+#include "controls/PBarClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/RenWin.h"
@@ -60,6 +61,8 @@ TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlay
         store().Multi[4401].CopyFrom(testsupport::multiImage("Duo", {4100}));
         store().Program[4100].DisplayProgramProperty(4100);
         EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n4401  Duo:  Zone 1\n");
+        // The search moved the open window's bar one step every 16 multis, up to the last.
+        EXPECT_EQ(w.pbAR->VAlue, 8191 / 16);
         // A deleted one is gone at Reset.
         store().Multi.clear(4400);
         controltest::click(w.ResetB, QPoint(5, 5));

@@ -55,7 +55,8 @@ public:
     {
         if (!Declaration_Module::MtnOBJ)
             return;
-        PBarClass* bar = ProgProp::exists() ? ProgProp::instance().pbAR : nullptr;
+        // The search is the first step of showing the window: its bar moves, on the first showing too.
+        PBarClass* bar = ProgProp::instance().pbAR;
         for (std::string& l : ProgProp::FindProgramInSetups(Declaration_Module::MtnOBJ(), id, bar))
             lines.push_back(std::move(l));
     }

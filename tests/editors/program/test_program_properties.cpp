@@ -56,13 +56,13 @@ TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlay
         EXPECT_EQ(w.ExitO->height(), 20);
         EXPECT_EQ(w.ResetB->height(), 18);
         EXPECT_EQ(w.LAstChecked, 4100);
+        // The search, the first one too, moved the window's bar one step every 16 multis.
+        EXPECT_EQ(w.pbAR->VAlue, 8191 / 16);
 
         // A multi stored since is listed at the next search: the store is read every time.
         store().Multi[4401].CopyFrom(testsupport::multiImage("Duo", {4100}));
         store().Program[4100].DisplayProgramProperty(4100);
         EXPECT_EQ(w.EditF->toPlainText().toStdString(), "4400  Live Set:  Zone 2\n4401  Duo:  Zone 1\n");
-        // The search moved the open window's bar one step every 16 multis, up to the last.
-        EXPECT_EQ(w.pbAR->VAlue, 8191 / 16);
         // A deleted one is gone at Reset.
         store().Multi.clear(4400);
         controltest::click(w.ResetB, QPoint(5, 5));

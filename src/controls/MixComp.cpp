@@ -1,5 +1,6 @@
 #include "controls/MixComp.h"
 
+#include "controls/CanvasSupport.h"
 #include "controls/ControlPictures.h"
 #include "controls/MixerPictures.h"
 #include "model/MixerImage.h"
@@ -7,6 +8,7 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -277,6 +279,14 @@ void MixComp::raise(Int kind, int c)
     Param = c;
     if (QvrMixCompAct)
         QvrMixCompAct(*this);
+}
+
+void MixComp::mousePressEvent(QMouseEvent* event)
+{
+    // A press where no control lies is not taken: no control is the pressed one.
+    if (!controlAt(CanvasSupport::pixelAt(event).point()))
+        DownCntr = -1;
+    ControlHost::mousePressEvent(event);
 }
 
 void MixComp::controlHandled(QvrVirPRGCont* control)

@@ -96,6 +96,7 @@ protected:
     void paintBackground(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
     void controlHandled(QvrVirPRGCont* control) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
     friend class MixStripControl;

@@ -270,6 +270,12 @@ TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
     drive.press(s.control(1), 10, 6);
     drive.release(s.control(11), 10, 10);
     EXPECT_EQ(reports.size(), n);
+    EXPECT_EQ(s.DownCntr, 1);
+    // A press where no control lies is not taken and leaves no control pressed.
+    drive.pressAt(QPoint(1, 300));
+    EXPECT_EQ(s.DownCntr, -1);
+    drive.releaseAt(QPoint(1, 300));
+    EXPECT_EQ(reports.size(), n);
     // Border lines miss (strict bounds); controls 2, 5, 9 lie outside the strip.
     EXPECT_EQ(s.controlAt(QPoint(36, 5)), nullptr);
     for (int c : {2, 5, 9})

@@ -192,7 +192,7 @@ void AlgBank::DisplayUsage(Int id)
     const bool yields = loop.accepted();
     const std::vector<std::string> lines =
         AlgorithmUsage::layersUsing(D::MtnOBJ(), id, [&](Int program) {
-            pbAR->SetValue(program * pbAR->width() / (pbAR->Multip * kPrograms));
+            pbAR->SetValue(program / 16); // one step every 16 programs, as every where-used search
             if (program % 256 != 0)
                 return true;
             if (!self || !self->isVisible())
@@ -208,7 +208,7 @@ void AlgBank::DisplayUsage(Int id)
     for (const std::string& l : lines)
         text += l + nl;
     EditF->setPlainText(QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size())));
-    pbAR->SetValue(pbAR->width() / pbAR->Multip);
+    pbAR->reDraw(false); // the bar keeps the last step of the search
 }
 
 void AlgBank::ButU_Click()

@@ -158,9 +158,8 @@ MixerMtnClass::MixerMtnClass(QWidget* parent) : QWidget(parent)
         strip->chainName = [](Int chain) -> std::string {
             if (!D::MtnOBJ || chain < 0 || chain >= MtnClass::kSlots)
                 return {};
-            const std::string name = D::MtnOBJ->FXXChain[chain].Name();
-            // A chain the store holds no name for still shows which it is.
-            return name.empty() && chain > 0 ? "FX " + std::to_string(chain) : name;
+            // The stored chain's own name; a chain without data has none, and its box stays empty.
+            return D::MtnOBJ->FXXChain[chain].Name();
         };
         strips_[std::size_t(i)] = strip;
 

@@ -55,7 +55,8 @@ public:
     {
         if (!Declaration_Module::MtnOBJ)
             return;
-        PBarClass* bar = ProgProp::exists() ? ProgProp::instance().pbAR : nullptr;
+        // The search is the first step of showing the window: its bar moves, on the first showing too.
+        PBarClass* bar = ProgProp::instance().pbAR;
         for (std::string& l : ProgProp::FindProgramInSetups(Declaration_Module::MtnOBJ(), id, bar))
             lines.push_back(std::move(l));
     }
@@ -79,9 +80,10 @@ std::vector<std::string> ProgProp::FindProgramInSetups(const MtnClass& store, In
 {
     if (id < 1)
         return {};
+    // One step of the bar every 16 multis, as every where-used search moves its bar.
     std::vector<std::string> lines = ProgramUsage::zonesPlaying(store, id, [bar](Int multi) {
-        if (bar && (multi & 63) == 0)
-            bar->SetValue(multi * (kBarWidth / bar->Multip) / MtnClass::kSlots);
+        if (bar)
+            bar->SetValue(multi / 16);
     });
     if (bar)
         bar->reDraw();

@@ -284,7 +284,7 @@ void WritePRG::DisplayProp(Int id)
         return;
     pbAR->Reset();
     const auto lines = ProgramUsage::zonesPlaying(*D::MtnOBJ, id, [this](Int multi) {
-        pbAR->SetValue(multi * pbAR->width() / MtnClass::kSlots);
+        pbAR->SetValue(multi / 16); // one step every 16 multis, as every where-used search
     });
     std::string text;
     for (const std::string& line : lines)

@@ -3,6 +3,7 @@
 // picked algorithm; a search the window's closing interrupts lists nothing and keeps nothing.
 // The bank menus: the factory bank is received as the factory range, a load asks first.
 #include "files/FactoryPresets.h"
+#include "controls/PBarClass.h"
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "model/AlgControl.h"
@@ -101,6 +102,8 @@ TEST_F(AlgorithmBankTest, PickingARowSetsTheLayersAlgorithmAndUsageListsItsProgr
     EXPECT_TRUE(w.EditF->isVisible());
     const std::string n12 = D::MtnOBJ->Program[12].Name(), n300 = D::MtnOBJ->Program[300].Name();
     EXPECT_EQ(usage(w), "0012  " + n12 + ":  Layer 2\n0300  " + n300 + ":  Layer 1\n0300  " + n300 + ":  Layer 2\n");
+    // The bar took one step every 16 programs and keeps the last one.
+    EXPECT_EQ(w.pbAR->VAlue, 8191 / 16);
     pick(w, 4101);
     EXPECT_EQ(usage(w), "0040  " + D::MtnOBJ->Program[40].Name() + ":  Layer 1\n");
     pick(w, 5000);

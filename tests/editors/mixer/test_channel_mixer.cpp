@@ -50,6 +50,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <tuple>
+
 using namespace programbench;
 namespace D = Declaration_Module;
 namespace MI = MixerImage;
@@ -788,6 +790,27 @@ TEST_F(ChannelMixer, AChainFieldOpensTheChooserForItsSlotOnTheChainItHoldsAndSen
     }
     EXPECT_TRUE(sim.transport().sent().empty());
     EXPECT_TRUE(sim.parameterMessages.empty());
+}
+
+// A strip's chain boxes show the stored chain's own name, whatever it is: a chain the store
+// holds no data for shows an empty box, chain 0 included.
+TEST_F(ChannelMixer, AChainBoxShowsTheStoredChainsNameAndAnEmptyOneForAChainWithoutData)
+{
+    if (!D::MtnOBJ)
+        D::MtnOBJ.create();
+    std::string image = "Hall Chain";
+    image.resize(20, '\0');
+    image += std::string("\x05\x06\x00\x00\x14", 5) + std::string(349, '\0');
+    D::MtnOBJ->FXXChain[4150].CopyFrom(platform::ByteBuffer::fromString(image));
+    D::MtnOBJ->FXXChain[77].CopyFrom(platform::ByteBuffer());
+    MixComp& s = strip(2);
+    for (const auto& [box, chain, name] : std::vector<std::tuple<int, Int, std::string>>{
+             {1, 4150, "Hall Chain"}, {3, 77, ""}, {7, 0, ""}}) {
+        SCOPED_TRACE(box);
+        s.Par_mValue[std::size_t(box)] = 999;
+        s.ValueChanged_Hesta(box, chain);
+        EXPECT_EQ(s.Caption[std::size_t(box)], name);
+    }
 }
 
 // A channel number button and a header's top-right corner choose the channel as the main

@@ -2,6 +2,7 @@
 // multi zones that play it, Reset scanning the multis again, a library program without a search,
 // and the program list's "Program Properties" opening it.
 #include "controls/Button_Class.h"
+#include "controls/PBarClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/RenWin.h"
@@ -55,6 +56,8 @@ TEST_F(ProgramProperties, AStoredProgramShowsItsNameStructureAndTheZonesThatPlay
         EXPECT_EQ(w.ExitO->height(), 20);
         EXPECT_EQ(w.ResetB->height(), 18);
         EXPECT_EQ(w.LAstChecked, 4100);
+        // The search, the first one too, moved the window's bar one step every 16 multis.
+        EXPECT_EQ(w.pbAR->VAlue, 8191 / 16);
 
         // A multi stored since is listed at the next search: the store is read every time.
         store().Multi[4401].CopyFrom(testsupport::multiImage("Duo", {4100}));

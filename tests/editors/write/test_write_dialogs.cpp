@@ -458,6 +458,8 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
         EXPECT_TRUE(d.EditF->toPlainText().contains(QString("%1").arg(multi, 4, 10, QChar('0'))));
         EXPECT_TRUE(d.EditF->toPlainText().contains("Zone 2")) << d.EditF->toPlainText().toStdString();
         EXPECT_TRUE(d.StatCap1->text().startsWith(QString::number(played) + "   "));
+        // The search moved the bar one step every 16 multis, up to the last.
+        EXPECT_EQ(d.pbAR->VAlue, 8191 / 16);
         clickButton(*d.MoreB);
         EXPECT_EQ(d.height(), WritePRG::kClosedHeight);
         clickButton(*d.CancelB);

@@ -51,7 +51,8 @@ bool saveText(const std::string& text, int64_t fileType, bool ask, const std::st
 }
 
 // Fills FILEMANData from the dialog or the path; false when cancelled, unreadable or empty
-// (the last two reported).
+// (the last two reported: a load that silently does nothing looks to the user like a load that
+// worked).
 bool readInto(int64_t fileType, bool ask, const std::string& path)
 {
     Xel_FileM_Module::FILEMANData.clear();
@@ -91,6 +92,8 @@ bool Save_Single_Program_ROM(int64_t id, bool ask, const std::string& path)
 {
     const MtnClass& store = Declaration_Module::MtnOBJ();
     const StoredObject* program = storedObject(store, kTypeProgram, static_cast<int>(id));
+    // An empty slot is not written: its file would hold no program, load as nothing, and the
+    // save would still count as done.
     if (!program || !program->OK()) {
         platform::messageBox("Program " + std::to_string(id) + " holds no data; nothing was saved.");
         return false;
@@ -128,6 +131,8 @@ bool Save_Single_Layer(MtnProgClass& program, int64_t layer, bool ask, const std
     if (layer < 0 || layer >= 32)
         return false;
     std::string text = S_Format_Mtn_Layer(program, layer);
+    // A layer without data (nothing between the two tags) is not written: the file would be
+    // refused by every layer load, and the save would still count as done.
     if (text.size() <= 26) {
         platform::messageBox("The layer holds no data; nothing was saved.");
         return false;

@@ -206,6 +206,31 @@ TEST_F(SingleFiles, StoredProgramAndMultiFiles)
     EXPECT_FALSE(platform::fileExists(folders.app() + "/Empty.vorlan_mt"));
 }
 
+TEST_F(SingleFiles, AnEmptyProgramOrLayerIsNotSavedAsAFileThatLoadsNothing)
+{
+    // Such a file would hold no object, every load would refuse it, and the save would report
+    // success: it is refused and said.
+    const std::string program = folders.app() + "/Empty.vorlan_pr";
+    EXPECT_FALSE(Save_Single_Program_ROM(8, false, program));
+    EXPECT_FALSE(platform::fileExists(program));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "Program 8 holds no data; nothing was saved.");
+
+    MtnProgClass edit;
+    const std::string layer = folders.app() + "/Empty.vorlan_lr";
+    EXPECT_FALSE(Save_Single_Layer(edit, 2, false, layer));
+    EXPECT_FALSE(platform::fileExists(layer));
+    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_EQ(testsupport::shownMessages()[1], "The layer holds no data; nothing was saved.");
+
+    // An empty file loads nothing, and says so.
+    ASSERT_TRUE(platform::writeWholeFile(layer, ""));
+    EXPECT_FALSE(LoadTo_Single_Layer_Edit(0, 0, false, layer));
+    EXPECT_TRUE(sentLayer.empty());
+    ASSERT_EQ(testsupport::shownMessages().size(), 3u);
+    EXPECT_EQ(testsupport::shownMessages()[2], "The file is empty. Nothing was changed.");
+}
+
 TEST_F(SingleFiles, FXChainCheckAndRefusals)
 {
     EXPECT_EQ(Check_Obj_Module::Check_FXChain(nullptr), "FXChain data missing - Receive object again.");

@@ -4,6 +4,9 @@
 #include "controls/ControlLog.h"
 #include "midi/ObjectModule.h"
 #include "model/FXModRowCaches.h"
+#include "model/Win_Manage_Module.h"
+
+#include <cmath>
 
 using namespace controls;
 
@@ -134,6 +137,16 @@ void QvrVirFXMCont::SetValueFXM(Int value)
 }
 
 void QvrVirFXMCont::EH_MouseMove(Int, Int, Int, Int) {}
+
+void QvrVirFXMCont::EH_MouseDrag(Int channel, Int layer, Int x, Int y)
+{
+    if (CntType == 3 && Cur_Y < 64 && Win_Manage_Module::Pref_Control[2] == 1) {
+        const Int centre = static_cast<Int>(std::trunc(static_cast<double>(width) / 2.0));
+        if (x - Left == centre && y - Top == centre)
+            return;
+    }
+    QvrVirPRGCont::EH_MouseDrag(channel, layer, x, y);
+}
 
 void QvrVirFXMCont::CEXE_ValueChanged(Int channel, Int layer, Int param, Int value)
 {

@@ -50,6 +50,9 @@ public:
     void SetValueFXM(Int value);
 
     void EH_MouseMove(Int channel, Int layer, Int x, Int y) override;
+    // A circular knob drag at the knob's exact centre, where the pointer gives no angle, changes
+    // and reports nothing, even while the value shown lags the value held.
+    void EH_MouseDrag(Int channel, Int layer, Int x, Int y) override;
     void CEXE_ValueChanged(Int channel, Int layer, Int param, Int value) override;
     void CEXE_ValueChanging(Int channel, Int layer, Int param, Int value) override;
     void CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, Int dx, Int dy) override;

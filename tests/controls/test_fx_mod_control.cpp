@@ -279,6 +279,27 @@ TEST_F(FXModCell, CircularDepthKnobFollowsTheAngleAndDoesNotJumpAcrossItsDeadZon
     EXPECT_FALSE(c->EH_MouseDown(0, 0, cx, cy));
 }
 
+// The knob's exact centre gives no angle: a circular drag there changes and reports nothing, also
+// while the value shown lags the value the cell holds (a refresh that could not draw).
+TEST_F(FXModCell, ACircularDragOnTheKnobsCentreReportsNothing)
+{
+    Win_Manage_Module::Pref_Control[2] = 1;
+    auto c = cell(505);
+    c->MFX_SetParam_D(3, 49000);
+    const Int cx = 348 + c->width / 2, cy = 210 + c->width / 2;
+    ASSERT_TRUE(c->EH_MouseDown(0, 0, cx + 10, cy - 20));
+    for (Int shown : {5, 3}) {
+        c->mValue = 5;
+        c->nValue = shown;
+        c->EH_MouseDrag(0, 0, cx, cy);
+        EXPECT_TRUE(reports.empty()) << "shown " << shown;
+        EXPECT_EQ(c->mValue, 5);
+    }
+    c->EH_MouseDrag(0, 0, cx, cy - 20); // straight up: the middle of the range
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value, 0);
+}
+
 TEST_F(FXModCell, TheWheelFollowsTheScrollPreference)
 {
     auto c = cell(503);

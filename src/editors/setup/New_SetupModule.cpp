@@ -165,10 +165,13 @@ void Initialize_QVRSTP_ini_PedalSW_Vor()
         makeRange(MLT_SW, base, base + 28);
 }
 
+// The trigger keys and the pads are made field by field: a field's entry of every key (pad), then
+// the next field's.
 void Initialize_QVRSTP_ini_KeySW()
 {
-    for (int base = 1800; base <= 2900; base += 100)
-        makeRange(MLT_SW, base, base + 30);
+    for (Int field = 0; field <= 30; ++field)
+        for (Int key = 0; key < 12; ++key)
+            make(MLT_SW, 1800 + 100 * key + field);
 }
 
 void Initialize_QVRSTP_ini_Switches_Vor()
@@ -179,8 +182,9 @@ void Initialize_QVRSTP_ini_Switches_Vor()
 
 void Initialize_QVRSTP_ini_Pads()
 {
-    for (int base = 3000; base <= 4500; base += 100)
-        makeRange(MLT_SW, base, base + 28);
+    for (Int field = 0; field <= 28; ++field)
+        for (Int pad = 0; pad < 16; ++pad)
+            make(MLT_SW, 3000 + 100 * pad + field);
 }
 
 void Initialize_QVRSTP_ini_Riff()

@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QTimer>
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -130,6 +132,30 @@ TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
                      S::MLT_MEQ.count() + S::MLT_CNT.count() + S::MLT_SW.count();
     EXPECT_EQ(made, 1992);
     EXPECT_GE(turns.count(), made);
+}
+
+// The trigger keys and the pads are made field by field (a field of every key, then the next
+// field), as a turn of the event loop in the middle of the build sees them.
+TEST_F(SetupDispatch, TriggerKeysAndPadsAreMadeFieldByField)
+{
+    S::MLT_SW.clear();
+    bool keysByField = false, padsByField = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        keysByField = keysByField || (S::MLT_SW.at(2900) && !S::MLT_SW.at(1801));
+        padsByField = padsByField || (S::MLT_SW.at(4500) && !S::MLT_SW.at(3001));
+    });
+    watch.start();
+    platform::setYieldEnabled(true);
+    S::Initialize_QVRSTP();
+    platform::setYieldEnabled(false);
+    watch.stop();
+    EXPECT_TRUE(keysByField) << "the first field of the last key before the second of the first";
+    EXPECT_TRUE(padsByField) << "the first field of the last pad before the second of the first";
+    EXPECT_NE(S::MLT_SW.at(2930), nullptr);
+    EXPECT_NE(S::MLT_SW.at(4528), nullptr);
+    EXPECT_EQ(S::MLT_SW.count(), 17 * 29 + 12 * 31 + 16 * 29);
 }
 
 TEST_F(SetupDispatch, TablesHoldTheControlsOfTheirNumbers)

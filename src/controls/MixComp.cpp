@@ -134,6 +134,9 @@ Int MixStripControl::getValue(Int, Int) { return strip ? strip->Par_Value[static
 MixComp::MixComp(QWidget* parent) : ControlHost(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A press shows only the strip's own pressed looks (the LED, the PRE face, a chain box's
+    // sunken frame): no control takes a focus frame.
+    setFramesFocus(false);
     std::vector<QvrVirPRGCont*> list;
     for (int c = 0; c < kControls; ++c) {
         MixStripControl& k = controls_[static_cast<std::size_t>(c)];

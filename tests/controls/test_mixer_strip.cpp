@@ -156,6 +156,20 @@ TEST_F(Strip, ANewStripShowsTheZeroItsControlsHold)
     EXPECT_EQ(reports[0].value, 1);
 }
 
+// A click that changes no value leaves the strip as it was: a press draws only the strip's own
+// pressed looks, taken away at the release, and no focus frame.
+TEST_F(Strip, AClickThatChangesNoValueLeavesTheStripAsItWas)
+{
+    testsupport::HostDriver drive(s);
+    for (int c : {1, 4, 11, 12}) {
+        SCOPED_TRACE(c);
+        const QRect place = s.drawRect(c);
+        const QImage before = s.backBuffer().copy(place);
+        drive.click(s.control(c), 8, 8);
+        EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().copy(place), before), 0);
+    }
+}
+
 TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
 {
     s.Par_mValue[4] = 999;

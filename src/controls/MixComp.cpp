@@ -134,6 +134,9 @@ Int MixStripControl::getValue(Int, Int) { return strip ? strip->Par_Value[static
 MixComp::MixComp(QWidget* parent) : ControlHost(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    // A press shows only the strip's own pressed looks (the LED, the PRE face, a chain box's
+    // sunken frame): no control takes a focus frame.
+    setFramesFocus(false);
     std::vector<QvrVirPRGCont*> list;
     for (int c = 0; c < kControls; ++c) {
         MixStripControl& k = controls_[static_cast<std::size_t>(c)];
@@ -155,14 +158,14 @@ MixComp::MixComp(QWidget* parent) : ControlHost(parent)
     }
     SliderRange = static_cast<float>(static_cast<double>(Max(12) - Min(12)) / static_cast<double>(kPlaces[12].height - THUMBSize));
     SliderZone = kPlaces[12].height;
+    // A new strip shows the 0 each control holds (the pan knob centred, the fader at 0 dB, the
+    // value boxes reading 0), not the foot of each range with empty value boxes: that look would
+    // disagree with the value a drag starts from, and a delivered 0, equal to the value last
+    // applied, would never put it right.
     for (int c = 0; c < kControls; ++c) {
-        KnobIndex[static_cast<std::size_t>(c)] = c == 12 ? thumbOffset(Min(12)) : GetValueK(c, Min(c));
+        KnobIndex[static_cast<std::size_t>(c)] = c == 12 ? thumbOffset(0) : GetValueK(c, 0);
         Caption[static_cast<std::size_t>(c)] = isKnob(c) || c == 12 ? valueText(c, 0) : std::string();
     }
-    KnobIndex[12] = thumbOffset(0);
-    KnobIndex[4] = GetValueK(4, 0);
-    KnobIndex[8] = GetValueK(8, 0);
-    KnobIndex[11] = GetValueK(11, 0);
     setControls(list);
     resize(58, 584);
 }

@@ -138,6 +138,38 @@ TEST_F(Strip, ADeliveryIsClampedAndTheSameValueTwiceDrawsOnce)
     EXPECT_EQ(s.Caption[12], "x");
 }
 
+// Before any value arrives, each control shows the 0 it holds and a drag starts from: a delivered
+// 0 changes nothing, so a foot-of-range look would stay wrong.
+TEST_F(Strip, ANewStripShowsTheZeroItsControlsHold)
+{
+    EXPECT_EQ(s.KnobIndex[11], s.GetValueK(11, 0));
+    EXPECT_EQ(s.KnobIndex[12], s.thumbOffset(0));
+    for (int c : {4, 8, 11, 12})
+        EXPECT_EQ(s.Caption[std::size_t(c)], s.valueText(c, 0)) << c;
+    s.ValueChanged_Hesta(11, 0);
+    EXPECT_EQ(s.KnobIndex[11], 27);
+    testsupport::HostDriver drive(s);
+    drive.press(s.control(11), 20, 20);
+    drive.drag(s.control(11), 21, 20);
+    drive.release(s.control(11), 21, 20);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].value, 1);
+}
+
+// A click that changes no value leaves the strip as it was: a press draws only the strip's own
+// pressed looks, taken away at the release, and no focus frame.
+TEST_F(Strip, AClickThatChangesNoValueLeavesTheStripAsItWas)
+{
+    testsupport::HostDriver drive(s);
+    for (int c : {1, 4, 11, 12}) {
+        SCOPED_TRACE(c);
+        const QRect place = s.drawRect(c);
+        const QImage before = s.backBuffer().copy(place);
+        drive.click(s.control(c), 8, 8);
+        EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().copy(place), before), 0);
+    }
+}
+
 TEST_F(Strip, AKnobDragReportsEachNewValueMeasuredFromThePressAndStopsAtItsEnd)
 {
     s.Par_mValue[4] = 999;

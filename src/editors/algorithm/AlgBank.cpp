@@ -185,16 +185,16 @@ void AlgBank::DisplayUsage(Int id)
         return;
     LastChecked = id;
     pbAR->SetValue(0);
-    // The first search after a reset reads every stored program and yields as it goes; the
-    // window may close meanwhile (a mode change), and then the search stops.
+    // Every search reads every stored program and yields as it goes; the window may close
+    // meanwhile (a mode change), and then the search stops.
     QPointer<AlgBank> self(this);
     platform::LongLoop loop;
     const bool yields = loop.accepted();
     const std::vector<std::string> lines =
         AlgorithmUsage::layersUsing(D::MtnOBJ(), id, [&](Int program) {
-            pbAR->SetValue(program / 16); // one step every 16 programs, as every where-used search
-            if (program % 256 != 0)
-                return true;
+            // One step of the bar every 16 programs, as every where-used search, and a turn of the
+            // event loop after every program.
+            pbAR->SetValue(program / 16);
             if (!self || !self->isVisible())
                 return false;
             if (yields)

@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/FXChainUsage.h"
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 
 #include <QLabel>
 #include <QTextEdit>
@@ -53,8 +54,12 @@ void FX_UsageCont::DisplayUsage(Int chain)
 {
     if ((usageShown && !usageShown()) || chain < 1 || !D::MtnOBJ)
         return;
-    const auto lines = FXChainUsage::programsUsing(*D::MtnOBJ, chain, [this](Int program) {
+    // One step of the bar every 16 programs, and a turn of the event loop after every program,
+    // so the bar is seen to move.
+    platform::LongLoop loop;
+    const auto lines = FXChainUsage::programsUsing(*D::MtnOBJ, chain, [this, &loop](Int program) {
         pbAR->SetValue(program / 16);
+        loop.yield();
         return true;
     });
     std::string text;

@@ -15,6 +15,7 @@
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ViewHub.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <QKeyEvent>
@@ -80,10 +81,13 @@ std::vector<std::string> ProgProp::FindProgramInSetups(const MtnClass& store, In
 {
     if (id < 1)
         return {};
-    // One step of the bar every 16 multis, as every where-used search moves its bar.
-    std::vector<std::string> lines = ProgramUsage::zonesPlaying(store, id, [bar](Int multi) {
+    // One step of the bar every 16 multis, as every where-used search moves its bar, and a turn
+    // of the event loop after every multi, so the bar is seen to move.
+    platform::LongLoop loop;
+    std::vector<std::string> lines = ProgramUsage::zonesPlaying(store, id, [bar, &loop](Int multi) {
         if (bar)
             bar->SetValue(multi / 16);
+        loop.yield();
     });
     if (bar)
         bar->reDraw();

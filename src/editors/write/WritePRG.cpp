@@ -283,8 +283,12 @@ void WritePRG::DisplayProp(Int id)
     if (!Usage || id == 0 || !D::MtnOBJ)
         return;
     pbAR->Reset();
-    const auto lines = ProgramUsage::zonesPlaying(*D::MtnOBJ, id, [this](Int multi) {
-        pbAR->SetValue(multi / 16); // one step every 16 multis, as every where-used search
+    // One step of the bar every 16 multis, as every where-used search, and a turn of the event
+    // loop after every multi, so the bar is seen to move.
+    platform::LongLoop loop;
+    const auto lines = ProgramUsage::zonesPlaying(*D::MtnOBJ, id, [this, &loop](Int multi) {
+        pbAR->SetValue(multi / 16);
+        loop.yield();
     });
     std::string text;
     for (const std::string& line : lines)

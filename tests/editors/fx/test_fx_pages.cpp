@@ -15,6 +15,8 @@
 #include "support/WhileOpen.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/FXChainUsage.h"
+#include "controls/PBarClass.h"
+#include "platform/EventLoop.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/MacModule.h"
@@ -572,7 +574,16 @@ TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
     FX_UsageCont panel;
     bool shown = true;
     panel.usageShown = [&] { return shown; };
+    // The search gives the event loop a turn after every program: a timer due at once runs on the
+    // turn after the first, with the bar at its first step.
+    QObject guard;
+    int64_t seen = -1;
+    QTimer::singleShot(0, &guard, [&] { seen = panel.pbAR->VAlue; });
+    platform::setYieldEnabled(true);
     panel.DisplayUsage(77);
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(panel.pbAR->VAlue, 8191 / 16);
     const std::string text = panel.EditF->toPlainText().toStdString();
     EXPECT_EQ(text, "0012  " + p.Name() + ":  FX Insert\n0012  " + p.Name() + ":  Layer 1\n0012  " + p.Name() +
                         ":  Layer 3\n");

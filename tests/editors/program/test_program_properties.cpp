@@ -3,6 +3,7 @@
 // and the program list's "Program Properties" opening it.
 #include "controls/Button_Class.h"
 #include "controls/PBarClass.h"
+#include "platform/EventLoop.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "editors/layer/RenWin.h"
@@ -18,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -162,3 +165,20 @@ TEST_F(ProgramProperties, RenameHereOpensTheBoxOverTheDisplayForTheCurrentProgra
 }
 
 } // namespace
+
+// The search gives the event loop a turn after every multi, so its bar is seen to move: a timer
+// due at once runs on the turn after the first multi, with the bar at its first step.
+TEST_F(ProgramProperties, TheSearchTurnsTheEventLoopAfterEveryMulti)
+{
+    PBarClass bar;
+    bar.show();
+    QObject guard;
+    int64_t seen = -1;
+    QTimer::singleShot(0, &guard, [&] { seen = bar.VAlue; });
+    platform::setYieldEnabled(true);
+    const std::vector<std::string> lines = ProgProp::FindProgramInSetups(store(), 4100, &bar);
+    platform::setYieldEnabled(false);
+    EXPECT_EQ(lines, std::vector<std::string>{"4400  Live Set:  Zone 2"});
+    EXPECT_EQ(seen, 0);
+    EXPECT_EQ(bar.VAlue, 8191 / 16);
+}

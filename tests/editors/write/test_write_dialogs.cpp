@@ -25,6 +25,7 @@
 #include "editors/write/WriteSTP.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -460,6 +461,18 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
         EXPECT_TRUE(d.StatCap1->text().startsWith(QString::number(played) + "   "));
         // The search moved the bar one step every 16 multis, up to the last.
         EXPECT_EQ(d.pbAR->VAlue, 8191 / 16);
+        // "Refresh" searches again, with a turn of the event loop after every multi: a timer due
+        // at once runs on the turn after the first multi, with the bar at its first step.
+        {
+            QObject guard;
+            int64_t seen = -1;
+            QTimer::singleShot(0, &guard, [&] { seen = d.pbAR->VAlue; });
+            platform::setYieldEnabled(true);
+            clickButton(*d.RefreshB);
+            platform::setYieldEnabled(false);
+            EXPECT_EQ(seen, 0);
+            EXPECT_EQ(d.pbAR->VAlue, 8191 / 16);
+        }
         clickButton(*d.MoreB);
         EXPECT_EQ(d.height(), WritePRG::kClosedHeight);
         clickButton(*d.CancelB);

@@ -20,6 +20,7 @@
 #include <QtGlobal>
 
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -48,8 +49,11 @@ std::optional<Int> lineNumber(const std::string& line)
     while (i < line.size() && (line[i] == ' ' || line[i] == '\t'))
         ++i;
     std::string num;
-    if (i < line.size() && (line[i] == '-' || line[i] == '+'))
-        num += line[i++];
+    if (i < line.size() && (line[i] == '-' || line[i] == '+')) {
+        if (line[i] == '-') // from_chars takes no plus sign
+            num += '-';
+        ++i;
+    }
     std::size_t digits = 0;
     while (i < line.size() && std::isdigit(static_cast<unsigned char>(line[i]))) {
         num += line[i++];
@@ -64,7 +68,14 @@ std::optional<Int> lineNumber(const std::string& line)
     }
     if (digits == 0)
         return std::nullopt;
-    const double value = std::strtod(num.c_str(), nullptr);
+    // Read with a point whatever the locale (strtod takes the user's separator).
+    double value = 0;
+    if (std::from_chars(num.data(), num.data() + num.size(), value).ec == std::errc::result_out_of_range) {
+        // Beyond every double: too large, or so small that it is 0.
+        if (num.find_first_of("123456789") < num.find('.'))
+            return std::nullopt;
+        return 0;
+    }
     if (!std::isfinite(value) || value >= 9.2e18 || value <= -9.2e18)
         return std::nullopt;
     return static_cast<Int>(std::trunc(value));

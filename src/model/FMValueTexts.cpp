@@ -34,11 +34,12 @@ constexpr std::array<string_view, 9> kPanTables{"1 DrmPan01", "4 PnoPan40", "5 P
                                                 "8 GMPan01",  "9 GMPan02",  "10 DrmPan02", "11 DrmPan03"};
 constexpr std::array<string_view, 12> kNotes{"C", "C#", "D", "D#", "E", "F", "F#", "G", "G#", "A", "A#", "B"};
 
+// Two decimals with a point, whatever the locale (printf would write the user's separator).
 std::string twoDecimals(double v)
 {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::fixed, 2);
+    return std::string(buf, r.ptr);
 }
 
 } // namespace

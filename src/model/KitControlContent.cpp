@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <charconv>
 #include <limits>
 
 namespace kit {
@@ -65,9 +65,10 @@ std::string KitValue::toText() const
     if (auto* d = std::get_if<double>(&value_)) {
         if (std::isfinite(*d) && *d == std::trunc(*d) && std::fabs(*d) < 1e15)
             return std::to_string(static_cast<Int>(*d));
+        // Fifteen significant digits and a point, whatever the locale: the text a template file holds.
         char buf[32];
-        std::snprintf(buf, sizeof buf, "%.15g", *d);
-        return buf;
+        const auto r = std::to_chars(buf, buf + sizeof buf, *d, std::chars_format::general, 15);
+        return std::string(buf, r.ptr);
     }
     if (auto* s = std::get_if<std::string>(&value_))
         return *s;

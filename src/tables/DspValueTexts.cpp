@@ -3,6 +3,7 @@
 #include "tables/FXTextSources.h"
 #include "tables/LayerValueTexts.h"
 
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -44,11 +45,13 @@ std::string oneDecimal(Int v, int tenthsPerUnit)
 std::string half(Int v) { return oneDecimal(v, 5); }
 std::string tenth(Int v) { return oneDecimal(v, 1); }
 
+// |magnitude| with places decimals and a point, whatever the locale (printf would write the
+// user's separator).
 std::string decimals(double magnitude, int places)
 {
-    char b[32];
-    std::snprintf(b, sizeof b, "%.*f", places, std::fabs(magnitude));
-    return b;
+    char b[400];
+    const auto r = std::to_chars(b, b + sizeof b, std::fabs(magnitude), std::chars_format::fixed, places);
+    return std::string(b, r.ptr);
 }
 
 std::string perKey(Int v, double factor, const char* unit)

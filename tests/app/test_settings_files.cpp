@@ -10,6 +10,7 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/Files.h"
+#include "support/DecimalCommaNumbers.h"
 #include "support/TestEnvironment.h"
 #include "files/LayerFavouritesFile.h"
 #include "platform/Notice.h"
@@ -197,6 +198,35 @@ TEST_F(SettingsFile, NumbersAreCutTowardZero)
     EXPECT_EQ(W::Pref_StartUp[3], 7);
 }
 
+// A settings file written under a decimal-comma locale reads the same under it and under C: the
+// numbers have a point in the file whatever the user's locale (which the application takes at
+// start-up). Past 2^53 the fraction still decides how the whole number rounds.
+TEST_F(SettingsFile, AFileReadsTheSameUnderADecimalCommaLocaleAsUnderC)
+{
+    Settings underComma{};
+    {
+        testsupport::DecimalCommaNumbers comma;
+        ASSERT_TRUE(comma.ready()) << comma.why();
+        D::MIDIVolume = 87;
+        auto lines = fileWith(12, "12.9");
+        lines[13] = "-3.7";
+        lines[14] = "+0.5";
+        lines[15] = "9007199254740993.9";
+        writeFile(lines);
+        startUpValues();
+        MacModule::ReadWriteIni("R");
+        underComma = current();
+    }
+    startUpValues();
+    MacModule::ReadWriteIni("R");
+    EXPECT_EQ(current(), underComma);
+    EXPECT_EQ(D::MIDIVolume, 87);
+    EXPECT_EQ(W::Pref_StartUp[0], 12);
+    EXPECT_EQ(W::Pref_StartUp[1], -3);
+    EXPECT_EQ(W::Pref_StartUp[2], 0);
+    EXPECT_EQ(W::Pref_StartUp[3], 9007199254740994);
+}
+
 TEST_F(SettingsFile, SpeechLineOnlyTurnsSpeechOn)
 {
     writeFile(fileWith(41, "0"));
@@ -234,6 +264,7 @@ TEST_F(SettingsFile, DamagedValuesKeepTheirSetting)
     };
     const Case cases[] = {
         {5, "loud"}, {5, "500"}, {5, "-1"}, {7, "16"}, {7, "-2"}, {22, "0"}, {22, "5"}, {2, "-7"}, {33, "-4"},
+        {5, std::string(400, '9')}, // beyond every double
     };
     for (const auto& c : cases) {
         startUpValues();

@@ -7,11 +7,10 @@
 #include "controls/EnvClass.h"
 #include "controls/EnvelopeLook.h"
 #include "controls/KeyZoneClass.h"
+#include "support/DecimalCommaNumbers.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
-#include <string>
 
 using namespace controltest;
 
@@ -184,18 +183,8 @@ TEST(EnvelopeLabels, AmplitudeShowsTheStoredLevelAndBipolarTheSignedOne)
 // locale says (the application takes the user's locale at start-up).
 TEST(EnvelopeLabels, ReadoutsKeepTheDecimalPointUnderADecimalCommaLocale)
 {
-    const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
-    bool comma = false;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"})
-        if (std::setlocale(LC_NUMERIC, name) && std::localeconv()->decimal_point[0] == ',') {
-            comma = true;
-            break;
-        }
-    if (!comma) {
-        std::setlocale(LC_NUMERIC, saved.c_str());
-        GTEST_SKIP() << "the system offers no locale with a decimal comma";
-    }
-    const std::string time = EnvelopeLook::timeText(100);
+    testsupport::DecimalCommaNumbers comma;
+    ASSERT_TRUE(comma.ready()) << comma.why();
     struct ReadEnvelope : EnvClass {
         using EnvClass::readout;
     } env;
@@ -204,10 +193,8 @@ TEST(EnvelopeLabels, ReadoutsKeepTheDecimalPointUnderADecimalCommaLocale)
     env.Event_Open();
     env.SetValueX(2, 102);
     env.SetValueY(2, 60);
-    const std::string readout = env.readout(2);
-    std::setlocale(LC_NUMERIC, saved.c_str());
-    EXPECT_EQ(time, "1.94s");
-    EXPECT_EQ(readout, "1.98s , -40 %");
+    EXPECT_EQ(EnvelopeLook::timeText(100), "1.94s");
+    EXPECT_EQ(env.readout(2), "1.98s , -40 %");
 }
 
 TEST_F(Envelope, TheGlassIsAGreyOfLevel46ShapedByTheMask)

@@ -1,6 +1,7 @@
 // The content of a template kit control: how dynamic values read and write, how a binding maps
 // the control's value, and how bindings are copied and removed.
 #include "model/KitControlContent.h"
+#include "support/DecimalCommaNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -59,6 +60,19 @@ TEST(KitValues, TextsReadAsTheNumberTheyBeginWithAndEveryValueKeepsItsOwnForm)
     EXPECT_EQ(KitValue::text("10").toText(), "10");
     EXPECT_TRUE(KitValue::text("10").isText());
     EXPECT_NE(KitValue::text("10"), KitValue::integer(10));
+}
+
+// The text of a real value is what a template file holds: a decimal point under any locale (the
+// application takes the user's locale at start-up), so the file reads back anywhere.
+TEST(KitValues, ARealIsWrittenWithADecimalPointUnderADecimalCommaLocale)
+{
+    testsupport::DecimalCommaNumbers comma;
+    ASSERT_TRUE(comma.ready()) << comma.why();
+    const std::pair<double, std::string> cases[] = {
+        {1.5, "1.5"}, {-0.25, "-0.25"}, {1.0 / 3, "0.333333333333333"}, {1e20, "1e+20"}, {2.5e-7, "2.5e-07"},
+    };
+    for (const auto& [value, text] : cases)
+        EXPECT_EQ(KitValue::real(value).toText(), text) << value;
 }
 
 namespace {

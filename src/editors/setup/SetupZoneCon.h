@@ -11,9 +11,11 @@
 // "Active" among the controls, with the display and the key bar; the velocity mode ("Mode", 37)
 // shows either the curve, scale and offset ("Traditional") or the fixed velocity ("Fixed").
 //
-// Showing a zone touches no program edit buffer: "Edit Program" (EditProgram) opens the program
-// editor on the zone's own edit buffer (buffer n for zone n, whatever MIDI channel the zone plays
-// on), with the zone's program.
+// Showing a zone touches no program edit buffer: the strip is filled at every showing and for
+// every zone the instrument sends, and copying the stored program into the zone's buffer there
+// would throw away an unsaved edit in it without a word. "Edit Program" (EditProgram) opens the
+// program editor on the zone's own edit buffer (buffer n for zone n, whatever MIDI channel the
+// zone plays on), with the zone's program, and asks before an edit there gives way.
 #include "controls/ControlHost.h"
 
 #include <array>

@@ -233,6 +233,29 @@ TEST_F(MultiWindow, OpensFromTheMultiListAndAsksOnceForBaseAndZone)
     EXPECT_TRUE(testsupport::pumpUntil([&] { return w.Stat->text().isEmpty(); }, 30000));
 }
 
+// The zone strip is filled for the zone at every showing, and again for every zone the
+// instrument sends: it leaves the zone's edit buffer as it is. Copying the stored program into
+// that buffer there would throw away an unsaved edit in it without a word.
+TEST_F(MultiWindow, ShowingAZoneLeavesAnUnsavedEditOfItsBufferAlone)
+{
+    SetupWin& w = openFromMultiList();
+    // Zone 1 plays a program the store holds.
+    ASSERT_TRUE(D::MtnOBJ);
+    Int id = 1;
+    while (id < MtnClass::kSlots && !D::MtnOBJ->Program[id].OK())
+        ++id;
+    ASSERT_LT(id, MtnClass::kSlots);
+    multi().write_ZONE_Common_Program(0, id);
+    MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    const Int edited = buffer.LAY_X[0].lprm(79) == 10 ? 11 : 10;
+    ASSERT_TRUE(buffer.Store_LayerParameter(0, 79, edited));
+    ASSERT_TRUE(buffer.UnsavedEdits);
+    w.ZonePanel->UpdateZN(0);
+    w.Display_Zone(0);
+    EXPECT_TRUE(buffer.UnsavedEdits);
+    EXPECT_EQ(buffer.LAY_X[0].lprm(79), edited);
+}
+
 TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
 {
     SetupWin& w = openFromMultiList();

@@ -324,7 +324,7 @@ void PreLoad_Mtn()
     if (!unreachable.empty())
         platform::notice(unreachable + (g_folderProblem.empty()
                                             ? " The program library is not saved over it."
-                                            : " The factory objects stand in for this run, and nothing is saved there at quit."));
+                                            : " The factory objects stand in for this run, and nothing is saved there."));
     // A quit save killed part-way is finished or undone before anything is read.
     if (g_folderProblem.empty())
         recoverDataFiles();
@@ -363,6 +363,14 @@ bool saveDataFile(const MtnClass& store, int64_t typeCode)
     const BankKind* kind = bankKind(static_cast<int>(typeCode));
     if (name.empty() || !kind || kind->bankOpen[0] == 0)
         return false;
+    // A data folder that could not be reached at start-up (a drive not connected) holds the
+    // user's files, and the factory objects stand in for this run: a rewrite during the run, once
+    // the drive is back, would put them over the user's file, as the quit save would. Nothing is
+    // written there this run (the start said so).
+    if (!g_folderProblem.empty()) {
+        qWarning("data file %s not saved: the data folder could not be reached at start-up", name.c_str());
+        return false;
+    }
     // A file there at start-up that could not be read holds the user's objects, and the store
     // holds the factory set in their place: a rewrite during the run (a confirmed write, a
     // receive) would lose them, as the quit save would. It is kept, and the user told once.

@@ -60,7 +60,8 @@ void loadDataFiles(MtnClass& store);
 // Rewrites the data file of a type code from the main store, its bank built with a turn of the
 // event loop after every ID (yieldingBankText). False when not written; a file
 // that was there at start-up but could not be read is never written over (the user is told
-// once a run, as the quit save keeps it too).
+// once a run, as the quit save keeps it too), nor is anything written in a data folder that
+// could not be reached at start-up.
 bool FILE_OBJ_SAVE(int64_t typeCode);
 bool saveDataFile(const MtnClass& store, int64_t typeCode);
 

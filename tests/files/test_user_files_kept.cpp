@@ -232,8 +232,9 @@ TEST_F(UserFilesKept, ALinkToNothingThereIsNotReplaced)
     }
 }
 
-// The start says which data folder or library it cannot reach, and the quit replaces nothing.
-TEST_F(UserFilesKept, AnUnreachableDataFolderOrLibraryIsSaidAtTheStartAndNotReplacedAtQuit)
+// The start says which data folder or library it cannot reach, and nothing there is replaced,
+// during the run or at quit.
+TEST_F(UserFilesKept, AnUnreachableDataFolderOrLibraryIsSaidAtTheStartAndNotReplacedDuringTheRunOrAtQuit)
 {
     const std::string library = Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName;
     const std::string gone = platform::joinPath(elsewhere, "unplugged drive/tmt.mprl");
@@ -260,6 +261,15 @@ TEST_F(UserFilesKept, AnUnreachableDataFolderOrLibraryIsSaidAtTheStartAndNotRepl
     EXPECT_NE(Mtn_File_Module::saveProblem().find(folder), std::string::npos);
     EXPECT_TRUE(isLink(folder));
     EXPECT_FALSE(platform::folderExists(goneFolder));
+    // The drive connected during the run: the factory objects that stand in for this run are
+    // not written over the user's files there by a rewrite of one kind's file either (a closed
+    // save dialog, a receive).
+    ASSERT_TRUE(platform::createFolder(platform::joinPath(elsewhere, "unplugged drive")));
+    ASSERT_TRUE(platform::createFolder(goneFolder));
+    const std::string patterns = platform::joinPath(goneFolder, Mtn_File_Module::get_obj_data_file_name(Mtn_File_Module::kTypePatVel));
+    put(patterns, "the user's velocity patterns");
+    EXPECT_FALSE(Mtn_File_Module::FILE_OBJ_SAVE(Mtn_File_Module::kTypePatVel));
+    EXPECT_TRUE(contentOf(patterns) == "the user's velocity patterns");
 }
 
 // A pipe or a device under the library's or the program data's name is said, as a folder is, and

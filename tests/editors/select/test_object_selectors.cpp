@@ -200,6 +200,22 @@ protected:
         Win_Manage_Module::Mtn_Mode = 0;
     }
     testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    // Multi mode with a multi of `count` zones, every zone of the instrument's and the editor's
+    // copy alike.
+    void enterMultiMode(int count, const char* name)
+    {
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < count; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        sim().objects[{11, 0}] = multitest::makeImage(zones, name);
+        sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
+        TMAIN_Module::Belmar_SelectMode(0);
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::settle()) << "the mode switch's requests and their answers";
+        Program_Banks_Module::MtnSET->DATA = sim().objects[{11, 0}];
+        ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
+        ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), count);
+    }
     MtnProgClass& editBuffer(int ch) { return Program_Banks_Module::MtnEDIT[std::size_t(ch)](); }
     // The last parameter message's value, or -1.
     int lastValue() const
@@ -1307,17 +1323,9 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
         p.CopyFrom(ObjProgramClass::InitialImage());
         p.ReName(platform::ByteBuffer::fromString("Zone Choice " + std::to_string(id)));
     }
-    std::vector<multitest::Zone> zones;
-    for (int i = 0; i < 6; ++i)
-        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
-    sim().objects[{11, 0}] = multitest::makeImage(zones, "Zone Multi");
-    sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
-    TMAIN_Module::Belmar_SelectMode(0);
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle()) << "the mode switch's requests and their answers";
-    Program_Banks_Module::MtnSET->DATA = sim().objects[{11, 0}];
-    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
-    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 6);
+    enterMultiMode(6, "Zone Multi");
+    if (HasFatalFailure())
+        return;
     D::CUR_CHANNEL = 3;
     zoneProgram->CEXE_Show_Menu(0, 3, 93, 0, 0, 0);
     ProgSelect* w = ProgSelect::existing();
@@ -1474,17 +1482,9 @@ TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
     QApplication::processEvents();
 
     // Multi mode: the same strip's pick lands in zone 3's program, though zone 0 is current.
-    std::vector<multitest::Zone> zones;
-    for (int i = 0; i < 5; ++i)
-        zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
-    sim().objects[{11, 0}] = multitest::makeImage(zones, "Mixer Multi");
-    sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
-    TMAIN_Module::Belmar_SelectMode(0);
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle()) << "the mode switch's requests and their answers";
-    Program_Banks_Module::MtnSET->DATA = sim().objects[{11, 0}];
-    ASSERT_TRUE(Program_Banks_Module::MtnSET->Calculate_Offsets());
-    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 5);
+    enterMultiMode(5, "Mixer Multi");
+    if (HasFatalFailure())
+        return;
     D::CUR_CHANNEL = 0;
     clickPlate(*openMixer(), kStrip);
     w = ProgSelect::existing();

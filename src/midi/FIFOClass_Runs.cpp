@@ -28,6 +28,9 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
     TIMR_ON = true;
     FON = true;
     const Int id = x * 128 + y;
+    // A run started without a label or a progress bar still sends its request: failing on the
+    // missing widget would leave the run flagged as started with nothing asked for, and its
+    // window waiting for a reply that never comes.
     auto setMaximum = [this](Int max) {
         if (PBAR)
             PBAR->setMaximum(int(max));

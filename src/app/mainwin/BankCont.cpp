@@ -725,6 +725,9 @@ void BankCont::showReceivedProgram(Int id)
 void BankCont::RenameProgramHere_prg()
 {
     const Int id = D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))];
+    // No box where a typed name cannot be kept: 0 is no object, and an ID the store holds no
+    // program under has an empty image without a name field (the rename would fail on it and
+    // the typed name would be lost without a word).
     if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Program[std::size_t(id)].OK())
         return;
     openRename(*LCD_prg, "ProgComRom", id, shownName(*LCD_prg, id, D::MtnOBJ->Program[std::size_t(id)].Name()));
@@ -744,6 +747,7 @@ std::string BankCont::shownName(const LCDClass& display, Int id, const std::stri
 void BankCont::RenameSetupHere_mlt()
 {
     const Int id = D::CUR_SetNo;
+    // As for a program: no box where a typed name cannot be kept.
     if (id < 1 || id >= MtnClass::kSlots || !D::MtnOBJ || !D::MtnOBJ->Multi[std::size_t(id)].OK())
         return;
     openRename(*LCD_mlt, "SetupRom", id, shownName(*LCD_mlt, id, D::MtnOBJ->Multi[std::size_t(id)].Name()));

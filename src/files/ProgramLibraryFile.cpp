@@ -330,16 +330,23 @@ std::string libraryFileProblem()
 
 bool LoadSavedLibrary()
 {
+    // Said at every attempt (each opening of the librarian tries again); what stands under the
+    // name (a folder, a file) is kept as it is.
+    auto unreadable = [](const std::string& why) {
+        platform::messageBox("The program library could not be read: " + why +
+                             " The library starts empty, and it is not saved over what is there.");
+        g_unreadable = true;
+        return false;
+    };
+    // A data folder that cannot be reached (a drive not connected) may hold the user's library:
+    // the library that starts empty in its place is not saved there, also once the drive is back.
+    if (const std::string why = Default_Module::preferFolderProblem(); !why.empty())
+        return unreadable(why);
     std::string text;
     try {
         text = Default_Module::Load_PREFER(kLibraryFileName, kLargestLibraryFile, "program library file");
     } catch (const platform::RuntimeException& e) {
-        // Said at every attempt (each opening of the librarian tries again); what stands under
-        // the name (a folder, a file) is kept as it is.
-        platform::messageBox(std::string("The program library could not be read: ") + e.what() +
-                             " The library starts empty, and it is not saved over what is there.");
-        g_unreadable = true;
-        return false;
+        return unreadable(e.what());
     }
     g_unreadable = false;
     if (text.empty())

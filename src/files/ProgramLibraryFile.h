@@ -59,8 +59,9 @@ std::string F_Collect_Library_Program();
 // Loads "tmt.mprl" from the preferences folder into the library. A file that cannot be read
 // whole is copied to kDamagedLibraryFileName first and the user is told what was lost.
 // Answers whether records were read. Where "tmt.mprl" is no file that can be read (a folder, a
-// file larger than any library), the user is told at each load and the library is not saved
-// over it (savedLibraryWritable).
+// file larger than any library), or the data folder holding it cannot be reached (a drive not
+// connected), the user is told at each load and the library is not saved over it
+// (savedLibraryWritable).
 bool LoadSavedLibrary();
 // Why the library file cannot be reached (a link under its name leads to nothing there: a drive
 // that is not connected), in a sentence naming it; empty otherwise. The start says it.

@@ -257,6 +257,11 @@ TEST_F(UserFilesKept, AnUnreachableDataFolderOrLibraryIsSaidAtTheStartAndNotRepl
     testsupport::shownMessages().clear();
     Mtn_File_Module::PreLoad_Mtn();
     EXPECT_TRUE(said("The data folder " + folder + " cannot be reached"));
+    // The library taken into use while the drive is away starts empty, and says why.
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(Lib_Prg_Module::LoadSavedLibrary());
+    EXPECT_TRUE(said("The program library could not be read: The data folder " + folder + " cannot be reached"));
+    Lib_Prg_Module::LIB_PRG_On = true;
     EXPECT_FALSE(Mtn_File_Module::PreSave_App());
     EXPECT_NE(Mtn_File_Module::saveProblem().find(folder), std::string::npos);
     EXPECT_TRUE(isLink(folder));
@@ -270,6 +275,15 @@ TEST_F(UserFilesKept, AnUnreachableDataFolderOrLibraryIsSaidAtTheStartAndNotRepl
     put(patterns, "the user's velocity patterns");
     EXPECT_FALSE(Mtn_File_Module::FILE_OBJ_SAVE(Mtn_File_Module::kTypePatVel));
     EXPECT_TRUE(contentOf(patterns) == "the user's velocity patterns");
+    // Nor is the library that started empty in the user's library's place, as it changes or at
+    // quit.
+    const std::string userLibrary = platform::joinPath(goneFolder, Lib_Prg_Module::kLibraryFileName);
+    put(userLibrary, "the user's library");
+    Lib_Prg_Module::keepLibraryNow();
+    Lib_Prg_Module::finishLibraryWrites();
+    EXPECT_FALSE(Lib_Prg_Module::SavePendingLibrary());
+    Lib_Prg_Module::LIB_PRG_On = false;
+    EXPECT_TRUE(contentOf(userLibrary) == "the user's library");
 }
 
 // A pipe or a device under the library's or the program data's name is said, as a folder is, and

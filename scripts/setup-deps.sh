@@ -7,7 +7,7 @@ packages=(
   librtmidi-dev jackd2 libjack-jackd2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 # Liberation Sans: what fontconfig gives for "Arial", the captions' face
-  locales # localedef and the locale sources: the tests build a decimal-comma locale of their own
+  locales # the locale sources for localedef (libc-bin): the tests build a decimal-comma locale of their own
   clang libclang-rt-14-dev
   xvfb xauth openbox libxcb1-dev libxcb-xtest0-dev
 )

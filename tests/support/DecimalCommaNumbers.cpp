@@ -25,8 +25,8 @@ DecimalCommaNumbers::DecimalCommaNumbers()
 
     const QString localedef = QStandardPaths::findExecutable("localedef");
     if (localedef.isEmpty()) {
-        why_ = "no localedef to build a decimal-comma locale with (the locales package, which "
-               "scripts/setup-deps.sh installs)";
+        why_ = "no localedef to build a decimal-comma locale with (one of the C library's tools, libc-bin "
+               "on Debian)";
         return;
     }
     folder_ = std::make_unique<QTemporaryDir>(runFolder() + "/locale-XXXXXX");

@@ -2,8 +2,9 @@
 // Numbers as a user with a decimal comma has them: for the life of the object, LC_NUMERIC is a
 // German locale (decimal point ","), put back afterwards. The locale is built from the system's
 // locale sources into a temporary folder of its own (localedef, LOCPATH pointing there while it is
-// in use), so no generated system locale is needed; the locales package that scripts/setup-deps.sh
-// installs provides localedef and the sources. The folder is removed with the object.
+// in use), so no generated system locale is needed. localedef comes with the C library's tools
+// (libc-bin on Debian); the sources come from the locales package that scripts/setup-deps.sh
+// installs. The folder is removed with the object.
 //
 //     testsupport::DecimalCommaNumbers comma;
 //     ASSERT_TRUE(comma.ready()) << comma.why();

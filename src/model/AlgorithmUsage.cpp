@@ -25,9 +25,10 @@ void reset() { scan().reset(); }
 
 bool cached() { return scan().cached(); }
 
-std::vector<std::string> layersUsing(const MtnClass& store, Int id, const std::function<bool(Int)>& progress)
+std::vector<std::string> layersUsing(const MtnClass& store, Int id, const std::function<bool(Int)>& progress,
+                                      const std::function<void()>& eachLayer)
 {
-    return scan().linesFor(store, id, progress);
+    return scan().linesFor(store, id, progress, eachLayer);
 }
 
 } // namespace AlgorithmUsage

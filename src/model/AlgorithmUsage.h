@@ -20,7 +20,9 @@ bool cached();
 
 // The lines for algorithm id. While the cache is built, progress(program) is told each program
 // visited and may stop the search by answering false (then nothing is listed and the cache stays
-// empty). An id below 1 lists nothing.
-std::vector<std::string> layersUsing(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress = {});
+// empty); eachLayer is called once for every layer read, after its program. An id below 1 lists
+// nothing.
+std::vector<std::string> layersUsing(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress = {},
+                                      const std::function<void()>& eachLayer = {});
 
 } // namespace AlgorithmUsage

@@ -29,9 +29,10 @@ void reset() { scan().reset(); }
 
 bool cached() { return scan().cached(); }
 
-std::vector<std::string> programsUsing(const MtnClass& store, Int id, const std::function<bool(Int)>& progress)
+std::vector<std::string> programsUsing(const MtnClass& store, Int id, const std::function<bool(Int)>& progress,
+                                      const std::function<void()>& eachLayer)
 {
-    return scan().linesFor(store, id, progress);
+    return scan().linesFor(store, id, progress, eachLayer);
 }
 
 } // namespace FXChainUsage

@@ -18,7 +18,8 @@ void reset();
 bool cached();
 // The lines for chain id; an id below 1 lists nothing. While the cache is built, progress(program)
 // hears each program visited and may stop the search by answering false (nothing is listed and
-// the cache stays empty).
-std::vector<std::string> programsUsing(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress = {});
+// the cache stays empty); eachLayer is called once for every layer read, after its program.
+std::vector<std::string> programsUsing(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress = {},
+                                      const std::function<void()>& eachLayer = {});
 
 } // namespace FXChainUsage

@@ -12,7 +12,8 @@ namespace {
 constexpr Int kMaxZones = 16;
 } // namespace
 
-std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress)
+std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress,
+                                      const std::function<void()>& eachZone)
 {
     std::vector<std::string> lines;
     if (id < 1)
@@ -31,6 +32,11 @@ std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::
             std::snprintf(number, sizeof number, "%04lld", static_cast<long long>(m));
             lines.push_back(std::string(number) + "  " + multi.Name() + ":  Zone " + std::to_string(z + 1));
         }
+        // A turn for every zone, once the multi has been read whole: what a turn runs may change
+        // the multi, and a zone read after it could lie beyond a zone count that has shrunk.
+        if (eachZone)
+            for (Int z = 0; z < zones; ++z)
+                eachZone();
     }
     return lines;
 }

@@ -16,7 +16,10 @@ using Int = int64_t;
 
 // "0012  Multi name:  Zone 3" for each zone of each stored multi that plays program id, in
 // ascending multi and zone order (an id below 1 lists nothing; zone counts are held to 16);
-// progress(multi) is told each multi ID visited.
-std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress = {});
+// progress(multi) is told each multi ID visited, and eachZone is called once for every zone read,
+// after the multi has been read whole (so a turn of the event loop it gives never falls between
+// two zones of one multi's reading).
+std::vector<std::string> zonesPlaying(const MtnClass& store, Int id, const std::function<void(Int multi)>& progress = {},
+                                      const std::function<void()>& eachZone = {});
 
 } // namespace ProgramUsage

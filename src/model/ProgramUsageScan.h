@@ -28,8 +28,11 @@ public:
     bool cached() const { return built_; }
     // The lines for id; an id below 1 lists nothing. While the store is read, progress(program)
     // hears each program visited and may stop the search by answering false (nothing is listed
-    // and the last complete reading stays).
-    std::vector<std::string> linesFor(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress);
+    // and the last complete reading stays); eachLayer is called once for every layer read, after
+    // the program has been read whole (a turn of the event loop it gives never falls inside one
+    // program's reading).
+    std::vector<std::string> linesFor(const MtnClass& store, Int id, const std::function<bool(Int program)>& progress,
+                                      const std::function<void()>& eachLayer = {});
 
 private:
     struct Entry {
@@ -37,7 +40,7 @@ private:
         std::string name;
         std::vector<Use> uses;
     };
-    bool build(const MtnClass& store, const std::function<bool(Int)>& progress);
+    bool build(const MtnClass& store, const std::function<bool(Int)>& progress, const std::function<void()>& eachLayer);
 
     Reader reader_;
     std::vector<Entry> cache_;

@@ -190,16 +190,21 @@ void AlgBank::DisplayUsage(Int id)
     QPointer<AlgBank> self(this);
     platform::LongLoop loop;
     const bool yields = loop.accepted();
-    const std::vector<std::string> lines =
-        AlgorithmUsage::layersUsing(D::MtnOBJ(), id, [&](Int program) {
+    const std::vector<std::string> lines = AlgorithmUsage::layersUsing(
+        D::MtnOBJ(), id,
+        [&](Int program) {
             // One step of the bar every 16 programs, as every where-used search, and a turn of the
-            // event loop after every program.
-            pbAR->SetValue(program / 16);
+            // event loop after every program and (below) every layer.
             if (!self || !self->isVisible())
                 return false;
+            pbAR->SetValue(program / 16);
             if (yields)
                 loop.yield();
             return self && self->isVisible();
+        },
+        [&] {
+            if (yields && self && self->isVisible())
+                loop.yield();
         });
     if (!self || !self->isVisible())
         return;

@@ -54,14 +54,17 @@ void FX_UsageCont::DisplayUsage(Int chain)
 {
     if ((usageShown && !usageShown()) || chain < 1 || !D::MtnOBJ)
         return;
-    // One step of the bar every 16 programs, and a turn of the event loop after every program,
-    // so the bar is seen to move.
+    // One step of the bar every 16 programs, and a turn of the event loop after every program and
+    // every layer, so the bar is seen to move.
     platform::LongLoop loop;
-    const auto lines = FXChainUsage::programsUsing(*D::MtnOBJ, chain, [this, &loop](Int program) {
-        pbAR->SetValue(program / 16);
-        loop.yield();
-        return true;
-    });
+    const auto lines = FXChainUsage::programsUsing(
+        *D::MtnOBJ, chain,
+        [this, &loop](Int program) {
+            pbAR->SetValue(program / 16);
+            loop.yield();
+            return true;
+        },
+        [&loop] { loop.yield(); });
     std::string text;
     for (const std::string& l : lines)
         text += l + (D::NL.empty() ? std::string("\n") : D::NL);

@@ -82,13 +82,16 @@ std::vector<std::string> ProgProp::FindProgramInSetups(const MtnClass& store, In
     if (id < 1)
         return {};
     // One step of the bar every 16 multis, as every where-used search moves its bar, and a turn
-    // of the event loop after every multi, so the bar is seen to move.
+    // of the event loop after every multi and every zone, so the bar is seen to move.
     platform::LongLoop loop;
-    std::vector<std::string> lines = ProgramUsage::zonesPlaying(store, id, [bar, &loop](Int multi) {
-        if (bar)
-            bar->SetValue(multi / 16);
-        loop.yield();
-    });
+    std::vector<std::string> lines = ProgramUsage::zonesPlaying(
+        store, id,
+        [bar, &loop](Int multi) {
+            if (bar)
+                bar->SetValue(multi / 16);
+            loop.yield();
+        },
+        [&loop] { loop.yield(); });
     if (bar)
         bar->reDraw();
     return lines;

@@ -30,14 +30,24 @@ std::function<void()>& fxEditorTables()
     return step;
 }
 
-// The build's turns of the event loop: after each control made, paint and timer events run so
-// the windows stay responsive while the tables are built (MIDI input waits until the build ends).
+// The build's turns of the event loop: after each control made (after each field of all the
+// trigger keys or of all the pads), paint and timer events run so the windows stay responsive
+// while the tables are built (MIDI input waits until the build ends).
 platform::LongLoop* buildLoop = nullptr;
 
 template <class T>
 void make(T& table, Int n)
 {
     table.make(n);
+    if (buildLoop)
+        buildLoop->yield();
+}
+
+// The same field of several controllers made together, with one turn after them.
+void makeAcross(SwitchTable& table, Int field, Int first, Int count)
+{
+    for (Int i = 0; i < count; ++i)
+        table.make(first + 100 * i + field);
     if (buildLoop)
         buildLoop->yield();
 }
@@ -166,12 +176,11 @@ void Initialize_QVRSTP_ini_PedalSW_Vor()
 }
 
 // The trigger keys and the pads are made field by field: a field's entry of every key (pad), then
-// the next field's.
+// a turn of the event loop, then the next field's.
 void Initialize_QVRSTP_ini_KeySW()
 {
     for (Int field = 0; field <= 30; ++field)
-        for (Int key = 0; key < 12; ++key)
-            make(MLT_SW, 1800 + 100 * key + field);
+        makeAcross(MLT_SW, field, 1800, 12);
 }
 
 void Initialize_QVRSTP_ini_Switches_Vor()
@@ -183,8 +192,7 @@ void Initialize_QVRSTP_ini_Switches_Vor()
 void Initialize_QVRSTP_ini_Pads()
 {
     for (Int field = 0; field <= 28; ++field)
-        for (Int pad = 0; pad < 16; ++pad)
-            make(MLT_SW, 3000 + 100 * pad + field);
+        makeAcross(MLT_SW, field, 3000, 16);
 }
 
 void Initialize_QVRSTP_ini_Riff()

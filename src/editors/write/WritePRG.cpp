@@ -284,12 +284,15 @@ void WritePRG::DisplayProp(Int id)
         return;
     pbAR->Reset();
     // One step of the bar every 16 multis, as every where-used search, and a turn of the event
-    // loop after every multi, so the bar is seen to move.
+    // loop after every multi and every zone, so the bar is seen to move.
     platform::LongLoop loop;
-    const auto lines = ProgramUsage::zonesPlaying(*D::MtnOBJ, id, [this, &loop](Int multi) {
-        pbAR->SetValue(multi / 16);
-        loop.yield();
-    });
+    const auto lines = ProgramUsage::zonesPlaying(
+        *D::MtnOBJ, id,
+        [this, &loop](Int multi) {
+            pbAR->SetValue(multi / 16);
+            loop.yield();
+        },
+        [&loop] { loop.yield(); });
     std::string text;
     for (const std::string& line : lines)
         text += line + (D::NL.empty() ? std::string("\n") : D::NL);

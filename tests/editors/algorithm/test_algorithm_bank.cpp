@@ -104,16 +104,23 @@ TEST_F(AlgorithmBankTest, PickingARowSetsTheLayersAlgorithmAndUsageListsItsProgr
     EXPECT_EQ(usage(w), "0012  " + n12 + ":  Layer 2\n0300  " + n300 + ":  Layer 1\n0300  " + n300 + ":  Layer 2\n");
     // The bar took one step every 16 programs and keeps the last one.
     EXPECT_EQ(w.pbAR->VAlue, 8191 / 16);
-    // The search gives the event loop a turn after every program: a timer due at once runs on the
-    // turn after the first, with the bar at its first step.
+    // The search gives the event loop a turn after every program and every layer: a timer due at
+    // once runs on the turn after the first, with the bar at its first step.
     {
         QObject guard;
         int64_t seen = -1;
         QTimer::singleShot(0, &guard, [&] { seen = w.pbAR->VAlue; });
+        int64_t layers = 0;
+        for (std::size_t p = 1; p < MtnClass::kSlots; ++p)
+            if (D::MtnOBJ->Program[p].OK())
+                layers += D::MtnOBJ->Program[p].FUN_Layer_Count();
+        ASSERT_GT(layers, 0);
+        testsupport::EventLoopTurns turns;
         platform::setYieldEnabled(true);
         w.DisplayUsage(4100);
         platform::setYieldEnabled(false);
         EXPECT_EQ(seen, 0);
+        EXPECT_GE(turns.count(), 8191 + layers);
     }
     pick(w, 4101);
     EXPECT_EQ(usage(w), "0040  " + D::MtnOBJ->Program[40].Name() + ":  Layer 1\n");

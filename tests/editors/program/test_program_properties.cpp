@@ -166,19 +166,22 @@ TEST_F(ProgramProperties, RenameHereOpensTheBoxOverTheDisplayForTheCurrentProgra
 
 } // namespace
 
-// The search gives the event loop a turn after every multi, so its bar is seen to move: a timer
-// due at once runs on the turn after the first multi, with the bar at its first step.
-TEST_F(ProgramProperties, TheSearchTurnsTheEventLoopAfterEveryMulti)
+// The search gives the event loop a turn after every multi and every zone, so its bar is seen to
+// move: a timer due at once runs on the turn after the first multi, with the bar at its first step.
+TEST_F(ProgramProperties, TheSearchTurnsTheEventLoopAfterEveryMultiAndZone)
 {
     PBarClass bar;
     bar.show();
+    store().Multi[4401].CopyFrom(testsupport::multiImage("Band", {4101, 4102, 4103, 4104, 4105, 4100}));
     QObject guard;
     int64_t seen = -1;
     QTimer::singleShot(0, &guard, [&] { seen = bar.VAlue; });
+    testsupport::EventLoopTurns turns;
     platform::setYieldEnabled(true);
     const std::vector<std::string> lines = ProgProp::FindProgramInSetups(store(), 4100, &bar);
     platform::setYieldEnabled(false);
-    EXPECT_EQ(lines, std::vector<std::string>{"4400  Live Set:  Zone 2"});
+    EXPECT_EQ(lines, (std::vector<std::string>{"4400  Live Set:  Zone 2", "4401  Band:  Zone 6"}));
     EXPECT_EQ(seen, 0);
+    EXPECT_GE(turns.count(), 8191 + 2 + 6);
     EXPECT_EQ(bar.VAlue, 8191 / 16);
 }

@@ -23,6 +23,7 @@
 
 #include <QTimer>
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -122,6 +123,7 @@ TEST_F(SetupDispatch, ContinuousControllerEntriesAndTheKnobDescriptors)
     EXPECT_EQ(S::MLT_CNT.ref(277, "MLT_CNT").caption, "Mode");
 }
 
+// A turn after each control made; the trigger keys and the pads get one after each field.
 TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
 {
     testsupport::EventLoopTurns turns;
@@ -131,20 +133,28 @@ TEST_F(SetupDispatch, TheBuildLetsTheEventLoopRunAfterEachControlItMakes)
     const Int made = S::MLT_ZONE.count() + S::MLT_COMM.count() + S::MLT_RIFF.count() + S::MLT_MFX.count() +
                      S::MLT_MEQ.count() + S::MLT_CNT.count() + S::MLT_SW.count();
     EXPECT_EQ(made, 1992);
-    EXPECT_GE(turns.count(), made);
+    EXPECT_GE(turns.count(), made - 12 * 31 - 16 * 29 + 31 + 29);
 }
 
 // The trigger keys and the pads are made field by field (a field of every key, then the next
-// field), as a turn of the event loop in the middle of the build sees them.
+// field), as a turn of the event loop in the middle of the build sees them: a turn comes after a
+// whole field, never between two keys' (pads') entries of one field.
 TEST_F(SetupDispatch, TriggerKeysAndPadsAreMadeFieldByField)
 {
     S::MLT_SW.clear();
-    bool keysByField = false, padsByField = false;
+    bool keysByField = false, padsByField = false, partField = false;
     QTimer watch;
     watch.setInterval(0);
     QObject::connect(&watch, &QTimer::timeout, [&] {
         keysByField = keysByField || (S::MLT_SW.at(2900) && !S::MLT_SW.at(1801));
         padsByField = padsByField || (S::MLT_SW.at(4500) && !S::MLT_SW.at(3001));
+        for (auto [first, count, fields] : {std::array<int, 3>{1800, 12, 31}, std::array<int, 3>{3000, 16, 29}}) {
+            int made = 0;
+            for (int i = 0; i < count; ++i)
+                for (int f = 0; f < fields; ++f)
+                    made += S::MLT_SW.at(first + 100 * i + f) != nullptr;
+            partField = partField || made % count != 0;
+        }
     });
     watch.start();
     platform::setYieldEnabled(true);
@@ -153,6 +163,7 @@ TEST_F(SetupDispatch, TriggerKeysAndPadsAreMadeFieldByField)
     watch.stop();
     EXPECT_TRUE(keysByField) << "the first field of the last key before the second of the first";
     EXPECT_TRUE(padsByField) << "the first field of the last pad before the second of the first";
+    EXPECT_FALSE(partField) << "a turn between two entries of one field";
     EXPECT_NE(S::MLT_SW.at(2930), nullptr);
     EXPECT_NE(S::MLT_SW.at(4528), nullptr);
     EXPECT_EQ(S::MLT_SW.count(), 17 * 29 + 12 * 31 + 16 * 29);

@@ -32,6 +32,7 @@
 #include "model/MultiClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
+#include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 #include "WriteDialogTabs.h"
@@ -49,6 +50,8 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
@@ -461,16 +464,24 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
         EXPECT_TRUE(d.StatCap1->text().startsWith(QString::number(played) + "   "));
         // The search moved the bar one step every 16 multis, up to the last.
         EXPECT_EQ(d.pbAR->VAlue, 8191 / 16);
-        // "Refresh" searches again, with a turn of the event loop after every multi: a timer due
-        // at once runs on the turn after the first multi, with the bar at its first step.
+        // "Refresh" searches again, with a turn of the event loop after every multi and every
+        // zone: a timer due at once runs on the turn after the first multi, with the bar at its
+        // first step.
         {
             QObject guard;
             int64_t seen = -1;
             QTimer::singleShot(0, &guard, [&] { seen = d.pbAR->VAlue; });
+            Int64 zones = 0;
+            for (std::size_t m = 1; m < MtnClass::kSlots; ++m)
+                if (D::MtnOBJ->Multi[m].OK())
+                    zones += std::min<Int64>(D::MtnOBJ->Multi[m].FUN_Zone_Count(), 16);
+            ASSERT_GE(zones, 2);
+            testsupport::EventLoopTurns turns;
             platform::setYieldEnabled(true);
             clickButton(*d.RefreshB);
             platform::setYieldEnabled(false);
             EXPECT_EQ(seen, 0);
+            EXPECT_GE(turns.count(), 8191 + zones);
             EXPECT_EQ(d.pbAR->VAlue, 8191 / 16);
         }
         clickButton(*d.MoreB);

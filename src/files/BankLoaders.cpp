@@ -102,11 +102,13 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
     Xel_FileM_Module::FILEMANData.clear();
     // The windows stay responsive: the event loop has a turn for every ID while the bank is
     // checked. Every object is checked before any is stored, so a refused file changes nothing.
+    // Every ID 1-8191 of the file is read, intonation tables above 132 too: the store keeps the
+    // file's objects under the file's IDs.
     CheckedBank bank;
     bool sound;
     {
         platform::LongLoop loop;
-        sound = checkBank(typeCode, *shared, bank, search, &loop);
+        sound = checkBank(typeCode, *shared, bank, search, &loop, IdRange::Whole);
     }
     if (!sound) {
         refuse(Mtn_File_Module::LastLoadError);

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -733,6 +734,28 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*source, kTypeMulti)));
     EXPECT_TRUE(LoadTo_Bank_Obj(15, panel, false, multis));
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
+}
+
+// A library panel keeps a file's objects under the file's own IDs, intonation tables above 132
+// too (the start-up load reads the instrument's tables 1 to 132 only).
+TEST_F(DataFiles, IntonationBankLoadIntoAPanelStoreReadsEveryIdOfTheFile)
+{
+    auto chunk = [](int id, const std::string& body) {
+        char digits[5];
+        std::snprintf(digits, sizeof digits, "%04d", id);
+        return "IntT*Dat*>" + std::string(digits) + body + "<IntT*Dat*" + digits;
+    };
+    const std::string body5 = "Table 5" + std::string(30, 'a'), body133 = "Table 133" + std::string(30, 'b'),
+                      body8191 = "Table 8191" + std::string(30, 'c');
+    const std::string path = folders.app() + "/Tables.tint";
+    ASSERT_TRUE(platform::writeWholeFile(path, "IntT*Bank>" + chunk(5, body5) + chunk(133, body133) +
+                                                   chunk(8191, body8191) + "<IntT*Bank"));
+    MtnClass panel;
+    ASSERT_TRUE(LoadTo_Bank_Obj(18, panel, false, path)) << LastLoadError;
+    EXPECT_EQ(panel.Patt_Int[5].DATA, platform::ByteBuffer::fromString(body5));
+    EXPECT_EQ(panel.Patt_Int[133].DATA, platform::ByteBuffer::fromString(body133));
+    EXPECT_EQ(panel.Patt_Int[8191].DATA, platform::ByteBuffer::fromString(body8191));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
 // An algorithm chunk in its 7-bit form is stored only when it unpacks to an algorithm's 24 bytes,

@@ -758,6 +758,31 @@ TEST_F(DataFiles, IntonationBankLoadIntoAPanelStoreReadsEveryIdOfTheFile)
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
+// After a bank load the file buffer still holds the file, as after every open, whether the
+// store's objects were copied from it (few key maps) or read where they stand (large FX chains).
+TEST_F(DataFiles, BankLoadIntoAPanelStoreLeavesTheFileInTheFileBuffer)
+{
+    MtnClass source;
+    source.KeyMap[3].DATA = platform::ByteBuffer::fromString("Keys" + std::string(40, 'k'));
+    for (int id = 1; id <= 64; ++id)
+        source.FXXChain[id].DATA = platform::ByteBuffer::fromString(std::string(500, char('A' + id % 26)));
+    struct Case {
+        int fileType;
+        int typeCode;
+    };
+    for (const Case c : {Case{17, kTypeKeyMap}, Case{3, kTypeFXChain}}) {
+        SCOPED_TRACE(c.fileType);
+        const std::string text = bankText(source, c.typeCode);
+        const std::string path = folders.app() + "/Bank.bank";
+        ASSERT_TRUE(platform::writeWholeFile(path, text));
+        MtnClass panel;
+        ASSERT_TRUE(LoadTo_Bank_Obj(c.fileType, panel, false, path)) << LastLoadError;
+        EXPECT_EQ(Xel_FileM_Module::FILEMANData, text);
+        const int id = c.typeCode == kTypeKeyMap ? 3 : 64;
+        EXPECT_EQ(storedObject(panel, c.typeCode, id)->DATA, source.ObjectOf(c.typeCode, id).DATA);
+    }
+}
+
 // An algorithm chunk in its 7-bit form is stored only when it unpacks to an algorithm's 24 bytes,
 // as an algorithm takes any packed data: a damaged chunk would otherwise become an "algorithm" of
 // the wrong length, sent to the instrument and written into bank files as one. The bank is refused

@@ -47,10 +47,10 @@ struct CheckTurns {
 class BankCheck final : public ChunkSink {
 public:
     BankCheck(int typeCode, std::vector<CheckedBank::Run>& runs, std::list<std::string>& unpacked,
-              CheckTurns* turns)
+              CheckTurns* turns, int64_t lastId)
         : typeCode_(typeCode), form_(typeCode), runs_(runs), unpacked_(unpacked), turns_(turns),
           sectioned_(typeCode == kTypeProgram || typeCode == kTypeMulti || typeCode == kTypeFXChain),
-          lastId_(Write_Module::lastIdOf(typeCode))
+          lastId_(lastId)
     {
     }
     // Everything it calls in line but the conversion of an algorithm's 7-bit form.
@@ -61,7 +61,7 @@ public:
         if (damaged != 0 || body.empty())
             return; // an empty chunk keeps its object (most chunks of a full-range bank)
         if (id > lastId_)
-            return; // the instrument has no object of this kind there (intonation tables end at 132)
+            return; // outside the range checked (the instrument's intonation tables end at 132)
         std::optional<std::string_view> image = form_.view(body);
         if (sectioned_ && body.size() < kShortestSectionedBody) {
             // No program, multi or FX chain is this short: the object keeps what it holds. The
@@ -153,7 +153,8 @@ private:
 
 } // namespace
 
-bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearch search, platform::LongLoop* loop)
+bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearch search, platform::LongLoop* loop,
+               IdRange range)
 {
     const BankKind* kind = bankKind(typeCode);
     std::optional<BankLayout> layout = bankLayout(typeCode);
@@ -169,7 +170,9 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
     // of chunks its parse reads ID by ID.
     CheckTurns turns{loop};
     CheckTurns* const turnsIfAny = loop ? &turns : nullptr;
-    BankCheck handed(typeCode, out.runs, out.unpacked, turnsIfAny), listed(typeCode, out.runs, out.unpacked, turnsIfAny);
+    const int64_t lastId = range == IdRange::Whole ? int64_t(kLastId) : Write_Module::lastIdOf(typeCode);
+    BankCheck handed(typeCode, out.runs, out.unpacked, turnsIfAny, lastId),
+        listed(typeCode, out.runs, out.unpacked, turnsIfAny, lastId);
     BankCheck* check = &handed;
     ParsedBank bank = parseBankInto(text, *layout, handed);
     if (bank.outOfOrder) {
@@ -182,7 +185,7 @@ bool checkBank(int typeCode, std::string_view text, CheckedBank& out, ChunkSearc
                 listed.take(chunk.id, chunk.body);
     }
     if (loop)
-        turns.upTo(Write_Module::lastIdOf(typeCode)); // the IDs after the last chunk
+        turns.upTo(lastId); // the IDs after the last chunk
     // A damaged bank is said before an object of the wrong form.
     if (!bank.ok()) {
         LastLoadError = "the " + std::string(kind->name) + " bank is damaged: " + bank.error;

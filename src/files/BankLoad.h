@@ -58,12 +58,17 @@ struct CheckedBank {
     std::vector<SkippedChunk> skipped;
     std::size_t end = 0; // one past the bank in the text
 };
+// Which IDs of a bank a check takes: those of the instrument's range for the kind (intonation
+// tables 1-132, every other kind 1-8191), or every ID 1-8191 (a library panel's store keeps a
+// file's objects under the file's own IDs).
+enum class IdRange { OfKind, Whole };
 // Checks the bank of typeCode that text holds; false (LastLoadError set) when it is damaged.
 // The result points into text, which must outlive it. With a loop, the event loop has a turn for
 // every ID of the kind (1 to its last) as the check passes it: the store is not touched before
 // the check has ended, so nothing a turn runs sees it half loaded.
 bool checkBank(int typeCode, std::string_view text, CheckedBank& out,
-               ChunkSearch search = ChunkSearch::RestartAfterMiss, platform::LongLoop* loop = nullptr);
+               ChunkSearch search = ChunkSearch::RestartAfterMiss, platform::LongLoop* loop = nullptr,
+               IdRange range = IdRange::OfKind);
 // Stores a checked bank's images into the store; chunks it passed over are named to the user
 // in the notice window (and the log). With the text the bank was checked in, large images read
 // it where they stand (loadBank above).

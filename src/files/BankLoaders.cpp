@@ -97,16 +97,19 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
         refuse("it holds no " + kindName(typeCode) + " bank");
         return false;
     }
-    // The file's text goes to the store, whose large objects read it where they stand.
-    auto shared = std::make_shared<const std::string>(std::move(Xel_FileM_Module::FILEMANData));
-    Xel_FileM_Module::FILEMANData.clear();
+    // The store's large objects read a copy of the file's text where they stand; the file buffer
+    // keeps the file, as after every open. The check reads the copy: a turn of the event loop may
+    // fill the file buffer.
+    auto shared = std::make_shared<const std::string>(text);
     // The windows stay responsive: the event loop has a turn for every ID while the bank is
     // checked. Every object is checked before any is stored, so a refused file changes nothing.
+    // Every ID 1-8191 of the file is read, intonation tables above 132 too: the store keeps the
+    // file's objects under the file's IDs.
     CheckedBank bank;
     bool sound;
     {
         platform::LongLoop loop;
-        sound = checkBank(typeCode, *shared, bank, search, &loop);
+        sound = checkBank(typeCode, *shared, bank, search, &loop, IdRange::Whole);
     }
     if (!sound) {
         refuse(Mtn_File_Module::LastLoadError);

@@ -34,6 +34,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cstdio>
 #include <array>
 #include <filesystem>
 #include <functional>
@@ -733,6 +734,53 @@ TEST_F(DataFiles, BankLoadIntoAPanelStore)
     ASSERT_TRUE(platform::writeWholeFile(multis, bankText(*source, kTypeMulti)));
     EXPECT_TRUE(LoadTo_Bank_Obj(15, panel, false, multis));
     EXPECT_EQ(panel.Multi[8191].DATA, source->Multi[8191].DATA);
+}
+
+// A library panel keeps a file's objects under the file's own IDs, intonation tables above 132
+// too (the start-up load reads the instrument's tables 1 to 132 only).
+TEST_F(DataFiles, IntonationBankLoadIntoAPanelStoreReadsEveryIdOfTheFile)
+{
+    auto chunk = [](int id, const std::string& body) {
+        char digits[5];
+        std::snprintf(digits, sizeof digits, "%04d", id);
+        return "IntT*Dat*>" + std::string(digits) + body + "<IntT*Dat*" + digits;
+    };
+    const std::string body5 = "Table 5" + std::string(30, 'a'), body133 = "Table 133" + std::string(30, 'b'),
+                      body8191 = "Table 8191" + std::string(30, 'c');
+    const std::string path = folders.app() + "/Tables.tint";
+    ASSERT_TRUE(platform::writeWholeFile(path, "IntT*Bank>" + chunk(5, body5) + chunk(133, body133) +
+                                                   chunk(8191, body8191) + "<IntT*Bank"));
+    MtnClass panel;
+    ASSERT_TRUE(LoadTo_Bank_Obj(18, panel, false, path)) << LastLoadError;
+    EXPECT_EQ(panel.Patt_Int[5].DATA, platform::ByteBuffer::fromString(body5));
+    EXPECT_EQ(panel.Patt_Int[133].DATA, platform::ByteBuffer::fromString(body133));
+    EXPECT_EQ(panel.Patt_Int[8191].DATA, platform::ByteBuffer::fromString(body8191));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+}
+
+// After a bank load the file buffer still holds the file, as after every open, whether the
+// store's objects were copied from it (few key maps) or read where they stand (large FX chains).
+TEST_F(DataFiles, BankLoadIntoAPanelStoreLeavesTheFileInTheFileBuffer)
+{
+    MtnClass source;
+    source.KeyMap[3].DATA = platform::ByteBuffer::fromString("Keys" + std::string(40, 'k'));
+    for (int id = 1; id <= 64; ++id)
+        source.FXXChain[id].DATA = platform::ByteBuffer::fromString(std::string(500, char('A' + id % 26)));
+    struct Case {
+        int fileType;
+        int typeCode;
+    };
+    for (const Case c : {Case{17, kTypeKeyMap}, Case{3, kTypeFXChain}}) {
+        SCOPED_TRACE(c.fileType);
+        const std::string text = bankText(source, c.typeCode);
+        const std::string path = folders.app() + "/Bank.bank";
+        ASSERT_TRUE(platform::writeWholeFile(path, text));
+        MtnClass panel;
+        ASSERT_TRUE(LoadTo_Bank_Obj(c.fileType, panel, false, path)) << LastLoadError;
+        EXPECT_EQ(Xel_FileM_Module::FILEMANData, text);
+        const int id = c.typeCode == kTypeKeyMap ? 3 : 64;
+        EXPECT_EQ(storedObject(panel, c.typeCode, id)->DATA, source.ObjectOf(c.typeCode, id).DATA);
+    }
 }
 
 // An algorithm chunk in its 7-bit form is stored only when it unpacks to an algorithm's 24 bytes,

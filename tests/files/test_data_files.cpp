@@ -171,15 +171,31 @@ TEST_F(DataFiles, IntonationTablesEndAtTableOneHundredAndThirtyTwo)
     MtnClass source;
     for (int id : {1, 132, 133, 8191})
         source.Patt_Int[id].CopyFrom(platform::ByteBuffer::fromString("Table " + std::to_string(id) + std::string(30, 'x')));
+    // The bank writer ends with table 132: the text gets the chunks of tables 133 and 8191 too.
+    std::string text = bankText(source, kTypePatInt);
+    const std::string close = "<IntT*Bank";
+    ASSERT_EQ(text.rfind(close), text.size() - close.size());
+    text.insert(text.size() - close.size(), "IntT*Dat*>0133" + source.Patt_Int[133].DATA.toString() + "<IntT*Dat*0133" +
+                                                "IntT*Dat*>8191" + source.Patt_Int[8191].DATA.toString() + "<IntT*Dat*8191");
+    // The start-up load and the data-file load alike.
+    const std::function<bool(MtnClass&)> loads[] = {
+        [&](MtnClass& store) {
+            Load_Obj_from_File_Module::LoadedDATA = text;
+            return Load_Obj_from_File_Module::LoadTo_Pat_Int_All(store);
+        },
+        [&](MtnClass& store) { return Mtn_File_Module::loadBank(store, kTypePatInt, text); },
+    };
+    for (const auto& load : loads) {
+        MtnClass loaded;
+        loaded.Patt_Int[133].CopyFrom(platform::ByteBuffer::fromString("Kept" + std::string(30, 'k')));
+        const platform::ByteBuffer kept = loaded.Patt_Int[133].DATA;
+        ASSERT_TRUE(load(loaded)) << Mtn_File_Module::LastLoadError;
+        EXPECT_EQ(loaded.Patt_Int[1].DATA, source.Patt_Int[1].DATA);
+        EXPECT_EQ(loaded.Patt_Int[132].DATA, source.Patt_Int[132].DATA);
+        EXPECT_EQ(loaded.Patt_Int[133].DATA, kept);
+        EXPECT_FALSE(loaded.Patt_Int[8191].OK());
+    }
     MtnClass loaded;
-    loaded.Patt_Int[133].CopyFrom(platform::ByteBuffer::fromString("Kept" + std::string(30, 'k')));
-    const platform::ByteBuffer kept = loaded.Patt_Int[133].DATA;
-    Load_Obj_from_File_Module::LoadedDATA = bankText(source, kTypePatInt);
-    ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Pat_Int_All(loaded)) << Mtn_File_Module::LastLoadError;
-    EXPECT_EQ(loaded.Patt_Int[1].DATA, source.Patt_Int[1].DATA);
-    EXPECT_EQ(loaded.Patt_Int[132].DATA, source.Patt_Int[132].DATA);
-    EXPECT_EQ(loaded.Patt_Int[133].DATA, kept);
-    EXPECT_FALSE(loaded.Patt_Int[8191].OK());
     // Other kinds read the whole range.
     source.Song[8191].CopyFrom(platform::ByteBuffer::fromString("Song" + std::string(200, 's')));
     Load_Obj_from_File_Module::LoadedDATA = bankText(source, kTypeSong);

@@ -23,9 +23,11 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/MacModule.h"
 #include "support/HostDriver.h"
+#include "support/TestEnvironment.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
+#include <QPointer>
 #include <QKeyEvent>
 
 using namespace New_ProgramModule;
@@ -507,6 +509,52 @@ TEST_F(OrganWindow, ActivationAsksOnceAndHidesForAStandardProgram)
     w.show();
     w.Event_Activate();
     EXPECT_FALSE(w.isVisible());
+}
+
+TEST_F(OrganWindow, AWindowItsActivationHidesStaysOpenAndTakesRepaintsUntilItIsClosed)
+{
+    ZuvWin::install(); // the program pages' repaints lead into the window
+    Mtn_MIDI_Module::set_cc_controllers_Vor();
+    sim.setSilent(true);
+    for (const bool modeChange : {false, true}) {
+        SCOPED_TRACE(modeChange ? "closed by a mode change" : "closed by the user");
+        D::Zuv_MODE[1] = true;
+        QPointer<ZuvWin> w(&ZuvWin::instance());
+        EXPECT_FALSE(D::ZuvWin_win); // made, not yet shown
+        w->show();
+        EXPECT_TRUE(D::ZuvWin_win);
+        // The channel holds a standard program now: the window's next activation hides it.
+        D::Zuv_MODE[1] = false;
+        const std::size_t sent = sim.received().size();
+        w->Event_Activate();
+        EXPECT_TRUE(w->isHidden());
+        EXPECT_TRUE(D::ZuvWin_win);
+        // It stays open: an edit and a drawbar from the instrument repaint its controls (out of
+        // sight, a panel draws what it was asked when its picture is wanted), and nothing shows it
+        // or sends anything.
+        const Int value = modeChange ? 91 : 90;
+        w->ZvC_EQ->backBuffer(); // drawn: nothing waits
+        PRG_Zuv[1][31] = value;
+        ZuvL_Update(1, 31);
+        w->ZvC_EQ->backBuffer();
+        EXPECT_EQ(organControl(31).mValue, value);
+        PRG_Zuv[1][8] = 0;
+        Mtn_MIDI_Module::Update_CC(1, Mtn_MIDI_Module::CNT_Slider[2], value);
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            w->ZvC_DrawBar->backBuffer();
+            return organControl(74).mValue == value;
+        }));
+        EXPECT_TRUE(w->isHidden());
+        EXPECT_EQ(sim.received().size(), sent);
+        if (modeChange)
+            Win_Manage_Module::CleanUp();
+        else
+            w->close();
+        EXPECT_FALSE(D::ZuvWin_win);
+        testsupport::runHeldAndDeletions();
+        EXPECT_TRUE(w.isNull());
+        EXPECT_FALSE(ZuvWin::exists());
+    }
 }
 
 TEST_F(OrganWindow, PendingSendsGoOutOnceEachAndNoneIsLostOnClose)

@@ -33,6 +33,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
 
 #include <algorithm>
 
@@ -127,6 +128,8 @@ ZuvWin::~ZuvWin()
     ZuvWin* current = existing();
     if (current && current != this)
         return;
+    // Gone without a close: it is open no longer.
+    D::ZuvWin_win = false;
     H::hooks().organDeferSend = nullptr;
     for (organpanels::OrganPanel* p : std::initializer_list<organpanels::OrganPanel*>{
              ZvC_ToneWh, ZvC_EQ, ZvC_Output, ZvC_DrawBar, ZvC_Percus, ZvC_Misc, ZvC_ModWin})
@@ -144,7 +147,11 @@ ZuvWin::ZuvWin() : QWidget(nullptr), globals_(std::make_unique<Globals>(*this))
     setMaximumSize(kWidth, kHeight);
     resize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
-    attachWindow(this, {.openFlag = &D::ZuvWin_win, .closesOnModeChange = true, .modeCloseOrder = 20});
+    // The open flag and the mode change's closing are the window's own (isOpenEvenHidden): the
+    // pattern's follow the showing, and this window stays open while its activation hides it.
+    attachWindow(this, {});
+    static const char modeCloser = 0;
+    registerModeCloser(&modeCloser, 20, [] { ifOpenEvenHidden([](ZuvWin& w) { w.close(); }); });
 
     TimCC = new platform::Timer(this, 10, platform::Timer::Mode::Off);
     TimCC->setAction([this] { TimCC_Action(); });
@@ -567,6 +574,8 @@ void ZuvWin::ParTimer_Action()
 
 // ---- Activation ----
 
+bool ZuvWin::isOpenEvenHidden() { return D::ZuvWin_win && exists(); }
+
 bool ZuvWin::requestChainRunning() const
 {
     return chainRunning_ && chainClock_.isValid() && chainClock_.elapsed() < kChainGiveUpMs;
@@ -579,6 +588,7 @@ void ZuvWin::Event_Activate()
         if (QvrVirPRGCont* c = NP::QVRCOM(n))
             c->BackStyle = 2;
     if (!organProgramOnCurrentChannel()) {
+        // Hidden, not closed: it stays open (ZuvWin_win) and keeps taking repaints.
         hide();
         return;
     }
@@ -679,11 +689,19 @@ void ZuvWin::changeEvent(QEvent* e)
     QWidget::changeEvent(e);
 }
 
+void ZuvWin::showEvent(QShowEvent* e)
+{
+    D::ZuvWin_win = true;
+    QWidget::showEvent(e);
+}
+
 void ZuvWin::closeEvent(QCloseEvent* e)
 {
     // Nothing waits beyond the window: what is still pending goes out now.
     if (!pending_.empty())
         ParTimer_Action();
+    if (existing() == this)
+        D::ZuvWin_win = false;
     forgetInstance();
     QWidget::closeEvent(e);
 }

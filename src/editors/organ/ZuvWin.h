@@ -11,9 +11,11 @@
 // pending list and sent by a 100 ms timer, each pending control once: no edit is lost when
 // several controls are handed over within one period.
 //
-// Updates reach it with ifOpen/isOpen only (ZuvWin_win is true exactly while it is shown), except
-// the program-level "Globals" switch, which makes the window (hidden) to set it up; the edit
-// buffer tells it through ProgramViews, the incoming controllers through IncomingViews.
+// Updates reach it only while it is open (ifOpenEvenHidden, ZuvWin_win), except the program-level
+// "Globals" switch, which makes the window (hidden) to set it up; the edit buffer tells it through
+// ProgramViews, the incoming controllers through IncomingViews. Unlike the other single windows,
+// the organ window is open from its first showing to its closing: when its activation finds no
+// organ program on the current channel it hides itself but stays open, and updates still reach it.
 #include "platform/SingleWindow.h"
 #include "platform/Timer.h"
 #include "midi/IncomingViews.h"
@@ -67,6 +69,16 @@ public:
     static constexpr int kHeight = 740;
 
     ~ZuvWin() override;
+
+    // Open from the window's first showing to its closing, also while its activation keeps it
+    // hidden (ZuvWin_win); isOpen and ifOpen of the window pattern follow the showing.
+    static bool isOpenEvenHidden();
+    template <class Fn>
+    static void ifOpenEvenHidden(Fn&& fn)
+    {
+        if (isOpenEvenHidden())
+            fn(*existing());
+    }
 
     // Installs the opener "edit-organ", the organ window's program-page hooks and the organ
     // value menu (at start-up).
@@ -141,6 +153,7 @@ public:
 
 protected:
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

@@ -1,6 +1,6 @@
 // What the organ window installs at start-up: its opener, the organ value menu, the program
-// pages' organ redraw targets (which reach the window only while it is open) and its
-// program-global part.
+// pages' organ redraw targets (which reach the window only while it is open, also while its
+// activation keeps it hidden) and its program-global part.
 #include "editors/organ/ZuvWin.h"
 
 #include "editors/shell/Openers.h"
@@ -23,10 +23,10 @@ void ZuvWin::install()
     h.PopMenuZuvPar = [](Int kind, Int min, Int max, H::ScreenPoint at) -> std::optional<Int> {
         return PopupMenu::choose(Zuv_Module::organValueMenu(kind, min, max), at.x, at.y);
     };
-    h.organWindowOrgan = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueK(n); }); };
-    h.organWindowCommon = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueC(n); }); };
-    h.organWindowLayer = [](Int n) { ifOpen([n](ZuvWin& w) { w.Par_SetValueL(n); }); };
-    h.organPercussionPanel = [](Int n) { ifOpen([n](ZuvWin& w) { w.ZvC_Percus->Par_SetValueKGroup(n); }); };
+    h.organWindowOrgan = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.Par_SetValueK(n); }); };
+    h.organWindowCommon = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.Par_SetValueC(n); }); };
+    h.organWindowLayer = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.Par_SetValueL(n); }); };
+    h.organPercussionPanel = [](Int n) { ifOpenEvenHidden([n](ZuvWin& w) { w.ZvC_Percus->Par_SetValueKGroup(n); }); };
     // Made, hidden, when there is none: a "Globals" switch leaves the window set up for its opening.
     h.organWindowGlobals = []() -> H::GlobalsPanel* { return instance().globalsPanel(); };
 }

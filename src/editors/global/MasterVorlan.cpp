@@ -244,8 +244,8 @@ void MasterVorlan::sectionStored(int part)
 {
     // The section the chain waits for takes it one step on. With no load under way, a section
     // asked for by another part of the editor takes the chain on from its own step. Any other
-    // section that arrives during a load is shown at once and asks for nothing, so two chains
-    // never run side by side.
+    // section that arrives during a load is shown at once and asks for nothing: a second chain
+    // beside the load would ask for every later section twice and draw the pages twice.
     if (waitingFor_ < 0 && (part == kMidiPart || part == kEditPart || part == kMessagesPart || part == kFXPart))
         waitingFor_ = part;
     if (part != waitingFor_) {
@@ -309,8 +309,9 @@ bool MasterVorlan::event(QEvent* e)
     if (e->type() == QEvent::WindowActivate) {
         controls::setCur_Form(this);
         // Coming back to the window (a selector opened from a page closed, another window was
-        // used) loads the settings again; a load under way goes on. The first activation after
-        // an opener's call finds the load that the call started.
+        // used) loads the settings again; a load under way goes on alone, since a second one
+        // beside it would ask for each of its remaining sections twice. The first activation
+        // after an opener's call finds the load that the call started.
         if (leftActive_ && !loading())
             startLoading();
         else

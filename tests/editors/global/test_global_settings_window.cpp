@@ -42,6 +42,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 
 namespace D = Declaration_Module;
@@ -820,5 +821,67 @@ TEST_F(GlobalSettings, TheAnalogInputFollowersShownLaterStandOnThePageSkin)
         for (QPoint at : {QPoint(1, 1), QPoint(1, int(ctl.Height) - 2)})
             EXPECT_EQ(pic.pixelColor(at).rgb(), skin.pixelColor(at + QPoint(int(ctl.Left), int(ctl.Top))).rgb())
                 << p << " at " << at.x() << "," << at.y();
+    }
+}
+
+// During a load the window takes no second chain on beside it: coming back to the window, or a
+// section another part of the editor asked for, would otherwise ask for every later section twice
+// (and draw the pages twice). Each section the load asks for is asked for once.
+TEST_F(GlobalSettings, DuringALoadNoSecondChainAsksForTheSectionsTwice)
+{
+    struct Case {
+        const char* what;
+        std::function<void(MasterVorlan&, QWidget&)> during;
+        std::map<int, int> asked;
+    };
+    const std::vector<Case> cases = {
+        {"the window activated again",
+         [](MasterVorlan& w, QWidget& other) {
+             other.activateWindow();
+             ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+             w.activateWindow();
+             ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+         },
+         {{0, 1}, {1, 1}, {2, 1}, {5, 1}}},
+        {"the messages section asked for elsewhere",
+         [this](MasterVorlan&, QWidget&) {
+             const std::size_t stored = sim().received().size();
+             ASSERT_TRUE(DumpReq_Module::ASK_MASTER_MESS());
+             ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; }) &&
+                         testsupport::settle());
+             ASSERT_GT(sim().received().size(), stored);
+         },
+         {{0, 1}, {1, 1}, {2, 1}, {5, 2}}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        MasterVorlan& w = openWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }) && testsupport::settle());
+        ASSERT_FALSE(w.loading());
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }));
+        // The EDIT section stays on its way while the load waits for it.
+        sim().holdBack([](const std::string& m) {
+            return m.size() > 14 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4 && uint8_t(m[9]) == 2;
+        });
+        const std::size_t before = sim().received().size();
+        w.activateWindow();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() == 1; }));
+        ASSERT_TRUE(w.loading());
+        k.during(w, other);
+        sim().releaseHeld();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                    testsupport::settle());
+        std::map<int, int> asked;
+        for (const std::string& m : sentSince(before))
+            if (m.size() == 13 && uint8_t(m[0]) == 0xF0 && uint8_t(m[5]) == 4)
+                ++asked[uint8_t(m[9])];
+        EXPECT_EQ(asked, k.asked);
+        EXPECT_TRUE(w.Status->text().isEmpty()) << "the load came to its end";
+        w.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_TRUE(testsupport::settle());
     }
 }

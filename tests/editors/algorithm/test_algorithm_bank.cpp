@@ -21,6 +21,7 @@
 #include "editors/program/ProgramPageHooks.h"
 #include "model/AlgorithmUsage.h"
 #include "model/MtnClass.h"
+#include "support/SearchTurns.h"
 #include "model/ProgramTestImages.h"
 #include "midi/DumpReq_Module.h"
 #include "platform/EventLoop.h"
@@ -107,20 +108,11 @@ TEST_F(AlgorithmBankTest, PickingARowSetsTheLayersAlgorithmAndUsageListsItsProgr
     // The search gives the event loop a turn after every program and every layer: a timer due at
     // once runs on the turn after the first, with the bar at its first step.
     {
-        QObject guard;
-        int64_t seen = -1;
-        QTimer::singleShot(0, &guard, [&] { seen = w.pbAR->VAlue; });
-        int64_t layers = 0;
-        for (std::size_t p = 1; p < MtnClass::kSlots; ++p)
-            if (D::MtnOBJ->Program[p].OK())
-                layers += D::MtnOBJ->Program[p].FUN_Layer_Count();
+        const int64_t layers = testsupport::storedProgramLayers();
         ASSERT_GT(layers, 0);
-        testsupport::EventLoopTurns turns;
-        platform::setYieldEnabled(true);
-        w.DisplayUsage(4100);
-        platform::setYieldEnabled(false);
-        EXPECT_EQ(seen, 0);
-        EXPECT_GE(turns.count(), 8191 + layers);
+        const auto run = testsupport::runSearchWithTurns([&] { w.DisplayUsage(4100); }, [&] { return w.pbAR->VAlue; });
+        EXPECT_EQ(run.barAtFirstTurn, 0);
+        EXPECT_GE(run.turns, 8191 + layers);
     }
     pick(w, 4101);
     EXPECT_EQ(usage(w), "0040  " + D::MtnOBJ->Program[40].Name() + ":  Layer 1\n");

@@ -13,6 +13,7 @@
 #include "editors/fx/FXBContainer.h"
 #include "editors/fx/FXMore.h"
 #include "support/TestEnvironment.h"
+#include "support/SearchTurns.h"
 #include "support/WhileOpen.h"
 #include "editors/fx/FX_UsageCont.h"
 #include "model/FXChainUsage.h"
@@ -577,20 +578,11 @@ TEST_F(Pages, TheUsagePanelListsTheProgramsThatUseAChain)
     panel.usageShown = [&] { return shown; };
     // The search gives the event loop a turn after every program and every layer: a timer due at
     // once runs on the turn after the first, with the bar at its first step.
-    QObject guard;
-    int64_t seen = -1;
-    QTimer::singleShot(0, &guard, [&] { seen = panel.pbAR->VAlue; });
-    int64_t layers = 0;
-    for (std::size_t n = 1; n < MtnClass::kSlots; ++n)
-        if (D::MtnOBJ->Program[n].OK())
-            layers += D::MtnOBJ->Program[n].FUN_Layer_Count();
+    const int64_t layers = testsupport::storedProgramLayers();
     ASSERT_GE(layers, 3);
-    testsupport::EventLoopTurns turns;
-    platform::setYieldEnabled(true);
-    panel.DisplayUsage(77);
-    platform::setYieldEnabled(false);
-    EXPECT_EQ(seen, 0);
-    EXPECT_GE(turns.count(), 8191 + layers);
+    const auto run = testsupport::runSearchWithTurns([&] { panel.DisplayUsage(77); }, [&] { return panel.pbAR->VAlue; });
+    EXPECT_EQ(run.barAtFirstTurn, 0);
+    EXPECT_GE(run.turns, 8191 + layers);
     EXPECT_EQ(panel.pbAR->VAlue, 8191 / 16);
     const std::string text = panel.EditF->toPlainText().toStdString();
     EXPECT_EQ(text, "0012  " + p.Name() + ":  FX Insert\n0012  " + p.Name() + ":  Layer 1\n0012  " + p.Name() +

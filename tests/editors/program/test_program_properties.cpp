@@ -13,6 +13,7 @@
 #include "model/MtnProgClass.h"
 #include "model/ViewHub.h"
 #include "support/ArrangementImages.h"
+#include "support/SearchTurns.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
@@ -173,15 +174,11 @@ TEST_F(ProgramProperties, TheSearchTurnsTheEventLoopAfterEveryMultiAndZone)
     PBarClass bar;
     bar.show();
     store().Multi[4401].CopyFrom(testsupport::multiImage("Band", {4101, 4102, 4103, 4104, 4105, 4100}));
-    QObject guard;
-    int64_t seen = -1;
-    QTimer::singleShot(0, &guard, [&] { seen = bar.VAlue; });
-    testsupport::EventLoopTurns turns;
-    platform::setYieldEnabled(true);
-    const std::vector<std::string> lines = ProgProp::FindProgramInSetups(store(), 4100, &bar);
-    platform::setYieldEnabled(false);
+    std::vector<std::string> lines;
+    const auto run = testsupport::runSearchWithTurns(
+        [&] { lines = ProgProp::FindProgramInSetups(store(), 4100, &bar); }, [&] { return bar.VAlue; });
     EXPECT_EQ(lines, (std::vector<std::string>{"4400  Live Set:  Zone 2", "4401  Band:  Zone 6"}));
-    EXPECT_EQ(seen, 0);
-    EXPECT_GE(turns.count(), 8191 + 2 + 6);
+    EXPECT_EQ(run.barAtFirstTurn, 0);
+    EXPECT_GE(run.turns, 8191 + 2 + 6);
     EXPECT_EQ(bar.VAlue, 8191 / 16);
 }

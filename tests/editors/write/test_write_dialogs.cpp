@@ -28,6 +28,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
+#include "support/SearchTurns.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "support/EditorOnSimulator.h"
@@ -468,20 +469,11 @@ TEST_F(WriteDialogs, UsageListsTheMultiZonesPlayingTheChosenProgram)
         // zone: a timer due at once runs on the turn after the first multi, with the bar at its
         // first step.
         {
-            QObject guard;
-            int64_t seen = -1;
-            QTimer::singleShot(0, &guard, [&] { seen = d.pbAR->VAlue; });
-            Int64 zones = 0;
-            for (std::size_t m = 1; m < MtnClass::kSlots; ++m)
-                if (D::MtnOBJ->Multi[m].OK())
-                    zones += std::min<Int64>(D::MtnOBJ->Multi[m].FUN_Zone_Count(), 16);
+            const int64_t zones = testsupport::storedMultiZones();
             ASSERT_GE(zones, 2);
-            testsupport::EventLoopTurns turns;
-            platform::setYieldEnabled(true);
-            clickButton(*d.RefreshB);
-            platform::setYieldEnabled(false);
-            EXPECT_EQ(seen, 0);
-            EXPECT_GE(turns.count(), 8191 + zones);
+            const auto run = testsupport::runSearchWithTurns([&] { clickButton(*d.RefreshB); }, [&] { return d.pbAR->VAlue; });
+            EXPECT_EQ(run.barAtFirstTurn, 0);
+            EXPECT_GE(run.turns, 8191 + zones);
             EXPECT_EQ(d.pbAR->VAlue, 8191 / 16);
         }
         clickButton(*d.MoreB);

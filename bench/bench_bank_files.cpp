@@ -1,8 +1,8 @@
 // Opening a bank file of one kind in a library panel (read through the file dialog's reader,
 // checked whole, its objects stored) against a raw read of the same file, the two taken in turn
 // each iteration (counter x_raw_read): a full bank of multis (1,024 of 2,048 bytes), of FX chains
-// (2,048 of 500 bytes) and of algorithms (2,048 of 24 bytes), each written over every ID as the
-// editor writes banks. Target: within 2x of the raw read. The same banks checked and stored from
+// (2,048 of 500 bytes), of algorithms (2,048 of 24 bytes) and the user program bank (4,096 programs
+// of 1,800 bytes), each written over every ID as the editor writes banks. Target: within 2x of the raw read. The same banks checked and stored from
 // their text in memory tell what the load adds to the read.
 #include "BenchSupport.h"
 
@@ -30,7 +30,8 @@ const Kind& kindOf(int64_t fileType)
 {
     static const std::map<int64_t, Kind> kinds{{15, {15, Mtn_File_Module::kTypeMulti, 1024, 2048}},
                                                {3, {3, Mtn_File_Module::kTypeFXChain, 2048, 500}},
-                                               {1, {1, Mtn_File_Module::kTypeAlg, 2048, 24}}};
+                                               {1, {1, Mtn_File_Module::kTypeAlg, 2048, 24}},
+                                               {10, {10, Mtn_File_Module::kTypeProgram, 4096, 1800}}};
     return kinds.at(fileType);
 }
 
@@ -40,7 +41,10 @@ std::size_t writeBankFile(const Kind& k, const std::string& path)
     MtnClass store;
     for (int id = 1; id <= k.count; ++id)
         store.ObjectOf(k.typeCode, 8192 - id).DATA = benchsupport::objectImage(k.size, id);
-    const std::string text = Mtn_File_Module::bankText(store, k.typeCode);
+    // The user programs are 4096-8191; their bank has its own form.
+    const std::string text = k.typeCode == Mtn_File_Module::kTypeProgram
+                                 ? Mtn_File_Module::S_Format_Mtn_Program_Bank_USER_Prg(store)
+                                 : Mtn_File_Module::bankText(store, k.typeCode);
     platform::writeWholeFile(path, text);
     return text.size();
 }
@@ -78,7 +82,7 @@ void BM_BankTextCheckedAndStoredInMemory(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_BankFileLoadAgainstRawReadInTurn)->Arg(15)->Arg(3)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BankFileLoadAgainstRawReadInTurn)->Arg(15)->Arg(3)->Arg(1)->Arg(10)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BankTextCheckedAndStoredInMemory)->Arg(15)->Arg(3)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) { return benchsupport::runBenchmarks(argc, argv, benchsupport::startEditor); }

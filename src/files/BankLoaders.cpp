@@ -79,14 +79,16 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
         refuse("the file is empty");
         return false;
     }
+    // The store's large objects read a copy of the file's text where they stand; the file buffer
+    // keeps the file, as after every open. The check reads the copy: a turn of the event loop may
+    // fill the file buffer.
     if (typeCode == kTypeProgram) {
-        // The load has its own copy of the text: a turn of the event loop may fill the file buffer.
-        const std::string own = text;
+        auto shared = std::make_shared<const std::string>(text);
         std::string error;
         bool loaded;
         {
             platform::LongLoop loop;
-            loaded = loadUserProgramBank(store, own, &error, &loop);
+            loaded = loadUserProgramBank(store, shared, &error, &loop);
         }
         if (loaded)
             return true;
@@ -97,9 +99,6 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
         refuse("it holds no " + kindName(typeCode) + " bank");
         return false;
     }
-    // The store's large objects read a copy of the file's text where they stand; the file buffer
-    // keeps the file, as after every open. The check reads the copy: a turn of the event loop may
-    // fill the file buffer.
     auto shared = std::make_shared<const std::string>(text);
     // The windows stay responsive: the event loop has a turn for every ID while the bank is
     // checked. Every object is checked before any is stored, so a refused file changes nothing.
@@ -199,7 +198,12 @@ bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer)
     return LoadTo_Bank_Program_USER_Data(offer);
 }
 
-bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error, platform::LongLoop* loop)
+namespace {
+
+// The user program bank of text checked into out: each program's image where it stands in the
+// text, or read from the edit buffer's sectioned form into out.unpacked. False with the reason
+// when the bank is refused; nothing is stored.
+bool checkUserProgramBank(std::string_view text, CheckedBank& out, std::string* error, platform::LongLoop* loop)
 {
     auto fail = [&](const std::string& why) {
         if (error)
@@ -212,7 +216,10 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
     // The bank carries the programs under their own IDs 4096..8191. A bank numbered from 1
     // (1..4095) stands for the user programs from 4097 on.
     bool ownIds = !bank.chunks.empty() && bank.chunks.front().id >= 4096;
-    std::vector<std::pair<int, std::string>> images;
+    out.typeCode = kTypeProgram;
+    out.runs.clear();
+    out.unpacked.clear();
+    out.runs.reserve(bank.chunks.size());
     const BodyForm form(kTypeProgram);
     // With a loop, the event loop has a turn for every user program (4096 to 8191) as the check
     // passes it; the store is not touched before the check has ended.
@@ -221,6 +228,15 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
         if (loop)
             for (; turned < std::min(id, int(kLastId)); ++turned)
                 loop->yield();
+    };
+    auto add = [&](int id, std::string_view image, bool inText) {
+        CheckedBank::Run& run = out.runs.emplace_back();
+        run.firstId = id;
+        run.count = 1;
+        run.bytes = image.data();
+        run.size = image.size();
+        run.stride = 0;
+        run.inText = inText;
     };
     for (const BankChunk& chunk : bank.chunks) {
         int id = ownIds ? chunk.id : chunk.id + 4096;
@@ -235,31 +251,52 @@ bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* 
                 bank.skipped.push_back({chunk.id, SkippedChunk::Reason::TooShort});
             continue;
         }
-        std::optional<std::string> image = imageFromBody(kTypeProgram, chunk.body);
-        if (!image)
-            image = sectionedProgramImage(chunk.body);
+        if (std::optional<std::string_view> image = form.view(chunk.body)) {
+            if (!image->empty())
+                add(id, *image, true);
+            continue;
+        }
+        std::optional<std::string> image = sectionedProgramImage(chunk.body);
         if (!image)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) +
                         " is not of the right form");
-        if (!image->empty())
-            images.emplace_back(id, std::move(*image));
+        if (!image->empty()) {
+            out.unpacked.push_back(std::move(*image));
+            add(id, out.unpacked.back(), false);
+        }
     }
     turnsUpTo(int(kLastId));
-    if (images.empty())
+    if (out.runs.empty())
         return fail("the user program bank holds no program");
-    // Programs passed over are named, as every other bank load names them: a load that says
-    // nothing while it left some of the file's programs out would leave the user believing they
-    // were loaded.
-    if (!bank.skipped.empty()) {
-        CheckedBank passedOver;
-        passedOver.typeCode = kTypeProgram;
-        passedOver.skipped = bank.skipped;
-        const std::string text = skippedText(passedOver);
-        qWarning("%s", text.c_str());
-        platform::notice(text);
+    out.end = bank.end;
+    out.skipped = std::move(bank.skipped);
+    return true;
+}
+
+} // namespace
+
+bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error, platform::LongLoop* loop)
+{
+    CheckedBank bank;
+    if (!checkUserProgramBank(text, bank, error, loop))
+        return false;
+    // Programs passed over are named there, as every other bank load names them.
+    storeBank(store, bank);
+    return true;
+}
+
+bool loadUserProgramBank(MtnClass& store, const std::shared_ptr<const std::string>& text, std::string* error,
+                         platform::LongLoop* loop)
+{
+    if (!text) {
+        if (error)
+            *error = "it holds no user program bank";
+        return false;
     }
-    for (auto& [id, image] : images)
-        storedObject(store, kTypeProgram, id)->DATA = platform::ByteBuffer::fromString(image);
+    CheckedBank bank;
+    if (!checkUserProgramBank(*text, bank, error, loop))
+        return false;
+    storeBank(store, bank, text);
     return true;
 }
 

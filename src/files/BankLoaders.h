@@ -4,6 +4,7 @@
 // cannot be read, is of another kind, or is damaged is reported to the user and changes nothing.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -29,8 +30,11 @@ bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer);
 bool LoadTo_Bank_Program_USER_Data(bool offer);
 // The same into any store, without offering to send; the error text is set on false. With a
 // loop, the event loop has a turn for every user program while the bank is checked, before any
-// program is stored.
+// program is stored. Given the text shared, the store's programs read their images where they
+// stand in it (the text then lives as long as they do); otherwise each is copied once.
 bool loadUserProgramBank(MtnClass& store, const std::string& text, std::string* error,
+                         platform::LongLoop* loop = nullptr);
+bool loadUserProgramBank(MtnClass& store, const std::shared_ptr<const std::string>& text, std::string* error,
                          platform::LongLoop* loop = nullptr);
 
 // A program chunk body in the edit buffer's sectioned form (its common, organ, layer, info and

@@ -1,9 +1,11 @@
 // The other object files a user opens must take any bytes as well: an FX chain file, the user
-// bank sections of an all-data file read by the object loader, and a program bank imported into
+// bank sections of an all-data file read by the object loader, a user program bank file (its
+// programs copied, or read where they stand in the shared text), and a program bank imported into
 // the program library. Nothing may crash or overrun; an import only ever appends to categories
 // the library has.
 #include "FuzzSupport.h"
 
+#include "files/BankLoaders.h"
 #include "files/Check_Obj_Module.h"
 #include "files/LibraryImport.h"
 #include "files/UserBanks.h"
@@ -42,6 +44,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)Load_Obj_from_File_Module::LoadTo_USER_Setup_All(*store, *reference, text, &error);
     (void)Load_Obj_from_File_Module::LoadTo_USER_FXChain_All(*store, *reference, text, &error);
     (void)Load_Obj_from_File_Module::LoadTo_USER_Alg_All(*store, *reference, text, &error);
+
+    // A user program bank file: the same programs whether copied or read in the text, and a
+    // refused bank stores nothing.
+    {
+        auto copied = std::make_unique<MtnClass>();
+        auto shared = std::make_unique<MtnClass>();
+        const auto sharedText = std::make_shared<const std::string>(text);
+        const bool a = Mtn_File_Module::loadUserProgramBank(*copied, text, &error);
+        const bool b = Mtn_File_Module::loadUserProgramBank(*shared, sharedText, &error);
+        if (a != b)
+            __builtin_trap();
+        for (int id = 1; id <= 8191; ++id) {
+            const platform::ByteBuffer& x = copied->Program[id].DATA;
+            if (!(x == shared->Program[id].DATA) || (!a && !x.empty()) || (id < 4096 && !x.empty()))
+                __builtin_trap();
+        }
+    }
 
     // A program bank into the library.
     Xel_FileM_Module::FILEMANData = text;

@@ -74,16 +74,16 @@ std::string kindName(int typeCode)
 // Loads a bank of one kind from FILEMANData, reporting a refusal.
 bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch::RestartAfterMiss)
 {
-    const std::string& text = Xel_FileM_Module::FILEMANData;
+    // The store's large objects read the file's text where they stand; the file buffer keeps the
+    // file, as after every open. The check reads the text as it is now: a turn of the event loop
+    // may fill the file buffer again.
+    const std::shared_ptr<const std::string> shared = Xel_FileM_Module::FILEMANData.shared();
+    const std::string& text = *shared;
     if (text.empty()) {
         refuse("the file is empty");
         return false;
     }
-    // The store's large objects read a copy of the file's text where they stand; the file buffer
-    // keeps the file, as after every open. The check reads the copy: a turn of the event loop may
-    // fill the file buffer.
     if (typeCode == kTypeProgram) {
-        auto shared = std::make_shared<const std::string>(text);
         std::string error;
         bool loaded;
         {
@@ -99,7 +99,6 @@ bool loadChecked(MtnClass& store, int typeCode, ChunkSearch search = ChunkSearch
         refuse("it holds no " + kindName(typeCode) + " bank");
         return false;
     }
-    auto shared = std::make_shared<const std::string>(text);
     // The windows stay responsive: the event loop has a turn for every ID while the bank is
     // checked. Every object is checked before any is stored, so a refused file changes nothing.
     // Every ID 1-8191 of the file is read, intonation tables above 132 too: the store keeps the

@@ -14,7 +14,7 @@
 
 namespace Xel_FileM_Module {
 
-std::string FILEMANData;
+FileBuffer FILEMANData;
 std::string FILEMANFileName;
 std::string FILEMANDialogTitle;
 std::string DefExt;

@@ -10,12 +10,43 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 namespace Xel_FileM_Module {
 
-extern std::string FILEMANData;       // the exchange buffer, raw bytes
+// The exchange buffer: the bytes of the file last opened, or of the file to save. It reads as a
+// string; a load that keeps the store's objects where they stand in the file's text shares the
+// text itself (shared()) rather than a copy of it. Filling the buffer again gives it a new text:
+// a text shared before stays as it was.
+class FileBuffer {
+public:
+    FileBuffer& operator=(std::string bytes)
+    {
+        text_ = std::make_shared<const std::string>(std::move(bytes));
+        return *this;
+    }
+    FileBuffer& operator=(const char* bytes) { return *this = std::string(bytes); }
+    operator const std::string&() const { return text_ ? *text_ : empty_; }
+    const std::string& text() const { return *this; }
+    // The text as it stands now, to be read after the buffer is filled again.
+    std::shared_ptr<const std::string> shared() const
+    {
+        return text_ ? text_ : std::make_shared<const std::string>();
+    }
+    bool empty() const { return !text_ || text_->empty(); }
+    std::size_t size() const { return text_ ? text_->size() : 0; }
+    void clear() { text_.reset(); }
+    friend bool operator==(const FileBuffer& a, const std::string& b) { return a.text() == b; }
+
+private:
+    std::shared_ptr<const std::string> text_;
+    static inline const std::string empty_;
+};
+
+extern FileBuffer FILEMANData;        // the exchange buffer, raw bytes
 extern std::string FILEMANFileName;   // suggested name, then the chosen path
 extern std::string FILEMANDialogTitle;
 extern std::string DefExt;            // default extension of the latest request

@@ -53,7 +53,9 @@ bool readSlots(Slots& slots, const std::string& chunks, int64_t bankNumber, bool
 
 bool LoadTo_Bank_Program_Data_To_Lib(const ProgramLibraryAccess& library)
 {
-    const std::string& text = Xel_FileM_Module::FILEMANData;
+    // Held as it is now: a box's event loop may fill the file buffer again.
+    const std::shared_ptr<const std::string> held = Xel_FileM_Module::FILEMANData.shared();
+    const std::string& text = *held;
     int64_t bankNumber = Get_File_Bank_No(text);
     // A refused file is said so: the user chose it from the open dialog, and a silent refusal
     // would look the same as an import that worked into a category not shown.

@@ -180,7 +180,9 @@ bool LoadTo_Single_FXChain_Edit(bool ask, const std::string& path)
 {
     if (!readInto(5, ask, path))
         return false;
-    const std::string& text = Xel_FileM_Module::FILEMANData;
+    // Held as it is now: a box's event loop may fill the file buffer again.
+    const std::shared_ptr<const std::string> held = Xel_FileM_Module::FILEMANData.shared();
+    const std::string& text = *held;
     if (GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text).empty()) {
         platform::messageBox("The file is not an FX chain file of this editor. Nothing was changed.");
         return false;

@@ -984,7 +984,7 @@ void Prg_LIB::F_Load_Library_As()
         return;
     }
     // The file's programs are added to what the library holds, as they stand in the file.
-    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData);
+    const L::LoadReport report = L::LoadLibraryText(Xel_FileM_Module::FILEMANData.shared());
     OK_L = report.read;
     if (report.read)
         L::Changed();

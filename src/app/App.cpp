@@ -1,4 +1,5 @@
 #include "app/App.h"
+#include "platform/Sentences.h"
 #include "app/SelectorWiring.h"
 #include "app/GlobalSettingsWiring.h"
 
@@ -142,7 +143,7 @@ void App::Event_Open()
         Event_UnhandledException(e);
         // The editor goes on with what the completed steps built; the user is told, as a
         // half-finished start-up must not pass for a working one.
-        platform::messageBox(std::string("The editor could not finish starting: ") + e.what() +
+        platform::messageBox(platform::afterColon("The editor could not finish starting", e.what()) +
                              "\nIt runs with limited functions; MIDI may be closed.");
     }
 }
@@ -294,7 +295,7 @@ void App::Open_Editor()
         platform::noteSavesIn(journal);
         if (!MacModule::ReadWriteIni("R"))
             // Said once, without stopping the start: the settings it could read are in force.
-            platform::notice("Some settings could not be read: " + MacModule::settingsReadReport() + ".");
+            platform::notice(platform::afterColon("Some settings could not be read", MacModule::settingsReadReport()) + ".");
         HelpPages::readAddresses();
     });
     step("FIFO", [] {
@@ -458,7 +459,7 @@ void App::Close_Editor()
         if (!saved)
             platform::messageBox(Mtn_File_Module::saveProblem().empty()
                                      ? std::string("Some object data files were not written; they keep their earlier content.")
-                                     : "The object data files were not written: " + Mtn_File_Module::saveProblem());
+                                     : platform::afterColon("The object data files were not written", Mtn_File_Module::saveProblem()));
     });
     guarded("SaveLibrary", [] {
         if (Lib_Prg_Module::LIB_PRG_On && !Lib_Prg_Module::savedLibraryWritable()) {

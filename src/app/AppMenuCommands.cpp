@@ -1,6 +1,7 @@
 // The application's menu commands, registered by menu item name, and the Edit-menu state that
 // follows the front editor.
 #include "editors/play/PlayWindows.h"
+#include "platform/Sentences.h"
 #include "app/App.h"
 #include "app/HelpPages.h"
 
@@ -152,22 +153,29 @@ void App::addUnsavedEdits(const std::string& what, std::function<bool()> unsaved
 
 bool App::confirmQuit()
 {
-    std::string kinds;
+    // One sentence names everything that holds unsaved edits: "The multi has unsaved edits.",
+    // "The multi and the program on channel 1 have unsaved edits.", "The multi, the FX chain and
+    // the programs on channels 1 and 2 have unsaved edits."
+    std::vector<std::string> objects;
     for (const auto& [what, unsaved] : unsaved_)
         if (unsaved && unsaved())
-            kinds += (kinds.empty() ? "" : ", ") + what;
+            objects.push_back(what);
     // Unsaved program edits are named by their channels, so nobody quits over them unawares.
     const std::vector<int64_t> edited = TMAIN_Module::ChannelsWithUnsavedEdits();
     if (!edited.empty()) {
-        std::string channels;
-        for (std::size_t i = 0; i < edited.size(); ++i)
-            channels += (i == 0 ? "" : i + 1 == edited.size() ? " and " : ", ") + std::to_string(edited[i] + 1);
-        kinds += (kinds.empty() ? "" : ", ") + std::string(edited.size() == 1 ? "the program on channel " : "the programs on channels ") +
-                 channels + (edited.size() == 1 ? " has unsaved edits" : " have unsaved edits");
+        std::vector<std::string> channels;
+        for (int64_t ch : edited)
+            channels.push_back(std::to_string(ch + 1));
+        objects.push_back((edited.size() == 1 ? "the program on channel " : "the programs on channels ") +
+                          platform::listed(channels));
     }
-    if (!kinds.empty())
+    if (!objects.empty()) {
+        const bool many = objects.size() > 1 || edited.size() > 1;
         // The data files kept between runs are saved on the way out either way.
-        return platform::askBox("Unsaved edits: " + kinds + ".\nQuit and discard them?", {"Cancel", "Quit"}, 0) == 1;
+        return platform::askBox(platform::sentenceStart(platform::listed(objects)) + (many ? " have" : " has") +
+                                    " unsaved edits.\nQuit and discard them?",
+                                {"Cancel", "Quit"}, 0) == 1;
+    }
     if (Win_Manage_Module::Pref_StartUp[2] > 0) // "Prompt on exit" unchecked
         return true;
     return platform::askBox("Are you sure you want to exit?", {"Yes", "No"}, 1, platform::BoxIcon::Question) == 0;

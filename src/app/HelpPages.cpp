@@ -1,4 +1,5 @@
 #include "app/HelpPages.h"
+#include "platform/Sentences.h"
 
 #include "files/Default_Module.h"
 #include "platform/Dialogs.h"
@@ -181,7 +182,7 @@ std::string documentationPage()
         return {};
     }
     if (!platform::writeWholeFile(page, renderedReadme(*readme, readmeFolder))) {
-        platform::messageBox("The help page could not be written: " + platform::lastWriteProblem());
+        platform::messageBox(platform::afterColon("The help page could not be written", platform::lastWriteProblem()));
         return {};
     }
     madePage() = page;

@@ -1,4 +1,5 @@
 #include "app/LibraryWiring.h"
+#include "platform/Sentences.h"
 
 #include "app/mainwin/MainFunctions.h"
 #include "editors/midi/M_BAR_PN.h"
@@ -42,7 +43,7 @@ void addReceivedProgram(int64_t channel)
     try {
         program.Convert(Program_Banks_Module::MtnEDIT[std::size_t(channel)]());
     } catch (const std::exception& e) {
-        platform::messageBox(std::string("The program was not added to the library: ") + e.what());
+        platform::messageBox(platform::afterColon("The program was not added to the library", e.what()));
         return;
     }
     Lib_Prg_Module::Add_Program_To_Lib(program, program.CatM());

@@ -65,13 +65,9 @@ namespace {
             }
         });
     };
-    h.listUserMultis = [](Int id) {
-        TMAIN::ifOpen([id](TMAIN& main) {
-            TMAIN_Module::Org_User_Mlt(*main.BankCnt);
-            if (id > 0)
-                main.BankCnt->SpGrid->SetValue(id, true);
-        });
-    };
+    // After a write the multi list shows the user view, with no row selected (the written multi
+    // is in it; the user picks a row).
+    h.listUserMultis = [](Int) { TMAIN::ifOpen([](TMAIN& main) { TMAIN_Module::Org_User_Mlt(*main.BankCnt); }); };
     h.windowMenuOnContextClick = [] { return Menu_Module::windowMenuOnContextClick(); };
     h.windowMenu = [](QWidget* window, Int x, Int y) { Menu_Module::PopNAMM(window, x, y); };
     h.copyZone = [](Int zone) { EditorCommands::CopyZone(zone); };

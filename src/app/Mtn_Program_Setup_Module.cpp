@@ -370,6 +370,10 @@ bool Change_Mode(Int mode)
     // Asked before any window closes, so a musician who stays keeps the open multi editor.
     if (W::Mtn_Mode == 1 && mode != 1 && !W::AskToSaveSetup())
         return false;
+    // Multi mode comes back to the zone current when it was left, by whatever road that zone
+    // became current (a click, a duplicate, a removal).
+    if (W::Mtn_Mode == 1 && mode != 1 && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 15)
+        zCUR_CHANNEL = D::CUR_CHANNEL;
     W::CleanUp();
     if (W::Mtn_Mode == 0 && mode != 0)
         keepProgramModeChannels();

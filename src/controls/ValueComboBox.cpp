@@ -34,8 +34,15 @@ ValueComboBox::ValueComboBox(QWidget* parent) : QComboBox(parent)
 
 std::string ValueComboBox::textBytes() const
 {
-    // The list's texts are UTF-8, so the typed text is compared in the same bytes.
-    const QByteArray b = currentText().toUtf8();
+    // What the user typed: the line's completion of it (the rest of the first row beginning with
+    // it, shown selected after the typed text) is a hint, never part of the search, so a typed -1
+    // finds -1 and not the -128 the line offers first. The list's texts are UTF-8, so the typed
+    // text is compared in the same bytes.
+    QString typed = currentText();
+    if (const QLineEdit* line = lineEdit(); line && line->hasSelectedText() &&
+        line->selectionStart() + line->selectedText().size() == typed.size())
+        typed.truncate(line->selectionStart());
+    const QByteArray b = typed.toUtf8();
     return std::string(b.constData(), static_cast<std::size_t>(b.size()));
 }
 
@@ -120,10 +127,8 @@ void ValueComboBox::textChanged(const QString& text)
         return;
     if (pickedRow_ && (*pickedRow_ >= count() || itemText(*pickedRow_) != text))
         pickedRow_.reset();
-    if (applyWhileTyping) {
-        const QByteArray typed = text.toUtf8();
-        ChangeValue(std::string(typed.constData(), static_cast<std::size_t>(typed.size())));
-    }
+    if (applyWhileTyping)
+        ChangeValue(textBytes());
     const QByteArray b = text.toLatin1();
     Speech_Module::Talk(std::string(b.constData(), static_cast<std::size_t>(b.size())));
 }
@@ -147,42 +152,43 @@ void ValueComboBox::step(int delta)
     textChanged(itemText(row));
 }
 
+bool ValueComboBox::handleKey(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return: Event_KeyDown(std::string(1, char(13))); return true;
+    case Qt::Key_Enter: Event_KeyDown(std::string(1, char(3))); return true;
+    case Qt::Key_Escape: Event_KeyDown(std::string(1, char(27))); return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        if (e->modifiers() & Qt::AltModifier)
+            return false; // Alt+Down opens the list, as in every combo box
+        step(e->key() == Qt::Key_Up ? -1 : 1);
+        return true;
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        step(e->key() == Qt::Key_PageUp ? -10 : 10);
+        return true;
+    default: return false;
+    }
+}
+
 bool ValueComboBox::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
-        auto* e = static_cast<QKeyEvent*>(event);
-        bool consumed = false;
-        switch (e->key()) {
-        case Qt::Key_Return:
-            Event_KeyDown(std::string(1, char(13)));
-            consumed = true;
-            break;
-        case Qt::Key_Enter:
-            Event_KeyDown(std::string(1, char(3)));
-            consumed = true;
-            break;
-        case Qt::Key_Escape:
-            Event_KeyDown(std::string(1, char(27)));
-            consumed = true;
-            break;
-        case Qt::Key_Up:
-        case Qt::Key_Down:
-            if (e->modifiers() & Qt::AltModifier)
-                break; // Alt+Down opens the list, as in every combo box
-            step(e->key() == Qt::Key_Up ? -1 : 1);
-            consumed = true;
-            break;
-        case Qt::Key_PageUp:
-        case Qt::Key_PageDown:
-            step(e->key() == Qt::Key_PageUp ? -10 : 10);
-            consumed = true;
-            break;
-        default: break;
-        }
-        if (consumed)
-            return true;
-    }
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress && handleKey(static_cast<QKeyEvent*>(event)))
+        return true;
     return QComboBox::eventFilter(watched, event);
+}
+
+void ValueComboBox::keyPressEvent(QKeyEvent* event)
+{
+    // Keys typed into the box reach the combo first (its line is only its focus proxy's helper):
+    // the stock combo would hand Return to the line, which takes the first one to accept its own
+    // completion, and would pick and apply a row on an arrow.
+    if (handleKey(event)) {
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
 }
 
 void ValueComboBox::showPopup()

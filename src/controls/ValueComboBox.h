@@ -4,7 +4,10 @@
 // is applied once, on Return or Enter or on the pick, never for every prefix typed on the way
 // (applied at each keystroke, typing 64 would first send 6 to the instrument, and Escape could
 // not take back what was typed). Escape applies nothing, so the value before the pop-up stands. Up and Down step through the
-// rows without applying; the wheel does nothing (a pop-up is for typing and picking).
+// rows without applying; the wheel does nothing (a pop-up is for typing and picking). These keys
+// are answered whether they reach the combo (where the window system delivers them) or its line.
+// What was typed is matched, never the line's completion of it shown selected after it: a typed
+// text that is a value's whole text takes that value (-1 is -1, not the -128 offered first).
 // A combo set to apply while typing (the pads' pop-up) instead applies the entry each change of
 // the text finds, typed, stepped or picked, and a pick leaves it open; Escape then keeps what was
 // applied.
@@ -67,9 +70,13 @@ protected:
     virtual void closeHost() = 0;
 
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
+    // Return, Enter, Escape and the stepping keys, whether they reach the combo or its line;
+    // true when the key was used.
+    bool handleKey(QKeyEvent* e);
     void picked(int row);
     void textChanged(const QString& text);
     void step(int delta);

@@ -1,4 +1,5 @@
 #include "files/ArrangementFiles.h"
+#include "platform/Sentences.h"
 
 #include "files/ROM_Obj_Module.h"
 #include "files/Xel_FileM_Module.h"
@@ -65,7 +66,7 @@ std::unique_ptr<SetupArrangeClass> ProgramFromText(std::string text, Int slot, s
             return refused(why, "The file holds no program.");
         a->Im__ProgramEdit(slot);
     } catch (const platform::RuntimeException& e) {
-        return refused(why, std::string("The file cannot be read: ") + e.what() + ".");
+        return refused(why, platform::afterColon("The file cannot be read", e.what()) + ".");
     }
     a->EditSelectAll(true);
     a->DepList.Visible = true;
@@ -93,7 +94,7 @@ std::unique_ptr<SetupArrangeClass> MultiFromText(std::string text, std::string* 
             loop.yield();
         }
     } catch (const platform::RuntimeException& e) {
-        return refused(why, std::string("The file cannot be read: ") + e.what() + ".");
+        return refused(why, platform::afterColon("The file cannot be read", e.what()) + ".");
     }
     a->EditSelectAll(true);
     a->DepList.Visible = true;

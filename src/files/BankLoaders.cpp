@@ -1,4 +1,5 @@
 #include "files/BankLoaders.h"
+#include "platform/Sentences.h"
 
 #include "model/Declaration_Module.h"
 #include "files/BankParser.h"
@@ -62,7 +63,7 @@ bool readInto(int64_t fileType, bool ask, const std::string& path)
 // nothing was loaded.
 void refuse(const std::string& reason)
 {
-    platform::messageBox("The file cannot be loaded: " + reason + ". Nothing was changed.");
+    platform::messageBox(platform::afterColon("The file cannot be loaded", reason) + ". Nothing was changed.");
 }
 
 std::string kindName(int typeCode)

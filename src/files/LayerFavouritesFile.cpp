@@ -1,4 +1,5 @@
 #include "files/LayerFavouritesFile.h"
+#include "platform/Sentences.h"
 
 #include "files/Default_Module.h"
 #include "platform/Files.h"
@@ -113,7 +114,7 @@ void read(const std::string& filePath, ReadResult& into)
     const auto bytes = platform::readFileWithin(filePath, kLargestFile, "favourites file", &into.error);
     if (!bytes) {
         parse(std::string(), into);
-        into.error = "The favourites file could not be read: " + into.error;
+        into.error = platform::afterColon("The favourites file could not be read", into.error);
         return;
     }
     parse(*bytes, into);

@@ -1,4 +1,5 @@
 #include "files/ObjectDataFiles.h"
+#include "platform/Sentences.h"
 
 #include <set>
 
@@ -352,7 +353,7 @@ bool Load_ALL_Mtn(const std::string& text)
         tellUnreadFiles(problems);
         return true;
     }
-    platform::messageBox("The objects could not be loaded: " + Mtn_File_Module::LastLoadError +
+    platform::messageBox(platform::afterColon("The objects could not be loaded", Mtn_File_Module::LastLoadError) +
                          ". Nothing was changed.");
     return false;
 }

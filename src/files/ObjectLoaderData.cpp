@@ -1,4 +1,5 @@
 #include "files/ObjectLoaderData.h"
+#include "platform/Sentences.h"
 
 #include "files/BankLoad.h"
 #include "files/BankParser.h"
@@ -219,14 +220,14 @@ std::string tooShort(const std::string& text)
 std::string refusalOf(const FoundBanks& found)
 {
     if (!found.refusal.empty())
-        return "The file is damaged: " + found.refusal + "; it was not read.";
+        return platform::afterColon("The file is damaged", found.refusal) + "; it was not read.";
     if (std::none_of(found.banks.begin(), found.banks.end(), [](const auto& b) { return b.has_value(); }))
         return "The file holds no programs, multis, FX chains or algorithms of the editor; it is not an all-data "
                "file and was not read.";
     return {};
 }
 
-std::string damaged(const std::string& error) { return "The file is damaged: " + error + "; it was not read."; }
+std::string damaged(const std::string& error) { return platform::afterColon("The file is damaged", error) + "; it was not read."; }
 
 // Without a factory store nothing is flagged as built in: an empty one, made once.
 const MtnClass& referenceOf(const MtnClass* factory)

@@ -1,4 +1,5 @@
 #include "files/ProgramLibraryFile.h"
+#include "platform/Sentences.h"
 
 #include "files/Default_Module.h"
 #include "files/FileLimits.h"
@@ -325,7 +326,7 @@ std::string libraryFileProblem()
         platform::folderExists(path))
         return {};
     const std::string text = platform::unreadableNameText(path);
-    return text.empty() ? text : "The program library cannot be reached: " + text;
+    return text.empty() ? text : platform::afterColon("The program library cannot be reached", text);
 }
 
 bool LoadSavedLibrary()
@@ -333,7 +334,7 @@ bool LoadSavedLibrary()
     // Said at every attempt (each opening of the librarian tries again); what stands under the
     // name (a folder, a file) is kept as it is.
     auto unreadable = [](const std::string& why) {
-        platform::messageBox("The program library could not be read: " + why +
+        platform::messageBox(platform::afterColon("The program library could not be read", why) +
                              " The library starts empty, and it is not saved over what is there.");
         g_unreadable = true;
         return false;

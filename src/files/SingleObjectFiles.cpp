@@ -1,4 +1,5 @@
 #include "files/SingleObjectFiles.h"
+#include "platform/Sentences.h"
 
 #include "midi/ObjectModule.h"
 
@@ -191,7 +192,7 @@ bool LoadTo_Single_FXChain_Edit(bool ask, const std::string& path)
     try {
         chain.U_Format_FXC(text);
     } catch (const platform::RuntimeException& e) {
-        platform::messageBox(std::string("The FX chain file is damaged: ") + e.what() + ". Nothing was changed.");
+        platform::messageBox(platform::afterColon("The FX chain file is damaged", e.what()) + ". Nothing was changed.");
         return false;
     }
     if (!Check_Obj_Module::Check_FXChain(&chain).empty()) {

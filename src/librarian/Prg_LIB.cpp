@@ -1,4 +1,5 @@
 #include "librarian/Prg_LIB.h"
+#include "platform/Sentences.h"
 #include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/ArrowPictures.h"
@@ -962,7 +963,7 @@ bool Prg_LIB::F_Save_Library_As(const std::string& name)
     try {
         text = L::F_Collect_Library_Program();
     } catch (const platform::FormatException& e) {
-        platform::messageBox(std::string("The library was not saved: ") + e.what());
+        platform::messageBox(platform::afterColon("The library was not saved", e.what()));
         return false;
     }
     if (text.size() < 23) {

@@ -1,6 +1,7 @@
 // The object-transfer object: fetching objects (open, info, read, data, negative
 // acknowledgements) and the state of the transfer under way.
 #include "midi/IOClass.h"
+#include "platform/Sentences.h"
 #include "midi/MonitorTap.h"
 
 #include "midi/InstrumentPresence.h"
@@ -367,14 +368,14 @@ void IOClass::Resp_Nack(Int /*code*/, Int reason)
         } else {
             const std::string label = ObjectLabel(deleteType_, deleteId_);
             endDelete();
-            platform::messageBox("The instrument did not delete " + label + ": " + nackText(reason) + ".");
+            platform::messageBox(platform::afterColon("The instrument did not delete " + label, nackText(reason)) + ".");
         }
         return;
     }
     if (!Receive_ON) {
         // A refused write: the spool stops, and the objects it had not stored are left as they were.
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
-            Write_Module::SendSpool->Refused("The instrument refused the transfer: " + nackText(reason) + ".");
+            Write_Module::SendSpool->Refused(platform::afterColon("The instrument refused the transfer", nackText(reason)) + ".");
         return;
     }
     const Int id = cur_ID;

@@ -1,4 +1,5 @@
 #include "midi/InstrumentPresence.h"
+#include "platform/Sentences.h"
 
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
@@ -358,10 +359,10 @@ bool offLine() { return g_noAnswer; }
 
 std::string offLineText(const std::string& what)
 {
-    return std::string(kNoAnswerText) + ": " + what + " needs the instrument.";
+    return platform::afterColon(kNoAnswerText, what + " needs the instrument.");
 }
 
-std::string heldValuesText(const std::string& shown) { return std::string(kNoAnswerText) + ": " + shown + "."; }
+std::string heldValuesText(const std::string& shown) { return platform::afterColon(kNoAnswerText, shown + "."); }
 
 void waitTimedOut(const std::string& what)
 {

@@ -1,4 +1,5 @@
 #include "midi/MIDI_OSX_Module.h"
+#include "platform/Sentences.h"
 
 #include "midi/ClockWin.h"
 #include "midi/InstrumentPresence.h"
@@ -115,7 +116,7 @@ void onSystemLost(const std::string& why)
     clientOpen = false;
     chosenListed = false;
     qWarning("MIDI connection lost: %s", why.c_str());
-    platform::messageBox("MIDI connection lost: " + why +
+    platform::messageBox(platform::afterColon("MIDI connection lost", why) +
                          ".\nThe editor keeps everything it holds, and connects the instrument's ports again when "
                          "the MIDI system is back.");
     // Off line from now on; the box above has told it.
@@ -204,7 +205,7 @@ std::string systemText()
     const std::string lead = "no MIDI system";
     if (why.compare(0, lead.size(), lead) == 0)
         return "No MIDI system" + why.substr(lead.size());
-    return "No MIDI system: " + why;
+    return platform::afterColon("No MIDI system", why);
 }
 
 void MSBSetupDestinations()

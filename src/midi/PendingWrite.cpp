@@ -1,4 +1,5 @@
 #include "midi/PendingWrite.h"
+#include "platform/Sentences.h"
 
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
@@ -240,7 +241,7 @@ void timedOut()
     if (!waiting())
         return;
     const Waiting w = take();
-    const std::string why = "No instrument answered: " + what(w) + " was not written. " + keeps(w) +
+    const std::string why = platform::afterColon("No instrument answered", what(w) + " was not written. ") + keeps(w) +
                             " Check the MIDI connection in MIDI Setup and write again.";
     platform::notice(why);
     if (w.followers.failed)

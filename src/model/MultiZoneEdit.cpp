@@ -2,6 +2,7 @@
 // pasting a zone from the clipboard or from a stored multi, appending a given zone, and finding a
 // free MIDI channel. Each changes the local image and tells the instrument.
 #include "model/MultiClass.h"
+#include "platform/Sentences.h"
 
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
@@ -152,7 +153,7 @@ bool MultiClass::Function_Paste_Zone(Int z, ByteBuffer block)
     try {
         Set_Zone(z, block);
     } catch (const platform::RuntimeException& e) {
-        platform::messageBox(std::string("The zone cannot be pasted: ") + e.what() + ".");
+        platform::messageBox(platform::afterColon("The zone cannot be pasted", e.what()) + ".");
         return false;
     }
     Send_Edit_SetupZone(z, 1);
@@ -220,7 +221,7 @@ bool MultiClass::Insert_Zone(const ByteBuffer& block)
     try {
         Set_Zone(n, copy);
     } catch (const platform::RuntimeException& e) {
-        platform::messageBox(std::string("The zone cannot be inserted: ") + e.what() + ".");
+        platform::messageBox(platform::afterColon("The zone cannot be inserted", e.what()) + ".");
         return false;
     }
     Send_Edit_SetupZone(n, 1);

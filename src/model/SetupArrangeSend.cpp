@@ -1,6 +1,7 @@
 // Checking an arrangement, pointing its references at the destinations, its file texts and its
 // sends through the transmit spool.
 #include "model/SetupArrangeClass.h"
+#include "platform/Sentences.h"
 
 #include "midi/DataReq_Module.h"
 #include "midi/DumpReq_Module.h"
@@ -213,7 +214,7 @@ std::string SetupArrangeClass::RenderSTP(Int multiId)
         }
         return text;
     } catch (const platform::RuntimeException& e) {
-        platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());
+        platform::messageBox(platform::afterColon("The arrangement cannot be saved", e.what()));
         return {};
     }
 }
@@ -235,7 +236,7 @@ std::string SetupArrangeClass::RenderPRG(Int id)
         const platform::LentLoop render(loop_);
         return ObjPrg(s).Format_PRG(id) + dependentChunks(s, false);
     } catch (const platform::RuntimeException& e) {
-        platform::messageBox(std::string("The arrangement cannot be saved: ") + e.what());
+        platform::messageBox(platform::afterColon("The arrangement cannot be saved", e.what()));
         return {};
     }
 }

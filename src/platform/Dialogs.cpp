@@ -205,6 +205,7 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
     if (g_presenter)
         return g_presenter(text, buttons, defaultButton, icon);
     QMessageBox box;
+    box.setWindowTitle(QString::fromLatin1(kBoxTitle));
     keepInFrontOf(&box, boxOwner());
     box.setText(QString::fromStdString(text));
     if (icon == BoxIcon::Question)

@@ -9,6 +9,8 @@ class QWidget;
 
 namespace platform {
 
+// The title of every box and notice: the editor's name, whatever the box asks or says.
+inline constexpr const char* kBoxTitle = "Vorlan Editor";
 // Shows a modal message box with one OK button. While MIDI input is handled (Notice.h) the text
 // goes to the notice window instead, and askBox answers its default button.
 void messageBox(const std::string& text);

@@ -59,7 +59,7 @@ void notice(const std::string& text)
     s.open = true;
     if (hasUserInterface()) {
         if (!s.box) {
-            auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral("Vorlan Editor"), QString(),
+            auto* box = new QMessageBox(QMessageBox::Information, QString::fromLatin1(platform::kBoxTitle), QString(),
                                         QMessageBox::Ok);
             box->setObjectName(QStringLiteral("VorlanNotice"));
             box->setAttribute(Qt::WA_DeleteOnClose);

@@ -38,6 +38,8 @@
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
 #include "platform/Notice.h"
+#include "model/Program_Banks_Module.h"
+#include "model/MtnProgClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/UrlCatcher.h"
 #include "support/WhileOpen.h"
@@ -447,7 +449,30 @@ TEST_F(Frame, QuitAsksOnceAndKeepsTheDataFiles)
     testsupport::setMessageAnswer(0); // Cancel
     EXPECT_FALSE(main->close());
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("Unsaved edits: the multi"), std::string::npos);
+    EXPECT_EQ(testsupport::shownMessages()[0], "The multi has unsaved edits.\nQuit and discard them?");
+    EXPECT_TRUE(main->isVisible());
+    // Two and more objects make one sentence too, with the verb of many.
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0] && Program_Banks_Module::MtnEDIT[2]);
+    Program_Banks_Module::MtnEDIT[0]->UnsavedEdits = true;
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0],
+              "The multi and the program on channel 1 have unsaved edits.\nQuit and discard them?");
+    Program_Banks_Module::MtnEDIT[2]->UnsavedEdits = true;
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0],
+              "The multi and the programs on channels 1 and 3 have unsaved edits.\nQuit and discard them?");
+    W::SetupHasChanged = false;
+    Program_Banks_Module::MtnEDIT[0]->UnsavedEdits = false;
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(main->close());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0], "The program on channel 3 has unsaved edits.\nQuit and discard them?");
+    Program_Banks_Module::MtnEDIT[2]->UnsavedEdits = false;
+    W::SetupHasChanged = true;
     EXPECT_TRUE(main->isVisible());
     testsupport::shownMessages().clear();
     testsupport::setMessageAnswer(1); // Quit

@@ -34,6 +34,8 @@
 #include "controls/ZoneSummaryClass.h"
 #include "support/EditorOnSimulator.h"
 #include "model/MtnClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
 #include "support/SampleLibrary.h"
 
 #include <QApplication>
@@ -187,6 +189,44 @@ TEST_F(BankBrowser, TheMultiViewCodesAndTheUserButtonPutTheSearchBoxAway)
     EXPECT_FALSE(box.isVisible());
     EXPECT_EQ(list.ModeX, 0);
     EXPECT_EQ(list.getRows(), shown);
+}
+
+// The end of a multi receive shows the names as the store now holds them and leaves the view
+// the user chose: an A...Z or USER list stays that list (a multi received meanwhile shows once
+// a view is chosen again).
+TEST_F(BankBrowser, TheEndOfAMultiReceiveLeavesTheChosenViewAsItIs)
+{
+    multiMode();
+    for (Int id = 1; id < MtnClass::kSlots; ++id)
+        D::MtnOBJ->Multi[id].CopyFrom(platform::ByteBuffer());
+    const auto named = [](Int id, const std::string& name) {
+        MultiClass m;
+        m.DATA = multitest::makeImage({multitest::makeZone(1, std::vector<bool>(28, true), std::vector<bool>(46, true))},
+                                      name);
+        D::MtnOBJ->Multi[id].CopyFrom(m.DATA);
+    };
+    named(9, "Bass");
+    named(12, "Alto");
+    named(4100, "Zither");
+    ButtonFrame& view = *bank->FrameView_mlt;
+    QvrGridControl& list = *bank->SpGrid;
+    const auto rows = [&] {
+        std::vector<Int> ids;
+        for (Int r = 0; r < list.getRows(); ++r)
+            ids.push_back(list.rowValue(r));
+        return ids;
+    };
+    clickButton(*view.button("A...Z"));
+    ASSERT_EQ(rows(), (std::vector<Int>{12, 9, 4100}));
+    named(5, "Cello"); // received
+    TMAIN_Module::RefreshLists(8);
+    EXPECT_EQ(rows(), (std::vector<Int>{12, 9, 4100})) << "the A...Z view became another list";
+    clickButton(*view.button("USER"));
+    ASSERT_EQ(rows(), std::vector<Int>{4100});
+    TMAIN_Module::RefreshLists(8);
+    EXPECT_EQ(rows(), std::vector<Int>{4100}) << "the USER view became another list";
+    clickButton(*view.button("Found"));
+    EXPECT_EQ(rows(), (std::vector<Int>{5, 9, 12, 4100}));
 }
 
 // A press on the browser's own ground puts a shown search box away, in either mode, and leaves

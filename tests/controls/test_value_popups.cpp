@@ -19,6 +19,7 @@
 #include "platform/ByteBuffer.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
+#include "support/WidgetEvents.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -227,6 +228,64 @@ TEST_F(ValuePopups, TypedTextMatchesInEachDomain)
     // The FX modulation cell's list asked for the algorithm of its row's box and its exception.
     EXPECT_EQ(fxLabels->algorithm, 42);
     EXPECT_GE(fxLabels->exception, 0);
+}
+
+// Keys as the window system delivers them, at the pop-up's focus widget: one Return applies the
+// typed value, and a typed text that is a value's whole text takes that value, not the first
+// value whose text begins with it (-1 is not -128, -7 not -79).
+TEST_F(ValuePopups, TypedKeysAtTheFocusApplyTheWholeTextWithOneReturn)
+{
+    for (const char* typed : {"-1", "-2", "-7", "-9", "-12", "-128", "5", "12", "127"}) {
+        SCOPED_TRACE(typed);
+        QvrVirPRGCont c;
+        describe(c, kLayer, -128, 127);
+        c.mValue = 100;
+        ControlHost host;
+        host.resize(200, 100);
+        host.setControls({&c});
+        host.show();
+        testsupport::HostDriver(host).click(c, 30, 15);
+        ASSERT_TRUE(Cnt_POP_nor::exists());
+        Cnt_POP_nor& w = Cnt_POP_nor::instance();
+        ASSERT_TRUE(w.focusWidget() != nullptr);
+        // Typed once the window system made the pop-up the active window, as a hand types.
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow() && w.Combo->hasFocus(); }));
+        testsupport::events::typeAtFocus(w, QString::fromLatin1(typed));
+        EXPECT_TRUE(calls(kLayer).empty());
+        testsupport::events::keyAtFocus(w, Qt::Key_Return, QStringLiteral("\r"));
+        ASSERT_EQ(calls(kLayer).size(), 1u) << "one Return applies";
+        EXPECT_EQ(calls(kLayer)[0].value, std::stoll(typed));
+        EXPECT_EQ(c.mValue, std::stoll(typed));
+        calls(kLayer).clear();
+        flushDeletes();
+        EXPECT_FALSE(Cnt_POP_nor::exists());
+        closeAll();
+    }
+}
+
+// The arrows at the focus step through the rows from the typed one without applying; Return
+// applies the row stepped to.
+TEST_F(ValuePopups, ArrowsAtTheFocusStepWithoutApplying)
+{
+    QvrVirPRGCont c;
+    describe(c, kLayer, 0, 127);
+    c.mValue = 64;
+    ControlHost host;
+    host.resize(200, 100);
+    host.setControls({&c});
+    host.show();
+    testsupport::HostDriver(host).click(c, 30, 15);
+    ASSERT_TRUE(Cnt_POP_nor::exists());
+    Cnt_POP_nor& w = Cnt_POP_nor::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow() && w.Combo->hasFocus(); }));
+    testsupport::events::typeAtFocus(w, QStringLiteral("10"));
+    testsupport::events::keyAtFocus(w, Qt::Key_Down);
+    testsupport::events::keyAtFocus(w, Qt::Key_Down);
+    EXPECT_TRUE(calls(kLayer).empty());
+    EXPECT_TRUE(Cnt_POP_nor::exists() && w.isVisible());
+    testsupport::events::keyAtFocus(w, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(calls(kLayer).size(), 1u);
+    EXPECT_EQ(calls(kLayer)[0].value, 11); // the first Down lands on the typed row, the second on the next
 }
 
 TEST_F(ValuePopups, PickWithTheKeysAppliesThePickedRowOnReturn)

@@ -133,7 +133,7 @@ TEST_P(QuitWithWindowsOpen, QuitWithProgramCommonAndTheLibrarianOpenEndsTheAppli
     guard.stop();
     EXPECT_TRUE(quitChosen);
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
-    EXPECT_NE(testsupport::shownMessages()[0].find("the program on channel 1 has unsaved edits"), std::string::npos);
+    EXPECT_NE(testsupport::shownMessages()[0].find("program on channel 1 has unsaved edits"), std::string::npos);
     EXPECT_EQ(result, 0) << "the event loop ran on after Quit";
     EXPECT_EQ(titles(shownWindows()), std::vector<std::string>{});
     editor.quit();

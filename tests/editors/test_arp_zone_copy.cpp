@@ -189,14 +189,14 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     EXPECT_EQ(window().windowTitle(),
               QStringLiteral("The Arp Mode cannot be changed here. Select Arp Presets instead."));
     drive.release(mode, 70, 12);
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings - Zone 2")) << "the release gives the title back whole";
     // A contextual press on it says the same and asks the instrument for nothing either.
     drive.press(mode, 70, 12, Qt::RightButton);
     EXPECT_EQ(window().windowTitle(),
               QStringLiteral("The Arp Mode cannot be changed here. Select Arp Presets instead."));
     EXPECT_FALSE(panel().TimerReqArp.isActive());
     drive.release(mode, 70, 12, Qt::RightButton);
-    EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings"));
+    EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings - Zone 2"));
     EXPECT_TRUE(testsupport::settle());
     testsupport::pumpFor(300); // in which nothing may go out
     EXPECT_EQ(sim().parameterMessages.size(), before);

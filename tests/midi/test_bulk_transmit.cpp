@@ -152,6 +152,29 @@ TEST_F(BulkTransmit, WrongRangeSendsNothing)
     EXPECT_TRUE(sim.transport().sent().empty());
 }
 
+// An emptied From counts as 0: the range goes from its start (the spool's first ID is 1), up to
+// To; it is not a wrong range.
+TEST_F(BulkTransmit, AnEmptiedFromSendsTheRangeFromItsStart)
+{
+    std::vector<std::string> status;
+    showWith(465, [&](M_TRN& d) {
+        d.E_From->setText("");
+        EXPECT_EQ(d.E_From->text(), ""); // an empty field stays empty
+        d.E_To->setText("4097");
+        d.StartCom->click();
+        EXPECT_TRUE(Write_Module::SendSpoolON) << "nothing went out";
+        for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i) {
+            status.push_back(d.Stat->text().toStdString());
+            acknowledge();
+        }
+    });
+    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    // The two patterns up to 4097: prepare, one chunk and save each.
+    EXPECT_EQ(sim.transport().sent().size(), 6u);
+    ASSERT_GE(status.size(), 2u);
+    EXPECT_EQ(status[1], "Velocity Pattern: 4096 Pattern 4096        ");
+}
+
 // Return presses the button that has the focus: Tab from the range to Cancel, then Return,
 // closes the dialog and sends nothing.
 TEST_F(BulkTransmit, ReturnOnCancelReachedWithTabClosesWithoutSending)

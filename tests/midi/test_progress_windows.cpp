@@ -190,6 +190,11 @@ TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)
     ASSERT_EQ(shownMessages().size(), 2u);
     EXPECT_EQ(shownMessages()[1].rfind(InstrumentPresence::kNoAnswerText, 0), 0u) << shownMessages()[1];
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    // The run's title goes on after the colon as part of the sentence, in lower case.
+    EXPECT_EQ(shownMessages()[1], "No instrument answered: receiving multi needs the instrument.");
+    M_BAR_PN::instance().ShowRecR(403, 10, 0, 0, 0);
+    ASSERT_EQ(shownMessages().size(), 3u);
+    EXPECT_EQ(shownMessages()[2], "No instrument answered: receiving program needs the instrument.");
 }
 
 TEST_F(ProgressWindows, TheSpoolShowsItsProgressWithTheBar)

@@ -550,7 +550,8 @@ std::string theWrite(RandomMusician& m)
             return "after the write of " + what + " the current multi is " + std::to_string(D::CUR_SetNo);
         if (multiMode()) {
             QvrGridControl& list = *bank().SpGrid;
-            if (list.isVisible() && (!gridLists(list, r.id) || list.GetValue() != r.id))
+            // The user view, with the written multi in it and no row selected.
+            if (list.isVisible() && (!gridLists(list, r.id) || list.GetValue() >= 0))
                 return "after the write of " + what + " the main window's multi list " +
                        (gridLists(list, r.id) ? "selects " + std::to_string(list.GetValue()) : std::string("does not list it"));
         }

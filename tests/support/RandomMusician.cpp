@@ -1993,7 +1993,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         const Int channel = at == std::string::npos ? -1 : std::atoll(text.c_str() + at + 11) - 1;
         if (chosen == "Discard")
             editMayGo(channel);
-    } else if (text.rfind("Unsaved edits:", 0) == 0 || text.find("want to exit") != std::string::npos) {
+    } else if (text.find("unsaved edits.\nQuit and discard them?") != std::string::npos || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
@@ -2255,7 +2255,7 @@ std::string RandomMusician::checkAll()
                std::to_string(editor_.sim().received().size() - sentBefore()) +
                " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
     }
-    if (!quitQuestion.empty() && quitQuestion.rfind("Unsaved edits:", 0) == 0) {
+    if (!quitQuestion.empty() && quitQuestion.find("unsaved edits.\nQuit and discard them?") != std::string::npos) {
         std::vector<Int> edited;
         for (Int ch = 0; ch < 16; ++ch)
             if (held_[std::size_t(ch)].edited)

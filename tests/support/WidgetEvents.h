@@ -67,6 +67,26 @@ inline void holdKey(QWidget* w, Qt::Key key, const QString& text, int repeats = 
         keyPress(w, key, text, true);
     }
 }
+// A key pressed and released where the window system delivers it: at the focus widget of the
+// window (the widget itself when nothing in it has the focus), carrying its text.
+inline void keyAtFocus(QWidget& window, Qt::Key key, const QString& text = {})
+{
+    QWidget* to = window.focusWidget() ? window.focusWidget() : &window;
+    keyPress(to, key, text);
+    keyRelease(window.focusWidget() ? window.focusWidget() : &window, key, text);
+}
+// A text typed key by key at the focus widget of the window (digits, letters, '-', '.', blanks).
+inline void typeAtFocus(QWidget& window, const QString& text)
+{
+    for (QChar c : text) {
+        const Qt::Key k = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
+                          : c == '-'  ? Qt::Key_Minus
+                          : c == '.'  ? Qt::Key_Period
+                          : c == ' '  ? Qt::Key_Space
+                                      : Qt::Key(Qt::Key_A + (c.toUpper().unicode() - 'A'));
+        keyAtFocus(window, k, QString(c));
+    }
+}
 // Tab from `from` until `to` has the focus of `window`, then Return there, as a user reaches a
 // button by the keyboard; false (and no Return) when the focus never comes to it.
 inline bool tabToAndReturn(QWidget& window, QWidget* from, QWidget* to, int steps = 20)

@@ -251,10 +251,10 @@ void RefreshLists(Int kind)
             }
             grid.reDraw(false);
         } else if (kind == 8) {
-            if (bank.SpGrid->ModeX == 1)
-                BOrgClick_mlt(bank, 2);
-            else
-                bank.SpGrid->reDraw(false);
+            // A list view is what was stored when it was chosen: the view stays as it is (an
+            // A...Z or USER list is not turned into another), its rows show the names as the
+            // store now holds them.
+            bank.SpGrid->reDraw(false);
         }
     });
 }

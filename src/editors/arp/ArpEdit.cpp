@@ -203,6 +203,7 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     panel_->setGeometry(6, 0, kWidth, 110);
     panel_->copyFrom = [] { ArpLib::open(); };
     panel_->copyClose = [] { ArpLib::ifOpen([](ArpLib& w) { w.close(); }); };
+    panel_->ownTitle = [this] { return title(); };
 
     missing_ = new QLabel(QString::fromLatin1(kMissingText), this);
     missing_->setStyleSheet(QStringLiteral("color: #ff5959; background: transparent;"));
@@ -234,7 +235,7 @@ ArpEdit::ArpEdit() : QWidget(nullptr, Qt::Window)
     selection_.programShown = [this](Int channel, Int) {
         if (channel != D::CUR_CHANNEL)
             return;
-        if (DomainType == Arp_Module::kProgram && target_ != channel)
+        if (target_ != channel)
             followCurrentChannel();
         else if (target_ == channel && !arranging_)
             DomainType == Arp_Module::kZone ? showZoneCopy() : showEditorsCopy();
@@ -270,9 +271,16 @@ void ArpEdit::ShowMe(Int domain)
         showZoneCopy();
         DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     } else {
+        setWindowTitle(title());
         showEditorsCopy();
     }
     show();
+}
+
+QString ArpEdit::title() const
+{
+    return DomainType == Arp_Module::kZone ? QStringLiteral("Arp Settings - Zone ") + QString::number(target_ + 1)
+                                           : QStringLiteral("Arp Settings");
 }
 
 void ArpEdit::showEditorsCopy()
@@ -288,7 +296,7 @@ void ArpEdit::showZoneCopy()
 {
     // What the editor holds of the zone shows at once; the instrument's answer follows.
     setHeld(false);
-    setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(target_ + 1));
+    setWindowTitle(title());
     MultiClass* multi = Program_Banks_Module::MtnSET.get();
     if (!multi || target_ >= multi->read_ZONE_COUNT() || !Arrange_Arp_Mlt(target_))
         UpdateARP();
@@ -296,10 +304,16 @@ void ArpEdit::showZoneCopy()
 
 void ArpEdit::followCurrentChannel()
 {
-    if (DomainType != Arp_Module::kProgram || target_ == D::CUR_CHANNEL || D::CUR_CHANNEL < 0 || D::CUR_CHANNEL > 15)
+    if (target_ == D::CUR_CHANNEL || D::CUR_CHANNEL < 0 || D::CUR_CHANNEL > 15)
         return;
     target_ = D::CUR_CHANNEL;
     panel_->setContext(target_, target_);
+    // A zone's copy is what the edit multi holds; the multi window asks for the zone it makes
+    // current.
+    if (DomainType == Arp_Module::kZone) {
+        showZoneCopy();
+        return;
+    }
     showEditorsCopy();
     if (Win_Manage_Module::Mtn_Mode == 0)
         DumpReq_Module::ASK_PROGRAM_ARP(0, target_);
@@ -408,7 +422,7 @@ bool ArpEdit::Arrange_Arp_Mlt(Int zone)
         controls::logLine(std::string("arpeggiator: zone refused: ") + e.what());
         return false;
     }
-    setWindowTitle(QStringLiteral("Arp Settings - Zone ") + QString::number(zone + 1));
+    setWindowTitle(title());
     UpdateARP();
     // The instrument keeps a beat count and a duration of 1 at least: a zone holding 0 in
     // either (a multi made by the editor) holds nothing of the instrument's arpeggiator yet.

@@ -58,6 +58,8 @@ public:
     Int DomainType = 701;
     // The channel (program) or zone whose arpeggiator the window shows.
     Int target() const { return target_; }
+    // The window's title: "Arp Settings", for a zone "Arp Settings - Zone n".
+    QString title() const;
     ArpPanel* ArpX() const { return panel_; }
     SeqClass* ArpSeq() const { return grid_; }
     Button_Class* ExitCC() const { return exit_; }
@@ -95,8 +97,9 @@ private:
     void showEditorsCopy();
     // The zone's arpeggiator as the edit multi holds it, or the missing line.
     void showZoneCopy();
-    // Another channel (a zone in multi mode) made current: the program domain shows that
-    // channel's arpeggiator, as Program Common shows its program.
+    // Another channel (a zone in multi mode) made current: the window shows that channel's
+    // program's or that zone's arpeggiator, as Program Common shows its program and the multi
+    // window its zone, and its title names it.
     void followCurrentChannel();
     // While the window fills its grid from data, the grid's change events send nothing.
     bool arranging_ = false;

@@ -1,4 +1,5 @@
 #include "editors/arp/ArpLib.h"
+#include "platform/Sentences.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ControlLog.h"
@@ -88,7 +89,7 @@ void ArpLib::send(Int id)
     if (InstrumentPresence::refuseOffLine("Copying " + what))
         return;
     if (PendingWrite::waiting()) {
-        platform::notice("Another write waits for the instrument: " + what + " was not copied. Try again in a moment.");
+        platform::notice(platform::afterColon("Another write waits for the instrument", what + " was not copied.") + " Try again in a moment.");
         return;
     }
     // A running arpeggiator keeps running with the copied settings.

@@ -291,10 +291,10 @@ void ArpPanel::Request()
         DumpReq_Module::ASK_SETUP_ZONE(0, layer());
 }
 
-void ArpPanel::setTitle(const char* text)
+void ArpPanel::setTitle(const QString& text)
 {
     if (QWidget* w = window(); w && w != this)
-        w->setWindowTitle(QString::fromLatin1(text));
+        w->setWindowTitle(text);
 }
 
 void ArpPanel::showModeMenu()
@@ -322,7 +322,7 @@ void ArpPanel::mousePressEvent(QMouseEvent* e)
         // A zone's mode comes with its preset: the control gets nothing, whichever button
         // pressed it, and nothing is asked of the instrument.
         zoneModePress_ = true;
-        setTitle(kZoneModeRefused);
+        setTitle(QString::fromLatin1(kZoneModeRefused));
         e->accept();
         return;
     }
@@ -336,7 +336,7 @@ void ArpPanel::mouseReleaseEvent(QMouseEvent* e)
 {
     if (zoneModePress_) {
         zoneModePress_ = false;
-        setTitle(kTitle);
+        setTitle(ownTitle ? ownTitle() : QString::fromLatin1(kTitle));
         e->accept();
         return;
     }

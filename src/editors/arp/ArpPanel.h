@@ -59,6 +59,9 @@ public:
     // "Copy From" opens the copy window; the preset display closes it before the chooser opens.
     std::function<void()> copyFrom;
     std::function<void()> copyClose;
+    // The window's own title ("Arp Settings - Zone 2"), which the panel's refusal line on the
+    // window's title gives back when the press ends.
+    std::function<QString()> ownTitle;
 
 protected:
     void paintOverlay(QPainter& painter) override;
@@ -71,7 +74,7 @@ private:
     void showModeMenu();
     void placeLimitOption(bool stepMode);
     void presetWheel(QWheelEvent* e);
-    void setTitle(const char* text);
+    void setTitle(const QString& text);
     bool zoneModePress_ = false;
     std::array<std::unique_ptr<QvrVirPRGCont>, 24> par_;
 };

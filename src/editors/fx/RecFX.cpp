@@ -1,4 +1,5 @@
 #include "editors/fx/RecFX.h"
+#include "platform/Sentences.h"
 
 #include "midi/InstrumentPresence.h"
 
@@ -83,7 +84,7 @@ void RecFX::ShowMe(Int action, Int a, Int b)
     if (InstrumentPresence::offLine() && !running_) {
         if (action != 0) {
             const std::string what = statusOf(action, a, b);
-            InstrumentPresence::refuseOffLine(what.empty() ? std::string("this FX transfer") : what);
+            InstrumentPresence::refuseOffLine(what.empty() ? std::string("this FX transfer") : platform::phraseOfTitle(what));
         }
         return;
     }

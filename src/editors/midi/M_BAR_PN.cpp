@@ -1,4 +1,5 @@
 #include "editors/midi/M_BAR_PN.h"
+#include "platform/Sentences.h"
 
 #include "midi/InstrumentPresence.h"
 
@@ -90,7 +91,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
         std::string what = op && op->status ? std::string(op->status) : std::string("receiving");
         while (!what.empty() && (what.back() == '.' || what.back() == ' '))
             what.pop_back();
-        InstrumentPresence::refuseOffLine(what);
+        InstrumentPresence::refuseOffLine(platform::phraseOfTitle(what));
         forgetInstance();
         deleteLater();
         return;

@@ -150,9 +150,10 @@ void M_TRN::StartSending()
         return;
     long long from = platform::leadingWholeNumber(E_From->text().toStdString());
     long long to = platform::leadingWholeNumber(E_To->text().toStdString());
-    // The range is checked whatever the user did to it: an object ID outside the store's slots,
-    // or a first ID past the kind's last one, is never handed to the spool.
-    if (to < from || from < 1 || from > k->lastIdLimit) {
+    // The range is checked whatever the user did to it: a last ID below the first, or a first ID
+    // past the kind's last one, is refused. An emptied From counts as 0 and sends the range from
+    // its start: the spool begins every range at ID 1, as slot 0 names no object.
+    if (to < from || from > k->lastIdLimit) {
         platform::messageBox("Wrong Range!");
         return;
     }

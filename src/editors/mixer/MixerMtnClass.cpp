@@ -1,4 +1,5 @@
 #include "editors/mixer/MixerMtnClass.h"
+#include "platform/Sentences.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ChanButClass.h"
@@ -563,12 +564,12 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
         if (Mix_Module::COPY_MIXER.size() < kChannelImage)
             return;
         if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why))
-            showProblem("Paste", "The copied mixer cannot be pasted: " + why + ".");
+            showProblem("Paste", platform::afterColon("The copied mixer cannot be pasted", why) + ".");
     } else if (*tag >= 1 && *tag <= 16) {
         if (Mix_Module::COPY_MIXER_CH.size() < kChannelImage)
             return;
         if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why))
-            showProblem("Paste", "The copied channel cannot be pasted: " + why + ".");
+            showProblem("Paste", platform::afterColon("The copied channel cannot be pasted", why) + ".");
     }
 }
 
@@ -691,7 +692,7 @@ void MixerMtnClass::ButCN_Click()
 
 void MixerMtnClass::showProblem(const std::string& title, const std::string& text)
 {
-    platform::messageBox(title + ": " + text);
+    platform::messageBox(platform::afterColon(title, text));
 }
 
 // ---- painting --------------------------------------------------------------------------------

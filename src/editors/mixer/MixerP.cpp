@@ -1,4 +1,5 @@
 #include "editors/mixer/MixerP.h"
+#include "platform/Sentences.h"
 
 #include "controls/ControlHost.h"
 
@@ -160,7 +161,7 @@ void MixerP::LoadMIXER()
         if (file.bytes && file.bytes->empty())
             why = "The file is empty.";
         else if (file.bytes && !mix_->LoadMix(*file.bytes, 0, &why))
-            why = "The file is not a mixer file that can be loaded: " + why + ". Nothing was changed.";
+            why = platform::afterColon("The file is not a mixer file that can be loaded", why) + ". Nothing was changed.";
         else if (file.bytes)
             why.clear();
         if (!why.empty())

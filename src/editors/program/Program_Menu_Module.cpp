@@ -1,4 +1,5 @@
 #include "editors/program/Program_Menu_Module.h"
+#include "platform/Sentences.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -64,7 +65,7 @@ std::unique_ptr<MtnProgClass> clipboardProgram(std::string* why)
     try {
         p->U_Format_PRG(entry.substr(20));
     } catch (const std::exception& e) {
-        *why = std::string("The copied program cannot be read: ") + e.what();
+        *why = platform::afterColon("The copied program cannot be read", e.what());
         return nullptr;
     }
     if (p->DAT_C.size() != MtnProgClass::kCommonSize || p->ProgramLayerNo < 1 ||
@@ -238,7 +239,7 @@ void PasteEditProg(Int channel)
     try {
         p->Unpack_Common(clip);
     } catch (const std::exception& e) {
-        platform::messageBox(std::string("The copied common part cannot be pasted: ") + e.what());
+        platform::messageBox(platform::afterColon("The copied common part cannot be pasted", e.what()));
         return;
     }
     p->Rename(target.ProgramName());

@@ -553,22 +553,14 @@ void SetupWin::DisplayCon(Int code)
 
 void SetupWin::Select_Zone(Int zone)
 {
+    // The buttons, the chooser and the common and riff pages.
     set_Buttons();
-    if (SetupCommonON) {
-        SetupCommon->ZIndex = zone;
-        SetupCommon->UpdateCM();
-    }
-    if (SetupRiffON) {
-        SetupRiff->ZIndex = zone;
-        SetupRiff->UpdateRF(D::CUR_CHANNEL);
-    }
     // The pads page keeps what it shows until the zone is shown again.
     refreshControllerPages(false, zone, false);
     if (SetupRibbonOn) {
         SetupRibbon->UpdateRBN_FROMBase();
         SetupRibbon->UpdateRBN_FROMzone();
     }
-    SwZones->SetValue(D::CUR_CHANNEL);
 }
 
 void SetupWin::set_Buttons()
@@ -582,6 +574,17 @@ void SetupWin::set_Buttons()
         const bool down = j == cur;
         if (butZ_[j]->mValue != down)
             butZ_[j]->SetValue(down);
+    }
+    // The chooser and the shown page name the zone the buttons hold down, by whatever road it
+    // became current (a duplicated zone is current at once, a removal moves the current zone).
+    SwZones->SetValue(cur);
+    if (SetupCommonON && SetupCommon->ZIndex != cur) {
+        SetupCommon->ZIndex = cur;
+        SetupCommon->UpdateCM();
+    }
+    if (SetupRiffON && SetupRiff->ZIndex != cur) {
+        SetupRiff->ZIndex = cur;
+        SetupRiff->UpdateRF(cur);
     }
 }
 

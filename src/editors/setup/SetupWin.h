@@ -66,7 +66,8 @@ public:
     void Display_FX();
     // Shows a text on the status line; it clears one second after the last one.
     void Status(const std::string& text);
-    // The zone chooser's range and the zone buttons from the multi's zone count.
+    // The zone chooser's range and the zone buttons from the multi's zone count; the buttons, the
+    // chooser and the common and riff pages show the current zone.
     void set_Buttons();
 
     // ---- Parts of the window (tests and the pages reach them) --------------------------------

@@ -918,7 +918,7 @@ TEST_F(InfoPageWindow, EditsOnThePageMarkTheProgramEditedAndQuittingNamesTheChan
         testsupport::setMessageAnswer(0); // Cancel, or Yes to the plain question; quitting only asks
         App::instance().confirmQuit();
         const bool named = !testsupport::shownMessages().empty() &&
-                           testsupport::shownMessages().back().find("the program on channel 1 has unsaved edits") != std::string::npos;
+                           testsupport::shownMessages().back().find("program on channel 1 has unsaved edits") != std::string::npos;
         EXPECT_EQ(named, c.edited);
         if (VinfoP* open = VinfoP::existing()) {
             testsupport::setMessageAnswer(1);

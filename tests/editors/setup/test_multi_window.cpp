@@ -14,6 +14,12 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneKeyClass.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpPanel.h"
+#include "editors/ccseq/ccsWin.h"
+#include "controls/JustCont.h"
+#include "app/mainwin/ZoneArrayCont.h"
+#include "controls/ZoneSummaryClass.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupCommonCon.h"
@@ -1042,4 +1048,95 @@ TEST_F(MultiWindow, ZonesMovedUpByARemovalKeepTheirOwnOrganSettings)
     EXPECT_EQ(here(1), two) << "zone 2's buffer took the organ part zone 2 played before the removal";
     EXPECT_EQ(there(0), one);
     EXPECT_EQ(there(1), two);
+}
+
+// Every road that makes another zone current (a zone button, the chooser by its list and by the
+// wheel, a zone row of the main window, the zone menu's duplicate and removal): the buttons, the
+// chooser, the common page, the open arpeggiator and CC sequencer windows and those the buttons
+// open afterwards all name that zone, the arpeggiator's title also after a press on Mode, and
+// multi mode comes back to that zone.
+TEST_F(MultiWindow, EveryWindowNamesTheZoneEveryRoadMakesCurrent)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.Butt(0)); // the common page
+    ASSERT_TRUE(w.SetupCommonON);
+    const auto openArpAndSequencer = [&] {
+        clickButton(*w.Butt(6));
+        clickButton(*w.ButCCseq);
+        testsupport::settle();
+        ASSERT_TRUE(ArpEdit::isOpen());
+        ASSERT_TRUE(ccsWin::isOpen());
+    };
+    openArpAndSequencer();
+    const auto names = [&](Int zone, const std::string& road) {
+        SCOPED_TRACE(road);
+        testsupport::settle();
+        const QString n = QString::number(zone + 1);
+        EXPECT_EQ(D::CUR_CHANNEL, zone);
+        for (Int i = 0; i < multi().read_ZONE_COUNT(); ++i)
+            EXPECT_EQ(w.ButZ(i)->mValue, i == zone) << "zone button " << i + 1;
+        EXPECT_EQ(w.SwZones->mValue, zone);
+        EXPECT_EQ(w.SwZones->ValueLabel, "Zone " + n.toStdString());
+        if (w.SetupCommonON) // a duplicate puts the pages away
+            EXPECT_EQ(w.SetupCommon->ZIndex, zone);
+        // The windows open across the change follow it.
+        ASSERT_TRUE(ArpEdit::isOpen());
+        ASSERT_TRUE(ccsWin::isOpen());
+        EXPECT_EQ(ArpEdit::instance().target(), zone);
+        EXPECT_EQ(ArpEdit::instance().windowTitle(), "Arp Settings - Zone " + n);
+        EXPECT_EQ(ccsWin::instance().windowTitle(), "Zone " + n + " MIDI CC Step Sequencer");
+        // A press on Mode says why it changes nothing; the release gives the title back whole.
+        ArpPanel& panel = *ArpEdit::instance().ArpX();
+        testsupport::HostDriver drive(panel);
+        drive.press(*panel.control(9), 70, 12);
+        drive.release(*panel.control(9), 70, 12);
+        EXPECT_EQ(ArpEdit::instance().windowTitle(), "Arp Settings - Zone " + n);
+        // Opened again by the multi window's buttons, they open for the zone it shows.
+        ArpEdit::instance().close();
+        ccsWin::instance().close();
+        testsupport::settle();
+        openArpAndSequencer();
+        EXPECT_EQ(ArpEdit::instance().windowTitle(), "Arp Settings - Zone " + n);
+        EXPECT_EQ(ccsWin::instance().windowTitle(), "Zone " + n + " MIDI CC Step Sequencer");
+    };
+
+    clickButton(*w.ButZ(2));
+    names(2, "a zone button");
+
+    const auto saved = JustCont::chooseFromList;
+    JustCont::chooseFromList = [](const std::vector<std::string>& items, QPoint) {
+        EXPECT_EQ(items.size(), 5u);
+        return JustCont::Int(3);
+    };
+    ctl::click(*w.SwZones, w.SwZones->width() - 4, 10);
+    JustCont::chooseFromList = saved;
+    names(3, "the chooser's list");
+
+    testsupport::events::wheel(w.SwZones, QPoint(w.SwZones->width() - 4, 10), -1);
+    names(4, "the wheel on the chooser");
+
+    TMAIN& main = TMAIN::instance();
+    ASSERT_TRUE(main.BankCnt->ZoneArr->isVisible());
+    clickButton(*main.BankCnt->ZoneArr->ZoneSum(1));
+    names(1, "a zone row of the main window");
+
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(w, "Duplicate Zone 2"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 6; }));
+    names(5, "the duplicate");
+
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(w, "Remove Zone 6"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 5; }));
+    names(4, "the removal of the last zone");
+
+    // Leaving multi mode (its edits let go) and coming back returns to the zone last current.
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return std::optional<int>(int(i));
+        return std::optional<int>();
+    });
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    testsupport::setQuestionAnswerer({});
+    EXPECT_EQ(D::CUR_CHANNEL, 4) << "multi mode came back to another zone";
 }

@@ -618,7 +618,10 @@ TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListSh
     ASSERT_TRUE(sim.transferObjects.count({155, 4098}));
     ASSERT_TRUE(D::MtnOBJ->Multi[4098].OK());
     EXPECT_EQ(trimmed(D::MtnOBJ->Multi[4098].Name()), "Live Set");
-    EXPECT_EQ(bank->SpGrid->GetValue(), 4098);
+    // The multi list shows the user view with the written multi in it and no row selected.
+    EXPECT_EQ(bank->SpGrid->ModeX, 1);
+    EXPECT_EQ(bank->SpGrid->GetValue(), -1) << "a row is selected";
+    EXPECT_NE(std::find(bank->SpGrid->UAU.begin(), bank->SpGrid->UAU.end(), 4098), bank->SpGrid->UAU.end());
 }
 
 TEST_F(WriteDialogs, CategoriesOutsideTheMenusOpenOnTheirNearestRowsAndLoadersOpenAtTheIdTheyPass)

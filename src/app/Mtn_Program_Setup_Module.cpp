@@ -16,6 +16,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "model/CCS_Class.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
@@ -74,6 +75,8 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> image;
     // The whole buffer as program mode left it, for a program written over meanwhile.
     std::shared_ptr<MtnProgClass> held;
+    // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
+    std::optional<platform::ByteBuffer> sequencer;
     bool same(const MtnProgClass& b) const
     {
         if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -182,6 +185,8 @@ void keepProgramModeChannels()
             for (Int n = 0; n < std::min<Int>(b->ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
                 k.layerImages.push_back(b->LAY_X[std::size_t(n)].MLbL);
             k.organOn = b->Zuvon;
+            if (b->CC_S)
+                k.sequencer = b->CC_S->Data;
             k.edited = b->holdsEdit();
             const bool stored = storeHolds(k.program);
             if (b->holdsProgram()) {
@@ -232,6 +237,10 @@ std::vector<std::size_t> restoreProgramModeChannels()
             showBufferOnMixerStrip(ch);
             continue;
         }
+        // The zone's sequencer (the multi's, edits of it given up with the multi's) leaves the
+        // channel's program, which has its own back.
+        if (buffer && buffer->CC_S && k.sequencer)
+            buffer->CC_S->Data = *k.sequencer;
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
         // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
         // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)

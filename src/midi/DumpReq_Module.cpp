@@ -165,7 +165,7 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
     return MIDI_Module::Send_sysex(m);
 }
 
-bool ASK_PROGRAM_COMM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 0, 0); }
+bool ASK_PROGRAM_COMM(Int id, Int channel) { return blockRequest(id, channel, 0, 0); }
 bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer)
 {
     return Dump_Request(id, kProgram, slotFor(id, channel), 1, layer);

@@ -43,8 +43,9 @@ bool ASK_PROGRAM_FM(Int id, Int channel, Int layer);
 bool ASK_PROGRAM_CCS(Int id, Int channel);
 bool ASK_PROGRAM_PAD(Int id, Int channel);
 
-// The blocks the windows ask for of a channel's edit buffer as they open (organ 2, arpeggiator 6,
-// FM 9 with the layer, CC sequencer 10, pads 11): each request sent for the edit buffer (ID 0) is
+// The blocks the windows ask for of a channel's edit buffer as they open (the common part 0 outside
+// a whole-program run, organ 2, arpeggiator 6, FM 9 with the layer, CC sequencer 10, pads 11):
+// each request sent for the edit buffer (ID 0) is
 // remembered with the buffer's edit count of that moment. A reply answers the oldest request of
 // its block still waiting. When the buffer was edited after that request went out, the reply
 // may hold the block as it was before the edit (the instrument took the edit after answering):

@@ -127,6 +127,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         // another program's data for, or none. Their replies are checked and stored as every
         // part of a program is.
         const bool wholeRun = hold || runStep;
+        // Asked for before an edit of the buffer went to the instrument: the editor's copy, which
+        // holds the edit, stays, and the part has been asked for again.
+        if (!wholeRun && predatesEdit(part, sub))
+            return;
         const std::string heldName = program.ProgramName();
         const Int heldLayers = program.ProgramLayerNo;
         const bool heldProgram = program.holdsProgram();

@@ -137,6 +137,15 @@ void Change_ProgNameRom(Int id, const std::string& name)
     Rename_ChannelsPlaying(id, name);
 }
 
+namespace {
+// The channel's edit buffer takes the name, and the instrument's edit buffer with it.
+void nameEditBuffer(Int channel, const std::string& name)
+{
+    editProgram(channel).pName = MacModule::FixName(name);
+    Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+}
+} // namespace
+
 void Rename_ChannelsPlaying(Int id, const std::string& name)
 {
     // In multi mode a channel is a zone, which plays the program the edit multi gives it.
@@ -154,14 +163,17 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
                                Declaration_Module::MtnOBJ->Program[std::size_t(named)].OK();
         const bool plays = Declaration_Module::CUR_Prg[std::size_t(channel)] == id && (named == id || !namedHeld);
         if (plays && buffer && !buffer->UnsavedEdits)
-            Change_ProgNameEdit(channel, name);
+            nameEditBuffer(channel, name);
     }
 }
 
 void Change_ProgNameEdit(Int channel, const std::string& name)
 {
-    editProgram(channel).pName = MacModule::FixName(name);
-    Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+    // A new name for the edited program is an edit of it, as an edit of any of its values.
+    MtnProgClass& program = editProgram(channel);
+    if (program.pName != MacModule::FixName(name))
+        program.NoteEdit();
+    nameEditBuffer(channel, name);
 }
 
 void Change_ProgCatMEdit(Int channel, Int category)
@@ -208,7 +220,12 @@ void Change_ProgLayerNameEdit(Int channel, Int layer, const std::string& name)
     MtnProgClass& program = editProgram(channel);
     if (layer < 0 || layer >= Int(program.LAY_X.size()))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
-    program.LAY_X[std::size_t(layer)].RenameLayer(name);
+    LayerIntClass& renamed = program.LAY_X[std::size_t(layer)];
+    const platform::ByteBuffer before = renamed.MLbL;
+    renamed.RenameLayer(name);
+    // A layer's new name is an edit of the program, as an edit of any of the layer's values.
+    if (!(renamed.MLbL == before))
+        program.NoteEdit();
     Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer(), 1);
 }
 

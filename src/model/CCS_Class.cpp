@@ -5,6 +5,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 
@@ -112,8 +113,14 @@ Int CCS_Class::CCS_Value_get(Int param, Int lane) const
 
 void CCS_Class::noteProgramEdit(Int channel) const
 {
-    // The sequencer of a channel's program edit buffer (a zone's lives in the edit multi).
-    if (MtnProgClass* program = Program_Banks_Module::editBufferOf(channel); program && program->CC_S.get() == this)
+    MtnProgClass* program = Program_Banks_Module::editBufferOf(channel);
+    if (!program || program->CC_S.get() != this)
+        return;
+    // In multi mode the buffer's sequencer is its zone's, a part of the multi: an edit of it is
+    // an edit of the multi, not of the zone's program.
+    if (Win_Manage_Module::Mtn_Mode == 1)
+        Win_Manage_Module::SetupHasChanged = true;
+    else
         program->NoteEdit();
 }
 

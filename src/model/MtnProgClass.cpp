@@ -13,6 +13,15 @@
 MtnProgClass::MtnProgClass() { Constructor(); }
 MtnProgClass::~MtnProgClass() = default;
 
+void MtnProgClass::ForgetInstrumentParts()
+{
+    for (auto& fm : L_FM)
+        if (fm)
+            fm->DATA = FM_Class().DATA;
+    if (CC_S)
+        CC_S->Data = CCS_Class().Data;
+}
+
 void MtnProgClass::Constructor()
 {
     DAT_C = {};

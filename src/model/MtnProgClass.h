@@ -110,6 +110,10 @@ public:
     void CopyFrom_VPS(const platform::ByteBuffer& block) { DAT_VPS = block; }
     void CopyFrom_ARP(const platform::ByteBuffer& block) { DAT_ARP = block; }
     void CopyFrom_PAD(const platform::ByteBuffer& block) { DAT_PAD = block; }
+    // The parts a stored program does not hold (the FM parts of its layers, the CC sequencer) as
+    // a new buffer holds them, until the instrument sends those of the program it now plays: the
+    // previous program's, or an edit of them given up, are no part of it.
+    void ForgetInstrumentParts();
 
     // ---- Common part ----------------------------------------------------------------------------
     void Unpack_Common(const std::string& data);

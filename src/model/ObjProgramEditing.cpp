@@ -140,6 +140,7 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     // them whole the buffer holds none, as a new one does, until the instrument sends them.
     edit.DAT_ARP = WholeArp();
     edit.DAT_PAD = WholePads();
+    edit.ForgetInstrumentParts();
     if (auto& model = VP_Module::INFOVP[static_cast<std::size_t>(channel)]) {
         // A stored block the object refuses leaves it as it was; the program still comes in.
         try {

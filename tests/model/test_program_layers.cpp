@@ -1,6 +1,8 @@
 // Layer insertion and deletion in a stored program (the 31/32-layer boundary included), the
 // conversion between a stored program and an edit buffer, and the properties texts.
+#include "model/CCS_Class.h"
 #include "model/Declaration_Module.h"
+#include "model/FM_Class.h"
 #include "model/Program_Banks_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -449,4 +451,21 @@ TEST_F(ProgramLayers, ModProgramObjLoadsCommonAndLayersOnly)
     EXPECT_EQ(organEdit.LAY_X[0].MLbL, organ.GET_Layer(0));
     EXPECT_TRUE(organEdit.LAY_X[1].MLbL.empty());
     EXPECT_THROW(ObjProgramClass(p).Mod_Program_Obj(16, 0), platform::OutOfBoundsException);
+}
+
+// A program picked after another: the parts a stored program does not hold (the FM parts of its
+// layers, the CC sequencer) start again as a new buffer's, so neither the previous program's nor
+// an edit of them given up stays in the buffer until the instrument sends the picked program's.
+TEST_F(ProgramLayers, APickedProgramKeepsNoFmPartOrSequencerOfTheProgramBefore)
+{
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[2]();
+    const MtnProgClass fresh;
+    // The channel held another program's FM part and sequencer, an edit in each.
+    edit.FM(0)->DATA.setByte(std::size_t(FM_Class::fm_main_R2(0)), 10);
+    edit.CC_S->Data.setByte(99, 70);
+    ASSERT_NE(edit.FM(0)->DATA, fresh.FM(0)->DATA);
+    ASSERT_NE(edit.CC_S->Data, fresh.CC_S->Data);
+    makeProgram(2, false, 43).Bring_Program_Obj(2, 0);
+    EXPECT_EQ(edit.FM(0)->DATA, fresh.FM(0)->DATA);
+    EXPECT_EQ(edit.CC_S->Data, fresh.CC_S->Data);
 }

@@ -115,12 +115,14 @@ void addVariedPrograms()
         ASSERT_TRUE(stored.OK()) << v.name;
     }
 }
+} // namespace
+
 // Every program the musician picks holds pads and an arpeggiator of its own, as a program saved
 // from the instrument holds them, which a pick brings into the channel's buffer: told apart from
 // each other and from the channels' own (the pads from the channels' by their values 2 and 3).
-void givePadsAndArpeggiators()
+void givePadsAndArpeggiators(const std::vector<int>& ids)
 {
-    for (const int id : {1, 2, 3, 10, 11, 12}) {
+    for (const int id : ids) {
         ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(id)];
         ASSERT_TRUE(stored.OK()) << id;
         MtnProgClass program;
@@ -134,6 +136,8 @@ void givePadsAndArpeggiators()
         ASSERT_TRUE(stored.OK()) << id;
     }
 }
+
+namespace {
 // The stored multi played on entering multi mode has four zones, on MIDI channels 1-4, each
 // giving another program than program mode's channel plays (Warm Pad, Glass Bell, Chapel Organ,
 // Init Program for Init Program, Init FM, Init Organ, Warm Pad), so an edit kept through a change

@@ -16,6 +16,10 @@
 
 namespace testsupport {
 
+// The programs of the editor's store under the IDs get pads and an arpeggiator of their own,
+// told apart from each other by their values, as programs saved from the instrument hold them.
+void givePadsAndArpeggiators(const std::vector<int>& ids = {1, 2, 3, 10, 11, 12});
+
 class MusicianStage : public ::testing::Test {
 protected:
     // The name, and Pan 1 of layer 1, of a stored-program image (the instrument's own copy of a

@@ -627,6 +627,8 @@ SoundEdit& soundEdit()
     return e;
 }
 
+} // namespace
+
 std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControlsOf(QWidget& window)
 {
     std::vector<ControlHost*> hosts;
@@ -647,6 +649,8 @@ std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControlsOf(QWidget& wi
     }
     return found;
 }
+
+namespace {
 
 // A wheel or a drag on a control, a value menu it may pop closed unchosen.
 std::string turnControl(RandomMusician& m, ControlHost& host, QvrVirPRGCont& c)

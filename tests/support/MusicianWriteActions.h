@@ -13,6 +13,12 @@
 //   after, the edited value is in the channel's buffer, shown, and (on the instrument) in the
 //   instrument's copy.
 #include <string>
+#include <utility>
+#include <vector>
+
+class ControlHost;
+class QvrVirPRGCont;
+class QWidget;
 
 namespace testsupport {
 
@@ -37,6 +43,9 @@ std::string theSoundEdit(RandomMusician& m);
 bool drivesWriteDialog();
 // While the replace question's row plays, the question is answered Write.
 bool answersWrite();
+
+// The parameter controls a window's control hosts show whole, each with its host.
+std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControlsOf(QWidget& window);
 
 } // namespace musicianwrite
 } // namespace testsupport

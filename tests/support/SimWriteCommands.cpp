@@ -60,6 +60,10 @@ public:
             if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
                 sim.editPrograms[channel] = it->second;
                 takeStoredBlocks(sim, channel, it->second);
+                // The FM parts of the channel's layers are the stored program's now: each FM
+                // layer starts from its FM part again (the store's image holds none).
+                for (auto fm = sim.fmBlocks.begin(); fm != sim.fmBlocks.end();)
+                    fm = fm->first.first == channel ? sim.fmBlocks.erase(fm) : std::next(fm);
             }
             return true;
         }

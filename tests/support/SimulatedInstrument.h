@@ -159,7 +159,9 @@ public:
     // (SimArpeggiator.cpp): a test puts the block a channel starts with; arpeggiator dump requests
     // are answered from it and arpeggiator parameter and step messages change it.
     std::map<int, platform::ByteBuffer> arpBlocks;
-    // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID) and the
+    // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID; a stored
+    // program it holds in `objects` becomes the channel's edit program, with its arpeggiator and
+    // pads where the channel has blocks, and the channel's FM parts start again) and the
     // multi the change-multi command made current; the edit multi as a stored-multi image (a
     // multi save-as stores it under an ID where `objects[{11, 0}]` holds no edit multi).
     std::vector<std::pair<int, int>> programChanges;

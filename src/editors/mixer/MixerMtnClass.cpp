@@ -37,6 +37,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <optional>
+
 namespace D = Declaration_Module;
 namespace MI = MixerImage;
 
@@ -433,7 +435,7 @@ bool MixerMtnClass::channelPlays(Int channel)
            (Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->zoneHeld(channel));
 }
 
-void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
+void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, bool pasted)
 {
     MixComp* s = ChnV(channel);
     // A channel recorded without a program (ID 0) is left as it is: nothing is selected or sent;
@@ -451,13 +453,19 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
     D::CUR_Prg[std::size_t(channel)] = c.program;
     if (!stored)
         D::Zuv_MODE[std::size_t(channel)] = c.organ;
+    // The program's own values, as the buffer now holds them.
+    std::optional<std::array<Int, MtnProgClass::kCommonEntries>> taken;
+    if (const MtnProgClass* e = editBuffer(channel))
+        taken = e->CMN_E;
     xMIX_Parameter(channel, MI::kSendType1, c.sendType1, true);
     xMIX_Parameter(channel, MI::kSendType2, c.sendType2, true);
     for (int k = 0; k < MI::kControls; ++k)
         xMIX_Parameter(channel, s->Par_kIndex[std::size_t(k)], c.values[std::size_t(k)], true);
-    // The mix's levels are part of what was loaded, not edits of the program.
+    // The levels of a loaded mix are part of what was loaded (its file keeps them), not edits of
+    // the program. A pasted channel's levels that differ from the program's own are edits of it:
+    // nothing else holds them.
     if (MtnProgClass* e = editBuffer(channel))
-        e->UnsavedEdits = false;
+        e->UnsavedEdits = pasted && taken && e->CMN_E != *taken;
     ChanBut(channel)->SetCaptions(c.program, storedName(c.program));
     if (MtnProgClass* e = editBuffer(channel); e && stored)
         MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
@@ -468,7 +476,7 @@ bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c) const
     return ChnV(channel) && c.program >= 1 && channelPlays(channel);
 }
 
-bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error)
+bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error, bool pasted)
 {
     if (!ChnV(channel))
         return false;
@@ -483,11 +491,11 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
     // Unsaved edits of the channel's program go only when the user lets them.
     if (takesProgram(channel, *c) && !ProgramReplace::mayReplace(channel))
         return true;
-    applyChannel(channel, *c);
+    applyChannel(channel, *c, pasted);
     return true;
 }
 
-bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error)
+bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error, bool pasted)
 {
     auto m = MI::readMixer(text, blockNumber, error);
     if (!m)
@@ -501,7 +509,7 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
     for (Int ch = 0; ch < 16; ++ch)
-        applyChannel(ch, (*m)[std::size_t(ch)]);
+        applyChannel(ch, (*m)[std::size_t(ch)], pasted);
     return true;
 }
 
@@ -563,12 +571,12 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
     if (*tag == 17) {
         if (Mix_Module::COPY_MIXER.size() < kChannelImage)
             return;
-        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why))
+        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why, true))
             showProblem("Paste", platform::afterColon("The copied mixer cannot be pasted", why) + ".");
     } else if (*tag >= 1 && *tag <= 16) {
         if (Mix_Module::COPY_MIXER_CH.size() < kChannelImage)
             return;
-        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why))
+        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why, true))
             showProblem("Paste", platform::afterColon("The copied channel cannot be pasted", why) + ".");
     }
 }

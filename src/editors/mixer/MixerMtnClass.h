@@ -88,14 +88,16 @@ public:
     std::string ChannelGet(Int channel) const;
     // Applies a channel image; false (nothing changed, *error says why) for an image refused.
     // The channel's edit buffer then holds the program the image names, with the image's levels,
-    // and is not marked edited; unsaved edits of its program are asked about first, and kept
-    // edits change nothing (no error).
-    bool ChannelSet(Int channel, const std::string& image, bool send, std::string* error = nullptr);
+    // and is not marked edited (pasted: marked edited where the levels differ from the program's
+    // own); unsaved edits of its program are asked about first, and kept edits change nothing
+    // (no error).
+    bool ChannelSet(Int channel, const std::string& image, bool send, std::string* error = nullptr,
+                    bool pasted = false);
     std::string PackMixer(Int blockNumber) const;
     // Applies a mixer block found in the text, each channel as ChannelSet does; false (nothing
     // changed) when it is refused. Every channel with unsaved edits is asked about before any
     // channel changes; an edit kept loads nothing (no error).
-    bool LoadMix(const std::string& text, Int blockNumber, std::string* error = nullptr);
+    bool LoadMix(const std::string& text, Int blockNumber, std::string* error = nullptr, bool pasted = false);
 
     // ---- commands ----
     void ToolB_QvrButAct(Int code, Int x, Int y);
@@ -125,7 +127,7 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void applyChannel(Int channel, const MixerImage::Channel& c);
+    void applyChannel(Int channel, const MixerImage::Channel& c, bool pasted);
     // Whether applying the image puts a program on the channel.
     bool takesProgram(Int channel, const MixerImage::Channel& c) const;
     // Whether the channel has a program to change (in multi mode: a zone of the edit multi).

@@ -208,7 +208,13 @@ bool App::claimFolders()
     // user's folder): it is claimed once.
     platform::FolderClaim& claim = folderClaim();
     foldersInUse_ = !claim.claim({platform::applicationFolder(), data});
-    if (foldersInUse_) {
+    if (foldersInUse_ && !claim.refusal().empty()) {
+        // Not claimed, a second editor could work there at the same time: none runs unguarded.
+        platform::messageBox("The Vorlan Editor cannot claim the folder\n" + claim.heldElsewhere() +
+                             "\nfor itself alone: " + claim.refusal() +
+                             ". Another editor could then use the folder at the same time, so this one closes "
+                             "without changing it.");
+    } else if (foldersInUse_) {
         // The folder on a line of its own, so the box never breaks it at a slash.
         const std::string holder = platform::lockHolderText(claim.holder());
         platform::messageBox("Another Vorlan Editor is already using the folder\n" + claim.heldElsewhere() + "\n" +

@@ -89,7 +89,8 @@ public:
     // True when the closing routine has run for this quit.
     bool closed() const { return closed_; }
     // True when the opening routine found another running editor using the settings or data
-    // folders: it said so and stopped, and the closing routine writes nothing.
+    // folders, or could not claim one for itself alone: it said so and stopped, and the closing
+    // routine writes nothing.
     bool foldersInUse() const { return foldersInUse_; }
 
 private:
@@ -97,7 +98,7 @@ private:
     void step(const char* name, const std::function<void()>& code);
     bool speechToggle();
     // Claims the settings and data folders (platform/FolderClaim.h); says so when another editor
-    // holds them.
+    // holds them or when one cannot be claimed.
     bool claimFolders();
     bool fileExit();
     // The closing routine run by an exit nobody planned while the event loop runs (the display's

@@ -50,6 +50,8 @@
 #include "midi/ObjectModule.h"
 #include "model/LayerMap.h"
 #include "platform/Dialogs.h"
+#include "platform/Ending.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "platform/Exceptions.h"
 #include "platform/GuardedApplication.h"
@@ -207,7 +209,13 @@ bool App::claimFolders()
     // user's folder): it is claimed once.
     platform::FolderClaim& claim = folderClaim();
     foldersInUse_ = !claim.claim({platform::applicationFolder(), data});
-    if (foldersInUse_) {
+    if (foldersInUse_ && !claim.refusal().empty()) {
+        // Not claimed, a second editor could work there at the same time: none runs unguarded.
+        platform::messageBox("The Vorlan Editor cannot claim the folder\n" + claim.heldElsewhere() +
+                             "\nfor itself alone: " + claim.refusal() +
+                             ". Another editor could then use the folder at the same time, so this one closes "
+                             "without changing it.");
+    } else if (foldersInUse_) {
         // The folder on a line of its own, so the box never breaks it at a slash.
         const std::string holder = platform::lockHolderText(claim.holder());
         platform::messageBox("Another Vorlan Editor is already using the folder\n" + claim.heldElsewhere() + "\n" +
@@ -515,12 +523,44 @@ int App::runEditor()
     // Every window's reports and questions show in the editor's own message box.
     MsgWin::install();
     platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
+    // From the start on, a request of the system to end is heard (in the event loop).
+    endSignal_ = 0;
+    platform::watchEndRequests([this](int signal) { endOnRequest(signal); });
     Event_Open();
     // Another editor uses these folders: it was said, and this one ends without touching them.
-    if (foldersInUse_)
+    if (foldersInUse_) {
+        platform::watchEndRequests({});
         return 1;
+    }
     Intr::instance();
+    platform::runAtUnplannedExit([this] { closeAtExit(); });
     const int result = QApplication::exec();
+    platform::runAtUnplannedExit({});
     platform::guardEvent("close", [this] { Event_Close(); });
-    return result;
+    platform::watchEndRequests({});
+    // Ended on a request: the status a shell gives a process its signal ended.
+    return endSignal_ ? 128 + endSignal_ : result;
+}
+
+void App::endOnRequest(int signal)
+{
+    auto end = [this, signal] {
+        if (!endSignal_)
+            endSignal_ = signal;
+        platform::setUnattended(true);
+        quit();
+    };
+    // A long loop under way (a save, a receive) is not cut short: the end follows it.
+    if (platform::mustHold())
+        platform::holdUntilLongLoopEnds(end);
+    else
+        end();
+}
+
+void App::closeAtExit()
+{
+    platform::setUnattended(true);
+    platform::setYieldEnabled(false);
+    quitting_ = true;
+    platform::guardEvent("close at exit", [this] { Event_Close(); });
 }

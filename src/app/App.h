@@ -65,6 +65,11 @@ public:
     // Quits once the user has agreed: closes every window, none can refuse, and ends the event loop
     // with every loop nested in it (the closing routine runs once, on the way out).
     void quit();
+    // The system asks the editor to end (a logout, a shutdown, its terminal closed: SIGTERM,
+    // SIGHUP, SIGINT; platform/Ending.h): it quits without a question, nobody being there to
+    // answer one, and its closing routine saves as at any quit, telling the error output what it
+    // could not save. A long loop under way finishes first.
+    void endOnRequest(int signal);
     // True from the quit on, until the editor opens again.
     bool quitting() const { return quitting_; }
     // The one question before quitting (File -> Quit and closing the main window alike): with
@@ -84,7 +89,8 @@ public:
     // True when the closing routine has run for this quit.
     bool closed() const { return closed_; }
     // True when the opening routine found another running editor using the settings or data
-    // folders: it said so and stopped, and the closing routine writes nothing.
+    // folders, or could not claim one for itself alone: it said so and stopped, and the closing
+    // routine writes nothing.
     bool foldersInUse() const { return foldersInUse_; }
 
 private:
@@ -92,9 +98,12 @@ private:
     void step(const char* name, const std::function<void()>& code);
     bool speechToggle();
     // Claims the settings and data folders (platform/FolderClaim.h); says so when another editor
-    // holds them.
+    // holds them or when one cannot be claimed.
     bool claimFolders();
     bool fileExit();
+    // The closing routine run by an exit nobody planned while the event loop runs (the display's
+    // connection lost): without a box and without entering the event loop again.
+    void closeAtExit();
     void hideItem(const char* name);
 
     std::map<std::string, std::pair<std::string, MenuHandler>> handlers_; // by lower-case name
@@ -105,4 +114,5 @@ private:
     bool closed_ = false;
     bool quitting_ = false;
     bool foldersInUse_ = false;
+    int endSignal_ = 0; // the request the editor ended on, 0 for none
 };

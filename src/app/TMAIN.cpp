@@ -283,7 +283,9 @@ void TMAIN::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!JustQuit) {
+    // Closed by the quit itself (the question, if any, came before it; a request of the system
+    // to end asks none).
+    if (!JustQuit && !App::instance().quitting()) {
         if (!App::instance().confirmQuit()) {
             event->ignore();
             return;

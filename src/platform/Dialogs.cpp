@@ -11,6 +11,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
+
 namespace platform {
 
 namespace {
@@ -18,7 +20,11 @@ MessageHandler g_handler;
 BoxPresenter g_presenter;
 std::string g_last;
 BoxIcon g_lastIcon = BoxIcon::None;
+bool g_unattended = false;
 }
+
+void setUnattended(bool unattended) { g_unattended = unattended; }
+bool unattended() { return g_unattended; }
 
 void setMessageHandler(MessageHandler handler) { g_handler = std::move(handler); }
 void setBoxPresenter(BoxPresenter presenter) { g_presenter = std::move(presenter); }
@@ -192,6 +198,10 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
 {
     g_last = text;
     g_lastIcon = icon;
+    if (g_unattended) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return defaultButton;
+    }
     if (modalBoxesHeld()) {
         // Inside MIDI input handling a modal box would take the next replies into its own event
         // loop and open another box for each: the text goes to the one notice window instead.

@@ -49,6 +49,12 @@ enum class BoxLoop { Own, Alongside };
 // keeps what it had.
 void keepInFrontOf(QWidget* box, QWidget* owner, BoxLoop loop = BoxLoop::Own);
 
+// Nobody is there to answer (the editor ends on a request of the system, or its display is
+// gone): from then on the text of every box and notice goes to the error output instead, and
+// askBox answers its default button.
+void setUnattended(bool unattended);
+bool unattended();
+
 // Replaces the modal box (tests): the handler gets the text and answers the button index.
 using MessageHandler = std::function<int(const std::string& text, const std::vector<std::string>& buttons)>;
 void setMessageHandler(MessageHandler handler);

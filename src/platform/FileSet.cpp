@@ -30,12 +30,6 @@ void syncFolder(const std::string& folder)
     }
 }
 
-std::string folderOf(const std::string& path)
-{
-    const std::size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
-}
-
 // The file a member of the set is written to: the member's own name in the folder, or, where a
 // link stands there, the file it leads to (the link stays). Recovery finds the same file again.
 // A read-only file and a link to nothing there refuse the set; something that is no file under the

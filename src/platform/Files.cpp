@@ -147,6 +147,12 @@ NameHolds whatStandsAt(const std::string& path)
     return NameHolds::Other;
 }
 
+std::string folderOf(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    return slash == std::string::npos ? std::string(".") : slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
 std::string joinPath(const std::string& folder, const std::string& name)
 {
     if (folder.empty())

@@ -32,6 +32,8 @@ bool removeFile(const std::string& path);
 // Creates the folder and any missing parents; true when it exists afterwards.
 bool createFolder(const std::string& path);
 std::string joinPath(const std::string& folder, const std::string& name);
+// The folder a path names its item in ("." for a bare name, "/" for an item of the root).
+std::string folderOf(const std::string& path);
 
 // The whole file as a text of bytes; nothing when it cannot be read.
 std::optional<std::string> readWholeFile(const std::string& path);

@@ -6,6 +6,7 @@
 #include <QSysInfo>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -71,26 +72,52 @@ bool stillNamed(int fd, const std::string& path)
            open.st_ino == named.st_ino;
 }
 
-enum class Outcome { Taken, HeldElsewhere, NotLockable };
+enum class Outcome { Taken, HeldElsewhere, NoWritesHere, Refused };
 
-// Takes the lock file of a folder; on HeldElsewhere, *holderText is what the file says.
-Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
+// An error that says the folder takes no writes at all (a read-only drive, a folder of another
+// user's): nothing of ours is written there either, so there is nothing to guard.
+bool takesNoWrites(int error, const std::string& path)
+{
+    return error == EROFS || ((error == EACCES || error == EPERM) && ::access(folderOf(path).c_str(), W_OK) != 0);
+}
+
+std::string lockFileName() { return std::string("its lock file \"") + kFolderLockName + "\""; }
+
+// Takes the lock file of a folder; on HeldElsewhere, *holderText is what the file says; on
+// Refused, *why says why it cannot be taken (the end of a sentence).
+Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, std::string* why)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
-        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        // Never waits (a pipe under the name), never follows a link.
+        int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0644);
+        const int openError = fd < 0 ? errno : 0;
         const bool writable = fd >= 0;
         // A link planted under the lock's name is removed, never followed.
-        if (!writable && errno == ELOOP) {
+        if (!writable && openError == ELOOP) {
             if (::unlink(path.c_str()) == 0)
                 continue;
-            return Outcome::NotLockable;
+            *why = lockFileName() + " is a link that cannot be removed (" + std::strerror(errno) + ")";
+            return Outcome::Refused;
         }
         // A folder that takes no writes (a lock file left on a read-only drive) is still asked
         // whether a running editor holds it.
         if (!writable)
-            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0)
-            return Outcome::NotLockable;
+            fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
+        if (fd < 0) {
+            if (takesNoWrites(openError, path))
+                return Outcome::NoWritesHere;
+            *why = lockFileName() + (errno == ENOENT ? " cannot be made (" : " cannot be opened (") +
+                   std::strerror(openError) + ")";
+            return Outcome::Refused;
+        }
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+            const bool folder = S_ISDIR(st.st_mode);
+            ::close(fd);
+            *why = std::string("a ") + (folder ? "folder" : "thing that is no file") + " stands under the name of " +
+                   lockFileName();
+            return Outcome::Refused;
+        }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int error = errno;
             if (error == EWOULDBLOCK) {
@@ -101,7 +128,7 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
             ::close(fd);
             if (error == EINTR)
                 continue;
-            return Outcome::NotLockable; // a file system without locks
+            return Outcome::NoWritesHere; // a file system without locks
         }
         if (!stillNamed(fd, path)) {
             ::close(fd); // another editor let the folder go and removed this file: again
@@ -111,20 +138,26 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText)
             // A stale lock file this user may not write (another user's, in a folder both may
             // write) goes, while its lock is held, and a new one is made in its place.
             const bool removed = ::unlink(path.c_str()) == 0;
+            const int error = errno;
             ::close(fd);
             if (removed)
                 continue;
-            return Outcome::NotLockable;
+            if (takesNoWrites(openError, path))
+                return Outcome::NoWritesHere;
+            *why = lockFileName() + " cannot be written (" + std::strerror(openError) + ") nor replaced (" +
+                   std::strerror(error) + ")";
+            return Outcome::Refused;
         }
-        // Whatever the file held before (a crashed editor's, an empty or a foreign one) is ours now.
-        if (!writeAll(fd, lockFileText())) {
-            ::close(fd);
-            return Outcome::NotLockable;
-        }
+        // Whatever the file held before (a crashed editor's, an empty or a foreign one) is ours
+        // now. The lock is the claim, the text only names its holder: a text that cannot be
+        // written (a full drive) leaves the file empty, and the claim holds.
+        if (!writeAll(fd, lockFileText()))
+            (void)!::ftruncate(fd, 0);
         fdOut = fd;
         return Outcome::Taken;
     }
-    return Outcome::NotLockable;
+    *why = lockFileName() + " was replaced again and again while the editor took it";
+    return Outcome::Refused;
 }
 
 void letGo(int fd, const std::string& path)
@@ -182,6 +215,7 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
 {
     heldElsewhere_.clear();
     holder_.reset();
+    refusal_.clear();
     if (holds() && folders == folders_)
         return true;
     release();
@@ -208,8 +242,8 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
             continue;
         claimed.push_back(id);
         Lock lock{joinPath(folder, kFolderLockName), -1};
-        std::string holderText;
-        switch (takeLock(lock.path, lock.fd, &holderText)) {
+        std::string holderText, why;
+        switch (takeLock(lock.path, lock.fd, &holderText, &why)) {
         case Outcome::Taken:
             taken.push_back(lock);
             break;
@@ -218,7 +252,12 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
             holder_ = lockHolderOf(holderText);
             giveBack();
             return false;
-        case Outcome::NotLockable:
+        case Outcome::Refused:
+            heldElsewhere_ = folder;
+            refusal_ = why;
+            giveBack();
+            return false;
+        case Outcome::NoWritesHere:
             break; // a folder the lock cannot be written in takes no writes of ours either
         }
     }

@@ -34,17 +34,25 @@ public:
     FolderClaim(const FolderClaim&) = delete;
     FolderClaim& operator=(const FolderClaim&) = delete;
 
-    // Claims every folder (made when missing; a folder that cannot be made is skipped: nothing is
-    // written there anyway), each distinct folder once however often or under whatever names it
-    // is given. True when all are this process's now, also when they already were; false when a
-    // running editor holds one: then nothing is claimed, heldElsewhere() names that folder and
-    // holder() what its lock file says of the editor holding it.
+    // Claims every folder (made when missing; a folder that cannot be made, or that takes no
+    // writes, is skipped: nothing is written there anyway), each distinct folder once however
+    // often or under whatever names it is given. True when all are this process's now, also when
+    // they already were. False when a running editor holds one, or one cannot be claimed though
+    // it takes writes (its lock file cannot be opened or made, a folder stands under its name):
+    // then nothing is claimed, heldElsewhere() names that folder, and holder() what its lock file
+    // says of the editor holding it or refusal() why it cannot be claimed. A claim holds by its
+    // lock alone: a text that cannot be written into the lock file (a full drive) costs nothing
+    // but the holder's name.
     bool claim(const std::vector<std::string>& folders);
     // Lets every folder go.
     void release();
     bool holds() const { return !locks_.empty(); }
     const std::string& heldElsewhere() const { return heldElsewhere_; }
     const std::optional<LockHolder>& holder() const { return holder_; }
+    // Why the folder heldElsewhere() names cannot be claimed, when no running editor was found
+    // holding it ("its lock file \"vorlan-editor.lock\" cannot be opened (Permission denied)");
+    // empty otherwise.
+    const std::string& refusal() const { return refusal_; }
 
 private:
     struct Lock {
@@ -55,6 +63,7 @@ private:
     std::vector<Lock> locks_;
     std::string heldElsewhere_;
     std::optional<LockHolder> holder_;
+    std::string refusal_;
 };
 
 // The words naming the editor a lock file says holds a folder ("process 4711 on this computer");

@@ -6,6 +6,8 @@
 #include <QMessageBox>
 #include <QPointer>
 
+#include <cstdio>
+
 namespace platform {
 
 namespace {
@@ -43,6 +45,10 @@ std::string noticeCaption()
 
 void notice(const std::string& text)
 {
+    if (unattended()) {
+        std::fprintf(stderr, "%s\n", text.c_str());
+        return;
+    }
     NoticeState& s = state();
     // A window the user closed is on its way out: the next notice starts a fresh count.
     if (s.box && !s.box->isVisible())

@@ -5,35 +5,94 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
+
+#include <climits>
+#include <cstdlib>
+#include <pwd.h>
+#include <unistd.h>
 
 namespace platform {
 
 namespace {
 std::string g_appOverride, g_prefsOverride, g_resOverride, g_cacheOverride;
 
-std::string configFallback()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath() + "/.config/VorlanEditor";
-    QDir().mkpath(dir);
-    return QFile::encodeName(dir).toStdString();
-}
-
 // A folder Qt names, as the file system spells it.
 std::string named(const QString& folder) { return QFile::encodeName(folder).toStdString(); }
+
+// The folders come from the system as bytes and stay bytes: Qt's texts of them lose every name
+// that is not UTF-8 (a home "/home/caf\xe9" would come back as another folder, one that is not
+// there), so on the X desktops they are read where Qt reads them, without the text between.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+std::string homeFolder()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* user = ::getpwuid(::getuid()); user && user->pw_dir && *user->pw_dir)
+        return user->pw_dir;
+    return named(QDir::homePath());
+}
+
+// A folder of the desktop's base folders: the variable's when it names one in full, else the
+// home's folder of that name.
+std::string baseFolder(const char* variable, const char* inHome)
+{
+    if (const char* folder = std::getenv(variable); folder && folder[0] == '/')
+        return folder;
+    return joinPath(homeFolder(), inHome);
+}
+
+std::string applicationsOwn(const std::string& base)
+{
+    return joinPath(base, named(QCoreApplication::instance() ? QCoreApplication::applicationName() : QString()));
+}
+
+std::string executableFolder()
+{
+    char path[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n > 0)
+        return folderOf(std::string(path, static_cast<std::size_t>(n)));
+    return named(QCoreApplication::applicationDirPath());
+}
+
+std::string workingFolder()
+{
+    char here[PATH_MAX];
+    return ::getcwd(here, sizeof here) ? std::string(here) : named(QDir::currentPath());
+}
+
+std::string configHome() { return baseFolder("XDG_CONFIG_HOME", ".config"); }
+std::string appConfigFolder() { return applicationsOwn(configHome()); }
+std::string appCacheFolder() { return applicationsOwn(baseFolder("XDG_CACHE_HOME", ".cache")); }
+#else
+std::string qtFolder(QStandardPaths::StandardLocation location, const char* inHome)
+{
+    const QString dir = QStandardPaths::writableLocation(location);
+    return named(dir.isEmpty() ? QDir::homePath() + "/" + inHome : dir);
+}
+std::string executableFolder() { return named(QCoreApplication::applicationDirPath()); }
+std::string workingFolder() { return named(QDir::currentPath()); }
+std::string configHome() { return qtFolder(QStandardPaths::GenericConfigLocation, ".config"); }
+std::string appConfigFolder() { return qtFolder(QStandardPaths::AppConfigLocation, ".config/VorlanEditor"); }
+std::string appCacheFolder() { return qtFolder(QStandardPaths::CacheLocation, ".cache/VorlanEditor"); }
+#endif
+
+std::string configFallback()
+{
+    const std::string dir = appConfigFolder();
+    createFolder(dir);
+    return dir;
+}
 }
 
 std::string applicationFolder()
 {
     if (!g_appOverride.empty())
         return g_appOverride;
-    QString dir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QDir::currentPath();
-    QFileInfo info(dir);
-    if (info.isDir() && info.isWritable())
-        return named(dir);
+    const std::string dir = QCoreApplication::instance() ? executableFolder() : workingFolder();
+    if (folderExists(dir) && ::access(dir.c_str(), W_OK) == 0)
+        return dir;
     return configFallback();
 }
 
@@ -41,20 +100,14 @@ std::string preferencesFolder()
 {
     if (!g_prefsOverride.empty())
         return g_prefsOverride;
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath() + "/.config";
-    return named(dir);
+    return configHome();
 }
 
 std::string cacheFolder()
 {
     if (!g_cacheOverride.empty())
         return g_cacheOverride;
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (dir.isEmpty())
-        dir = QDir::homePath() + "/.cache/VorlanEditor";
-    return named(dir);
+    return appCacheFolder();
 }
 
 std::string resourcesFolder()
@@ -62,7 +115,7 @@ std::string resourcesFolder()
     if (!g_resOverride.empty())
         return g_resOverride;
     if (QCoreApplication::instance()) {
-        const std::string exeFolder = named(QCoreApplication::applicationDirPath());
+        const std::string exeFolder = executableFolder();
         std::string beside = joinPath(exeFolder, "Resources");
         if (folderExists(beside))
             return beside;

@@ -3,7 +3,8 @@
 // settings files), the editor's folder in the user's preferences folder (data files, program
 // library), the bundle resources folder (pictures, data tables) and the editor's cache folder
 // (the help page). Each comes from one function here, so tests can point it at a temporary
-// folder.
+// folder. Each is a path in the file system's own bytes, as the system gives it (a home whose name
+// is not UTF-8 included): on the X desktops none passes through a Qt text on its way.
 #include <string>
 
 namespace platform {

@@ -163,3 +163,24 @@ TEST_F(FolderClaim, TheFoldersOfAnEditorThatCrashedAreTakenOverAndItsLeftoversRe
 }
 
 } // namespace
+
+namespace {
+
+// A folder the editor cannot claim for itself alone (here a folder stands under its lock file's
+// name): it says why, and stops without changing anything, as when another editor holds it.
+TEST_F(FolderClaim, AnEditorThatCannotClaimItsFolderSaysWhyAndWritesNothing)
+{
+    ASSERT_TRUE(platform::createFolder(platform::joinPath(platform::applicationFolder(), platform::kFolderLockName)));
+    const auto before = filesIn(editorFolders());
+    editor.start();
+    EXPECT_TRUE(App::instance().foldersInUse());
+    EXPECT_TRUE(said("The Vorlan Editor cannot claim the folder\n" + platform::applicationFolder() +
+                     "\nfor itself alone: a folder stands under the name of its lock file \"vorlan-editor.lock\". "
+                     "Another editor could then use the folder at the same time, so this one closes without "
+                     "changing it."))
+        << (testsupport::shownMessages().empty() ? std::string() : testsupport::shownMessages().front());
+    editor.quit();
+    EXPECT_EQ(filesIn(editorFolders()), before);
+}
+
+} // namespace

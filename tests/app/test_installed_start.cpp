@@ -20,6 +20,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +59,39 @@ TEST(InstalledStartChild, Run)
     EXPECT_FALSE(platform::fileExists(lock));
 }
 
+// A home named in Latin-1, as older systems named their users' folders.
+constexpr const char* kForeignHome = "caf\xe9 r\xf6m";
+
+// The child's part for a home whose name is not UTF-8: the user's folder is found under the
+// home's own bytes, and the settings and data files are written there at the end.
+TEST(InstalledForeignHomeChild, Run)
+{
+    const QByteArray installed = qgetenv("VORLAN_INSTALLED_FOLDER");
+    if (installed.isEmpty())
+        GTEST_SKIP() << "runs only as the child of the test below";
+    const std::string home = qgetenv("HOME").toStdString() + "/" + kForeignHome;
+    ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
+    ::setenv("HOME", home.c_str(), 1);
+    ::unsetenv("XDG_CONFIG_HOME");
+    ::unsetenv("XDG_CACHE_HOME");
+    QCoreApplication::setApplicationName("Vorlan Editor");
+    testsupport::EditorOnSimulator editor;
+    platform::setApplicationFolderOverride({});
+    platform::setPreferencesFolderOverride({});
+    const std::string userFolder = home + "/.config/Vorlan Editor";
+    ASSERT_EQ(platform::applicationFolder(), userFolder);
+    ASSERT_EQ(Default_Module::PREFER_FOLDER(), userFolder + "/");
+    platform::writeTextLines(MIDI_Module::midiSettingsPath(), {"0", "0", "-1", "Vorlan MIDI 1", "", "Vorlan MIDI 1"});
+
+    editor.start();
+    EXPECT_FALSE(App::instance().foldersInUse());
+    editor.quit();
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_TRUE(platform::fileExists(platform::joinPath(userFolder, MacModule::INI_FILE)));
+    EXPECT_TRUE(platform::fileExists(platform::joinPath(userFolder, "Vorlan_Program Data.dat")));
+    EXPECT_FALSE(platform::fileExists(platform::joinPath(userFolder, platform::kFolderLockName)));
+}
+
 TEST(InstalledStart, AnEditorInAFolderTheUserCannotWriteStartsAndKeepsItsSettingsInTheUsersFolder)
 {
     const testsupport::InstalledCopy copy;
@@ -65,6 +101,21 @@ TEST(InstalledStart, AnEditorInAFolderTheUserCannotWriteStartsAndKeepsItsSetting
     // The settings are the user's; nothing came into the installed folder.
     EXPECT_TRUE(QFile::exists(copy.configFolder() + "/Vorlan Editor/tvoredit.ini"));
     EXPECT_EQ(QDir(copy.installed()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(InstalledStart, AHomeWhoseNameIsNotUtf8KeepsTheSettingsAndTheData)
+{
+    const testsupport::InstalledCopy copy;
+    ASSERT_TRUE(copy.ok());
+    std::string output;
+    EXPECT_TRUE(copy.runPasses("InstalledForeignHomeChild.Run", "offscreen", &output)) << output;
+    // Qt's removal of the scratch folder would not find a name that is not UTF-8.
+    std::error_code error;
+    std::filesystem::remove_all(QFile::encodeName(copy.home()).toStdString() + "/" + kForeignHome, error);
 }
 
 } // namespace

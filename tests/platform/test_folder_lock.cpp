@@ -3,6 +3,7 @@
 // (under one name or two) is claimed once.
 #include "platform/FolderClaim.h"
 #include "platform/Files.h"
+#include "support/FullDrive.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -228,6 +229,84 @@ TEST(FolderLock, AnotherUsersStaleLockFileInASharedFolderIsReplaced)
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+} // namespace
+
+namespace {
+
+// On a full drive the lock file takes no text: the lock holds all the same, and the file is left
+// empty, never with a part of a text that would name another process.
+TEST(FolderLock, OnAFullDriveTheClaimHoldsWithoutItsText)
+{
+    testsupport::FullDrive drive;
+    if (!drive.mounted())
+        GTEST_SKIP() << "a small file system of the test's own needs root to mount";
+    const std::string folder = drive.folder("Vorlan Editor");
+    ASSERT_TRUE(drive.fill());
+    platform::FolderClaim claim;
+    EXPECT_TRUE(claim.claim({folder}));
+    EXPECT_TRUE(claim.holds());
+    platform::FolderClaim second;
+    EXPECT_FALSE(second.claim({folder}));
+    EXPECT_EQ(second.heldElsewhere(), folder);
+    EXPECT_EQ(second.refusal(), "");
+    EXPECT_FALSE(second.holder());
+    EXPECT_EQ(platform::readWholeFile(lockIn(folder)), "");
+}
+
+// A folder standing under the lock file's name: the folder cannot be claimed, and the claim says
+// why instead of letting a second editor in.
+TEST(FolderLock, AFolderUnderTheLocksNameRefusesTheClaimSayingWhy)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString();
+    ASSERT_TRUE(platform::createFolder(lockIn(folder)));
+    platform::FolderClaim claim;
+    EXPECT_FALSE(claim.claim({folder}));
+    EXPECT_FALSE(claim.holds());
+    EXPECT_EQ(claim.heldElsewhere(), folder);
+    EXPECT_EQ(claim.refusal(), "a folder stands under the name of its lock file \"vorlan-editor.lock\"");
+    EXPECT_TRUE(platform::folderExists(lockIn(folder)));
+}
+
+// A lock file the user cannot open (one of root's with 0600, or the user's own with 0000) in the
+// user's own folder: whether an editor holds it cannot be asked, so the claim is refused, saying
+// why, and the file stays. The claim runs in a child process, as the unprivileged user "nobody"
+// when the tests run as root (root opens any file).
+TEST(FolderLock, ALockFileTheUserCannotOpenRefusesTheClaimSayingWhy)
+{
+    for (const bool rootsOwn : {true, false}) {
+        SCOPED_TRACE(rootsOwn ? "root's, 0600" : "the user's own, 0000");
+        if (rootsOwn && ::geteuid() != 0)
+            continue; // only root makes a file of root's
+        QTemporaryDir dir;
+        const std::string folder = dir.path().toStdString();
+        ASSERT_TRUE(platform::writeWholeFile(lockIn(folder), "4711\nVorlan Editor\nstudio\n"));
+        if (::geteuid() == 0) {
+            ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+            if (!rootsOwn)
+                ASSERT_EQ(::chown(lockIn(folder).c_str(), 65534, 65534), 0);
+        }
+        ASSERT_EQ(::chmod(lockIn(folder).c_str(), rootsOwn ? 0600 : 0000), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+                ::_exit(3);
+            if (::open(lockIn(folder).c_str(), O_RDONLY) >= 0)
+                ::_exit(4); // the user opens the file: nothing to show
+            platform::FolderClaim claim;
+            const bool refused = !claim.claim({folder}) && !claim.holds() && claim.heldElsewhere() == folder &&
+                                 claim.refusal() ==
+                                     "its lock file \"vorlan-editor.lock\" cannot be opened (Permission denied)";
+            ::_exit(refused ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_TRUE(platform::fileExists(lockIn(folder)));
+    }
 }
 
 } // namespace

@@ -1,0 +1,132 @@
+#pragma once
+// The whole editor in a process of its own, ended from outside as the system ends a desktop
+// program (a signal at a logout, its display gone), and what it left in its folders. The editor
+// is the test program again, running only its test "EndedEditorChild.Run", which each test file
+// using this defines as
+//     TEST(EndedEditorChild, Run) { testsupport::runEndedEditorChild(); }
+// The child runs the application's own run of the editor (App::runEditor: the opening routine,
+// the splash window's start-up, the event loop, the closing routine) on the simulated
+// instrument, in the folders of the parent's EndedEditor, with an unsaved edit that a quit
+// would ask about; it says "running" once the main window shows and "ended N" when the run
+// answered N.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "files/Default_Module.h"
+#include "midi/MIDI_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "platform/Files.h"
+#include "platform/FolderClaim.h"
+#include "platform/Paths.h"
+#include "support/EditorOnSimulator.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace testsupport {
+
+inline void runEndedEditorChild()
+{
+    const QByteArray app = qgetenv("VORLAN_ENDED_CHILD_APP");
+    if (app.isEmpty())
+        GTEST_SKIP() << "runs only as the child of an EndedEditor";
+    EditorOnSimulator editor; // the instrument, and its ports as a previous run saved them
+    const auto ports = platform::readWholeFile(MIDI_Module::midiSettingsPath());
+    platform::setApplicationFolderOverride(app.toStdString());
+    platform::setPreferencesFolderOverride(qgetenv("VORLAN_ENDED_CHILD_PREFS").toStdString());
+    ASSERT_TRUE(ports && platform::writeWholeFile(MIDI_Module::midiSettingsPath(), *ports));
+    QTimer watch;
+    bool running = false;
+    QObject::connect(&watch, &QTimer::timeout, [&running] {
+        TMAIN* main = TMAIN::existing();
+        if (running || !main || !main->isVisible())
+            return;
+        running = true;
+        Win_Manage_Module::SetupHasChanged = true; // the multi has an unsaved edit
+        std::printf("running\n");
+        std::fflush(stdout);
+    });
+    watch.start(20);
+    const int status = App::instance().runEditor();
+    std::printf("ended %d\n", status);
+    std::fflush(stdout);
+}
+
+class EndedEditor {
+public:
+    EndedEditor()
+    {
+        ok_ = folders_.isValid() && temporaries_.isValid() && QDir(folders_.path()).mkpath("app") &&
+              QDir(folders_.path()).mkpath("prefs");
+    }
+    bool ok() const { return ok_; }
+    std::string appFolder() const { return (folders_.path() + "/app").toStdString(); }
+    std::string dataFolder() const { return (folders_.path() + "/prefs/" + QString::fromStdString(Default_Module::APP_FOLDER())).toStdString(); }
+
+    // Starts the child on the platform given (with DISPLAY set when given) and waits until its
+    // main window shows; false when it did not.
+    bool start(const QString& platform, const QString& display = {})
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("VORLAN_ENDED_CHILD_APP", folders_.path() + "/app");
+        env.insert("VORLAN_ENDED_CHILD_PREFS", folders_.path() + "/prefs");
+        env.insert("QT_QPA_PLATFORM", platform);
+        if (!display.isEmpty())
+            env.insert("DISPLAY", display);
+        env.insert("TMPDIR", temporaries_.path());
+        child_.setProcessEnvironment(env);
+        child_.setProcessChannelMode(QProcess::MergedChannels);
+        child_.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EndedEditorChild.Run"});
+        if (!child_.waitForStarted(10000))
+            return false;
+        while (output_.find("running\n") == std::string::npos) {
+            if (!child_.waitForReadyRead(120000))
+                return false;
+            output_ += child_.readAll().toStdString();
+        }
+        return true;
+    }
+    qint64 processId() const { return child_.processId(); }
+    // Waits for the child's end; false when it did not end in time.
+    bool waitForEnd()
+    {
+        const bool ended = child_.waitForFinished(120000);
+        output_ += child_.readAll().toStdString();
+        return ended;
+    }
+    const std::string& output() const { return output_; }
+    QProcess::ExitStatus exitStatus() const { return child_.exitStatus(); }
+    int exitCode() const { return child_.exitCode(); }
+
+    // What the closing routine writes: the settings file and the data files.
+    std::vector<std::string> savedFiles() const
+    {
+        return {platform::joinPath(appFolder(), "tvoredit.ini"), platform::joinPath(dataFolder(), "Vorlan_Program Data.dat"),
+                platform::joinPath(dataFolder(), "Vorlan_Multi Data.dat")};
+    }
+    // The lock files still standing in the folders.
+    std::vector<std::string> locksLeft() const
+    {
+        std::vector<std::string> left;
+        for (const std::string& folder : {appFolder(), dataFolder()})
+            if (platform::whatStandsAt(platform::joinPath(folder, platform::kFolderLockName)) != platform::NameHolds::Nothing)
+                left.push_back(platform::joinPath(folder, platform::kFolderLockName));
+        return left;
+    }
+
+private:
+    QTemporaryDir folders_, temporaries_;
+    QProcess child_;
+    std::string output_;
+    bool ok_ = false;
+};
+
+} // namespace testsupport

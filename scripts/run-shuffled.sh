@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Runs every test program of a build folder whole, with its tests in a shuffled order, so a test
 # that leans on another's state fails. (ctest runs each test in a process of its own, which hides
-# such leaning.) Usage: scripts/run-shuffled.sh BUILD_DIR [SEED]; prints the seed, each failing
-# program with its failures, and a last line "shuffled: P passed, F failed" counting tests.
+# such leaning.) Usage: scripts/run-shuffled.sh BUILD_DIR [SEED [PROGRAMS]]; an empty SEED draws
+# one, PROGRAMS (an extended regular expression) runs only the programs whose name it matches.
+# Prints the seed, each failing program with its failures, and a last line
+# "shuffled: P passed, F failed" counting tests.
 set -uo pipefail
 dir=${1:-build}
 seed=${2:-$(( (RANDOM % 9999) + 1 ))}
+programs=${3:-}
 export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 echo "shuffled run, seed $seed"
 logs=$(mktemp -d)
@@ -41,7 +44,10 @@ if [ -z "$known" ]; then
 fi
 find "$dir" -maxdepth 1 -type f -perm -u+x -name '*_test_*' -print0 |
   while IFS= read -r -d '' program; do
-    if grep -qxF "$(basename "$program")" <<<"$known"; then printf '%s\0' "$program"; fi
+    name=$(basename "$program")
+    if grep -qxF "$name" <<<"$known" && { [ -z "$programs" ] || grep -qE "$programs" <<<"$name"; }; then
+      printf '%s\0' "$program"
+    fi
   done |
   xargs -0 -P "$(nproc)" -I{} bash -c 'run_one "$1" "$2" "$3"' _ {} "$seed" "$logs"
 passed=0

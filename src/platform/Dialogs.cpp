@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include "platform/Notice.h"
+#include "platform/WindowSystem.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -158,7 +159,8 @@ void standFor(QWidget* box, QWidget* owner, BoxLoop loop)
     const bool changes = window->transientParent() != owner->windowHandle() || box->windowModality() != modality;
     // The window system reads both when the window is mapped (X11): a box shown alongside is
     // mapped again; one in its own loop keeps its mapping (hiding it would end the loop), and
-    // the application's modality follows the new owner.
+    // the application's modality follows the new owner. It is mapped again once the window
+    // manager has let the old mapping go (platform/WindowSystem.h).
     const bool remap = changes && loop == BoxLoop::Alongside && box->isVisible();
     // A box the user already sees stays where it is when it moves on to another window: the
     // window manager would place a mapped-again transient window anew (over its new owner), and
@@ -166,7 +168,7 @@ void standFor(QWidget* box, QWidget* owner, BoxLoop loop)
     const bool shown = box->isVisible();
     const QPoint at = box->pos();
     if (remap)
-        box->hide();
+        hideToShowAgain(box);
     if (!box->isVisible())
         box->setWindowModality(modality);
     window->setTransientParent(owner->windowHandle());

@@ -5,6 +5,7 @@
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -90,10 +91,27 @@ std::array<bool, 16>& sendsDue()
     return d;
 }
 
+// The channels whose whole send has gone and is not yet confirmed by the instrument.
+std::array<bool, 16>& sendsUnconfirmed()
+{
+    static std::array<bool, 16> u{};
+    return u;
+}
+
+bool validChannel(Int channel) { return channel >= 0 && channel < Int(sendsDue().size()); }
+
 bool sendDue(Int channel)
 {
-    return channel >= 0 && channel < Int(sendsDue().size()) && sendsDue()[std::size_t(channel)];
+    if (!validChannel(channel))
+        return false;
+    const std::size_t ch = std::size_t(channel);
+    // A send the spool stopped short of (refused, timed out, its window closed) is over too.
+    return sendsDue()[ch] || (sendsUnconfirmed()[ch] && SpoolClass::Active());
 }
+
+// The parts the whole program's dump carries: common, layers, organ, info page, parameter table,
+// arpeggiator.
+bool carriedByDump(Int part) { return part == 0 || part == 1 || part == kOrganPart || part == 4 || part == 5 || part == 6; }
 
 bool blockRequest(Int id, Int channel, Int part, Int sub)
 {
@@ -165,22 +183,19 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
     return MIDI_Module::Send_sysex(m);
 }
 
-bool ASK_PROGRAM_COMM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 0, 0); }
-bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer)
-{
-    return Dump_Request(id, kProgram, slotFor(id, channel), 1, layer);
-}
+bool ASK_PROGRAM_COMM(Int id, Int channel) { return blockRequest(id, channel, 0, 0); }
+bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer) { return blockRequest(id, channel, 1, layer); }
 bool ASK_PROGRAM_Zuv(Int id, Int channel) { return blockRequest(id, channel, kOrganPart, 0); }
 bool ASK_SUMMARY_PROGRAM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 3, 0); }
-bool ASK_PROGRAM_INFO(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 4, 0); }
-bool ASK_PROGRAM_VPT(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 5, 0); }
+bool ASK_PROGRAM_INFO(Int id, Int channel) { return blockRequest(id, channel, 4, 0); }
+bool ASK_PROGRAM_VPT(Int id, Int channel) { return blockRequest(id, channel, 5, 0); }
 bool ASK_PROGRAM_ARP(Int id, Int channel) { return blockRequest(id, channel, 6, 0); }
 bool ASK_PROGRAM_EXTRA(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 7, 0); }
 bool ASK_PROGRAM_FM(Int id, Int channel, Int layer) { return blockRequest(id, channel, 9, layer); }
 bool ASK_PROGRAM_CCS(Int id, Int channel) { return blockRequest(id, channel, 10, 0); }
 bool ASK_PROGRAM_PAD(Int id, Int channel) { return blockRequest(id, channel, 11, 0); }
 
-bool replyPredatesEdit(Int channel, Int part, Int sub)
+bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
 {
     auto it = waitingBlocks().find({channel, part, sub});
     if (it == waitingBlocks().end())
@@ -188,15 +203,15 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
     const std::optional<Waiting> request = answered(it->second);
     if (it->second.empty())
         waitingBlocks().erase(it);
-    if (!request)
+    if (!request || !judge)
         return false;
     const uint64_t editsThen = request->edits;
     const uint64_t sendsThen = request->sends;
     const bool beforeSend = request->beforeSend;
-    // The buffer goes (or went) whole to its channel after the request, its organ part with it:
-    // the editor's copy is what the instrument's channel holds after the send, and is kept. So
-    // it is when the request went out between the send's decision and the send itself.
-    if (part == kOrganPart && (wholeSendsOf(channel) != sendsThen || beforeSend))
+    // The buffer goes (or went) whole to its channel after the request, this part with it: the
+    // editor's copy is what the instrument's channel holds after the send, and is kept. So it is
+    // when the request went out between the send's decision and the send itself.
+    if (carriedByDump(part) && (wholeSendsOf(channel) != sendsThen || beforeSend))
         return true;
     const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
     if (!p || p->EditCount == editsThen)
@@ -207,15 +222,22 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
 
 void bufferSentWhole(Int channel)
 {
-    if (channel >= 0 && channel < Int(wholeSends().size())) {
+    if (validChannel(channel)) {
         ++wholeSends()[std::size_t(channel)];
         sendsDue()[std::size_t(channel)] = false;
+        sendsUnconfirmed()[std::size_t(channel)] = true;
     }
+}
+
+void wholeSendOver(Int channel)
+{
+    if (validChannel(channel))
+        sendsUnconfirmed()[std::size_t(channel)] = false;
 }
 
 void bufferToBeSentWhole(Int channel)
 {
-    if (channel >= 0 && channel < Int(wholeSends().size())) {
+    if (validChannel(channel)) {
         ++wholeSends()[std::size_t(channel)];
         sendsDue()[std::size_t(channel)] = true;
     }
@@ -231,6 +253,7 @@ void forgetBlockRequests()
     for (auto& queue : waitingZones())
         queue.clear();
     decidedSendsDone();
+    sendsUnconfirmed().fill(false);
 }
 
 bool ASK_ALG(Int id, Int channel, Int layer)

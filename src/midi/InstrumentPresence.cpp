@@ -130,6 +130,12 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             qWarning("the edits of channel %zu could not be sent: %s", ch + 1, e.what());
         }
     }
+    // Until the instrument has confirmed the whole send, what it says of these channels'
+    // programs answers from before it (DumpReq_Module::wholeSendDue).
+    Write_Module::SendSpool->WhenAllConfirmed([channels] {
+        for (std::size_t ch : channels)
+            DumpReq_Module::wholeSendOver(MtnProgClass::Int(ch));
+    });
     // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
     // instrument holds the whole program, as the messages that set them went.
     std::vector<PartMessage> parts;
@@ -149,6 +155,11 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             g_resendingParts = false;
         });
     Write_Module::SendSpool->Start(1);
+    // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
+    // window already running, or behind another spool, it goes on.
+    if (!SpoolClass::Active())
+        for (std::size_t ch : channels)
+            DumpReq_Module::wholeSendOver(MtnProgClass::Int(ch));
 }
 
 // The listed buffers are to be sent after the current input handling: a reply that comes before

@@ -145,6 +145,17 @@ std::array<std::deque<ZoneWaiting>, kZones>& waitingZones()
     return w;
 }
 
+// The master's sections asked for and not yet answered, each with the count of global settings
+// sent when it went out.
+constexpr std::size_t kMasterParts = 6;
+uint64_t g_masterEdits = 0;
+
+std::array<std::deque<ZoneWaiting>, kMasterParts>& waitingMasterParts()
+{
+    static std::array<std::deque<ZoneWaiting>, kMasterParts> w;
+    return w;
+}
+
 bool validZone(Int zone) { return zone >= 0 && zone < Int(kZones); }
 
 void fetch(Int operation, Int id)
@@ -254,6 +265,8 @@ void forgetBlockRequests()
         queue.clear();
     decidedSendsDone();
     sendsUnconfirmed().fill(false);
+    for (auto& queue : waitingMasterParts())
+        queue.clear();
 }
 
 bool ASK_ALG(Int id, Int channel, Int layer)
@@ -337,11 +350,34 @@ bool ASK_FX_PRESET(Int id, Int part, Int sub)
     return Dump_Request(id, kFXPreset, 0, part, sub);
 }
 
-bool ASK_MASTER_MIDI() { return Dump_Request(0, kMaster, 0, 0, 0); }
-bool ASK_MASTER_FX() { return Dump_Request(0, kMaster, 0, 1, 0); }
-bool ASK_MASTER_EDIT() { return Dump_Request(0, kMaster, 0, 2, 0); }
-bool ASK_MASTER_VOLP() { return Dump_Request(0, kMaster, 0, 3, 0); }
-bool ASK_MASTER_MESS() { return Dump_Request(0, kMaster, 0, 5, 0); }
+namespace {
+bool masterRequest(Int part)
+{
+    const bool sent = Dump_Request(0, kMaster, 0, part, 0);
+    if (sent && part >= 0 && part < Int(kMasterParts))
+        remember(waitingMasterParts()[std::size_t(part)], ZoneWaiting{g_masterEdits, std::chrono::steady_clock::now()});
+    return sent;
+}
+} // namespace
+
+bool ASK_MASTER_MIDI() { return masterRequest(0); }
+bool ASK_MASTER_FX() { return masterRequest(1); }
+bool ASK_MASTER_EDIT() { return masterRequest(2); }
+bool ASK_MASTER_VOLP() { return masterRequest(3); }
+bool ASK_MASTER_MESS() { return masterRequest(5); }
+
+void masterEditSent() { ++g_masterEdits; }
+
+bool masterReplyPredatesEdit(Int part)
+{
+    if (part < 0 || part >= Int(kMasterParts))
+        return false;
+    const std::optional<ZoneWaiting> request = answered(waitingMasterParts()[std::size_t(part)]);
+    if (!request || request->edits == g_masterEdits)
+        return false; // not asked for by the editor, too long ago, or nothing was sent since
+    masterRequest(part);
+    return true;
+}
 
 void ASK_ROM_PROGRAM(Int id) { fetch(506, id); }
 void ASK_ROM_SETUP(Int id) { fetch(508, id); }

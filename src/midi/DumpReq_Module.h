@@ -113,6 +113,15 @@ bool ASK_MASTER_FX();
 bool ASK_MASTER_EDIT();
 bool ASK_MASTER_VOLP();
 bool ASK_MASTER_MESS();
+// The master's sections as the program parts above: each request is remembered with the count of
+// global settings sent so far (masterEditSent, from NRPN_Module::Send_NRPN); a reply answers
+// the oldest request of its section still waiting. When a global setting went out after that
+// request, the reply may hold the section as it was before (the instrument took the setting after
+// answering): it must not replace the editor's master, which holds the setting, and the section
+// is asked for again. True for such a reply (the request again has been sent).
+bool masterReplyPredatesEdit(Int part);
+// A global setting's message went to the instrument.
+void masterEditSent();
 
 // A whole stored object by object transfer, shown in the receive-progress window; IDs below 1
 // do nothing.

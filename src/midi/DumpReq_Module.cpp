@@ -5,6 +5,7 @@
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -90,10 +91,27 @@ std::array<bool, 16>& sendsDue()
     return d;
 }
 
+// The channels whose whole send has gone and is not yet confirmed by the instrument.
+std::array<bool, 16>& sendsUnconfirmed()
+{
+    static std::array<bool, 16> u{};
+    return u;
+}
+
+bool validChannel(Int channel) { return channel >= 0 && channel < Int(sendsDue().size()); }
+
 bool sendDue(Int channel)
 {
-    return channel >= 0 && channel < Int(sendsDue().size()) && sendsDue()[std::size_t(channel)];
+    if (!validChannel(channel))
+        return false;
+    const std::size_t ch = std::size_t(channel);
+    // A send the spool stopped short of (refused, timed out, its window closed) is over too.
+    return sendsDue()[ch] || (sendsUnconfirmed()[ch] && SpoolClass::Active());
 }
+
+// The parts the whole program's dump carries: common, layers, organ, info page, parameter table,
+// arpeggiator.
+bool carriedByDump(Int part) { return part == 0 || part == 1 || part == kOrganPart || part == 4 || part == 5 || part == 6; }
 
 bool blockRequest(Int id, Int channel, Int part, Int sub)
 {
@@ -124,6 +142,17 @@ std::array<uint64_t, kZones>& zoneEdits()
 std::array<std::deque<ZoneWaiting>, kZones>& waitingZones()
 {
     static std::array<std::deque<ZoneWaiting>, kZones> w;
+    return w;
+}
+
+// The master's sections asked for and not yet answered, each with the count of global settings
+// sent when it went out.
+constexpr std::size_t kMasterParts = 6;
+uint64_t g_masterEdits = 0;
+
+std::array<std::deque<ZoneWaiting>, kMasterParts>& waitingMasterParts()
+{
+    static std::array<std::deque<ZoneWaiting>, kMasterParts> w;
     return w;
 }
 
@@ -166,21 +195,18 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
 }
 
 bool ASK_PROGRAM_COMM(Int id, Int channel) { return blockRequest(id, channel, 0, 0); }
-bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer)
-{
-    return Dump_Request(id, kProgram, slotFor(id, channel), 1, layer);
-}
+bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer) { return blockRequest(id, channel, 1, layer); }
 bool ASK_PROGRAM_Zuv(Int id, Int channel) { return blockRequest(id, channel, kOrganPart, 0); }
 bool ASK_SUMMARY_PROGRAM(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 3, 0); }
-bool ASK_PROGRAM_INFO(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 4, 0); }
-bool ASK_PROGRAM_VPT(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 5, 0); }
+bool ASK_PROGRAM_INFO(Int id, Int channel) { return blockRequest(id, channel, 4, 0); }
+bool ASK_PROGRAM_VPT(Int id, Int channel) { return blockRequest(id, channel, 5, 0); }
 bool ASK_PROGRAM_ARP(Int id, Int channel) { return blockRequest(id, channel, 6, 0); }
 bool ASK_PROGRAM_EXTRA(Int id, Int channel) { return Dump_Request(id, kProgram, slotFor(id, channel), 7, 0); }
 bool ASK_PROGRAM_FM(Int id, Int channel, Int layer) { return blockRequest(id, channel, 9, layer); }
 bool ASK_PROGRAM_CCS(Int id, Int channel) { return blockRequest(id, channel, 10, 0); }
 bool ASK_PROGRAM_PAD(Int id, Int channel) { return blockRequest(id, channel, 11, 0); }
 
-bool replyPredatesEdit(Int channel, Int part, Int sub)
+bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
 {
     auto it = waitingBlocks().find({channel, part, sub});
     if (it == waitingBlocks().end())
@@ -188,15 +214,15 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
     const std::optional<Waiting> request = answered(it->second);
     if (it->second.empty())
         waitingBlocks().erase(it);
-    if (!request)
+    if (!request || !judge)
         return false;
     const uint64_t editsThen = request->edits;
     const uint64_t sendsThen = request->sends;
     const bool beforeSend = request->beforeSend;
-    // The buffer goes (or went) whole to its channel after the request, its organ part with it:
-    // the editor's copy is what the instrument's channel holds after the send, and is kept. So
-    // it is when the request went out between the send's decision and the send itself.
-    if (part == kOrganPart && (wholeSendsOf(channel) != sendsThen || beforeSend))
+    // The buffer goes (or went) whole to its channel after the request, this part with it: the
+    // editor's copy is what the instrument's channel holds after the send, and is kept. So it is
+    // when the request went out between the send's decision and the send itself.
+    if (carriedByDump(part) && (wholeSendsOf(channel) != sendsThen || beforeSend))
         return true;
     const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
     if (!p || p->EditCount == editsThen)
@@ -207,15 +233,22 @@ bool replyPredatesEdit(Int channel, Int part, Int sub)
 
 void bufferSentWhole(Int channel)
 {
-    if (channel >= 0 && channel < Int(wholeSends().size())) {
+    if (validChannel(channel)) {
         ++wholeSends()[std::size_t(channel)];
         sendsDue()[std::size_t(channel)] = false;
+        sendsUnconfirmed()[std::size_t(channel)] = true;
     }
+}
+
+void wholeSendOver(Int channel)
+{
+    if (validChannel(channel))
+        sendsUnconfirmed()[std::size_t(channel)] = false;
 }
 
 void bufferToBeSentWhole(Int channel)
 {
-    if (channel >= 0 && channel < Int(wholeSends().size())) {
+    if (validChannel(channel)) {
         ++wholeSends()[std::size_t(channel)];
         sendsDue()[std::size_t(channel)] = true;
     }
@@ -231,6 +264,9 @@ void forgetBlockRequests()
     for (auto& queue : waitingZones())
         queue.clear();
     decidedSendsDone();
+    sendsUnconfirmed().fill(false);
+    for (auto& queue : waitingMasterParts())
+        queue.clear();
 }
 
 bool ASK_ALG(Int id, Int channel, Int layer)
@@ -314,11 +350,34 @@ bool ASK_FX_PRESET(Int id, Int part, Int sub)
     return Dump_Request(id, kFXPreset, 0, part, sub);
 }
 
-bool ASK_MASTER_MIDI() { return Dump_Request(0, kMaster, 0, 0, 0); }
-bool ASK_MASTER_FX() { return Dump_Request(0, kMaster, 0, 1, 0); }
-bool ASK_MASTER_EDIT() { return Dump_Request(0, kMaster, 0, 2, 0); }
-bool ASK_MASTER_VOLP() { return Dump_Request(0, kMaster, 0, 3, 0); }
-bool ASK_MASTER_MESS() { return Dump_Request(0, kMaster, 0, 5, 0); }
+namespace {
+bool masterRequest(Int part)
+{
+    const bool sent = Dump_Request(0, kMaster, 0, part, 0);
+    if (sent && part >= 0 && part < Int(kMasterParts))
+        remember(waitingMasterParts()[std::size_t(part)], ZoneWaiting{g_masterEdits, std::chrono::steady_clock::now()});
+    return sent;
+}
+} // namespace
+
+bool ASK_MASTER_MIDI() { return masterRequest(0); }
+bool ASK_MASTER_FX() { return masterRequest(1); }
+bool ASK_MASTER_EDIT() { return masterRequest(2); }
+bool ASK_MASTER_VOLP() { return masterRequest(3); }
+bool ASK_MASTER_MESS() { return masterRequest(5); }
+
+void masterEditSent() { ++g_masterEdits; }
+
+bool masterReplyPredatesEdit(Int part)
+{
+    if (part < 0 || part >= Int(kMasterParts))
+        return false;
+    const std::optional<ZoneWaiting> request = answered(waitingMasterParts()[std::size_t(part)]);
+    if (!request || request->edits == g_masterEdits)
+        return false; // not asked for by the editor, too long ago, or nothing was sent since
+    masterRequest(part);
+    return true;
+}
 
 void ASK_ROM_PROGRAM(Int id) { fetch(506, id); }
 void ASK_ROM_SETUP(Int id) { fetch(508, id); }

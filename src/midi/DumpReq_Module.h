@@ -43,30 +43,37 @@ bool ASK_PROGRAM_FM(Int id, Int channel, Int layer);
 bool ASK_PROGRAM_CCS(Int id, Int channel);
 bool ASK_PROGRAM_PAD(Int id, Int channel);
 
-// The blocks the windows ask for of a channel's edit buffer as they open (the common part 0 outside
-// a whole-program run, organ 2, arpeggiator 6, FM 9 with the layer, CC sequencer 10, pads 11):
-// each request sent for the edit buffer (ID 0) is
-// remembered with the buffer's edit count of that moment. A reply answers the oldest request of
-// its block still waiting. When the buffer was edited after that request went out, the reply
-// may hold the block as it was before the edit (the instrument took the edit after answering):
-// it must not replace the editor's copy, which holds the edit, and the block is asked for again,
-// so the editor's copy comes to equal the instrument's with the edit in both. The organ part
-// also goes with the whole program's dump: when the buffer was sent whole to its channel after
-// the request (bufferSentWhole), the reply holds what the channel played before the send, and
-// the editor's copy, which the send carried, is kept (nothing is asked again).
-// True for such a reply (the request again has been sent when the instrument is there).
-bool replyPredatesEdit(Int channel, Int part, Int sub);
-// The channel's edit buffer is sent whole to its channel: the replies to the organ-part requests
-// asked before it answer from before the send.
+// The parts of a channel's edit buffer the windows ask for (common 0, layer 1 with the layer,
+// organ 2, info page 4, parameter table 5, arpeggiator 6, FM 9 with the layer, CC sequencer 10,
+// pads 11): each request sent for the edit buffer (ID 0) is remembered with the buffer's edit
+// count and whole sends of that moment. A reply answers the oldest request of its part still
+// waiting. When the buffer was edited after that request went out, the reply may hold the part
+// as it was before the edit (the instrument took the edit after answering): it must not replace
+// the editor's copy, which holds the edit, and the part is asked for again, so the editor's copy
+// comes to equal the instrument's with the edit in both. The parts the whole program's dump
+// carries (0, 1, 2, 4, 5, 6): when the buffer was sent whole to its channel after the request
+// (bufferSentWhole), the reply holds what the channel played before the send, and the editor's
+// copy, which the send carried, is kept (nothing is asked again).
+// True for such a reply (the request again has been sent when the instrument is there). Every
+// reply of the instrument to such a part answers its request; judge false (a run's own reply,
+// taken whatever it holds) only marks it answered, and false comes back.
+bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge = true);
+// The channel's edit buffer is sent whole to its channel: the replies to the requests asked
+// before it answer from before the send, and so does what the instrument says of the channel's
+// program until it has confirmed the whole send (wholeSendOver).
 void bufferSentWhole(Int channel);
+// The instrument confirmed the channel's whole send, or the send is over without (the spool
+// stopped short).
+void wholeSendOver(Int channel);
 // The send is decided, to go after the current input handling: the replies to the organ-part
 // requests asked before the decision, and to those asked from then until the send goes
 // (bufferSentWhole), answer from before the send.
 void bufferToBeSentWhole(Int channel);
 // The turn of the decided sends came: each went, or is no longer to go.
 void decidedSendsDone();
-// The channel's edit buffer is to be sent whole and has not gone yet: what the instrument says
-// of its channel's program until then is from before the send, which carries the editor's copy.
+// The channel's edit buffer is to be sent whole and the instrument has not confirmed the send
+// yet: what the instrument says of its channel's program until then is from before the send
+// (its answers come in the order it was asked), which carries the editor's copy.
 bool wholeSendDue(Int channel);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
@@ -106,6 +113,15 @@ bool ASK_MASTER_FX();
 bool ASK_MASTER_EDIT();
 bool ASK_MASTER_VOLP();
 bool ASK_MASTER_MESS();
+// The master's sections as the program parts above: each request is remembered with the count of
+// global settings sent so far (masterEditSent, from NRPN_Module::Send_NRPN); a reply answers
+// the oldest request of its section still waiting. When a global setting went out after that
+// request, the reply may hold the section as it was before (the instrument took the setting after
+// answering): it must not replace the editor's master, which holds the setting, and the section
+// is asked for again. True for such a reply (the request again has been sent).
+bool masterReplyPredatesEdit(Int part);
+// A global setting's message went to the instrument.
+void masterEditSent();
 
 // A whole stored object by object transfer, shown in the receive-progress window; IDs below 1
 // do nothing.

@@ -34,29 +34,38 @@ void tellSettingsWindow(FIFOClass::Int part)
 void FIFOClass::ReceiveBUFR_Master(const platform::ByteBuffer& buffer, Int part)
 {
     const std::string data = buffer.size() > 11 ? buffer.stringValue(11, buffer.size() - 11) : std::string();
+    // A section asked for before a global setting went out may hold it as it was: the editor's
+    // master keeps the setting, and the section asked for again tells the window (the start-up's
+    // chain goes on all the same).
+    const bool predates = DumpReq_Module::masterReplyPredatesEdit(part);
     switch (part) {
     case kMidiPart:
-        Receive_Edit_Master_MIDI(data);
+        if (!predates)
+            Receive_Edit_Master_MIDI(data);
         if (MIDI_Module::ON_START_Sequence == 202) {
             MIDI_Module::ON_START_Sequence = 303;
             DumpReq_Module::ASK_MASTER_EDIT();
         }
         break;
     case kFXPart:
-        Receive_Edit_Master_FX(data);
+        if (!predates)
+            Receive_Edit_Master_FX(data);
         break;
     case kEditPart:
-        Receive_Edit_Master_EDIT(data);
+        if (!predates)
+            Receive_Edit_Master_EDIT(data);
         if (MIDI_Module::ON_START_Sequence == 303) {
             MIDI_Module::ON_START_Sequence = 404;
             DumpReq_Module::ASK_MASTER_VOLP();
         }
         break;
     case kVolumePanPart:
-        Receive_Edit_Master_VOLP(data);
+        if (!predates)
+            Receive_Edit_Master_VOLP(data);
         break;
     case kMessagesPart:
-        Receive_Edit_Master_MESS(data);
+        if (!predates)
+            Receive_Edit_Master_MESS(data);
         break;
     default:
         break;

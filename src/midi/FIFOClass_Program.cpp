@@ -90,18 +90,19 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // A whole-program run collects its channel's parts aside; everything else is stored at once.
     const bool hold = !fromEditor && holdsPartsOf(slot);
     const MtnProgClass& program = hold ? *heldProgram_ : editBuffer(slot);
-    // A block a window asked for whose reply may come from before an edit of the buffer made
-    // since (the editor's copy keeps the edit, and the block has been asked for again), or, for
-    // the organ part, from before the buffer was sent whole (the editor's copy is what was sent).
-    auto predatesEdit = [&](Int p, Int s) {
-        return !hold && !fromEditor && DumpReq_Module::replyPredatesEdit(slot, p, s);
-    };
-    // The buffer is to go whole to its channel after the current input handling (back on line
-    // after edits made off line, or after a mode change): a part of the channel's program that
-    // comes before then is the program the channel held before, and the editor's copy, which
-    // the send carries, is kept. The layer summary and the extra part are no part of the dump.
-    // A single-layer run still ends on its layer: the layer it copies is then the editor's own.
-    if (!hold && !fromEditor && part != 3 && part != 7 && DumpReq_Module::wholeSendDue(slot)) {
+    // A part a window asked for whose reply may come from before an edit of the buffer made
+    // since (the editor's copy keeps the edit, and the part has been asked for again), or from
+    // before the buffer was sent whole (the editor's copy is what was sent). The reply answers
+    // the oldest request of its part in any case; a run's own step is taken as it comes. The
+    // layer summary and the extra part are no part of the buffer's edits.
+    const bool tracked = !fromEditor && part != 3 && part != 7;
+    const bool predates = tracked && DumpReq_Module::replyPredatesEdit(slot, part, sub, !hold && !runStep);
+    // The buffer is to go whole to its channel (back on line after edits made off line, or after
+    // a mode change) and the instrument has not confirmed it yet: a part of the channel's program
+    // that comes before then is the program the channel held before, and the editor's copy,
+    // which the send carries, is kept. A single-layer run still ends on its layer: the layer it
+    // copies is then the editor's own.
+    if (!hold && tracked && DumpReq_Module::wholeSendDue(slot)) {
         if (part == 1 && RecType == 206 && inRun)
             CloseMe(0, slot, sub);
         return;
@@ -121,16 +122,17 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         // editor's own parts, applied as sent, are the editor's).
         ReplyFields::require(unpacked(data.substr(kNameField)), ReplyFields::programCommon(),
                              "the program's common part");
+        if (predates) {
+            // The buffer as the editor holds it is the channel's: the mixer's receive chain goes on.
+            Mix_Module::commonPartStored(slot);
+            break;
+        }
         // Outside a whole-program run the common part may be another program's than the one the
         // edit buffer holds (the instrument plays another one): its layers, its arpeggiator and
         // its pads are asked for too, so the buffer never claims layers or blocks it holds
         // another program's data for, or none. Their replies are checked and stored as every
         // part of a program is.
         const bool wholeRun = hold || runStep;
-        // Asked for before an edit of the buffer went to the instrument: the editor's copy, which
-        // holds the edit, stays, and the part has been asked for again.
-        if (!wholeRun && predatesEdit(part, sub))
-            return;
         const std::string heldName = program.ProgramName();
         const Int heldLayers = program.ProgramLayerNo;
         const bool heldProgram = program.holdsProgram();
@@ -161,6 +163,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         }
         // Its length and its entries' counts and lengths checked before it is stored.
         ReplyFields::requireBlock(unpacked(data), &VPTClass::infoBlockProblem, "the program's info page");
+        if (predates)
+            break;
         take(part, sub);
         if (Declaration_Module::VinfoP_Win == 1)
             DumpReq_Module::ASK_PROGRAM_VPT(0, slot);
@@ -176,10 +180,11 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             return;
         ReplyFields::requireBlock(unpacked(data), &VPTClass::tableBlockProblem,
                                   "the program's virtual-parameter table");
-        take(part, sub);
+        if (!predates)
+            take(part, sub);
         break;
     case 9:
-        if (validLayer(sub) && !predatesEdit(part, sub))
+        if (validLayer(sub) && !predates)
             take(part, sub);
         break;
     case 1: {
@@ -188,6 +193,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         if (!validLayer(sub))
             return;
         ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(sub + 1));
+        if (predates)
+            break;
         take(part, sub);
         if (RecType == 205 && inRun) {
             const Int n = program.ProgramLayerNo;
@@ -210,7 +217,7 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     case 2:
         if (!checkLength(type, part, sub, mode, buffer.size(), kOrganReply, false))
             return;
-        if (!predatesEdit(part, sub))
+        if (!predates)
             take(part, sub);
         break;
     case 3:
@@ -220,7 +227,7 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         break;
     case 6:
         ReplyFields::requireArpeggiator(unpacked(data), "the program's arpeggiator");
-        if (!predatesEdit(part, sub))
+        if (!predates)
             take(part, sub);
         break;
     case 7:
@@ -229,11 +236,11 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         break;
     case 11:
         ReplyFields::require(unpacked(data), ReplyFields::pads(), "the program's pads");
-        if (!predatesEdit(part, sub))
+        if (!predates)
             take(part, sub);
         break;
     case 10:
-        if (!predatesEdit(part, sub))
+        if (!predates)
             take(part, sub);
         break;
     default:

@@ -50,6 +50,28 @@ struct PartMessage {
 };
 std::vector<PartMessage> g_partMessages;
 bool g_resendingParts = false;
+// The global settings' messages kept the same way (channel 0, class, 0, 112, 113, 114).
+std::vector<PartMessage> g_settingMessages;
+
+void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
+{
+    std::erase_if(kept, [&](const PartMessage& m) { return m.address == address; });
+    kept.push_back({address, msb, lsb});
+}
+
+// The kept global settings go again, in the order they went.
+void resendSettings()
+{
+    const std::vector<PartMessage> settings = std::move(g_settingMessages);
+    g_settingMessages.clear();
+    g_resendingParts = true;
+    for (const PartMessage& m : settings) {
+        const auto& a = m.address;
+        NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
+    }
+    g_resendingParts = false;
+    g_settingMessages = settings;
+}
 
 MtnProgClass* editBuffer(std::size_t channel)
 {
@@ -68,6 +90,7 @@ void noteEditsHeard()
         g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_partMessages.clear();
+    g_settingMessages.clear();
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
@@ -131,6 +154,12 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             qWarning("the edits of channel %zu could not be sent: %s", ch + 1, e.what());
         }
     }
+    // Until the instrument has confirmed the whole send, what it says of these channels'
+    // programs answers from before it (DumpReq_Module::wholeSendDue).
+    Write_Module::SendSpool->WhenAllConfirmed([channels] {
+        for (std::size_t ch : channels)
+            DumpReq_Module::wholeSendOver(MtnProgClass::Int(ch));
+    });
     // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
     // instrument holds the whole program, as the messages that set them went.
     std::vector<PartMessage> parts;
@@ -150,6 +179,11 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             g_resendingParts = false;
         });
     Write_Module::SendSpool->Start(1);
+    // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
+    // window already running, or behind another spool, it goes on.
+    if (!SpoolClass::Active())
+        for (std::size_t ch : channels)
+            DumpReq_Module::wholeSendOver(MtnProgClass::Int(ch));
 }
 
 // The listed buffers are to be sent after the current input handling: a reply that comes before
@@ -308,8 +342,10 @@ void identified()
         watchdog().setMode(platform::Timer::Mode::Off);
     set(false);
     // The edits made off line go to the instrument after the reply's handling (the spool shows
-    // its window, which must not open inside input handling).
+    // its window, which must not open inside input handling); the global settings at once, as
+    // their messages need no window, before the identification asks for the master's sections.
     if (g_wentOffLine) {
+        resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         resendTimer().setMode(platform::Timer::Mode::Single);
@@ -325,9 +361,14 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 {
     if (g_resendingParts)
         return;
-    const std::array<int64_t, 6> address{channel, msgClass, address1, address2, address3, parameter};
-    std::erase_if(g_partMessages, [&](const PartMessage& m) { return m.address == address; });
-    g_partMessages.push_back({address, msb, lsb});
+    keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+}
+
+void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
+                        int64_t lsb)
+{
+    if (!g_resendingParts)
+        keep(g_settingMessages, {0, msgClass, 0, address2, address3, parameter}, msb, lsb);
 }
 
 void zoneBuffersMovedUp(int64_t z, int64_t n)
@@ -443,6 +484,7 @@ void reset()
     g_modeChanged = false;
     g_modeAlsoSend.clear();
     g_partMessages.clear();
+    g_settingMessages.clear();
     noteEditsHeard();
 }
 

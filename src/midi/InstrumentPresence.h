@@ -14,9 +14,12 @@
 // then (kept marked changed), so the instrument holds what the editor shows; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
 // Part messages (NRPN_Module::Send_NRPN_Part) follow such a buffer once the spool's last message
-// is acknowledged (SpoolClass::WhenAllConfirmed). From the decision to the send, a part of such a
-// channel's program the instrument sends (a window's request answered meanwhile) is from before
-// the send and leaves the buffer as it is (DumpReq_Module::wholeSendDue).
+// is acknowledged (SpoolClass::WhenAllConfirmed). From the decision until the instrument has
+// confirmed the send, a part of such a channel's program the instrument sends (a window's request
+// answered meanwhile, even one asked while the spool goes) is from before the send and leaves the
+// buffer as it is (DumpReq_Module::wholeSendDue). The global settings' messages sent since the
+// instrument was last heard go again at the identification itself, before its requests of the
+// master's sections (settingMessageSent).
 //
 // What marks a buffer edited: every edit stored in an edit buffer, whichever part (common, layers,
 // organ, FM data and FM layer fields, arpeggiator, pads, the program's sequencer), goes through
@@ -120,6 +123,16 @@ void portsGone(const std::string& ports, bool tell);
 // messages follow, in the order they went, once the instrument has confirmed the whole program.
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
+
+// ---- Global settings ----
+// A global setting's message went out (the master's classes on the first channel). No dump of the
+// editor carries the global settings: the last message to each address since the instrument was
+// last heard is kept, and once it answers again after an off-line spell the kept messages go
+// again at once, in the order they went, before anything is asked of it (the identification's
+// own requests of the master's sections among them), so the instrument, the editor's master
+// and the global settings window hold the edits made meanwhile.
+void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
+                        int64_t lsb);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves

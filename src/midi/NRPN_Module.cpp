@@ -57,7 +57,16 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
     NRPN_2 = address1;
     NRPN_3 = address2;
     NRPN_4 = address3;
+    if (isGlobalSetting(channel, msgClass, address1)) {
+        InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
+        DumpReq_Module::masterEditSent();
+    }
     return true;
+}
+
+bool isGlobalSetting(Int channel, Int msgClass, Int address1)
+{
+    return channel == 0 && address1 == 0 && (msgClass == kGlobalCommonClass || msgClass == kGlobalFXClass);
 }
 
 bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)

@@ -25,8 +25,14 @@ using Int = int64_t;
 // The address of the last parameter message (channel, class, controllers 111, 112, 113).
 extern Int NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4;
 
+// The global settings' messages: the master's classes on the first channel.
+inline constexpr Int kGlobalCommonClass = 14, kGlobalFXClass = 15;
+bool isGlobalSetting(Int channel, Int msgClass, Int address1);
 // Sends one parameter message with the value already split. False when it was refused because a
-// byte would not be a MIDI data byte, or when the output failed.
+// byte would not be a MIDI data byte, or when the output failed. A global setting's message, which
+// no dump of the editor carries, is kept to go again once the instrument answers again when it
+// may have missed it (InstrumentPresence::settingMessageSent), and marks the replies of the
+// master's sections asked for before it as older (DumpReq_Module::masterEditSent).
 bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
                Int lsb);
 // Encodes value + 8192 into two seven-bit halves and sends; values outside -8192..8191 are refused.

@@ -98,6 +98,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
@@ -959,3 +960,136 @@ TEST_P(BackOnLine, AnEditMadeOffLineIsKeptAndReachesTheInstrument)
 INSTANTIATE_TEST_SUITE_P(Edits, BackOnLine,
                          ::testing::Values(OffLineEdit{"APaste", true}, OffLineEdit{"APanTurn", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+namespace {
+
+// A program section dump (mode 3) to channel 1's edit buffer, as the editor's whole send goes.
+bool isSectionDumpToChannelOne(testsupport::SimulatedInstrument& sim, const std::string& m)
+{
+    const std::string start = sim.header() + platform::bytesToString({2, 0, 0, 0});
+    return m.size() > start.size() + 3 && m.compare(0, start.size(), start) == 0 && m[start.size() + 2] == 3;
+}
+
+// The instrument, as it takes the first section of the editor's whole send of channel 1, keeps
+// every answer on its way from then on (its acknowledgement of the section among them), and the
+// editor asks for channel 1's common part as the program-common window does; once the instrument
+// has taken that request, and has answered it from the program it still plays, its answers go,
+// in the order it gave them.
+struct HoldsAnswersDuringTheSend : testsupport::SimHandler {
+    bool armed = false;
+    bool asked = false;
+    bool released = false;
+    std::string nameAfterRelease;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string askCommon = sim.header() + platform::bytesToString({2, 0, 0, 0, 0, 0, 0, 0xF7});
+        if (armed && isSectionDumpToChannelOne(sim, m)) {
+            armed = false;
+            sim.holdBack([](const std::string&) { return true; });
+            QTimer::singleShot(0, [] { DumpReq_Module::ASK_PROGRAM_COMM(0, 0); });
+        } else if (!armed && !asked && m == askCommon && sim.heldCount() > 0) {
+            asked = true;
+            // After the instrument's answer, which the editor gets behind the acknowledgement;
+            // once the editor has taken what was held, the name its buffer holds.
+            QTimer::singleShot(0, [&sim, this] {
+                released = sim.releaseHeld() > 0;
+                QTimer::singleShot(0, [this] { nameAfterRelease = Program_Banks_Module::MtnEDIT[0]().ProgramName(); });
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+// Off line, a program pasted into channel 1; back on line the editor sends it whole. While the
+// send goes, the editor asks for channel 1's common part and the instrument answers from the
+// program it plays until the send is whole: that answer, which comes after the send began and
+// before the instrument confirmed it, leaves the buffer as edited, and the instrument is given
+// the paste.
+TEST_F(FirstHour, AnAnswerToARequestSentDuringTheResendLeavesTheEditedBuffer)
+{
+    auto* holds = new HoldsAnswersDuringTheSend;
+    editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(holds));
+    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+    start(true);
+    for (int ch = 0; ch < 16; ++ch)
+        editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+    editor.sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    goOffLine();
+    ASSERT_TRUE(testsupport::settle());
+
+    const std::string before = editBuffer().ProgramName();
+    Int other = 0;
+    for (Int id = 2; id < 4096 && !other; ++id)
+        if (D::MtnOBJ->Program[std::size_t(id)].OK() && D::MtnOBJ->Program[std::size_t(id)].Name() != before)
+            other = id;
+    ASSERT_NE(other, 0);
+    Copy_Module::Copy_Program[0] = Copy_Module::Format_Program_Fun(0, other);
+    const std::string name = D::MtnOBJ->Program[std::size_t(other)].Name();
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    PrgCOMM::instance().activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::instance().isActiveWindow(); }));
+    App::instance().FRM_FunctionSet(W::FRMcur);
+    ASSERT_TRUE(chooseFromMenu(bar(), "EditMenu", "EditPaste"));
+    ASSERT_EQ(editBuffer().ProgramName(), name);
+    const ByteBuffer edited = editBuffer().layerAt(0).MLbL;
+
+    holds->armed = true;
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    auto there = [this] {
+        ObjProgramClass stored;
+        stored.DATA = editor.sim().editPrograms[0];
+        return stored.Name();
+    };
+    const bool given = testsupport::pumpUntil(
+        [&] { return there() == name && !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }, 8000);
+    EXPECT_TRUE(given) << "the instrument plays " << there();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(holds->asked) << "the editor's request did not go while the instrument held its answers";
+    ASSERT_TRUE(holds->released);
+    EXPECT_EQ(holds->nameAfterRelease, name) << "the answer from before the send replaced the buffer";
+    EXPECT_EQ(editBuffer().ProgramName(), name);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_TRUE(editBuffer().layerAt(0).MLbL == edited) << "the edited layer was replaced";
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
+// On line, a window asks for channel 1's first layer; before the instrument's answer comes,
+// Pan 1 is turned up. The answer, from before the turn, leaves the turned layer, and the layer
+// asked for again shows the instrument holding the turn too.
+TEST_F(FirstHour, AnAnswerToARequestSentBeforeAnEditLeavesTheEdit)
+{
+    start(true);
+    editor.sim().editPrograms[0] = D::MtnOBJ->Program[1].DATA;
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+
+    // Channel 1's layer 1 as the instrument answers it (type 2, ID 0, slot 0, part 1, sub 0).
+    const std::string layerOne = editor.sim().header() + platform::bytesToString({2, 0, 0, 0, 1, 0});
+    editor.sim().holdBack([layerOne](const std::string& m) {
+        return m.size() > layerOne.size() + 2 && m.compare(0, layerOne.size(), layerOne) == 0;
+    });
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_LAYER(0, 0, 0)); // as a window asks
+    ASSERT_EQ(editor.sim().heldCount(), 1u);
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_NE(pan, 0);
+    ASSERT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
+    const ByteBuffer edited = editBuffer().layerAt(0).MLbL;
+
+    EXPECT_EQ(editor.sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
+    EXPECT_TRUE(editBuffer().layerAt(0).MLbL == edited) << "the answer from before the edit replaced the layer";
+    EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, pan);
+    ObjProgramClass stored;
+    stored.DATA = editor.sim().editPrograms[0];
+    MtnProgClass p;
+    p.CopyFrom_Obj(stored);
+    EXPECT_EQ(p.layerAt(0).valueOf(79), pan);
+}

@@ -20,6 +20,7 @@
 #include "model/MtnClass.h"
 #include "editors/shell/Openers.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
@@ -884,4 +885,82 @@ TEST_F(GlobalSettings, DuringALoadNoSecondChainAsksForTheSectionsTwice)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_TRUE(testsupport::settle());
     }
+}
+
+// The instrument at Tune 6 ct and Transpose 0; unplugged, the window's Tune is turned to 8 ct and
+// its Transpose to -1 by the wheel. Plugged in again and identified: the instrument is given both
+// settings, and the window, which reads the sections again, shows them.
+TEST_F(GlobalSettings, SettingsEditedWhileUnpluggedReachTheInstrumentWhenItAnswersAgain)
+{
+    auto& sections = instrument().sections;
+    MasterClass start;
+    start.DAT_M = sections[0];
+    start.write_Master(4, 6);
+    start.write_Master(6, 0);
+    sections[0] = start.DAT_M;
+    auto there = [&](Int p) {
+        MasterClass m;
+        m.DAT_M = instrument().sections[0];
+        return m.read_Master(p);
+    };
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(master().read_Master(4), 6);
+    ASSERT_EQ(master().read_Master(6), 0);
+
+    // Unplugged: nothing the editor sends arrives.
+    sim().transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    HostDriver main1(*w.CMN_MST_main1);
+    for (const auto& [p, notches, wanted] : std::vector<std::array<Int, 3>>{{4, -2, 8}, {6, 1, -1}}) {
+        main1.hover(c(p), 50, 12);
+        main1.wheel(c(p), 50, 12, int(notches));
+        ASSERT_EQ(master().read_Master(p), wanted) << "control " << p;
+    }
+    ASSERT_EQ(there(4), 6);
+    ASSERT_EQ(there(6), 0);
+
+    // Plugged in again and identified.
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return there(4) == 8 && there(6) == -1; }))
+        << "the instrument holds Tune " << there(4) << " and Transpose " << there(6);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_EQ(master().read_Master(4), 8);
+    EXPECT_EQ(master().read_Master(6), -1);
+    EXPECT_EQ(c(4).ValueLabel, text(4, 8));
+    EXPECT_EQ(c(6).ValueLabel, text(6, -1));
+}
+
+// The MIDI section asked for and its answer still on its way when Tune is turned: the answer,
+// from before the turn, leaves the turned Tune, and the section asked for again brings it.
+TEST_F(GlobalSettings, ASectionAnsweredFromBeforeASettingLeavesTheSetting)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    const Int before = master().read_Master(4);
+    // The instrument's MIDI section dump (type 4, ID 0, slot 0, part 0).
+    const std::string midiSection = sim().header() + platform::bytesToString({4, 0, 0, 0, 0});
+    sim().holdBack([midiSection](const std::string& m) {
+        return m.size() > midiSection.size() + 3 && m.compare(0, midiSection.size(), midiSection) == 0;
+    });
+    ASSERT_TRUE(DumpReq_Module::ASK_MASTER_MIDI()); // as the window asks
+    ASSERT_EQ(sim().heldCount(), 1u);
+    HostDriver main1(*w.CMN_MST_main1);
+    main1.hover(c(4), 50, 12);
+    main1.wheel(c(4), 50, 12, -2);
+    const Int tuned = master().read_Master(4);
+    ASSERT_EQ(tuned, before + 2);
+
+    EXPECT_EQ(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_EQ(master().read_Master(4), tuned);
+    EXPECT_EQ(c(4).ValueLabel, text(4, tuned));
+    MasterClass there;
+    there.DAT_M = instrument().sections[0];
+    EXPECT_EQ(there.read_Master(4), tuned);
 }

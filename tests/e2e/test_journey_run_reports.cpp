@@ -26,6 +26,7 @@
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -180,8 +181,11 @@ TEST_F(RunReports, APresetReceiveCutByASilenceCountsWhatCameAndNamesWhatDidNot)
 // channel not sent, and the editor stays on line (no wait runs out).
 TEST_F(RunReports, ARefusedChannelSendIsSaidAtOnceAsARefusalAndTheEditorStaysOnLine)
 {
-    // No silence could end this send within the test's wait: only the refusal can.
-    Write_Module::SpoolTimeoutMs = 600000;
+    // A silence would end this send only after the spool's give-up time; the refusal ends it at
+    // once (the send returns when the spool has ended).
+    Write_Module::SpoolTimeoutMs = 20000;
+    QElapsedTimer took;
+    took.start();
     MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[2]();
     ObjProgramClass stored;
     stored.CopyFrom(D::MtnOBJ->Program[1].DATA);
@@ -198,7 +202,8 @@ TEST_F(RunReports, ARefusedChannelSendIsSaidAtOnceAsARefusalAndTheEditorStaysOnL
         },
         true);
     InstrumentPresence::sendChannels({2});
-    ASSERT_TRUE(pumpUntil([] { return !shownWith("refused").empty(); }, 30000)) << allShown();
+    ASSERT_TRUE(pumpUntil([] { return !shownWith("refused").empty(); }, 10000)) << allShown();
+    EXPECT_LT(took.elapsed(), Write_Module::SpoolTimeoutMs) << "the refusal waited for the give-up time";
     const std::string report = shownWith("refused");
     EXPECT_TRUE(contains(report, "The instrument refused the transfer (Error")) << report;
     EXPECT_TRUE(contains(report, "Not sent: channel 3 \"" + buffer.ProgramName())) << report;
@@ -233,7 +238,7 @@ TEST_F(RunReports, ABankSendStoppedHalfWayNamesTheProgramsNotSent)
         ran);
     M_TRN::instance().ShowMe(3);
     ASSERT_TRUE(ran);
-    ASSERT_TRUE(pumpUntil([] { return !shownWith("Not sent").empty(); }, 60000)) << allShown();
+    ASSERT_TRUE(pumpUntil([] { return !shownWith("Not sent").empty(); }, 30000)) << allShown();
     const std::string report = shownWith("Not sent");
     EXPECT_TRUE(contains(report, "Not sent: program 4100 \"Bank 4100\", program 4101 \"Bank 4101\".")) << report;
     EXPECT_FALSE(contains(report, "4099")) << report;

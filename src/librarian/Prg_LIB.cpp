@@ -18,6 +18,7 @@
 #include "files/LibraryImport.h"
 #include "files/ProgramLibraryFile.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -616,7 +617,8 @@ void Prg_LIB::StoredPrograms::redrawProgramGrid()
 Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items)
 {
     Int written = 0;
-    std::string missing;
+    std::vector<RunReport::Item> missing;
+    std::string why;
     for (std::size_t i = 0; i < items.size(); ++i) {
         const auto& [id, image] = items[i];
         ObjProgramClass copy;
@@ -624,9 +626,13 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
         bool arrived = false;
         if (D::MtnOBJ && copy.OK()) {
             Write_Module::SendSpool = std::make_unique<SpoolClass>();
+            // The spool's stop is said here, with every program not written.
+            Write_Module::SendSpool->OwnerTellsStop = true;
             if (copy.Spool_Confirmed(id, false)) {
                 Write_Module::SendSpool->Start(1);
                 arrived = D::MtnOBJ->Program[id].DATA == image;
+                if (!arrived && Write_Module::SendSpool)
+                    why = Write_Module::SendSpool->StopReason();
             }
         }
         if (!arrived) {
@@ -634,7 +640,7 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             for (std::size_t k = i; k < items.size(); ++k) {
                 ObjProgramClass p;
                 p.DATA = items[k].second;
-                missing += (missing.empty() ? "" : ", ") + std::to_string(items[k].first) + " " + trimmed(p.Name());
+                missing.push_back({"program", items[k].first, trimmed(p.Name())});
             }
             break;
         }
@@ -647,8 +653,8 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
     }
     PRGGrid->PaintMe();
     if (!missing.empty())
-        platform::messageBox("The instrument did not take every program; these were not written: " + missing +
-                             ". The bank keeps what it held there.");
+        platform::messageBox("The instrument did not take every program" + (why.empty() ? std::string(". ") : ": " + why + " ") +
+                             "These were not written: " + RunReport::listed(missing) + ". The bank keeps what it held there.");
     return written;
 }
 
@@ -1062,6 +1068,11 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
     // program, in the edit multi as in the zone's edit buffer, by the zone's own road.
     if (Win_Manage_Module::Mtn_Mode == 1 && id >= 1)
         return New_SetupModule::putZoneProgram(channel, id);
+    // A library program is none the instrument holds: it reaches the channel only in the dump
+    // sent now. Off line that send would go nowhere while the channel took the program, so it is
+    // refused at once in one line and the channel keeps what it plays.
+    if (id < 1 && InstrumentPresence::refuseOffLine("sending a library program to channel " + std::to_string(channel + 1)))
+        return false;
     if (!ProgramReplace::mayReplace(channel))
         return false;
     p.Send_EDIT(channel);

@@ -177,10 +177,17 @@ void ClockWin::TimerRR_Action()
     // Said plainly: whether any instrument answered at all, and which object was asked for.
     const std::string object = "object ID# " + std::to_string(io.mOb_ID);
     const std::string nobody = InstrumentPresence::noAnswer() ? std::string(InstrumentPresence::kNoAnswerText) + ". " : "";
-    const auto giveUp = [&io, object, nobody](bool tell) {
+    // Where and why the run stopped stays with it, for the window that watches it.
+    const auto stopped = [&io](const std::string& why) {
+        io.StoppedAt = io.mOb_ID;
+        io.StopWhy = why;
+    };
+    const auto giveUp = [&io, object, nobody, stopped](bool tell) {
         const std::string text = nobody + "The instrument did not answer for " + object + "; receiving was stopped.";
+        stopped(tell ? "the instrument did not answer for it" : "it was not asked for again");
+        const bool watcherTells = io.WatcherTellsStop;
         io.STOP_RECEIVE();
-        if (tell)
+        if (tell && !watcherTells)
             platform::notice(text);
     };
     if (io.mOb_Type == nOb_Type && io.mOb_ID == nOb_ID) {
@@ -188,6 +195,7 @@ void ClockWin::TimerRR_Action()
         // again: no instrument answers. The editor works off line from now on (said once), and
         // nobody is asked whether to wait longer.
         if (InstrumentPresence::heardCount() == io.HeardAt) {
+            stopped("the instrument stopped answering");
             io.STOP_RECEIVE();
             InstrumentPresence::waitTimedOut(object);
             return;

@@ -67,7 +67,10 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         if (PendingWrite::takeRefusal(type, id, mode, text))
             return;
         bool shown = false;
-        if (Write_Module::SendSpoolON && Write_Module::SendSpool) {
+        // The spool may stop on it (a refusal of the message it sent): whether it was sending
+        // is taken first.
+        const bool spooling = Write_Module::SendSpoolON && Write_Module::SendSpool;
+        if (spooling) {
             Write_Module::SendSpool->MtnERRORMESS(bufferText);
             shown = true;
         }
@@ -75,7 +78,7 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
             endRunOnError(text);
             shown = shown || bool(STAT);
         }
-        if (!Write_Module::SendSpoolON && EXCEPTION_CHECK(bufferText))
+        if (!spooling && EXCEPTION_CHECK(bufferText))
             shown = true;
         if (!shown)
             platform::notice(text);

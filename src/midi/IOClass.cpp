@@ -243,6 +243,8 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     }
     Receive_ON = true;
     StoredInRun = 0;
+    StoppedAt = 0;
+    StopWhy.clear();
     set_OBJ_id(first);
     Ob_Type = type;
     Ob_Offs = offset;
@@ -320,6 +322,7 @@ void IOClass::CancelReceive()
 void IOClass::PREPARE_CONTROLS(QProgressBar* bar, QLabel* text, platform::Timer* timer)
 {
     Controls_ON = true;
+    WatcherTellsStop = false;
     PBar = bar;
     StatLab = text;
     TimerTM = timer;

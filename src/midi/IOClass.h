@@ -105,6 +105,13 @@ public:
     Int RQ_Len = 0;
     // The objects the last run stored; -1 when no run was started (refused off line).
     Int StoredInRun = -1;
+    // Where the last run stopped before its last ID (the ID it waited for; 0 when it ran to its
+    // end or was cancelled) and why, in words ("the instrument stopped answering").
+    Int StoppedAt = 0;
+    std::string StopWhy;
+    // The window watching the run says itself where it stopped (set after PREPARE_CONTROLS, which
+    // clears it): the watchdog then shows no notice of its own for a run it gives up.
+    bool WatcherTellsStop = false;
     std::vector<std::string> oName;
     bool Receive_ON = false;
     QPointer<QProgressBar> PBar;

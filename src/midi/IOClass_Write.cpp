@@ -150,6 +150,7 @@ void IOClass::SPOOL_OBJECT(const platform::ByteBuffer& image, const std::string&
     for (const std::string& chunk : chunks)
         spool.Add(chunk, status, -1);
     spool.Add(save, status, -1);
+    spool.MarkObject({RunReport::kindOfType(type), id, type == 149 ? std::string() : name});
 }
 
 std::string IOClass::ObjectLabel(Int type, Int id)

@@ -8,6 +8,7 @@
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 
 #include <QDialog>
 #include <QLabel>
@@ -268,28 +269,46 @@ void SpoolClass::Finish()
     list_.ClearMessages();
 }
 
+std::string SpoolClass::StopText(const std::string& why) const
+{
+    // The message sent last waits for its acknowledgement (a halted spool has all it sent
+    // acknowledged): the objects it and the later ones belong to were not sent.
+    const std::size_t sent = list_.Pointer();
+    const std::size_t first = paused_ || sent == 0 ? sent : sent - 1;
+    const std::string objects = RunReport::listed(list_.ObjectsFrom(first));
+    return objects.empty() ? why : why + " Not sent: " + objects + ".";
+}
+
 void SpoolClass::Refused(const std::string& text)
 {
     if (!running_)
         return;
+    const std::string report = StopText(text);
+    stopReason_ = text;
     setStatus(text);
-    qWarning("transmit spool stopped: %s", text.c_str());
+    qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
     end(true);
-    platform::messageBox(text);
+    if (!OwnerTellsStop)
+        platform::messageBox(report);
 }
 
 void SpoolClass::timedOut()
 {
     if (!running_ || paused_)
         return;
-    // No box: the editor goes off line and says so once; what was not confirmed is undone.
+    // No box: the editor goes off line and says so once; what was not confirmed is undone, and
+    // the objects not sent are named (also when the editor was off line already, an unplug).
     const std::string what = status_.empty() ? std::string("sending to the instrument") : status_;
+    const std::string report = StopText(kTimedOutText);
+    stopReason_ = kTimedOutText;
     setStatus(kTimedOutText);
-    qWarning("transmit spool stopped: %s", kTimedOutText);
+    qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
     end(true);
     InstrumentPresence::waitTimedOut(what);
+    if (!OwnerTellsStop && report != kTimedOutText)
+        platform::notice(report);
 }
 
 void SpoolClass::ReleaseWindow(QDialog* window)
@@ -300,12 +319,34 @@ void SpoolClass::ReleaseWindow(QDialog* window)
     end(false);
 }
 
+namespace {
+// Whether an error reply (receive-buffer layout) answers the dump message sent: the same type,
+// ID, slot, part and sub-index (the message's bytes 5 to 10 after its five header bytes).
+bool answers(const std::string& reply, const std::string& sent)
+{
+    constexpr std::size_t kFields = 6, kReplyAt = 4, kSentAt = 5;
+    if (reply.size() < kReplyAt + kFields || sent.size() < kSentAt + kFields + 1)
+        return false;
+    const uint8_t type = uint8_t(sent[kSentAt]);
+    if (type == 0x5A || type == 0x5B)
+        return false; // the object transfer answers with its own refusals
+    return reply.compare(kReplyAt, kFields, sent, kSentAt, kFields) == 0;
+}
+} // namespace
+
 void SpoolClass::MtnERRORMESS(const std::string& bufferText)
 {
-    if (running_)
-        setStatus(FIFOClass::errorReplyText(bufferText));
-    else if (g_active && g_active != this)
+    if (running_) {
+        const std::string text = FIFOClass::errorReplyText(bufferText);
+        const std::size_t sent = list_.Pointer();
+        if (!paused_ && sent > 0 && answers(bufferText, list_.MessageOf(sent - 1))) {
+            Refused("The instrument refused the transfer (" + text + ").");
+            return;
+        }
+        setStatus(text);
+    } else if (g_active && g_active != this) {
         g_active->MtnERRORMESS(bufferText);
+    }
 }
 
 void SpoolClass::setStatus(const std::string& text)

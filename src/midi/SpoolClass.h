@@ -58,14 +58,27 @@ public:
     void Finish();
     // Resumes a paused spool.
     void Contin();
-    // Shows an error reply in the status text; sends nothing.
+    // An error reply. The answer to the message that waits for its acknowledgement (its type, ID,
+    // slot, part and sub-index) is a refusal of it (Refused, at once: no wait runs out, and the
+    // editor stays on line); any other is shown in the status text and sends nothing.
     void MtnERRORMESS(const std::string& bufferText);
     // The instrument refused a message: the spool stops, puts back what it did not confirm and
-    // tells the user.
+    // tells the user, naming the objects not sent.
     void Refused(const std::string& text);
     // What the status line says when no acknowledgement came in time (the editor then works off
-    // line, said once in the notice window).
+    // line, said once in the notice window, and the objects not sent are named in a notice).
     static constexpr const char* kTimedOutText = "The instrument did not answer; the transfer was stopped.";
+    // A stop's words with the objects the instrument did not confirm: "<why> Not sent: <objects>."
+    // (why alone when the spool marked none).
+    std::string StopText(const std::string& why) const;
+    // Marks the object whose messages were added last (RunReport.h): a stop names it while its
+    // last message is not acknowledged.
+    void MarkObject(const RunReport::Item& object) { list_.MarkObject(object); }
+    // The owner of a spool that says itself what was not done sets this: a stop then shows no
+    // box or notice of its own (the editor still goes off line after a silence), and StopReason
+    // tells why it stopped.
+    bool OwnerTellsStop = false;
+    const std::string& StopReason() const { return stopReason_; }
     // The window is closing (by the user): the spool ends and never touches its controls again.
     void ReleaseWindow(QDialog* window);
     // The editor's copy of object (type, id) before it was queued; restored unless the
@@ -116,6 +129,7 @@ private:
     bool paused_ = false;
     bool running_ = false;
     std::string status_;
+    std::string stopReason_;
 };
 
 namespace Write_Module {

@@ -26,6 +26,10 @@ void SpoolList::MoveBehind(SpoolList& into)
         u.saveIndex += base;
         into.undo_.push_back(std::move(u));
     }
+    for (Marked& m : objects_) {
+        m.lastItem += base;
+        into.objects_.push_back(std::move(m));
+    }
     ClearMessages();
     undo_.clear();
 }
@@ -57,8 +61,24 @@ std::vector<SpoolUndo> SpoolList::TakeConfirmedCommits()
     return out;
 }
 
+void SpoolList::MarkObject(const RunReport::Item& object)
+{
+    if (!items_.empty())
+        objects_.push_back({object, items_.size() - 1});
+}
+
+std::vector<RunReport::Item> SpoolList::ObjectsFrom(std::size_t first) const
+{
+    std::vector<RunReport::Item> out;
+    for (const Marked& m : objects_)
+        if (m.lastItem >= first)
+            out.push_back(m.object);
+    return out;
+}
+
 void SpoolList::ClearMessages()
 {
     items_.clear();
+    objects_.clear();
     pointer_ = 0;
 }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/RunReport.h"
 #include "platform/ByteBuffer.h"
 
 // One queued message. kind is an object type code for the first message of an object (a setup's
@@ -64,6 +65,12 @@ public:
     std::vector<SpoolUndo> TakeConfirmedCommits();
     std::size_t UndoCount() const { return undo_.size(); }
 
+    // The objects the list carries, for what a stopped send says: each marked after its last
+    // item was added, and sent once the instrument acknowledged that item.
+    void MarkObject(const RunReport::Item& object);
+    // The objects whose last item lies at or after item `first` (not acknowledged), in order.
+    std::vector<RunReport::Item> ObjectsFrom(std::size_t first) const;
+
     // Drops the messages and starts again from the first; the undo data stays.
     void ClearMessages();
     void ClearUndo() { undo_.clear(); }
@@ -71,5 +78,10 @@ public:
 private:
     std::vector<SpoolItem> items_;
     std::vector<SpoolUndo> undo_;
+    struct Marked {
+        RunReport::Item object;
+        std::size_t lastItem = 0;
+    };
+    std::vector<Marked> objects_;
     std::size_t pointer_ = 0;
 };

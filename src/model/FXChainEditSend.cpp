@@ -26,5 +26,6 @@ void FXChainClass::Send_FX_Edit(Int chain)
     }
     Write_Module::SendSpool->Add(Sent_Module::Edit_FXChain_Message(0, chain, kAcknowledged, Chain), name + " FX Base",
                                  kBaseItem);
+    Write_Module::SendSpool->MarkObject({"the FX chain being edited", 0, name});
     Write_Module::SendSpool->Start(1);
 }

@@ -91,4 +91,5 @@ void FXChainClass::Spool(Int id, Int second)
     }
     Write_Module::SendSpool->Add(Model_Module::Dump_Print(id, kChainDumpType, kStoredSlot, 0, 0, Chain, 1),
                                  prefix + " FX Base", kBaseItem);
+    Write_Module::SendSpool->MarkObject({"FX chain", id, ChainName()});
 }

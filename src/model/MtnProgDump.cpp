@@ -114,6 +114,8 @@ void MtnProgClass::Spool(Int id, Int channel)
         throw platform::NilObjectException("no transmit spool");
     for (const auto& m : DumpMessages(id, channel))
         Write_Module::SendSpool->Add(m.message, m.status, m.kind);
+    Write_Module::SendSpool->MarkObject(id > 0 ? RunReport::Item{"program", id, ProgramName()}
+                                               : RunReport::Item{"channel", channel + 1, ProgramName()});
 }
 
 void MtnProgClass::Send(Int channel, Int id, bool freshSpool)

@@ -137,6 +137,7 @@ void MultiClass::Spool(Int id)
     // Built whole first: a part that cannot be packed queues nothing.
     for (const SpoolItem& e : Spool_Messages(id))
         Write_Module::SendSpool->Add(e);
+    Write_Module::SendSpool->MarkObject(id > 0 ? RunReport::Item{"multi", id, Name()} : RunReport::Item{"the edit multi", 0, {}});
 }
 
 void MultiClass::Send(Int id, bool newSpool)

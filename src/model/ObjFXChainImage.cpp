@@ -398,4 +398,5 @@ void ObjFXChainClass::Spool_Edit(Int id, Int) const
     const std::string message = Model_Module::Dump_Print(id, kChainEditDumpType, 32, 0, 0,
                                                          MIDI_codec_Module::Data_Pack(DATA).toString(), 1);
     Write_Module::SendSpool->Add(message, "Program: " + StoredObjects::fourDigits(id) + " " + Name(), 0);
+    Write_Module::SendSpool->MarkObject({"FX chain", id, Name()});
 }

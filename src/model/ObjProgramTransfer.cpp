@@ -104,6 +104,7 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     add(0, 0, EXPORT_Common(), 1, edit ? "Common" : idText + " " + name + " Common ", 0);
     for (const Item& item : queued)
         out.Add(item.message, item.text, item.kind);
+    out.MarkObject(edit ? RunReport::Item{"channel", slot + 1, name} : RunReport::Item{"program", id, name});
 }
 
 void ObjProgramClass::Send_EDIT(Int slot) const

@@ -13,10 +13,13 @@
 #include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/FileSet.h"
 #include "platform/EventLoop.h"
@@ -474,7 +477,8 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     EXPECT_EQ(stored(4097), old4097);
     EXPECT_EQ(stored(4098), old4098);
     const std::string& report = testsupport::shownMessages().back();
-    EXPECT_NE(report.find("4097 Move 2, 4098 Move 3"), std::string::npos) << report;
+    EXPECT_NE(report.find("refused"), std::string::npos) << report;
+    EXPECT_NE(report.find("not written: program 4097 \"Move 2\", program 4098 \"Move 3\"."), std::string::npos) << report;
 
     // Silent: nothing is confirmed, so the store keeps its programs and the report names them.
     editor.sim().transferRefusals.clear();
@@ -484,7 +488,33 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     w->Move_LibToBank();
     editor.sim().setSilent(false);
     EXPECT_EQ(stored(4098), old4098);
-    EXPECT_NE(testsupport::shownMessages().back().find("4098 Move 2, 4099 Move 3"), std::string::npos);
+    EXPECT_NE(testsupport::shownMessages().back().find("program 4098 \"Move 2\", program 4099 \"Move 3\""),
+              std::string::npos)
+        << testsupport::shownMessages().back();
+}
+
+// Off line the library's SEND would put the program on the channel while its dump went nowhere:
+// it is refused at once in one line, and the channel keeps the program it plays.
+TEST_F(ProgramLibrarian, ALibraryProgramSentOffLineIsRefusedAtOnceAndTheChannelKeepsItsProgram)
+{
+    ObjProgramClass p;
+    p.DATA = program("Library Lead", 0, 60);
+    L::AddPresetToLibLg(p, 0);
+    w->Libra_DisplayCat(0);
+    const auto playing = D::CUR_Prg[0];
+    const std::string name = Program_Banks_Module::MtnEDIT[0]().ProgramName();
+    // Unplugged: the ports went and the instrument answers nothing.
+    editor.sim().setSilent(true);
+    InstrumentPresence::portsGone("Vorlan Synth", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    testsupport::shownMessages().clear();
+    QvrGridControl& list = *w->LIBGrid;
+    click(&list, QPoint(int(list.ColWidth[0] + list.ColWidth[1] + 15), int(list.HeadHeight + list.RowHeight * 0 + 10)));
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"No instrument answered: sending a library program to channel 1 needs the instrument."});
+    EXPECT_EQ(D::CUR_Prg[0], playing);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), name);
+    editor.sim().setSilent(false);
 }
 
 // The form's content is 901 x 566 and can be made no smaller than 200 x 100 and no larger than

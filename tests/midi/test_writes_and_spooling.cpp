@@ -174,7 +174,8 @@ TEST_F(Writes, SpoolAllSendsChangedObjectsOnceAndTheStoreFollowsOnlyWhatWasConfi
     EXPECT_EQ(store().Program[6].DATA, loaded.Program[6].DATA);
     EXPECT_FALSE(store().Program[8].OK());
     ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0], "The instrument refused the transfer: not enough memory.");
+    // The refusal names what was not sent: the refused program, and nothing the instrument took.
+    EXPECT_EQ(shownMessages()[0], "The instrument refused the transfer: not enough memory. Not sent: program 8 \"R\".");
 }
 
 TEST_F(Writes, UserObjectsSkipFactoryObjects)

@@ -35,6 +35,13 @@ namespace {
 
 CCS_Class* currentData() { return QvrVirCCSCont::dataOf(D::CUR_CHANNEL); }
 
+// A sequencer's settings and steps, without the 4-byte slot ahead of them (the preset number).
+platform::ByteBuffer settingsAndSteps(const CCS_Class& data)
+{
+    const auto size = std::size_t(CCS_Class::blockSize(data.get_StepNo()));
+    return data.Data.size() >= size ? data.Data.mid(4, size - 4) : platform::ByteBuffer();
+}
+
 constexpr std::array<int, 4> kLaneTops{44, 214, 384, 554};
 constexpr std::array<int, 4> kGroupTops{43, 214, 384, 554};
 constexpr std::array<QPoint, 4> kIndicators{QPoint(726, 64), QPoint(726, 235), QPoint(720, 405), QPoint(720, 566)};
@@ -146,7 +153,12 @@ ccsWin::ccsWin() : QWidget(nullptr, Qt::Window)
     }
 
     registrations_ = std::make_unique<Registrations>();
-    registrations_->stored.ccsPresetCaption = [this](const std::string& name) { setPresetName(name); };
+    registrations_->stored.ccsPresetCaption = [this](const std::string& name) {
+        const CCS_Class* data = currentData();
+        namedAs_ = data ? name : std::string();
+        namedBlock_ = data ? settingsAndSteps(*data) : platform::ByteBuffer();
+        setPresetName(name);
+    };
     registrations_->stored.ccsDisplay = [this] { Display_CCS(); };
     registrations_->incoming.ccsFireIndicator = [this](Int c, Int v) { Fire_Indicator(c, v); };
     registrations_->storedReg = std::make_unique<ViewRegistration<StoredObjectViews::Views>>(&registrations_->stored);
@@ -260,7 +272,8 @@ void ccsWin::Display_CCS()
         return;
     for (SeqCC_Group* g : groups_)
         g->repaintAll();
-    setPresetName(data->get_Name());
+    const bool named = !namedAs_.empty() && settingsAndSteps(*data) == namedBlock_;
+    setPresetName(named ? namedAs_ : data->get_Name());
     for (Int i = 0; i < 4; ++i)
         set_CC_Mode(i);
     set_CC_sync();

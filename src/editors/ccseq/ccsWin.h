@@ -15,6 +15,7 @@
 // an undo or redo puts back is stored and sent as any step edit is: put back on the lane alone,
 // the edit buffer and the instrument would keep steps the lane no longer shows; and stepping
 // every lane back at once would also undo older edits of lanes the user did not touch last.
+#include "platform/ByteBuffer.h"
 #include "platform/SingleWindow.h"
 
 #include <QWidget>
@@ -108,6 +109,12 @@ private:
     Int undoStamp_ = 0;
     // The channel (zone) whose sequencer the window shows.
     Int shownChannel_ = -1;
+    // The name the preset display was given (a preset written or chosen) and the sequencer block
+    // it named: while the buffer holds that block, a display of it keeps the name, so an answer
+    // that brings the same block back late (asked for before a write, arriving after its
+    // acknowledgement) does not turn the written name into the edited sequencer's again.
+    std::string namedAs_;
+    platform::ByteBuffer namedBlock_;
 
     struct Registrations;
     std::unique_ptr<Registrations> registrations_;

@@ -4,6 +4,7 @@
 #include "midi/IOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/RunReport.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
@@ -189,6 +190,7 @@ void M_REC::StartCom_Action()
     IO_Rec_Lim = to;
     IOClass& engine = ObjectModule::I_O_I();
     engine.PREPARE_CONTROLS(PBar, Stat, TimerClose);
+    engine.WatcherTellsStop = true; // CloseActions says where a stopped run stopped
     engine.REQUEST_ROM_BANK(IO_Type, IO_ID, IO_Rec_Lim, IO_Ofs, IO_RegLen);
 }
 
@@ -203,21 +205,44 @@ void M_REC::CloseActions()
         rewriteDataFile(k->savedType);
     if (k && ListRefresh())
         ListRefresh()(RecType);
-    // A run that went through its whole range and brought nothing says so once (a run refused
-    // off line has said why already).
-    const std::string nothing = k && engine.StoredInRun == 0 ? nothingReceivedText(*k, IO_ID, IO_Rec_Lim) : "";
+    // A run that stopped before its last ID says where, why and what it did not receive; one
+    // that went through its whole range and brought nothing says so once (a run refused off line
+    // has said why already).
+    std::string report;
+    if (k && engine.StoredInRun >= 0 && engine.StoppedAt > 0)
+        report = stoppedText(*k, IO_ID, IO_Rec_Lim, engine.StoppedAt, engine.StopWhy, engine.StoredInRun);
+    else if (k && engine.StoredInRun == 0)
+        report = nothingReceivedText(*k, IO_ID, IO_Rec_Lim);
+    engine.WatcherTellsStop = false;
     QDialog::reject();
-    if (!nothing.empty())
-        platform::notice(nothing);
+    if (!report.empty())
+        platform::notice(report);
 }
 
-std::string M_REC::nothingReceivedText(const Kind& kind, Int from, Int to)
+namespace {
+std::string captionOf(const M_REC::Kind& kind)
 {
     std::string what = kind.caption;
     if (!what.empty() && what.back() == ':')
         what.pop_back();
-    return "Receive " + what + ": the instrument holds none from " + std::to_string(from) + " to " +
+    return what;
+}
+} // namespace
+
+std::string M_REC::nothingReceivedText(const Kind& kind, Int from, Int to)
+{
+    return "Receive " + captionOf(kind) + ": the instrument holds none from " + std::to_string(from) + " to " +
            std::to_string(to) + ". Nothing was received.";
+}
+
+std::string M_REC::stoppedText(const Kind& kind, Int from, Int to, Int at, const std::string& why, Int stored)
+{
+    const std::string came = stored == 0 ? std::string("Nothing was received")
+                                         : std::to_string(stored) + (stored == 1 ? " was" : " were") + " received";
+    const std::string missed = RunReport::range(RunReport::kindOfType(kind.typeCode), at, to);
+    return "Receive " + captionOf(kind) + " stopped at " + std::to_string(at) + " of " + std::to_string(from) + " to " +
+           std::to_string(to) + ": " + (why.empty() ? std::string("it was stopped") : why) + ". " + came + "; " +
+           missed + (at == to ? " was" : " were") + " not received.";
 }
 
 void M_REC::CancelCom_Action()
@@ -226,6 +251,7 @@ void M_REC::CancelCom_Action()
     // in the store, and their data file is written so they are not lost at the next start (for
     // these kinds nothing else writes it); the lists of the kind show them.
     ObjectModule::I_O_I().CancelReceive();
+    ObjectModule::I_O_I().WatcherTellsStop = false;
     TimerClose->setMode(platform::Timer::Mode::Off);
     const Kind* k = kindOf(RecType);
     const bool started = !StartCom->isEnabled();

@@ -39,6 +39,10 @@ public:
     static const Kind* kindOf(Int code);
     // What the end of a run that went through its range and brought nothing says.
     static std::string nothingReceivedText(const Kind& kind, Int from, Int to);
+    // What the end of a run that stopped at `at` before its last ID `to` says: where, why, how
+    // many came, and the IDs not received ("Receive CCS Presets stopped at 5 of 1 to 20: the
+    // instrument stopped answering. Nothing was received; CCS presets 5 to 20 were not received.").
+    static std::string stoppedText(const Kind& kind, Int from, Int to, Int at, const std::string& why, Int stored);
 
     // Refreshes the open windows that list objects of a kind (installed by those windows; each
     // refreshes only while it is open).

@@ -699,6 +699,7 @@ TEST_F(Selectors, TheProgramChoosersSearchBoxGoesWhenThePointerEntersTheListOrTh
     controls::padControlHooks().programSelector(pad, kChannel);
     ProgSelect* w = ProgSelect::existing();
     ASSERT_NE(w, nullptr);
+    const QString shownAtOpen = w->StatPN->text();
     const std::function<void()> leaveBy[] = {
         [w] {
             QEnterEvent e(QPointF(50, 50), QPointF(53, 77), w->PRGSGrid->mapToGlobal(QPointF(50, 50)));
@@ -712,7 +713,7 @@ TEST_F(Selectors, TheProgramChoosersSearchBoxGoesWhenThePointerEntersTheListOrTh
         leave();
         EXPECT_FALSE(w->SearchB->isVisible());
     }
-    EXPECT_EQ(w->StatPN->text(), "-") << "nothing applied";
+    EXPECT_EQ(w->StatPN->text(), shownAtOpen) << "nothing applied";
     w->close();
     QApplication::processEvents();
 }
@@ -1407,6 +1408,44 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
 // The channel mixer's program button of a strip opens the chooser for that strip's channel: in
 // program mode a row sends that channel the program change and asks for its common part; in multi
 // mode it sets the program of the zone with the strip's index, whichever zone is current.
+// The chooser opens on the program the strip's channel plays: a user program in the user list,
+// a factory one among every ID, its row marked and named above the list.
+TEST_F(Selectors, TheMixersProgramChooserOpensOnTheProgramTheStripsChannelPlays)
+{
+    ObjProgramClass& user = D::MtnOBJ->Program[4098];
+    user.CopyFrom(ObjProgramClass::InitialImage());
+    user.ReName(platform::ByteBuffer::fromString("Strip Lead"));
+    for (int ch = 0; ch < 16; ++ch)
+        sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+    sim().channelPrograms[3] = 4098;
+    sim().channelPrograms[5] = 300;
+    MixerP::open();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[3], 4098);
+    ASSERT_EQ(D::CUR_Prg[5], 300);
+    auto open = [](int strip) {
+        ChanButClass& plate = *MixerP::instance().Mix().ChanBut(strip);
+        ctl::click(plate, 10, plate.height() / 2);
+        QApplication::processEvents();
+        return ProgSelect::existing();
+    };
+    ProgSelect* w = open(3);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + user.Name());
+    w->close();
+    QApplication::processEvents();
+    w = open(5);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->GridMode, ObjectSelector::kAll);
+    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  " + D::MtnOBJ->Program[300].Name());
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheMixersProgramButtonOpensTheChooserForItsStripsChannel)
 {
     constexpr int kStrip = 3;

@@ -17,6 +17,7 @@
 #include "files/LibraryImport.h"
 #include "files/ProgramLibraryFile.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -1063,22 +1064,28 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
         return New_SetupModule::putZoneProgram(channel, id);
     if (!ProgramReplace::mayReplace(channel))
         return false;
-    p.Send_EDIT(channel);
     // The editor's copy of the edit buffer takes the same program, so its windows show what the
     // instrument now holds. A bank program is then the channel's current one. A library program
     // is none of the store's: the channel plays no stored ID (0) from here on, so its displays
     // name the program it holds, the lists highlight none, a later pick of any stored program
     // (the one it played before too) brings that program, and nothing meant for the stored
     // program under an ID (an info page's write) lands on one the channel no longer plays.
+    // Off line the program is taken into the editor's copy all the same; nothing goes out, and
+    // one line says what was done (a program brought while off line is not sent later either).
+    const bool offLine = InstrumentPresence::offLine();
     if (id >= 1) {
+        if (!offLine)
+            p.Send_EDIT(channel);
         D::CUR_Prg[std::size_t(channel)] = id;
         ProgramSelection::Select_Prg_Program(channel, id);
         p.Bring_Program_Obj(channel, 0);
     } else {
-        D::CUR_Prg[std::size_t(channel)] = 0;
-        p.Bring_Program_Obj(channel, 0);
-        WrittenOver::playsNoStoredID(channel);
+        WrittenOver::putUnstoredProgram(channel, p);
     }
+    if (offLine)
+        platform::notice(std::string(Win_Manage_Module::Mtn_Mode == 1 ? "Zone " : "Channel ") +
+                         std::to_string(channel + 1) + " now holds \"" + trimmed(p.Name()) +
+                         "\" in the editor; off line, it was not sent to the instrument.");
     return true;
 }
 

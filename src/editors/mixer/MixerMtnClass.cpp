@@ -17,6 +17,7 @@
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
 #include "editors/shell/ProgramReplace.h"
+#include "editors/shell/WrittenOver.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Mix_Module.h"
@@ -25,6 +26,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
@@ -432,23 +434,30 @@ bool MixerMtnClass::channelPlays(Int channel)
            (Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->zoneHeld(channel));
 }
 
-void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
+void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored)
 {
     MixComp* s = ChnV(channel);
-    // A channel recorded without a program (ID 0) is left as it is: nothing is selected or sent;
-    // so is a channel with no zone in multi mode.
-    if (!s || c.program < 1 || !channelPlays(channel))
+    // A channel recorded without a program (ID 0) and without the program it played is left as
+    // it is: nothing is selected or sent; so is a channel with no zone in multi mode.
+    if (!takesProgram(channel, c, unstored))
         return;
     s->Par_mValue.fill(999);
     // The channel's edit buffer takes the program the image names (the zone's program does in
-    // multi mode), so every window shows that program; the organ flag is the program's own.
-    const bool stored = D::MtnOBJ && c.program < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(c.program)].OK();
-    if (Win_Manage_Module::Mtn_Mode == 0)
+    // multi mode), so every window shows that program; the organ flag is the program's own. A
+    // copied channel that played no stored ID brings the program it played, under no stored ID.
+    const bool stored = c.program >= 1 && D::MtnOBJ && c.program < MtnClass::kSlots &&
+                        D::MtnOBJ->Program[std::size_t(c.program)].OK();
+    if (c.program < 1) {
+        ObjProgramClass program;
+        program.CopyFrom(unstored);
+        WrittenOver::putUnstoredProgram(channel, program);
+    } else if (Win_Manage_Module::Mtn_Mode == 0) {
         Master_Module::COM_ChangeProgram(channel, c.program, true);
-    else
+    } else {
         New_SetupModule::putZoneProgram(channel, c.program);
-    D::CUR_Prg[std::size_t(channel)] = c.program;
-    if (!stored)
+    }
+    D::CUR_Prg[std::size_t(channel)] = c.program >= 1 ? c.program : 0;
+    if (!stored && c.program >= 1)
         D::Zuv_MODE[std::size_t(channel)] = c.organ;
     xMIX_Parameter(channel, MI::kSendType1, c.sendType1, true);
     xMIX_Parameter(channel, MI::kSendType2, c.sendType2, true);
@@ -457,17 +466,18 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c)
     // The mix's levels are part of what was loaded, not edits of the program.
     if (MtnProgClass* e = editBuffer(channel))
         e->UnsavedEdits = false;
-    ChanBut(channel)->SetCaptions(c.program, storedName(c.program));
-    if (MtnProgClass* e = editBuffer(channel); e && stored)
+    ChanBut(channel)->SetCaptions(c.program >= 1 ? c.program : 0, channelProgramName(channel, c.program >= 1 ? c.program : 0));
+    if (MtnProgClass* e = editBuffer(channel); e && (stored || c.program < 1))
         MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
 }
 
-bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c) const
+bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
 {
-    return ChnV(channel) && c.program >= 1 && channelPlays(channel);
+    return ChnV(channel) && (c.program >= 1 || !unstored.empty()) && channelPlays(channel);
 }
 
-bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error)
+bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error,
+                               const platform::ByteBuffer& unstored)
 {
     if (!ChnV(channel))
         return false;
@@ -480,14 +490,19 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
         return false;
     }
     // Unsaved edits of the channel's program go only when the user lets them.
-    if (takesProgram(channel, *c) && !ProgramReplace::mayReplace(channel))
+    if (takesProgram(channel, *c, unstored) && !ProgramReplace::mayReplace(channel))
         return true;
-    applyChannel(channel, *c);
+    applyChannel(channel, *c, unstored);
     return true;
 }
 
-bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error)
+bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error,
+                            const std::array<platform::ByteBuffer, 16>* unstored)
 {
+    const auto unstoredOf = [unstored](Int ch) -> const platform::ByteBuffer& {
+        static const platform::ByteBuffer none;
+        return unstored ? (*unstored)[std::size_t(ch)] : none;
+    };
     auto m = MI::readMixer(text, blockNumber, error);
     if (!m)
         return false;
@@ -495,12 +510,12 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
     // loads nothing.
     std::vector<Int> replaced;
     for (Int ch = 0; ch < 16; ++ch)
-        if (takesProgram(ch, (*m)[std::size_t(ch)]))
+        if (takesProgram(ch, (*m)[std::size_t(ch)], unstoredOf(ch)))
             replaced.push_back(ch);
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
     for (Int ch = 0; ch < 16; ++ch)
-        applyChannel(ch, (*m)[std::size_t(ch)]);
+        applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch));
     return true;
 }
 
@@ -539,10 +554,22 @@ void MixerMtnClass::CommandMenuCopy(Int x, Int y)
     const auto tag = PopupMenu::choose(menu, at.x(), at.y());
     if (!tag)
         return;
-    if (*tag == 17)
+    if (*tag == 17) {
         Mix_Module::COPY_MIXER = PackMixer(0);
-    else if (*tag >= 1 && *tag <= 16)
+        for (Int ch = 0; ch < 16; ++ch)
+            Mix_Module::COPY_MIXER_PROGRAMS[std::size_t(ch)] = unstoredProgram(ch);
+    } else if (*tag >= 1 && *tag <= 16) {
         Mix_Module::COPY_MIXER_CH = ChannelGet(*tag - 1);
+        Mix_Module::COPY_MIXER_CH_PROGRAM = unstoredProgram(*tag - 1);
+    }
+}
+
+platform::ByteBuffer MixerMtnClass::unstoredProgram(Int channel) const
+{
+    MtnProgClass* e = editBuffer(channel);
+    if (!ChnV(channel) || D::CUR_Prg[std::size_t(channel)] >= 1 || !e || !e->holdsProgram())
+        return {};
+    return e->Render_Obj();
 }
 
 void MixerMtnClass::CommandMenuPaste(Int x, Int y)
@@ -562,12 +589,12 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
     if (*tag == 17) {
         if (Mix_Module::COPY_MIXER.size() < kChannelImage)
             return;
-        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why))
+        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why, &Mix_Module::COPY_MIXER_PROGRAMS))
             showProblem("Paste", "The copied mixer cannot be pasted: " + why + ".");
     } else if (*tag >= 1 && *tag <= 16) {
         if (Mix_Module::COPY_MIXER_CH.size() < kChannelImage)
             return;
-        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why))
+        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why, Mix_Module::COPY_MIXER_CH_PROGRAM))
             showProblem("Paste", "The copied channel cannot be pasted: " + why + ".");
     }
 }

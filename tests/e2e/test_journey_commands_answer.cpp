@@ -255,6 +255,28 @@ TEST_F(CommandsAnswer, EditProgramFromLibOffLineTakesTheProgramAndSaysSoWithNoFa
     EXPECT_NE(line.find("not sent"), std::string::npos) << line;
 }
 
+TEST_F(CommandsAnswer, ProgramCommonsPasteProgramOffLineTakesTheProgramWithNoRefusalAfterIt)
+{
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(chooseFromPopup([&] { clickButton(*common.ButC(1)); }, "Copy Program"));
+    const uint64_t edits = editBuffer().EditCount;
+    testsupport::shownMessages().clear();
+    ASSERT_TRUE(chooseFromPopup([&] { clickButton(*common.ButC(1)); }, "Paste "));
+    ASSERT_TRUE(testsupport::settle());
+    // The paste is an edit of the channel's program, kept to reach the instrument once it answers.
+    EXPECT_GT(editBuffer().EditCount, edits);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    std::string said;
+    for (const std::string& m : testsupport::shownMessages())
+        said += "\n" + m;
+    EXPECT_EQ(said.find("needs the instrument"), std::string::npos) << said;
+}
+
 TEST_F(CommandsAnswer, TheProgramsArpSettingsOffLineSaysThatNothingCameFromTheInstrument)
 {
     start(false);

@@ -613,6 +613,8 @@ void MixerMtnClass::CommandMenuDump(Int x, Int y)
     if (!tag)
         return;
     if (*tag == 1) {
+        if (InstrumentPresence::refuseOffLine("receiving the channels"))
+            return;
         Mix_Module::Start_Request_Mixer();
     } else if (*tag >= 101 && *tag <= 116) {
         sendChannels({std::size_t(*tag - 101)});

@@ -515,6 +515,12 @@ void QvrGridBase::wheelEvent(QWheelEvent* e)
 
 void QvrGridBase::keyPressEvent(QKeyEvent* e)
 {
+    // Escape and the Command-key (Ctrl) combinations are the window's (Escape and Ctrl+W close
+    // it): a list takes none of them, so they go on to the window that holds it.
+    if (e->key() == Qt::Key_Escape || (e->modifiers() & Qt::ControlModifier)) {
+        e->ignore();
+        return;
+    }
     std::string key;
     switch (e->key()) {
     case Qt::Key_Left: key = "\x1c"; break;

@@ -316,6 +316,7 @@ Prg_LIB::Prg_LIB()
         // edited program on another click: the list shows what still plays. A row the bank
         // holds no program under is only chosen (the place a paste or a move writes to): there
         // is nothing on it to play, and the channel keeps its program.
+        UpdateMenus();
         if (id < 1 || ProgramReplace::editing(D::CUR_CHANNEL, id))
             return;
         if (const ObjProgramClass* p = bankProgram(id); !p || !p->OK())
@@ -324,6 +325,7 @@ Prg_LIB::Prg_LIB()
             ShowChannelProgram();
     };
     LIBGrid->ValueChanged = [this](Int n, Int column) {
+        UpdateMenus();
         if (n < 1 || LIBGrid->Rows == 0)
             return;
         Cur_InLib = n - 1;
@@ -362,6 +364,7 @@ void Prg_LIB::buildMenus()
     for (const TopMenu& t : kTopMenus) {
         QMenu* m = menuBar()->addMenu(t.caption);
         m->setObjectName(t.name);
+        connect(m, &QMenu::aboutToShow, this, [this] { UpdateMenus(); });
         menus[t.name] = m;
     }
     for (const MenuRow& r : kMenuBar) {
@@ -453,6 +456,19 @@ void Prg_LIB::UpdateMenus()
     for (const char* n : {"mnuBankPaste", "mnuLibPaste"})
         if (QAction* a = menuItem(n))
             a->setEnabled(filled);
+    // What works on a list's chosen row is offered while that list has one: with none it would
+    // do nothing.
+    const bool libChosen = LIBGrid && LIBGrid->Rows > 0 && LIBGrid->GetValue() >= 1;
+    for (const char* n : {"mnuLibCopy", "mnuLibCut", "mnuLibDelete", "mnuLibEdit", "mnuLibRename"})
+        if (QAction* a = menuItem(n))
+            a->setEnabled(libChosen);
+    const bool bankChosen = PRGGrid && PRGGrid->GetValue() >= 1;
+    for (const char* n : {"mnuBankCopy", "mnuBankEdit"})
+        if (QAction* a = menuItem(n))
+            a->setEnabled(bankChosen);
+    for (const char* n : {"mnuBankRename", "mnuBankDelete"})
+        if (QAction* a = menuItem(n))
+            a->setEnabled(bankChosen && PRGGrid->GetValue() >= L::kFirstWritableProgram);
 }
 
 // ---- Opening, display -------------------------------------------------------------------------------
@@ -597,6 +613,8 @@ std::string Prg_LIB::LIBGrid_GetCaption(Int n, Int column) const
 
 void Prg_LIB::say(const std::string& text) { platform::notice(text); }
 
+const char* const Prg_LIB::kNothingAdded = "The library holds every one of these programs already: nothing was added.";
+
 std::vector<Int> Prg_LIB::selectedLibRows() const
 {
     std::vector<Int> rows;
@@ -666,6 +684,15 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
 
 void Prg_LIB::CopyFromBank()
 {
+    // A selection that holds no stored program copies nothing and keeps the clipboard: said so.
+    const std::vector<Int> chosen = PRGGrid->Selected();
+    if (std::none_of(chosen.begin(), chosen.end(), [this](Int id) {
+            const ObjProgramClass* p = bankProgram(id);
+            return p && p->OK();
+        })) {
+        say("Choose the bank programs to copy first: the chosen places hold none.");
+        return;
+    }
     LIB_COPY.clear();
     bool full = false;
     platform::LongLoop loop;
@@ -710,8 +737,12 @@ void Prg_LIB::CopyFromLibrary()
 void Prg_LIB::Paste_ToBank()
 {
     const Int start = PRGGrid->GetValue();
-    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1 || !D::MtnOBJ)
+    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || !D::MtnOBJ)
         return;
+    if (start < 1) {
+        say("Choose the bank place to paste the programs to first.");
+        return;
+    }
     if (L::is_ROM(start))
         return;
     const Int count = Int(LIB_COPY.size());
@@ -737,18 +768,26 @@ void Prg_LIB::Paste_ToLib()
     // nothing a turn could move.
     const std::vector<ObjProgramClass> programs = LIB_COPY;
     const Int category = L::Cur_LPrgCat;
-    platform::LongLoop loop;
-    for (const ObjProgramClass& p : programs) {
-        L::Libra_Program_AddItem(p, category);
-        loop.yield();
+    Int added = 0;
+    {
+        platform::LongLoop loop;
+        for (const ObjProgramClass& p : programs) {
+            added += L::Libra_Program_AddItem(p, category) ? 1 : 0;
+            loop.yield();
+        }
     }
+    // A paste that adds nothing says why: the category holds every copied program already.
+    if (added == 0 && !programs.empty())
+        say(kNothingAdded);
 }
 
 void Prg_LIB::Move_LibToBank()
 {
     const Int start = PRGGrid->GetValue();
-    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1 || !D::MtnOBJ)
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1 || !D::MtnOBJ) {
+        say("Choose the library programs to write and the bank place to write them to first.");
         return;
+    }
     if (L::is_ROM(start))
         return;
     const std::vector<Int> rows = selectedLibRows();
@@ -780,14 +819,22 @@ void Prg_LIB::Move_LibToBank()
 
 void Prg_LIB::Move_BankToLib()
 {
+    Int stored = 0, added = 0;
     {
         platform::LongLoop loop;
         for (Int id : PRGGrid->Selected()) {
-            if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
-                L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
+            if (const ObjProgramClass* p = bankProgram(id); p && p->OK()) {
+                ++stored;
+                added += L::AddPresetToLibLg(*p, L::FileCategory(p->CatM())) ? 1 : 0;
+            }
             loop.yield();
         }
     }
+    // A move that adds nothing says why.
+    if (stored == 0)
+        say("Choose the bank programs to add to the library first.");
+    else if (added == 0)
+        say(kNothingAdded);
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
     L::Changed();
@@ -830,10 +877,14 @@ void removeRows(Int c, const std::set<Int>& rows)
 void Prg_LIB::Move_LibToCat(Int c)
 {
     const Int cur = L::Cur_LPrgCat;
-    if (c == cur || c < 0 || c >= kCategories)
+    if (c == cur || c < 0 || c >= kCategories) {
+        say("Choose the category to move the programs to first (a click on its name).");
         return;
-    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
+    }
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0) {
+        say("Choose the library programs to move first.");
         return;
+    }
     // Only what now stands in c leaves the current category; a program c could not take stays.
     std::set<Int> placed;
     {
@@ -1075,22 +1126,28 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
         return false;
     if (!ProgramReplace::mayReplace(channel))
         return false;
-    p.Send_EDIT(channel);
     // The editor's copy of the edit buffer takes the same program, so its windows show what the
     // instrument now holds. A bank program is then the channel's current one. A library program
     // is none of the store's: the channel plays no stored ID (0) from here on, so its displays
     // name the program it holds, the lists highlight none, a later pick of any stored program
     // (the one it played before too) brings that program, and nothing meant for the stored
     // program under an ID (an info page's write) lands on one the channel no longer plays.
+    // Off line the program is taken into the editor's copy all the same; nothing goes out, and
+    // one line says what was done (a program brought while off line is not sent later either).
+    const bool offLine = InstrumentPresence::offLine();
     if (id >= 1) {
+        if (!offLine)
+            p.Send_EDIT(channel);
         D::CUR_Prg[std::size_t(channel)] = id;
         ProgramSelection::Select_Prg_Program(channel, id);
         p.Bring_Program_Obj(channel, 0);
     } else {
-        D::CUR_Prg[std::size_t(channel)] = 0;
-        p.Bring_Program_Obj(channel, 0);
-        WrittenOver::playsNoStoredID(channel);
+        WrittenOver::putUnstoredProgram(channel, p);
     }
+    if (offLine)
+        platform::notice(std::string(Win_Manage_Module::Mtn_Mode == 1 ? "Zone " : "Channel ") +
+                         std::to_string(channel + 1) + " now holds \"" + trimmed(p.Name()) +
+                         "\" in the editor; off line, it was not sent to the instrument.");
     return true;
 }
 
@@ -1349,6 +1406,10 @@ bool Prg_LIB::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
     const QEvent::Type t = event->type();
+    // A click or a key in a list has chosen its rows by its release: the menus offer what works
+    // on them (their keys too).
+    if ((t == QEvent::MouseButtonRelease || t == QEvent::KeyRelease) && (watched == PRGGrid || watched == LIBGrid))
+        UpdateMenus();
     if (t == QEvent::DragEnter || t == QEvent::DragMove) {
         auto* e = static_cast<QDropEvent*>(event);
         if (e->mimeData() && e->mimeData()->hasFormat(dragType())) {

@@ -13,6 +13,8 @@ namespace Mix_Module {
 std::function<void(const Progress&)> progressChanged;
 std::string COPY_MIXER;
 std::string COPY_MIXER_CH;
+platform::ByteBuffer COPY_MIXER_CH_PROGRAM;
+std::array<platform::ByteBuffer, 16> COPY_MIXER_PROGRAMS;
 
 namespace {
 

@@ -6,6 +6,9 @@
 // kTimeoutMs is asked again kRetries times, then the chain stops and says so; a channel the
 // instrument refuses (an error reply) is passed over and named at the end; off line it says
 // so at once and sends nothing. The clipboards live for the run (not in the mixer window).
+#include "platform/ByteBuffer.h"
+
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -46,5 +49,10 @@ extern std::function<void(const Progress&)> progressChanged;
 // A whole mixer block and one channel image, each empty until its first copy.
 extern std::string COPY_MIXER;
 extern std::string COPY_MIXER_CH;
+// Beside them, the program of each copied channel that plays no stored ID (a library program),
+// as a stored program image, for a paste to take along: the image names no program for it. Empty
+// for a channel that plays a stored program.
+extern platform::ByteBuffer COPY_MIXER_CH_PROGRAM;
+extern std::array<platform::ByteBuffer, 16> COPY_MIXER_PROGRAMS;
 
 } // namespace Mix_Module

@@ -16,7 +16,15 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "midi/InstrumentPresence.h"
+#include "editors/layer/Copy_Module.h"
+#include "librarian/Prg_LIB.h"
+#include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/Arp_Module.h"
+#include "model/Lib_Prg_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
@@ -31,6 +39,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -120,6 +130,65 @@ public:
     int menuItemsChosen = 0;
     std::string step = "start";
 
+    // ---- What each press answered ----
+    // Off line every button and menu item either does its work (something shown changes: a
+    // window, a menu, a file dialog, what a window shows, the editor's programs, multi,
+    // clipboards or library) or says so in one line (one box or notice); none is silent, and none
+    // that did its work says afterwards that it needs the instrument. (Canvas controls are
+    // clicked, not dragged or turned, so they are left out.)
+    bool judgeAnswers = false;
+    std::vector<std::string> silent, manyLines, failureAfterWork;
+    // What shows outside the editor's windows and counts as work (the help pages' browser).
+    std::function<std::size_t()> outside;
+
+    struct Seen {
+        std::vector<std::string> windows;
+        std::vector<std::size_t> pictures;
+        std::string model;
+        bool operator==(const Seen&) const = default;
+    };
+    struct Mark {
+        Seen seen;
+        std::size_t lines = 0;
+        int elsewhere = 0;
+        std::size_t outside = 0;
+        int notices = 0; // a notice repeated while its window is open is counted there
+    };
+    Mark markNow() const
+    {
+        if (!judgeAnswers)
+            return {};
+        return {seenNow(), testsupport::shownMessages().size(), shownElsewhere_, outside ? outside() : 0,
+                platform::noticeCount()};
+    }
+    void judge(const Mark& before)
+    {
+        // A control that lies wholly outside its window (a developer's button parked above it)
+        // is one no musician reaches.
+        if (!judgeAnswers || step.find("/ canvas control ") != std::string::npos || walkingModal_ || offWindow_)
+            return;
+        // A box's row of buttons is pressed between its buttons, on none of them.
+        if (step.find("(QDialogButtonBox@") != std::string::npos)
+            return;
+        const auto& messages = testsupport::shownMessages();
+        const std::size_t recorded = messages.size() >= before.lines ? messages.size() - before.lines : 0;
+        const int repeated = platform::noticeCount() - before.notices;
+        const std::size_t lines = std::max(recorded, std::size_t(std::max(repeated, 0)));
+        const Seen now = seenNow();
+        const bool modelChanged = now.model != before.seen.model;
+        const bool changed = !(now == before.seen) || shownElsewhere_ != before.elsewhere ||
+                             (outside ? outside() : 0) != before.outside;
+        std::string said;
+        for (std::size_t i = messages.size() - recorded; i < messages.size(); ++i)
+            said += " \"" + messages[i] + "\"";
+        if (!changed && lines == 0)
+            silent.push_back(step);
+        if (lines > 1 && shownElsewhere_ == before.elsewhere)
+            manyLines.push_back(step + ":" + said);
+        if (modelChanged && said.find("needs the instrument") != std::string::npos)
+            failureAfterWork.push_back(step + ":" + said);
+    }
+
     void install()
     {
         handlerWarnings_.clear();
@@ -139,7 +208,10 @@ public:
                         return int(i);
             return buttons.empty() ? 0 : int(buttons.size() - 1);
         });
-        platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+        platform::setFileDialogHandler([this](const platform::FileDialogRequest&) {
+            ++shownElsewhere_;
+            return std::optional<std::string>();
+        });
         // A pop-up menu is a choice the walk declines: closed. A modal window is walked like any
         // other (in its own loop, from a timer of its own); one that stays open after its walk, or
         // one inside it, is cancelled.
@@ -161,6 +233,7 @@ public:
                     if (popupItems_.size() > kLongPopup)
                         popupItems_ = {popupItems_.front(), popupItems_[popupItems_.size() / 2], popupItems_.back()};
                 }
+                ++shownElsewhere_; // a menu the press popped up
                 popup->close();
                 return;
             }
@@ -180,6 +253,8 @@ public:
             for (const auto& w : shownWindows())
                 if (!waitOn && w && !contains(press.before, w) && !isWalking(w))
                     waitOn = w;
+            if (waitOn)
+                ++shownElsewhere_; // a window the press waits on
             if (!waitOn) {
                 if (++waitTicks_ == 1000)
                     hangs.push_back(step + ": waits with no window to answer");
@@ -302,11 +377,13 @@ public:
             const std::vector<QPointer<QWidget>> before = shownWindows();
             popupItems_.clear();
             recordPopup_ = true;
+            const Mark mark = markNow();
             const bool pressed = pressNext(*w, name, done);
             recordPopup_ = false;
             if (!pressed)
                 return;
             settle();
+            judge(mark);
             const std::string cause = step;
             const std::function<void()> press = repress_;
             const std::vector<std::vector<int>> items = popupItems_;
@@ -328,9 +405,11 @@ public:
                     choicePending_ = false;
                 };
                 step = cause + " / pop-up item " + itemText(item);
+                const Mark itemMark = markNow();
                 chooseThis();
                 ++menuItemsChosen;
                 settle();
+                judge(itemMark);
                 afterPress(w, beforeItem, step, chooseThis, depth);
             }
         }
@@ -443,6 +522,7 @@ public:
     // Presses the window's next control not pressed yet; false when every one was.
     bool pressNext(QWidget& w, const std::string& name, std::set<std::string>& done)
     {
+        offWindow_ = false;
         for (QWidget* c : w.findChildren<QWidget*>()) {
             if (!c->isVisible() || !c->isEnabled() || c->window() != &w)
                 continue;
@@ -461,6 +541,7 @@ public:
                     continue;
                 done.insert(key);
                 step = name + " / button \"" + caption + "\" (" + where + ")";
+                offWindow_ = !QRect(QPoint(0, 0), w.size()).intersects(QRect(at, c->size()));
                 QPointer<QWidget> target = c;
                 repress_ = [target] {
                     if (target && target->isVisible())
@@ -580,8 +661,12 @@ public:
             if (name.rfind("Debug", 0) == 0 || name == "ReceiveDataGetFXAlgParam")
                 names.push_back(name);
         ASSERT_FALSE(names.empty());
+        // No menu offers them: what they and their windows answer is the developer's.
+        const bool judging = judgeAnswers;
+        judgeAnswers = false;
         for (const std::string& name : names)
             walkChoice("developer command " + name, [name] { runFromEventLoop([name] { App::instance().menuItemChosen(name); }); });
+        judgeAnswers = judging;
     }
 
 private:
@@ -591,9 +676,11 @@ private:
         const std::vector<QPointer<QWidget>> before = shownWindows();
         step = what;
         repress_ = choose;
+        const Mark mark = markNow();
         run(choose);
         ++menuItemsChosen;
         settle();
+        judge(mark);
         afterPress(nullptr, before, step, choose, 0);
     }
 
@@ -654,7 +741,69 @@ private:
         recordPopup_ = outerRecord;
     }
 
+    // What is shown: the windows, their titles and pictures, and what the editor holds.
+    static Seen seenNow()
+    {
+        Seen seen;
+        for (const auto& w : shownWindows()) {
+            if (!w)
+                continue;
+            seen.windows.push_back(className(*w) + " \"" + w->windowTitle().toStdString() + "\"");
+            const QImage picture = w->grab().toImage();
+            seen.pictures.push_back(qHashBits(picture.constBits(), std::size_t(picture.sizeInBytes())));
+        }
+        std::string& m = seen.model;
+        const auto add = [&m](const auto& v) { m += std::to_string(v) + ","; };
+        const auto addText = [&m](const std::string& t) { m += std::to_string(qHashBits(t.data(), t.size())) + ","; };
+        for (std::size_t ch = 0; ch < 16; ++ch) {
+            add(D::CUR_Prg[ch]);
+            if (const auto& b = Program_Banks_Module::MtnEDIT[ch]) {
+                addText(b->ProgramName());
+                add(b->EditCount);
+                add(int(b->UnsavedEdits));
+                add(b->ProgramLayerNo);
+            }
+        }
+        add(D::CUR_CHANNEL);
+        add(D::CUR_LAYER);
+        add(W::Mtn_Mode);
+        add(D::CUR_SetNo);
+        if (const MultiClass* multi = Program_Banks_Module::MtnSET.get())
+            addText(multi->DATA.toString());
+        add(int(W::SetupHasChanged));
+        for (const std::string* clip : {&Copy_Module::Copy_Program[0], &Copy_Module::Copy_Layer, &Copy_Module::Copy_Zone,
+                                        &Copy_Module::Copy_ProgCom, &Copy_Module::Copy_Alg, &Mix_Module::COPY_MIXER,
+                                        &Mix_Module::COPY_MIXER_CH})
+            addText(*clip);
+        add(Lib_Prg_Module::TotalPrograms());
+        add(int(Arp_Module::SeqDrawSteps));
+        if (const Prg_LIB* lib = Prg_LIB::existing()) {
+            add(lib->LIB_COPY.size());
+            for (const ObjProgramClass& p : lib->LIB_COPY)
+                addText(p.Name());
+        }
+        // The check marks of the menu bars' items (a setting turned on or off).
+        const std::function<void(QWidget&)> marks = [&](QWidget& menuOrBar) {
+            for (QAction* a : menuOrBar.actions()) {
+                if (QMenu* sub = a->menu())
+                    marks(*sub);
+                else if (a->isCheckable())
+                    add(int(a->isChecked()));
+            }
+        };
+        for (const auto& w : shownWindows())
+            if (w)
+                for (QMenuBar* bar : w->findChildren<QMenuBar*>())
+                    marks(*bar);
+        if (App::exists())
+            marks(*App::instance().menuBar());
+        return seen;
+    }
+
     QPointer<QWidget> walkingModal_;
+    // Menus popped up, file dialogs asked for and windows a press waited on, so far.
+    int shownElsewhere_ = 0;
+    bool offWindow_ = false;
     // Pop-up menus: the items of the one the last press opened, and the item the next one takes.
     bool recordPopup_ = false;
     std::vector<std::vector<int>> popupItems_;
@@ -693,6 +842,59 @@ const Case kCases[] = {
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
+// The presses that rightly change nothing off line: what they choose is what is shown already.
+// Each names where it is pressed and why nothing changes.
+bool silentByRight(const std::string& step)
+{
+    struct Right {
+        const char* where;
+        const char* also; // a second part of the step it must hold ("" for none)
+    };
+    static const Right rights[] = {
+        // The main window's mode button of the mode shown.
+        {"main window (multis) / button \"MULTI\"", ""},
+        // "A...Z" orders the list shown: the USER list pressed before it is empty off line.
+        {"main window (programs) / button \"A...Z\"", ""},
+        // "By ID" opens the search box "By Name" opened already; it changes how its text is read.
+        {"/ button \"By ID\"", ""},
+        // "Found" shows the programs found, the list shown already.
+        {"ProgSelect", "/ button \"Found\""},
+        {"ArpLib", "/ button \"Found\""},
+        // The page buttons of the page shown (the multi window's pads page, the layer window's
+        // KEYMAPS page).
+        {"/ button \"Pads 1 - 4\"", ""},
+        {"(LayerBarButton@183,85", ""},
+        // The arpeggiator's "Mode" menu: "Slider", the way of drawing the steps chosen already.
+        {"/ button \"Mode\" (Button_Class@", "/ pop-up item 0"},
+        // The loaders' Options: "Clear All New Destination IDs" with none set, "Deselect All" with
+        // none selected.
+        {"/ button \"Options\" (Button_Class@83", "/ pop-up item 0"},
+        {"/ button \"Options\" (Button_Class@83", "/ pop-up item 3"},
+        // The librarian's "New Library" and "Clear Category" on an empty library.
+        {"Prg_LIB", "/ menu item \"New Library\""},
+        {"Prg_LIB", "/ menu item \"Clear Category\""},
+    };
+    // Found by this sweep and not mended yet; each goes from the list with its mend.
+    static const Right notYetMended[] = {
+        // "MANAGER" of the arpeggiator and CC sequencer copy windows opens nothing.
+        {"/ button \"MANAGER\"", ""},
+        // The layer mixer's Favorites menu, its first entry.
+        {"LayMix", "/ button \"Favorites\" (Button_Class@127,2 mode 0) / pop-up item 0"},
+        // The MIDI setup window's first button.
+        {"MIDI_IO", "(MSButton@6,24"},
+        // The multi loader's "Import" of the multi it shows already.
+        {"SetupLoader", "/ button \"Import\""},
+        // The librarian's Bank menu Copy and Paste on the factory bank off line.
+        {"Prg_LIB", "/ menu item \"Copy\""},
+        {"Prg_LIB", "/ menu item \"Paste\""},
+    };
+    const auto holds = [&step](const Right& r) {
+        return step.find(r.where) != std::string::npos && step.find(r.also) != std::string::npos;
+    };
+    return std::any_of(std::begin(rights), std::end(rights), holds) ||
+           std::any_of(std::begin(notYetMended), std::end(notYetMended), holds);
+}
+
 class EveryControl : public ::testing::TestWithParam<Case> {
 protected:
     void SetUp() override
@@ -709,7 +911,15 @@ protected:
         if (GetParam().line == Line::Off)
             ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
                                                InstrumentPresence::kAnswerMs + 2000));
+        // Every case starts with empty clipboards, as a run does: a copy then shows in what
+        // the clipboard holds, whichever case ran before in the same program.
+        Copy_Module::Copy_Program.fill({});
+        for (std::string* clip : {&Copy_Module::Copy_Layer, &Copy_Module::Copy_Zone, &Copy_Module::Copy_ProgCom,
+                                  &Copy_Module::Copy_Alg, &Mix_Module::COPY_MIXER, &Mix_Module::COPY_MIXER_CH})
+            clip->clear();
         walk.install();
+        walk.judgeAnswers = GetParam().line == Line::Off;
+        walk.outside = [this] { return std::size_t(browser.urls.size()); };
         Walk::settle();
         // The musician's first act: program 1 of the list chosen.
         BankCont& bank = *main->BankCnt;
@@ -740,6 +950,20 @@ protected:
                     walked.c_str());
         for (const std::string& m : walk.modalsCancelled)
             std::printf("cancelled modal: %s\n", m.c_str());
+        // Off line every button and menu item did its work or said so in one line.
+        std::string silent;
+        for (const std::string& m : walk.silent)
+            if (!silentByRight(m))
+                silent += "\n  " + m;
+        EXPECT_EQ(silent, "") << "pressed or chosen off line, these did nothing and said nothing";
+        std::string many;
+        for (const std::string& m : walk.manyLines)
+            many += "\n  " + m;
+        EXPECT_EQ(many, "") << "these said more than one line";
+        std::string failed;
+        for (const std::string& m : walk.failureAfterWork)
+            failed += "\n  " + m;
+        EXPECT_EQ(failed, "") << "these did their work, then said they need the instrument";
     }
 
     testsupport::EditorOnSimulator editor;

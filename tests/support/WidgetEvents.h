@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QWheelEvent>
 #include <QWidget>
 
 #include <string>
+
+// Qt's own entry for a key press into the shortcut map (what QTest's key clicks use).
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k, Qt::KeyboardModifiers mods,
+                                               const QString& text, bool autorep, ushort count);
 
 namespace testsupport::events {
 
@@ -56,6 +61,26 @@ inline void keyRelease(QWidget* w, Qt::Key key, const QString& text, bool repeat
 {
     QKeyEvent e(QEvent::KeyRelease, key, Qt::NoModifier, text, repeat);
     QApplication::sendEvent(w, &e);
+}
+// A key typed in a window as the window system delivers it: to the window's focus widget (the
+// window itself when none has the focus), first to the shortcut map, then as the press and its
+// release, with the text the key makes (Escape "\x1b", Ctrl+<letter> its control code).
+inline void typeInWindow(QWidget& window, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QPointer<QWidget> target =
+        window.focusWidget() && window.focusWidget()->isVisible() ? window.focusWidget() : &window;
+    QString text;
+    if (key == Qt::Key_Escape)
+        text = QStringLiteral("\x1b");
+    else if ((mods & Qt::ControlModifier) && key >= Qt::Key_A && key <= Qt::Key_Z)
+        text = QString(QChar(char16_t(key - Qt::Key_A + 1)));
+    if (qt_sendShortcutOverrideEvent(target, 0, key, mods, text, false, 1))
+        return;
+    keyPress(target.data(), key, text, false, mods);
+    if (target) {
+        QKeyEvent e(QEvent::KeyRelease, key, mods, text);
+        QApplication::sendEvent(target, &e);
+    }
 }
 // A key held down with its repeats (each repeat a release and press marked as repeats, as X11
 // delivers them), not yet released.

@@ -136,6 +136,15 @@ MtnProgClass* programOf(Int channel)
     return Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)].get();
 }
 
+// The instrument keeps a beat count and a duration of 1 at least: a block or a zone holding 0 in
+// either (a multi made by the editor, an edit buffer filled before the instrument answered)
+// holds nothing of the instrument's arpeggiator yet.
+template <class Values>
+bool holdsInstrumentsValues(const Values& v)
+{
+    return v[1] >= 1 && v[2] >= 1;
+}
+
 } // namespace
 
 // ---- What the edit buffers and the edit multi tell the open window ----
@@ -384,7 +393,7 @@ bool ArpEdit::Arrange_Arp_Prg(const platform::ByteBuffer& block)
         if (p != 22 && (p != 10 || d.steps))
             v[static_cast<size_t>(p)] = d.values[static_cast<size_t>(p)];
     UpdateARP();
-    setHeld(true);
+    setHeld(holdsInstrumentsValues(v));
     if (d.values[9] == 1 && !d.steps)
         return true; // no step count in the block: the layout stays as it was
     layoutFor(d.values[9]);
@@ -424,9 +433,7 @@ bool ArpEdit::Arrange_Arp_Mlt(Int zone)
     }
     setWindowTitle(title());
     UpdateARP();
-    // The instrument keeps a beat count and a duration of 1 at least: a zone holding 0 in
-    // either (a multi made by the editor) holds nothing of the instrument's arpeggiator yet.
-    setHeld(v[1] >= 1 && v[2] >= 1);
+    setHeld(holdsInstrumentsValues(v));
     layoutFor(v[9]);
     if (v[9] == 1)
         fillSteps(count, rows);
@@ -534,8 +541,7 @@ void ArpEdit::resizeEvent(QResizeEvent* e)
 
 void ArpEdit::keyPressEvent(QKeyEvent* e)
 {
-    const bool command = e->modifiers() & Qt::ControlModifier;
-    if (e->key() == Qt::Key_Escape || (command && e->key() == Qt::Key_W)) {
+    if (WindowKeyEvent::asksClose(e)) {
         close();
         return;
     }

@@ -1,4 +1,5 @@
 #include "editors/arp/ArpPanel.h"
+#include "midi/InstrumentPresence.h"
 #include "editors/write/WritePresets.h"
 
 #include "controls/Button_Class.h"
@@ -131,7 +132,11 @@ ArpPanel::ArpPanel(QWidget* parent) : ControlHost(parent)
             copyFrom();
     };
     ButMD->Click = [this] { showModeMenu(); };
-    ButRQ->Click = [this] { Request(); };
+    // The button asks the instrument: off line that is refused at once in one line.
+    ButRQ->Click = [this] {
+        if (!InstrumentPresence::refuseOffLine("receiving the arpeggiator"))
+            Request();
+    };
 
     TimerReqArp.setSingleShot(true);
     TimerReqArp.setInterval(kRequestMs);

@@ -1,4 +1,5 @@
 #include "editors/ccseq/ccsWin.h"
+#include "midi/InstrumentPresence.h"
 #include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/Button_Class.h"
@@ -233,6 +234,8 @@ void ccsWin::Event_Activate()
 
 void ccsWin::ButRQ_Click()
 {
+    if (InstrumentPresence::refuseOffLine("receiving the CC sequencer"))
+        return;
     if (DomainType == kProgram)
         DumpReq_Module::ASK_PROGRAM_CCS(0, D::CUR_CHANNEL);
     else if (DomainType == kZone)

@@ -325,7 +325,7 @@ bool MasterVorlan::event(QEvent* e)
 
 void MasterVorlan::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier))) {
+    if (WindowKeyEvent::asksClose(e)) {
         close();
         return;
     }

@@ -46,6 +46,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // Up and Down enabled where the chosen favourite can move.
+    void updateMoves();
     LFAVORG();
     ~LFAVORG() override;
     void layOut();

@@ -1,4 +1,5 @@
 #include "editors/layer/LayMix.h"
+#include "midi/InstrumentPresence.h"
 
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -604,7 +605,9 @@ void LayMix::ButC_Click(Int index)
 {
     switch (index) {
     case 0:
-        ReceiveData();
+        // "Receive" asks the instrument for every layer: off line refused at once in one line.
+        if (!InstrumentPresence::refuseOffLine("receiving the layers"))
+            ReceiveData();
         return;
     case 1: {
         // The layer edit menus belong to button 1, which the mixer does not carry.

@@ -234,10 +234,14 @@ void HandlerPopUpLayerEdit(Int channel, Int layer, Int value)
 
 void HandlerPopUpMIDI(Int channel, Int layer, Int value)
 {
-    if (value == 1)
-        DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
-    else if (value == 2)
-        Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer(), 1);
+    // Both ask the instrument: off line each is refused at once in one line.
+    if (value == 1) {
+        if (!InstrumentPresence::refuseOffLine("receiving layer " + number(layer)))
+            DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
+    } else if (value == 2) {
+        if (!InstrumentPresence::refuseOffLine("sending layer " + number(layer)))
+            Sent_Module::Send_Edit_Layer(channel, layer, platform::ByteBuffer(), 1);
+    }
 }
 
 void HandlerPopUpOne(Int channel, Int layer, Int value)

@@ -1,4 +1,5 @@
 #include "editors/loader/ArrangementLoaderWindow.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/Button_Class.h"
 #include "editors/loader/ArrangementPanel.h"
@@ -142,8 +143,7 @@ void ArrangementLoaderWindow::paintEvent(QPaintEvent*)
 
 void ArrangementLoaderWindow::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape ||
-        (event->key() == Qt::Key_W && (event->modifiers() & Qt::ControlModifier))) {
+    if (WindowKeyEvent::asksClose(event)) {
         close();
         return;
     }

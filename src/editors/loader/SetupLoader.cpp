@@ -54,7 +54,12 @@ void SetupLoader::AddMenuHandlers()
         {"FileSaveSetup", [p] { p->ButtFunction(2); return true; }},
         {"FileLoadSetup", [p] { p->ButtFunction(1); return true; }},
         {"FileQuit", [this] { close(); return true; }},
-        {"MIDIReloadAllSetupObjects", [p] { p->ReloadAll(); return true; }},
+        // Reads every object of the multi again from the instrument: off line refused in one line.
+        {"MIDIReloadAllSetupObjects", [p] {
+             if (!InstrumentPresence::refuseOffLine("reloading the multi's objects"))
+                 p->ReloadAll();
+             return true;
+         }},
         {"EditClearAllnewdestina", [p] { p->OptionsCommand(1); return true; }},
         {"EditSelectAll", [p] { p->OptionsCommand(4); return true; }},
         {"EditUnselectAll", [p] { p->OptionsCommand(5); return true; }},

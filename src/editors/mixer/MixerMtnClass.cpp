@@ -18,6 +18,7 @@
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
 #include "editors/shell/ProgramReplace.h"
+#include "editors/shell/WrittenOver.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Mix_Module.h"
@@ -26,6 +27,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
@@ -435,23 +437,30 @@ bool MixerMtnClass::channelPlays(Int channel)
            (Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->zoneHeld(channel));
 }
 
-void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, bool pasted)
+void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored, bool pasted)
 {
     MixComp* s = ChnV(channel);
-    // A channel recorded without a program (ID 0) is left as it is: nothing is selected or sent;
-    // so is a channel with no zone in multi mode.
-    if (!s || c.program < 1 || !channelPlays(channel))
+    // A channel recorded without a program (ID 0) and without the program it played is left as
+    // it is: nothing is selected or sent; so is a channel with no zone in multi mode.
+    if (!takesProgram(channel, c, unstored))
         return;
     s->Par_mValue.fill(999);
     // The channel's edit buffer takes the program the image names (the zone's program does in
-    // multi mode), so every window shows that program; the organ flag is the program's own.
-    const bool stored = D::MtnOBJ && c.program < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(c.program)].OK();
-    if (Win_Manage_Module::Mtn_Mode == 0)
+    // multi mode), so every window shows that program; the organ flag is the program's own. A
+    // copied channel that played no stored ID brings the program it played, under no stored ID.
+    const bool stored = c.program >= 1 && D::MtnOBJ && c.program < MtnClass::kSlots &&
+                        D::MtnOBJ->Program[std::size_t(c.program)].OK();
+    if (c.program < 1) {
+        ObjProgramClass program;
+        program.CopyFrom(unstored);
+        WrittenOver::putUnstoredProgram(channel, program);
+    } else if (Win_Manage_Module::Mtn_Mode == 0) {
         Master_Module::COM_ChangeProgram(channel, c.program, true);
-    else
+    } else {
         New_SetupModule::putZoneProgram(channel, c.program);
-    D::CUR_Prg[std::size_t(channel)] = c.program;
-    if (!stored)
+    }
+    D::CUR_Prg[std::size_t(channel)] = c.program >= 1 ? c.program : 0;
+    if (!stored && c.program >= 1)
         D::Zuv_MODE[std::size_t(channel)] = c.organ;
     // The program's own values, as the buffer now holds them.
     std::optional<std::array<Int, MtnProgClass::kCommonEntries>> taken;
@@ -466,17 +475,18 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, bool pasted)
     // nothing else holds them.
     if (MtnProgClass* e = editBuffer(channel))
         e->UnsavedEdits = pasted && taken && e->CMN_E != *taken;
-    ChanBut(channel)->SetCaptions(c.program, storedName(c.program));
-    if (MtnProgClass* e = editBuffer(channel); e && stored)
+    ChanBut(channel)->SetCaptions(c.program >= 1 ? c.program : 0, channelProgramName(channel, c.program >= 1 ? c.program : 0));
+    if (MtnProgClass* e = editBuffer(channel); e && (stored || c.program < 1))
         MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
 }
 
-bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c) const
+bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
 {
-    return ChnV(channel) && c.program >= 1 && channelPlays(channel);
+    return ChnV(channel) && (c.program >= 1 || !unstored.empty()) && channelPlays(channel);
 }
 
-bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error, bool pasted)
+bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error,
+                               const platform::ByteBuffer& unstored, bool pasted)
 {
     if (!ChnV(channel))
         return false;
@@ -489,14 +499,19 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
         return false;
     }
     // Unsaved edits of the channel's program go only when the user lets them.
-    if (takesProgram(channel, *c) && !ProgramReplace::mayReplace(channel))
+    if (takesProgram(channel, *c, unstored) && !ProgramReplace::mayReplace(channel))
         return true;
-    applyChannel(channel, *c, pasted);
+    applyChannel(channel, *c, unstored, pasted);
     return true;
 }
 
-bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error, bool pasted)
+bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error,
+                            const std::array<platform::ByteBuffer, 16>* unstored, bool pasted)
 {
+    const auto unstoredOf = [unstored](Int ch) -> const platform::ByteBuffer& {
+        static const platform::ByteBuffer none;
+        return unstored ? (*unstored)[std::size_t(ch)] : none;
+    };
     auto m = MI::readMixer(text, blockNumber, error);
     if (!m)
         return false;
@@ -504,12 +519,12 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
     // loads nothing.
     std::vector<Int> replaced;
     for (Int ch = 0; ch < 16; ++ch)
-        if (takesProgram(ch, (*m)[std::size_t(ch)]))
+        if (takesProgram(ch, (*m)[std::size_t(ch)], unstoredOf(ch)))
             replaced.push_back(ch);
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
     for (Int ch = 0; ch < 16; ++ch)
-        applyChannel(ch, (*m)[std::size_t(ch)], pasted);
+        applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted);
     return true;
 }
 
@@ -548,10 +563,22 @@ void MixerMtnClass::CommandMenuCopy(Int x, Int y)
     const auto tag = PopupMenu::choose(menu, at.x(), at.y());
     if (!tag)
         return;
-    if (*tag == 17)
+    if (*tag == 17) {
         Mix_Module::COPY_MIXER = PackMixer(0);
-    else if (*tag >= 1 && *tag <= 16)
+        for (Int ch = 0; ch < 16; ++ch)
+            Mix_Module::COPY_MIXER_PROGRAMS[std::size_t(ch)] = unstoredProgram(ch);
+    } else if (*tag >= 1 && *tag <= 16) {
         Mix_Module::COPY_MIXER_CH = ChannelGet(*tag - 1);
+        Mix_Module::COPY_MIXER_CH_PROGRAM = unstoredProgram(*tag - 1);
+    }
+}
+
+platform::ByteBuffer MixerMtnClass::unstoredProgram(Int channel) const
+{
+    MtnProgClass* e = editBuffer(channel);
+    if (!ChnV(channel) || D::CUR_Prg[std::size_t(channel)] >= 1 || !e || !e->holdsProgram())
+        return {};
+    return e->Render_Obj();
 }
 
 void MixerMtnClass::CommandMenuPaste(Int x, Int y)
@@ -571,12 +598,12 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
     if (*tag == 17) {
         if (Mix_Module::COPY_MIXER.size() < kChannelImage)
             return;
-        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why, true))
+        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why, &Mix_Module::COPY_MIXER_PROGRAMS, true))
             showProblem("Paste", platform::afterColon("The copied mixer cannot be pasted", why) + ".");
     } else if (*tag >= 1 && *tag <= 16) {
         if (Mix_Module::COPY_MIXER_CH.size() < kChannelImage)
             return;
-        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why, true))
+        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why, Mix_Module::COPY_MIXER_CH_PROGRAM, true))
             showProblem("Paste", platform::afterColon("The copied channel cannot be pasted", why) + ".");
     }
 }
@@ -595,6 +622,8 @@ void MixerMtnClass::CommandMenuDump(Int x, Int y)
     if (!tag)
         return;
     if (*tag == 1) {
+        if (InstrumentPresence::refuseOffLine("receiving the channels"))
+            return;
         Mix_Module::Start_Request_Mixer();
     } else if (*tag >= 101 && *tag <= 116) {
         sendChannels({std::size_t(*tag - 101)});

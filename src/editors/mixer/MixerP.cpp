@@ -4,6 +4,7 @@
 #include "controls/ControlHost.h"
 
 #include "editors/shell/Openers.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "files/DocumentTypes.h"
 #include "files/MixerFile.h"
 #include "midi/DumpReq_Module.h"
@@ -108,8 +109,11 @@ bool MixerP::event(QEvent* e)
 
 void MixerP::keyPressEvent(QKeyEvent* e)
 {
+    if (WindowKeyEvent::asksClose(e)) {
+        close();
+        return;
+    }
     switch (e->key()) {
-    case Qt::Key_Escape: close(); return;
     case Qt::Key_Enter:
     case Qt::Key_Return:
     case Qt::Key_Left:

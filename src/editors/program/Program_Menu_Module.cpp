@@ -226,7 +226,10 @@ void PasteProgram(Int channel)
     // An edit of the channel's program, as a pasted layer is (EditorCommands::PasteProgramToChannel).
     target.NoteEdit();
     target.Bring_Program(channel);
-    p->Send(channel, 0, true);
+    // Off line the edit is kept and reaches the instrument once it answers again (as every edit
+    // made off line does): nothing is sent now, so no refusal follows the paste.
+    if (!InstrumentPresence::offLine())
+        p->Send(channel, 0, true);
 }
 
 void PasteEditProg(Int channel)

@@ -27,6 +27,11 @@ std::string text(const QKeyEvent* e)
 
 int code(const QKeyEvent* e) { return Win_Manage_Module::keyCode(e->key(), text(e)); }
 
+bool asksClose(const QKeyEvent* e)
+{
+    return e && (e->key() == Qt::Key_Escape || (e->key() == Qt::Key_W && (e->modifiers() & Qt::ControlModifier)));
+}
+
 bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e)
 {
     if (!e)

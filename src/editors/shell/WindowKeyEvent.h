@@ -19,5 +19,8 @@ bool handle(QWidget* window, int64_t a, int64_t b, const QKeyEvent* e);
 std::string text(const QKeyEvent* e);
 // The key's code as Win_Key_Down takes it (Win_Manage_Module::keyCode of the key and that text).
 int code(const QKeyEvent* e);
+// Whether the key is one that closes an editor window: Escape, or W with the Command key (Ctrl
+// outside macOS). For a window that closes at once rather than through handle().
+bool asksClose(const QKeyEvent* e);
 
 } // namespace WindowKeyEvent

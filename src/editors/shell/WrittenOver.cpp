@@ -1,10 +1,12 @@
 #include "editors/shell/WrittenOver.h"
 
 #include "editors/shell/MainWindowSeam.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
@@ -29,6 +31,19 @@ void playsNoStoredID(Int channel)
     if (ProgramViews* views = ProgramViews::current())
         views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, "0   " + buffer->ProgramName()));
     MixerViews::programSelected(channel, 0);
+}
+
+bool putUnstoredProgram(Int channel, ObjProgramClass& program)
+{
+    if (channel < 0 || channel > 15 || !program.OK())
+        return false;
+    const bool send = !InstrumentPresence::offLine();
+    if (send)
+        program.Send_EDIT(channel);
+    D::CUR_Prg[std::size_t(channel)] = 0;
+    program.Bring_Program_Obj(channel, 0);
+    playsNoStoredID(channel);
+    return send;
 }
 
 void leaveTheID(Int id)

@@ -4,6 +4,8 @@
 // what they hold; the windows say so.
 #include <cstdint>
 
+class ObjProgramClass;
+
 namespace WrittenOver {
 
 using Int = int64_t;
@@ -12,6 +14,12 @@ using Int = int64_t;
 // it, or the program it played written over) plays no stored ID: its displays, its button and
 // the channel mixer name what its buffer holds.
 void playsNoStoredID(Int channel);
+// A program none of the store's IDs holds (a library program, a copy of a channel that plays no
+// stored ID) goes on the channel (0-15): into the instrument's edit buffer (on line; off line
+// nothing goes out and nothing of it is sent later) and into the editor's, unedited, and the
+// channel plays no stored ID. The caller has asked about the channel's unsaved edits. True when
+// it was sent.
+bool putUnstoredProgram(Int channel, ObjProgramClass& program);
 // The program under id (1-8191) was written over. A channel (in multi mode a zone) that played it
 // unedited goes on playing its buffer: where that is not the program now stored, the channel
 // plays no stored ID, so its displays name what it plays and a later pick of id brings the

@@ -61,17 +61,28 @@ std::string resourcesFolder()
 {
     if (!g_resOverride.empty())
         return g_resOverride;
-    if (QCoreApplication::instance()) {
-        const std::string exeFolder = named(QCoreApplication::applicationDirPath());
-        std::string beside = joinPath(exeFolder, "Resources");
-        if (folderExists(beside))
-            return beside;
-        // A macOS bundle: Contents/MacOS/<executable> beside Contents/Resources.
-        std::string bundle = joinPath(joinPath(exeFolder, ".."), "Resources");
-        if (folderExists(bundle))
-            return bundle;
-    }
-    return VORLAN_SOURCE_RESOURCES;
+    if (!QCoreApplication::instance())
+        return VORLAN_SOURCE_RESOURCES;
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const std::string exeFolder = named(exeDir);
+    std::string beside = joinPath(exeFolder, "Resources");
+    if (folderExists(beside))
+        return beside;
+    // Installed: PREFIX/bin/<executable> and PREFIX/share/vorlan-editor.
+    std::string installed = named(QDir::cleanPath(exeDir + "/" + QStringLiteral(VORLAN_INSTALLED_RESOURCES)));
+    if (folderExists(installed))
+        return installed;
+    // A macOS bundle: Contents/MacOS/<executable> beside Contents/Resources.
+    std::string bundle = joinPath(joinPath(exeFolder, ".."), "Resources");
+    if (folderExists(bundle))
+        return bundle;
+    // A program of the build folder (a test, a benchmark) reads the source tree's; any other
+    // program (an installed or copied editor) looks nowhere outside its own location.
+    const QString buildFolder = QFileInfo(QStringLiteral(VORLAN_BUILD_FOLDER)).canonicalFilePath();
+    const QString runsIn = QFileInfo(exeDir).canonicalFilePath();
+    if (!buildFolder.isEmpty() && (runsIn == buildFolder || QFileInfo(runsIn).path() == buildFolder))
+        return VORLAN_SOURCE_RESOURCES;
+    return installed;
 }
 
 void setApplicationFolderOverride(const std::string& folder) { g_appOverride = folder; }

@@ -1,10 +1,10 @@
 // The editor as installed (support/ScratchInstall.h: `cmake --install` into a prefix the user
 // cannot write), started by an ordinary user with a home of their own on an X display under a
 // window manager, as from the desktop: the user answers the boxes of the start with Return, sees
-// the main window on the screen, and quits with Ctrl+Q in it. The editor finds its Resources
-// from its own location (it says nothing is missing), claims the user's folder while it runs,
-// writes its settings there at the end, lets the folder go, ends with 0, and writes nothing into
-// the prefix.
+// the main window on the screen, and quits with Ctrl+Q in it, answering Yes to whether to exit.
+// The editor finds its Resources from its own location (it says nothing is missing), claims the
+// user's folder while it runs, writes its settings there at the end, lets the folder go, ends
+// normally with 0 (nothing fails in its exit handlers), and writes nothing into the prefix.
 #include "platform/FolderClaim.h"
 #include "support/ScratchInstall.h"
 #include "support/TestEnvironment.h"

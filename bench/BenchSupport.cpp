@@ -3,6 +3,7 @@
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "files/ObjectDataFiles.h"
+#include "platform/ApplicationEnd.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/MidiTransport.h"
@@ -30,14 +31,16 @@ namespace benchsupport {
 namespace {
 // The run's own folders for what the editor writes; removed when the run ends.
 QTemporaryDir* scratch = nullptr;
+// The run's application, ended by finish().
+QApplication* g_app = nullptr;
 } // namespace
 
 void init(int& argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
-    static QApplication* app = new QApplication(argc, argv);
-    (void)app;
+    if (!g_app)
+        g_app = new QApplication(argc, argv);
     if (!scratch)
         scratch = new QTemporaryDir(testsupport::runFolder() + "/bench-XXXXXX");
     QTemporaryDir* dir = scratch;
@@ -59,8 +62,19 @@ int runBenchmarks(int& argc, char** argv, void (*prepare)())
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    finish();
     testsupport::removeRunFolder();
     return 0;
+}
+
+void finish()
+{
+    if (!g_app)
+        return;
+    // What the run held goes while the application stands, then the application.
+    platform::releaseAtApplicationEnd();
+    delete g_app;
+    g_app = nullptr;
 }
 
 void startEditor()

@@ -2,10 +2,12 @@
 // Shared set-up of the benchmark programs: an offscreen QApplication, every folder pointed at a
 // temporary folder, message boxes answered at once, yielding off, and the editor's start-up
 // state (opening routine and data load) on demand.
+#include "platform/ApplicationEnd.h"
 #include "platform/ByteBuffer.h"
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 
 class QSize;
@@ -20,8 +22,20 @@ namespace benchsupport {
 // Call first in main().
 void init(int& argc, char** argv);
 // The whole main() of a benchmark program on the editor: init, then prepare (when given), then
-// every benchmark chosen on the command line.
+// every benchmark chosen on the command line, then finish.
 int runBenchmarks(int& argc, char** argv, void (*prepare)() = nullptr);
+// The application's end: what the run held (released at the application's end, see
+// platform/ApplicationEnd.h) goes, then the application. A main() without runBenchmarks calls it
+// before it returns.
+void finish();
+// A holder of what a benchmark keeps for the whole run (a window, a rig, the editor on its
+// instrument) is emptied at the application's end, so its own exit handler finds nothing to
+// destroy after the application. Call once, when the holder is first filled.
+template <class T>
+void releaseAtApplicationEnd(std::unique_ptr<T>& holder)
+{
+    platform::atApplicationEnd([&holder] { holder.reset(); });
+}
 // Runs the opening routine and the start-up data load, with no MIDI system.
 void startEditor();
 // Resident memory of the process in bytes (Linux), 0 where unknown.

@@ -43,6 +43,7 @@ ccsWin& window()
     if (!made) {
         made = true;
         g_sim = std::make_unique<testsupport::SimulatedInstrument>();
+        benchsupport::releaseAtApplicationEnd(g_sim);
         g_sim->transport().openOutput(0);
         g_sim->transport().setSynchronous(true);
         for (auto& b : Program_Banks_Module::MtnEDIT)

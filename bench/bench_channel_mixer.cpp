@@ -46,6 +46,7 @@ MixerP& mixer()
     if (!made) {
         made = true;
         g_sim = std::make_unique<testsupport::SimulatedInstrument>();
+        benchsupport::releaseAtApplicationEnd(g_sim);
         g_sim->transport().openOutput(0);
         NP::resetAll();
         NP::Initialize_QVRCOM();

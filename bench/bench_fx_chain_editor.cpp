@@ -37,11 +37,12 @@ using testsupport::FXEditorRig;
 
 FXEditorRig& rig()
 {
-    static std::unique_ptr<FXEditorRig> r = [] {
-        auto made = std::make_unique<FXEditorRig>();
-        made->sampleChain(16, "Sixteen Stage");
-        return made;
-    }();
+    static std::unique_ptr<FXEditorRig> r;
+    if (!r) {
+        r = std::make_unique<FXEditorRig>();
+        benchsupport::releaseAtApplicationEnd(r);
+        r->sampleChain(16, "Sixteen Stage");
+    }
     return *r;
 }
 

@@ -33,6 +33,7 @@ MasterVorlan& window()
     static std::unique_ptr<testsupport::EditorOnSimulator> editor;
     if (!editor) {
         editor = std::make_unique<testsupport::EditorOnSimulator>();
+        benchsupport::releaseAtApplicationEnd(editor);
         editor->start();
         editor->identify();
         editor->sim().setSilent(true); // no chain of replies while timing

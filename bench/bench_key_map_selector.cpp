@@ -44,14 +44,14 @@ void fillAll(SamplesGrid& grid)
 
 SamplesGrid& grid()
 {
-    static SamplesGrid g;
-    static bool made = false;
-    if (!made) {
-        g.Initialize(40, 200, 2);
-        g.resize(234, 380);
-        made = true;
+    static std::unique_ptr<SamplesGrid> g;
+    if (!g) {
+        g = std::make_unique<SamplesGrid>();
+        benchsupport::releaseAtApplicationEnd(g);
+        g->Initialize(40, 200, 2);
+        g->resize(234, 380);
     }
-    return g;
+    return *g;
 }
 
 void BM_FillAll(benchmark::State& state)

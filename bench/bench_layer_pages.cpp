@@ -39,6 +39,7 @@ layerhost::LayerContainer& panel()
                 v[size_t(i)] = (c->Min + c->Max) / 2;
         NP::APL_StdLayer(0, 0, v);
         p = std::make_unique<layerhost::LayerContainer>();
+        benchsupport::releaseAtApplicationEnd(p);
         p->resize(1024, 2100);
         p->DisplayLayer();
     }

@@ -38,6 +38,7 @@ SetupWin& multiWindow()
     static std::unique_ptr<testsupport::EditorOnSimulator> editor;
     if (!editor) {
         editor = std::make_unique<testsupport::EditorOnSimulator>();
+        benchsupport::releaseAtApplicationEnd(editor);
         editor->start();
         editor->identify();
         editor->sim().objects[{11, 0}] = multiImage();

@@ -47,6 +47,7 @@ ZuvWin& organWindow()
     if (!made) {
         made = true;
         g_sim = std::make_unique<testsupport::SimulatedInstrument>();
+        benchsupport::releaseAtApplicationEnd(g_sim);
         g_sim->transport().openOutput(0);
         LayerBoundsModule::MakeLayerBounds();
         Zv_BoundsModule::MakeZvbounds();

@@ -35,14 +35,14 @@ MtnClass& fullStore()
 
 QvrGridControl& grid()
 {
-    static QvrGridControl g;
-    static bool made = false;
-    if (!made) {
-        g.Initialize(40, 150, 120, 3, QColor(3, 4, 5));
-        g.resize(310, 390);
-        made = true;
+    static std::unique_ptr<QvrGridControl> g;
+    if (!g) {
+        g = std::make_unique<QvrGridControl>();
+        benchsupport::releaseAtApplicationEnd(g);
+        g->Initialize(40, 150, 120, 3, QColor(3, 4, 5));
+        g->resize(310, 390);
     }
-    return g;
+    return *g;
 }
 
 void BM_FillAndSortFullBank(benchmark::State& state)

@@ -407,7 +407,9 @@ int main(int argc, char** argv)
     if (!name.empty()) {
         int one = 1;
         benchsupport::init(one, argv);
-        return child(name, offLine, times);
+        const int result = child(name, offLine, times);
+        benchsupport::finish();
+        return result;
     }
     // Every figure comes from a run of this program of its own (the editor's windows and modules
     // are made once a run), started by the benchmark that takes it.

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Draws the editor's bundle pictures into resources/ (PNG and BMP, standard library only).
+"""Draws the editor's bundle pictures into resources/ (PNG and BMP, standard library only), and the
+desktop icon the install puts beside the desktop entry into desktop/.
 
 Each control picture comes with a mask picture of the same size: black is opaque, white is
 transparent, greys between. Run from anywhere: python3 scripts/make_pictures.py
@@ -10,6 +11,7 @@ import struct
 import zlib
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "resources")
+DESKTOP = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "desktop")
 
 
 class Canvas:
@@ -92,6 +94,23 @@ def write_png(path, c, grey=False):
     def chunk(tag, data):
         return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
     header = struct.pack(">IIBBBBB", c.w, c.h, 8, 0 if grey else 2, 0, 0, 0)
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def write_png_alpha(path, c, alpha):
+    """An RGBA picture: alpha holds one opacity (0-255) for each pixel of c."""
+    raw = bytearray()
+    for y in range(c.h):
+        raw.append(0)
+        for x in range(c.w):
+            raw.extend(c.get(x, y))
+            raw.append(alpha[y * c.w + x])
+
+    def chunk(tag, data):
+        return struct.pack(">I", len(data)) + tag + data + struct.pack(">I", zlib.crc32(tag + data) & 0xFFFFFFFF)
+    header = struct.pack(">IIBBBBB", c.w, c.h, 8, 6, 0, 0, 0)
     data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) + chunk(b"IEND", b"")
     with open(path, "wb") as f:
         f.write(data)
@@ -280,6 +299,31 @@ def splash():
     return c
 
 
+def desktop_icon():
+    """The application icon: a rounded dark tile with the gold V and a waveform under it."""
+    s = 128
+    c = Canvas(s, s)
+    gradient(c, (34, 40, 58), (70, 52, 78))
+    radius = 22.0
+
+    def inside(x, y):
+        # Distance to the rounded square's edge (negative inside).
+        qx = max(abs(x + 0.5 - s / 2) - (s / 2 - 2 - radius), 0.0)
+        qy = max(abs(y + 0.5 - s / 2) - (s / 2 - 2 - radius), 0.0)
+        return coverage(math.hypot(qx, qy) - radius)
+    alpha = [int(round(255 * inside(x, y))) for y in range(s) for x in range(s)]
+    gold = (226, 177, 29)
+    line(c, 30, 24, 64, 86, 13, gold)
+    line(c, 98, 24, 64, 86, 13, gold)
+    prev = None
+    for x in range(14, s - 13, 2):
+        y = 104 + 7 * math.sin(x / 6.0) * math.exp(-((x - 64) / 40.0) ** 2)
+        if prev:
+            line(c, prev[0], prev[1], x, y, 3, (240, 240, 245))
+        prev = (x, y)
+    return c, alpha
+
+
 def main():
     os.makedirs(OUT, exist_ok=True)
     strip, strip_mask = knob_strip(False)
@@ -309,6 +353,9 @@ def main():
     save("talmlogoM.png", lg)
     save("talmlogoMask.png", lg_mask, grey=True)
     save("Splash_new.png", splash())
+    os.makedirs(DESKTOP, exist_ok=True)
+    icon, icon_alpha = desktop_icon()
+    write_png_alpha(os.path.join(DESKTOP, "vorlan-editor.png"), icon, icon_alpha)
 
 
 if __name__ == "__main__":

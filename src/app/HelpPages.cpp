@@ -193,16 +193,20 @@ bool open(Page page)
 {
     std::string target = address(page);
     QUrl url(QString::fromStdString(target));
+    std::string file;
     if (target.empty()) {
-        const std::string made = documentationPage();
-        if (made.empty())
+        file = documentationPage();
+        if (file.empty())
             return false;
-        url = QUrl::fromLocalFile(QString::fromStdString(made));
+        url = QUrl::fromLocalFile(QString::fromStdString(file));
         target = url.toString().toStdString();
     }
     if (QDesktopServices::openUrl(url))
         return true;
-    platform::messageBox("No web browser opened " + target + ".");
+    // The documentation page is a file of the user's: where it is, as a path any browser or file
+    // manager opens (the address alone hides it behind its escapes).
+    platform::messageBox("No web browser opened " + target + "." +
+                         (file.empty() ? std::string() : "\nThe page is the file " + file + "; open it in a web browser."));
     return false;
 }
 

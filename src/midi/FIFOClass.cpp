@@ -10,6 +10,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiWindows.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
@@ -17,6 +18,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ReplyFields.h"
+#include "platform/ApplicationEnd.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
@@ -43,6 +45,13 @@ const char* const FIFOClass::kRefusedText = "The instrument sent a reply the edi
 FIFOClass::FIFOClass() : watchdog_(std::make_unique<platform::Timer>(nullptr, g_replyTimeoutMs))
 {
     watchdog_->setAction([this] { onReplyTimeout(); });
+    // The run's receive queue (Mtn_MIDI_Declarations_Module::FIFO), with its watchdog timer, goes
+    // with the application (platform/ApplicationEnd.h).
+    static bool registered = false;
+    if (!registered) {
+        registered = true;
+        platform::atApplicationEnd([] { Mtn_MIDI_Declarations_Module::FIFO.reset(); });
+    }
 }
 
 FIFOClass::~FIFOClass() = default;

@@ -1,6 +1,7 @@
 #include "midi/Speech_Module.h"
 
 #include "midi/ClockWin.h"
+#include "platform/ApplicationEnd.h"
 #include "platform/Timer.h"
 
 #include <QString>
@@ -22,14 +23,21 @@ std::function<void(const std::string&)> g_sink;
 void sayOnPlatform(const std::string& text)
 {
 #ifdef VORLAN_HAVE_SPEECH
-    static std::unique_ptr<QTextToSpeech> engine;
+    // The engine for the run, held until the application ends (platform::atApplicationEnd).
+    static QTextToSpeech* engine = nullptr;
     static bool tried = false;
     if (!tried) {
         tried = true;
-        engine = std::make_unique<QTextToSpeech>();
+        engine = new QTextToSpeech();
         if (engine->state() == QTextToSpeech::Error) {
             qWarning("no speech engine: %s", qPrintable(engine->errorString()));
-            engine.reset();
+            delete engine;
+            engine = nullptr;
+        } else {
+            platform::atApplicationEnd([] {
+                delete engine;
+                engine = nullptr;
+            });
         }
     }
     if (!engine)

@@ -1,5 +1,6 @@
 #include "platform/GuardedApplication.h"
 
+#include "platform/ApplicationEnd.h"
 #include "platform/Exceptions.h"
 
 #include <QtGlobal>
@@ -27,6 +28,8 @@ bool failureReachedTop(const std::exception& error)
 }
 
 GuardedApplication::GuardedApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+GuardedApplication::~GuardedApplication() { releaseAtApplicationEnd(); }
 
 bool GuardedApplication::notify(QObject* receiver, QEvent* event)
 {

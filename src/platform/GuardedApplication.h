@@ -20,9 +20,12 @@ void setFailureHook(FailureHook hook);
 // Runs the hook (or the default answer) for a failure; counts it as dropped when it answers true.
 bool failureReachedTop(const std::exception& error);
 
+// Its end (the destructor, before Qt's application object goes) runs the releases registered with
+// platform::atApplicationEnd (ApplicationEnd.h).
 class GuardedApplication : public QApplication {
 public:
     GuardedApplication(int& argc, char** argv);
+    ~GuardedApplication() override;
     bool notify(QObject* receiver, QEvent* event) override;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/MidiTransport.h"
 
+#include "platform/ApplicationEnd.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
@@ -8,7 +9,17 @@ namespace platform {
 
 namespace {
 std::unique_ptr<MidiTransport> g_transport;
+
+// The transport in use, with its receiver and timers, goes with the application (ApplicationEnd.h).
+void releasedAtApplicationEnd()
+{
+    static bool registered = false;
+    if (registered)
+        return;
+    registered = true;
+    atApplicationEnd([] { g_transport.reset(); });
 }
+} // namespace
 
 void MidiTransport::deliver(MidiInputRole role, const std::string& bytes)
 {
@@ -41,14 +52,17 @@ void MidiTransport::reportLost(const std::string& why)
 
 MidiTransport& midiTransport()
 {
-    if (!g_transport)
+    if (!g_transport) {
         g_transport = makeRtMidiTransport();
+        releasedAtApplicationEnd();
+    }
     return *g_transport;
 }
 
 std::unique_ptr<MidiTransport> setMidiTransport(std::unique_ptr<MidiTransport> transport)
 {
     std::swap(g_transport, transport);
+    releasedAtApplicationEnd();
     return transport;
 }
 

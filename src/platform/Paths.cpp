@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 #include <climits>
@@ -114,17 +115,29 @@ std::string resourcesFolder()
 {
     if (!g_resOverride.empty())
         return g_resOverride;
-    if (QCoreApplication::instance()) {
-        const std::string exeFolder = executableFolder();
-        std::string beside = joinPath(exeFolder, "Resources");
-        if (folderExists(beside))
-            return beside;
-        // A macOS bundle: Contents/MacOS/<executable> beside Contents/Resources.
-        std::string bundle = joinPath(joinPath(exeFolder, ".."), "Resources");
-        if (folderExists(bundle))
-            return bundle;
-    }
-    return VORLAN_SOURCE_RESOURCES;
+    if (!QCoreApplication::instance())
+        return VORLAN_SOURCE_RESOURCES;
+    // The executable's folder as the system names it (its bytes, whatever their encoding).
+    const std::string exeFolder = executableFolder();
+    const QString exeDir = QFile::decodeName(QByteArray::fromStdString(exeFolder));
+    std::string beside = joinPath(exeFolder, "Resources");
+    if (folderExists(beside))
+        return beside;
+    // Installed: PREFIX/bin/<executable> and PREFIX/share/vorlan-editor.
+    std::string installed = named(QDir::cleanPath(exeDir + "/" + QStringLiteral(VORLAN_INSTALLED_RESOURCES)));
+    if (folderExists(installed))
+        return installed;
+    // A macOS bundle: Contents/MacOS/<executable> beside Contents/Resources.
+    std::string bundle = joinPath(joinPath(exeFolder, ".."), "Resources");
+    if (folderExists(bundle))
+        return bundle;
+    // A program of the build folder (a test, a benchmark) reads the source tree's; any other
+    // program (an installed or copied editor) looks nowhere outside its own location.
+    const QString buildFolder = QFileInfo(QStringLiteral(VORLAN_BUILD_FOLDER)).canonicalFilePath();
+    const QString runsIn = QFileInfo(exeDir).canonicalFilePath();
+    if (!buildFolder.isEmpty() && (runsIn == buildFolder || QFileInfo(runsIn).path() == buildFolder))
+        return VORLAN_SOURCE_RESOURCES;
+    return installed;
 }
 
 void setApplicationFolderOverride(const std::string& folder) { g_appOverride = folder; }

@@ -14,8 +14,10 @@ namespace platform {
 std::string applicationFolder();
 // The user's preferences folder (the editor makes its own folder inside it).
 std::string preferencesFolder();
-// The bundle resources folder: "Resources" beside the executable, or beside its folder (the
-// macOS bundle's Contents/Resources), else the source tree's.
+// The bundle resources folder: "Resources" beside the executable (the build), the installed
+// share/vorlan-editor (cmake --install), or "Resources" beside the executable's folder (the macOS
+// bundle's Contents/Resources); else, for a program run in the build folder, the source tree's.
+// An editor anywhere else that has none gets the installed place, where nothing is found.
 std::string resourcesFolder();
 
 // The editor's cache folder in the user's cache folder (pages it makes for the browser); not

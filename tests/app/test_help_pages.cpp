@@ -141,11 +141,19 @@ TEST_F(Help, NoBrowserIsSaidWithTheAddress)
         GTEST_SKIP() << "needs the offscreen platform";
     ASSERT_TRUE(platform::writeTextLines(addressesPath(), {"https://help.example.org/editor"}));
     ASSERT_TRUE(HelpPages::readAddresses());
+    // A cache folder whose name the address escapes (a space, an accent).
+    platform::setCacheFolderOverride(platform::joinPath(folders.app(), "Caché folder"));
     EXPECT_FALSE(HelpPages::open(Page::Help));
     EXPECT_FALSE(HelpPages::open(Page::UsersGuide));
+    EXPECT_TRUE(platform::fileExists(pagePath()));
     const std::string page = QUrl::fromLocalFile(QString::fromStdString(pagePath())).toString().toStdString();
-    EXPECT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"No web browser opened https://help.example.org/editor.",
-                                                                      "No web browser opened " + page + "."}));
+    // The shipped page says where it is as a plain path, which a user opens without a browser
+    // the system knows; a web address is only an address.
+    EXPECT_EQ(testsupport::shownMessages(),
+              (std::vector<std::string>{"No web browser opened https://help.example.org/editor.",
+                                        "No web browser opened " + page + ".\nThe page is the file " + pagePath() +
+                                            "; open it in a web browser."}));
+    platform::setCacheFolderOverride(folders.cache());
 }
 
 } // namespace

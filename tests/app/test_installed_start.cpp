@@ -1,10 +1,18 @@
-// The editor as installed: its executable in a folder the user cannot write (root's, as under
-// /opt or /usr/bin), run by an ordinary user. Its settings then go to the user's own folder,
-// which is also its data folder: the editor claims that folder once, starts, and writes its
-// settings there at the end. The installed editor is this program again, copied into such a
-// folder and run (as the unprivileged user "nobody" when the tests run as root, since root writes
-// any folder, see support/InstalledCopy.h) as a child process running only InstalledStartChild.Run.
+// The editor as installed (support/ScratchInstall.h: `cmake --install` of this build into a
+// scratch prefix the user cannot write, run by an ordinary user with a home of their own).
+//
+// What the install puts there points nowhere outside the prefix: each installed program and
+// library has no RPATH and only RUNPATH entries relative to its own place ($ORIGIN), names its
+// libraries by name alone, and the loader finds the editor's library in the prefix; the desktop
+// entry starts the installed executable and names the installed icon.
+//
+// Run from the installed bin folder, the editor finds its Resources from its own location and
+// keeps its settings and data in the user's own folder: the editor claims that folder once,
+// starts, and writes its settings there at the end. That editor is this program again, put
+// beside the installed one and run as a child process running only InstalledStartChild.Run
+// (the installed executable itself starts and quits on a desktop in tests/x11).
 #include "app/App.h"
+#include "app/HelpPages.h"
 #include "files/Default_Module.h"
 #include "midi/MIDI_Module.h"
 #include "model/MacModule.h"
@@ -12,11 +20,16 @@
 #include "platform/FolderClaim.h"
 #include "platform/Paths.h"
 #include "support/EditorOnSimulator.h"
-#include "support/InstalledCopy.h"
+#include "support/ScratchInstall.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QProcess>
+#include <QImage>
+#include <QRegularExpression>
+#include <QSettings>
 
 #include <gtest/gtest.h>
 
@@ -35,17 +48,95 @@ bool said(const std::string& part)
     return false;
 }
 
+// What a program prints, run with the arguments (and environment variables) given.
+std::string outputOf(const QString& program, const QStringList& arguments, const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
+{
+    QProcess run;
+    run.setProcessEnvironment(env);
+    run.setProcessChannelMode(QProcess::MergedChannels);
+    run.start(program, arguments);
+    if (!run.waitForStarted(10000) || !run.waitForFinished(60000))
+        return "(" + program.toStdString() + " did not run: " + run.errorString().toStdString() + ")";
+    return run.readAll().toStdString();
+}
+
+bool isElf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(4) == QByteArray("\x7f" "ELF");
+}
+
+TEST(InstalledFiles, PointNowhereOutsideThePrefix)
+{
+    const testsupport::ScratchInstall install;
+    ASSERT_TRUE(install.ok()) << install.installOutput();
+    int elfFiles = 0;
+    QDirIterator it(install.prefix(), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString file = it.next();
+        if (!isElf(file))
+            continue;
+        ++elfFiles;
+        const std::string dynamic = outputOf("readelf", {"--dynamic", "--wide", file});
+        ASSERT_NE(dynamic.find("Dynamic section"), std::string::npos) << file.toStdString() << ":\n" << dynamic;
+        EXPECT_EQ(dynamic.find("(RPATH)"), std::string::npos) << file.toStdString() << ":\n" << dynamic;
+        static const QRegularExpression entry(R"(\((RUNPATH|NEEDED)\)\s+\S.*: \[([^\]]*)\])");
+        for (auto m = entry.globalMatch(QString::fromStdString(dynamic)); m.hasNext();) {
+            const auto found = m.next();
+            if (found.captured(1) == "NEEDED") {
+                EXPECT_FALSE(found.captured(2).contains('/')) << file.toStdString() << " needs " << found.captured(2).toStdString();
+                continue;
+            }
+            for (const QString& path : found.captured(2).split(':'))
+                EXPECT_TRUE(path.startsWith("$ORIGIN/") || path == "$ORIGIN")
+                    << file.toStdString() << " looks for libraries in \"" << path.toStdString() << "\"";
+        }
+    }
+    EXPECT_EQ(elfFiles, 2) << "the editor and its library";
+
+    // The loader finds the editor's library in the prefix, with no library path of the build's.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("LD_LIBRARY_PATH");
+    env.insert("LD_TRACE_LOADED_OBJECTS", "1");
+    const std::string loaded = outputOf(install.editor(), {}, env);
+    const auto where = QRegularExpression(R"(libvorlan_core\.so => (\S+) )").match(QString::fromStdString(loaded));
+    EXPECT_EQ(QFileInfo(where.captured(1)).canonicalFilePath(),
+              QFileInfo(install.prefix() + "/lib/vorlan-editor/libvorlan_core.so").canonicalFilePath())
+        << loaded;
+
+    // The desktop entry starts the installed executable and shows the installed icon.
+    QSettings entry(install.prefix() + "/share/applications/vorlan-editor.desktop", QSettings::IniFormat);
+    entry.beginGroup("Desktop Entry");
+    EXPECT_EQ(entry.value("Type").toString(), "Application");
+    EXPECT_EQ(entry.value("Name").toString(), "Vorlan Editor");
+    EXPECT_TRUE(QFileInfo(install.bin() + "/" + entry.value("Exec").toString()).isExecutable());
+    const QString icon = install.prefix() + "/share/icons/hicolor/128x128/apps/" + entry.value("Icon").toString() + ".png";
+    EXPECT_TRUE(QImage(icon).size() == QSize(128, 128)) << icon.toStdString();
+    // The Resources with the documentation the Help menu shows.
+    EXPECT_TRUE(QFile::exists(install.resources() + "/Splash_new.png"));
+    EXPECT_TRUE(QFile::exists(install.resources() + "/docs/README.md"));
+}
+
 // The child's part: the editor's start and end in the folders the platform chooses.
 TEST(InstalledStartChild, Run)
 {
-    const QByteArray installed = qgetenv("VORLAN_INSTALLED_FOLDER");
-    if (installed.isEmpty())
+    const QByteArray prefix = qgetenv("VORLAN_INSTALLED_PREFIX");
+    if (prefix.isEmpty())
         GTEST_SKIP() << "runs only as the child of the test below";
-    ASSERT_EQ(QCoreApplication::applicationDirPath().toStdString(), installed.toStdString());
-    ASSERT_NE(::access(installed.constData(), W_OK), 0) << "the installed folder is writable";
+    ASSERT_EQ(QCoreApplication::applicationDirPath().toStdString(), prefix.toStdString() + "/bin");
+    ASSERT_NE(::access(prefix.constData(), W_OK), 0) << "the installed folder is writable";
     QCoreApplication::setApplicationName("Vorlan Editor"); // as the editor names itself
     testsupport::EditorOnSimulator editor;
-    const std::string userFolder = testsupport::takeThePlatformsFolders();
+    // The folders are the platform's own choice (the test's overrides taken away): the user's
+    // settings folder for the settings and the data alike.
+    platform::setApplicationFolderOverride({});
+    platform::setPreferencesFolderOverride({});
+    const std::string userFolder = qgetenv("HOME").toStdString() + "/.config/Vorlan Editor";
+    EXPECT_EQ(platform::applicationFolder(), userFolder);
+    EXPECT_EQ(Default_Module::PREFER_FOLDER(), userFolder + "/");
+    // The Resources are the prefix's, found from the program's own location.
+    EXPECT_EQ(platform::resourcesFolder(), prefix.toStdString() + "/share/vorlan-editor");
+    EXPECT_EQ(HelpPages::documentPath(), prefix.toStdString() + "/share/vorlan-editor/docs/README.md");
     ASSERT_FALSE(HasFailure());
     platform::writeTextLines(MIDI_Module::midiSettingsPath(), {"0", "0", "-1", "Vorlan MIDI 1", "", "Vorlan MIDI 1"});
 
@@ -59,6 +150,27 @@ TEST(InstalledStartChild, Run)
     EXPECT_FALSE(platform::fileExists(lock));
 }
 
+TEST(InstalledStart, AnEditorInTheInstalledBinFolderFindsItsResourcesAndKeepsItsSettingsInTheUsersFolder)
+{
+    testsupport::ScratchInstall install;
+    ASSERT_TRUE(install.ok()) << install.installOutput();
+    const QString program = install.placeInBin(QCoreApplication::applicationFilePath());
+    ASSERT_FALSE(program.isEmpty());
+    const QStringList installed = install.installedEntries();
+    QProcess child;
+    QProcessEnvironment extra;
+    extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
+    install.startAsUser(child, program, {"--gtest_filter=InstalledStartChild.Run"}, "offscreen", extra);
+    const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
+    const std::string output = child.readAll().toStdString();
+    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.find("[       OK ] InstalledStartChild.Run") != std::string::npos)
+        << output;
+    // The settings are the user's; nothing came into the installed folders.
+    EXPECT_TRUE(QFile::exists(install.userFolder() + "/tvoredit.ini"));
+    EXPECT_EQ(install.installedEntries(), installed);
+}
+
 // A home named in Latin-1, as older systems named their users' folders.
 constexpr const char* kForeignHome = "caf\xe9 r\xf6m";
 
@@ -66,8 +178,7 @@ constexpr const char* kForeignHome = "caf\xe9 r\xf6m";
 // home's own bytes, and the settings and data files are written there at the end.
 TEST(InstalledForeignHomeChild, Run)
 {
-    const QByteArray installed = qgetenv("VORLAN_INSTALLED_FOLDER");
-    if (installed.isEmpty())
+    if (qgetenv("VORLAN_INSTALLED_PREFIX").isEmpty())
         GTEST_SKIP() << "runs only as the child of the test below";
     const std::string home = qgetenv("HOME").toStdString() + "/" + kForeignHome;
     ASSERT_EQ(::mkdir(home.c_str(), 0700), 0);
@@ -92,30 +203,24 @@ TEST(InstalledForeignHomeChild, Run)
     EXPECT_FALSE(platform::fileExists(platform::joinPath(userFolder, platform::kFolderLockName)));
 }
 
-TEST(InstalledStart, AnEditorInAFolderTheUserCannotWriteStartsAndKeepsItsSettingsInTheUsersFolder)
-{
-    const testsupport::InstalledCopy copy;
-    ASSERT_TRUE(copy.ok());
-    std::string output;
-    EXPECT_TRUE(copy.runPasses("InstalledStartChild.Run", "offscreen", &output)) << output;
-    // The settings are the user's; nothing came into the installed folder.
-    EXPECT_TRUE(QFile::exists(copy.configFolder() + "/Vorlan Editor/tvoredit.ini"));
-    EXPECT_EQ(QDir(copy.installed()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
-}
-
-} // namespace
-
-namespace {
-
 TEST(InstalledStart, AHomeWhoseNameIsNotUtf8KeepsTheSettingsAndTheData)
 {
-    const testsupport::InstalledCopy copy;
-    ASSERT_TRUE(copy.ok());
-    std::string output;
-    EXPECT_TRUE(copy.runPasses("InstalledForeignHomeChild.Run", "offscreen", &output)) << output;
+    testsupport::ScratchInstall install;
+    ASSERT_TRUE(install.ok()) << install.installOutput();
+    const QString program = install.placeInBin(QCoreApplication::applicationFilePath());
+    ASSERT_FALSE(program.isEmpty());
+    QProcess child;
+    QProcessEnvironment extra;
+    extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
+    install.startAsUser(child, program, {"--gtest_filter=InstalledForeignHomeChild.Run"}, "offscreen", extra);
+    const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
+    const std::string output = child.readAll().toStdString();
+    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+                output.find("[       OK ] InstalledForeignHomeChild.Run") != std::string::npos)
+        << output;
     // Qt's removal of the scratch folder would not find a name that is not UTF-8.
     std::error_code error;
-    std::filesystem::remove_all(QFile::encodeName(copy.home()).toStdString() + "/" + kForeignHome, error);
+    std::filesystem::remove_all(QFile::encodeName(install.home()).toStdString() + "/" + kForeignHome, error);
 }
 
 } // namespace

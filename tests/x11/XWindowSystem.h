@@ -69,6 +69,37 @@ public:
         return out;
     }
 
+    // The process that made a window, as it says (_NET_WM_PID); 0 when it does not say.
+    uint32_t processOf(xcb_window_t w)
+    {
+        const auto v = property(w, atom("_NET_WM_PID"), XCB_ATOM_CARDINAL);
+        return v.empty() ? 0 : v[0];
+    }
+    // A window's title (_NET_WM_NAME, else WM_NAME).
+    std::string title(xcb_window_t w)
+    {
+        for (xcb_atom_t name : {atom("_NET_WM_NAME"), xcb_atom_t(XCB_ATOM_WM_NAME)}) {
+            xcb_get_property_reply_t* r =
+                xcb_get_property_reply(conn_, xcb_get_property(conn_, 0, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr);
+            std::string text;
+            if (r && r->format == 8)
+                text.assign(static_cast<const char*>(xcb_get_property_value(r)), std::size_t(xcb_get_property_value_length(r)));
+            std::free(r);
+            if (!text.empty())
+                return text;
+        }
+        return {};
+    }
+    // The managed windows of one process, bottom first.
+    std::vector<uint32_t> windowsOf(uint32_t process)
+    {
+        std::vector<uint32_t> out;
+        for (uint32_t w : stacking())
+            if (processOf(w) == process)
+                out.push_back(w);
+        return out;
+    }
+
     // A window manager runs on the display (it has put its check window on the root window).
     bool windowManagerRunning() { return !property(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty(); }
 

@@ -5,6 +5,7 @@
 #include "editors/layer/LayerMixCells.h"
 #include "editors/program/New_ProgramModule.h"
 #include "model/Declaration_Module.h"
+#include "platform/ApplicationEnd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,17 +25,20 @@ QKeySequence exitKey() { return QKeySequence(QStringLiteral("Ctrl+Q")); }
 
 bool isExitKey(const QKeyEvent* e) { return QKeySequence(e->keyCombination()) == exitKey(); }
 
-std::unique_ptr<TKit>& slot()
+// The window for the run, held until the application ends (platform::atApplicationEnd).
+TKit*& slot()
 {
-    static std::unique_ptr<TKit> window;
+    static TKit* window = nullptr;
     return window;
 }
 } // namespace
 
 TKit& TKit::instance()
 {
-    if (!slot())
-        slot().reset(new TKit());
+    if (!slot()) {
+        slot() = new TKit();
+        platform::atApplicationEnd([] { discard(); });
+    }
     return *slot();
 }
 
@@ -46,7 +50,12 @@ void TKit::showKit()
     w.activateWindow();
 }
 
-void TKit::discard() { slot().reset(); }
+void TKit::discard()
+{
+    TKit* window = slot();
+    slot() = nullptr;
+    delete window;
+}
 
 TKit::TKit()
 {

@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableWidget>
@@ -1264,4 +1265,31 @@ TEST_F(TemplateKit, AChooserClosedWithoutAChoiceLeavesTheListsChoiceAsItWas)
     const QList<QTableWidgetItem*> chosen = list.selectedItems();
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0], list.item(1, 0));
+}
+
+// The kit's window lives for the whole run and goes with the application: a run that ends with
+// the kit open ends cleanly, nothing of it destroyed by the exit handlers after the application.
+// The run is this program again, as a child process running only KitWindowAtTheEndChild.Run.
+TEST(KitWindowAtTheEndChild, Run)
+{
+    if (qgetenv("VORLAN_KIT_AT_THE_END").isEmpty())
+        GTEST_SKIP() << "runs only as the child of the test below";
+    TKit::showKit();
+    TKit::instance().KitC()->AddControl();
+    EXPECT_TRUE(testsupport::pumpUntil([] { return TKit::instance().isVisible(); }));
+}
+
+TEST(KitWindowAtTheEnd, ARunThatEndsWithTheKitOpenEndsCleanly)
+{
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("VORLAN_KIT_AT_THE_END", "1");
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=KitWindowAtTheEndChild.Run"});
+    ASSERT_TRUE(child.waitForStarted(10000) && child.waitForFinished(120000));
+    const std::string output = child.readAll().toStdString();
+    EXPECT_NE(output.find("[       OK ] KitWindowAtTheEndChild.Run"), std::string::npos) << output;
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output;
+    EXPECT_EQ(child.exitCode(), 0) << output;
 }

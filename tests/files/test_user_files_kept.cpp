@@ -260,7 +260,7 @@ TEST_F(UserFilesKept, AnUnreachableDataFolderOrLibraryIsSaidAtTheStartAndNotRepl
     // The library taken into use while the drive is away starts empty, and says why.
     testsupport::shownMessages().clear();
     EXPECT_FALSE(Lib_Prg_Module::LoadSavedLibrary());
-    EXPECT_TRUE(said("The program library could not be read: The data folder " + folder + " cannot be reached"));
+    EXPECT_TRUE(said("The program library could not be read: the data folder " + folder + " cannot be reached"));
     Lib_Prg_Module::LIB_PRG_On = true;
     EXPECT_FALSE(Mtn_File_Module::PreSave_App());
     EXPECT_NE(Mtn_File_Module::saveProblem().find(folder), std::string::npos);

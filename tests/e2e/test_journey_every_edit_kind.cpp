@@ -135,6 +135,7 @@ public:
         MultiClass m;
         m.DATA = multitest::makeImage(zones, "Stage Set");
         sim().objects[{11, 0}] = m.DATA;
+        sim().objects[{11, 1}] = m.DATA; // and as its stored multi 1
         sim().multiFX = m.DATA.mid(68, 394);
         sim().ccsZones[kZone] = testsupport::ccsBlock(16);
         sim().ccsMultiMode = true;
@@ -521,6 +522,18 @@ TEST_F(EveryEditKind, AZonesEditIsNamedAsTheMultisAndGoesWithItsDiscard)
     named = quitQuestion();
     EXPECT_FALSE(named.multi);
     EXPECT_TRUE(named.channels.empty());
+
+    // Back in multi mode the multi window's wheels page shows the stored multi's scale, as the
+    // edit multi holds it.
+    SetupWin& again = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*again.Butt(1));
+    ASSERT_NE(again.controllerPage(1), nullptr);
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(7, kZone, 2), before);
+    MultiControllerRow& row = *again.controllerPage(1)->row(0);
+    (void)row.backBuffer(); // what the row paints now
+    EXPECT_EQ(row.field(2).mValue, before);
+    EXPECT_FALSE(W::SetupHasChanged);
 }
 
 // The zone's CC step sequencer is the multi's: a step edit of zone 2 is named as the multi's,

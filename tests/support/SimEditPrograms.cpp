@@ -182,6 +182,12 @@ public:
                 image.setByte(i, uint8_t(stored[i]));
             sim.objects[{kProgramDump, id}] = image;
             sim.transferObjects[{kProgramTransferType, id}] = {name, image.mid(kNameSize, image.size() - kNameSize)};
+            // With the FM parts of the channel's layers.
+            for (auto fm = sim.storedFM.begin(); fm != sim.storedFM.end();)
+                fm = fm->first.first == id ? sim.storedFM.erase(fm) : std::next(fm);
+            for (const auto& [key, part] : sim.fmBlocks)
+                if (key.first == slot)
+                    sim.storedFM[{id, key.second}] = part;
             ack(0);
             return true;
         }

@@ -60,10 +60,12 @@ public:
             if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
                 sim.editPrograms[channel] = it->second;
                 takeStoredBlocks(sim, channel, it->second);
-                // The FM parts of the channel's layers are the stored program's now: each FM
-                // layer starts from its FM part again (the store's image holds none).
+                // The FM parts of the channel's layers are the stored program's now.
                 for (auto fm = sim.fmBlocks.begin(); fm != sim.fmBlocks.end();)
                     fm = fm->first.first == channel ? sim.fmBlocks.erase(fm) : std::next(fm);
+                for (const auto& [key, part] : sim.storedFM)
+                    if (key.first == id)
+                        sim.fmBlocks[{channel, key.second}] = part;
             }
             return true;
         }

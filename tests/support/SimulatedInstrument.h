@@ -161,7 +161,7 @@ public:
     std::map<int, platform::ByteBuffer> arpBlocks;
     // Write commands (SimWriteCommands.cpp): every change-program command (channel, ID; a stored
     // program it holds in `objects` becomes the channel's edit program, with its arpeggiator and
-    // pads where the channel has blocks, and the channel's FM parts start again) and the
+    // pads where the channel has blocks, and its FM parts from `storedFM`) and the
     // multi the change-multi command made current; the edit multi as a stored-multi image (a
     // multi save-as stores it under an ID where `objects[{11, 0}]` holds no edit multi).
     std::vector<std::pair<int, int>> programChanges;
@@ -196,6 +196,10 @@ public:
     // requests are answered from it, and FM parameter messages (class 22) change it or, for the
     // FM values a layer keeps in its image, that layer of `editPrograms`.
     std::map<std::pair<int, int>, platform::ByteBuffer> fmBlocks;
+    // The FM parts a stored program holds by (ID, layer): a save-as stores the channel's, and a
+    // change to the program gives them to the channel (an FM layer of a program with none starts
+    // from its FM part again).
+    std::map<std::pair<int, int>, platform::ByteBuffer> storedFM;
     // Organ parameters of each channel's edit program as the organ messages (class 3) set them,
     // by (channel, organ parameter), read by the instrument's own organ layout (SimOrganData.cpp).
     std::map<std::pair<int, int>, int> organParameters;

@@ -451,10 +451,8 @@ void App::Close_Editor()
     });
     guarded("ReadWriteIni", [] {
         if (!MacModule::ReadWriteIni("W"))
-            platform::messageBox("The settings (preferences and MIDI set-up) could not be saved to " +
-                                 Default_Module::Get_PREFER_path(MacModule::INI_FILE) +
-                                 "; the earlier settings file is kept." +
-                                 (platform::lastWriteProblem().empty() ? std::string() : " " + platform::lastWriteProblem()));
+            platform::messageBox(platform::notSavedText("The settings (preferences and MIDI set-up)",
+                                                        Default_Module::Get_PREFER_path(MacModule::INI_FILE)));
     });
     guarded("PreSave_App", [this] {
         bool saved = false;
@@ -463,6 +461,8 @@ void App::Close_Editor()
         } catch (const std::exception& e) {
             Event_UnhandledException(e);
         }
+        // Without a problem said, what was not written is a file that could not be read at the
+        // start, which is there and kept as it is.
         if (!saved)
             platform::messageBox(Mtn_File_Module::saveProblem().empty()
                                      ? std::string("Some object data files were not written; they keep their earlier content.")
@@ -479,9 +479,7 @@ void App::Close_Editor()
         // Kept as it changed; what the last moment changed is written now.
         std::string why;
         if (!Lib_Prg_Module::SavePendingLibrary(&why))
-            platform::messageBox(std::string("The program library could not be saved to ") +
-                                 Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName + " (" + why +
-                                 "); the earlier library file is kept.");
+            platform::messageBox(Lib_Prg_Module::libraryNotSavedText(why));
     });
     // The folders are free for the next editor once everything is written.
     guarded("ReleaseFolders", [] { folderClaim().release(); });

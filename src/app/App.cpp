@@ -523,15 +523,24 @@ int App::runEditor()
     // From the start on, a request of the system to end is heard (in the event loop).
     endSignal_ = 0;
     platform::watchEndRequests([this](int signal) { endOnRequest(signal); });
+    // And an exit nobody planned (the display lost while a box of the opening routine is up, or
+    // later in the event loop) runs the closing routine first.
+    platform::runAtUnplannedExit([this] { closeAtExit(); });
     Event_Open();
     // Another editor uses these folders: it was said, and this one ends without touching them.
     if (foldersInUse_) {
+        platform::runAtUnplannedExit({});
         platform::watchEndRequests({});
         return 1;
     }
-    Intr::instance();
-    platform::runAtUnplannedExit([this] { closeAtExit(); });
-    const int result = QApplication::exec();
+    // A request heard while the opening routine ran (in a box's own loop, a long loop's turn) has
+    // closed what was open: the event loop, which the quit could not end before it ran, never
+    // starts.
+    int result = 0;
+    if (!endSignal_) {
+        Intr::instance();
+        result = QApplication::exec();
+    }
     platform::runAtUnplannedExit({});
     platform::guardEvent("close", [this] { Event_Close(); });
     platform::watchEndRequests({});

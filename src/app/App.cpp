@@ -452,10 +452,8 @@ void App::Close_Editor()
     });
     guarded("ReadWriteIni", [] {
         if (!MacModule::ReadWriteIni("W"))
-            platform::messageBox("The settings (preferences and MIDI set-up) could not be saved to " +
-                                 Default_Module::Get_PREFER_path(MacModule::INI_FILE) +
-                                 "; the earlier settings file is kept." +
-                                 (platform::lastWriteProblem().empty() ? std::string() : " " + platform::lastWriteProblem()));
+            platform::messageBox(platform::notSavedText("The settings (preferences and MIDI set-up)",
+                                                        Default_Module::Get_PREFER_path(MacModule::INI_FILE)));
     });
     guarded("PreSave_App", [this] {
         bool saved = false;
@@ -464,6 +462,8 @@ void App::Close_Editor()
         } catch (const std::exception& e) {
             Event_UnhandledException(e);
         }
+        // Without a problem said, what was not written is a file that could not be read at the
+        // start, which is there and kept as it is.
         if (!saved)
             platform::messageBox(Mtn_File_Module::saveProblem().empty()
                                      ? std::string("Some object data files were not written; they keep their earlier content.")
@@ -480,9 +480,7 @@ void App::Close_Editor()
         // Kept as it changed; what the last moment changed is written now.
         std::string why;
         if (!Lib_Prg_Module::SavePendingLibrary(&why))
-            platform::messageBox(std::string("The program library could not be saved to ") +
-                                 Default_Module::PREFER_FOLDER() + Lib_Prg_Module::kLibraryFileName + " (" + why +
-                                 "); the earlier library file is kept.");
+            platform::messageBox(Lib_Prg_Module::libraryNotSavedText(why));
     });
     // The folders are free for the next editor once everything is written.
     guarded("ReleaseFolders", [] { folderClaim().release(); });
@@ -526,15 +524,24 @@ int App::runEditor()
     // From the start on, a request of the system to end is heard (in the event loop).
     endSignal_ = 0;
     platform::watchEndRequests([this](int signal) { endOnRequest(signal); });
+    // And an exit nobody planned (the display lost while a box of the opening routine is up, or
+    // later in the event loop) runs the closing routine first.
+    platform::runAtUnplannedExit([this] { closeAtExit(); });
     Event_Open();
     // Another editor uses these folders: it was said, and this one ends without touching them.
     if (foldersInUse_) {
+        platform::runAtUnplannedExit({});
         platform::watchEndRequests({});
         return 1;
     }
-    Intr::instance();
-    platform::runAtUnplannedExit([this] { closeAtExit(); });
-    const int result = QApplication::exec();
+    // A request heard while the opening routine ran (in a box's own loop, a long loop's turn) has
+    // closed what was open: the event loop, which the quit could not end before it ran, never
+    // starts.
+    int result = 0;
+    if (!endSignal_) {
+        Intr::instance();
+        result = QApplication::exec();
+    }
     platform::runAtUnplannedExit({});
     platform::guardEvent("close", [this] { Event_Close(); });
     platform::watchEndRequests({});

@@ -101,8 +101,9 @@ private:
     // holds them or when one cannot be claimed.
     bool claimFolders();
     bool fileExit();
-    // The closing routine run by an exit nobody planned while the event loop runs (the display's
-    // connection lost): without a box and without entering the event loop again.
+    // The closing routine run by an exit nobody planned from the opening routine to the end of the
+    // event loop (the display's connection lost): without a box and without entering the event
+    // loop again.
     void closeAtExit();
     void hideItem(const char* name);
 

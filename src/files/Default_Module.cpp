@@ -69,8 +69,9 @@ std::string Load_PREFER(const std::string& name, std::size_t limit, const std::s
 bool Save_PREFER(const std::string& name, const std::string& data)
 {
     const std::string folder = PREFER_FOLDER();
-    if (!platform::folderExists(folder) && !platform::createFolder(folder))
-        return false;
+    // A folder that cannot be made is said by the write (platform::lastWriteProblem).
+    if (!platform::folderExists(folder))
+        platform::createFolder(folder);
     return platform::writeWholeFile(folder + name, data);
 }
 

@@ -235,7 +235,7 @@ bool PreSave_App()
     // then put in place together, so a quit killed at any moment leaves the old set or the new
     // one whole (platform/FileSet.h). One file that cannot be written keeps the whole old set.
     const std::string folder = Default_Module::PREFER_FOLDER();
-    if (!platform::folderExists(folder) && !platform::createFolder(folder))
+    if (!platform::folderExists(folder) && !platform::createFolder(folder, &g_saveProblem))
         return false;
     platform::FileSetWriter set(folder, kDataSetName);
     bool all = true;

@@ -405,17 +405,17 @@ bool writeSnapshot(const Snapshot& s, std::string& why)
     try {
         text = collect(s.programs);
     } catch (const platform::RuntimeException& e) {
-        why = e.what();
+        why = std::string(e.what()) + platform::earlierFileKept(platform::joinPath(s.folder, kLibraryFileName)) + ".";
         return false;
     }
     const std::lock_guard<std::mutex> lock(g_fileWrite);
-    if (!platform::folderExists(s.folder) && !platform::createFolder(s.folder)) {
-        why = "its folder could not be made";
+    if (!platform::folderExists(s.folder) && !platform::createFolder(s.folder, &why))
         return false;
-    }
     platform::FileSetWriter set(s.folder, kLibrarySetName);
     if (!set.add(kLibraryFileName, text) || !set.commit()) {
-        why = set.problem().empty() ? std::string("the file could not be written") : set.problem();
+        why = set.problem().empty() ? "The file could not be written" +
+                                          platform::earlierFileKept(platform::joinPath(s.folder, kLibraryFileName)) + "."
+                                    : set.problem();
         return false;
     }
     return true;
@@ -517,14 +517,18 @@ void keepResult(bool written, const std::string& why)
     // Said once for a run of failed writes, without a modal box: the library stays in use and the
     // next change (or the closing routine) tries again.
     if (!g_lastKeepFailed)
-        platform::notice("The program library could not be written to " + Default_Module::PREFER_FOLDER() +
-                         kLibraryFileName + " (" + why + "); the earlier library file is kept.");
+        platform::notice(libraryNotSavedText(why));
     g_lastKeepFailed = true;
 }
 
 Snapshot holdNow() { return {holdLibrary(), Default_Module::PREFER_FOLDER()}; }
 
 } // namespace
+
+std::string libraryNotSavedText(const std::string& why)
+{
+    return "The program library could not be saved to " + Default_Module::PREFER_FOLDER() + kLibraryFileName + ": " + why;
+}
 
 void keepLibraryNow()
 {

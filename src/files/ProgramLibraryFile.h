@@ -95,6 +95,9 @@ void finishLibraryWrites();
 // The closing routine: a write still waiting is made now (and the timer stopped). Answers false
 // when the library was in use and could not be written, or must not be (savedLibraryWritable).
 bool SavePendingLibrary(std::string* why = nullptr);
+// The sentence saying the library was not saved, with the why of a failed save (which says
+// whether the earlier file is kept).
+std::string libraryNotSavedText(const std::string& why);
 // Whether a change waits for its write (the timer armed, or the writer thread not done): once
 // it answers false, every change before is in the file on disk.
 bool libraryWritePending();

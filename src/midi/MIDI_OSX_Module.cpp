@@ -8,6 +8,7 @@
 #include "midi/NRPN_Module.h"
 #include "midi/PortNames.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/MidiTransport.h"
 #include "platform/Timer.h"
 
@@ -357,8 +358,7 @@ void KillMIDI_OSX()
 {
     // A failed save is told, never hidden; the closing goes on.
     if (!MIDI_Module::ReadWriteMIDI("W"))
-        platform::messageBox("The MIDI settings could not be saved to " + MIDI_Module::midiSettingsPath() +
-                             "; the earlier file is kept.");
+        platform::messageBox(platform::notSavedText("The MIDI settings", MIDI_Module::midiSettingsPath()));
     // The ports are closed before the client goes, never after.
     MIDI_OUT_OSX_DEACTIVATE();
     MIDI_IN_OSX_DEACTIVATE();

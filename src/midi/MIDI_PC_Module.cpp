@@ -3,6 +3,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/PortNames.h"
 #include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "platform/MidiTransport.h"
 
 #include <QtGlobal>
@@ -146,8 +147,7 @@ void KillMIDI_PC()
 {
     // A failed save is told, never hidden; the closing goes on.
     if (!MIDI_Module::ReadWriteMIDI("W"))
-        platform::messageBox("The MIDI settings could not be saved to " + MIDI_Module::midiSettingsPath() +
-                             "; the earlier file is kept.");
+        platform::messageBox(platform::notSavedText("The MIDI settings", MIDI_Module::midiSettingsPath()));
     MIDI_IN_PC_DEACTIVATE();
     MIDI_OUT_PC_DEACTIVATE();
     MIDI_KBD_PC_DEACTIVATE();

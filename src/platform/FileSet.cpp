@@ -2,6 +2,8 @@
 
 #include "platform/Files.h"
 
+#include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -55,7 +57,9 @@ bool writeMarker(const std::string& path, const std::vector<std::string>& names)
         return false;
     if (renameFile(temp, path))
         return true;
+    const int error = errno;
     removeFile(temp);
+    errno = error;
     return false;
 }
 
@@ -97,8 +101,13 @@ bool FileSetWriter::add(const std::string& name, const std::string& bytes)
     const std::optional<std::string> target = memberTarget(folder_, name, &problem_);
     if (!target)
         return false;
+    if (!folderExists(folder_)) {
+        problem_ = "\"" + name + "\" could not be written" + missingFolderText(folder_) + ".";
+        return false;
+    }
     if (!writeNewFile(*target + kNextSuffix, bytes, *target)) {
-        problem_ = "\"" + name + "\" could not be written; the earlier file is kept.";
+        const int error = errno;
+        problem_ = "\"" + name + "\" could not be written (" + std::strerror(error) + ")" + earlierFileKept(*target) + ".";
         return false;
     }
     names_.push_back(name);
@@ -112,7 +121,12 @@ bool FileSetWriter::commit()
     if (committed_)
         return false;
     if (!writeMarker(markerPath(folder_, setName_), names_)) {
-        problem_ = "The files could not be marked as a set in " + folder_ + "; the earlier files are kept.";
+        const int error = errno;
+        bool earlier = false;
+        for (const std::string& target : targets_)
+            earlier = earlier || fileExists(target);
+        problem_ = "The files could not be marked as a set in " + folder_ + " (" + std::strerror(error) + ")" +
+                   (earlier ? "; the earlier files are kept." : ".");
         return false;
     }
     syncFolder(folder_);

@@ -124,13 +124,37 @@ long long fileLength(const std::string& path)
 
 bool removeFile(const std::string& path) { return !path.empty() && ::unlink(path.c_str()) == 0; }
 
-bool createFolder(const std::string& path)
+bool createFolder(const std::string& path, std::string* why)
 {
     if (path.empty())
         return false;
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path), error);
-    return folderExists(path);
+    if (folderExists(path))
+        return true;
+    if (why)
+        *why = "The folder " + path + " could not be made" +
+               (error ? " (" + std::string(std::strerror(error.value())) + ")" : std::string()) + ".";
+    return false;
+}
+
+std::string earlierFileKept(const std::string& path)
+{
+    return fileExists(path) ? "; the earlier file is kept" : "";
+}
+
+std::string missingFolderText(const std::string& folder)
+{
+    // The nearest folder that is there, where the missing ones would be made.
+    std::string there = folder;
+    while (there != "/" && there != "." && !folderExists(there))
+        there = folderOf(there);
+    std::string text = ": its folder " + folder + " is not there";
+    if (::access(there.c_str(), W_OK | X_OK) != 0) {
+        const int error = errno;
+        text += ", and it cannot be made (" + std::string(std::strerror(error)) + ")";
+    }
+    return text;
 }
 
 NameHolds whatStandsAt(const std::string& path)
@@ -364,6 +388,12 @@ std::string temporaryNameOf(const std::string& path)
 
 const std::string& lastWriteProblem() { return g_lastWriteProblem; }
 
+std::string notSavedText(const std::string& what, const std::string& path)
+{
+    const std::string start = what + " could not be saved to " + path;
+    return g_lastWriteProblem.empty() ? start + earlierFileKept(path) + "." : start + ": " + g_lastWriteProblem;
+}
+
 std::optional<std::string> saveTargetOf(const std::string& path, std::string* why)
 {
     struct stat st;
@@ -390,8 +420,14 @@ std::optional<std::string> saveTargetOf(const std::string& path, std::string* wh
     }
     // A rename would replace a file its permissions keep from being written (and root writes
     // any): the mode says it is not to be written.
-    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(target.c_str(), W_OK) != 0) {
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0) {
         say(why, quotedName(path) + " is read-only; it was not replaced.");
+        return std::nullopt;
+    }
+    if (::access(target.c_str(), W_OK) != 0) {
+        // Another user's file, or a drive that takes no writes: the system says which.
+        const int error = errno;
+        say(why, quotedName(path) + " cannot be replaced (" + std::strerror(error) + "); the earlier file is kept.");
         return std::nullopt;
     }
     return target;
@@ -408,28 +444,37 @@ bool writeNewFile(const std::string& path, const std::string& bytes, const std::
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, keepMode ? 0600 : 0666);
     if (fd < 0)
         return false;
+    int failure = 0; // the errno of the first call that failed
+    auto check = [&failure](bool done) {
+        if (!done && !failure)
+            failure = errno ? errno : EIO;
+        return done;
+    };
     bool ok = true;
     if (keepMode) {
         // The replaced file's owner and group where this user may give them, and its permissions.
         struct stat mine;
         if (::fstat(fd, &mine) == 0 && (mine.st_uid != old.st_uid || mine.st_gid != old.st_gid))
             (void)!::fchown(fd, old.st_uid, old.st_gid);
-        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        ok = check(::fchmod(fd, old.st_mode & 07777) == 0);
     }
     std::size_t done = 0;
     while (ok && done < bytes.size()) {
+        errno = 0;
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
-            ok = false;
+            ok = check(false);
         else
             done += static_cast<std::size_t>(n);
     }
-    ok = ok && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok)
+    ok = ok && check(::fsync(fd) == 0);
+    ok = check(::close(fd) == 0) && ok;
+    if (!ok) {
         ::unlink(path.c_str());
+        errno = failure;
+    }
     return ok;
 }
 
@@ -448,18 +493,23 @@ bool writeWholeFile(const std::string& path, const std::string& bytes)
     const std::optional<std::string> target = saveTargetOf(path, &why);
     if (!target)
         return writeFailed(why);
+    const std::string folder = folderOf(*target);
+    if (!folderExists(folder))
+        return writeFailed(quotedName(path) + " could not be written" + missingFolderText(folder) + ".");
     const std::string temp = temporaryNameOf(*target);
     const NotedWrite noted(*target);
-    if (!writeNewFile(temp, bytes, *target))
-        return writeFailed(quotedName(path) + " could not be written (" + std::string(std::strerror(errno)) +
-                           "); the earlier file is kept.");
+    if (!writeNewFile(temp, bytes, *target)) {
+        const int error = errno;
+        return writeFailed(quotedName(path) + " could not be written (" + std::string(std::strerror(error)) + ")" +
+                           earlierFileKept(*target) + ".");
+    }
     if (g_writeHook)
         g_writeHook(temp);
     if (!renameFile(temp, *target)) {
         const int error = errno;
         ::unlink(temp.c_str());
-        return writeFailed(quotedName(path) + " could not be replaced (" + std::string(std::strerror(error)) +
-                           "); the earlier file is kept.");
+        return writeFailed(quotedName(path) + " could not be " + (fileExists(*target) ? "replaced" : "written") + " (" +
+                           std::string(std::strerror(error)) + ")" + earlierFileKept(*target) + ".");
     }
     return true;
 }

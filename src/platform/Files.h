@@ -29,8 +29,13 @@ bool folderExists(const std::string& path);
 // Length in bytes, or -1 when the file is not there.
 long long fileLength(const std::string& path);
 bool removeFile(const std::string& path);
-// Creates the folder and any missing parents; true when it exists afterwards.
-bool createFolder(const std::string& path);
+// Creates the folder and any missing parents; true when it exists afterwards. Otherwise *why
+// (when given) says why in a sentence naming the folder ("The folder /x could not be made
+// (Read-only file system).").
+bool createFolder(const std::string& path, std::string* why = nullptr);
+// The end of a sentence telling that a failed save left the file as it was: "; the earlier file
+// is kept" when a file stands under the path (through links), else nothing (there was none).
+std::string earlierFileKept(const std::string& path);
 std::string joinPath(const std::string& folder, const std::string& name);
 // The folder a path names its item in ("." for a bare name, "/" for an item of the root).
 std::string folderOf(const std::string& path);
@@ -47,9 +52,16 @@ std::optional<std::string> readFileWithin(const std::string& path, std::size_t l
 // The sentence readFileWithin gives for a file larger than limit bytes.
 std::string tooLargeText(const std::string& path, long long size, std::size_t limit, const std::string& what);
 // Writes the bytes to path through a temporary file; false (old file kept) on any failure, with
-// lastWriteProblem saying why in a sentence naming the file.
+// lastWriteProblem saying why in a sentence naming the file: the system's reason for the call
+// that failed, and that the earlier file is kept only when there is one. A folder that is not
+// there is not made here (no folder stands in for a drive that is not connected): the sentence
+// says so, and why it could not be made where the system forbids it (a read-only drive).
 bool writeWholeFile(const std::string& path, const std::string& bytes);
-// Why the last write that failed failed ("\"x.mtn\" is read-only; it was not replaced.").
+// The sentence of a box telling that a save of `what` ("The settings") to path failed: with the
+// reason the last failed write gave, else saying only whether the earlier file is kept.
+std::string notSavedText(const std::string& what, const std::string& path);
+// Why the last write that failed failed ("\"x.mtn\" could not be written (No space left on
+// device); the earlier file is kept.").
 const std::string& lastWriteProblem();
 // Where a save of path writes: path itself, or (path being a symbolic link) the file the links
 // lead to. Nothing, with *why, when a link leads to nothing that is there (a drive that is not
@@ -61,7 +73,11 @@ std::optional<std::string> saveTargetOf(const std::string& path, std::string* wh
 // the permission bits of modeFrom when that is a file (else the usual ones of a new file).
 // Whatever stands under path first (a leftover, a link) is removed, never followed; where
 // something takes the name again meanwhile, nothing is written. For the temporary files of saves.
+// On failure errno is the failing call's.
 bool writeNewFile(const std::string& path, const std::string& bytes, const std::string& modeFrom = {});
+// Why a file could not be written into the folder, which is not there: the end of a sentence
+// (": its folder /x is not there, and it cannot be made (Read-only file system)").
+std::string missingFolderText(const std::string& folder);
 // Renames from over to (a link standing under `to` is replaced, never followed).
 bool renameFile(const std::string& from, const std::string& to);
 // What stands under a name, looked at without following a link there.

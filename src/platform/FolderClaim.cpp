@@ -96,7 +96,8 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, s
         if (!writable && openError == ELOOP) {
             if (::unlink(path.c_str()) == 0)
                 continue;
-            *why = lockFileName() + " is a link that cannot be removed (" + std::strerror(errno) + ")";
+            const int error = errno;
+            *why = lockFileName() + " is a link that cannot be removed (" + std::strerror(error) + ")";
             return Outcome::Refused;
         }
         // A folder that takes no writes (a lock file left on a read-only drive) is still asked
@@ -106,8 +107,8 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, s
         if (fd < 0) {
             if (takesNoWrites(openError, path))
                 return Outcome::NoWritesHere;
-            *why = lockFileName() + (errno == ENOENT ? " cannot be made (" : " cannot be opened (") +
-                   std::strerror(openError) + ")";
+            const bool missing = errno == ENOENT;
+            *why = lockFileName() + (missing ? " cannot be made (" : " cannot be opened (") + std::strerror(openError) + ")";
             return Outcome::Refused;
         }
         struct stat st {};

@@ -37,6 +37,21 @@ TEST_P(EndRequests, TheClosingRoutineSavesWithoutAQuestionAndLetsTheFoldersGo)
     EXPECT_EQ(editor.output().find("Quit and discard"), std::string::npos) << editor.output();
 }
 
+// A request that comes while the opening routine still runs (here while its box about the
+// missing MIDI system is up, in the box's own event loop) ends the editor too: its event loop
+// never starts, and the closing routine writes the settings and lets the folders go.
+TEST(EndRequestsAtOpening, ARequestDuringTheOpeningRoutineEndsTheEditorBeforeItsEventLoop)
+{
+    testsupport::EndedEditor editor;
+    ASSERT_TRUE(editor.ok());
+    ASSERT_TRUE(editor.startEndingAtItsOpening());
+    ASSERT_TRUE(editor.waitForEnd()) << editor.output();
+    EXPECT_EQ(editor.exitStatus(), QProcess::NormalExit) << editor.output();
+    EXPECT_NE(editor.output().find("ended " + std::to_string(128 + SIGTERM) + "\n"), std::string::npos) << editor.output();
+    EXPECT_TRUE(platform::fileExists(editor.savedFiles().front())) << editor.output();
+    EXPECT_TRUE(editor.locksLeft().empty()) << editor.locksLeft().front();
+}
+
 INSTANTIATE_TEST_SUITE_P(Signals, EndRequests, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == SIGTERM  ? "Terminate"

@@ -3,7 +3,7 @@
 // (under one name or two) is claimed once.
 #include "platform/FolderClaim.h"
 #include "platform/Files.h"
-#include "support/FullDrive.h"
+#include "support/SmallDrive.h"
 
 #include <QCoreApplication>
 #include <QLockFile>
@@ -239,7 +239,7 @@ namespace {
 // empty, never with a part of a text that would name another process.
 TEST(FolderLock, OnAFullDriveTheClaimHoldsWithoutItsText)
 {
-    testsupport::FullDrive drive;
+    testsupport::SmallDrive drive;
     if (!drive.mounted())
         GTEST_SKIP() << "a small file system of the test's own needs root to mount";
     const std::string folder = drive.folder("Vorlan Editor");

@@ -8,7 +8,9 @@
 // the splash window's start-up, the event loop, the closing routine) on the simulated
 // instrument, in the folders of the parent's EndedEditor, with an unsaved edit that a quit
 // would ask about; it says "running" once the main window shows and "ended N" when the run
-// answered N.
+// answered N. Started "at its opening", it has no MIDI system, so that the opening routine shows
+// its box about that (a real one, in its own event loop), and sends itself SIGTERM while the box
+// is up, before the application's event loop ever ran.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "files/Default_Module.h"
@@ -17,7 +19,10 @@
 #include "platform/Files.h"
 #include "platform/FolderClaim.h"
 #include "platform/Paths.h"
+#include "platform/Dialogs.h"
+#include "platform/MidiTransport.h"
 #include "support/EditorOnSimulator.h"
+#include "support/NullTransport.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +32,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,7 +62,15 @@ inline void runEndedEditorChild()
         std::fflush(stdout);
     });
     watch.start(20);
+    std::unique_ptr<platform::MidiTransport> before;
+    if (!qgetenv("VORLAN_ENDED_CHILD_AT_OPENING").isEmpty()) {
+        before = platform::setMidiTransport(std::make_unique<NullTransport>());
+        platform::setMessageHandler({});
+        QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    }
     const int status = App::instance().runEditor();
+    if (before)
+        platform::setMidiTransport(std::move(before));
     std::printf("ended %d\n", status);
     std::fflush(stdout);
 }
@@ -73,7 +88,12 @@ public:
 
     // Starts the child on the platform given (with DISPLAY set when given) and waits until its
     // main window shows; false when it did not.
-    bool start(const QString& platform, const QString& display = {})
+    bool start(const QString& platform, const QString& display = {}) { return begin(platform, display, false); }
+    // Starts the child that ends itself at its opening; false when it did not start.
+    bool startEndingAtItsOpening() { return begin("offscreen", {}, true); }
+
+private:
+    bool begin(const QString& platform, const QString& display, bool atOpening)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VORLAN_ENDED_CHILD_APP", folders_.path() + "/app");
@@ -82,18 +102,22 @@ public:
         if (!display.isEmpty())
             env.insert("DISPLAY", display);
         env.insert("TMPDIR", temporaries_.path());
+        if (atOpening)
+            env.insert("VORLAN_ENDED_CHILD_AT_OPENING", "1");
         child_.setProcessEnvironment(env);
         child_.setProcessChannelMode(QProcess::MergedChannels);
         child_.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EndedEditorChild.Run"});
         if (!child_.waitForStarted(10000))
             return false;
-        while (output_.find("running\n") == std::string::npos) {
+        while (!atOpening && output_.find("running\n") == std::string::npos) {
             if (!child_.waitForReadyRead(120000))
                 return false;
             output_ += child_.readAll().toStdString();
         }
         return true;
     }
+
+public:
     qint64 processId() const { return child_.processId(); }
     // Waits for the child's end; false when it did not end in time.
     bool waitForEnd()

@@ -1,7 +1,8 @@
 #pragma once
-// A full drive: a small file system of the test's own (tmpfs, mounted in a scratch folder) filled
-// until it takes no byte more; files may still be made there, empty. Mounting needs root (the
-// suite runs as root in CI); elsewhere the drive is not there and the test says it skipped.
+// A drive of the test's own: a small file system (tmpfs, mounted in a scratch folder) that can be
+// filled until it takes no byte more (files may still be made there, empty) or made read-only.
+// Mounting needs root (the suite runs as root in CI); elsewhere the drive is not there and the
+// test says it skipped.
 #include "platform/Files.h"
 
 #include <QTemporaryDir>
@@ -14,26 +15,27 @@
 
 namespace testsupport {
 
-class FullDrive {
+class SmallDrive {
 public:
-    FullDrive()
+    SmallDrive()
     {
         if (!scratch_.isValid() || ::geteuid() != 0)
             return;
         root_ = scratch_.path().toStdString();
-        if (::mount("tmpfs", root_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k,mode=0777") != 0)
+        if (::mount("tmpfs", root_.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=16m,mode=0777") != 0)
             return;
         mounted_ = true;
     }
-    ~FullDrive()
+    ~SmallDrive()
     {
         if (mounted_)
             ::umount2(root_.c_str(), MNT_DETACH);
     }
-    FullDrive(const FullDrive&) = delete;
-    FullDrive& operator=(const FullDrive&) = delete;
+    SmallDrive(const SmallDrive&) = delete;
+    SmallDrive& operator=(const SmallDrive&) = delete;
 
     bool mounted() const { return mounted_; }
+    const std::string& root() const { return root_; }
     // A folder on the drive, made while there is room.
     std::string folder(const std::string& name) const
     {
@@ -56,6 +58,12 @@ public:
         const bool full = errno == ENOSPC;
         ::close(fd);
         return full;
+    }
+
+    // Makes the drive read-only; true when it is.
+    bool makeReadOnly() const
+    {
+        return ::mount("tmpfs", root_.c_str(), "tmpfs", MS_REMOUNT | MS_RDONLY | MS_NOSUID | MS_NODEV, nullptr) == 0;
     }
 
 private:

@@ -289,24 +289,6 @@ platform::Timer& resendTimer()
     return *timer;
 }
 
-// The first request since the instrument was last heard, waiting for any message of it.
-std::string g_requestWhat;
-
-void requestTimedOut()
-{
-    if (g_noAnswer)
-        return;
-    waitTimedOut("the request for " + g_requestWhat);
-}
-
-platform::Timer& requestWatchdog()
-{
-    static QPointer<platform::Timer> timer;
-    if (!timer)
-        timer = ClockWin::instance().addTimer(kAnswerMs, [] { requestTimedOut(); });
-    return *timer;
-}
-
 platform::Timer& watchdog()
 {
     static QPointer<platform::Timer> timer;
@@ -323,11 +305,8 @@ void set(bool noAnswerNow)
     // earlier parameter address, so the next parameter message carries its full address.
     if (!noAnswerNow)
         NRPN_Module::Reset_NRPNs();
-    if (noAnswerNow) {
+    if (noAnswerNow)
         g_wentOffLine = true;
-        if (ClockWin::exists())
-            requestWatchdog().setMode(platform::Timer::Mode::Off);
-    }
     g_noAnswer = noAnswerNow;
     if (changed)
         changed();
@@ -451,22 +430,9 @@ void portsGone(const std::string& ports, bool tell)
 
 unsigned long heardCount() { return g_heard; }
 
-void requestSent(const std::string& what)
-{
-    if (g_noAnswer || !ClockWin::exists())
-        return;
-    platform::Timer& timer = requestWatchdog();
-    if (timer.mode() == platform::Timer::Mode::Single)
-        return; // an earlier request waits already, and nothing was heard since
-    g_requestWhat = what;
-    timer.setMode(platform::Timer::Mode::Single);
-}
-
 void heard()
 {
     ++g_heard;
-    if (ClockWin::exists())
-        requestWatchdog().setMode(platform::Timer::Mode::Off);
     if (!g_noAnswer) {
         noteEditsHeard();
         return;
@@ -509,10 +475,8 @@ void answerTimedOut()
 
 void reset()
 {
-    if (ClockWin::exists()) {
+    if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
-        requestWatchdog().setMode(platform::Timer::Mode::Off);
-    }
     g_noAnswer = false;
     g_askingInBackground = false;
     g_wentOffLine = false;

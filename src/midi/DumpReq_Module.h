@@ -55,6 +55,10 @@ bool ASK_PROGRAM_PAD(Int id, Int channel);
 // the editor's copy, which the send carried, is kept (nothing is asked again).
 // True for such a reply (the request again has been sent when the instrument is there).
 bool replyPredatesEdit(Int channel, Int part, Int sub);
+// Whether a block request of the channel's edit buffer (part, sub) went out less than
+// kBlockReplyMs ago and its reply has not come yet: a window that shows the block again asks no
+// second time while the first answer is on its way.
+bool blockAwaited(Int channel, Int part, Int sub);
 // The channel's edit buffer is sent whole to its channel: the replies to the organ-part requests
 // asked before it answer from before the send.
 void bufferSentWhole(Int channel);

@@ -14,6 +14,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <algorithm>
 #include <chrono>
 #include <deque>
 #include <map>
@@ -205,6 +206,17 @@ bool ASK_PROGRAM_EXTRA(Int id, Int channel) { return Dump_Request(id, kProgram, 
 bool ASK_PROGRAM_FM(Int id, Int channel, Int layer) { return blockRequest(id, channel, 9, layer); }
 bool ASK_PROGRAM_CCS(Int id, Int channel) { return blockRequest(id, channel, 10, 0); }
 bool ASK_PROGRAM_PAD(Int id, Int channel) { return blockRequest(id, channel, 11, 0); }
+
+bool blockAwaited(Int channel, Int part, Int sub)
+{
+    const auto it = waitingBlocks().find({channel, part, sub});
+    if (it == waitingBlocks().end())
+        return false;
+    const auto now = std::chrono::steady_clock::now();
+    return std::any_of(it->second.begin(), it->second.end(), [now](const Waiting& w) {
+        return now - w.at <= std::chrono::milliseconds(kBlockReplyMs);
+    });
+}
 
 bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
 {

@@ -58,6 +58,10 @@ bool ASK_PROGRAM_PAD(Int id, Int channel);
 // reply of the instrument to such a part answers its request; judge false (a run's own reply,
 // taken whatever it holds) only marks it answered, and false comes back.
 bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge = true);
+// Whether a block request of the channel's edit buffer (part, sub) went out less than
+// kBlockReplyMs ago and its reply has not come yet: a window that shows the block again asks no
+// second time while the first answer is on its way.
+bool blockAwaited(Int channel, Int part, Int sub);
 // The channel's edit buffer is sent whole to its channel: the replies to the requests asked
 // before it answer from before the send, and so does what the instrument says of the channel's
 // program until it has confirmed the whole send (wholeSendOver).

@@ -520,6 +520,35 @@ TEST_F(SoundEditorsJourney, AnOperatorAndAnEnvelopeOfTheFmLayer)
     editTheFmLayer();
 }
 
+// Opening the FM layer and its "FM OPER" page asks the instrument for the layer's FM block
+// once while that answer is on its way (as over real ports, where it comes late), not once for
+// each time the layer window is shown again meanwhile (its display, Program Common's tile, the
+// layer's reply).
+TEST_F(SoundEditorsJourney, OpeningTheFmOperatorPageAsksForTheFmBlockOnceWhileItsAnswerIsOnItsWay)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    const std::string h = sim().header();
+    auto fmRequests = [&](std::size_t from) {
+        const auto& sent = sim().received();
+        return std::count_if(sent.begin() + std::ptrdiff_t(from), sent.end(), [&](const std::string& m) {
+            return m.size() == 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 9 &&
+                   uint8_t(m[10]) == kFmLayer && uint8_t(m[11]) == 0;
+        });
+    };
+    // The FM block's answers are held on the wire.
+    sim().holdBack([](const std::string& a) { return a.size() > 12 && uint8_t(a[5]) == 2 && uint8_t(a[9]) == 9; });
+    const std::size_t before = sim().received().size();
+    LAYR& w = openLayer(kFmLayer);
+    clickWidget(*w.ButF(0)); // "FM OPER"
+    ASSERT_TRUE(w.fmPage->isVisibleTo(&w));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(fmRequests(before), 1);
+    EXPECT_EQ(sim().releaseHeld(), std::size_t(fmRequests(before)));
+    ASSERT_TRUE(testsupport::settle());
+    w.close();
+}
+
 // The FM page's edits are edits of the program: the edit buffer is marked edited and counts
 // them, so the quit question and the program-replace question ask, and a reconnection knows
 // it was edited.

@@ -2,8 +2,9 @@
 // on its real RtMidi transport, against the simulated instrument behind real JACK MIDI ports
 // (a JACK server of the test's own, dummy back end). The instrument is unplugged (its JACK
 // clients go, as a USB device's ports do) and plugged in again; it falls silent and speaks
-// again; the connections are cut in the patchbay and made again from MIDI Setup. Where JACK
-// cannot start, every test here says so and is skipped.
+// again; the connections are cut in the patchbay and made again from MIDI Setup; a CC sequencer
+// preset is written while the instrument's answers come late, as they do over real ports. Where
+// JACK cannot start, every test here says so and is skipped.
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
@@ -16,6 +17,12 @@
 #include "controls/ControlEvents.h"
 #include "controls/MSButton.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/LCDClass.h"
+#include "editors/ccseq/ccsWin.h"
+#include "editors/shell/Openers.h"
+#include "editors/write/WritePresets.h"
+#include "model/CCS_Class.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/midi/MIDI_IO.h"
 #include "editors/midi/MidiListClass.h"
 #include "editors/program/CMN_ComCon.h"
@@ -424,6 +431,52 @@ TEST_F(UnplugReplug, AfterASilenceTheFirstAnswerBringsTheEditorBackOnLine)
     sim().setSilent(false);
     ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor stayed off line";
     EXPECT_EQ(TMAIN::instance().windowTitle(), QStringLiteral("Vorlan Editor"));
+}
+
+// Over real ports the instrument's answer to the sequencer window's request, asked for before a
+// preset write, comes after the write's acknowledgement (held here until then): the window and
+// the next write dialog keep the written name.
+TEST_F(UnplugReplug, ASequencerPresetWrittenOverRealPortsKeepsItsNameWhenAnEarlierAnswerComesLate)
+{
+    constexpr int kChannel = 1;
+    D::CUR_CHANNEL = kChannel;
+    Win_Manage_Module::Mtn_Mode = 0;
+    sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
+    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
+    ccsWin* w = ccsWin::existing();
+    ASSERT_NE(w, nullptr);
+    w->Event_Activate();
+    auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
+    ASSERT_TRUE(pumpUntil([&] { return data.get_StepNo() == 8; }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    // Part 10 of the program dump: the sequencer.
+    sim().holdBack([](const std::string& a) { return a.size() > 12 && uint8_t(a[5]) == 2 && uint8_t(a[9]) == 10; });
+    w->Event_Activate();
+    ASSERT_TRUE(pumpUntil([&] { return sim().heldCount() == 1; }, kConnectMs));
+
+    testsupport::WhileOpen<WriteCCS> write([](WriteCCS& d) {
+        ctl::typeInto(*d.EFT, "4101");
+        ctl::typeInto(*d.NameText, "Walk CCS 9b");
+        clickButton(*d.WriteB);
+    });
+    ctl::click(*w->writeButton(), 10, 10);
+    ASSERT_TRUE(write.ran());
+    ASSERT_TRUE(pumpUntil([] { return D::MtnOBJ->ObjectOf(174, 4101).OK() && !PendingWrite::waiting(); }, kConnectMs));
+    // The late answer crosses the ports: the editor has heard it once its count moves.
+    const unsigned long heard = InstrumentPresence::heardCount();
+    ASSERT_EQ(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(pumpUntil([&] { return InstrumentPresence::heardCount() > heard; }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(w->presetDisplay()->Caption[0], "Walk CCS 9b");
+    std::string proposed;
+    testsupport::WhileOpen<WriteCCS> next([&](WriteCCS& d) {
+        proposed = d.NameText->text().toStdString();
+        d.reject();
+    });
+    ctl::click(*w->writeButton(), 10, 10);
+    ASSERT_TRUE(next.ran());
+    EXPECT_EQ(proposed, "Walk CCS 9b");
+    w->close();
 }
 
 // The connections cut in a patchbay while the ports stay listed: a click on the chosen rows of

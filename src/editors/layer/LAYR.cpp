@@ -407,11 +407,14 @@ void LAYR::UpdateLR()
     SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0, false);
     SwLayer->SetValue(D::CUR_LAYER);
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
-    // controls take the shown layer's frequency modes before its data comes again.
+    // controls take the shown layer's frequency modes before its data comes again. The window is
+    // shown again several times as a layer opens (the layer's display, Program Common's tile, the
+    // layer's reply): the FM block is asked for once, not again while its answer is on the way.
     if (fm)
         if (FM_Class* data = p->FM(D::CUR_LAYER)) {
             data->ApplyModeRules(D::CUR_LAYER);
-            DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
+            if (!DumpReq_Module::blockAwaited(D::CUR_CHANNEL, 9, D::CUR_LAYER))
+                DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
         }
     if (fm != FM)
         setLook(fm);

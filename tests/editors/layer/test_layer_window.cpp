@@ -27,6 +27,7 @@
 #include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
 #include "editors/layer/RenWin.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/MIDI_Module.h"
 
 #include <QApplication>
@@ -357,11 +358,20 @@ TEST_F(LayerWindow, FMLayerLookAndItsPages)
     EXPECT_EQ(w.ButCT(3)->caption(), "ENV 2");
     EXPECT_EQ(w.ButF(1)->caption(), "FM LAYER");
     EXPECT_TRUE(w.ButF(2)->isVisibleTo(&w));
-    // Every refresh of an FM layer asks for its FM part.
+    // A refresh of the FM layer asks for its FM part (part 9); one while that answer is on its way
+    // asks no second time.
+    const auto fmRequests = [this] {
+        const auto& sent = sim.transport().sent();
+        return std::count_if(sent.begin(), sent.end(), [](const std::string& m) {
+            return m.size() > 11 && uint8_t(m[9]) == 9 && uint8_t(m[11]) == 0;
+        });
+    };
+    DumpReq_Module::forgetBlockRequests(); // the opening's request answered
+    const auto before = fmRequests();
     w.UpdateLR();
-    ASSERT_FALSE(sim.transport().sent().empty());
-    const std::string& request = sim.transport().sent().back();
-    EXPECT_EQ(uint8_t(request[9]), 9); // part 9: the FM part
+    EXPECT_EQ(fmRequests(), before + 1);
+    w.UpdateLR();
+    EXPECT_EQ(fmRequests(), before + 1);
     std::vector<std::pair<int, bool>> scrolled;
     LAYR::hooks().scrollPages = [&](int page, bool fm) { scrolled.push_back({page, fm}); };
     click(w.ButF(2));

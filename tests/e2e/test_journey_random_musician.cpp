@@ -1194,3 +1194,30 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZon
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     expectZoneOneToHoldWhatItPlays();
 }
+
+// ---- A channel given a program the store does not hold, on the instrument ------------------------
+
+// The same in program mode: the random musician's seed 538590 on the instrument stepped a channel
+// by the main list onto an ID the store holds no program under; the channel went to the ID but its
+// buffer kept the program it played before, so the main display named another program than the
+// channel's buffer holds and the instrument plays.
+class AChannelGivenAProgramTheStoreLacks : public AZoneGivenAProgramTheStoreLacks {};
+
+// Channel 1 given ID 4 from the main window's program list: its buffer comes to hold what the
+// instrument plays there, and the main display says so.
+TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInstrumentPlaysIntoTheBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4));
+    ASSERT_TRUE(testsupport::settle());
+    expectZoneOneToHoldWhatItPlays();
+    const std::string& display = bank.LCD_prg->Caption[0];
+    EXPECT_EQ(display.rfind("4 ", 0), 0u) << display;
+    EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
+}

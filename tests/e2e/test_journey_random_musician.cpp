@@ -53,6 +53,7 @@
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianStage.h"
+#include "support/WhileOpen.h"
 #include "support/WindowTruth.h"
 
 #include <QApplication>
@@ -248,16 +249,7 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheWriteDialogAsksTheInstrumentFor
     ASSERT_FALSE(HasFatalFailure());
     answer = "Write";
     bool cancelled = false;
-    std::function<void()> cancelWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, cancelWhenShown);
-            return;
-        }
-        ctl::click(*d->CancelB, 10, 10);
-        cancelled = true;
-    };
-    QTimer::singleShot(0, cancelWhenShown);
+    testsupport::whenShown<WritePRG>([](WritePRG& d) { ctl::click(*d.CancelB, 10, 10); }, cancelled);
     ASSERT_TRUE(testsupport::clickRowOf(*TMAIN::instance().BankCnt->PRGGrid, 3));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return cancelled; }));
     ASSERT_TRUE(testsupport::settle());
@@ -577,19 +569,19 @@ TEST_P(WriteAtTheQuestionOfAnotherZone, MakesThatZoneCurrentInTheMultiWindow)
         return choice;
     });
     Int offered = -1;
-    std::function<void()> cancelWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, cancelWhenShown);
-            return;
-        }
-        offered = D::CUR_CHANNEL;
-        ctl::click(*d->CancelB, 10, 10);
+    bool cancelled = false;
+    const auto cancelWhenShown = [&] {
+        testsupport::whenShown<WritePRG>(
+            [&](WritePRG& d) {
+                offered = D::CUR_CHANNEL;
+                ctl::click(*d.CancelB, 10, 10);
+            },
+            cancelled);
     };
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
     ASSERT_TRUE(MixerP::exists());
     ASSERT_TRUE(testsupport::settle());
-    QTimer::singleShot(0, cancelWhenShown);
+    cancelWhenShown();
     ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1);
     ctl::click(plate, 10, plate.height() / 2);
     pickFromTheChooser(2);
@@ -761,16 +753,7 @@ TEST_P(ALibraryProgramSent, PlaysNoStoredIDAndAPickOfTheProgramItPlayedBringsTha
     // The write dialog offers an ID to write to; opened and cancelled, the channel still plays no
     // stored ID.
     bool shown = false;
-    std::function<void()> closeWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, closeWhenShown);
-            return;
-        }
-        shown = true;
-        d->close();
-    };
-    QTimer::singleShot(0, closeWhenShown);
+    testsupport::whenShown<WritePRG>([](WritePRG& d) { d.close(); }, shown);
     ctl::click(*bank.mButWRITE, 10, 10);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return shown; }));
     ASSERT_TRUE(testsupport::settle());
@@ -908,17 +891,12 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(PrgCOMM::isOpen());
     bool written = false;
-    std::function<void()> writeWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, writeWhenShown);
-            return;
-        }
-        d->NameText->setText("Night Organ");
-        ctl::click(*d->WriteB, 10, 10);
-        written = true;
-    };
-    QTimer::singleShot(0, writeWhenShown);
+    testsupport::whenShown<WritePRG>(
+        [](WritePRG& d) {
+            d.NameText->setText("Night Organ");
+            ctl::click(*d.WriteB, 10, 10);
+        },
+        written);
     Button_Class& write = *PrgCOMM::instance().ButC(5);
     ctl::click(write, write.width() / 2, write.height() / 2);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return written; }));

@@ -23,6 +23,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Notice.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/UrlCatcher.h"
@@ -708,7 +709,7 @@ protected:
         // Off line is when the editor knows no instrument answered.
         if (GetParam().line == Line::Off)
             ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                               InstrumentPresence::kAnswerMs + 2000));
+                                               InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
         walk.install();
         Walk::settle();
         // The musician's first act: program 1 of the list chosen.

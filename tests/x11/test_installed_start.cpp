@@ -35,7 +35,7 @@ TEST(InstalledStartOnXChild, Run)
     ASSERT_NE(::access(installed.constData(), W_OK), 0) << "the installed folder is writable";
     xtest::XWindowSystem x;
     ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerRunning(); }, kWaitMs)) << "no window manager";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
     QCoreApplication::setApplicationName("Vorlan Editor"); // as the editor names itself
     testsupport::EditorOnSimulator editor;
     testsupport::takeThePlatformsFolders();

@@ -258,7 +258,7 @@ TEST_F(BankBrowser, ANewUserLevelInMultiModeRepaintsTheBrowser)
     bank->installEventFilter(&counter);
     const long long before = Global_Module::USER_TYPE_ADV;
     Global_Module::Change_Advanced_type(before == 1 ? 0 : 1);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }, 5000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }));
     bank->removeEventFilter(&counter);
     Global_Module::Change_Advanced_type(before);
 }

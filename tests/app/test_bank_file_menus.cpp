@@ -161,7 +161,7 @@ TEST_F(BankFileMenus, AProgramBankReadWithItsRepaintRepaintsTheProgramList)
     Load_Obj_from_File_Module::LoadedDATA = Mtn_File_Module::bankText(source, Mtn_File_Module::kTypeProgram);
     ASSERT_TRUE(Load_Obj_from_File_Module::LoadTo_Program_All(*D::MtnOBJ, true));
     EXPECT_EQ(D::MtnOBJ->Program[4100].DATA, source.Program[4100].DATA);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }, 5000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return counter.paints > 0; }));
 }
 
 TEST_F(BankFileMenus, WhatSaveUserDataWritesLoadUserDataReadsBack)

@@ -1154,7 +1154,7 @@ TEST_F(MainWindow, EveryEditorWindowTakesItsKeysThroughTheSharedWindowKeyHandler
         EXPECT_EQ(recorder.keys, expected);
         EXPECT_TRUE(w->isVisible());
         ctl::key(*w, Qt::Key_W, QStringLiteral("\x17"), Qt::ControlModifier);
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull() || !watch->isVisible(); }, 5000));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull() || !watch->isVisible(); }));
         // Ctrl+W closes, then goes on to the note player as any other key.
         EXPECT_EQ(played, (std::vector<std::string>{"z", "w"}));
         controls::QVRACT = active;

@@ -31,6 +31,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/GuardedApplication.h"
 #include "platform/Notice.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/UrlCatcher.h"
@@ -910,7 +911,7 @@ protected:
         // Off line is when the editor knows no instrument answered.
         if (GetParam().line == Line::Off)
             ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                               InstrumentPresence::kAnswerMs + 2000));
+                                               InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
         // Every case starts with empty clipboards, as a run does: a copy then shows in what
         // the clipboard holds, whichever case ran before in the same program.
         Copy_Module::Copy_Program.fill({});

@@ -83,6 +83,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
+#include "support/BusyMachine.h"
 #include "support/MultiEditMenu.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -137,7 +138,7 @@ protected:
     void goOffLine()
     {
         ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                           InstrumentPresence::kAnswerMs + 3000));
+                                           InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
     }
     // Off line once no instrument answered: MULTI, then a double click on the multi list's first
     // row; the multi window that opens.
@@ -946,8 +947,7 @@ TEST_P(BackOnLine, AnEditMadeOffLineIsKeptAndReachesTheInstrument)
     const bool given = testsupport::pumpUntil(
         [&] {
             return there() == std::make_pair(name, pan) && !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
-        },
-        8000);
+        });
     EXPECT_TRUE(given) << "the instrument plays " << there().first << " with Pan 1 at " << there().second;
     ASSERT_TRUE(testsupport::settle());
     EXPECT_FALSE(early->armed);

@@ -415,7 +415,7 @@ TEST_F(LibrarianJourney, ProgramsWrittenIntoTheBankShowAtOnceInTheMainWindowAndT
     EXPECT_NE(testsupport::shownMessages().back().find("unsaved edits"), std::string::npos);
     EXPECT_EQ(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], 4096);
     EXPECT_TRUE(testsupport::pumpUntil(
-        [&] { return nameCell(*w.PRGGrid, written) != nameCell(*w.PRGGrid, empty); }, 3000));
+        [&] { return nameCell(*w.PRGGrid, written) != nameCell(*w.PRGGrid, empty); }));
     loader.close();
 }
 

@@ -41,6 +41,7 @@
 #include "platform/Files.h"
 #include "platform/MenuConventions.h"
 #include "platform/Notice.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LoaderRig.h"
@@ -93,7 +94,7 @@ protected:
     void goOffLine()
     {
         ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                           InstrumentPresence::kAnswerMs + 3000));
+                                           InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
         ASSERT_TRUE(testsupport::settle());
         platform::closeNotice();
         testsupport::shownMessages().clear();
@@ -109,7 +110,7 @@ TEST_F(NoInstrument, TheMainWindowAndTheSetupWindowSaySoAndAnAnswerClearsIt)
 {
     EXPECT_EQ(main->windowTitle(), "Vorlan Editor");
     ASSERT_TRUE(testsupport::pumpUntil([&] { return InstrumentPresence::noAnswer(); },
-                                       InstrumentPresence::kAnswerMs + 2000));
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
     EXPECT_EQ(main->windowTitle(), "Vorlan Editor - No instrument answered");
     ASSERT_TRUE(chooseFromMenu(bar(), "MIDIMenu", "MIDIMidiSetup"));
     ASSERT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());

@@ -28,6 +28,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/InsertChainChooser.h"
 #include "support/LoaderRig.h"
@@ -65,7 +66,7 @@ protected:
         main->showMe();
         bank = main->BankCnt;
         ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
-                                           InstrumentPresence::kAnswerMs + 3000));
+                                           InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
         ASSERT_TRUE(testsupport::settle());
         platform::closeNotice();
         testsupport::shownMessages().clear();

@@ -63,6 +63,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "support/BusyMachine.h"
 #include "support/MultiEditMenu.h"
 #include "support/ChooserClicks.h"
 #include "support/EditorOnSimulator.h"
@@ -380,7 +381,7 @@ TEST_F(OnLineViews, AnEditMultiChangedOffLineReachesTheInstrumentWhenItAnswersAg
 
     sim().setSilent(true);
     DumpReq_Module::ASK_ROM_PROGRAM(4100);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + 8000))
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
         << "the silence went unnoticed";
     ASSERT_TRUE(testsupport::settle());
     SetupZoneCon& strip = *w->ZonePanel;

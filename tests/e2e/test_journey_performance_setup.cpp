@@ -274,7 +274,7 @@ protected:
         e.keyHigh = 76;
         EXPECT_EQ(strip.ZoneKey->mValueL, 41);
         EXPECT_EQ(strip.ZoneKey->mValueR, 76);
-        testsupport::pumpUntil([] { return !NoteCatch::existing(); }, 300);
+        testsupport::pumpUntil([] { return !NoteCatch::existing(); });
 
         // The velocity range caught the same way.
         ctl::click(*strip.VelZone, 20, 8);
@@ -291,7 +291,7 @@ protected:
         e.velocityHigh = 112;
         EXPECT_EQ(strip.VelZone->mValueB, 35);
         EXPECT_EQ(strip.VelZone->mValueT, 112);
-        testsupport::pumpUntil([] { return !VeloCatch::existing(); }, 300);
+        testsupport::pumpUntil([] { return !VeloCatch::existing(); });
 
         // The wheels page: "Pitch Up"'s scale three notches by the wheel.
         clickWidget(*w.Butt(1));

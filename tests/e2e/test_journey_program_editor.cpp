@@ -38,6 +38,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/MenuClicks.h"
 #include "support/FourBoxDiagram.h"
@@ -545,18 +546,13 @@ TEST_F(ProgramEditorJourney, TheWrittenProgramHoldsEveryEditAfterAQuitAndAStart)
     const auto edits = editEverywhere();
     // The main window's WRITE: the user ID and the name typed into the write dialog, then Write.
     bool wrote = false;
-    std::function<void()> whenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, whenShown);
-            return;
-        }
-        typeInto(*d->EFT, QString::number(kKeep));
-        typeInto(*d->NameText, "Journey Keep");
-        clickButton(*d->WriteB);
-        wrote = true;
-    };
-    QTimer::singleShot(0, whenShown);
+    testsupport::whenShown<WritePRG>(
+        [](WritePRG& d) {
+            typeInto(*d.EFT, QString::number(kKeep));
+            typeInto(*d.NameText, "Journey Keep");
+            clickButton(*d.WriteB);
+        },
+        wrote);
     clickButton(*bank->mButWRITE);
     ASSERT_TRUE(wrote);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transferObjects.count({138, kKeep}) > 0; }));

@@ -53,6 +53,7 @@
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianStage.h"
+#include "support/WhileOpen.h"
 #include "support/WindowTruth.h"
 
 #include <QApplication>
@@ -248,16 +249,7 @@ TEST_F(AnEditKeptThroughAModeChange, StaysWhenTheWriteDialogAsksTheInstrumentFor
     ASSERT_FALSE(HasFatalFailure());
     answer = "Write";
     bool cancelled = false;
-    std::function<void()> cancelWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, cancelWhenShown);
-            return;
-        }
-        ctl::click(*d->CancelB, 10, 10);
-        cancelled = true;
-    };
-    QTimer::singleShot(0, cancelWhenShown);
+    testsupport::whenShown<WritePRG>([](WritePRG& d) { ctl::click(*d.CancelB, 10, 10); }, cancelled);
     ASSERT_TRUE(testsupport::clickRowOf(*TMAIN::instance().BankCnt->PRGGrid, 3));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return cancelled; }));
     ASSERT_TRUE(testsupport::settle());
@@ -577,19 +569,19 @@ TEST_P(WriteAtTheQuestionOfAnotherZone, MakesThatZoneCurrentInTheMultiWindow)
         return choice;
     });
     Int offered = -1;
-    std::function<void()> cancelWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, cancelWhenShown);
-            return;
-        }
-        offered = D::CUR_CHANNEL;
-        ctl::click(*d->CancelB, 10, 10);
+    bool cancelled = false;
+    const auto cancelWhenShown = [&] {
+        testsupport::whenShown<WritePRG>(
+            [&](WritePRG& d) {
+                offered = D::CUR_CHANNEL;
+                ctl::click(*d.CancelB, 10, 10);
+            },
+            cancelled);
     };
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
     ASSERT_TRUE(MixerP::exists());
     ASSERT_TRUE(testsupport::settle());
-    QTimer::singleShot(0, cancelWhenShown);
+    cancelWhenShown();
     ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1);
     ctl::click(plate, 10, plate.height() / 2);
     pickFromTheChooser(2);
@@ -761,16 +753,7 @@ TEST_P(ALibraryProgramSent, PlaysNoStoredIDAndAPickOfTheProgramItPlayedBringsTha
     // The write dialog offers an ID to write to; opened and cancelled, the channel still plays no
     // stored ID.
     bool shown = false;
-    std::function<void()> closeWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, closeWhenShown);
-            return;
-        }
-        shown = true;
-        d->close();
-    };
-    QTimer::singleShot(0, closeWhenShown);
+    testsupport::whenShown<WritePRG>([](WritePRG& d) { d.close(); }, shown);
     ctl::click(*bank.mButWRITE, 10, 10);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return shown; }));
     ASSERT_TRUE(testsupport::settle());
@@ -908,17 +891,12 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(PrgCOMM::isOpen());
     bool written = false;
-    std::function<void()> writeWhenShown = [&] {
-        WritePRG* d = WritePRG::existing();
-        if (!d || !d->isVisible()) {
-            QTimer::singleShot(5, writeWhenShown);
-            return;
-        }
-        d->NameText->setText("Night Organ");
-        ctl::click(*d->WriteB, 10, 10);
-        written = true;
-    };
-    QTimer::singleShot(0, writeWhenShown);
+    testsupport::whenShown<WritePRG>(
+        [](WritePRG& d) {
+            d.NameText->setText("Night Organ");
+            ctl::click(*d.WriteB, 10, 10);
+        },
+        written);
     Button_Class& write = *PrgCOMM::instance().ButC(5);
     ctl::click(write, write.width() / 2, write.height() / 2);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return written; }));
@@ -1193,4 +1171,31 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZon
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     expectZoneOneToHoldWhatItPlays();
+}
+
+// ---- A channel given a program the store does not hold, on the instrument ------------------------
+
+// The same in program mode: the random musician's seed 538590 on the instrument stepped a channel
+// by the main list onto an ID the store holds no program under; the channel went to the ID but its
+// buffer kept the program it played before, so the main display named another program than the
+// channel's buffer holds and the instrument plays.
+class AChannelGivenAProgramTheStoreLacks : public AZoneGivenAProgramTheStoreLacks {};
+
+// Channel 1 given ID 4 from the main window's program list: its buffer comes to hold what the
+// instrument plays there, and the main display says so.
+TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInstrumentPlaysIntoTheBuffer)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4));
+    ASSERT_TRUE(testsupport::settle());
+    expectZoneOneToHoldWhatItPlays();
+    const std::string& display = bank.LCD_prg->Caption[0];
+    EXPECT_EQ(display.rfind("4 ", 0), 0u) << display;
+    EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
 }

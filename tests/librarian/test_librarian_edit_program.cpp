@@ -105,7 +105,7 @@ TEST_F(LibrarianEdit, ABankProgramGoesToTheCurrentChannelAndTheEditorOpens)
     click(w->PRGGrid, rowAt(*w->PRGGrid, 1));
     ASSERT_EQ(w->PRGGrid->GetValue(), 4097);
     choose("mnuBankEdit");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2) == "Bank Two"; }, 5000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2) == "Bank Two"; }));
     EXPECT_TRUE(PrgCOMM::isOpen()) << "the program editor opens on the channel";
     EXPECT_EQ(D::CUR_CHANNEL, 2);
     EXPECT_TRUE(w->isVisible()) << "the librarian stays";
@@ -129,7 +129,7 @@ TEST_F(LibrarianEdit, ALibraryProgramGoesToTheCurrentChannelAndTheLibrarianHides
     click(w->LIBGrid, rowAt(*w->LIBGrid, 0));
     ASSERT_EQ(w->LIBGrid->GetValue(), 1);
     choose("mnuLibEdit");
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2) == "Lib Pad"; }, 5000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2) == "Lib Pad"; }));
     EXPECT_FALSE(w->isVisible()) << "the librarian hides";
     EXPECT_TRUE(Prg_LIB::exists());
     EXPECT_FALSE(PrgCOMM::isOpen()) << "no editor opens";

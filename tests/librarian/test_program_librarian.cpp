@@ -527,7 +527,7 @@ TEST_F(ProgramLibrarian, TheContentKeepsItsOwnSizeAndLimitsBelowTheMenuBar)
     };
     for (const Case& c : {Case{{901, 566}, {901, 566}}, Case{{100, 50}, {200, 100}}, Case{{1600, 5000}, {1000, 3200}}}) {
         w->resize(c.asked.width(), c.asked.height() + menu);
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->Content->size() == c.content; }, 2000))
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->Content->size() == c.content; }))
             << c.asked.width() << " x " << c.asked.height() << " gives " << w->Content->width() << " x "
             << w->Content->height();
     }

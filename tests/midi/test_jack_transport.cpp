@@ -279,8 +279,7 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
         [&] {
             MIDI_IO::instance().TimerConn_Action();
             return transport.outputOpen() && transport.inputOpen(platform::MidiInputRole::Instrument);
-        },
-        5000));
+        }));
     // The window refills its lists and polls the instrument, which answers.
     ASSERT_TRUE(pumpUntil([] { return MIDI_IO::instance().SystemLB->text() == "MIDI system: JACK"; }, 30000));
     // A period the test server did not finish in time (an xrun) may have lost the poll or its

@@ -200,7 +200,7 @@ TEST_F(SetupWindowTest, ClosingDestroysTheWindowAndTheNextOneStartsOnPageZero)
     w->show();
     click(w->MSButton3);
     key(w, Qt::Key_Return); // Done is the default button
-    testsupport::pumpUntil([] { return !MIDI_IO::exists(); }, 1000);
+    testsupport::pumpUntil([] { return !MIDI_IO::exists(); });
     EXPECT_FALSE(MIDI_IO::exists());
     EXPECT_EQ(window().currentPage(), 0);
 }

@@ -216,7 +216,7 @@ TEST_F(ObjectTransfer, RepliesThatNeverFitTheReadAreAskedAgainOnlyAFewTimes)
         sim->transferObjects[{156, id}] = {"Chain", bodyOf(image("Chain", 300, id))};
     }
     io().REQUEST_ROM_BANK(156, 30, 31, 0, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !io().Receive_ON; }, 5000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !io().Receive_ON; }));
     std::vector<int> asked = askedPerObject;
     asked.insert(asked.end(), askedPerObject.begin(), askedPerObject.end());
     EXPECT_EQ(readSizes(), asked);

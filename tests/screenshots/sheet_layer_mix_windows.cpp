@@ -73,7 +73,7 @@ static screenshots::Sheet sheet("layer-mix-windows", [](const screenshots::Outpu
     Layer_Module::SoloLayer(kChannel, 2, 1);
 
     TMAIN_Module::open("layer-mix", 0, 0);
-    testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000);
+    testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); });
     testsupport::settle();
     LRMAKE* mix = LRMAKE::existing();
     if (!mix)

@@ -82,7 +82,7 @@ LayMix* openOn(testsupport::EditorOnSimulator& editor, int layers)
         return nullptr;
     Button_Class* b = PrgCOMM::instance().ButC(8);
     click(*b, QPoint(b->width() / 2, b->height() / 2));
-    testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); }, 3000);
+    testsupport::pumpUntil([] { return !(M_REC_SM::exists() && M_REC_SM::instance().isVisible()); });
     testsupport::settle();
     return LayMix::existing();
 }

@@ -1,3 +1,4 @@
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 
 #include "app/App.h"
@@ -57,7 +58,7 @@ bool EditorOnSimulator::startOffLine()
     Declaration_Module::CUR_LAYER = 0;
     start();
     TMAIN::instance().showMe();
-    return pumpUntil([] { return InstrumentPresence::noAnswer(); }, InstrumentPresence::kAnswerMs + 3000);
+    return pumpUntil([] { return InstrumentPresence::noAnswer(); }, InstrumentPresence::kAnswerMs + kBusyMachineMs);
 }
 
 void EditorOnSimulator::quit()

@@ -136,7 +136,7 @@ FXWin& FXEditorRig::openEditor(Int n)
     Master_Module::COM_FXBOXenter(kChain);
     FXWin& w = FXWin::instance();
     w.openFor(503, 0);
-    pumpUntil([&] { return w.ChainMap->NoOfFX == n && !New_FXModule::RecFX_ON; }, 4000);
+    pumpUntil([&] { return w.ChainMap->NoOfFX == n && !New_FXModule::RecFX_ON; });
     testsupport::settle(); // what the window deferred after its chain came has run
     return w;
 }

@@ -4,6 +4,7 @@
 // ports on the loopback, the FX page tables and domains, the transfer window and the editor's
 // opener. sampleChain puts an edit chain on the instrument; openEditor opens the editor on it as
 // its opener does (without the modal wait) and waits until the rack is laid out.
+#include "support/BusyMachine.h"
 #include "support/SimulatedInstrument.h"
 
 #include <cstdint>
@@ -35,7 +36,7 @@ public:
     // Opens the editor on the program's insert chain and waits until n boxes are laid out.
     FXWin& openEditor(Int n);
     // Waits until no transfer runs any more.
-    bool settle(int ms = 4000);
+    bool settle(int ms = testsupport::kBusyMachineMs);
 
     SimulatedInstrument sim;
 };

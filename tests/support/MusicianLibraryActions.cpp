@@ -462,7 +462,7 @@ std::string renameProgram(RandomMusician& m)
         // Cancel button.
         if (auto* ren = dynamic_cast<RenWin*>(box); ren && RenWin::existing() == ren && ren->isVisible()) {
             TMAIN::instance().activateWindow();
-            pumpUntil([] { return !RenWin::existing() || !RenWin::existing()->isVisible(); }, 2000);
+            pumpUntil([] { return !RenWin::existing() || !RenWin::existing()->isVisible(); });
             said += said.empty() ? "the main window to the front" : ", the main window to the front";
         } else if (Prg_LIB* lib = Prg_LIB::existing(); lib && lib->isVisible() && lib->RenameCon->isVisible()) {
             Button_Class& cancel = *lib->RenameCon->cancelButton();

@@ -1,3 +1,4 @@
+#include "support/BusyMachine.h"
 #include "support/MusicianObjectActions.h"
 
 #include "app/App.h"
@@ -758,7 +759,7 @@ std::string algorithmWindow(RandomMusician& m)
     if (!alg || !alg->isVisible())
         return {};
     std::string what = "the layer window's Edit Alg Wiring: the algorithm window";
-    pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? 5000 : 500);
+    pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? kBusyMachineMs : 500);
     std::vector<int> stages;
     for (int i = 0; i < 4; ++i)
         if (alg->INNO[std::size_t(i)] && alg->INNO[std::size_t(i)]->isVisible())
@@ -768,7 +769,7 @@ std::string algorithmWindow(RandomMusician& m)
         ButtonInOutClass& b = *alg->INNO[std::size_t(i)];
         m.editsChannel(current());
         clickButton(b);
-        pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? 5000 : 500);
+        pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? kBusyMachineMs : 500);
         what += ", stage " + std::to_string(i + 1) + "'s inputs button to " + std::to_string(b.Value);
     }
     return what;

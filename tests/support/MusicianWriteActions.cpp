@@ -1,3 +1,4 @@
+#include "support/BusyMachine.h"
 #include "support/MusicianWriteActions.h"
 
 #include "app/TMAIN.h"
@@ -391,7 +392,7 @@ bool inFront(QWidget* w)
         return false;
     if (!w->isActiveWindow()) {
         w->activateWindow();
-        if (!pumpUntil([w] { return w->isActiveWindow(); }, 2000))
+        if (!pumpUntil([w] { return w->isActiveWindow(); }))
             return false;
     }
     return true;
@@ -525,7 +526,7 @@ std::string theWrite(RandomMusician& m)
             return "off line the refused write changed whether channel " + std::to_string(r.channel + 1) + " is marked edited";
         return {};
     }
-    if (!pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + 5000))
+    if (!pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + kBusyMachineMs))
         return "the write of " + what + " still waits for the instrument";
     settle();
     auto& sim = m.editor().sim();

@@ -1206,7 +1206,7 @@ std::string mainWindowToTheFront(RandomMusician&)
         QApplication::activePopupWidget())
         return {};
     main->activateWindow();
-    if (!pumpUntil([main] { return main->isActiveWindow(); }, 2000))
+    if (!pumpUntil([main] { return main->isActiveWindow(); }))
         return {};
     return "the main window to the front";
 }

@@ -54,7 +54,10 @@ private:
 
 // Runs body once a window of kind Win is shown and sets `ran` (a modal one's wait keeps running
 // meanwhile); unlike WhileOpen the body may leave the window open. The window is looked for every
-// few milliseconds for as long as a busy machine may take to show it.
+// few milliseconds for as long as a busy machine may take to show it, while the test that asked
+// runs and has not failed: a test that failed has left the scope of `ran` and of what the body
+// refers to (or will leave it before the window could come), and a look that went on would reach
+// them in its tear-down or in the next test.
 template <class Win>
 void whenShown(std::function<void(Win&)> body, bool& ran)
 {
@@ -63,7 +66,10 @@ void whenShown(std::function<void(Win&)> body, bool& ran)
     struct Look {
         static void arm(std::function<void(Win&)> body, bool* ran, QElapsedTimer since)
         {
-            QTimer::singleShot(5, [body, ran, since] {
+            const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            QTimer::singleShot(5, [body, ran, since, test] {
+                if (::testing::Test::HasFailure() || ::testing::UnitTest::GetInstance()->current_test_info() != test)
+                    return;
                 Win* w = Win::existing();
                 if (!w || !w->isVisible()) {
                     if (since.elapsed() < 30000)

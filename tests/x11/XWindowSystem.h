@@ -102,6 +102,20 @@ public:
 
     // A window manager runs on the display (it has put its check window on the root window).
     bool windowManagerRunning() { return !property(root_, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW).empty(); }
+    // A window manager runs and handles what it is sent (poll it): it has answered a request. Its
+    // check window comes while it is still starting, before it takes the requests sent to the root
+    // window: a request sent then is lost (so each poll that finds no answer asks again), and a
+    // window mapped then may stay unmanaged.
+    bool windowManagerReady()
+    {
+        if (!windowManagerRunning())
+            return false;
+        if (askedReady_ && windowManagerAnswered())
+            return true;
+        askWindowManager();
+        askedReady_ = true;
+        return false;
+    }
 
     // The windows the window manager manages, bottom first.
     std::vector<uint32_t> stacking() { return property(root_, atom("_NET_CLIENT_LIST_STACKING"), XCB_ATOM_WINDOW); }
@@ -234,6 +248,7 @@ private:
     xcb_connection_t* conn_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
     xcb_window_t marker_ = XCB_WINDOW_NONE;
+    bool askedReady_ = false;
 };
 
 // Sees the X events the application reads, before Qt handles them: a button release on a window

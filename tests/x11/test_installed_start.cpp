@@ -40,7 +40,7 @@ TEST(InstalledEditorOnX, StartsAndQuitsForAnOrdinaryUserWithEverythingFromItsPre
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/with-x-display.sh";
     xtest::XWindowSystem x;
     ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerRunning(); }, kWaitMs)) << "no window manager";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
     testsupport::ScratchInstall install;
     ASSERT_TRUE(install.ok()) << install.installOutput();
     const QStringList installed = install.installedEntries();

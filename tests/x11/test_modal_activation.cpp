@@ -31,7 +31,7 @@ protected:
     {
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/with-x-display.sh";
         ASSERT_TRUE(x.connected());
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerRunning(); }, kWaitMs)) << "no window manager";
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
         editor.start();
         TMAIN::instance().showMe();
         ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::instance().isActiveWindow(); }, kWaitMs));

@@ -24,7 +24,7 @@ TEST(SetupWindowActivation, EachOpeningAndEachReturnPollsOnce)
     ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run under scripts/with-x-display.sh";
     xtest::XWindowSystem x;
     ASSERT_TRUE(x.connected());
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerRunning(); }, kWaitMs)) << "no window manager";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
     testsupport::EditorOnSimulator editor;
     editor.start();
     TMAIN::instance().showMe();

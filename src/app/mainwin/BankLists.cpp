@@ -188,7 +188,8 @@ bool Select_Program(Int channel, Int id)
     }
     // Off line the store is all there is: an ID it holds no program under has nothing to play,
     // and the channel keeps its program (the lists show what still plays).
-    if (InstrumentPresence::offLine() && D::MtnOBJ && !D::MtnOBJ->Program[std::size_t(id)].OK())
+    const bool stored = !D::MtnOBJ || D::MtnOBJ->Program[std::size_t(id)].OK();
+    if (InstrumentPresence::offLine() && !stored)
         return false;
     if (!ProgramReplace::mayReplace(channel))
         return false;
@@ -197,7 +198,15 @@ bool Select_Program(Int channel, Int id)
     Master_Module::COM_ChangeProgram(channel, id, true);
     if (channel != D::CUR_CHANNEL)
         Mtn_Program_Setup_Module::Select_Prg_Program(channel, id);
-    DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
+    if (stored) {
+        DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
+    } else {
+        // On line the instrument plays what it holds under an ID the store holds no program
+        // under (a user program not received yet): the channel's buffer is asked for what the
+        // instrument plays there and takes it, as a zone's does, so the windows show what sounds
+        // and not the program the channel played before.
+        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
+    }
     CommandModule::Loaded_PN = true;
     return true;
 }

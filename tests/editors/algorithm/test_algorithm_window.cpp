@@ -493,6 +493,6 @@ TEST_F(AlgorithmWindowTest, AFunctionChosenForTheShownLayerRedrawsTheWindowsDiag
     EXPECT_EQ(paints.paints, 0);
     // The shown layer: the window's own picture is drawn again with the new box caption.
     AlgBlockEdit::LAY_Mod_Parameter(0, 14, kChannel, D::CUR_LAYER, 15);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return paints.paints > 0; }, 5000));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return paints.paints > 0; }));
     w.AlgC->removeEventFilter(&paints);
 }

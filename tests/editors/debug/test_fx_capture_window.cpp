@@ -280,7 +280,7 @@ TEST_F(CaptureWindow, ClosedInThePauseOfAParameterRunTheNextRequestStillGoesOut)
     w.close();
     sim.setSilent(true); // the request is left unanswered: the run ends there
     ASSERT_TRUE(pumpUntil([] { return !GetFXAlg::exists(); })) << "the closed window is not destroyed";
-    EXPECT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 2; }, 2000));
+    EXPECT_TRUE(pumpUntil([&] { return requestsSince(from).size() >= 2; }));
     EXPECT_EQ(requestsSince(from), (std::vector<std::array<int, 3>>{{1, 1, 0}, {1, 1, 1}}));
 }
 
@@ -313,7 +313,7 @@ TEST_F(CaptureWindow, TheControlsOutsideTheWindowAskAsTheirListsDo)
 
     from = sim.received().size();
     click(w.Command8);
-    ASSERT_TRUE(pumpUntil([&] { return w.List3->currentRow() == 1; }, 5000)) << w.List3->currentRow();
+    ASSERT_TRUE(pumpUntil([&] { return w.List3->currentRow() == 1; })) << w.List3->currentRow();
     EXPECT_EQ(w.Seg, 2);
     EXPECT_EQ(w.Instance->value(), 1);
     EXPECT_EQ(w.Label1->text(), "1");

@@ -17,6 +17,7 @@
 #include "model/FXChainClass.h"
 #include "model/FX_menu_Module.h"
 #include "model/MtnClass.h"
+#include "support/BusyMachine.h"
 #include "support/FXEditorRig.h"
 #include "support/TestEnvironment.h"
 #include "tables/FXALGModule.h"
@@ -55,7 +56,7 @@ protected:
         EXPECT_EQ(w.ChainMap->NoOfFX, boxes);
         return w;
     }
-    bool settle(int ms = 4000) { return rig_->settle(ms); }
+    bool settle(int ms = testsupport::kBusyMachineMs) { return rig_->settle(ms); }
     int countCommands(int command) const
     {
         int n = 0;

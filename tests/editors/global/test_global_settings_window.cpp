@@ -27,6 +27,7 @@
 #include "model/MasterClass.h"
 #include "model/MasterValueTexts.h"
 #include "model/Win_Manage_Module.h"
+#include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "tables/MasterPageDescriptors.h"
@@ -525,7 +526,7 @@ TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNo
     MasterVorlan& w = *MasterVorlan::existing();
     EXPECT_TRUE(w.loading());
     EXPECT_TRUE(w.Status->text().contains("Loading"));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }, MasterVorlan::kSectionTimeoutMs + 2000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }, MasterVorlan::kSectionTimeoutMs + testsupport::kBusyMachineMs));
     EXPECT_TRUE(w.Status->text().contains("EDIT section")) << w.Status->text().toStdString();
     EXPECT_EQ(master().read_Master(4), 5) << "what came is shown";
     // The window stays usable.

@@ -1149,13 +1149,13 @@ TEST_F(TemplateKit, OneClickOpensABindingCellForTypingAndATypedIndexIsLookedUp)
     const auto type = [&](int column, const std::string& text) {
         testsupport::clickCell(list, 0, column);
         // A cell chosen before opens once the list knows the click is no double click.
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() != nullptr; }, 5000))
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() != nullptr; }))
             << "column " << column << " is not open for typing after one click";
         QLineEdit* e = editor();
         e->selectAll();
         testsupport::typeText(*e, text);
         ctl::key(*e, Qt::Key_Return);
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() == nullptr; }, 5000));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() == nullptr; }));
         // The closed editor goes, as the event loop lets it go before the user's next click.
         testsupport::runHeldAndDeletions();
     };
@@ -1197,7 +1197,7 @@ TEST_F(TemplateKit, TheRowFollowsEveryChangeOfTheTextBeingTyped)
     const auto editor = [&list] { return openCellEditor(list); };
     const auto open = [&](int column) -> QLineEdit* {
         testsupport::clickCell(list, 0, column);
-        if (!testsupport::pumpUntil([&] { return editor() != nullptr; }, 5000))
+        if (!testsupport::pumpUntil([&] { return editor() != nullptr; }))
             return nullptr;
         editor()->selectAll();
         return editor();
@@ -1229,7 +1229,7 @@ TEST_F(TemplateKit, TheRowFollowsEveryChangeOfTheTextBeingTyped)
     EXPECT_EQ(e->text(), QStringLiteral("12.7"));
     rowShows(12);
     ctl::key(*e, Qt::Key_Return);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() == nullptr; }, 5000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor() == nullptr; }));
     testsupport::runHeldAndDeletions();
     rowShows(12);
 

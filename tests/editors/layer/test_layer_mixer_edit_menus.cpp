@@ -88,7 +88,7 @@ TEST_F(LayerMixerOnInstrument, InitializeLayerFromTheChooser)
     initial.MLbL = Paste_Module_Layer::Initial_Layer();
     const std::string name = initial.Layer_Name();
     ASSERT_NE(name.substr(0, 7), "Layer 2");
-    testsupport::pumpUntil([&] { return readProgram(sim().editPrograms[kChannel])->LAY_X[1].Layer_Name() == name; }, 3000);
+    testsupport::pumpUntil([&] { return readProgram(sim().editPrograms[kChannel])->LAY_X[1].Layer_Name() == name; });
     EXPECT_EQ(editBuffer().LAY_X[1].Layer_Name(), name);
     EXPECT_EQ(readProgram(sim().editPrograms[kChannel])->LAY_X[1].Layer_Name(), name);
     // The other layers are as they were.

@@ -377,7 +377,7 @@ TEST_F(LayerWindowEvents, ARealActivationDoesTheActivationWorkUnlessTheAlgorithm
     other.show();
     auto activate = [](QWidget& target) {
         target.activateWindow();
-        return testsupport::pumpUntil([&] { return target.isActiveWindow(); }, 500);
+        return testsupport::pumpUntil([&] { return target.isActiveWindow(); });
     };
     if (!activate(other))
         GTEST_SKIP() << "this platform gives no window the focus";

@@ -220,13 +220,13 @@ TEST_F(NoteCatchWindow, LeavingTheWindowClosesItWithoutApplying)
     NoteCatch& w = open("TZone");
     QPointer<NoteCatch> watch(&w);
     w.activateWindow();
-    testsupport::pumpUntil([&] { return w.isActiveWindow(); }, 500);
+    testsupport::pumpUntil([&] { return w.isActiveWindow(); });
     if (!w.isActiveWindow())
         GTEST_SKIP() << "this platform gives no window the focus";
     QWidget other;
     other.show();
     other.activateWindow();
-    testsupport::pumpUntil([&] { return !watch || !w.isActiveWindow(); }, 500);
+    testsupport::pumpUntil([&] { return !watch || !w.isActiveWindow(); });
     ASSERT_TRUE(watch);
     playNote(0, 60);
     playNote(0, 70);

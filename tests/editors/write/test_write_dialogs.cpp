@@ -28,6 +28,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
+#include "support/BusyMachine.h"
 #include "support/SearchTurns.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -713,7 +714,7 @@ TEST_F(WriteDialogs, AWriteThatNoInstrumentAnswersOrThatIsRefusedKeepsTheChannel
         ASSERT_TRUE(PendingWrite::waiting());
         c.answer();
         // The watchdog's own time, not a shortcut.
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + 2000));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + testsupport::kBusyMachineMs));
         EXPECT_EQ(D::CUR_Prg[0], 1);
         EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().Render_Obj(), edited);
         EXPECT_EQ(bank->LCD_prg->Caption[0], shown);
@@ -810,7 +811,7 @@ TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesA
         ASSERT_TRUE(PendingWrite::waiting());
         EXPECT_GE(indexOf(sentSince(sim, opened), msg(sim, {11, 39, 8, 0, 0, 0, 17}, nameField("Sete ? Live"))), 0);
         c.answer();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + 2000));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }, PendingWrite::kTimeoutMs + testsupport::kBusyMachineMs));
         EXPECT_FALSE(D::MtnOBJ->Multi[5000].OK());
         EXPECT_EQ(D::CUR_SetNo, current);
         EXPECT_EQ(sim.currentMulti, currentThere);

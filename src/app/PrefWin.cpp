@@ -1,4 +1,5 @@
 #include "app/PrefWin.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "model/Win_Manage_Module.h"
 
@@ -161,7 +162,7 @@ void PrefWin::changeEvent(QEvent* event)
 
 void PrefWin::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
+    if (WindowKeyEvent::asksClose(event)) {
         close();
         return;
     }

@@ -35,6 +35,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/UrlCatcher.h"
+#include "support/WidgetEvents.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,6 +55,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <tuple>
 #include <typeinfo>
 #include <vector>
 
@@ -166,7 +168,8 @@ public:
     {
         // A control that lies wholly outside its window (a developer's button parked above it)
         // is one no musician reaches.
-        if (!judgeAnswers || step.find("/ canvas control ") != std::string::npos || walkingModal_ || offWindow_)
+        if (!judgeAnswers || step.find("/ canvas control ") != std::string::npos || walkingModal_ || offWindow_ ||
+            unreachable_)
             return;
         // A box's row of buttons is pressed between its buttons, on none of them.
         if (step.find("(QDialogButtonBox@") != std::string::npos)
@@ -381,8 +384,11 @@ public:
             const Mark mark = markNow();
             const bool pressed = pressNext(*w, name, done);
             recordPopup_ = false;
-            if (!pressed)
+            if (!pressed) {
+                if (depth >= 1 && !walkingModal_)
+                    checkClosingKeys(name, w, open);
                 return;
+            }
             settle();
             judge(mark);
             const std::string cause = step;
@@ -416,10 +422,57 @@ public:
         }
     }
 
+    // Every window the menus and buttons open closes with Escape and with Ctrl+W, typed as the
+    // window system delivers them (to its focus widget); a window that asks on closing (unsaved
+    // edits) has answered the key with its question.
+    bool checkKeys = false;
+    std::vector<std::string> keysLeftOpen;
+    void checkClosingKeys(const std::string& name, QPointer<QWidget> w, const std::function<QWidget*()>& open)
+    {
+        // A modal window (a question, a dialog waited on) is declined with Escape by the walk;
+        // the developer's windows (opened by a command no menu offers, or by a button parked
+        // outside its window) are left out.
+        if (!checkKeys || !judgeAnswers || unreachable_ || !w || w->isModal())
+            return;
+        // A control's frameless value pop-up closes as a menu does (Escape, a click elsewhere).
+        if (w->windowFlags() & Qt::FramelessWindowHint)
+            return;
+        const std::string kind = className(*w);
+        for (const auto& [key, mods, what] : {std::tuple{Qt::Key_Escape, Qt::KeyboardModifiers(), "Escape"},
+                                              std::tuple{Qt::Key_W, Qt::KeyboardModifiers(Qt::ControlModifier), "Ctrl+W"}}) {
+            step = name + " / " + what;
+            if (!w || !w->isVisible())
+                w = open();
+            if (!w || !w->isVisible())
+                return;
+            w->activateWindow();
+            settle();
+            const std::size_t asked = testsupport::shownMessages().size();
+            QPointer<QWidget> target = w;
+            run([target, key = key, mods = mods] {
+                if (target)
+                    testsupport::events::typeInWindow(*target, key, mods);
+            });
+            settle();
+            settle();
+            if (w && w->isVisible() && testsupport::shownMessages().size() == asked)
+                keysLeftOpen.push_back(kind + ": " + what + " (" + name + ")");
+            expectNoModal();
+        }
+    }
+
     // Walks (below kWalkDepth) or closes what a press opened; `again` repeats the press.
     void afterPress(QPointer<QWidget> w, const std::vector<QPointer<QWidget>>& before, const std::string& cause,
                     const std::function<void()>& again, int depth)
     {
+        // What a control no musician reaches opens is the developer's, and so is all below it.
+        const bool wasUnreachable = unreachable_;
+        unreachable_ = unreachable_ || offWindow_;
+        struct Back {
+            bool& flag;
+            bool value;
+            ~Back() { flag = value; }
+        } back{unreachable_, wasUnreachable};
         for (const auto& opened : shownWindows()) {
             if (!opened || contains(before, opened) || opened == w)
                 continue;
@@ -805,6 +858,7 @@ private:
     // Menus popped up, file dialogs asked for and windows a press waited on, so far.
     int shownElsewhere_ = 0;
     bool offWindow_ = false;
+    bool unreachable_ = false;
     // Pop-up menus: the items of the one the last press opened, and the item the next one takes.
     bool recordPopup_ = false;
     std::vector<std::vector<int>> popupItems_;
@@ -920,6 +974,7 @@ protected:
             clip->clear();
         walk.install();
         walk.judgeAnswers = GetParam().line == Line::Off;
+        walk.checkKeys = GetParam().line == Line::Off;
         walk.outside = [this] { return std::size_t(browser.urls.size()); };
         Walk::settle();
         // The musician's first act: program 1 of the list chosen.
@@ -965,6 +1020,10 @@ protected:
         for (const std::string& m : walk.failureAfterWork)
             failed += "\n  " + m;
         EXPECT_EQ(failed, "") << "these did their work, then said they need the instrument";
+        std::string open;
+        for (const std::string& m : walk.keysLeftOpen)
+            open += "\n  " + m;
+        EXPECT_EQ(open, "") << "these windows stayed open at their closing key";
     }
 
     testsupport::EditorOnSimulator editor;

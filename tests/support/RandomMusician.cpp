@@ -1,5 +1,7 @@
 #include "support/RandomMusician.h"
 
+#include "midi/InstrumentPresence.h"
+
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -1655,7 +1657,10 @@ std::string arpeggiatorWindow(RandomMusician& m)
     } catch (const std::exception&) {
         return {};
     }
-    if (w->missingLine()->isVisible())
+    // Off line a block with no beat count or duration is none of the instrument's (it keeps 1 at
+    // least): the window says that nothing came.
+    const bool instrumentsBlock = !InstrumentPresence::offLine() || (d.values[1] >= 1 && d.values[2] >= 1);
+    if (w->missingLine()->isVisible() && instrumentsBlock)
         return "the arpeggiator window says nothing of it came, " + who + "'s buffer holds its arpeggiator";
     // The mode, the limit option and the latch, where the window shows them: with the
     // arpeggiator off it shows only the mode (the others show the block's values once it is on).

@@ -1,4 +1,5 @@
 #include "editors/algorithm/AlgWin.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "editors/shell/MainWindowSeam.h"
 #include "model/Declaration_Module.h"
@@ -498,10 +499,11 @@ void AlgWin::paintEvent(QPaintEvent*)
 
 void AlgWin::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_Escape:
+    if (WindowKeyEvent::asksClose(e)) {
         close();
         return;
+    }
+    switch (e->key()) {
     case Qt::Key_Left:
     case Qt::Key_Right:
     case Qt::Key_Up:

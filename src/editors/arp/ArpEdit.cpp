@@ -1,4 +1,5 @@
 #include "editors/arp/ArpEdit.h"
+#include "midi/InstrumentPresence.h"
 
 #include "controls/Button_Class.h"
 #include "controls/CanvasSupport.h"
@@ -393,7 +394,9 @@ bool ArpEdit::Arrange_Arp_Prg(const platform::ByteBuffer& block)
         if (p != 22 && (p != 10 || d.steps))
             v[static_cast<size_t>(p)] = d.values[static_cast<size_t>(p)];
     UpdateARP();
-    setHeld(holdsInstrumentsValues(v));
+    // Off line a block with no beat count or duration (the editor's copy of a program whose
+    // arpeggiator never came) holds nothing of the instrument's: the window says so.
+    setHeld(!InstrumentPresence::offLine() || holdsInstrumentsValues(v));
     if (d.values[9] == 1 && !d.steps)
         return true; // no step count in the block: the layout stays as it was
     layoutFor(d.values[9]);

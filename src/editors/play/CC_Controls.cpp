@@ -1,4 +1,5 @@
 #include "editors/play/CC_Controls.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/ParameterANY.h"
 #include "controls/PlayPictures.h"
@@ -258,7 +259,7 @@ bool CC_Controls::eventFilter(QObject* watched, QEvent* event)
 
 void CC_Controls::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape) {
+    if (WindowKeyEvent::asksClose(e)) {
         close();
         return;
     }

@@ -331,7 +331,7 @@ void VPiano::changeEvent(QEvent* e)
 void VPiano::keyPressEvent(QKeyEvent* e)
 {
     const QString text = e->text();
-    if (e->key() == Qt::Key_Escape) {
+    if (WindowKeyEvent::asksClose(e)) {
         close();
         return;
     }

@@ -1,4 +1,5 @@
 #include "editors/setup/WinCopyZone.h"
+#include "editors/shell/WindowKeyEvent.h"
 
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
@@ -292,8 +293,12 @@ void WinCopyZone::closeEvent(QCloseEvent* e)
 
 void WinCopyZone::keyPressEvent(QKeyEvent* e)
 {
-    // Escape closes, Return and Enter are left to the focused control, and every other key plays
-    // on the computer-keyboard piano.
+    // Escape and Ctrl+W close, Return and Enter are left to the focused control, and every other
+    // key plays on the computer-keyboard piano.
+    if (WindowKeyEvent::asksClose(e)) {
+        close();
+        return;
+    }
     const int code = Win_Manage_Module::keyCode(e->key(), e->text().toStdString());
     const Int selected = code == 0 ? 0 : D::Select_Key(std::string(1, char(code)));
     if (selected == 999) {

@@ -870,8 +870,10 @@ TEST_F(ALibraryProgramMovedOntoTheBank, InMultiModeLeavesAProgramModeChannelOnTh
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ALibraryProgramSent, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
+// On the instrument only: off line the library's SEND is refused in one line and the channel keeps
+// its program (librarian_test_program_librarian).
+INSTANTIATE_TEST_SUITE_P(OnTheInstrument, ALibraryProgramSent, ::testing::Values(true),
+                         [](const ::testing::TestParamInfo<bool>&) { return "OnTheInstrument"; });
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/SpoolClass.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -238,7 +239,8 @@ TEST_F(ObjectTransfer, ARefusedWriteEndsCleanlyWithTheStoreUnchanged)
     EXPECT_EQ(store().Program[4100].DATA, before);
     EXPECT_FALSE(sim->transferObjects.count({138, 4100}));
     ASSERT_EQ(shownMessages().size(), 1u);
-    EXPECT_EQ(shownMessages()[0], "The instrument refused the transfer: the object is being edited.");
+    EXPECT_EQ(shownMessages()[0],
+              "The instrument refused the transfer: the object is being edited. Not sent: program 4100 \"New\".");
 }
 
 TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteOnceAndThenAReadWaitsForNothing)
@@ -251,10 +253,12 @@ TEST_F(ObjectTransfer, ASilentInstrumentEndsAWriteOnceAndThenAReadWaitsForNothin
     multi.Send_ROM(4200, true);
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_EQ(store().Multi[4200].DATA, before);
-    // Said once, in the notice window: the editor works off line from now on.
+    // Said once, in the notice window: the editor works off line from now on; and what was not
+    // sent is named.
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
-    ASSERT_EQ(shownMessages().size(), 1u);
+    ASSERT_EQ(shownMessages().size(), 2u);
     EXPECT_EQ(shownMessages()[0].rfind("No instrument answered (", 0), 0u) << shownMessages()[0];
+    EXPECT_EQ(shownMessages()[1], std::string(SpoolClass::kTimedOutText) + " Not sent: multi 4200 \"New\".");
     EXPECT_TRUE(InstrumentPresence::offLine());
 
     // A read now asks nothing and says so in one line.

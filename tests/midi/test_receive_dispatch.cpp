@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QTimer>
 #include <QLabel>
 #include <QProgressBar>
@@ -187,27 +188,21 @@ TEST_F(SpoolBench, PendingFollowUpTakesTheAcknowledgement)
         EXPECT_EQ(countSent(item(i)), 1) << i; // beside them only what the follow-up itself sent
 }
 
-TEST_F(SpoolBench, ErrorReplyHoldsTheSpoolAndShowsTheErrorLine)
+// An error reply to the message the spool sent is its refusal: the spool stops at once, says so
+// (the instrument answered, so the editor stays on line), and sends nothing after it.
+TEST_F(SpoolBench, AnErrorReplyToTheMessageSentStopsTheSpoolAtOnceAsARefusal)
 {
-    Write_Module::SpoolTimeoutMs = 300;
+    Write_Module::SpoolTimeoutMs = 60000; // only the refusal can end the spool within the test
     sim->refusedDumps[{2, 0, 0, 1, 1}] = 36;
-    std::string lineAfterError;
-    std::size_t pointerAfterError = 0;
-    // The spool's line and place are looked at from the start until the error reply has come.
-    QTimer watch;
-    QObject::connect(&watch, &QTimer::timeout, [&] {
-        if (!Write_Module::SendSpool || Write_Module::SendSpool->StatusText().rfind("Error", 0) != 0)
-            return;
-        lineAfterError = Write_Module::SendSpool->StatusText();
-        pointerAfterError = Write_Module::SendSpool->Pointer();
-        watch.stop();
-    });
-    watch.start(1);
+    QElapsedTimer took;
+    took.start();
     runSpool(3);
-    EXPECT_EQ(lineAfterError, "Error  ID#0 D: 2 M: 0 S: 1 I: 1 F: 36");
-    EXPECT_EQ(pointerAfterError, 2u);
+    EXPECT_LT(took.elapsed(), Write_Module::SpoolTimeoutMs);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_EQ(sent().size(), 2u); // the message after the refused one never went out
-    EXPECT_EQ(std::count(shownMessages().begin(), shownMessages().end(), lineAfterError), 0);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().back(), "The instrument refused the transfer (Error  ID#0 D: 2 M: 0 S: 1 I: 1 F: 36).");
+    EXPECT_FALSE(InstrumentPresence::offLine());
 }
 
 TEST_F(ReceiveDispatch, AcknowledgementNobodyWaitsForChangesNothing)

@@ -329,8 +329,14 @@ Prg_LIB::Prg_LIB()
         if (n < 1 || LIBGrid->Rows == 0)
             return;
         Cur_InLib = n - 1;
+        // The list's send column plays the library program on the channel: a library program
+        // is none the instrument holds, so it reaches the channel only in the dump sent now. Off
+        // line that send would go nowhere while the channel took the program, so it is refused at
+        // once in one line and the channel keeps what it plays. (Edit Program From Lib takes the
+        // program into the editor off line too, and says it was not sent.)
         if (column >= 2)
-            if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK())
+            if (ObjProgramClass* p = libProgram(Cur_InLib); p && p->OK() &&
+                !InstrumentPresence::refuseOffLine("sending a library program to channel " + std::to_string(D::CUR_CHANNEL + 1)))
                 putOnChannel(*p, 0);
     };
     PRGGrid->Pop = [this](Int, Int column, Int x, Int y) { PRGGrid_Pop(column, x, y); };
@@ -1119,11 +1125,6 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
     // program, in the edit multi as in the zone's edit buffer, by the zone's own road.
     if (Win_Manage_Module::Mtn_Mode == 1 && id >= 1)
         return New_SetupModule::putZoneProgram(channel, id);
-    // A library program is none the instrument holds: it reaches the channel only in the dump
-    // sent now. Off line that send would go nowhere while the channel took the program, so it is
-    // refused at once in one line and the channel keeps what it plays.
-    if (id < 1 && InstrumentPresence::refuseOffLine("sending a library program to channel " + std::to_string(channel + 1)))
-        return false;
     if (!ProgramReplace::mayReplace(channel))
         return false;
     // The editor's copy of the edit buffer takes the same program, so its windows show what the

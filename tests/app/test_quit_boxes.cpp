@@ -116,7 +116,7 @@ TEST_F(QuitBoxes, OnAReadOnlyDriveTheBoxesSaySoNotThatAFileIsMissing)
     EXPECT_TRUE(shown(boxes, "The settings (preferences and MIDI set-up) could not be saved to " + settingsFile() +
                                  ": \"tvoredit.ini\" could not be written (Read-only file system)."))
         << all(boxes);
-    EXPECT_TRUE(shown(boxes, "The object data files were not written: The folder " + dataFolder() +
+    EXPECT_TRUE(shown(boxes, "The object data files were not written: the folder " + dataFolder() +
                                  "/ could not be made (Read-only file system)."))
         << all(boxes);
     EXPECT_EQ(all(boxes).find("No such file or directory"), std::string::npos) << all(boxes);

@@ -91,7 +91,11 @@ struct Named {
 Named namedIn(const std::string& question)
 {
     Named n;
-    n.multi = question.find("the multi") != std::string::npos;
+    // "The multi and the program on channel 1 have unsaved edits.", "… and the multi …"
+    std::string lower = question;
+    for (char& c : lower)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    n.multi = lower.find("the multi") != std::string::npos;
     const std::size_t at = question.find("channel");
     if (at == std::string::npos)
         return n;

@@ -137,8 +137,6 @@ bool App::Event_UnhandledException(const std::exception& error)
 
 void App::Event_Open()
 {
-    closed_ = false;
-    quitting_ = false;
     try {
         Open_Editor();
     } catch (const std::exception& e) {
@@ -228,6 +226,9 @@ bool App::claimFolders()
 void App::Open_Editor()
 {
     namespace D = Declaration_Module;
+    // A run of the editor begins: no quit under way, nothing closed yet.
+    closed_ = false;
+    quitting_ = false;
     auto sharedPicture = [this](const char* global, QImage& target, const char* file, const char* mask) {
         step(global, [&] { target = BundlePictures::withMask(file, mask); });
     };

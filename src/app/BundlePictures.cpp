@@ -2,6 +2,7 @@
 
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/PathTexts.h"
 #include "platform/Paths.h"
 
 #include <QPainter>
@@ -24,7 +25,7 @@ const QImage& picture(const std::string& fileName)
     if (it != cache().end())
         return it->second;
     const std::string path = platform::joinPath(platform::resourcesFolder(), fileName);
-    QImage image(QString::fromStdString(path));
+    QImage image = platform::pictureFile(path);
     if (image.isNull())
         throw platform::NilObjectException("bundle picture missing: " + fileName);
     return cache().emplace(fileName, std::move(image)).first->second;

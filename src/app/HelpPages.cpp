@@ -4,11 +4,11 @@
 #include "files/Default_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/PathTexts.h"
 #include "platform/Paths.h"
 
 #include <QDesktopServices>
 #include <QDir>
-#include <QFileInfo>
 #include <QFont>
 #include <QRegularExpression>
 #include <QStringDecoder>
@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QtGlobal>
 
+#include <filesystem>
 #include <utility>
 #include <vector>
 
@@ -45,27 +46,29 @@ std::string& madePage()
 
 // A relative picture or link of the README as a file address beside it. A picture that is not
 // beside the README is looked for in its docs folder.
-QString resolved(const QString& name, const QDir& folder, bool picture)
+QString resolved(const QString& name, const std::string& folder, bool picture)
 {
     if (name.isEmpty() || name.startsWith('#'))
         return name;
     const QUrl url(name);
     if (!url.scheme().isEmpty() || url.path().isEmpty() || QDir::isAbsolutePath(url.path()))
         return name;
-    QString file = folder.absoluteFilePath(url.path());
-    if (picture && !QFileInfo::exists(file)) {
-        const QString inDocs = folder.absoluteFilePath("docs/" + url.path());
-        if (QFileInfo::exists(inDocs))
+    // The README's name of the file (its own text) under the folder's bytes.
+    const std::string relative = QDir::cleanPath(url.path()).toStdString();
+    std::string file = platform::joinPath(folder, relative);
+    if (picture && !platform::fileExists(file)) {
+        const std::string inDocs = platform::joinPath(platform::joinPath(folder, "docs"), relative);
+        if (platform::fileExists(inDocs))
             file = inDocs;
     }
-    QUrl local = QUrl::fromLocalFile(QDir::cleanPath(file));
+    QUrl local = platform::fileAddress(std::filesystem::path(file).lexically_normal().string());
     local.setFragment(url.fragment());
     return local.toString();
 }
 
 // The README as an HTML page whose pictures and relative links name their files in full, so the
 // page shows them from wherever it is kept.
-std::string renderedReadme(const std::string& markdown, const QString& readmeFolder)
+std::string renderedReadme(const std::string& markdown, const std::string& folder)
 {
     QTextDocument doc;
     QFont font;
@@ -74,7 +77,6 @@ std::string renderedReadme(const std::string& markdown, const QString& readmeFol
     doc.setDefaultFont(font);
     doc.setMarkdown(QString::fromUtf8(markdown.data(), qsizetype(markdown.size())));
     doc.setMetaInformation(QTextDocument::DocumentTitle, QString::fromLatin1(kTitle));
-    const QDir folder(readmeFolder);
     std::vector<std::pair<QTextFragment, QTextCharFormat>> changes;
     for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -176,7 +178,7 @@ std::string documentationPage()
     }
     // A page whose writing was stopped part-way leaves its temporary file; it goes first.
     platform::removeLeftoverTemporaryFiles(folder);
-    const QString readmeFolder = QFileInfo(QString::fromStdString(readmePath)).absolutePath();
+    const std::string readmeFolder = platform::folderOf(readmePath);
     if (!platform::createFolder(folder)) {
         platform::messageBox("The help page could not be written: the folder " + folder + " could not be made.");
         return {};
@@ -198,7 +200,7 @@ bool open(Page page)
         file = documentationPage();
         if (file.empty())
             return false;
-        url = QUrl::fromLocalFile(QString::fromStdString(file));
+        url = platform::fileAddress(file);
         target = url.toString().toStdString();
     }
     if (QDesktopServices::openUrl(url))

@@ -65,7 +65,7 @@ void FileHistory(const std::string& mode)
                     if (!entry.empty()) // an empty line would read back as nothing
                         lines.push_back(entry);
             if (!platform::writeTextLines(path, lines))
-                qWarning("the recent-files list %s could not be written; the old one is kept", path.c_str());
+                qWarning("%s", platform::notSavedText("The recent-files list", path).c_str());
         }
     } catch (const std::exception& e) {
         qWarning("recent-files list: %s", e.what());

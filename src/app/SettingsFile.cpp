@@ -219,7 +219,7 @@ bool writeSettings()
     lines.push_back("0");
     const std::string path = settingsPath();
     if (!platform::writeTextLines(path, lines)) {
-        qWarning("the settings file %s could not be written; the old one is kept", path.c_str());
+        qWarning("%s", platform::notSavedText("The settings file", path).c_str());
         return false;
     }
     return true;

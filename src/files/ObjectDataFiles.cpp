@@ -38,6 +38,14 @@ namespace Mtn_File_Module {
 
 namespace {
 
+// The log line of a save of the set that failed, with the set's reason (which says whether the
+// earlier file is kept).
+void warnNotWritten(const std::string& problem)
+{
+    const char* head = "The object data files were not written";
+    qWarning("%s", (problem.empty() ? std::string(head) + "." : platform::afterColon(head, problem)).c_str());
+}
+
 struct DataFile {
     int typeCode;
     const char* namePart;
@@ -255,14 +263,14 @@ bool PreSave_App()
         if (text.empty())
             continue;
         if (!set.add(name, text)) {
-            qWarning("data file %s could not be written; the previous data files are kept", name.c_str());
             g_saveProblem = set.problem();
+            warnNotWritten(g_saveProblem);
             return false;
         }
     }
     if (!set.commit()) {
-        qWarning("the data files could not all be put in place; those not written keep their earlier content");
         g_saveProblem = set.problem();
+        warnNotWritten(g_saveProblem);
         return false;
     }
     return all;

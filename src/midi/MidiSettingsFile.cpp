@@ -112,7 +112,7 @@ bool writeFile()
     for (bool* s : kSwitches)
         lines.push_back(onOff(*s));
     if (!platform::writeTextLines(midiSettingsPath(), lines)) {
-        qWarning("the MIDI settings file %s could not be written; the old one is kept", midiSettingsPath().c_str());
+        qWarning("%s", platform::notSavedText("The MIDI settings file", midiSettingsPath()).c_str());
         return false;
     }
     return true;

@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/PathTexts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -41,7 +42,7 @@ std::optional<std::string> askUser(const FileDialogRequest& request)
     // whether the chosen file is there is judged by its name on the file system, below.
     dialog.setFileMode(QFileDialog::AnyFile);
     if (request.save)
-        dialog.selectFile(QFile::decodeName(QByteArray::fromStdString(request.suggestedName)));
+        dialog.selectFile(pathText(request.suggestedName));
     while (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         // The name as the file system spells it.
         const std::string chosen = fileSystemNameOf(QDir::toNativeSeparators(dialog.selectedFiles().front()));
@@ -49,7 +50,7 @@ std::optional<std::string> askUser(const FileDialogRequest& request)
             g_lastFolder = QFileInfo(dialog.selectedFiles().front()).absolutePath();
             return chosen;
         }
-        messageBox("\"" + QFile::decodeName(QByteArray::fromStdString(chosen)).toStdString() + "\" is not there.");
+        messageBox("\"" + pathText(chosen).toStdString() + "\" is not there.");
     }
     return std::nullopt;
 }

@@ -1,5 +1,7 @@
 #include "platform/Files.h"
 
+#include "platform/PathTexts.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -24,10 +26,6 @@
 namespace platform {
 
 namespace {
-// A path (bytes, as the file system names files) as Qt's text, for what is shown and for Qt's
-// own services; never for reaching the file, since a name that is not UTF-8 does not come back.
-QString q(const std::string& s) { return QFile::decodeName(QByteArray::fromStdString(s)); }
-
 // The full path of a path relative to the working folder, in bytes.
 std::string absolute(const std::string& path)
 {
@@ -50,7 +48,7 @@ void writeJournal()
     if (g_journal.empty())
         return;
     if (g_writing.empty()) {
-        QFile::remove(q(g_journal));
+        removeFile(g_journal);
         return;
     }
     std::string all;
@@ -227,7 +225,7 @@ std::optional<std::string> readOpenFile(QFile& f, std::size_t limit, bool* tooLa
 
 std::string quotedName(const std::string& path)
 {
-    const std::string name = QFileInfo(q(path)).fileName().toStdString();
+    const std::string name = QFileInfo(pathText(path)).fileName().toStdString();
     return "\"" + (name.empty() ? path : name) + "\"";
 }
 

@@ -1,6 +1,7 @@
 #include "platform/Paths.h"
 
 #include "platform/Files.h"
+#include "platform/PathTexts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -119,7 +120,7 @@ std::string resourcesFolder()
         return VORLAN_SOURCE_RESOURCES;
     // The executable's folder as the system names it (its bytes, whatever their encoding).
     const std::string exeFolder = executableFolder();
-    const QString exeDir = QFile::decodeName(QByteArray::fromStdString(exeFolder));
+    const QString exeDir = pathText(exeFolder);
     std::string beside = joinPath(exeFolder, "Resources");
     if (folderExists(beside))
         return beside;

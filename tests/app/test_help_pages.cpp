@@ -10,6 +10,8 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 using HelpPages::Page;
@@ -154,6 +156,38 @@ TEST_F(Help, NoBrowserIsSaidWithTheAddress)
                                         "No web browser opened " + page + ".\nThe page is the file " + pagePath() +
                                             "; open it in a web browser."}));
     platform::setCacheFolderOverride(folders.cache());
+}
+
+// Folders whose names are not UTF-8 (a byte 0xE9, as a Latin-1 system names "é"): the page is
+// written into that very cache folder, the address handed to the browser names it, and the
+// page's picture names the file beside a README in such a folder.
+TEST_F(Help, FoldersWhoseNamesAreNotUtf8HoldThePageAndItsPictures)
+{
+    const std::string foreign = platform::joinPath(folders.app(), "caf\xe9");
+    const std::string resources = platform::joinPath(foreign, "Resources");
+    ASSERT_TRUE(platform::createFolder(resources));
+    ASSERT_TRUE(platform::writeWholeFile(platform::joinPath(foreign, "README.md"),
+                                         "# Vorlan Editor\n\n![The window](window.png)\n\nSee [the notes](notes.md).\n"));
+    ASSERT_TRUE(platform::writeWholeFile(platform::joinPath(foreign, "window.png"), "a picture"));
+    platform::setResourcesFolderOverride(resources);
+    platform::setCacheFolderOverride(platform::joinPath(foreign, "cache"));
+    testsupport::UrlCatcher catcher;
+    ASSERT_TRUE(HelpPages::open(Page::Help));
+    ASSERT_EQ(catcher.urls.size(), 1u);
+    EXPECT_TRUE(platform::fileExists(pagePath()));
+    EXPECT_EQ(testsupport::localPathOf(catcher.urls[0]), pagePath());
+    EXPECT_EQ(testsupport::notTheDocumentationPage(catcher.urls[0]), "");
+    const std::string page = platform::readWholeFile(pagePath()).value_or("");
+    const std::size_t from = page.find("<img src=\"") + 10;
+    ASSERT_NE(from, std::string::npos + 10) << page;
+    const QUrl picture(QString::fromStdString(page.substr(from, page.find('"', from) - from)));
+    EXPECT_TRUE(picture.isLocalFile()) << picture.toString().toStdString();
+    EXPECT_EQ(testsupport::localPathOf(picture), platform::joinPath(foreign, "window.png"));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    platform::setCacheFolderOverride(folders.cache());
+    // Qt's removal of the scratch folder would not find a name that is not UTF-8.
+    std::error_code error;
+    std::filesystem::remove_all(foreign, error);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/Files.h"
+#include "platform/Paths.h"
 #include "support/DecimalCommaNumbers.h"
 #include "support/TestEnvironment.h"
 #include "files/LayerFavouritesFile.h"
@@ -23,6 +24,8 @@
 #include <unistd.h>
 #include <functional>
 #include <memory>
+
+#include <QStringList>
 
 namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
@@ -404,6 +407,32 @@ void largeFile(const std::string& path, std::uintmax_t size)
 {
     ASSERT_TRUE(platform::writeWholeFile(path, ""));
     std::filesystem::resize_file(path, size);
+}
+
+QStringList g_log;
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_log << text; }
+
+// The log lines of saves that fail say why, and that the earlier file is kept only when there is
+// one: in a folder that is not there, none of the three files has an earlier file.
+TEST_F(SettingsFile, TheLogOfAFailedSaveKeepsNoEarlierFileThatIsNotThere)
+{
+    const std::string gone = platform::joinPath(folders.app(), "gone");
+    platform::setApplicationFolderOverride(gone);
+    g_log.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepLog);
+    MacModule::ReadWriteIni("W");
+    MIDI_Module::ReadWriteMIDI("W");
+    Declaration_Module::Mtn_File_Hist.emplace();
+    MacModule::FileHistory("W");
+    qInstallMessageHandler(previous);
+    platform::setApplicationFolderOverride(folders.app());
+    const QString all = g_log.join('\n');
+    for (const char* file : {"tvoredit.ini", "tmtnmed.ini", MacModule::kRecentFilesName}) {
+        const QString saved = QString::fromStdString(" could not be saved to " + platform::joinPath(gone, file) + ": \"" +
+                                                     file + "\" could not be written: its folder " + gone + " is not there");
+        EXPECT_TRUE(all.contains(saved)) << all.toStdString();
+    }
+    EXPECT_FALSE(all.contains("kept")) << all.toStdString();
 }
 
 } // namespace

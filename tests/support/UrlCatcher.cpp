@@ -26,10 +26,15 @@ UrlCatcher::~UrlCatcher()
 
 void UrlCatcher::open(const QUrl& url) { urls.push_back(url); }
 
+std::string localPathOf(const QUrl& url)
+{
+    return QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()).toStdString();
+}
+
 std::string notTheDocumentationPage(const QUrl& url)
 {
     const std::string expected = platform::joinPath(platform::cacheFolder(), HelpPages::kDocumentationPage);
-    if (!url.isLocalFile() || url.toLocalFile().toStdString() != expected)
+    if (!url.isLocalFile() || localPathOf(url) != expected)
         return url.toString().toStdString() + " is not " + expected;
     const std::string readme = platform::readWholeFile(HelpPages::documentPath()).value_or("");
     std::string heading;

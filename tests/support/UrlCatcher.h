@@ -20,6 +20,9 @@ public slots:
     void open(const QUrl& url);
 };
 
+// The path a file address names, in the file system's bytes (a name that is not UTF-8 included).
+std::string localPathOf(const QUrl& url);
+
 // Empty when url is the documentation page made from the shipped README (a file in the cache
 // folder holding the README's first heading as its first heading); else what is wrong.
 std::string notTheDocumentationPage(const QUrl& url);

@@ -4,6 +4,7 @@
 #include "midi/MIDI_Module.h"
 #include "platform/Exceptions.h"
 #include "platform/Files.h"
+#include "platform/PathTexts.h"
 #include "platform/Paths.h"
 
 #include <QLinearGradient>
@@ -27,7 +28,7 @@ void MidiListClass::Event_Open() { rowHeight_ = 22; }
 const QImage& MidiListClass::MoLCD_sm()
 {
     static QImage picture = [] {
-        QImage img(QString::fromStdString(platform::joinPath(platform::resourcesFolder(), "MoLCD_sm.png")));
+        QImage img = platform::pictureFile(platform::joinPath(platform::resourcesFolder(), "MoLCD_sm.png"));
         if (!img.isNull() && img.width() >= 240)
             return img;
         // A dark display face: deep blue-grey with a faint sheen at the top.

@@ -218,6 +218,10 @@ void SetProgCont::ButtFunction(Int n)
 {
     switch (n) {
     case 0:
+        // "Import" fetches the stored multi from the instrument; off line nothing would come, so
+        // it is refused in one line and the list keeps what it shows.
+        if (mSetID > 0 && !editMulti && InstrumentPresence::refuseOffLine("importing multi " + std::to_string(mSetID)))
+            break;
         Internal_Load_Set_Arr(true);
         break;
     case 1:

@@ -226,6 +226,7 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBank
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
     selectRows(w->LIBGrid, 0, 1);
     w->CopyFromLibrary();
+    ASSERT_FALSE(testsupport::shownMessages().empty());
     EXPECT_EQ(testsupport::shownMessages().back(), "Copied 2 programs to the clipboard.");
     platform::closeNotice();
     EXPECT_TRUE(w->menuItemChosen("mnuLibPaste"));

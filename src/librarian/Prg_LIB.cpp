@@ -619,6 +619,21 @@ std::string Prg_LIB::LIBGrid_GetCaption(Int n, Int column) const
 
 void Prg_LIB::say(const std::string& text) { platform::notice(text); }
 
+void Prg_LIB::sayCopied(bool full, bool tell)
+{
+    // Nothing shown changes with a copy: one line says what the clipboard holds now.
+    if (full) {
+        platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
+        return;
+    }
+    if (!tell || LIB_COPY.empty())
+        return;
+    if (LIB_COPY.size() == 1)
+        say("Copied \"" + trimmed(LIB_COPY[0].Name()) + "\" to the clipboard.");
+    else
+        say("Copied " + std::to_string(LIB_COPY.size()) + " programs to the clipboard.");
+}
+
 const char* const Prg_LIB::kNothingAdded = "The library holds every one of these programs already: nothing was added.";
 
 std::vector<Int> Prg_LIB::selectedLibRows() const
@@ -713,11 +728,10 @@ void Prg_LIB::CopyFromBank()
         }
         loop.yield();
     }
-    if (full)
-        platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
+    sayCopied(full);
 }
 
-void Prg_LIB::CopyFromLibrary()
+void Prg_LIB::CopyFromLibrary(bool tell)
 {
     if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
         return;
@@ -736,8 +750,7 @@ void Prg_LIB::CopyFromLibrary()
             loop.yield();
         }
     }
-    if (full)
-        platform::messageBox("Only the first " + std::to_string(kClipboardCapacity) + " programs were copied.");
+    sayCopied(full, tell);
 }
 
 void Prg_LIB::Paste_ToBank()
@@ -1180,7 +1193,7 @@ void Prg_LIB::MenuFunctions_Lib(Int code, Int n)
     switch (code) {
     case 1: CopyFromLibrary(); break;
     case 3:
-        CopyFromLibrary();
+        CopyFromLibrary(false);
         Delete_FromLib(L::Cur_LPrgCat); // the programs are on the clipboard
         break;
     case 5: Delete_FromLib(L::Cur_LPrgCat); break;

@@ -71,7 +71,8 @@ public:
 
     // ---- Commands ------------------------------------------------------------------------------------
     void CopyFromBank();
-    void CopyFromLibrary();
+    // A cut (tell false) says nothing of the copy: the rows it takes away show it.
+    void CopyFromLibrary(bool tell = true);
     void Paste_ToBank();
     void Paste_ToLib();
     void Move_LibToBank();
@@ -172,6 +173,8 @@ private:
     Int runMenu(const MenuEntries& entries, QPoint at, bool turns = true);
     // What the window has to say, in the notice.
     void say(const std::string& text);
+    // After a copy: what the clipboard holds now, in one line.
+    void sayCopied(bool full, bool tell = true);
     // Hears of every program a channel takes, whichever window chose it.
     ProgramSelection::Views selection_;
     ViewRegistration<ProgramSelection::Views> selectionRegistration_{&selection_};

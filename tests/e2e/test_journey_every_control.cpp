@@ -929,25 +929,10 @@ bool silentByRight(const std::string& step)
         {"Prg_LIB", "/ menu item \"New Library\""},
         {"Prg_LIB", "/ menu item \"Clear Category\""},
     };
-    // Found by this sweep and not mended yet; each goes from the list with its mend.
-    static const Right notYetMended[] = {
-        // "MANAGER" of the arpeggiator and CC sequencer copy windows opens nothing.
-        {"/ button \"MANAGER\"", ""},
-        // The layer mixer's Favorites menu, its first entry.
-        {"LayMix", "/ button \"Favorites\" (Button_Class@127,2 mode 0) / pop-up item 0"},
-        // The MIDI setup window's first button.
-        {"MIDI_IO", "(MSButton@6,24"},
-        // The multi loader's "Import" of the multi it shows already.
-        {"SetupLoader", "/ button \"Import\""},
-        // The librarian's Bank menu Copy and Paste on the factory bank off line.
-        {"Prg_LIB", "/ menu item \"Copy\""},
-        {"Prg_LIB", "/ menu item \"Paste\""},
-    };
     const auto holds = [&step](const Right& r) {
         return step.find(r.where) != std::string::npos && step.find(r.also) != std::string::npos;
     };
-    return std::any_of(std::begin(rights), std::end(rights), holds) ||
-           std::any_of(std::begin(notYetMended), std::end(notYetMended), holds);
+    return std::any_of(std::begin(rights), std::end(rights), holds);
 }
 
 class EveryControl : public ::testing::TestWithParam<Case> {

@@ -23,6 +23,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/FileSet.h"
 #include "platform/EventLoop.h"
+#include "platform/Notice.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
 #include "support/CloseDuringTurns.h"
@@ -225,6 +226,9 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBank
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
     selectRows(w->LIBGrid, 0, 1);
     w->CopyFromLibrary();
+    ASSERT_FALSE(testsupport::shownMessages().empty());
+    EXPECT_EQ(testsupport::shownMessages().back(), "Copied 2 programs to the clipboard.");
+    platform::closeNotice();
     EXPECT_TRUE(w->menuItemChosen("mnuLibPaste"));
     EXPECT_EQ(L::LIB_PRG_SIZE[0], 4);
     selectRows(w->PRGGrid, 0, 1);
@@ -283,6 +287,10 @@ TEST_F(ProgramLibrarian, TheFactoryBankIsNeverWritten)
     D::MtnOBJ->Program[1].CopyFrom(factory);
     w->CopyFromBank();
     ASSERT_EQ(w->LIB_COPY.size(), 1u);
+    // Nothing shown changes with the copy: one line names what the clipboard holds.
+    ASSERT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Copied \"Grand\" to the clipboard."}));
+    testsupport::shownMessages().clear();
+    platform::closeNotice();
     w->PRGGrid->SetValue(300, true);
     w->menuItemChosen("mnuBankPaste");
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);

@@ -16,6 +16,7 @@
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ObjectModule.h"
+#include "platform/Notice.h"
 #include "platform/Timer.h"
 #include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
@@ -188,10 +189,20 @@ TEST_F(SetupWindowTest, PageButtonsSwitchPagesAndAReleaseOutsideChangesNothing)
     mouse(w.MSButton1, QEvent::MouseButtonPress, QPoint(5, 5));
     mouse(w.MSButton1, QEvent::MouseButtonRelease, QPoint(500, 5));
     EXPECT_EQ(w.currentPage(), 1);
+    platform::closeNotice();
     click(w.MSButton1);
     EXPECT_EQ(w.currentPage(), 0);
     EXPECT_EQ(w.cbi->geometry(), page0);
     EXPECT_TRUE(shown(w.cbi));
+    // Switching pages says nothing; on the port page it is shown already, so the press lists the
+    // ports again and says so in one line.
+    EXPECT_FALSE(platform::noticeOpen());
+    click(w.MSButton1);
+    EXPECT_EQ(w.currentPage(), 0);
+    ASSERT_TRUE(platform::noticeOpen());
+    EXPECT_EQ(platform::noticeCount(), 1);
+    EXPECT_NE(platform::noticeText().find("listed again"), std::string::npos);
+    platform::closeNotice();
 }
 
 TEST_F(SetupWindowTest, ClosingDestroysTheWindowAndTheNextOneStartsOnPageZero)
@@ -302,6 +313,7 @@ TEST_F(SetupWindowTest, TheControlKeyboardNeverSharesTheInstrumentsInput)
     EXPECT_EQ(MIDI_Module::MIDI_KBD_STRING, "In A");
     // Choosing the keyboard's row as instrument input turns the keyboard box off.
     click(w.MSButton1);
+    platform::closeNotice();
     clickRow(w.cbi, 0);
     EXPECT_FALSE(w.ChKbd->mValue);
     EXPECT_EQ(t.openInputIndex[0], 0);

@@ -44,8 +44,8 @@ ArpLib::ArpLib() : ObjectSelector(kProgramType, "All Presets:", QColor(0x32, 0x3
     // A contextual click chooses its row like a plain click; the list offers no object menu.
     Grid->Pop = nullptr;
     ButView->setGeometry(131, 2, 62, 18);
-    // "MANAGER" stands on the form but opens nothing here: this window keeps to its list.
-    ButLib->Click = [] {};
+    // "MANAGER" stands on the form; this window keeps to its list and says so.
+    managerOpensElsewhere();
     ExitC->setGeometry(300, 434, 52, 18);
     GridShow_Type(kFound);
 }

@@ -144,8 +144,8 @@ CCSLib::CCSLib() : ObjectSelector(ObjCCSClass::kKind.typeCode, "All Presets:", k
     // It floats beside the sequencer window, which stays usable.
     setWindowModality(Qt::NonModal);
     setWindowFlag(Qt::Tool, true);
-    // The list has no library panel: its manager button opens nothing.
-    ButLib->Click = [] {};
+    // The list has no library panel: its manager button says where the panel is.
+    managerOpensElsewhere();
     // A preset is taken when it is chosen in the list; "OK" and a double click only close.
     ExitC->Click = [this] { close(); };
     Grid->Double_Click = [this] { close(); };

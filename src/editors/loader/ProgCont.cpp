@@ -217,6 +217,11 @@ void ProgCont::ButtFunctions(Int index)
 {
     switch (index) {
     case 0:
+        // "Import" of a stored program fetches it from the instrument; off line nothing would
+        // come, so it is refused in one line and the list keeps what it shows. (The channel's
+        // program goes through the receive window, which says so itself.)
+        if (mPrgID > 0 && InstrumentPresence::refuseOffLine("importing program " + std::to_string(mPrgID)))
+            break;
         Internal_Load_Prg_Arr(true);
         break;
     case 1:

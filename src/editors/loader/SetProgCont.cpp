@@ -9,6 +9,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "platform/Notice.h"
 #include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
@@ -218,6 +219,20 @@ void SetProgCont::ButtFunction(Int n)
 {
     switch (n) {
     case 0:
+        // "Import" fetches the stored multi from the instrument; off line nothing would come, so
+        // it is refused in one line and the list keeps what it shows.
+        if (mSetID > 0 && !editMulti && InstrumentPresence::refuseOffLine("importing multi " + std::to_string(mSetID)))
+            break;
+        if (editMulti) {
+            // The multi the editor works on is its own: nothing newer comes from the instrument.
+            // Listed again from the windows' copy; when it was shown already, one line says so.
+            const bool shownAlready = sa_ && !ImpType && sa_->SetID == mSetID && sa_->ObjSet().OK();
+            Internal_Load_Set_Arr(true);
+            if (shownAlready)
+                platform::notice("Multi " + std::to_string(mSetID) +
+                                 " is the one the editor works on, shown with its edits: there is nothing newer to import.");
+            break;
+        }
         Internal_Load_Set_Arr(true);
         break;
     case 1:

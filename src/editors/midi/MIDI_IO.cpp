@@ -19,6 +19,7 @@
 #include "midi/PortNames.h"
 #include "platform/Exceptions.h"
 #include "platform/MidiTransport.h"
+#include "platform/Notice.h"
 #include "platform/Timer.h"
 #include "midi/Key_Piano_Module.h"
 
@@ -173,9 +174,15 @@ void MIDI_IO::buildControls()
     // The port page: the ports are listed again and the chosen ones opened again, so a device
     // plugged in again connects from here.
     MSButton1->Changed = [this] {
+        const bool shownAlready = page_ == 0;
         SetViews(0);
         MIDI_OSX_Module::ReconnectChosenPorts();
         DisplayDevices();
+        // On the page shown already the window may look as it did: one line says what was done.
+        if (shownAlready)
+            platform::notice("The MIDI ports were listed again (" + std::to_string(MIDI_Module::MIDIPORT_IN_COUNT) +
+                             " in, " + std::to_string(MIDI_Module::MIDIPORT_OUT_COUNT) +
+                             " out) and the chosen ones opened again.");
     };
     MSButton2->Changed = [this] { SetViews(1); };
     MSButton3->Changed = [this] { SetViews(2); };

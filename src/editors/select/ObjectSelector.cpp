@@ -16,6 +16,7 @@
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/EventLoop.h"
+#include "platform/Notice.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -91,6 +92,13 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
 }
 
 ObjectSelector::~ObjectSelector() = default;
+
+void ObjectSelector::managerOpensElsewhere()
+{
+    ButLib->Click = [] {
+        platform::notice("This list has no library manager: \"MANAGER\" in the preset selector opens it.");
+    };
+}
 
 Button_Class* ObjectSelector::makeButton(const char* caption, QRect at, int fontSize, Int scheme)
 {

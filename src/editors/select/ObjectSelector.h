@@ -85,6 +85,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
+    // For the lists that keep no library panel: "MANAGER" stays on the form and says in one line
+    // where the library manager opens instead of opening nothing.
+    void managerOpensElsewhere();
     // Makes a button of the selectors' look, colour scheme given.
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
     // The window's keys go through the editors' shared window key handler (Return, Enter and the

@@ -663,11 +663,17 @@ TEST_F(CCSeqWindow, TheLibraryFloatsBesideTheWindowWithTheSelectorsThreeViews)
         EXPECT_EQ(lib.Grid->Heading, heading);
         EXPECT_EQ(lib.ButView->Caption, caption);
     }
-    // "MANAGER" is there and opens nothing; the window keeps its size.
+    // "MANAGER" is there, opens no panel and says in one line where the manager is; the
+    // window keeps its size.
     ASSERT_TRUE(lib.ButLib->isVisibleTo(&lib));
     EXPECT_EQ(lib.ButLib->Caption, "MANAGER");
     const QSize before = lib.size();
+    platform::closeNotice();
     ctl::click(*lib.ButLib, 10, 8);
+    ASSERT_TRUE(platform::noticeOpen());
+    EXPECT_EQ(platform::noticeCount(), 1);
+    EXPECT_NE(platform::noticeText().find("no library manager"), std::string::npos);
+    platform::closeNotice();
     EXPECT_FALSE(lib.LibC->isVisible());
     EXPECT_TRUE(lib.Grid->isVisible());
     EXPECT_EQ(lib.size(), before);

@@ -7,6 +7,7 @@
 #include "editors/layer/LayerFavourites.h"
 #include "files/LayerFavouritesFile.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "support/TestEnvironment.h"
 
 #include <QCheckBox>
@@ -95,8 +96,14 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     EXPECT_EQ(menus[0].children[0].caption, "Add current configuration");
     EXPECT_EQ(menus[0].children[1].caption, "Organize");
     EXPECT_EQ(menus[0].children[2].caption, "-");
+    // The menu is shut again, so one line names what was added.
+    ASSERT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Added to the favourites: \"" + kDefaultText + "\"."}));
+    platform::closeNotice();
     w.ApplyARR(kWide);
     favorites(w, 1);
+    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_EQ(testsupport::shownMessages()[1], "Added to the favourites: \"" + kWideText + "\".");
+    platform::closeNotice();
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kDefault, kWide}));
 
     // A favourite chosen from the menu sets all five columns.
@@ -173,7 +180,8 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     ctl::click(*o2.PushB(4), 20, 10); // "Cancel"
     EXPECT_TRUE(testsupport::pumpUntil([] { return !LFAVORG::isOpen(); })) << "Cancel closes the organiser";
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kWide, kDefault}));
-    EXPECT_TRUE(testsupport::shownMessages().empty());
+    // Nothing said but the two adds.
+    EXPECT_EQ(testsupport::shownMessages().size(), 2u);
 }
 
 TEST_F(LayerFavourites, AFullListRefusesAnotherFavouriteWithAMessage)
@@ -225,16 +233,18 @@ TEST_F(LayerFavourites, AFileThatCouldNotBeReadIsNotOverwrittenWhenTheMixerClose
     ASSERT_TRUE(platform::writeWholeFile(F::path(), big));
     LayMix& w = openMixer();
     favorites(w, 1); // the read fails; "Add current configuration"
-    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
     EXPECT_NE(testsupport::shownMessages()[0].find("could not be read"), std::string::npos);
+    EXPECT_NE(testsupport::shownMessages()[1].find("Added to the favourites"), std::string::npos);
+    platform::closeNotice();
     EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
     w.close();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::isOpen(); })) << "the mixer closes";
     const auto kept = platform::readFileWithin(F::path(), 8u * 1024u * 1024u, "favourites file", nullptr);
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, big);
-    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
-    EXPECT_NE(testsupport::shownMessages()[1].find("kept as it is"), std::string::npos);
+    ASSERT_EQ(testsupport::shownMessages().size(), 3u);
+    EXPECT_NE(testsupport::shownMessages()[2].find("kept as it is"), std::string::npos);
 }
 
 // The mixer's close hides the organiser without closing it: what it did not confirm is not
@@ -244,6 +254,7 @@ TEST_F(LayerFavourites, ClosingTheMixerHidesTheOrganiserUntilTheModeChangesAndDr
     hold(1);
     LayMix& w = openMixer();
     favorites(w, 1);
+    platform::closeNotice();
     favorites(w, 2);
     ASSERT_TRUE(LFAVORG::isOpen());
     QPointer<LFAVORG> o = LFAVORG::existing();

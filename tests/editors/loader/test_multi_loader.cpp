@@ -15,12 +15,15 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ArrangementFiles.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "support/CloseDuringTurns.h"
 #include "support/LoaderRig.h"
+#include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
@@ -634,4 +637,26 @@ TEST_F(MultiLoader, ALoaderClosedWhileItsSearchOrItsGatheringYieldsClosesOnceTha
         EXPECT_TRUE(window.isNull());
         EXPECT_FALSE(SetupLoader::isOpen());
     }
+}
+
+// Off line "Import" of the stored multi the window shows fetches nothing: it says so in one line
+// and the list keeps its rows.
+TEST_F(MultiLoader, OffLineImportOfTheStoredMultiIsRefusedInOneLine)
+{
+    TMAIN_Module::open("multi-loader", 4400);
+    ASSERT_TRUE(SetupLoader::isOpen());
+    SetupLoader& w = SetupLoader::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.SetPrgC->DepList->rowCount() == int(kRows.size()); }));
+    editor.sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    platform::closeNotice();
+    testsupport::shownMessages().clear();
+    const std::size_t sent = editor.sim().received().size();
+    clickWidget(*w.ButtF(0));
+    ASSERT_EQ(testsupport::shownMessages(),
+              (std::vector<std::string>{InstrumentPresence::offLineText("importing multi 4400")}));
+    EXPECT_EQ(editor.sim().received().size(), sent);
+    EXPECT_EQ(w.SetPrgC->DepList->rowCount(), int(kRows.size()));
+    platform::closeNotice();
 }

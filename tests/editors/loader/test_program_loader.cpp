@@ -833,3 +833,24 @@ TEST(LoadingModeDialog, ReturnOnCancelReachedWithTabAnswersCancel)
         EXPECT_TRUE(reached);
     }
 }
+
+// Off line "Import" of the stored program the window shows fetches nothing: it says so in one
+// line and the list keeps its rows.
+TEST_F(ProgramLoaderTest, OffLineImportOfAStoredProgramIsRefusedInOneLine)
+{
+    ProgramLoader& w = ProgramLoader::instance();
+    w.ShowMeX(2, 4100);
+    ASSERT_EQ(w.ArrPrgC->DepList->rowCount(), 4);
+    editor.sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    platform::closeNotice();
+    testsupport::shownMessages().clear();
+    const std::size_t sent = editor.sim().received().size();
+    clickWidget(*w.ButtF(0));
+    ASSERT_EQ(testsupport::shownMessages(),
+              (std::vector<std::string>{InstrumentPresence::offLineText("importing program 4100")}));
+    EXPECT_EQ(editor.sim().received().size(), sent);
+    EXPECT_EQ(w.ArrPrgC->DepList->rowCount(), 4);
+    platform::closeNotice();
+}

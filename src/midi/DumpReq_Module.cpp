@@ -73,6 +73,13 @@ std::map<BlockKey, std::deque<Waiting>>& waitingBlocks()
     return w;
 }
 
+// How many replies answered a block request of the editor, by (channel, part, sub).
+std::map<BlockKey, uint64_t>& blockAnswers()
+{
+    static std::map<BlockKey, uint64_t> a;
+    return a;
+}
+
 // How often each channel's edit buffer was sent whole (or decided to be).
 std::array<uint64_t, 16>& wholeSends()
 {
@@ -218,6 +225,12 @@ bool blockAwaited(Int channel, Int part, Int sub)
     });
 }
 
+uint64_t blockAnswered(Int channel, Int part, Int sub)
+{
+    const auto it = blockAnswers().find({channel, part, sub});
+    return it == blockAnswers().end() ? 0 : it->second;
+}
+
 bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
 {
     auto it = waitingBlocks().find({channel, part, sub});
@@ -226,6 +239,8 @@ bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
     const std::optional<Waiting> request = answered(it->second);
     if (it->second.empty())
         waitingBlocks().erase(it);
+    if (request)
+        ++blockAnswers()[{channel, part, sub}];
     if (!request || !judge)
         return false;
     const uint64_t editsThen = request->edits;

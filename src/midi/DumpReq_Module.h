@@ -62,6 +62,10 @@ bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge = true);
 // kBlockReplyMs ago and its reply has not come yet: a window that shows the block again asks no
 // second time while the first answer is on its way.
 bool blockAwaited(Int channel, Int part, Int sub);
+// How many of the editor's block requests of the channel's edit buffer (part, sub) a reply has
+// answered so far: one that grows since a request went out tells that it (or one asked with
+// it) has its answer.
+uint64_t blockAnswered(Int channel, Int part, Int sub);
 // The channel's edit buffer is sent whole to its channel: the replies to the requests asked
 // before it answer from before the send, and so does what the instrument says of the channel's
 // program until it has confirmed the whole send (wholeSendOver).

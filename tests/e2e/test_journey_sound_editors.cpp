@@ -520,6 +520,28 @@ TEST_F(SoundEditorsJourney, AnOperatorAndAnEnvelopeOfTheFmLayer)
     editTheFmLayer();
 }
 
+namespace {
+
+// How many requests for the FM block of layer `layer` of the edit buffer the instrument took
+// from message `from` on.
+std::ptrdiff_t fmRequestsSince(const testsupport::SimulatedInstrument& sim, std::size_t from, int layer)
+{
+    const std::string h = sim.header();
+    const auto& sent = sim.received();
+    return std::count_if(sent.begin() + std::ptrdiff_t(from), sent.end(), [&](const std::string& m) {
+        return m.size() == 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 9 &&
+               uint8_t(m[10]) == layer && uint8_t(m[11]) == 0;
+    });
+}
+
+// The instrument's answers of type 2 (the edit buffer) for `part`.
+testsupport::SimulatedInstrument::Pick editBufferAnswersOf(int part)
+{
+    return [part](const std::string& a) { return a.size() > 12 && uint8_t(a[5]) == 2 && uint8_t(a[9]) == part; };
+}
+
+} // namespace
+
 // Opening the FM layer and its "FM OPER" page asks the instrument for the layer's FM block
 // once while that answer is on its way (as over real ports, where it comes late), not once for
 // each time the layer window is shown again meanwhile (its display, Program Common's tile, the
@@ -528,24 +550,38 @@ TEST_F(SoundEditorsJourney, OpeningTheFmOperatorPageAsksForTheFmBlockOnceWhileIt
 {
     openProgram(kStack);
     ASSERT_FALSE(HasFatalFailure());
-    const std::string h = sim().header();
-    auto fmRequests = [&](std::size_t from) {
-        const auto& sent = sim().received();
-        return std::count_if(sent.begin() + std::ptrdiff_t(from), sent.end(), [&](const std::string& m) {
-            return m.size() == 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 2 && uint8_t(m[9]) == 9 &&
-                   uint8_t(m[10]) == kFmLayer && uint8_t(m[11]) == 0;
-        });
-    };
     // The FM block's answers are held on the wire.
-    sim().holdBack([](const std::string& a) { return a.size() > 12 && uint8_t(a[5]) == 2 && uint8_t(a[9]) == 9; });
+    sim().holdBack(editBufferAnswersOf(9));
     const std::size_t before = sim().received().size();
     LAYR& w = openLayer(kFmLayer);
     clickWidget(*w.ButF(0)); // "FM OPER"
     ASSERT_TRUE(w.fmPage->isVisibleTo(&w));
     ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(fmRequests(before), 1);
-    EXPECT_EQ(sim().releaseHeld(), std::size_t(fmRequests(before)));
+    EXPECT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
+    EXPECT_EQ(sim().releaseHeld(), std::size_t(fmRequestsSince(sim(), before, kFmLayer)));
     ASSERT_TRUE(testsupport::settle());
+    w.close();
+}
+
+// The other order: the FM block's answer is in before the layer's, which the window's
+// activation asked for, comes; the layer's answer, shown in the window, asks for the FM block
+// no second time.
+TEST_F(SoundEditorsJourney, OpeningTheFmLayerAsksForTheFmBlockOnceWhenItsAnswerComesBeforeTheLayers)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    // The layers' answers are held on the wire; the FM block's comes at once.
+    sim().holdBack(editBufferAnswersOf(1));
+    const std::size_t before = sim().received().size();
+    LAYR& w = openLayer(kFmLayer);
+    clickWidget(*w.ButF(0)); // "FM OPER"
+    ASSERT_TRUE(w.fmPage->isVisibleTo(&w));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
+    ASSERT_GE(sim().heldCount(), 1u) << "the layer's answer is still on its way";
+    EXPECT_GE(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
     w.close();
 }
 

@@ -169,9 +169,10 @@ std::string playedName(const platform::ByteBuffer& image)
 } // namespace
 
 // Program mode on channel 1 with the program editor opened once, then zone 2's "Edit Program":
-// the click asks the instrument once for the program its second channel plays; the editor, its
-// window and the instrument hold zone 2's program; back in program mode the instrument, told of no
-// other channel, says it plays on channel 1, and the channel bar shows channel 1 current.
+// the click asks the instrument once for the program its second channel plays and tells it
+// nothing (the zone plays its program there already, and its buffer holds no edit); the editor,
+// its window and the instrument hold zone 2's program; back in program mode the instrument, told
+// of no other channel, says it plays on channel 1, and the channel bar shows channel 1 current.
 TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
 {
     editor.start();
@@ -191,9 +192,20 @@ TEST_F(ZoneEditProgram, MakesTheZonesChannelCurrentAsItsChannelButtonDoes)
     const std::string askCommon = DumpReq_Module::requestMessage(0, 2, 1, 0, 0);
     const auto& sent = editor.sim().received();
     const std::size_t before = sent.size();
+    ASSERT_EQ(Program_Banks_Module::MtnSET->read_ZONE_Common_Program(1), 4101);
+    ASSERT_FALSE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
     clickButton(*setup->ZonePanel->ButP);
     EXPECT_EQ(std::count(sent.begin() + std::ptrdiff_t(before), sent.end(), askCommon), 1)
         << "the click asks for the program of the zone's channel once";
+    // The instrument's zone plays its program already: no bank, program or Program Assign
+    // message for the zone goes again, nor anything else.
+    std::string shown;
+    for (auto m = sent.begin() + std::ptrdiff_t(before); m != sent.end(); ++m) {
+        for (unsigned char c : *m)
+            shown += QString::asprintf("%02X ", c).toStdString();
+        shown += "\n";
+    }
+    EXPECT_EQ(sent.size() - before, 1u) << shown;
     ASSERT_TRUE(PrgCOMM::isOpen());
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(D::CUR_CHANNEL, 1);

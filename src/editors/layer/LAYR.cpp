@@ -409,12 +409,17 @@ void LAYR::UpdateLR()
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
     // controls take the shown layer's frequency modes before its data comes again. The window is
     // shown again several times as a layer opens (the layer's display, Program Common's tile, the
-    // layer's reply): the FM block is asked for once, not again while its answer is on the way.
+    // layer's reply, before or after the FM block's answer): the FM block is asked for once, not
+    // again while its answer is on the way nor once it is in. A request left unanswered is asked
+    // again at the next showing.
     if (fm)
         if (FM_Class* data = p->FM(D::CUR_LAYER)) {
             data->ApplyModeRules(D::CUR_LAYER);
-            if (!DumpReq_Module::blockAwaited(D::CUR_CHANNEL, 9, D::CUR_LAYER))
-                DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER);
+            if (!fmBlockAsked(D::CUR_CHANNEL, D::CUR_LAYER)) {
+                const uint64_t answers = DumpReq_Module::blockAnswered(D::CUR_CHANNEL, 9, D::CUR_LAYER);
+                if (DumpReq_Module::ASK_PROGRAM_FM(0, D::CUR_CHANNEL, D::CUR_LAYER))
+                    fmAsked_ = {D::CUR_CHANNEL, D::CUR_LAYER, D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], answers};
+            }
         }
     if (fm != FM)
         setLook(fm);
@@ -429,6 +434,15 @@ void LAYR::UpdateLR()
         fmPage->Display_FM(D::CUR_LAYER);
     else if (pages && pages->AlgC)
         pages->AlgC->DisplayAlg();
+}
+
+bool LAYR::fmBlockAsked(Int channel, Int layer) const
+{
+    if (DumpReq_Module::blockAwaited(channel, 9, layer))
+        return true;
+    return fmAsked_.channel == channel && fmAsked_.layer == layer &&
+           fmAsked_.program == D::CUR_Prg[std::size_t(channel)] &&
+           DumpReq_Module::blockAnswered(channel, 9, layer) > fmAsked_.answersBefore;
 }
 
 void LAYR::ButCT_Click(LayerBarButton& b)

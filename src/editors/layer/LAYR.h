@@ -144,6 +144,15 @@ private:
     std::array<LayerBarButton*, 3> butF_{};
     QLabel* quironCaption_ = nullptr;
     ViewRegistration<ProgramViews> views_{this};
+    // The FM block this window asked for (channel, layer, the ID the channel played) and how many
+    // answers that block had had then: once it has its answer, the window showing the same layer
+    // again (the layer's own reply, whichever comes first) asks for it no second time.
+    struct FmAsked {
+        Int channel = -1, layer = -1, program = -1;
+        uint64_t answersBefore = 0;
+    };
+    FmAsked fmAsked_;
+    bool fmBlockAsked(Int channel, Int layer) const;
     // A channel now plays another ID (stored or none), whichever path chose it.
     ProgramSelection::Views selection_;
     std::unique_ptr<ViewRegistration<ProgramSelection::Views>> selectionReg_;

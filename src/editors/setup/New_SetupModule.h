@@ -86,6 +86,11 @@ void STP_ValueChanged(QvrVirPRGCont& control, Int zone, Int param, Int value);
 // every window shows it. True when the zone plays id afterwards (false for a zone the edit
 // multi does not hold, or when the question kept the buffer's edit).
 bool putZoneProgram(Int zone, Int id);
+// The zone's edit buffer takes program id from the store and it becomes the zone's current
+// program, with nothing said to the instrument: for a zone whose channel plays that program there
+// already (the multi gives it to the zone). False, and nothing changed, when the store holds
+// nothing under id.
+bool bringZoneProgram(Int zone, Int id);
 // Whether program id can come into a zone's edit buffer when the zone is given it: the store
 // holds it, or the instrument is asked for what it holds under it (on line). Off line an ID the
 // store holds nothing under brings nothing, and ID 0 (no program) never does: the buffer stays

@@ -361,6 +361,16 @@ bool putZoneProgram(Int zone, Int id)
     return multi().zoneHeld(zone) && zonePlays(zone, id);
 }
 
+bool bringZoneProgram(Int zone, Int id)
+{
+    MtnClass* store = Declaration_Module::MtnOBJ.get();
+    if (!store || zone < 0 || zone > 15 || id < 1 || id >= MtnClass::kSlots || !store->Program[std::size_t(id)].OK())
+        return false;
+    store->Program[std::size_t(id)].Bring_Program_Obj(zone, id);
+    Declaration_Module::CUR_Prg[std::size_t(zone)] = id;
+    return true;
+}
+
 void STP_Par_MouseUp(QvrVirPRGCont&, Int, Int, Int) {}
 void STP_RightClick(QvrVirPRGCont&, Int, Int) {}
 

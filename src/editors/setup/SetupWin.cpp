@@ -37,6 +37,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MultiClass.h"
+#include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
 
@@ -295,19 +296,23 @@ void SetupWin::buildForm()
     ZonePanel->EditProgram = [](Int channel, Int program) {
         // The zone's own edit buffer (numbered like the zone) gets the zone's program, and that
         // program is its current one (a write offers its ID). Unsaved edits of that program stay;
-        // those of another are asked about first. The buffer takes the program by the zone's own
-        // road, as a pick of it on the zone's program control: the instrument's zone is told to
-        // play it too (the buffer may have held a program kept from program mode, which the
-        // instrument's zone still played), and the multi, whose program for the zone it is
-        // already, is not marked changed. Then the channel numbered like the zone becomes
-        // current as a press on its channel button makes it (which asks the instrument for the
-        // program it now plays there), and the program editor opens on it.
+        // those of another are asked about first. The instrument's zone plays the multi's program
+        // for it already, so the buffer takes it from the store with nothing sent, unless the
+        // buffer held an edit kept from program mode, which the instrument's zone still plays:
+        // then (and for a program the store lacks) it takes it by the zone's own road, as a pick
+        // of it on the zone's program control, which tells the instrument's zone to play it (the
+        // multi, whose program for the zone it is already, is not marked changed). Then the
+        // channel numbered like the zone becomes current as a press on its channel button makes
+        // it (which asks the instrument for the program it plays there), and the program editor
+        // opens on it.
         // A program that cannot come into the buffer (off line one the store lacks, or ID 0)
         // leaves it as it is, so an edit there is not asked about.
         const bool kept = !New_SetupModule::zoneProgramComes(program) || ProgramReplace::editing(channel, program);
+        const MtnProgClass* buffer = Program_Banks_Module::editBufferOf(channel);
+        const bool editPlayed = buffer && buffer->UnsavedEdits;
         if (!kept && !ProgramReplace::mayReplace(channel))
             return;
-        if (!kept)
+        if (!kept && (editPlayed || !New_SetupModule::bringZoneProgram(channel, program)))
             New_SetupModule::putZoneProgram(channel, program);
         MainWindowSeam::pressChannelButton(channel);
         TMAIN_Module::open("edit-program");

@@ -1,5 +1,6 @@
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
+#include "support/TestEnvironment.h"
 
 #include "app/App.h"
 #include "editors/algorithm/AlgWin.h"
@@ -18,6 +19,7 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 
 #include <QApplication>
 
@@ -49,6 +51,15 @@ void EditorOnSimulator::start()
     if (!app.foldersInUse())
         Mtn_File_Module::PreLoad_Mtn();
     running_ = true;
+}
+
+bool EditorOnSimulator::goOffLine()
+{
+    sim_.setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    platform::closeNotice();
+    testsupport::shownMessages().clear();
+    return InstrumentPresence::offLine();
 }
 
 bool EditorOnSimulator::startOffLine()

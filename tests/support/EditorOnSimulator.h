@@ -23,6 +23,10 @@ public:
     // are current, the main window shows, and the editor has found that no instrument answered
     // (false when it did not find so in time).
     bool startOffLine();
+    // A running editor loses the instrument: it answers nothing from now on and the editor has
+    // found that no instrument answered (true when it is off line); the notice that said so is
+    // closed and the messages shown so far forgotten.
+    bool goOffLine();
     // Runs the closing routine (MIDI settings, settings file, data files, library).
     void quit();
     bool running() const { return running_; }

@@ -647,11 +647,7 @@ TEST_F(MultiLoader, OffLineImportOfTheStoredMultiIsRefusedInOneLine)
     ASSERT_TRUE(SetupLoader::isOpen());
     SetupLoader& w = SetupLoader::instance();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return w.SetPrgC->DepList->rowCount() == int(kRows.size()); }));
-    editor.sim().setSilent(true);
-    InstrumentPresence::waitTimedOut("a test's wait");
-    ASSERT_TRUE(InstrumentPresence::offLine());
-    platform::closeNotice();
-    testsupport::shownMessages().clear();
+    ASSERT_TRUE(editor.goOffLine());
     const std::size_t sent = editor.sim().received().size();
     clickWidget(*w.ButtF(0));
     ASSERT_EQ(testsupport::shownMessages(),

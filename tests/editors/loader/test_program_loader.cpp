@@ -841,11 +841,7 @@ TEST_F(ProgramLoaderTest, OffLineImportOfAStoredProgramIsRefusedInOneLine)
     ProgramLoader& w = ProgramLoader::instance();
     w.ShowMeX(2, 4100);
     ASSERT_EQ(w.ArrPrgC->DepList->rowCount(), 4);
-    editor.sim().setSilent(true);
-    InstrumentPresence::waitTimedOut("a test's wait");
-    ASSERT_TRUE(InstrumentPresence::offLine());
-    platform::closeNotice();
-    testsupport::shownMessages().clear();
+    ASSERT_TRUE(editor.goOffLine());
     const std::size_t sent = editor.sim().received().size();
     clickWidget(*w.ButtF(0));
     ASSERT_EQ(testsupport::shownMessages(),

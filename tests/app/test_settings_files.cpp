@@ -422,7 +422,7 @@ TEST_F(SettingsFile, TheLogOfAFailedSaveKeepsNoEarlierFileThatIsNotThere)
     const QtMessageHandler previous = qInstallMessageHandler(keepLog);
     MacModule::ReadWriteIni("W");
     MIDI_Module::ReadWriteMIDI("W");
-    Declaration_Module::Mtn_File_Hist.emplace();
+    MacModule::FileHistory("R"); // read afresh (nothing there): no earlier test's refusal holds the write back
     MacModule::FileHistory("W");
     qInstallMessageHandler(previous);
     platform::setApplicationFolderOverride(folders.app());

@@ -4,8 +4,12 @@
 // the window manager keeps (_NET_CLIENT_LIST_STACKING, bottom first), a window's WM_TRANSIENT_FOR
 // and _NET_WM_STATE; a real pointer click through XTest; and a point at which the window manager
 // has handled everything sent before it (a _NET_REQUEST_FRAME_EXTENTS it answers in order).
+#include "support/TestEnvironment.h"
+
 #include <QAbstractNativeEventFilter>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -208,6 +212,23 @@ public:
         std::free(r);
         return w;
     }
+    // The keyboard focus moved away from a window (to wherever the pointer is) and back to it, as
+    // a click elsewhere and back on it moves it: the application hears the window lose and take
+    // the focus again.
+    void refocus(xcb_window_t w)
+    {
+        xcb_set_input_focus(conn_, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_INPUT_FOCUS_POINTER_ROOT, XCB_CURRENT_TIME);
+        xcb_set_input_focus(conn_, XCB_INPUT_FOCUS_POINTER_ROOT, w, XCB_CURRENT_TIME);
+        std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr));
+    }
+    // Waits until a window is the application's active one, true then. A window that gets the
+    // focus back when the window that held it goes (a dialog closed, a window hidden) can be left
+    // unseen by Qt's xcb platform: the server and the window manager give it the focus, while the
+    // application, having missed that change, holds no window active until the focus moves away
+    // and back. When the events have all been handled and it stands so, the focus is moved away and
+    // back, as the musician clicking elsewhere and back does; a window the window manager did not
+    // give the focus to is waited for only.
+    bool waitActive(QWidget& w, int timeoutMs);
     // The frame the window manager put round a window, on the screen: the window's own area
     // grown by _NET_FRAME_EXTENTS (left, right, top, bottom).
     QRect frameOnScreen(xcb_window_t w, QSize size)
@@ -250,6 +271,26 @@ private:
     xcb_window_t marker_ = XCB_WINDOW_NONE;
     bool askedReady_ = false;
 };
+
+inline bool XWindowSystem::waitActive(QWidget& w, int timeoutMs)
+{
+    const auto stuck = [&] {
+        return !QApplication::activeWindow() && !QGuiApplication::focusWindow() && inputFocus() == xcb_window_t(w.winId());
+    };
+    bool refocused = false;
+    const bool active = testsupport::pumpUntil(
+        [&] {
+            if (w.isActiveWindow())
+                return true;
+            if (!refocused && stuck() && testsupport::settle() && stuck()) {
+                refocus(xcb_window_t(w.winId()));
+                refocused = true;
+            }
+            return false;
+        },
+        timeoutMs);
+    return active;
+}
 
 // Sees the X events the application reads, before Qt handles them: a button release on a window
 // (a core event, or the XInput 2 event Qt asks for where the server has it) tells that the click

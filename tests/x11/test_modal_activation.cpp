@@ -34,7 +34,7 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
         editor.start();
         TMAIN::instance().showMe();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::instance().isActiveWindow(); }, kWaitMs));
+        ASSERT_TRUE(x.waitActive(TMAIN::instance(), kWaitMs));
         ASSERT_TRUE(testsupport::settle());
     }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
@@ -60,7 +60,7 @@ TEST_F(ModalActivation, TheAlgorithmBankAsksOnceAtEachActivationTheFirstToo)
     QTimer::singleShot(0, [&] {
         AlgBank* w = AlgBank::existing();
         ASSERT_NE(w, nullptr);
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }, kWaitMs)) << "never activated";
+        EXPECT_TRUE(x.waitActive(*w, kWaitMs)) << "never activated";
         EXPECT_TRUE(testsupport::settle());
         onFirst = asks(ask) - before;
         // A window of its own takes the front, then the bank comes back.
@@ -68,10 +68,10 @@ TEST_F(ModalActivation, TheAlgorithmBankAsksOnceAtEachActivationTheFirstToo)
         other.resize(200, 100);
         other.show();
         other.activateWindow();
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }, kWaitMs));
+        EXPECT_TRUE(x.waitActive(other, kWaitMs));
         other.hide();
         w->activateWindow();
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return w->isActiveWindow(); }, kWaitMs));
+        EXPECT_TRUE(x.waitActive(*w, kWaitMs));
         EXPECT_TRUE(testsupport::settle());
         onReturn = asks(ask) - before;
         w->reject();
@@ -87,17 +87,17 @@ TEST_F(ModalActivation, TheChannelMixerAsksOnceAtEachActivationTheFirstToo)
     const long before = asks(ask);
     MixerP::open();
     MixerP& w = MixerP::instance();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs)) << "never activated";
+    ASSERT_TRUE(x.waitActive(w, kWaitMs)) << "never activated";
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(asks(ask) - before, 1) << "the first opening asks once";
     QWidget other(nullptr, Qt::Window);
     other.resize(200, 100);
     other.show();
     other.activateWindow();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return other.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(x.waitActive(other, kWaitMs));
     other.hide();
     w.activateWindow();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(x.waitActive(w, kWaitMs));
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(asks(ask) - before, 2) << "coming back asks once more";
     w.close();
@@ -108,7 +108,7 @@ TEST_F(ModalActivation, TheChannelMixerComingBackFromItsLoadDialogAsksNothing)
     const std::string volp = DumpReq_Module::requestMessage(0, 4, 0, 3, 0);
     MixerP::open();
     MixerP& w = MixerP::instance();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(x.waitActive(w, kWaitMs));
     ASSERT_TRUE(testsupport::settle());
     const long before = asks(volp);
     // A dialog of the window manager's own takes the front while the file is chosen; cancelled.
@@ -116,7 +116,7 @@ TEST_F(ModalActivation, TheChannelMixerComingBackFromItsLoadDialogAsksNothing)
         QDialog dialog(&w);
         dialog.resize(300, 200);
         QTimer::singleShot(0, &dialog, [&] {
-            EXPECT_TRUE(testsupport::pumpUntil([&] { return dialog.isActiveWindow(); }, kWaitMs));
+            EXPECT_TRUE(x.waitActive(dialog, kWaitMs));
             dialog.reject();
         });
         dialog.exec();
@@ -124,7 +124,7 @@ TEST_F(ModalActivation, TheChannelMixerComingBackFromItsLoadDialogAsksNothing)
     });
     w.LoadMIXER();
     platform::setFileDialogHandler(nullptr);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(x.waitActive(w, kWaitMs));
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(asks(volp), before) << "coming back from the dialog asks nothing";
     EXPECT_FALSE(w.LoadON);

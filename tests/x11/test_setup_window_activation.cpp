@@ -28,7 +28,7 @@ TEST(SetupWindowActivation, EachOpeningAndEachReturnPollsOnce)
     testsupport::EditorOnSimulator editor;
     editor.start();
     TMAIN::instance().showMe();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::instance().isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(x.waitActive(TMAIN::instance(), kWaitMs));
     ASSERT_TRUE(testsupport::settle());
     auto polls = [&] {
         const auto& sent = editor.sim().received();
@@ -42,22 +42,22 @@ TEST(SetupWindowActivation, EachOpeningAndEachReturnPollsOnce)
     const Step steps[] = {
         {"first opening", [] { ShortCut_Module::Editor(1, 0, 0); }},
         {"coming back to the front",
-         [] {
+         [&] {
              TMAIN::instance().activateWindow();
-             ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::instance().isActiveWindow(); }, kWaitMs));
+             ASSERT_TRUE(x.waitActive(TMAIN::instance(), kWaitMs));
              MIDI_IO::instance().activateWindow();
          }},
         {"opening again after Done",
-         [] {
+         [&] {
              MIDI_IO::instance().Welcl->click();
-             ASSERT_TRUE(testsupport::pumpUntil([] { return TMAIN::instance().isActiveWindow(); }, kWaitMs));
+             ASSERT_TRUE(x.waitActive(TMAIN::instance(), kWaitMs));
              ShortCut_Module::Editor(1, 0, 0);
          }},
     };
     for (const Step& step : steps) {
         const long before = polls();
         step.act();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return MIDI_IO::exists() && MIDI_IO::instance().isActiveWindow(); }, kWaitMs))
+        ASSERT_TRUE(testsupport::pumpUntil([] { return MIDI_IO::exists(); }, kWaitMs) && x.waitActive(MIDI_IO::instance(), kWaitMs))
             << step.what;
         ASSERT_TRUE(testsupport::settle());
         EXPECT_EQ(polls() - before, 1) << step.what;

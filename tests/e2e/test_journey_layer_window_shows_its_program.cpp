@@ -7,16 +7,26 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/ButtonLayerClass.h"
+#include "controls/JustCont.h"
+#include "controls/KeyZoneClass.h"
+#include "controls/PopupMenu.h"
 #include "controls/AlgClass.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/LayerCommandBench.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/RenWin.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
 #include "editors/write/WritePRG.h"
 #include "midi/PendingWrite.h"
 #include "model/AlgControl.h"
@@ -26,13 +36,18 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/LayerIntClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/LayerEdits.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GridClicks.h"
+#include "support/WidgetEvents.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
+#include "support/WindowTruth.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -42,6 +57,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -267,3 +283,164 @@ TEST_P(DiagramJourney, TheDiagramNamesTheFunctionChosenForABlock)
 
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, DiagramJourney, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
+
+// ---- Every road to a layer ---------------------------------------------------------------------
+
+namespace {
+
+// A stored program of `layers` layers, "L1".."Ln" (with the mark after a dash), each with a key
+// range and Pan 1 of its own, so the window's pages tell one layer from another.
+ObjProgramClass walkProgram(const std::string& name, int layers, int mark)
+{
+    ObjProgramClass p;
+    p.DATA = layercmdtest::programImage(name, layers);
+    for (int n = 0; n < layers; ++n) {
+        LayerIntClass l;
+        l.MLbL = p.GET_Layer(n);
+        l.RenameLayer("L" + std::to_string(n + 1) + (mark ? "-" + std::to_string(mark) : std::string()));
+        l.SetParameter(106, 10 + 5 * n + mark);
+        l.SetParameter(107, 90 + n + mark);
+        l.SetParameter(79, 20 + 7 * n + mark);
+        p.SET_Layer(n, l.MLbL);
+    }
+    return p;
+}
+
+} // namespace
+
+// Every road that makes a layer current names it in the layer window's chooser, title, name
+// display, key strip and pages, each as the edit buffer holds it: a tile of Program Common, the
+// chooser by its list and by the wheel, Program Common's Duplicate and Remove (the current last
+// layer removed), another channel, a program of fewer layers from the main list, and a program
+// change on the instrument.
+TEST_F(LayerWindowJourney, EveryRoadToALayerIsNamedByTheWholeWindow)
+{
+    constexpr Int kThree = 1, kTwo = 2, kOne = 4;
+    start(true);
+    Win_Manage_Module::Pref_Control[0] = 1; // the wheel turned up steps down
+    for (const auto& [id, name, layers, mark] :
+         {std::tuple{kThree, "Three Layers", 3, 0}, std::tuple{kTwo, "Two Layers", 2, 1}, std::tuple{kOne, "One Layer", 1, 2}}) {
+        const ObjProgramClass p = walkProgram(name, layers, mark);
+        D::MtnOBJ->Program[std::size_t(id)].CopyFrom(p.DATA);
+        editor.sim().objects[{2, int(id)}] = p.DATA;
+    }
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    clickButton(*bank.FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(testsupport::settle());
+    // Channel 2 plays the program of two layers, channel 1 that of three.
+    for (const auto& [channel, id] : {std::pair{1, kTwo}, std::pair{0, kThree}}) {
+        clickButton(*bank.SETCHANNEL->ChanBut(channel));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, id));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramName().substr(0, 5),
+                  D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 5));
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    // A program chosen after a layer command lets its edit go.
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard" || buttons[i] == "Don't Save")
+                return std::optional<int>(int(i));
+        return std::optional<int>();
+    });
+
+    clickButton(*bank.ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    PrgCOMM& common = PrgCOMM::instance();
+
+    const auto names = [&](Int channel, Int layer, Int layers, const std::string& road) {
+        SCOPED_TRACE(road);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(LAYR::isOpen());
+        LAYR& w = LAYR::instance();
+        const MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
+        EXPECT_EQ(D::CUR_CHANNEL, channel);
+        ASSERT_EQ(p.ProgramLayerNo, layers);
+        ASSERT_EQ(D::CUR_LAYER, layer) << "the window is on another layer";
+        const std::string n = std::to_string(layer + 1);
+        // The chooser: the layer, and the program's layers to choose from.
+        EXPECT_EQ(w.SwLayer->Value(), layer);
+        EXPECT_EQ(w.SwLayer->ValueLabel, "Layer " + n);
+        EXPECT_EQ(w.SwLayer->Min, 0);
+        EXPECT_EQ(w.SwLayer->Max, layers - 1);
+        // The title and the name display.
+        const std::string title = w.windowTitle().toStdString();
+        EXPECT_EQ(title.rfind("Layer " + n + " - Channel " + std::to_string(channel + 1) + ": ", 0), 0u) << title;
+        EXPECT_NE(title.find(ObjectNames::shownName(p.ProgramName())), std::string::npos) << title;
+        const LayerIntClass& l = p.LAY_X[std::size_t(layer)];
+        EXPECT_EQ(w.LCD->Caption[0], (layer < 9 ? "0" : "") + n + "   " + l.Layer_Name());
+        // The key strip and the pages: the layer's own values.
+        EXPECT_EQ(w.KeyZone->ValueL[0], l.valueOf(106));
+        EXPECT_EQ(w.KeyZone->ValueR[0], l.valueOf(107));
+        clickButton(*w.ButCT(1)); // "OUTPUT"
+        (void)w.pages->LRC_Out->backBuffer();
+        EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, l.valueOf(79)) << "Pan 1";
+        EXPECT_EQ(w.FM, p.is_FML(layer));
+        EXPECT_TRUE(testsupport::windowTruth(channel).problems().empty());
+        // Program Common's strip shows the program's layers.
+        EXPECT_EQ(common.L_Count() + 1, layers);
+    };
+
+    ctl::click(common.tile(1), 200, 10);
+    names(0, 1, 3, "a tile of Program Common");
+    LAYR& w = LAYR::instance();
+
+    const auto saved = JustCont::chooseFromList;
+    JustCont::chooseFromList = [](const std::vector<std::string>& items, QPoint) {
+        EXPECT_EQ(items.size(), 3u);
+        return JustCont::Int(2);
+    };
+    ctl::click(*w.SwLayer, w.SwLayer->width() - 4, 10);
+    JustCont::chooseFromList = saved;
+    names(0, 2, 3, "the chooser's list");
+
+    testsupport::events::wheel(w.SwLayer, QPoint(w.SwLayer->width() - 4, 10), 1);
+    names(0, 1, 3, "the wheel on the chooser");
+
+    // Program Common's Duplicate: a copy of layer 2 behind it; the window stays on layer 2.
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return 101; }); // "Duplicate 2 L2"
+    clickButton(*common.ButC(13));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo == 4; }));
+    names(0, 1, 4, "the duplicate");
+
+    ctl::click(common.tile(3), 200, 10);
+    names(0, 3, 4, "the last tile");
+    // Program Common's Remove of the current last layer: the window goes to the layer now last.
+    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return 103; }); // "Remove 4 L2"
+    clickButton(*common.ButC(10));
+    PopupMenu::setPopper(nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo == 3; }));
+    names(0, 2, 3, "the removal of the current last layer");
+
+    // Channel 2 plays a program of two layers: the window goes to its last.
+    clickButton(*bank.SETCHANNEL->ChanBut(1));
+    ASSERT_TRUE(testsupport::settle());
+    names(1, 1, 2, "another channel");
+
+    // Back on channel 1, its last layer, then a program of one layer from the main list.
+    clickButton(*bank.SETCHANNEL->ChanBut(0));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(PrgCOMM::instance().tile(2), 200, 10);
+    names(0, 2, 3, "channel 1 again");
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kOne));
+    ASSERT_TRUE(testsupport::settle());
+    names(0, 0, 1, "a program of one layer from the main list");
+
+    // The instrument changes channel 1 to the program of three layers; on its third layer, to
+    // that of two: the window goes to its last.
+    const auto instrumentPlays = [&](Int id) {
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+        editor.sim().send(platform::bytesToString({0xB0, 0x20, 0x00}));
+        editor.sim().send(platform::bytesToString({0xC0, int(id)}));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return D::CUR_Prg[0] == id; }));
+    };
+    instrumentPlays(kThree);
+    names(0, 0, 3, "a program change on the instrument to three layers");
+    ctl::click(PrgCOMM::instance().tile(2), 200, 10);
+    names(0, 2, 3, "the third tile");
+    instrumentPlays(kTwo);
+    names(0, 1, 2, "a program change on the instrument to two layers");
+    testsupport::setQuestionAnswerer({});
+}

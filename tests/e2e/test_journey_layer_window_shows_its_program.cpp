@@ -2,7 +2,9 @@
 // that arrives for another channel leaves the controls of channel 1's program as they are, the
 // title names the ID and name the channel's program comes under while the window stays open, and
 // a block function chosen on the ALG page's diagram is named in the diagram at once and after the
-// page was left, off line and on the simulated instrument.
+// page was left, off line and on the simulated instrument. Every road that makes a layer current
+// (a tile, the chooser, a duplicate, a removal, a channel, a program of fewer layers, a program
+// change on the instrument) is named alike by the chooser, title, name display, key strip and pages.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -383,64 +385,69 @@ TEST_F(LayerWindowJourney, EveryRoadToALayerIsNamedByTheWholeWindow)
         EXPECT_EQ(common.L_Count() + 1, layers);
     };
 
-    ctl::click(common.tile(1), 200, 10);
-    names(0, 1, 3, "a tile of Program Common");
-    LAYR& w = LAYR::instance();
-
-    const auto saved = JustCont::chooseFromList;
-    JustCont::chooseFromList = [](const std::vector<std::string>& items, QPoint) {
-        EXPECT_EQ(items.size(), 3u);
-        return JustCont::Int(2);
+    // The roads, each with the channel, layer and layer count it leads to.
+    const auto tile = [](Int layer) { return [layer] { ctl::click(PrgCOMM::instance().tile(layer), 200, 10); }; };
+    const auto chooser = [] { return LAYR::instance().SwLayer; };
+    const auto fromList = [&](Int offered, Int chosen) {
+        return [&, offered, chosen] {
+            const auto saved = JustCont::chooseFromList;
+            JustCont::chooseFromList = [offered, chosen](const std::vector<std::string>& items, QPoint) {
+                EXPECT_EQ(Int(items.size()), offered);
+                return chosen;
+            };
+            ctl::click(*chooser(), chooser()->width() - 4, 10);
+            JustCont::chooseFromList = saved;
+        };
     };
-    ctl::click(*w.SwLayer, w.SwLayer->width() - 4, 10);
-    JustCont::chooseFromList = saved;
-    names(0, 2, 3, "the chooser's list");
-
-    testsupport::events::wheel(w.SwLayer, QPoint(w.SwLayer->width() - 4, 10), 1);
-    names(0, 1, 3, "the wheel on the chooser");
-
-    // Program Common's Duplicate: a copy of layer 2 behind it; the window stays on layer 2.
-    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return 101; }); // "Duplicate 2 L2"
-    clickButton(*common.ButC(13));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo == 4; }));
-    names(0, 1, 4, "the duplicate");
-
-    ctl::click(common.tile(3), 200, 10);
-    names(0, 3, 4, "the last tile");
-    // Program Common's Remove of the current last layer: the window goes to the layer now last.
-    PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return 103; }); // "Remove 4 L2"
-    clickButton(*common.ButC(10));
-    PopupMenu::setPopper(nullptr);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo == 3; }));
-    names(0, 2, 3, "the removal of the current last layer");
-
-    // Channel 2 plays a program of two layers: the window goes to its last.
-    clickButton(*bank.SETCHANNEL->ChanBut(1));
-    ASSERT_TRUE(testsupport::settle());
-    names(1, 1, 2, "another channel");
-
-    // Back on channel 1, its last layer, then a program of one layer from the main list.
-    clickButton(*bank.SETCHANNEL->ChanBut(0));
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(PrgCOMM::instance().tile(2), 200, 10);
-    names(0, 2, 3, "channel 1 again");
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kOne));
-    ASSERT_TRUE(testsupport::settle());
-    names(0, 0, 1, "a program of one layer from the main list");
-
-    // The instrument changes channel 1 to the program of three layers; on its third layer, to
-    // that of two: the window goes to its last.
+    // Program Common's Duplicate (13) or Remove (10) of a layer: the program the instrument
+    // sends back has `layers` layers.
+    const auto command = [&](Int button, Int layer, Int layers) {
+        return [&, button, layer, layers] {
+            PopupMenu::setPopper([layer](const MenuTree::Node&, int64_t, int64_t) { return 100 + layer; });
+            clickButton(*common.ButC(button));
+            PopupMenu::setPopper(nullptr);
+            ASSERT_TRUE(testsupport::pumpUntil([layers] { return Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo == layers; }));
+        };
+    };
+    const auto channel = [&](Int ch) { return [&, ch] { clickButton(*bank.SETCHANNEL->ChanBut(ch)); }; };
     const auto instrumentPlays = [&](Int id) {
-        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(id)].DATA;
-        editor.sim().send(platform::bytesToString({0xB0, 0x20, 0x00}));
-        editor.sim().send(platform::bytesToString({0xC0, int(id)}));
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return D::CUR_Prg[0] == id; }));
+        return [&, id] {
+            editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+            editor.sim().send(platform::bytesToString({0xB0, 0x20, 0x00}));
+            editor.sim().send(platform::bytesToString({0xC0, int(id)}));
+            ASSERT_TRUE(testsupport::pumpUntil([id] { return D::CUR_Prg[0] == id; }));
+        };
     };
-    instrumentPlays(kThree);
-    names(0, 0, 3, "a program change on the instrument to three layers");
-    ctl::click(PrgCOMM::instance().tile(2), 200, 10);
-    names(0, 2, 3, "the third tile");
-    instrumentPlays(kTwo);
-    names(0, 1, 2, "a program change on the instrument to two layers");
+    struct Road {
+        std::string what;
+        std::function<void()> take;
+        Int channel, layer, layers;
+    };
+    const Road roads[] = {
+        {"a tile of Program Common", tile(1), 0, 1, 3},
+        {"the chooser's list", fromList(3, 2), 0, 2, 3},
+        {"the wheel on the chooser", [&] { testsupport::events::wheel(chooser(), QPoint(chooser()->width() - 4, 10), 1); },
+         0, 1, 3},
+        // A copy of layer 2 behind it: the window stays on layer 2.
+        {"Duplicate 2", command(13, 1, 4), 0, 1, 4},
+        {"the last tile", tile(3), 0, 3, 4},
+        // The removal of the current last layer: the window goes to the layer now last.
+        {"Remove 4", command(10, 3, 3), 0, 2, 3},
+        // Channel 2 plays a program of two layers: its last.
+        {"another channel", channel(1), 1, 1, 2},
+        {"channel 1 again", channel(0), 0, 1, 3},
+        {"the third tile", tile(2), 0, 2, 3},
+        {"a program of one layer from the main list", [&] { ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kOne)); }, 0,
+         0, 1},
+        {"a program change on the instrument to three layers", instrumentPlays(kThree), 0, 0, 3},
+        {"the third tile once more", tile(2), 0, 2, 3},
+        {"a program change on the instrument to two layers", instrumentPlays(kTwo), 0, 1, 2},
+    };
+    for (const Road& r : roads) {
+        r.take();
+        ASSERT_FALSE(HasFatalFailure()) << r.what;
+        names(r.channel, r.layer, r.layers, r.what);
+        ASSERT_FALSE(HasFatalFailure()) << r.what;
+    }
     testsupport::setQuestionAnswerer({});
 }

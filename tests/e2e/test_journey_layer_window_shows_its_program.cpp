@@ -303,6 +303,10 @@ ObjProgramClass walkProgram(const std::string& name, int layers, int mark)
         l.SetParameter(106, 10 + 5 * n + mark);
         l.SetParameter(107, 90 + n + mark);
         l.SetParameter(79, 20 + 7 * n + mark);
+        // The three-layer program's last layer is an FM layer: the window changes its look
+        // with the layer it names.
+        if (layers == 3 && n == 2)
+            l.MLbL.setByte(17, uint8_t(l.MLbL.byte(17) | 0x20));
         p.SET_Layer(n, l.MLbL);
     }
     return p;
@@ -339,6 +343,8 @@ TEST_F(LayerWindowJourney, EveryRoadToALayerIsNamedByTheWholeWindow)
                   D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 5));
     }
     ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0]().is_FML(2));
+    ASSERT_FALSE(Program_Banks_Module::MtnEDIT[0]().is_FML(1));
     // A program chosen after a layer command lets its edit go.
     testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
         for (std::size_t i = 0; i < buttons.size(); ++i)

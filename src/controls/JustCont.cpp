@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 std::function<JustCont::Int(const std::vector<std::string>&, QPoint)> JustCont::chooseFromList =
@@ -87,6 +88,8 @@ void JustCont::SetMinMax(Int min, Int max, bool redraw)
     if (redraw)
         reDraw(false);
 }
+
+void JustCont::SetCount(Int count, bool redraw) { SetMinMax(0, std::max<Int>(count - 1, 0), redraw); }
 
 void JustCont::SetValue(Int v)
 {

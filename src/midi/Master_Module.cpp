@@ -59,6 +59,19 @@ void COM_ChangeProgram(Int ch, Int id, bool bringStored)
         Declaration_Module::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
 }
 
+void takePlayedProgram(Int ch, Int id)
+{
+    namespace D = Declaration_Module;
+    if (ch < 0 || ch > 15 || id < 0 || id >= MtnClass::kSlots)
+        return;
+    if (D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK()) {
+        D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
+        DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
+    } else {
+        DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
+    }
+}
+
 void COM_ChangeSetup(Int id, bool bringStored)
 {
     if (id < 0)

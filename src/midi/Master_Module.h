@@ -16,6 +16,10 @@ using Int = int64_t;
 // the store's copy of it into the channel's edit buffer, so the editor holds what now plays (a
 // program the store does not hold leaves the edit buffer as it was).
 void COM_ChangeProgram(Int channel, Int id, bool bringStored = false);
+// The channel's (0-15) edit buffer takes the program the instrument now plays there under `id`:
+// the store's copy where it holds one (its summary asked for), the instrument's own where it
+// holds none, so every window shows what sounds and not the program the channel played before.
+void takePlayedProgram(Int channel, Int id);
 // Makes multi `id` current on the instrument and, with bringStored, brings the store's copy of it
 // into the edit multi (after a save-as the edit multi already is that multi: nothing is brought).
 void COM_ChangeSetup(Int id, bool bringStored = true);

@@ -7,6 +7,7 @@
 #include "model/Win_Manage_Module.h"
 #include "model/CCS_Module.h"
 #include "midi/FIFOClass.h"
+#include "midi/Master_Module.h"
 #include "midi/IncomingViews.h"
 #include "midi/ClockWin.h"
 #include "tables/OrganValueTexts.h"
@@ -155,6 +156,9 @@ void Accept_PC(const platform::ByteBuffer& buffer)
         return;
     }
     ProgramSelection::Select_Prg_Program(channel, program);
+    // The instrument plays it now: the channel's edit buffer takes it, as it takes a program
+    // chosen in the main list.
+    Master_Module::takePlayedProgram(channel, program);
 }
 
 void Accept_NT(Int channel, Int note, Int velocity)

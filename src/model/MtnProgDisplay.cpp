@@ -120,6 +120,11 @@ void MtnProgClass::Display_Common(Int channel)
     // changes which of them may stay open. Another channel's program leaves them as they are:
     // closing them for it would shut the window the user is editing in, whose program did not change.
     const bool current = channel == CUR_CHANNEL;
+    // The current layer is one the current channel's program holds: after the removal of the
+    // layer that was last, or on a program of fewer layers, it is the program's last, so every
+    // window names the same layer (the layers shown next take it).
+    if (current && !Zuvon && ProgramLayerNo >= 1 && CUR_LAYER >= ProgramLayerNo)
+        CUR_LAYER = ProgramLayerNo - 1;
     if (Zuv_MODE[static_cast<std::size_t>(channel)]) {
         if (views && PrgCOMM_Win && current)
             views->closeProgramCommon();

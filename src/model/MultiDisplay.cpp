@@ -4,6 +4,8 @@
 
 #include "model/Declaration_Module.h"
 #include "model/MultiViews.h"
+#include "model/ProgramSelection.h"
+#include "model/Win_Manage_Module.h"
 
 namespace {
 std::string titleOf(const MultiClass& m) { return std::to_string(Declaration_Module::CUR_SetNo) + "   " + m.getName(); }
@@ -11,12 +13,21 @@ std::string titleOf(const MultiClass& m) { return std::to_string(Declaration_Mod
 
 void MultiClass::Display_Base()
 {
+    namespace D = Declaration_Module;
     const std::string title = titleOf(*this);
     const Int zones = read_ZONE_COUNT();
+    // In multi mode the current zone is one the edit multi holds: a multi of fewer zones (the
+    // instrument's own, changed on its panel) makes its last zone current, as the removal of the
+    // zone that was last does; the program windows follow it below.
+    const bool moved = Win_Manage_Module::Mtn_Mode == 1 && zones >= 1 && D::CUR_CHANNEL >= zones;
+    if (moved)
+        D::CUR_CHANNEL = zones - 1;
     if (views())
         views()->showMultiLines({title, "", "Zones: " + std::to_string(zones)});
     if (views() && Declaration_Module::Setup_Win)
         views()->setupDisplayMultiBase(title);
+    if (moved)
+        ProgramSelection::currentChannelShown();
 }
 
 void MultiClass::Display_Zone(Int zone)

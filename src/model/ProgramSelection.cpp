@@ -59,8 +59,7 @@ void currentChannelShown()
     auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
     if (!buffer || !buffer->holdsProgram())
         return;
-    if (D::CUR_LAYER >= std::max<Int>(buffer->ProgramLayerNo, 1))
-        D::CUR_LAYER = 0;
+    // Its display keeps the current layer inside the program (MtnProgClass::Display_Common).
     buffer->Bring_Program(channel);
 }
 

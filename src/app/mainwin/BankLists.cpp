@@ -195,18 +195,13 @@ bool Select_Program(Int channel, Int id)
         return false;
     // The instrument now plays the stored program on that channel: the channel's edit buffer
     // takes the same program, so an edit starts from what sounds, and its summary is asked for.
-    Master_Module::COM_ChangeProgram(channel, id, true);
+    // On line the instrument plays what it holds under an ID the store holds no program under
+    // (a user program not received yet): the channel's buffer is asked for what the instrument
+    // plays there and takes it, as a zone's does.
+    Master_Module::COM_ChangeProgram(channel, id);
     if (channel != D::CUR_CHANNEL)
         Mtn_Program_Setup_Module::Select_Prg_Program(channel, id);
-    if (stored) {
-        DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
-    } else {
-        // On line the instrument plays what it holds under an ID the store holds no program
-        // under (a user program not received yet): the channel's buffer is asked for what the
-        // instrument plays there and takes it, as a zone's does, so the windows show what sounds
-        // and not the program the channel played before.
-        DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
-    }
+    Master_Module::takePlayedProgram(channel, id);
     CommandModule::Loaded_PN = true;
     return true;
 }

@@ -404,8 +404,7 @@ void LAYR::UpdateLR()
     LCD->SetCaptions({lcdCaption(), std::string(), std::string()}, 0, 0);
     // Whose layer it is, and the layers that program has.
     showTitle();
-    SwLayer->SetMinMax(0, p ? std::max<Int>(p->ProgramLayerNo - 1, 0) : 0, false);
-    SwLayer->SetValue(D::CUR_LAYER);
+    showChooser();
     // Only layers 0 to 7 keep FM data: an FM layer further up is not asked for it. The FM
     // controls take the shown layer's frequency modes before its data comes again. The window is
     // shown again several times as a layer opens (the layer's display, Program Common's tile, the
@@ -434,6 +433,13 @@ void LAYR::UpdateLR()
         fmPage->Display_FM(D::CUR_LAYER);
     else if (pages && pages->AlgC)
         pages->AlgC->DisplayAlg();
+}
+
+void LAYR::showChooser()
+{
+    const MtnProgClass* p = currentProgram();
+    SwLayer->SetCount(p ? p->ProgramLayerNo : 0, false);
+    SwLayer->SetValue(D::CUR_LAYER);
 }
 
 bool LAYR::fmBlockAsked(Int channel, Int layer) const
@@ -574,9 +580,7 @@ void LAYR::Event_Activate()
     showTitle();
     setFocus();
     NRPN_Module::NRPN_1 = 0;
-    MtnProgClass* p = currentProgram();
-    SwLayer->SetMinMax(0, p ? p->ProgramLayerNo - 1 : 0, false);
-    SwLayer->SetValue(D::CUR_LAYER);
+    showChooser();
     if (!NoDump) {
         DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);
         DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);

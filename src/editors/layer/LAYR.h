@@ -128,6 +128,8 @@ private:
     void ButF_Click(LayerBarButton& b);
     void ButL_Click(LayerBarButton& b);
     void setLook(bool fm);
+    // The chooser: the current program's layers, the current layer named.
+    void showChooser();
     void openKeyCapture();
     // ProgramViews: what the edit buffer tells the window.
     void closeLayerWindow() override;

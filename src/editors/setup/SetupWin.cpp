@@ -571,7 +571,7 @@ void SetupWin::Select_Zone(Int zone)
 void SetupWin::set_Buttons()
 {
     const Int count = zoneCount();
-    SwZones->SetMinMax(0, count - 1, true);
+    SwZones->SetCount(count, true);
     for (Int i = 0; i < 16; ++i)
         butZ_[i]->setVisible(i < count);
     const Int cur = D::CUR_CHANNEL;

@@ -71,10 +71,10 @@ using platform::ByteBuffer;
 
 namespace {
 
-ByteBuffer multiImage()
+ByteBuffer multiImage(int count = 5)
 {
     std::vector<multitest::Zone> zones;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < count; ++i)
         zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
     MultiClass m;
     m.DATA = multitest::makeImage(zones, "Piano Split");
@@ -1048,6 +1048,37 @@ TEST_F(MultiWindow, ZonesMovedUpByARemovalKeepTheirOwnOrganSettings)
     EXPECT_EQ(here(1), two) << "zone 2's buffer took the organ part zone 2 played before the removal";
     EXPECT_EQ(there(0), one);
     EXPECT_EQ(there(1), two);
+}
+
+// The instrument's edit multi holds fewer zones than the zone current in the window (changed on
+// its own panel): its base, asked for at the window's activation, moves the window to its last
+// zone, named alike by the buttons, the chooser and the common page.
+TEST_F(MultiWindow, AMultiOfFewerZonesMovesTheWindowToItsLastZone)
+{
+    SetupWin& w = openFromMultiList();
+    clickButton(*w.Butt(0)); // the common page
+    clickButton(*w.ButZ(4));
+    clickButton(*w.Butt(6)); // ARP
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 4);
+    ASSERT_TRUE(ArpEdit::isOpen());
+    ASSERT_EQ(ArpEdit::instance().windowTitle(), "Arp Settings - Zone 5");
+    sim().objects[{11, 0}] = multiImage(3);
+    activation(w, false);
+    activation(w, true);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 3; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_CHANNEL, 2);
+    for (Int i = 0; i < 16; ++i)
+        EXPECT_EQ(w.ButZ(i)->mValue, i == 2) << "zone button " << i + 1;
+    EXPECT_EQ(w.SwZones->Max, 2);
+    EXPECT_EQ(w.SwZones->mValue, 2);
+    EXPECT_EQ(w.SwZones->ValueLabel, "Zone 3");
+    ASSERT_TRUE(w.SetupCommonON);
+    EXPECT_EQ(w.SetupCommon->ZIndex, 2);
+    ASSERT_TRUE(ArpEdit::isOpen());
+    EXPECT_EQ(ArpEdit::instance().target(), 2);
+    EXPECT_EQ(ArpEdit::instance().windowTitle(), "Arp Settings - Zone 3");
 }
 
 // Every road that makes another zone current (a zone button, the chooser by its list and by the

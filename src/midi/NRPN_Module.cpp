@@ -16,10 +16,9 @@ bool isDataByte(Int v) { return v >= 0 && v <= 127; }
 
 // What a parameter message edits of the instrument's edit objects whose requests are judged by
 // the edits sent since (DumpReq_Module): the edit multi's base (class 4), FX section (6) and
-// zones (5, the zone in address 1: its settings and arpeggiator; the multi's tempo), and the FX
-// chains being edited (7 the program's, 8 a layer's). A zone's sequencer is told by its sender
-// (CCS_Messages).
-void noteEditObject(Int channel, Int msgClass, Int address1, Int address2)
+// zones (5, the zone in address 1: its settings and arpeggiator), and the FX chains being edited
+// (7 the program's, 8 a layer's). A zone's sequencer is told by its sender (CCS_Messages).
+void noteEditObject(Int channel, Int msgClass, Int address1)
 {
     if (msgClass == 4 && channel == 0) {
         DumpReq_Module::setupEditSent(0);
@@ -27,9 +26,6 @@ void noteEditObject(Int channel, Int msgClass, Int address1, Int address2)
         DumpReq_Module::setupEditSent(1);
     } else if (msgClass == 5 && channel == 0) {
         DumpReq_Module::setupEditSent(2, address1);
-        // The multi's tempo shares its address with the first zone's arpeggiator.
-        if (address1 == 0 && address2 == 5)
-            DumpReq_Module::setupEditSent(0);
     } else if (msgClass == 7 || msgClass == 8) {
         DumpReq_Module::chainEditSent();
     }
@@ -82,7 +78,7 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
         InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
         DumpReq_Module::masterEditSent();
     }
-    noteEditObject(channel, msgClass, address1, address2);
+    noteEditObject(channel, msgClass, address1);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #include "midi/CCS_Messages.h"
+#include "midi/DumpReq_Module.h"
 
 #include "midi/NRPN_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -47,8 +48,14 @@ bool Send_NRPN_CCS(Int channel, Int param, Int lane, Int value)
     // the zone), not on whichever channel is current: an edit stored for another channel would
     // otherwise change the current channel's sequencer on the instrument, and the edited one's
     // would never get it.
-    const Int zone = Win_Manage_Module::Mtn_Mode == 1 ? channel : 0;
-    return NRPN_Module::Send_NRPN_Part(channel, 1, zone, a[0], a[1], a[2], v / 128, v % 128);
+    const bool multiMode = Win_Manage_Module::Mtn_Mode == 1;
+    const Int zone = multiMode ? channel : 0;
+    const bool sent = NRPN_Module::Send_NRPN_Part(channel, 1, zone, a[0], a[1], a[2], v / 128, v % 128);
+    // In multi mode the zone's sequencer is the edit multi's: a reply of it asked for before
+    // is older than the edit.
+    if (sent && multiMode)
+        DumpReq_Module::setupEditSent(2, zone);
+    return sent;
 }
 
 } // namespace CCS_Messages

@@ -28,140 +28,189 @@ constexpr Int kProgram = 2, kMaster = 4, kAlgorithm = 5, kSetup = 11, kFXPreset 
 
 Int slotFor(Int id, Int channel) { return id != 0 ? kStoredSlot : channel; }
 
-// The block requests still waiting, by (channel, part, sub): the channel's edit count and whole
-// sends when each went out and when it went out, oldest first.
+// The parts of the instrument's edit objects the editor asks for, each request remembered until
+// its reply comes: a subject is the object type of the dump protocol, the object (a program's
+// channel; 0 for the edit multi, the FX chains being edited and the master), part and sub-index.
+// Each request keeps the count of the object's edits and whole sends of its moment; a reply that
+// comes after an edit went out, or after a whole send carrying its part, holds the part as it was
+// before and is judged so (replyPredates), whatever the object.
+using Subject = std::array<Int, 4>;
+
 struct Waiting {
     uint64_t edits;
     uint64_t sends;
     std::chrono::steady_clock::time_point at;
-    // Asked while a whole send of the buffer was decided and had not gone yet: the reply answers
+    // Asked while a whole send of the object was decided and had not gone yet: the reply answers
     // from before that send.
     bool beforeSend = false;
+    // The slot the request went to, for asking again (an FX chain's channel).
+    Int slot = 0;
 };
-using BlockKey = std::array<Int, 3>;
 constexpr std::size_t kMostWaiting = 8;
 // The one block of those the whole program's dump carries: the organ part.
 constexpr Int kOrganPart = 2;
+constexpr std::size_t kChannels = 16;
+constexpr std::size_t kZones = 16;
 
 // A request waiting for its reply, remembered at the back of its queue (the oldest go when more
 // than kMostWaiting wait); and the oldest one still in time, which the next reply answers and
 // which then waits no more.
-template <class Request>
-void remember(std::deque<Request>& queue, Request request)
+void remember(std::deque<Waiting>& queue, const Waiting& request)
 {
     queue.push_back(request);
     while (queue.size() > kMostWaiting)
         queue.pop_front();
 }
 
-template <class Request>
-std::optional<Request> answered(std::deque<Request>& queue)
+std::optional<Waiting> answered(std::deque<Waiting>& queue)
 {
     const auto now = std::chrono::steady_clock::now();
     while (!queue.empty() && now - queue.front().at > std::chrono::milliseconds(kBlockReplyMs))
         queue.pop_front();
     if (queue.empty())
         return std::nullopt;
-    const Request oldest = queue.front();
+    const Waiting oldest = queue.front();
     queue.pop_front();
     return oldest;
 }
 
-std::map<BlockKey, std::deque<Waiting>>& waitingBlocks()
+std::map<Subject, std::deque<Waiting>>& waitingRequests()
 {
-    static std::map<BlockKey, std::deque<Waiting>> w;
+    static std::map<Subject, std::deque<Waiting>> w;
     return w;
 }
 
-// How many replies answered a block request of the editor, by (channel, part, sub).
-std::map<BlockKey, uint64_t>& blockAnswers()
+// How many replies answered a request of the editor, by subject.
+std::map<Subject, uint64_t>& requestAnswers()
 {
-    static std::map<BlockKey, uint64_t> a;
+    static std::map<Subject, uint64_t> a;
     return a;
 }
 
-// How often each channel's edit buffer was sent whole (or decided to be).
-std::array<uint64_t, 16>& wholeSends()
+// The edits that went to the instrument, by what they change: the edit multi's base, its FX
+// section, each zone (its data, arpeggiator and sequencer), the FX chains being edited, the
+// master. A program's edits are its edit buffer's own count (MtnProgClass::EditCount).
+Subject scopeOf(const Subject& s)
 {
-    static std::array<uint64_t, 16> s{};
-    return s;
-}
-
-uint64_t wholeSendsOf(Int channel)
-{
-    return channel >= 0 && channel < Int(wholeSends().size()) ? wholeSends()[std::size_t(channel)] : 0;
-}
-
-// The channels whose whole send is decided and has not gone yet.
-std::array<bool, 16>& sendsDue()
-{
-    static std::array<bool, 16> d{};
-    return d;
-}
-
-// The channels whose whole send has gone and is not yet confirmed by the instrument.
-std::array<bool, 16>& sendsUnconfirmed()
-{
-    static std::array<bool, 16> u{};
-    return u;
-}
-
-bool validChannel(Int channel) { return channel >= 0 && channel < Int(sendsDue().size()); }
-
-bool sendDue(Int channel)
-{
-    if (!validChannel(channel))
-        return false;
-    const std::size_t ch = std::size_t(channel);
-    // A send the spool stopped short of (refused, timed out, its window closed) is over too.
-    return sendsDue()[ch] || (sendsUnconfirmed()[ch] && SpoolClass::Active());
-}
-
-// The parts the whole program's dump carries: common, layers, organ, info page, parameter table,
-// arpeggiator.
-bool carriedByDump(Int part) { return part == 0 || part == 1 || part == kOrganPart || part == 4 || part == 5 || part == 6; }
-
-bool blockRequest(Int id, Int channel, Int part, Int sub)
-{
-    const bool sent = Dump_Request(id, kProgram, slotFor(id, channel), part, sub);
-    if (!sent || id != 0)
-        return sent;
-    if (const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel)) {
-        remember(waitingBlocks()[{channel, part, sub}],
-                 Waiting{p->EditCount, wholeSendsOf(channel), std::chrono::steady_clock::now(), sendDue(channel)});
+    switch (s[0]) {
+    case kSetup:
+        return s[2] == 0 || s[2] == 1 ? Subject{kSetup, 0, s[2], 0} : Subject{kSetup, 0, 2, s[3]};
+    case kFXChain:
+        return {kFXChain, 0, 0, 0};
+    case kMaster:
+        return {kMaster, 0, 0, 0};
+    default:
+        return s;
     }
-    return sent;
 }
 
-// The same for the zones of the edit multi: how many edits of each zone went to the instrument,
-// and the zone requests still waiting, each with that count when it went out.
-struct ZoneWaiting {
-    uint64_t edits;
-    std::chrono::steady_clock::time_point at;
-};
-constexpr std::size_t kZones = 16;
-
-std::array<uint64_t, kZones>& zoneEdits()
+std::map<Subject, uint64_t>& editsSent()
 {
-    static std::array<uint64_t, kZones> e{};
+    static std::map<Subject, uint64_t> e;
     return e;
 }
 
-std::array<std::deque<ZoneWaiting>, kZones>& waitingZones()
+uint64_t editsOf(const Subject& s)
 {
-    static std::array<std::deque<ZoneWaiting>, kZones> w;
-    return w;
+    if (s[0] == kProgram) {
+        const MtnProgClass* p = Program_Banks_Module::editBufferOf(s[1]);
+        return p ? p->EditCount : 0;
+    }
+    const auto it = editsSent().find(scopeOf(s));
+    return it == editsSent().end() ? 0 : it->second;
 }
 
-// The master's sections asked for and not yet answered, each with the count of global settings
-// sent when it went out.
-constexpr std::size_t kMasterParts = 6;
-uint64_t g_masterEdits = 0;
+void editSent(const Subject& s) { ++editsSent()[scopeOf(s)]; }
 
-std::array<std::deque<ZoneWaiting>, kMasterParts>& waitingMasterParts()
+// The objects sent whole: each channel's edit buffer (0-15) and the edit multi (kEditMulti). How
+// often each was sent whole (or decided to be), whether a send is decided and has not gone yet,
+// and whether one has gone that the instrument has not confirmed yet.
+struct WholeSends {
+    uint64_t count = 0;
+    bool due = false;
+    bool unconfirmed = false;
+};
+std::array<WholeSends, kChannels + 1>& wholeSends()
 {
-    static std::array<std::deque<ZoneWaiting>, kMasterParts> w;
-    return w;
+    static std::array<WholeSends, kChannels + 1> s{};
+    return s;
+}
+
+bool validObject(Int object) { return object >= 0 && object < Int(wholeSends().size()); }
+
+// The object a whole send of which carries the subject's part, or -1: a program's common,
+// layers, organ, info page, parameter table and arpeggiator go with its whole dump; the edit
+// multi's base, FX section and zones with its own.
+Int wholeObjectOf(const Subject& s)
+{
+    if (s[0] == kProgram) {
+        const Int part = s[2];
+        const bool carried = part == 0 || part == 1 || part == kOrganPart || part == 4 || part == 5 || part == 6;
+        return carried ? s[1] : -1;
+    }
+    if (s[0] == kSetup && s[2] >= 0 && s[2] <= 2)
+        return kEditMulti;
+    return -1;
+}
+
+uint64_t sendsOf(Int object) { return validObject(object) ? wholeSends()[std::size_t(object)].count : 0; }
+
+bool sendDue(Int object)
+{
+    if (!validObject(object))
+        return false;
+    const WholeSends& w = wholeSends()[std::size_t(object)];
+    // A send the spool stopped short of (refused, timed out, its window closed) is over too.
+    return w.due || (w.unconfirmed && SpoolClass::Active());
+}
+
+// Sends the request and remembers it with the moment's counts (a program's only while its edit
+// buffer is there).
+bool askRemembered(const Subject& s, Int slot)
+{
+    const bool sent = Dump_Request(0, s[0], slot, s[2], s[3]);
+    if (!sent || (s[0] == kProgram && !Program_Banks_Module::editBufferOf(s[1])))
+        return sent;
+    const Int whole = wholeObjectOf(s);
+    const Int object = s[0] == kProgram ? s[1] : whole;
+    remember(waitingRequests()[s],
+             Waiting{editsOf(s), sendsOf(object), std::chrono::steady_clock::now(), sendDue(object), slot});
+    return sent;
+}
+
+// A reply of the subject came: it answers the oldest request of its subject still waiting. True
+// when it holds the part as it was before what the editor sent since (judge false: a run's own
+// reply, taken whatever it holds, is only marked answered). A whole send carrying the part after
+// the request (or decided before it and not gone, or not confirmed yet): the editor's copy is
+// what the instrument holds after the send, and is kept. An edit after the request: the editor's
+// copy, which holds the edit, is kept and the part is asked for again, so the two come to be
+// equal with the edit in both.
+bool replyPredates(const Subject& s, bool judge)
+{
+    auto it = waitingRequests().find(s);
+    if (it == waitingRequests().end())
+        return false; // not asked for by the editor, or too long ago: taken as it comes
+    const std::optional<Waiting> request = answered(it->second);
+    if (it->second.empty())
+        waitingRequests().erase(it);
+    if (request)
+        ++requestAnswers()[s];
+    if (!request || !judge)
+        return false;
+    if (const Int whole = wholeObjectOf(s);
+        whole >= 0 && (sendsOf(whole) != request->sends || request->beforeSend || sendDue(whole)))
+        return true;
+    if (editsOf(s) == request->edits)
+        return false;
+    askRemembered(s, request->slot);
+    return true;
+}
+
+bool blockRequest(Int id, Int channel, Int part, Int sub)
+{
+    if (id != 0)
+        return Dump_Request(id, kProgram, kStoredSlot, part, sub);
+    return askRemembered({kProgram, channel, part, sub}, channel);
 }
 
 bool validZone(Int zone) { return zone >= 0 && zone < Int(kZones); }
@@ -216,8 +265,8 @@ bool ASK_PROGRAM_PAD(Int id, Int channel) { return blockRequest(id, channel, 11,
 
 bool blockAwaited(Int channel, Int part, Int sub)
 {
-    const auto it = waitingBlocks().find({channel, part, sub});
-    if (it == waitingBlocks().end())
+    const auto it = waitingRequests().find({kProgram, channel, part, sub});
+    if (it == waitingRequests().end())
         return false;
     const auto now = std::chrono::steady_clock::now();
     return std::any_of(it->second.begin(), it->second.end(), [now](const Waiting& w) {
@@ -227,73 +276,54 @@ bool blockAwaited(Int channel, Int part, Int sub)
 
 uint64_t blockAnswered(Int channel, Int part, Int sub)
 {
-    const auto it = blockAnswers().find({channel, part, sub});
-    return it == blockAnswers().end() ? 0 : it->second;
+    const auto it = requestAnswers().find({kProgram, channel, part, sub});
+    return it == requestAnswers().end() ? 0 : it->second;
 }
 
 bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
 {
-    auto it = waitingBlocks().find({channel, part, sub});
-    if (it == waitingBlocks().end())
-        return false; // not asked for by the editor, or too long ago: taken as it comes
-    const std::optional<Waiting> request = answered(it->second);
-    if (it->second.empty())
-        waitingBlocks().erase(it);
-    if (request)
-        ++blockAnswers()[{channel, part, sub}];
-    if (!request || !judge)
-        return false;
-    const uint64_t editsThen = request->edits;
-    const uint64_t sendsThen = request->sends;
-    const bool beforeSend = request->beforeSend;
-    // The buffer goes (or went) whole to its channel after the request, this part with it: the
-    // editor's copy is what the instrument's channel holds after the send, and is kept. So it is
-    // when the request went out between the send's decision and the send itself.
-    if (carriedByDump(part) && (wholeSendsOf(channel) != sendsThen || beforeSend))
-        return true;
-    const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
-    if (!p || p->EditCount == editsThen)
-        return false;
-    blockRequest(0, channel, part, sub);
-    return true;
+    return replyPredates({kProgram, channel, part, sub}, judge);
 }
 
-void bufferSentWhole(Int channel)
+void bufferSentWhole(Int object)
 {
-    if (validChannel(channel)) {
-        ++wholeSends()[std::size_t(channel)];
-        sendsDue()[std::size_t(channel)] = false;
-        sendsUnconfirmed()[std::size_t(channel)] = true;
+    if (validObject(object)) {
+        WholeSends& w = wholeSends()[std::size_t(object)];
+        ++w.count;
+        w.due = false;
+        w.unconfirmed = true;
     }
 }
 
-void wholeSendOver(Int channel)
+void wholeSendOver(Int object)
 {
-    if (validChannel(channel))
-        sendsUnconfirmed()[std::size_t(channel)] = false;
+    if (validObject(object))
+        wholeSends()[std::size_t(object)].unconfirmed = false;
 }
 
-void bufferToBeSentWhole(Int channel)
+void bufferToBeSentWhole(Int object)
 {
-    if (validChannel(channel)) {
-        ++wholeSends()[std::size_t(channel)];
-        sendsDue()[std::size_t(channel)] = true;
+    if (validObject(object)) {
+        WholeSends& w = wholeSends()[std::size_t(object)];
+        ++w.count;
+        w.due = true;
     }
 }
 
-void decidedSendsDone() { sendsDue().fill(false); }
+void decidedSendsDone()
+{
+    for (WholeSends& w : wholeSends())
+        w.due = false;
+}
 
-bool wholeSendDue(Int channel) { return sendDue(channel); }
+bool wholeSendDue(Int object) { return sendDue(object); }
 
 void forgetBlockRequests()
 {
-    waitingBlocks().clear();
-    for (auto& queue : waitingZones())
-        queue.clear();
+    waitingRequests().clear();
     decidedSendsDone();
-    sendsUnconfirmed().fill(false);
-    for (auto& queue : waitingMasterParts())
-        queue.clear();
+    for (WholeSends& w : wholeSends())
+        w.unconfirmed = false;
 }
 
 bool ASK_ALG(Int id, Int channel, Int layer)
@@ -303,50 +333,38 @@ bool ASK_ALG(Int id, Int channel, Int layer)
     return Dump_Request(0, kAlgorithm, channel, 1, layer);
 }
 
-bool ASK_SETUP_BASE(Int id) { return Dump_Request(id, kSetup, slotFor(id, 0), 0, 0); }
-bool ASK_SETUP_FX(Int id) { return Dump_Request(id, kSetup, slotFor(id, 0), 1, 0); }
-bool ASK_SETUP_ZONE(Int id, Int zone)
-{
-    const bool sent = Dump_Request(id, kSetup, slotFor(id, 0), 2, zone);
-    if (sent && id == 0 && validZone(zone)) {
-        remember(waitingZones()[std::size_t(zone)], ZoneWaiting{zoneEdits()[std::size_t(zone)], std::chrono::steady_clock::now()});
-    }
-    return sent;
-}
-
-void zoneEditSent(Int zone)
-{
-    if (validZone(zone))
-        ++zoneEdits()[std::size_t(zone)];
-}
-
 namespace {
-// The oldest request of the zone still waiting, which a reply of the zone answers: the count of
-// the zone's edits when it went out, and it waits no more. None when nothing was asked or only
-// too long ago.
-std::optional<uint64_t> answeredRequest(Int zone)
+// A request of the edit multi's part (ID 0), remembered; a stored multi's is only sent.
+bool setupRequest(Int id, Int part, Int sub)
 {
-    if (!validZone(zone))
-        return std::nullopt;
-    const std::optional<ZoneWaiting> request = answered(waitingZones()[std::size_t(zone)]);
-    if (!request)
-        return std::nullopt;
-    return request->edits;
+    if (id != 0)
+        return Dump_Request(id, kSetup, kStoredSlot, part, part == 4 ? 0 : sub);
+    return askRemembered({kSetup, 0, part, sub}, 0);
 }
 } // namespace
 
-bool zoneReplyPredatesEdit(Int zone)
+bool ASK_SETUP_BASE(Int id) { return setupRequest(id, 0, 0); }
+bool ASK_SETUP_FX(Int id) { return setupRequest(id, 1, 0); }
+bool ASK_SETUP_ZONE(Int id, Int zone)
 {
-    const std::optional<uint64_t> editsThen = answeredRequest(zone);
-    if (!editsThen)
-        return false; // not asked for by the editor, or too long ago: taken as it comes
-    if (zoneEdits()[std::size_t(zone)] == *editsThen)
-        return false;
-    ASK_SETUP_ZONE(0, zone);
-    return true;
+    if (id == 0 && !validZone(zone))
+        return Dump_Request(0, kSetup, 0, 2, zone);
+    return setupRequest(id, 2, zone);
 }
 
-void zoneReplyTaken(Int zone) { answeredRequest(zone); }
+bool setupReplyPredatesEdit(Int part, Int sub, bool judge)
+{
+    if (part == 2 || part == 4 ? !validZone(sub) : part != 0 && part != 1)
+        return false;
+    return replyPredates({kSetup, 0, part, sub}, judge);
+}
+
+void setupEditSent(Int part, Int sub)
+{
+    if (part == 0 || part == 1 || validZone(sub))
+        editSent({kSetup, 0, part, sub});
+}
+
 bool ASK_SUMMARY_SETUP(Int id)
 {
     if (id == -1)
@@ -355,21 +373,33 @@ bool ASK_SUMMARY_SETUP(Int id)
         Declaration_Module::MtnOBJ->Multi.at(id).SetV_SetupSum();
     return Dump_Request(id, kSetup, slotFor(id, 0), 3, 0);
 }
-bool ASK_SETUP_CCS(Int id, Int zone) { return Dump_Request(id, kSetup, slotFor(id, 0), 4, id != 0 ? 0 : zone); }
+bool ASK_SETUP_CCS(Int id, Int zone)
+{
+    if (id == 0 && !validZone(zone))
+        return Dump_Request(0, kSetup, 0, 4, zone);
+    return setupRequest(id, 4, zone);
+}
 bool ASK_SETUP_ZONE_ADD(Int id, Int zone) { return Dump_Request(id, kSetup, slotFor(id, 0), 5, zone); }
 
-bool ASK_FX_CHAIN(Int id, Int channel, Int chain)
+namespace {
+// A request of a part of the FX chain being edited (ID 0), remembered; a stored chain's is only
+// sent (its sub-index 0).
+bool chainRequest(Int id, Int channel, Int part, Int chain)
 {
-    return Dump_Request(id, kFXChain, slotFor(id, channel), 0, id != 0 ? 0 : chain);
+    if (id != 0)
+        return Dump_Request(id, kFXChain, kStoredSlot, part, 0);
+    return askRemembered({kFXChain, 0, part, chain}, channel);
 }
-bool ASK_FX_CHAINBOX(Int id, Int channel, Int box, Int chain)
-{
-    return Dump_Request(id, kFXChain, slotFor(id, channel), 16 + box, id != 0 ? 0 : chain);
-}
-bool ASK_FX_VP(Int id, Int channel, Int chain)
-{
-    return Dump_Request(id, kFXChain, slotFor(id, channel), 4, id != 0 ? 0 : chain);
-}
+} // namespace
+
+bool ASK_FX_CHAIN(Int id, Int channel, Int chain) { return chainRequest(id, channel, 0, chain); }
+bool ASK_FX_CHAINBOX(Int id, Int channel, Int box, Int chain) { return chainRequest(id, channel, 16 + box, chain); }
+bool ASK_FX_VP(Int id, Int channel, Int chain) { return chainRequest(id, channel, 4, chain); }
+
+bool chainReplyPredatesEdit(Int part, Int chain, bool judge) { return replyPredates({kFXChain, 0, part, chain}, judge); }
+
+void chainEditSent() { editSent({kFXChain, 0, 0, 0}); }
+
 bool ASK_FX_PRESET(Int id, Int part, Int sub)
 {
     if (id <= 0)
@@ -378,13 +408,7 @@ bool ASK_FX_PRESET(Int id, Int part, Int sub)
 }
 
 namespace {
-bool masterRequest(Int part)
-{
-    const bool sent = Dump_Request(0, kMaster, 0, part, 0);
-    if (sent && part >= 0 && part < Int(kMasterParts))
-        remember(waitingMasterParts()[std::size_t(part)], ZoneWaiting{g_masterEdits, std::chrono::steady_clock::now()});
-    return sent;
-}
+bool masterRequest(Int part) { return askRemembered({kMaster, 0, part, 0}, 0); }
 } // namespace
 
 bool ASK_MASTER_MIDI() { return masterRequest(0); }
@@ -393,18 +417,9 @@ bool ASK_MASTER_EDIT() { return masterRequest(2); }
 bool ASK_MASTER_VOLP() { return masterRequest(3); }
 bool ASK_MASTER_MESS() { return masterRequest(5); }
 
-void masterEditSent() { ++g_masterEdits; }
+void masterEditSent() { editSent({kMaster, 0, 0, 0}); }
 
-bool masterReplyPredatesEdit(Int part)
-{
-    if (part < 0 || part >= Int(kMasterParts))
-        return false;
-    const std::optional<ZoneWaiting> request = answered(waitingMasterParts()[std::size_t(part)]);
-    if (!request || request->edits == g_masterEdits)
-        return false; // not asked for by the editor, too long ago, or nothing was sent since
-    masterRequest(part);
-    return true;
-}
+bool masterReplyPredatesEdit(Int part) { return replyPredates({kMaster, 0, part, 0}, true); }
 
 void ASK_ROM_PROGRAM(Int id) { fetch(506, id); }
 void ASK_ROM_SETUP(Int id) { fetch(508, id); }

@@ -43,21 +43,38 @@ bool ASK_PROGRAM_FM(Int id, Int channel, Int layer);
 bool ASK_PROGRAM_CCS(Int id, Int channel);
 bool ASK_PROGRAM_PAD(Int id, Int channel);
 
-// The parts of a channel's edit buffer the windows ask for (common 0, layer 1 with the layer,
-// organ 2, info page 4, parameter table 5, arpeggiator 6, FM 9 with the layer, CC sequencer 10,
-// pads 11): each request sent for the edit buffer (ID 0) is remembered with the buffer's edit
-// count and whole sends of that moment. A reply answers the oldest request of its part still
-// waiting. When the buffer was edited after that request went out, the reply may hold the part
-// as it was before the edit (the instrument took the edit after answering): it must not replace
-// the editor's copy, which holds the edit, and the part is asked for again, so the editor's copy
-// comes to equal the instrument's with the edit in both. The parts the whole program's dump
-// carries (0, 1, 2, 4, 5, 6): when the buffer was sent whole to its channel after the request
-// (bufferSentWhole), the reply holds what the channel played before the send, and the editor's
-// copy, which the send carried, is kept (nothing is asked again).
+// The parts of the instrument's edit objects the windows ask for: a channel's edit buffer (common
+// 0, layer 1 with the layer, organ 2, info page 4, parameter table 5, arpeggiator 6, FM 9 with the
+// layer, CC sequencer 10, pads 11), the edit multi (base 0, FX section 1, zone 2 and the zone's
+// sequencer 4 with the zone), the FX chain being edited (base 0, info block 4, box 16 + n with the
+// chain) and the master's sections. Each request for an edit object (ID 0) is remembered with the
+// count of the object's edits and whole sends of that moment, one mechanism for every object: a
+// program's edits are its buffer's edit count; the multi's base, FX section and each zone (its
+// data, arpeggiator and sequencer), the FX chains and the master count the edits sent to the
+// instrument (setupEditSent, chainEditSent, masterEditSent). A reply answers the oldest request
+// of its part still waiting. When the object was edited after that request went out, the reply
+// may hold the part as it was before the edit (the instrument took the edit after answering): it
+// must not replace the editor's copy, which holds the edit, and the part is asked for again, so
+// the editor's copy comes to equal the instrument's with the edit in both. The parts a whole
+// send carries (a program's 0, 1, 2, 4, 5, 6 with its dump; the multi's base, FX section and
+// zones with its own): when the object was sent whole after the request (bufferSentWhole), or
+// the send was decided and is not confirmed yet, the reply holds what the instrument held before
+// the send, and the editor's copy, which the send carried, is kept (nothing is asked again).
 // True for such a reply (the request again has been sent when the instrument is there). Every
 // reply of the instrument to such a part answers its request; judge false (a run's own reply,
 // taken whatever it holds) only marks it answered, and false comes back.
 bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge = true);
+// The same for the edit multi's parts (part 0 base, 1 FX section, 2 zone `sub`, 4 zone `sub`'s
+// sequencer) and for the FX chain being edited (part 0 base, 4 info block, 16 + n box n; chain
+// the sub-index of the reply).
+bool setupReplyPredatesEdit(Int part, Int sub, bool judge = true);
+bool chainReplyPredatesEdit(Int part, Int chain, bool judge = true);
+// An edit went to the instrument: of the edit multi's base (part 0), its FX section (1) or a
+// zone (part 2, the zone in sub: its data, its arpeggiator, its sequencer); of an FX chain
+// being edited; of a global setting.
+void setupEditSent(Int part, Int sub = 0);
+void chainEditSent();
+void masterEditSent();
 // Whether a block request of the channel's edit buffer (part, sub) went out less than
 // kBlockReplyMs ago and its reply has not come yet: a window that shows the block again asks no
 // second time while the first answer is on its way.
@@ -66,46 +83,33 @@ bool blockAwaited(Int channel, Int part, Int sub);
 // answered so far: one that grows since a request went out tells that it (or one asked with
 // it) has its answer.
 uint64_t blockAnswered(Int channel, Int part, Int sub);
-// The channel's edit buffer is sent whole to its channel: the replies to the requests asked
-// before it answer from before the send, and so does what the instrument says of the channel's
-// program until it has confirmed the whole send (wholeSendOver).
-void bufferSentWhole(Int channel);
-// The instrument confirmed the channel's whole send, or the send is over without (the spool
+// The objects sent whole: a channel's edit buffer (its channel, 0-15) and the edit multi.
+inline constexpr Int kEditMulti = 16;
+// The object is sent whole: the replies to the requests asked before it answer from before the
+// send, and so does what the instrument says of it until it has confirmed the whole send
+// (wholeSendOver).
+void bufferSentWhole(Int object);
+// The instrument confirmed the object's whole send, or the send is over without (the spool
 // stopped short).
-void wholeSendOver(Int channel);
-// The send is decided, to go after the current input handling: the replies to the organ-part
-// requests asked before the decision, and to those asked from then until the send goes
+void wholeSendOver(Int object);
+// The send is decided, to go after the current input handling: the replies to the requests
+// asked before the decision, and to those asked from then until the send goes
 // (bufferSentWhole), answer from before the send.
-void bufferToBeSentWhole(Int channel);
+void bufferToBeSentWhole(Int object);
 // The turn of the decided sends came: each went, or is no longer to go.
 void decidedSendsDone();
-// The channel's edit buffer is to be sent whole and the instrument has not confirmed the send
-// yet: what the instrument says of its channel's program until then is from before the send
-// (its answers come in the order it was asked), which carries the editor's copy.
-bool wholeSendDue(Int channel);
+// The object is to be sent whole and the instrument has not confirmed the send yet: what the
+// instrument says of it until then is from before the send (its answers come in the order it
+// was asked), which carries the editor's copy.
+bool wholeSendDue(Int object);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
-// Forgets every waiting block and zone request (tests).
+// Forgets every waiting request (tests).
 void forgetBlockRequests();
 bool ASK_ALG(Int id, Int channel, Int layer);
 bool ASK_SETUP_BASE(Int id);
 bool ASK_SETUP_FX(Int id);
 bool ASK_SETUP_ZONE(Int id, Int zone);
-// The zones of the edit multi, as the blocks above: each request for a zone of the edit multi
-// (ID 0) is remembered with the count of that zone's edits sent to the instrument so far (a zone
-// pasted or duplicated over it, a zone control's message: zoneEditSent). A reply answers the
-// oldest request of its zone still waiting. When an edit of the zone went out after that request,
-// the reply may hold the zone as it was before the edit: it must not replace the edit multi's
-// zone, which holds the edit, and the zone is asked for again, so the two come to be equal with
-// the edit in both. True for such a reply (the request again has been sent).
-bool zoneReplyPredatesEdit(Int zone);
-// A reply of zone `zone` of the edit multi taken whatever it holds (a whole-multi receive asks
-// zone after zone and takes each; so does the zone copy's): it answers the oldest request of its
-// zone all the same. Left waiting, that request would be the one the next reply answers, and a
-// reply asked for after an edit would be taken as older than the edit, dropped and asked again.
-void zoneReplyTaken(Int zone);
-// An edit of zone `zone` of the edit multi has gone to the instrument.
-void zoneEditSent(Int zone);
 // ID -1 sends nothing; another non-zero ID first shows stored setup ID on the main window's
 // zone strip.
 bool ASK_SUMMARY_SETUP(Int id);
@@ -121,15 +125,9 @@ bool ASK_MASTER_FX();
 bool ASK_MASTER_EDIT();
 bool ASK_MASTER_VOLP();
 bool ASK_MASTER_MESS();
-// The master's sections as the program parts above: each request is remembered with the count of
-// global settings sent so far (masterEditSent, from NRPN_Module::Send_NRPN); a reply answers
-// the oldest request of its section still waiting. When a global setting went out after that
-// request, the reply may hold the section as it was before (the instrument took the setting after
-// answering): it must not replace the editor's master, which holds the setting, and the section
-// is asked for again. True for such a reply (the request again has been sent).
+// A master's section asked for before a global setting went out (masterEditSent, from
+// NRPN_Module::Send_NRPN), as the parts above: true for such a reply (asked for again).
 bool masterReplyPredatesEdit(Int part);
-// A global setting's message went to the instrument.
-void masterEditSent();
 
 // A whole stored object by object transfer, shown in the receive-progress window; IDs below 1
 // do nothing.

@@ -205,6 +205,12 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
             ReceiveBUFR_Setup(buffer, slot, type, part, sub, mode);
         break;
     case 13:
+        // A part of the chain being edited asked for before an edit of the chain went to the
+        // instrument holds it as it was: the editor's chain, which holds the edit, stays, and the
+        // part has been asked for again. The whole-chain run asks part after part and takes each;
+        // the editor's own messages are its own.
+        if (!reduced && DumpReq_Module::chainReplyPredatesEdit(part, sub, !holdsChainParts()))
+            return;
         // The whole-chain run collects base and boxes aside; everything else is stored at once.
         if (part == 0) {
             if (!reduced && holdsChainParts())

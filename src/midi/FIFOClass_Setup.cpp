@@ -61,6 +61,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     const std::string data = buffer.stringValue(11, buffer.size() - 11);
     // The whole-multi run collects base, FX section and zones aside; everything else is stored at once.
     const bool hold = RecType == 10 && heldSetup_;
+    // Asked for before an edit of the part went to the instrument, or before the edit multi was
+    // sent whole: the edit multi's part, which holds the edit, stays (after an edit the part has
+    // been asked for again). A whole-multi run asks part after part itself and takes each.
+    auto predates = [&](Int p, Int s) { return DumpReq_Module::setupReplyPredatesEdit(p, s, RecType != 10); };
     // The multi the run's zone count is read from; asked only by the parts that read it.
     auto setup = [&]() -> MultiClass& { return hold ? *heldSetup_ : editedSetup(); };
     auto take = [&] {
@@ -72,6 +76,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     switch (part) {
     case 0:
         if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, RecType == 10))
+            return;
+        if (predates(part, sub))
             return;
         take();
         if (RecType == 10) {
@@ -86,6 +92,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     case 1:
         if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, RecType == 10))
             return;
+        if (predates(part, sub))
+            return;
         take();
         if (RecType == 10) {
             if (PBAR)
@@ -97,12 +105,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     case 2: {
         if (!validZone(sub))
             return;
-        // Asked for before an edit of the zone went to the instrument: the edit multi's zone,
-        // which holds the edit, stays, and the zone has been asked for again. A whole-multi run
-        // asks zone after zone itself and takes each.
-        if (RecType == 10)
-            DumpReq_Module::zoneReplyTaken(sub);
-        else if (DumpReq_Module::zoneReplyPredatesEdit(sub))
+        if (predates(part, sub))
             return;
         take();
         // A zone held aside is told as it comes, as one stored at once tells it: the whole
@@ -135,7 +138,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         Receive_Edit_SetupSumary(data);
         break;
     case 4:
-        if (validZone(sub))
+        if (validZone(sub) && !predates(part, sub))
             Receive_Edit_Prog_CCS(sub, data, true);
         break;
     case 5:
@@ -196,19 +199,21 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
     case 0:
         if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, false))
             return;
+        DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Base(data);
         ReceiveFUN_Multi_Base(buffer, slot, type, part, sub, mode);
         break;
     case 1:
         if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, false))
             return;
+        DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_FX(data);
         ReceiveFUN_Multi_FX(buffer, slot, type, part, sub, mode);
         break;
     case 2:
         if (!validZone(sub))
             return;
-        DumpReq_Module::zoneReplyTaken(sub);
+        DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Zone(sub, data);
         ReceiveFUN_Multi_Zone(buffer, slot, type, part, sub, mode);
         break;

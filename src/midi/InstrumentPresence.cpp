@@ -140,6 +140,7 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
         return;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     if (multiToo) {
+        DumpReq_Module::bufferSentWhole(DumpReq_Module::kEditMulti);
         try {
             Program_Banks_Module::MtnSET->Spool(0);
         } catch (const platform::RuntimeException& e) {
@@ -155,11 +156,14 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
         }
     }
     // Until the instrument has confirmed the whole send, what it says of these channels'
-    // programs answers from before it (DumpReq_Module::wholeSendDue).
-    Write_Module::SendSpool->WhenAllConfirmed([channels] {
+    // programs and of the edit multi answers from before it (DumpReq_Module::wholeSendDue).
+    auto sendOver = [channels, multiToo] {
         for (std::size_t ch : channels)
             DumpReq_Module::wholeSendOver(MtnProgClass::Int(ch));
-    });
+        if (multiToo)
+            DumpReq_Module::wholeSendOver(DumpReq_Module::kEditMulti);
+    };
+    Write_Module::SendSpool->WhenAllConfirmed(sendOver);
     // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
     // instrument holds the whole program, as the messages that set them went.
     std::vector<PartMessage> parts;
@@ -182,8 +186,7 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
     // window already running, or behind another spool, it goes on.
     if (!SpoolClass::Active())
-        for (std::size_t ch : channels)
-            DumpReq_Module::wholeSendOver(MtnProgClass::Int(ch));
+        sendOver();
 }
 
 // The listed buffers are to be sent after the current input handling: a reply that comes before
@@ -348,6 +351,8 @@ void identified()
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
+        if (multiEdited)
+            DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
         resendTimer().setMode(platform::Timer::Mode::Single);
         return;
     }

@@ -15,9 +15,9 @@
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
 // Part messages (NRPN_Module::Send_NRPN_Part) follow such a buffer once the spool's last message
 // is acknowledged (SpoolClass::WhenAllConfirmed). From the decision until the instrument has
-// confirmed the send, a part of such a channel's program the instrument sends (a window's request
-// answered meanwhile, even one asked while the spool goes) is from before the send and leaves the
-// buffer as it is (DumpReq_Module::wholeSendDue). The global settings' messages sent since the
+// confirmed the send, a part of such a channel's program or of the edit multi the instrument
+// sends (a window's request answered meanwhile, even one asked while the spool goes) is from
+// before the send and leaves the buffer or the multi as it is (DumpReq_Module::wholeSendDue). The global settings' messages sent since the
 // instrument was last heard go again at the identification itself, before its requests of the
 // master's sections (settingMessageSent).
 //

@@ -13,7 +13,24 @@ Int NRPN_0 = 0, NRPN_1 = 0, NRPN_2 = 0, NRPN_3 = 0, NRPN_4 = 0;
 
 namespace {
 bool isDataByte(Int v) { return v >= 0 && v <= 127; }
+
+// What a parameter message edits of the instrument's edit objects whose requests are judged by
+// the edits sent since (DumpReq_Module): the edit multi's base (class 4), FX section (6) and
+// zones (5, the zone in address 1: its settings and arpeggiator), and the FX chains being edited
+// (7 the program's, 8 a layer's). A zone's sequencer is told by its sender (CCS_Messages).
+void noteEditObject(Int channel, Int msgClass, Int address1)
+{
+    if (msgClass == 4 && channel == 0) {
+        DumpReq_Module::setupEditSent(0);
+    } else if (msgClass == 6 && channel == 0) {
+        DumpReq_Module::setupEditSent(1);
+    } else if (msgClass == 5 && channel == 0) {
+        DumpReq_Module::setupEditSent(2, address1);
+    } else if (msgClass == 7 || msgClass == 8) {
+        DumpReq_Module::chainEditSent();
+    }
 }
+} // namespace
 
 Halves Split(Int value, Int offset)
 {
@@ -61,6 +78,7 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
         InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
         DumpReq_Module::masterEditSent();
     }
+    noteEditObject(channel, msgClass, address1);
     return true;
 }
 
@@ -108,8 +126,8 @@ void Send_NRPN_Arp(Int channel, Int msgClass, Int address1, Int address2, Int ad
     // is in the multi's.
     if (msgClass == 1)
         Send_NRPN_PartAny(channel, msgClass, address1, address2, address3, parameter, value);
-    else if (Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value) && msgClass == 5)
-        DumpReq_Module::zoneEditSent(address1);
+    else
+        Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
 }
 
 } // namespace NRPN_Module

@@ -132,8 +132,7 @@ void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, I
     // The riff tempo arrives as tempo x 100 (+ fraction); the instrument takes the whole tempo.
     if (zoneParameter == 276 && value > 1000)
         value /= 100;
-    if (Send_NRPN_Any(channel, 5, zone, address2, address3, parameter, value))
-        DumpReq_Module::zoneEditSent(zone);
+    Send_NRPN_Any(channel, 5, zone, address2, address3, parameter, value);
 }
 
 void Send_NRPN_MstComm(Int globalParameter, Int value)

@@ -1,6 +1,7 @@
 #include "midi/Sent_Module.h"
 
 #include "model/Declaration_Module.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -34,7 +35,10 @@ void send(Int part, Int sub, Int mode, const std::string& data)
     m += platform::bytesToString({kFXChain, 0, 0, 0, static_cast<int>(part), static_cast<int>(sub & 0x7F),
                                   static_cast<int>(mode & 0x7F)});
     m += data;
-    MIDI_Module::Send_sysex(m);
+    // A part of the chain being edited changes on the instrument: a reply of the chain asked for
+    // before holds it as it was.
+    if (MIDI_Module::Send_sysex(m))
+        DumpReq_Module::chainEditSent();
 }
 
 // The message just sent, applied to the editor as the instrument's echo would be. It goes in
@@ -194,6 +198,7 @@ void Send_Edit_SetupFX(const std::string& data, Int mode, bool apply)
 {
     const std::string block = data.empty() ? Program_Banks_Module::MtnSET().PackFX() : data;
     Model_Module::Dump_Send(0, kSetup, 0, 1, 0, block, mode);
+    DumpReq_Module::setupEditSent(1);
     if (apply && dispatcher())
         dispatcher()->Receive_Edit_Setup_FX(block);
 }

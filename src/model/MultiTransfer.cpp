@@ -97,14 +97,15 @@ std::string MultiClass::dumpMessage(Int id, Int slot, Int part, Int sub, Int mod
 
 void MultiClass::Send_Edit_SetupBase()
 {
-    MIDI_Module::Send_sysex(dumpMessage(0, kEditSlot, 0, 0, 1, PackBase()));
+    if (MIDI_Module::Send_sysex(dumpMessage(0, kEditSlot, 0, 0, 1, PackBase())))
+        DumpReq_Module::setupEditSent(0);
     Display_Base();
 }
 
 void MultiClass::Send_Edit_SetupZone(Int zone, Int mode)
 {
     if (Model_Module::Dump_Send_Slow(0, kSetupType, kEditSlot, 2, zone, PackZone(zone), mode))
-        DumpReq_Module::zoneEditSent(zone);
+        DumpReq_Module::setupEditSent(2, zone);
     Display_Zone(zone);
 }
 

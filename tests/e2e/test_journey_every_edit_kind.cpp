@@ -53,6 +53,7 @@
 #include "support/HostDriver.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
 #include "support/MusicianWriteActions.h"
 #include "support/SimulatedInstrument.h"
@@ -254,27 +255,8 @@ public:
         QvrBut& b = *mix.ToolB(index);
         ctl::click(b, 10, 7);
     }
-    // Mode > MULTI, Mode > MULTI EDIT > Zones, the window's MIDI menu's "Receive Current Multi",
-    // then zone 2 chosen in it.
-    SetupWin& openMultiWindow()
-    {
-        EXPECT_TRUE(testsupport::chooseFromMenu(bar(), "ModeMenu", "ModeSETUP"));
-        EXPECT_EQ(W::Mtn_Mode, 1);
-        EXPECT_TRUE(testsupport::chooseFromMenu(bar(), "ModeSETUPEDIT", "SETUPEDITZones"));
-        SetupWin* w = SetupWin::existing();
-        EXPECT_NE(w, nullptr);
-        Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
-            return items.empty() ? std::optional<Int>() : std::optional<Int>(items[0].tag);
-        });
-        clickButton(*w->ButtM(2));
-        Setup_Menu_Module::setRunner({});
-        EXPECT_TRUE(testsupport::pumpUntil([] { return multi().read_ZONE_COUNT() == 3 && multi().zoneHeld(2); }, 30000));
-        EXPECT_TRUE(testsupport::settle());
-        clickButton(*w->ButZ(kZone));
-        EXPECT_EQ(D::CUR_CHANNEL, kZone);
-        EXPECT_TRUE(testsupport::settle());
-        return *w;
-    }
+    // The multi window with the instrument's multi received, zone 2 chosen in it.
+    SetupWin& openMultiWindow() { return testsupport::openMultiWindowReceived(bar(), 3, kZone); }
     // Mode > PROGRAM, the multi's question answered Discard.
     void leaveMultiModeDiscarding()
     {

@@ -585,6 +585,40 @@ TEST_F(SoundEditorsJourney, OpeningTheFmLayerAsksForTheFmBlockOnceWhenItsAnswerC
     w.close();
 }
 
+// The FM layer shown with its FM block; the same program is chosen again on the channel while
+// the layer window is behind, and the instrument gives the channel that program's stored FM part,
+// which differs from what it played. The FM block is asked for once more, and the layer window
+// brought to the front again shows the instrument's.
+TEST_F(SoundEditorsJourney, TheLayerWindowBroughtToTheFrontAfterTheProgramChangedShowsItsFmBlock)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    LAYR& w = openLayer(kFmLayer);
+    clickWidget(*w.ButF(0)); // "FM OPER"
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().fmBlocks.count({kChannel, kFmLayer}) > 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    const std::size_t r2 = std::size_t(FM_Class::fm_main_R2(0));
+    ASSERT_EQ(editBuffer().FM(kFmLayer)->DATA, (sim().fmBlocks[{kChannel, kFmLayer}]));
+    platform::ByteBuffer stored = sim().fmBlocks[{kChannel, kFmLayer}];
+    const int changed = (stored.byte(r2) + 5) % 64;
+    stored.setByte(r2, changed);
+    sim().storedFM[{kStack, kFmLayer}] = stored;
+
+    PrgCOMM::instance().activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::instance().isActiveWindow(); }));
+    const std::size_t before = sim().received().size();
+    CommandModule::Select_Program(kChannel, kStack);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ((sim().fmBlocks[{kChannel, kFmLayer}]), stored) << "the instrument's channel took no new FM part";
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
+    EXPECT_EQ(editBuffer().FM(kFmLayer)->DATA, stored) << "the FM block of the program played before is shown";
+    EXPECT_EQ(FMPageControls::QVR_FM(FM_Class::fm_main_R2(0))->mValue, changed);
+    w.close();
+}
+
 // The FM page's edits are edits of the program: the edit buffer is marked edited and counts
 // them, so the quit question and the program-replace question ask, and a reconnection knows
 // it was edited.

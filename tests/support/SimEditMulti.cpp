@@ -70,7 +70,11 @@ bool applyEditMultiParameter(SimulatedInstrument& sim, const SimulatedInstrument
     }
 }
 
-bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload)
+namespace {
+// The instrument's edit multi changed by `change` (which may refuse, throwing); false when it
+// holds none, its layout does not measure or the change is refused, and nothing changes.
+template <class Change>
+bool changeEditMulti(SimulatedInstrument& sim, Change change)
 {
     auto it = sim.objects.find({11, 0});
     if (it == sim.objects.end())
@@ -80,12 +84,35 @@ bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& p
     if (!m.Calculate_Offsets())
         return false;
     try {
-        m.Unpack_Zone(zone, payload);
+        change(m);
     } catch (const platform::RuntimeException&) {
         return false;
     }
     it->second = m.DATA;
     return true;
+}
+} // namespace
+
+bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload)
+{
+    return changeEditMulti(sim, [&](MultiClass& m) { m.Unpack_Zone(zone, payload); });
+}
+
+bool storeEditMultiSection(SimulatedInstrument& sim, int part, const std::string& payload)
+{
+    const std::map<int, std::string> zones = std::move(sim.editMultiZonesSent);
+    sim.editMultiZonesSent.clear();
+    for (const auto& [zone, zonePayload] : zones)
+        storeEditMultiZone(sim, zone, zonePayload);
+    return changeEditMulti(sim, [&](MultiClass& m) {
+        if (part == 0) {
+            m.Unpack_Base(payload);
+        } else {
+            m.Unpack_FX(payload);
+            if (!sim.multiFX.empty())
+                sim.multiFX = m.DATA.mid(68, sim.multiFX.size());
+        }
+    });
 }
 
 } // namespace testsupport

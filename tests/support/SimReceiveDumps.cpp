@@ -41,9 +41,19 @@ public:
                 reply(e->second, {});
                 return true;
             }
-            // A zone of the edit multi (slot 0) becomes the instrument's own.
+            // A zone of the edit multi (slot 0) becomes the instrument's own; its base or FX
+            // section (the end of a whole multi's dump) takes the zones sent before it too.
             if (type == 11 && slot == 0 && part == 2)
                 storeEditMultiZone(sim, sub, m.substr(12, m.size() - 13));
+            else if (type == 11 && slot == 0 && (part == 0 || part == 1))
+                storeEditMultiSection(sim, part, m.substr(12, m.size() - 13));
+            reply(0, {});
+            return true;
+        }
+        // A zone of a whole multi's dump to the edit multi waits for the multi's end.
+        if (mode == 3 && type == 11 && slot == 0 && part == 2 && m.size() > 13 &&
+            !sim.refusedDumps.count(key)) {
+            sim.editMultiZonesSent[sub] = m.substr(12, m.size() - 13);
             reply(0, {});
             return true;
         }

@@ -167,6 +167,9 @@ public:
     std::vector<std::pair<int, int>> programChanges;
     int currentMulti = 0;
     platform::ByteBuffer editMulti;
+    // The zones of a whole multi's dump to the edit multi (mode 3), which the instrument takes
+    // into `objects[{11, 0}]` with the multi's FX section or base (mode 1) at its end.
+    std::map<int, std::string> editMultiZonesSent;
     // Save-as under a name of the FX chain being edited (dump type 13, the edit chain in the
     // sub-index), the arpeggiator preset (6) and the CC-sequencer preset (15) it holds
     // (SimPresetSaves.cpp): each stores what the instrument holds, as the object transfer's data
@@ -413,6 +416,10 @@ void applyZoneCommand(SimulatedInstrument& sim, int channel, int domain, int sub
 // A zone dump into the edit multi (mode 1) replaces that zone of `objects[{11, 0}]`; false when
 // the dump does not fit.
 bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& payload);
+// The edit multi's base (part 0) or FX section (1) dumped into it: it replaces that part of
+// `objects[{11, 0}]` (the FX section `multiFX` too, where it holds one), after the zones of a
+// whole multi's dump sent before it; false when the dump does not fit.
+bool storeEditMultiSection(SimulatedInstrument& sim, int part, const std::string& payload);
 // Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false

@@ -143,8 +143,13 @@ LAYR::LAYR() : QWidget(nullptr)
     // algorithm window is open.
     attachWindow(this, {.openFlag = &D::LAYR_Win, .closesOnModeChange = true, .modeCloseOrder = 22});
     NoteCatch::setTarget("LZone", &LAYR::applyCapturedKeys);
-    // The title names the ID the current channel plays, whichever path chose it.
+    // The title names the ID the current channel plays, whichever path chose it. The FM block
+    // the window asked for is that of the program the channel played then: with a program
+    // chosen (the same ID again among them, which the instrument plays from its store), the next
+    // showing asks for it again.
     selection_.programShown = [this](Int channel, Int) {
+        if (channel == fmAsked_.channel)
+            fmAsked_ = {};
         if (channel == D::CUR_CHANNEL)
             showTitle();
     };

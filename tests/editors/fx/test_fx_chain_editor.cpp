@@ -2,6 +2,7 @@
 // wheel events: the rack lays itself out, a knob goes out as a parameter message, the bypass LED
 // switches the box, the box menu inserts, moves and removes boxes, and closing asks about
 // unwritten changes. After each step the instrument's chain equals the editor's once read back.
+#include "midi/DumpReq_Module.h"
 #include "midi/MidiWindows.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
@@ -227,6 +228,34 @@ TEST_F(ChainEditor, AKnobTurnGoesOutAsOneMessageAndReachesTheInstrumentsBox)
     ctl::click(*w.ButC[8], 10, 8);
     settle();
     expectSameChain();
+    FX_Module::FXCHANGED = false;
+    w.close();
+}
+
+// The editor asks for the chain's second box; before the instrument's answer comes, a knob of
+// that box is turned. The answer, from before the turn, leaves the turned value in the editor's
+// chain and on the knob, and the box asked for again shows the instrument holding the turn too.
+TEST_F(ChainEditor, AnAnswerAskedBeforeAKnobTurnLeavesTheTurn)
+{
+    auto [w, rack, knob] = openOnABoxKnob();
+    ASSERT_TRUE(answersTaken());
+    const std::string boxTwo = sim.header() + platform::bytesToString({13, 0, 0, kChannel, 16 + 1, kChain});
+    sim.holdBack([boxTwo](const std::string& m) { return m.size() > boxTwo.size() + 2 && m.compare(0, boxTwo.size(), boxTwo) == 0; });
+    ASSERT_TRUE(DumpReq_Module::ASK_FX_CHAINBOX(0, kChannel, 1, kChain)); // as the rack asks for a box
+    ASSERT_EQ(sim.heldCount(), 1u);
+    const std::size_t at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 4));
+    const int before = int(New_FXModule::QVR_FXR[1][4]);
+    testsupport::HostDriver(rack).wheel(knob, 40, 40, -1);
+    const Int after = New_FXModule::QVR_FXR[1][4];
+    ASSERT_NE(after, before);
+    ASSERT_EQ(onInstrument().boxes[1].uint16(at), uint16_t(after));
+
+    EXPECT_EQ(sim.releaseHeld(), 1u);
+    ASSERT_TRUE(answersTaken());
+    EXPECT_EQ(inEditor().DAT_X[1].uint16(at), uint16_t(after)) << "the answer from before the turn replaced the box";
+    EXPECT_EQ(New_FXModule::QVR_FXR[1][4], after);
+    EXPECT_EQ(knob.mValue, after);
+    EXPECT_EQ(onInstrument().boxes[1].uint16(at), uint16_t(after));
     FX_Module::FXCHANGED = false;
     w.close();
 }

@@ -1,0 +1,344 @@
+// Answers that come late, on the whole editor and the simulated instrument: the instrument's
+// answer to a request the editor sent is held on its way while the musician edits (or while the
+// editor, back on line after an off-line spell, sends the edited multi whole); once it comes, the
+// edit stays in the editor's copy, in the window that shows it and on the instrument.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
+#include "controls/CCSeqWidgets.h"
+#include "controls/ParControlRow.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/ccseq/ccsWin.h"
+#include "editors/fx/auxfx/MultiFX.h"
+#include "editors/setup/MultiControllerPage.h"
+#include "editors/setup/SetupWin.h"
+#include "editors/setup/Setup_Menu_Module.h"
+#include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/CCS_Class.h"
+#include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "model/MultiTestImages.h"
+#include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
+#include "support/BusyMachine.h"
+#include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
+#include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
+#include "support/SimulatedInstrument.h"
+#include "app/mainwin/MainFunctions.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+namespace W = Win_Manage_Module;
+using Int = int64_t;
+
+namespace {
+
+constexpr int kZone = 1; // zone 2
+// The wheels page's "Pitch Up" row: its scale, as the edit multi keeps it.
+constexpr Int kWheelsGroup = 7, kScale = 2;
+
+void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+
+// The instrument's answer is a dump of the edit multi's part `part` (zone `sub`).
+testsupport::SimulatedInstrument::Pick multiAnswer(const testsupport::SimulatedInstrument& sim, int part, int sub)
+{
+    const std::string start = sim.header() + platform::bytesToString({11, 0, 0, 0, part, sub});
+    return [start](const std::string& m) { return m.size() > start.size() + 2 && m.compare(0, start.size(), start) == 0; };
+}
+
+// Once the instrument takes the first zone of the editor's whole dump of the edit multi, it keeps
+// every answer on its way (its acknowledgement of that zone among them) and the editor asks for
+// zone 2, as the multi window does; once the instrument has answered that request from the multi
+// it still holds (a whole multi's zones go in with its end), its answers go, in order.
+struct HoldsAnswersDuringTheMultisSend : testsupport::SimHandler {
+    bool armed = false;
+    bool asked = false;
+    bool released = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string zoneDump = sim.header() + platform::bytesToString({11, 0, 0, 0, 2});
+        const std::string askZone = sim.header() + platform::bytesToString({11, 0, 0, 0, 2, kZone, 0, 0xF7});
+        if (armed && m.size() > zoneDump.size() + 3 && m.compare(0, zoneDump.size(), zoneDump) == 0 &&
+            uint8_t(m[zoneDump.size() + 1]) == 3) {
+            armed = false;
+            sim.holdBack([](const std::string&) { return true; });
+            QTimer::singleShot(0, [] { DumpReq_Module::ASK_SETUP_ZONE(0, kZone); });
+        } else if (!armed && !asked && m == askZone && sim.heldCount() > 0) {
+            asked = true;
+            QTimer::singleShot(0, [&sim, this] { released = sim.releaseHeld() > 0; });
+        }
+        return false;
+    }
+};
+
+class LateAnswers : public ::testing::Test {
+public:
+    void SetUp() override
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        holds = new HoldsAnswersDuringTheMultisSend;
+        sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(holds));
+        editor.start();
+        for (int ch = 0; ch < 16; ++ch)
+            sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        // The instrument holds a multi of three zones on channels 1-3.
+        std::vector<multitest::Zone> zones;
+        for (int i = 0; i < 3; ++i)
+            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
+        MultiClass m;
+        m.DATA = multitest::makeImage(zones, "Stage Set");
+        // Its FX section clear but for zone 2's aux 1 send, at 60 %.
+        for (std::size_t i = 68; i < 68 + 394; ++i)
+            m.DATA.setByte(i, 0);
+        m.DATA.setByte(68 + 34 + 2 * kZone + 1, 60);
+        sim().objects[{11, 0}] = m.DATA;
+        sim().multiFX = m.DATA.mid(68, 394);
+        sim().addHandler(testsupport::makeProgramDumpHandler());
+        ASSERT_TRUE(editor.identify());
+        W::Pref_Control[0] = 1; // linear knobs: one step a pixel
+        TMAIN::instance().showMe();
+        ASSERT_TRUE(testsupport::settle());
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override
+    {
+        Setup_Menu_Module::setRunner({});
+        testsupport::EditorOnSimulator::closeWindows();
+    }
+    testsupport::SimulatedInstrument& sim() { return editor.sim(); }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+    static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
+    // The instrument's edit multi as it holds it.
+    MultiClass instrumentMulti()
+    {
+        MultiClass m;
+        m.DATA = sim().objects[{11, 0}];
+        EXPECT_TRUE(m.Calculate_Offsets());
+        return m;
+    }
+
+    // The multi window with the instrument's multi received, zone 2 chosen in it and its wheels
+    // page shown.
+    SetupWin& openMultiWindow()
+    {
+        SetupWin& w = testsupport::openMultiWindowReceived(bar(), 3, kZone);
+        clickButton(*w.Butt(1));
+        EXPECT_NE(w.controllerPage(1), nullptr);
+        EXPECT_TRUE(testsupport::settle());
+        return w;
+    }
+    // "Pitch Up"'s scale turned three notches down by the wheel; the value it holds then.
+    static Int turnPitchUpScale(SetupWin& w)
+    {
+        MultiControllerRow& up = *w.controllerPage(1)->row(0);
+        QvrVirPRGCont& scale = up.field(2);
+        EXPECT_TRUE(scale.Visible);
+        const Int before = multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale);
+        testsupport::HostDriver drive(up);
+        drive.hover(scale, int(scale.width) / 2, int(scale.Height / 2));
+        drive.wheel(scale, int(scale.width) / 2, int(scale.Height / 2), -3);
+        const Int turned = multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale);
+        EXPECT_NE(turned, before);
+        return turned;
+    }
+    static Int shownPitchUpScale(SetupWin& w)
+    {
+        MultiControllerRow& row = *w.controllerPage(1)->row(0);
+        (void)row.backBuffer(); // what the row paints now
+        return row.field(2).mValue;
+    }
+    void goOffLine()
+    {
+        sim().setSilent(true);
+        DumpReq_Module::ASK_ROM_PROGRAM(4100);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::noAnswer(); },
+                                           InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    bool sendGoing() const { return Write_Module::SendSpool && Write_Module::SendSpool->Running(); }
+
+    testsupport::EditorOnSimulator editor;
+    HoldsAnswersDuringTheMultisSend* holds = nullptr;
+};
+
+// When the editor's request of zone 2 goes, relative to the whole send of the edit multi back on
+// line.
+enum class Asked { BeforeTheResend, DuringTheResend };
+
+void PrintTo(Asked a, std::ostream* os) { *os << (a == Asked::BeforeTheResend ? "before the send" : "during the send"); }
+
+class MultiSentWholeBackOnLine : public LateAnswers, public ::testing::WithParamInterface<Asked> {};
+
+// Off line, zone 2's "Pitch Up" scale turned in the multi window. Back on line the editor sends
+// the edit multi whole; the instrument's answer to a request of zone 2 asked before that send
+// (as the instrument came back) or while it goes comes after it, from the multi the instrument
+// held before: it leaves the turned zone in the edit multi and the window, and the instrument
+// holds the turn.
+TEST_P(MultiSentWholeBackOnLine, AnAnswerFromBeforeTheSendLeavesTheEditedZone)
+{
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(goOffLine());
+    const Int turned = turnPitchUpScale(w);
+    ASSERT_TRUE(W::SetupHasChanged);
+    const Int instrumentHad = instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale);
+    ASSERT_NE(instrumentHad, turned);
+
+    sim().setSilent(false);
+    if (GetParam() == Asked::BeforeTheResend) {
+        sim().holdBack(multiAnswer(sim(), 2, kZone));
+        ASSERT_TRUE(DumpReq_Module::ASK_SETUP_ZONE(0, kZone)); // as the window asks
+        ASSERT_EQ(sim().heldCount(), 1u);
+    } else {
+        holds->armed = true;
+    }
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    const bool given = testsupport::pumpUntil([&] {
+        return instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale) == turned && !sendGoing();
+    }, 8000);
+    EXPECT_TRUE(given) << "the instrument's zone 2 holds " << instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale);
+    if (GetParam() == Asked::BeforeTheResend) {
+        EXPECT_EQ(sim().releaseHeld(), 1u);
+    } else {
+        ASSERT_TRUE(holds->asked) << "the editor's request did not go while the instrument held its answers";
+        ASSERT_TRUE(holds->released);
+    }
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned)
+        << "the answer from before the send replaced the zone";
+    EXPECT_EQ(shownPitchUpScale(w), turned);
+    EXPECT_EQ(instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned);
+    EXPECT_TRUE(W::SetupHasChanged);
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, MultiSentWholeBackOnLine,
+                         ::testing::Values(Asked::BeforeTheResend, Asked::DuringTheResend),
+                         [](const ::testing::TestParamInfo<Asked>& info) {
+                             return info.param == Asked::BeforeTheResend ? "AskedBeforeTheSend" : "AskedDuringTheSend";
+                         });
+
+// One part of the edit multi a window shows, asked for as the window asks; the instrument's
+// answer is held while the musician edits the part in that window (open: the window, shown
+// once the multi window has zone 2 chosen; edit: by mouse). What the edit multi (or the zone's
+// buffer) holds of the edited value, what the window shows and what the instrument holds.
+struct PartEdit {
+    const char* what;
+    int part;
+    std::function<void(LateAnswers&, SetupWin&)> open;
+    std::function<void(LateAnswers&)> edit;
+    std::function<Int()> held;
+    std::function<Int()> shown;
+    std::function<Int(LateAnswers&)> there;
+};
+
+void PrintTo(const PartEdit& e, std::ostream* os) { *os << e.what; }
+
+// The multi FX page's aux 1 row, knob of zone 2.
+ParControlRow& auxOneRow() { return *MultiFX::existing()->Multi_AFX->ParAux1; }
+QPoint auxKnob(const ParControlRow& row) { return {int(row.Cwspace) * kZone + 26, 50}; }
+
+// The zone's sequencer window, lane 1.
+SeqCC_Class& laneOne() { return *ccsWin::existing()->lane(0); }
+Int zoneStepOne()
+{
+    platform::ByteBuffer steps;
+    Program_Banks_Module::MtnEDIT[kZone]().CC_S->get_ccSequencer(0, steps);
+    return steps.byte(0);
+}
+
+const std::vector<PartEdit>& partEdits()
+{
+    static const std::vector<PartEdit> edits{
+        {"TheMultisFXSection", 1,
+         [](LateAnswers&, SetupWin&) {
+             ASSERT_TRUE(TMAIN_Module::open("multi-fx"));
+             ASSERT_NE(MultiFX::existing(), nullptr);
+         },
+         [](LateAnswers&) {
+             ParControlRow& row = auxOneRow();
+             ctl::hover(row, auxKnob(row).x(), auxKnob(row).y());
+             ctl::wheel(row, auxKnob(row).x(), auxKnob(row).y(), true);
+         },
+         [] { return LateAnswers::multi().read_FX_AUX_1_Lev(kZone); },
+         [] { return Int(auxOneRow().mValue[kZone]); },
+         [](LateAnswers& t) { return Int(t.sim().multiFX.byte(34 + 2 * kZone + 1)); }},
+        {"AZonesSequencer", 4,
+         [](LateAnswers& t, SetupWin& w) {
+             t.sim().ccsZones[kZone] = testsupport::ccsBlock(16);
+             t.sim().ccsMultiMode = true;
+             clickButton(*w.ButCCseq);
+             ASSERT_NE(ccsWin::existing(), nullptr);
+             ccsWin::existing()->Event_Activate();
+             ASSERT_TRUE(testsupport::pumpUntil(
+                 [] { return Program_Banks_Module::MtnEDIT[kZone]().CC_S->get_StepNo() == 16; }));
+         },
+         [](LateAnswers&) {
+             // Lane 1's first step dragged to the top.
+             ctl::press(laneOne(), 10, 100);
+             ctl::drag(laneOne(), 10, 5);
+             ctl::release(laneOne(), 10, 5);
+         },
+         [] { return zoneStepOne(); },
+         [] { return Int(laneOne().xValue().byte(0)); },
+         [](LateAnswers& t) { return Int(t.sim().ccsZones[kZone].byte(99)); }},
+    };
+    return edits;
+}
+
+class AnAnswerAskedBeforeAnEdit : public LateAnswers, public ::testing::WithParamInterface<PartEdit> {};
+
+// On line, a window of the multi asks for its part; before the instrument's answer comes, the
+// musician edits the part there. The answer, from before the edit, leaves the edit in the edit
+// multi and in the window, and the part asked for again shows the instrument holding it too.
+TEST_P(AnAnswerAskedBeforeAnEdit, LeavesTheEdit)
+{
+    const PartEdit& e = GetParam();
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(e.open(*this, w));
+    ASSERT_TRUE(testsupport::settle());
+    const Int before = e.held();
+
+    sim().holdBack(multiAnswer(sim(), e.part, e.part == 1 ? 0 : kZone));
+    if (e.part == 1)
+        ASSERT_TRUE(DumpReq_Module::ASK_SETUP_FX(0)); // as the page's request button asks
+    else
+        ASSERT_TRUE(DumpReq_Module::ASK_SETUP_CCS(0, kZone)); // as the window asks when it comes to the front
+    ASSERT_EQ(sim().heldCount(), 1u);
+    e.edit(*this);
+    const Int edited = e.held();
+    ASSERT_NE(edited, before);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return e.there(*this) == edited; })) << "the edit did not reach the instrument";
+
+    EXPECT_EQ(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(e.held(), edited) << "the answer from before the edit replaced it";
+    EXPECT_EQ(e.shown(), edited);
+    EXPECT_EQ(e.there(*this), edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Parts, AnAnswerAskedBeforeAnEdit, ::testing::ValuesIn(partEdits()),
+                         [](const ::testing::TestParamInfo<PartEdit>& info) { return std::string(info.param.what); });
+
+} // namespace

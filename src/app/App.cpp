@@ -41,6 +41,7 @@
 #include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -415,6 +416,8 @@ void App::Open_Editor()
         WaitWin::install();
         addUnsavedEdits("the multi", [] { return Win_Manage_Module::SetupHasChanged; });
         addUnsavedEdits("the FX chain", [] { return FX_Module::FXCHANGED && FXWin::isOpen(); });
+        // Global settings turned while no instrument answers live only in the editor until it does.
+        addUnsavedEdits("the global settings", [] { return InstrumentPresence::settingsWaitForInstrument(); }, true);
     });
     step("SpeechCheck", [this] {
         QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable");

@@ -76,8 +76,9 @@ public:
     // unsaved edits it names them and asks whether to discard them; without, it asks only while
     // "Prompt on exit" is on. True when the editor may quit.
     bool confirmQuit();
-    // An edit that quitting would lose, named for the question (data-driven: one line per kind).
-    void addUnsavedEdits(const std::string& what, std::function<bool()> unsaved);
+    // An edit that quitting would lose, named for the question (data-driven: one line per kind);
+    // `plural` for a name the verb agrees with as with many ("the global settings have").
+    void addUnsavedEdits(const std::string& what, std::function<bool()> unsaved, bool plural = false);
 
     // Raised only around the main window's close inside the restart, so that the close keeps
     // the application running.
@@ -111,7 +112,12 @@ private:
     std::vector<std::string> handlerOrder_;
     QPointer<QMenuBar> menuBar_;
     std::vector<std::string> trace_;
-    std::vector<std::pair<std::string, std::function<bool()>>> unsaved_;
+    struct UnsavedKind {
+        std::string what;
+        std::function<bool()> unsaved;
+        bool plural = false;
+    };
+    std::vector<UnsavedKind> unsaved_;
     bool closed_ = false;
     bool quitting_ = false;
     bool foldersInUse_ = false;

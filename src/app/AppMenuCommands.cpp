@@ -141,14 +141,15 @@ bool App::fileExit()
     return false;
 }
 
-void App::addUnsavedEdits(const std::string& what, std::function<bool()> unsaved)
+void App::addUnsavedEdits(const std::string& what, std::function<bool()> unsaved, bool plural)
 {
     for (auto& entry : unsaved_)
-        if (entry.first == what) {
-            entry.second = std::move(unsaved);
+        if (entry.what == what) {
+            entry.unsaved = std::move(unsaved);
+            entry.plural = plural;
             return;
         }
-    unsaved_.emplace_back(what, std::move(unsaved));
+    unsaved_.push_back({what, std::move(unsaved), plural});
 }
 
 bool App::confirmQuit()
@@ -157,9 +158,12 @@ bool App::confirmQuit()
     // "The multi and the program on channel 1 have unsaved edits.", "The multi, the FX chain and
     // the programs on channels 1 and 2 have unsaved edits."
     std::vector<std::string> objects;
-    for (const auto& [what, unsaved] : unsaved_)
-        if (unsaved && unsaved())
-            objects.push_back(what);
+    bool plural = false;
+    for (const auto& kind : unsaved_)
+        if (kind.unsaved && kind.unsaved()) {
+            objects.push_back(kind.what);
+            plural = plural || kind.plural;
+        }
     // Unsaved program edits are named by their channels, so nobody quits over them unawares.
     const std::vector<int64_t> edited = TMAIN_Module::ChannelsWithUnsavedEdits();
     if (!edited.empty()) {
@@ -170,7 +174,7 @@ bool App::confirmQuit()
                           platform::listed(channels));
     }
     if (!objects.empty()) {
-        const bool many = objects.size() > 1 || edited.size() > 1;
+        const bool many = objects.size() > 1 || edited.size() > 1 || plural;
         // The data files kept between runs are saved on the way out either way.
         return platform::askBox(platform::sentenceStart(platform::listed(objects)) + (many ? " have" : " has") +
                                     " unsaved edits.\nQuit and discard them?",

@@ -376,6 +376,8 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
         keep(g_settingMessages, {0, msgClass, 0, address2, address3, parameter}, msb, lsb);
 }
 
+bool settingsWaitForInstrument() { return g_noAnswer && !g_settingMessages.empty(); }
+
 void zoneBuffersMovedUp(int64_t z, int64_t n)
 {
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)

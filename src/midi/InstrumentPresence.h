@@ -133,6 +133,9 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 // and the global settings window hold the edits made meanwhile.
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
                         int64_t lsb);
+// Whether the editor alone holds global settings edited while no instrument answers: the kept
+// messages wait for it, and quitting now would lose them.
+bool settingsWaitForInstrument();
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves

@@ -7,12 +7,14 @@
 
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "editors/midi/M_TRN.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
+#include "platform/Notice.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -333,6 +335,41 @@ TEST_F(BulkTransmit, SpoolShowsTheDialogAsItsProgressWindow)
     EXPECT_TRUE(rangeHidden);
     EXPECT_EQ(sim.transport().sent().size(), 3u);
     EXPECT_FALSE(Write_Module::SendSpoolON);
+}
+
+} // namespace
+
+namespace {
+
+// Off line nothing would acknowledge a message: Start is refused at once in one line, for a range
+// that holds objects and for one that holds none alike, nothing goes out and the dialog stays open
+// with its range.
+TEST_F(BulkTransmit, OffLineStartIsRefusedAtOnceInOneLineWhetherTheRangeHoldsObjectsOrNot)
+{
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    std::vector<std::vector<std::string>> said;
+    bool open = false;
+    showWith(465, [&](M_TRN& d) {
+        for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{{"4096", "8191"}, {"100", "200"}}) {
+            platform::closeNotice();
+            shownMessages().clear();
+            d.E_From->setText(from);
+            d.E_To->setText(to);
+            d.StartCom->click();
+            said.push_back(shownMessages());
+        }
+        open = d.isVisible();
+        d.CancelCom->click();
+    });
+    const std::vector<std::string> refused{InstrumentPresence::offLineText("sending to the instrument")};
+    ASSERT_EQ(said.size(), 2u);
+    EXPECT_EQ(said[0], refused) << "a range holding patterns";
+    EXPECT_EQ(said[1], refused) << "a range holding none";
+    EXPECT_TRUE(open);
+    EXPECT_TRUE(sim.transport().sent().empty());
+    platform::closeNotice();
+    InstrumentPresence::reset();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "files/ObjectDataFiles.h"
 #include "files/ObjectLoaderData.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -118,6 +119,15 @@ void Mtn_Loader::AddMenuHandlers()
 {
     auto store = [this]() -> MtnClass& { return MtnPrgC->MtnmOBJ(); };
     using namespace Write_Module;
+    // Every send needs the instrument: off line it is refused at once in one line, before the
+    // sweep over the IDs (a sweep that found nothing to queue would otherwise say nothing at all).
+    auto send = [](std::function<void()> spool) -> std::function<bool()> {
+        return [spool = std::move(spool)] {
+            if (!InstrumentPresence::refuseOffLine("sending to the instrument"))
+                spool();
+            return true;
+        };
+    };
     handlers_ = {
         {"FileQuit", [this] { close(); return true; }},
         {"FileLoadMtnData", [this] {
@@ -126,22 +136,22 @@ void Mtn_Loader::AddMenuHandlers()
              return true;
          }},
         {"FileSaveMtnData", [this] { saveEditorData(); return true; }},
-        {"MIDISendAllDatatoMtn", [store] { Spool_ALL(store(), true); return true; }},
-        {"MIDISendAllFXChains", [store] { SpoolFXChain_ALL(store(), 1, 8191, true); return true; }},
-        {"MIDISendAllProgram_wdo", [this, store] { SpoolProgram_ALL_obj(store(), pbAR, true); return true; }},
-        {"MIDISendAllAlgorithms", [store] { SpoolAlg_ALL(store(), 1, 8191, true); return true; }},
-        {"MIDISendSetup_wdo", [this, store] { SpoolSetup_ALL_obj(store(), pbAR, true); return true; }},
-        {"ProgramsSendAllPrograms", [store] { SpoolProgram_ALL(store(), 1, 8191, true); return true; }},
+        {"MIDISendAllDatatoMtn", send([store] { Spool_ALL(store(), true); })},
+        {"MIDISendAllFXChains", send([store] { SpoolFXChain_ALL(store(), 1, 8191, true); })},
+        {"MIDISendAllProgram_wdo", send([this, store] { SpoolProgram_ALL_obj(store(), pbAR, true); })},
+        {"MIDISendAllAlgorithms", send([store] { SpoolAlg_ALL(store(), 1, 8191, true); })},
+        {"MIDISendSetup_wdo", send([this, store] { SpoolSetup_ALL_obj(store(), pbAR, true); })},
+        {"ProgramsSendAllPrograms", send([store] { SpoolProgram_ALL(store(), 1, 8191, true); })},
         {"DisplayProgramsDependencies", [this] { showReport(false); return true; }},
         {"DisplaySetupDependencies", [this] { showReport(true); return true; }},
-        {"SetupsSendAllSetups", [store] { SpoolSetup_ALL(store(), 1, 8191, true); return true; }},
+        {"SetupsSendAllSetups", send([store] { SpoolSetup_ALL(store(), 1, 8191, true); })},
         // Kinds no menu item offers; velocity patterns and intonation tables over IDs 1-132.
-        {"MIDISendShiftPattern", [store] { SpoolPattShift_ALL(store(), 1, lastIdOf(163), true); return true; }},
-        {"MIDISendVelocityPatterndata", [store] { SpoolPattVel_ALL(store(), 1, 132, true); return true; }},
-        {"MIDISendIntonationPatternData", [store] { SpoolPattInt_ALL(store(), 1, lastIdOf(103), true); return true; }},
-        {"MIDISendAllKeymaps", [store] { SpoolKeyMap_ALL(store(), 1, lastIdOf(133), true); return true; }},
-        {"MIDISendAllSongs", [store] { SpoolSong_ALL(store(), 1, lastIdOf(112), true); return true; }},
-        {"MIDISendArpPreset", [store] { SpoolArp_ALL(store(), 1, lastIdOf(168), true); return true; }},
+        {"MIDISendShiftPattern", send([store] { SpoolPattShift_ALL(store(), 1, lastIdOf(163), true); })},
+        {"MIDISendVelocityPatterndata", send([store] { SpoolPattVel_ALL(store(), 1, 132, true); })},
+        {"MIDISendIntonationPatternData", send([store] { SpoolPattInt_ALL(store(), 1, lastIdOf(103), true); })},
+        {"MIDISendAllKeymaps", send([store] { SpoolKeyMap_ALL(store(), 1, lastIdOf(133), true); })},
+        {"MIDISendAllSongs", send([store] { SpoolSong_ALL(store(), 1, lastIdOf(112), true); })},
+        {"MIDISendArpPreset", send([store] { SpoolArp_ALL(store(), 1, lastIdOf(168), true); })},
     };
 }
 

@@ -43,7 +43,13 @@ void ProgramLoader::AddMenuHandlers()
         {"FileLoadSetup", [p] { p->ButtFunctions(1); return true; }},
         {"FileSaveSetup", [p] { p->ButtFunctions(2); return true; }},
         {"FileQuit", [this] { close(); return true; }},
-        {"MIDIReloadAllSetupObjects", [p] { p->ReloadAll(); return true; }},
+        // Reads every object of the program again from the instrument: off line refused in one
+        // line (as the multi loader's), not one line per object asked for, nor none at all.
+        {"MIDIReloadAllSetupObjects", [p] {
+             if (!InstrumentPresence::refuseOffLine("reloading the program's objects"))
+                 p->ReloadAll();
+             return true;
+         }},
         {"EditClearAllnewdestina", [p] { p->OptionsCommand(1); return true; }},
         {"OptionsSelectDestinationID", [this] { return _OptionsSelectDestinationID_Action(); }},
     };

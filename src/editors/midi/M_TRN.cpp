@@ -1,6 +1,7 @@
 #include "editors/midi/M_TRN.h"
 
 #include "model/Declaration_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "platform/Dialogs.h"
@@ -147,6 +148,10 @@ void M_TRN::StartSending()
     Started = true;
     const Kind* k = kindOf(TrnType);
     if (!k)
+        return;
+    // Off line nothing would acknowledge a message: refused at once in one line, also for a
+    // range that holds nothing to send (the spool, which says it for a filled one, never starts).
+    if (InstrumentPresence::refuseOffLine("sending to the instrument"))
         return;
     long long from = platform::leadingWholeNumber(E_From->text().toStdString());
     long long to = platform::leadingWholeNumber(E_To->text().toStdString());

@@ -3,6 +3,7 @@
 // an edit on each page by drag, wheel and menu, the messages byte for byte and the instrument's
 // own settings agreeing with the master object, the risky MIDI settings, the instrument not
 // answering, and what opening and closing do to the editor's mode.
+#include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/MainFunctions.h"
@@ -964,4 +965,45 @@ TEST_F(GlobalSettings, ASectionAnsweredFromBeforeASettingLeavesTheSetting)
     MasterClass there;
     there.DAT_M = instrument().sections[0];
     EXPECT_EQ(there.read_Master(4), tuned);
+}
+
+// Unplugged, Transpose is turned up by the wheel: the editor alone holds the new setting until the
+// instrument answers again, so the quit question names the global settings (and only them).
+// Plugged in again and identified, the instrument is given the setting and the question no longer
+// names them.
+TEST_F(GlobalSettings, SettingsEditedWhileUnpluggedAreNamedByTheQuitQuestionUntilTheInstrumentHasThem)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    auto quitQuestion = [] {
+        testsupport::setMessageAnswer(0); // Cancel, or No
+        testsupport::shownMessages().clear();
+        (void)App::instance().confirmQuit();
+        const std::string asked =
+            testsupport::shownMessages().empty() ? std::string() : testsupport::shownMessages().back();
+        testsupport::shownMessages().clear();
+        return asked;
+    };
+    ASSERT_EQ(quitQuestion().find("global settings"), std::string::npos);
+
+    sim().transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    HostDriver main1(*w.CMN_MST_main1);
+    const Int before = master().read_Master(6);
+    main1.hover(c(6), 50, 12);
+    main1.wheel(c(6), 50, 12, -1);
+    ASSERT_EQ(master().read_Master(6), before + 1);
+    EXPECT_EQ(quitQuestion(), "The global settings have unsaved edits.\nQuit and discard them?");
+
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        MasterClass there;
+        there.DAT_M = instrument().sections[0];
+        return there.read_Master(6) == before + 1;
+    }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_EQ(quitQuestion().find("global settings"), std::string::npos);
 }

@@ -34,6 +34,7 @@
 #include "support/ArrangementImages.h"
 #include "support/CloseDuringTurns.h"
 #include "support/EditorOnSimulator.h"
+#include "support/MenuClicks.h"
 #include "tables/ObjectLoaderMenu.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -772,6 +773,48 @@ TEST_F(ObjectLoader, OffLineEachKindsSendIsRefusedBeforeItsWriteDialog)
         ASSERT_EQ(testsupport::shownMessages().size(), 1u);
         EXPECT_EQ(testsupport::shownMessages()[0], InstrumentPresence::offLineText(what));
         EXPECT_EQ(editor.sim().received().size(), sent);
+    }
+    platform::closeNotice();
+}
+
+// Off line every item of the Send Objects menu needs the instrument: chosen by the mouse, each is
+// refused at once in one line, whether the loader holds objects that differ from the editor's or
+// only what the editor holds already (nothing to queue), nothing goes out and the editor's store
+// keeps what it held.
+TEST_F(ObjectLoader, OffLineEverySendOfTheMenuIsRefusedAtOnceInOneLine)
+{
+    openWith(path, SelectLoadALL::kCustom);
+    ASSERT_TRUE(Mtn_Loader::isOpen());
+    Mtn_Loader& w = Mtn_Loader::instance();
+    editor.sim().setSilent(true);
+    InstrumentPresence::waitTimedOut("a test's wait");
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    for (bool same : {false, true}) {
+    SCOPED_TRACE(same ? "the editor holds the file's objects" : "the file's objects differ from the editor's");
+    // The second time round the editor holds what the file holds, as after a send.
+    if (same)
+        for (auto key : keys())
+            D::MtnOBJ().ObjectOf(key.first, key.second).DATA = saved[key];
+    std::map<std::pair<int, int>, ByteBuffer> held;
+    for (auto key : keys())
+        held[key] = D::MtnOBJ().ObjectOf(key.first, key.second).DATA;
+    int sends = 0;
+    for (const auto& item : ObjectLoaderMenu::kItems) {
+        if (std::string_view(item.menu) != "SetupsMenu" || std::string_view(item.caption) == "-")
+            continue;
+        SCOPED_TRACE(item.caption);
+        ++sends;
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        const std::size_t sent = editor.sim().received().size();
+        ASSERT_TRUE(testsupport::chooseFromMenu(*w.loaderMenuBar(), item.menu, item.name));
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(testsupport::shownMessages()[0], InstrumentPresence::offLineText("sending to the instrument"));
+        EXPECT_EQ(editor.sim().received().size(), sent);
+        for (auto key : keys())
+            EXPECT_EQ(D::MtnOBJ().ObjectOf(key.first, key.second).DATA, held[key]) << key.first << " " << key.second;
+    }
+    EXPECT_EQ(sends, 7);
     }
     platform::closeNotice();
 }

@@ -30,6 +30,7 @@
 #include "platform/Notice.h"
 #include "support/CloseDuringTurns.h"
 #include "support/LoaderRig.h"
+#include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
@@ -848,5 +849,31 @@ TEST_F(ProgramLoaderTest, OffLineImportOfAStoredProgramIsRefusedInOneLine)
               (std::vector<std::string>{InstrumentPresence::offLineText("importing program 4100")}));
     EXPECT_EQ(editor.sim().received().size(), sent);
     EXPECT_EQ(w.ArrPrgC->DepList->rowCount(), 4);
+    platform::closeNotice();
+}
+
+// Off line the MIDI menu's "Reload All Program Objects" reads nothing from the instrument: chosen
+// by the mouse it is refused at once in one line, for a stored program with user objects and for
+// the channel's own program alike, nothing is asked and the list keeps its rows.
+TEST_F(ProgramLoaderTest, OffLineReloadAllIsRefusedAtOnceInOneLine)
+{
+    ProgramLoader& w = ProgramLoader::instance();
+    w.ShowMeX(2, 4100);
+    ASSERT_EQ(w.ArrPrgC->DepList->rowCount(), 4);
+    ASSERT_TRUE(editor.goOffLine());
+    for (int64_t program : {int64_t(4100), int64_t(0)}) {
+        SCOPED_TRACE(program);
+        if (program == 0)
+            w.ShowMeX(2, 0);
+        const int rows = w.ArrPrgC->DepList->rowCount();
+        platform::closeNotice();
+        testsupport::shownMessages().clear();
+        const std::size_t sent = editor.sim().received().size();
+        ASSERT_TRUE(testsupport::chooseFromMenu(*w.loaderMenuBar(), "MIDIMenu", "MIDIReloadAllSetupObjects"));
+        EXPECT_EQ(testsupport::shownMessages(),
+                  (std::vector<std::string>{InstrumentPresence::offLineText("reloading the program's objects")}));
+        EXPECT_EQ(editor.sim().received().size(), sent);
+        EXPECT_EQ(w.ArrPrgC->DepList->rowCount(), rows);
+    }
     platform::closeNotice();
 }

@@ -16,6 +16,7 @@
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/mixer/MixerMtnClass.h"
@@ -25,6 +26,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/LayerIntClass.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -271,6 +273,44 @@ TEST_F(CommandsAnswer, ProgramCommonsPasteProgramOffLineTakesTheProgramWithNoRef
     // The paste is an edit of the channel's program, kept to reach the instrument once it answers.
     EXPECT_GT(editBuffer().EditCount, edits);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
+    std::string said;
+    for (const std::string& m : testsupport::shownMessages())
+        said += "\n" + m;
+    EXPECT_EQ(said.find("needs the instrument"), std::string::npos) << said;
+}
+
+TEST_F(CommandsAnswer, TheMainEditMenusCopyOffLineCopiesTheEditBuffersProgramAndLayerAsTheirWindowsCopiesDo)
+{
+    start(false);
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    PrgCOMM& common = PrgCOMM::instance();
+    ASSERT_TRUE(testsupport::settle());
+    Copy_Module::Copy_Program.fill({});
+    Copy_Module::Copy_Layer.clear();
+    testsupport::shownMessages().clear();
+
+    // Program Common in front: the Edit menu's Copy takes the channel's program.
+    common.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return common.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "EditMenu", "EditCopy"));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(Copy_Module::Copy_Program[0], Copy_Module::Format_Program_Fun(0, 0));
+    ASSERT_FALSE(editBuffer().ProgramName().empty());
+    EXPECT_EQ(Copy_Module::Copy_Program[0].rfind(editBuffer().ProgramName(), 0), 0u) << "the clipboard names another program";
+
+    // The layer window in front: its layer.
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    LAYR& layer = LAYR::instance();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return layer.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "EditMenu", "EditCopy"));
+    ASSERT_TRUE(testsupport::settle());
+    const LayerIntClass& first = editBuffer().LAY_X[0];
+    ASSERT_EQ(first.MLbL.size(), LayerIntClass::kImageSize);
+    EXPECT_EQ(Copy_Module::Copy_Layer, Copy_Module::NamedEntry(first.Layer_Name(), first.MLbL.toString()));
+
     std::string said;
     for (const std::string& m : testsupport::shownMessages())
         said += "\n" + m;

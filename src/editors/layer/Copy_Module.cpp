@@ -192,10 +192,22 @@ void CALL_Layer_Copy(Int mode, Int channel, Int layer)
 {
     if (mode != 0)
         return;
-    editProgram(channel);
+    MtnProgClass& p = editProgram(channel);
     if (layer < 0 || layer >= kMaxLayers)
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
-    M_BAR_PN::instance().ShowRecR(1011, 206, channel, layer, 0);
+    // On line the layer is received again first ("Copying Layer..."), so the clipboard also holds
+    // what was changed on the instrument's own panel. Off line the edit buffer's image is copied
+    // at once: it holds every edit made here.
+    if (!InstrumentPresence::offLine()) {
+        M_BAR_PN::instance().ShowRecR(1011, 206, channel, layer, 0);
+        return;
+    }
+    const LayerIntClass& l = p.LAY_X[std::size_t(layer)];
+    if (l.MLbL.size() != LayerIntClass::kImageSize) {
+        platform::messageBox("Layer " + std::to_string(layer + 1) + " holds no data to copy.");
+        return;
+    }
+    Copy_Layer_Fun(l.Layer_Name(), l.MLbL.toString());
 }
 
 void CALL_Program_Copy(Int mode, Int channel)
@@ -203,6 +215,13 @@ void CALL_Program_Copy(Int mode, Int channel)
     if (mode != 0)
         return;
     editProgram(channel);
+    // On line the program is received again first ("Copying Program.."), so the clipboard also
+    // holds what was changed on the instrument's own panel. Off line the edit buffer is copied at
+    // once: it holds every edit made here.
+    if (InstrumentPresence::offLine()) {
+        Copy_Program_Fun(channel, 0, true);
+        return;
+    }
     M_BAR_PN::instance().ShowRecR(1201, 205, channel, 0, 0);
 }
 

@@ -57,21 +57,8 @@ void checkLayer(const MtnProgClass& p, Int layer)
 
 void copyLayer(Int channel, Int layer)
 {
-    MtnProgClass& p = editProgram(channel);
-    checkLayer(p, layer);
-    // On line the layer is received again first ("Copying Layer..."), so the clipboard also holds
-    // what was changed on the instrument's own panel.
-    if (!InstrumentPresence::offLine()) {
-        Copy_Module::CALL_Layer_Copy(0, channel, layer);
-        return;
-    }
-    const LayerIntClass& l = p.LAY_X[static_cast<std::size_t>(layer)];
-    if (l.MLbL.size() != LayerIntClass::kImageSize) {
-        platform::messageBox("Layer " + number(layer) + " holds no data to copy.");
-        return;
-    }
-    // Off line the edit buffer's image is copied at once: it holds every edit made here.
-    Copy_Module::Copy_Layer = ClipboardEntry(l.Layer_Name(), l.MLbL.toString());
+    checkLayer(editProgram(channel), layer);
+    Copy_Module::CALL_Layer_Copy(0, channel, layer);
 }
 
 } // namespace

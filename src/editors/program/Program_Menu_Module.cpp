@@ -76,21 +76,7 @@ std::unique_ptr<MtnProgClass> clipboardProgram(std::string* why)
     return p;
 }
 
-void copyProgram(Int channel)
-{
-    MtnProgClass& p = editBuffer(channel);
-    // On line the program is received again first ("Copying Program.."), so the clipboard also
-    // holds what was changed on the instrument's own panel.
-    if (!InstrumentPresence::offLine()) {
-        Copy_Module::CALL_Program_Copy(0, channel);
-        return;
-    }
-    // Off line the edit buffer is copied at once: it holds every edit made here.
-    std::string name = p.ProgramName().substr(0, 20);
-    name.resize(20, ' ');
-    Copy_Module::Copy_Program.fill({});
-    Copy_Module::Copy_Program[0] = name + p.Format_PRG(D::CUR_Prg[static_cast<size_t>(channel)]);
-}
+void copyProgram(Int channel) { Copy_Module::CALL_Program_Copy(0, channel); }
 
 Int popUp(const Node& menu, Int x, Int y) { return PopupMenu::popUp(menu, x, y); }
 

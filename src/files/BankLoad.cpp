@@ -36,8 +36,10 @@ struct CheckTurns {
     int64_t given = 0;
     void upTo(int64_t id)
     {
-        for (; given < id; ++given)
-            loop->yield();
+        if (given < id) {
+            loop->yield(id - given);
+            given = id;
+        }
     }
 };
 

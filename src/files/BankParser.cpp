@@ -787,7 +787,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // at end with a byte other than its first, or its number into that first byte. So the inner
     // closing marker right before a program's, multi's or FX chain's own is not looked at.
     const bool tailFree = uniqueClose && (layout.chunkClose[0] < '0' || layout.chunkClose[0] > '9');
-    auto noCloseBefore = [&](std::size_t from, std::size_t end, const char* number) {
+    auto noCloseBefore = [&](std::size_t from, std::size_t end, const char* number) __attribute__((always_inline)) {
         if (tailFree)
             end = end - from > 13 ? end - 13 : from;
         if (end == from)

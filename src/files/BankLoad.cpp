@@ -36,8 +36,10 @@ struct CheckTurns {
     int64_t given = 0;
     void upTo(int64_t id)
     {
-        for (; given < id; ++given)
-            loop->yield();
+        if (given < id) {
+            loop->yield(id - given);
+            given = id;
+        }
     }
 };
 
@@ -97,7 +99,20 @@ public:
             addRun(firstId, int(std::min<int64_t>(lastId, lastId_)) - firstId + 1, firstBody, size, stride, true);
             return;
         }
-        for (int id = firstId; id <= lastId && damaged == 0; ++id, firstBody += stride)
+        int id = firstId;
+        if (sectioned_ && size >= kShortestSectionedBody) {
+            // Bodies long enough for an object, each its image between its section markers: the
+            // images of those of the form go into the run before, as take would put them, with the
+            // tests that cannot fail for such a body left out.
+            const int last = int(std::min<int64_t>(lastId, lastId_));
+            for (; id <= last; ++id, firstBody += stride) {
+                const std::optional<std::string_view> image = form_.view(std::string_view(firstBody, size));
+                if (!image) [[unlikely]]
+                    break;
+                add(id, *image);
+            }
+        }
+        for (; id <= lastId && damaged == 0; ++id, firstBody += stride)
             take(id, std::string_view(firstBody, size));
     }
     bool ignores(std::string_view body) const override
@@ -300,6 +315,17 @@ __attribute__((flatten)) void shareImages(Array& objects, const std::vector<Chec
             const int pageLast = std::min(last, pageFirst + kPageSlots - 1);
             auto* const page = &objects[pageFirst];
             if (&objects[pageLast] == page + (pageLast - pageFirst)) {
+                // A page whose every slot reads the text keeps it for them all, with one count:
+                // thousands of counts taken and given back are most of what the store adds to the
+                // check.
+                const std::size_t span = std::size_t(pageLast - id) * run.stride + run.size;
+                if (id == pageFirst && pageLast - pageFirst == kPageSlots - 1 && run.size >= kSharedImage &&
+                    from >= first && from <= end && std::size_t(end - from) >= span) {
+                    const std::shared_ptr<const std::string>& kept = objects.keepTextForWholePage(id, text);
+                    for (auto* slot = page; id <= pageLast; ++id, ++slot, from += run.stride)
+                        slot->DATA.shareKept(kept, std::size_t(from - first), run.size);
+                    continue;
+                }
                 for (auto* slot = page + (id - pageFirst); id <= pageLast; ++id, ++slot, from += run.stride)
                     take(slot->DATA, from, run.size);
             } else {

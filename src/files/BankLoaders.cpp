@@ -225,9 +225,11 @@ bool checkUserProgramBank(std::string_view text, CheckedBank& out, std::string* 
     // passes it; the store is not touched before the check has ended.
     int turned = 4095;
     auto turnsUpTo = [&](int id) {
-        if (loop)
-            for (; turned < std::min(id, int(kLastId)); ++turned)
-                loop->yield();
+        const int last = std::min(id, int(kLastId));
+        if (loop && turned < last) {
+            loop->yield(last - turned);
+            turned = last;
+        }
     };
     auto add = [&](int id, std::string_view image, bool inText) {
         CheckedBank::Run& run = out.runs.emplace_back();

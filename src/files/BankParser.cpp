@@ -112,7 +112,7 @@ const std::uint32_t* fourDigitNumbers()
 #if defined(VORLAN_CHUNK_RUNS_AVX2)
 // Whether the processor reads 32 bytes at a time (most machines): the long searches below then do,
 // with the same results as the plain ones.
-bool haveAvx2()
+__attribute__((always_inline)) inline bool haveAvx2()
 {
     static const bool have = __builtin_cpu_supports("avx2");
     return have;
@@ -502,7 +502,7 @@ __attribute__((target("avx2"))) std::size_t closeWithinWide(const char* base, st
 
 // The first place in from..last (last at most the text's size - 14) where a ten-byte closing
 // marker stands followed by the four digits at number; one past last when there is none.
-std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, const Word10& close,
+__attribute__((always_inline)) inline std::size_t closeWithin(std::string_view text, std::size_t from, std::size_t last, const Word10& close,
                         std::string_view marker, const char* number)
 {
     const char* const base = text.data();
@@ -787,7 +787,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
     // at end with a byte other than its first, or its number into that first byte. So the inner
     // closing marker right before a program's, multi's or FX chain's own is not looked at.
     const bool tailFree = uniqueClose && (layout.chunkClose[0] < '0' || layout.chunkClose[0] > '9');
-    auto noCloseBefore = [&](std::size_t from, std::size_t end, const char* number) {
+    auto noCloseBefore = [&](std::size_t from, std::size_t end, const char* number) __attribute__((always_inline)) {
         if (tailFree)
             end = end - from > 13 ? end - 13 : from;
         if (end == from)

@@ -255,8 +255,11 @@ bool UserBankSink::givesTurns() const { return loop_ && loop_->accepted() && pla
 
 void UserBankSink::turnsUpTo(int id)
 {
-    for (const int last = std::min(id, kLastId); turned_ < last; ++turned_)
-        loop_->yield();
+    const int last = std::min(id, kLastId);
+    if (turned_ < last) {
+        loop_->yield(last - turned_);
+        turned_ = last;
+    }
 }
 
 void UserBankSink::passOver(int firstId, int lastId, const char* firstBody, std::size_t size, std::size_t stride)

@@ -128,6 +128,19 @@ public:
             kept = text;
         return kept == text ? &kept : nullptr;
     }
+    // The same for a page every slot of which is given bytes of text now (a bank holding an
+    // object for each of its IDs): the page keeps text from now on, whatever it kept before. Each
+    // slot must be given its bytes (shareKept of the answer) before any slot of the page is read.
+    const std::shared_ptr<const std::string>& keepTextForWholePage(int64_t id,
+                                                                  const std::shared_ptr<const std::string>& text)
+    {
+        const std::size_t p = index(id) / kPageSlots;
+        slot(id);
+        std::shared_ptr<const std::string>& kept = pages_[p]->kept;
+        if (kept != text)
+            kept = text;
+        return kept;
+    }
 
 private:
     static constexpr std::size_t kPageSlots = std::size_t(kSlotsPerPage);

@@ -33,7 +33,7 @@ public:
     // A source of exactly 24 bytes becomes the sent image; anything else is ignored.
     void mCopyFrom(const platform::ByteBuffer& source);
 
-    platform::ByteBuffer mDATA;
+    platform::SpareBuffer mDATA;
 
 protected:
     platform::ByteBuffer spoolBody() const override { return DATA; }

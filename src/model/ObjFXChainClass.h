@@ -38,7 +38,7 @@ public:
     ObjFXChainClass(ObjFXChainClass&&) = default;
     ObjFXChainClass& operator=(ObjFXChainClass&&) = default;
 
-    platform::ByteBuffer mDATA;
+    platform::SpareBuffer mDATA;
     // The box table as the last walk left it.
     Int Box_Count = 0;
     Int OFF_INFO = 0;

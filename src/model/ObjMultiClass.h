@@ -81,7 +81,7 @@ public:
     void Bring_Multi_Obj(Int unused);
     void SetV_SetupSum() const;
 
-    platform::ByteBuffer mDATA;
+    platform::SpareBuffer mDATA;
     mutable Int Version_Mj = 0;
     mutable Int Version_Mn = 0;
     mutable bool Ob_New = false;

@@ -45,7 +45,7 @@ public:
     static constexpr std::size_t kMaxBlock = 65535; // what a section's 2-byte length header states
 
     // The second image, filled only by mCopyFrom (sending all user data keeps it there).
-    platform::ByteBuffer mDATA;
+    platform::SpareBuffer mDATA;
     // (ROM, the factory-program mark, is the stored objects' common flag.)
 
     // ---- Image, name, categories, flags ----------------------------------------------------------

@@ -2,36 +2,85 @@
 
 #include "platform/Exceptions.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <stdexcept>
 #include <cstring>
 
 namespace platform {
+
+namespace {
+[[noreturn]] void tooLarge(std::size_t n)
+{
+    throw std::length_error("a byte buffer of " + std::to_string(n) + " bytes, more than " +
+                            std::to_string(ByteBuffer::kMaxSize));
+}
+} // namespace
+
+// In line: every share asks it.
+inline uint32_t ByteBuffer::checkedSize(std::size_t n)
+{
+    if (n > kMaxSize) [[unlikely]]
+        tooLarge(n);
+    return static_cast<uint32_t>(n);
+}
+
+ByteBuffer::ByteBuffer(std::size_t size) : kept_(nullptr)
+{
+    if (size == 0)
+        return;
+    replaceWith(nullptr, size);
+    std::memset(data_, 0, size);
+}
 
 ByteBuffer ByteBuffer::fromString(const std::string& text) { return fromView(text); }
 
 ByteBuffer ByteBuffer::fromView(std::string_view bytes)
 {
     ByteBuffer b;
-    const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
-    b.bytes_.assign(first, first + bytes.size()); // one block copy
+    b.assignAnySize(bytes); // one block copy
     return b;
 }
 
-ByteBuffer::ByteBuffer(const ByteBuffer& other)
+ByteBuffer::ByteBuffer(const ByteBuffer& other) : kept_(nullptr)
 {
-    const uint8_t* first = other.data();
-    bytes_.assign(first, first + other.size());
+    if (!other.empty())
+        replaceWith(other.data_, other.size_);
 }
 
 ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other)
 {
-    if (this != &other) {
-        // Into the block this buffer holds, when it is large enough.
-        const uint8_t* first = other.data();
-        bytes_.assign(first, first + other.size());
-        dropView();
-    }
+    if (this != &other)
+        assignAnySize(std::string_view(reinterpret_cast<const char*>(other.data_), other.size_));
     return *this;
+}
+
+
+
+void ByteBuffer::replaceWith(const uint8_t* bytes, std::size_t n)
+{
+    const uint32_t size = checkedSize(n);
+    uint8_t* block = new uint8_t[n];
+    if (bytes && n > 0)
+        std::memcpy(block, bytes, n);
+    release();
+    data_ = block;
+    size_ = size;
+    cap_ = size;
+}
+
+void ByteBuffer::grow(std::size_t least)
+{
+    const std::size_t want = std::max<std::size_t>(least, std::min<std::size_t>(kMaxSize, std::size_t(cap_) * 2));
+    const uint32_t size = size_;
+    const uint32_t capacity = checkedSize(want);
+    uint8_t* block = new uint8_t[want];
+    if (size > 0)
+        std::memcpy(block, data_, size);
+    release();
+    data_ = block;
+    size_ = size;
+    cap_ = capacity;
 }
 
 void ByteBuffer::outsideText(std::size_t offset, std::size_t length, std::size_t size)
@@ -52,56 +101,97 @@ void ByteBuffer::share(const std::shared_ptr<const std::string>& text, std::size
     const std::size_t size = text ? text->size() : 0;
     if (offset > size || length > size - offset)
         outsideText(offset, length, size);
-    std::vector<uint8_t>().swap(bytes_);
+    const uint32_t length32 = checkedSize(length);
     if (length == 0) {
-        dropView();
+        release();
         return;
     }
-    shared_ = text;
-    kept_ = nullptr;
-    view_ = reinterpret_cast<const uint8_t*>(text->data()) + offset;
-    viewSize_ = length;
+    uint8_t* const at = reinterpret_cast<uint8_t*>(const_cast<char*>(text->data())) + offset;
+    // Another part of the text it reads already: its count stays as it is.
+    if (!((cap_ & kCounted) && counted_ == text)) {
+        release();
+        new (&counted_) std::shared_ptr<const std::string>(text);
+        cap_ = kCounted;
+    }
+    data_ = at;
+    size_ = length32;
+}
+
+void ByteBuffer::shareKept(const std::shared_ptr<const std::string>& keeper, std::size_t offset, std::size_t length)
+{
+    const std::size_t size = keeper ? keeper->size() : 0;
+    if (offset > size || length > size - offset)
+        outsideText(offset, length, size);
+    const uint32_t length32 = checkedSize(length);
+    release();
+    if (length == 0)
+        return;
+    kept_ = &keeper;
+    cap_ = kKept;
+    data_ = reinterpret_cast<uint8_t*>(const_cast<char*>(keeper->data())) + offset;
+    size_ = length32;
 }
 
 ByteBuffer::Held ByteBuffer::hold()
 {
     if (empty())
         return {};
-    if (kept_)
-        return {*kept_, view_, viewSize_};
-    if (!view_) {
-        auto text = std::make_shared<const std::string>(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
-        std::vector<uint8_t>().swap(bytes_);
-        view_ = reinterpret_cast<const uint8_t*>(text->data());
-        viewSize_ = text->size();
-        shared_ = std::move(text);
+    if (cap_ & kKept)
+        return {*kept_, data_, size_};
+    if (!shares()) {
+        auto text = std::make_shared<const std::string>(reinterpret_cast<const char*>(data_), size_);
+        const uint32_t size = size_;
+        release();
+        new (&counted_) std::shared_ptr<const std::string>(std::move(text));
+        cap_ = kCounted;
+        data_ = reinterpret_cast<uint8_t*>(const_cast<char*>(counted_->data()));
+        size_ = size;
     }
-    return {shared_, view_, viewSize_};
+    return {counted_, data_, size_};
 }
 
-void ByteBuffer::takeOwnCopy()
-{
-    bytes_.assign(view_, view_ + viewSize_);
-    dropView();
-}
+void ByteBuffer::takeOwnCopy() { replaceWith(data_, size_); }
 
 void ByteBuffer::resize(std::size_t size)
 {
     own();
-    bytes_.resize(size, 0);
+    if (size > cap_) {
+        const uint32_t before = size_;
+        uint8_t* block = new uint8_t[checkedSize(size)];
+        if (before > 0)
+            std::memcpy(block, data_, before);
+        release();
+        data_ = block;
+        cap_ = uint32_t(size);
+        size_ = before;
+    }
+    if (size > size_)
+        std::memset(data_ + size_, 0, size - size_);
+    size_ = uint32_t(size);
 }
 
 void ByteBuffer::clear()
 {
-    dropView();
-    bytes_.clear();
+    if (shares())
+        release();
+    size_ = 0;
 }
 
 void ByteBuffer::assignAnySize(std::string_view bytes)
 {
-    dropView();
+    if (bytes.empty() && shares()) {
+        release();
+        return;
+    }
     const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
-    bytes_.assign(first, first + bytes.size());
+    // Into the block this buffer holds, when it is large enough.
+    if (!shares() && bytes.size() <= cap_) {
+        if (!bytes.empty())
+            std::memmove(data_, first, bytes.size());
+        size_ = uint32_t(bytes.size());
+        return;
+    }
+    replaceWith(first, bytes.size());
 }
 
 bool ByteBuffer::operator==(const ByteBuffer& other) const
@@ -111,9 +201,10 @@ bool ByteBuffer::operator==(const ByteBuffer& other) const
 
 ByteBuffer ByteBuffer::fromBytes(std::initializer_list<int> bytes)
 {
-    ByteBuffer b;
+    ByteBuffer b(bytes.size());
+    std::size_t i = 0;
     for (int v : bytes)
-        b.bytes_.push_back(static_cast<uint8_t>(v));
+        b.data_[i++] = static_cast<uint8_t>(v);
     return b;
 }
 
@@ -134,7 +225,7 @@ void ByteBuffer::setByte(std::size_t offset, int value)
 {
     check(offset, 1);
     own();
-    bytes_[offset] = static_cast<uint8_t>(value);
+    data_[offset] = static_cast<uint8_t>(value);
 }
 
 uint16_t ByteBuffer::uint16(std::size_t offset) const
@@ -156,8 +247,8 @@ void ByteBuffer::setUInt16(std::size_t offset, unsigned value)
 {
     check(offset, 2);
     own();
-    bytes_[offset] = static_cast<uint8_t>(value >> 8);
-    bytes_[offset + 1] = static_cast<uint8_t>(value);
+    data_[offset] = static_cast<uint8_t>(value >> 8);
+    data_[offset + 1] = static_cast<uint8_t>(value);
 }
 
 void ByteBuffer::setUInt32(std::size_t offset, uint32_t value)
@@ -165,7 +256,7 @@ void ByteBuffer::setUInt32(std::size_t offset, uint32_t value)
     check(offset, 4);
     own();
     for (int i = 0; i < 4; ++i)
-        bytes_[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
+        data_[offset + i] = static_cast<uint8_t>(value >> (24 - 8 * i));
 }
 
 std::string ByteBuffer::stringValue(std::size_t offset, std::size_t length) const
@@ -179,14 +270,15 @@ void ByteBuffer::setStringValue(std::size_t offset, const std::string& bytes)
     check(offset, bytes.size());
     own();
     for (std::size_t i = 0; i < bytes.size(); ++i)
-        bytes_[offset + i] = static_cast<uint8_t>(bytes[i]);
+        data_[offset + i] = static_cast<uint8_t>(bytes[i]);
 }
 
 ByteBuffer ByteBuffer::mid(std::size_t offset, std::size_t length) const
 {
     check(offset, length);
     ByteBuffer b;
-    b.bytes_.assign(data() + offset, data() + offset + length);
+    if (length > 0)
+        b.replaceWith(data_ + offset, length);
     return b;
 }
 
@@ -196,7 +288,7 @@ void ByteBuffer::copyFrom(const ByteBuffer& source, std::size_t offset)
     if (source.size() == 0)
         return;
     own();
-    std::memmove(bytes_.data() + offset, source.data(), source.size());
+    std::memmove(data_ + offset, source.data(), source.size());
 }
 
 void ByteBuffer::append(const ByteBuffer& other)
@@ -207,7 +299,19 @@ void ByteBuffer::append(const ByteBuffer& other)
         return;
     }
     own();
-    bytes_.insert(bytes_.end(), other.begin(), other.end());
+    const std::size_t n = other.size();
+    if (n == 0)
+        return;
+    if (size_ + n > capacity())
+        grow(size_ + n);
+    std::memcpy(data_ + size_, other.data(), n);
+    size_ += uint32_t(n);
+}
+
+const ByteBuffer& SpareBuffer::none()
+{
+    static const ByteBuffer empty;
+    return empty;
 }
 
 std::string bytesToString(std::initializer_list<int> bytes)

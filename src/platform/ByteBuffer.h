@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,18 +24,20 @@ namespace platform {
 
 class ByteBuffer {
 public:
-    ByteBuffer() = default;
-    explicit ByteBuffer(std::size_t size) : bytes_(size, 0) {}
+    ByteBuffer() noexcept : kept_(nullptr) {}
+    explicit ByteBuffer(std::size_t size);
     ByteBuffer(const ByteBuffer& other);
     ByteBuffer& operator=(const ByteBuffer& other);
-    ByteBuffer(ByteBuffer&& other) noexcept { takeFrom(other); }
+    ByteBuffer(ByteBuffer&& other) noexcept : kept_(nullptr) { takeFrom(other); }
     ByteBuffer& operator=(ByteBuffer&& other) noexcept
     {
-        if (this != &other)
+        if (this != &other) {
+            release();
             takeFrom(other);
+        }
         return *this;
     }
-    ~ByteBuffer() = default;
+    ~ByteBuffer() { release(); }
     // From a text of bytes: each character is one byte, 0 to 255.
     static ByteBuffer fromString(const std::string& text);
     // The same from bytes the caller keeps elsewhere (a part of a file's text): one copy.
@@ -50,27 +53,12 @@ public:
     // The same with no count of the text of its own: keeper holds the text, and it must stay as
     // it is for as long as this buffer stands where it is now (moved elsewhere, the buffer takes a
     // count from it, above). For a store page whose objects read one file's text.
-    void shareKept(const std::shared_ptr<const std::string>& keeper, std::size_t offset, std::size_t length)
-    {
-        const std::size_t size = keeper ? keeper->size() : 0;
-        if (offset > size || length > size - offset)
-            outsideText(offset, length, size);
-        if (bytes_.capacity() != 0)
-            std::vector<uint8_t>().swap(bytes_);
-        if (length == 0) {
-            dropView();
-            return;
-        }
-        shared_.reset();
-        kept_ = &keeper;
-        view_ = reinterpret_cast<const uint8_t*>(keeper->data()) + offset;
-        viewSize_ = length;
-    }
+    void shareKept(const std::shared_ptr<const std::string>& keeper, std::size_t offset, std::size_t length);
 
-    std::size_t size() const { return view_ ? viewSize_ : bytes_.size(); }
-    bool empty() const { return size() == 0; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     // True while the bytes are read from a shared text.
-    bool shares() const { return view_ != nullptr; }
+    bool shares() const { return (cap_ & kView) != 0; }
     // The bytes as they are now, for a reader on another thread while this buffer is read and
     // changed here. A buffer that owns its bytes moves them once into a text it then shares, so
     // holding them again costs no copy; its next change takes a copy of its own (as a buffer
@@ -89,8 +77,8 @@ public:
     // An object read again at its own size (a bank loaded over the same objects) is one copy in line.
     void assign(std::string_view bytes)
     {
-        if (!view_ && bytes.size() == bytes_.size() && !bytes.empty()) {
-            std::memmove(bytes_.data(), bytes.data(), bytes.size());
+        if (!shares() && bytes.size() == size_ && !bytes.empty()) {
+            std::memmove(data_, bytes.data(), bytes.size());
             return;
         }
         assignAnySize(bytes);
@@ -110,7 +98,7 @@ public:
     // The bytes from offset, length of them, as a text of bytes.
     std::string stringValue(std::size_t offset, std::size_t length) const;
     void setStringValue(std::size_t offset, const std::string& bytes);
-    std::string toString() const { return std::string(reinterpret_cast<const char*>(data()), size()); }
+    std::string toString() const { return std::string(reinterpret_cast<const char*>(data_), size_); }
     // A new buffer of the bytes from offset, length of them.
     ByteBuffer mid(std::size_t offset, std::size_t length) const;
     // Copies all of source into this buffer at offset.
@@ -119,59 +107,124 @@ public:
     void append(uint8_t value)
     {
         own();
-        bytes_.push_back(value);
+        if (size_ == capacity())
+            grow(std::size_t(size_) + 1);
+        data_[size_++] = value;
     }
 
-    const uint8_t* data() const { return view_ ? view_ : bytes_.data(); }
+    const uint8_t* data() const { return data_; }
     // For writing: a buffer reading a shared text takes its own copy first.
     uint8_t* data()
     {
         own();
-        return bytes_.data();
+        return data_;
     }
-    const uint8_t* begin() const { return data(); }
-    const uint8_t* end() const { return data() + size(); }
+    const uint8_t* begin() const { return data_; }
+    const uint8_t* end() const { return data_ + size_; }
 
     bool operator==(const ByteBuffer& other) const;
 
+    // The most bytes a buffer holds (1 GiB less one byte); more raise std::length_error.
+    static constexpr std::size_t kMaxSize = (std::size_t(1) << 30) - 1;
+
 private:
+    // cap_ holds the own block's capacity, or one of these for a buffer reading a text (whose
+    // count of it is counted_, or kept_ where a keeper holds it); a buffer reading a text owns no
+    // block. 32 bytes in all: a store holds one for each of its 106,496 slots.
+    static constexpr uint32_t kCounted = 1u << 31, kKept = 1u << 30, kView = kCounted | kKept;
+    std::size_t capacity() const { return shares() ? 0 : cap_; }
     void assignAnySize(std::string_view bytes);
     void check(std::size_t offset, std::size_t length) const;
     // A buffer reading a shared text copies its bytes into its own block before a change.
     void own()
     {
-        if (view_)
+        if (shares())
             takeOwnCopy();
     }
     void takeOwnCopy();
+    // An own block of at least `least` bytes (room to grow), the bytes kept.
+    void grow(std::size_t least);
+    // The own block replaced by a new one of exactly n bytes holding these (any of them may lie in
+    // the buffer's own bytes or text).
+    void replaceWith(const uint8_t* bytes, std::size_t n);
     [[noreturn]] static void outsideText(std::size_t offset, std::size_t length, std::size_t size);
-    // Reads no text any more (its own bytes untouched).
-    void dropView()
+    static uint32_t checkedSize(std::size_t n);
+    // Holds nothing any more: its own block freed, or its count of the text given back.
+    void release() noexcept
     {
-        shared_.reset();
+        if (cap_ & kCounted)
+            counted_.~shared_ptr();
+        else if (!(cap_ & kKept))
+            delete[] data_;
         kept_ = nullptr;
-        view_ = nullptr;
-        viewSize_ = 0;
+        data_ = nullptr;
+        size_ = 0;
+        cap_ = 0;
     }
-    // Takes over other's bytes or view, with a count of its own of a kept text; other is left empty.
+    // Takes over other's bytes or view, with a count of its own of a kept text; other is left
+    // empty. This buffer holds nothing before.
     void takeFrom(ByteBuffer& other) noexcept
     {
-        bytes_ = std::move(other.bytes_);
-        // A buffer whose text a keeper holds leaves the keeper behind: it takes a count of its own.
-        if (other.kept_)
-            shared_ = *other.kept_;
-        else
-            shared_ = std::move(other.shared_);
-        kept_ = nullptr;
-        view_ = other.view_;
-        viewSize_ = other.viewSize_;
-        other.dropView();
+        uint8_t* const bytes = other.data_;
+        const uint32_t size = other.size_;
+        if (other.cap_ & kKept) {
+            // A buffer whose text a keeper holds leaves the keeper behind: it takes a count of its own.
+            new (&counted_) std::shared_ptr<const std::string>(*other.kept_);
+            cap_ = kCounted;
+        } else if (other.cap_ & kCounted) {
+            new (&counted_) std::shared_ptr<const std::string>(std::move(other.counted_));
+            cap_ = kCounted;
+        } else {
+            cap_ = other.cap_;
+            other.data_ = nullptr; // the block is this buffer's now
+            other.cap_ = 0;
+        }
+        data_ = bytes;
+        size_ = size;
+        other.release();
     }
-    std::vector<uint8_t> bytes_; // the buffer's own bytes, when it reads no text
-    std::shared_ptr<const std::string> shared_; // the text read, unless a keeper holds it
-    const std::shared_ptr<const std::string>* kept_ = nullptr; // the keeper of the text read, if any
-    const uint8_t* view_ = nullptr; // into the text read; nullptr while the buffer reads none
-    std::size_t viewSize_ = 0;
+    uint8_t* data_ = nullptr; // the own block, or the bytes read in the text
+    uint32_t size_ = 0;
+    uint32_t cap_ = 0;
+    union {
+        std::shared_ptr<const std::string> counted_;      // while cap_ is kCounted
+        const std::shared_ptr<const std::string>* kept_; // while cap_ is kKept
+    };
+};
+
+// A buffer most of its holders never fill (a stored object's second image): one pointer until it
+// is given bytes, and reads as an empty buffer until then.
+class SpareBuffer {
+public:
+    SpareBuffer() = default;
+    SpareBuffer(const SpareBuffer& other) { *this = other.get(); }
+    SpareBuffer& operator=(const SpareBuffer& other)
+    {
+        if (this != &other)
+            *this = other.get();
+        return *this;
+    }
+    SpareBuffer(SpareBuffer&&) noexcept = default;
+    SpareBuffer& operator=(SpareBuffer&&) noexcept = default;
+    SpareBuffer& operator=(const ByteBuffer& bytes)
+    {
+        if (bytes.empty())
+            held_.reset();
+        else if (held_)
+            *held_ = bytes;
+        else
+            held_ = std::make_unique<ByteBuffer>(bytes);
+        return *this;
+    }
+    const ByteBuffer& get() const { return held_ ? *held_ : none(); }
+    operator const ByteBuffer&() const { return get(); }
+    bool empty() const { return !held_ || held_->empty(); }
+    std::size_t size() const { return held_ ? held_->size() : 0; }
+    friend bool operator==(const SpareBuffer& a, const ByteBuffer& b) { return a.get() == b; }
+
+private:
+    static const ByteBuffer& none();
+    std::unique_ptr<ByteBuffer> held_;
 };
 
 // A text of bytes from a list of values (for messages built in code).

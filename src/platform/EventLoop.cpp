@@ -158,6 +158,14 @@ void LongLoop::yield()
     g_yielding = false;
 }
 
+void LongLoop::yield(int64_t times)
+{
+    if (!accepted_ || !g_yieldEnabled || !QCoreApplication::instance())
+        return;
+    for (int64_t k = 0; k < times; ++k)
+        yield();
+}
+
 void setYieldEnabled(bool enabled) { g_yieldEnabled = enabled; }
 bool yieldEnabled() { return g_yieldEnabled; }
 bool longLoopRunning() { return g_running; }

@@ -10,6 +10,7 @@
 // close(), handler and delete-on-close as ever) as soon as the loop has ended, in the order the
 // closes were asked for, when it still exists. A window shown while the loop runs and the active
 // modal window (a box a turn runs) close at once.
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -25,6 +26,9 @@ public:
     bool accepted() const { return accepted_; }
     // Processes paint and timer events once.
     void yield();
+    // As many turns in a row (one for each of that many IDs a pass has passed); with yielding
+    // off, one test instead of a call for each.
+    void yield(int64_t times);
 
 private:
     bool accepted_;

@@ -1043,6 +1043,50 @@ TEST_F(DataFiles, BankOfLargeObjectsKeepsItsFileText)
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
+// A bank that gives every slot of a store page a large object read in its text has the page keep
+// the text for them all (one count, not one a slot): loaded again from another text, the page
+// keeps that one and the first text is given back; objects copied or moved out of the page read
+// as before, and a page only partly given objects counts each.
+TEST_F(DataFiles, WholePagesOfABankKeepItsTextWithOneCount)
+{
+    auto bankOf = [](int seed) {
+        MtnClass source;
+        for (int id = 256; id <= 1100; ++id) {
+            platform::ByteBuffer b(500);
+            for (std::size_t i = 0; i < b.size(); ++i)
+                b.setByte(i, int((i * 7 + std::size_t(id) + std::size_t(seed)) & 0x7F));
+            source.FXXChain[id].DATA = b;
+        }
+        return std::make_pair(std::make_shared<const std::string>(bankText(source, kTypeFXChain)), source);
+    };
+    auto [first, firstSource] = bankOf(1);
+    MtnClass panel;
+    ASSERT_TRUE(loadBank(panel, kTypeFXChain, first)) << LastLoadError;
+    // Pages 256-511, 512-767 and 768-1023 whole (one count each), 1024-1100 of the next page one
+    // count each.
+    EXPECT_EQ(first.use_count(), 1 + 3 + (1100 - 1024 + 1));
+    for (int id : {256, 400, 511, 512, 1023, 1024, 1100})
+        EXPECT_EQ(panel.FXXChain[id].DATA, firstSource.FXXChain[id].DATA) << id;
+    EXPECT_TRUE(panel.FXXChain[300].DATA.shares());
+    platform::ByteBuffer moved = std::move(panel.FXXChain[300].DATA);
+    const platform::ByteBuffer copied = panel.FXXChain[301].DATA;
+    EXPECT_TRUE(moved.shares());
+    EXPECT_FALSE(copied.shares());
+
+    auto [second, secondSource] = bankOf(2);
+    ASSERT_TRUE(loadBank(panel, kTypeFXChain, second)) << LastLoadError;
+    for (int id : {256, 300, 511, 512, 1023, 1024, 1100})
+        EXPECT_EQ(panel.FXXChain[id].DATA, secondSource.FXXChain[id].DATA) << id;
+    // The first text is held by this test and the buffer moved out only.
+    EXPECT_EQ(first.use_count(), 2);
+    EXPECT_EQ(moved, firstSource.FXXChain[300].DATA);
+    EXPECT_EQ(copied, firstSource.FXXChain[301].DATA);
+    // A copy of the store holds its own bytes.
+    const MtnClass copy = panel;
+    EXPECT_FALSE(copy.FXXChain[256].DATA.shares());
+    EXPECT_EQ(copy.FXXChain[256].DATA, secondSource.FXXChain[256].DATA);
+}
+
 TEST_F(DataFiles, MultiBankOffersToTransmit)
 {
     auto source = filledStore();

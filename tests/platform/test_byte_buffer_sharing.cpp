@@ -184,3 +184,71 @@ TEST(ByteBufferSharing, BuffersWhoseTextAKeeperHoldsReadAsSharingOnesWhereverThe
     EXPECT_FALSE(none.shares());
     EXPECT_TRUE(none.empty());
 }
+
+// A buffer's own block: grows as bytes are appended and the buffer resized, keeps its bytes as it
+// grows, reads zero bytes where it grew by resize, and is used again by a copy that fits.
+TEST(ByteBufferSharing, OwnBytesGrowShrinkAndAreCopiedIntoTheBlockHeld)
+{
+    ByteBuffer b;
+    EXPECT_TRUE(b.empty());
+    for (int i = 0; i < 1000; ++i)
+        b.append(uint8_t(i));
+    ASSERT_EQ(b.size(), 1000u);
+    for (int i = 0; i < 1000; ++i)
+        ASSERT_EQ(b.byte(std::size_t(i)), uint8_t(i)) << i;
+    b.resize(1004);
+    EXPECT_EQ(b.uint32(1000), 0u);
+    EXPECT_EQ(b.byte(999), uint8_t(999));
+    b.resize(3);
+    EXPECT_EQ(b.toString(), std::string("\x00\x01\x02", 3));
+    b.append(b);
+    EXPECT_EQ(b.toString(), std::string("\x00\x01\x02\x00\x01\x02", 6));
+    const uint8_t* block = b.data();
+    const ByteBuffer abc = ByteBuffer::fromString("abc");
+    b = abc;
+    EXPECT_EQ(b.data(), block); // into the block it holds
+    EXPECT_EQ(b.toString(), "abc");
+    b.clear();
+    EXPECT_TRUE(b.empty());
+    b.append(uint8_t('z'));
+    EXPECT_EQ(b.toString(), "z");
+    ByteBuffer moved = std::move(b);
+    EXPECT_EQ(moved.toString(), "z");
+    EXPECT_TRUE(b.empty());
+    EXPECT_EQ(ByteBuffer(5), ByteBuffer::fromBytes({0, 0, 0, 0, 0}));
+}
+
+// A buffer made to read another part of the text it reads keeps the one count it holds of it.
+TEST(ByteBufferSharing, ReadingAnotherPartOfTheSameTextTakesNoSecondCount)
+{
+    const auto t = text();
+    ByteBuffer b;
+    b.share(t, 0, 4);
+    EXPECT_EQ(t.use_count(), 2);
+    b.share(t, 4, 6);
+    EXPECT_EQ(t.use_count(), 2);
+    EXPECT_EQ(b.toString(), std::string("AB\x81\x7F" "CD"));
+    b.setByte(0, 'x');
+    EXPECT_EQ(t.use_count(), 1);
+    EXPECT_EQ(b.toString(), std::string("xB\x81\x7F" "CD"));
+}
+
+// A stored object's second image: empty, and no buffer, until it is given bytes; a copy holds a
+// copy of them.
+TEST(ByteBufferSharing, ASpareBufferReadsEmptyUntilFilledAndCopiesWhatItHolds)
+{
+    platform::SpareBuffer spare;
+    EXPECT_TRUE(spare.empty());
+    EXPECT_EQ(spare.size(), 0u);
+    EXPECT_EQ(spare, ByteBuffer());
+    spare = ByteBuffer::fromString("second");
+    EXPECT_EQ(spare, ByteBuffer::fromString("second"));
+    platform::SpareBuffer copy = spare;
+    spare = ByteBuffer::fromString("third");
+    EXPECT_EQ(copy.get().toString(), "second");
+    EXPECT_EQ(static_cast<const ByteBuffer&>(spare).toString(), "third");
+    spare = ByteBuffer();
+    EXPECT_TRUE(spare.empty());
+    copy = spare;
+    EXPECT_TRUE(copy.empty());
+}

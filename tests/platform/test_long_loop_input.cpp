@@ -76,3 +76,20 @@ TEST_F(YieldingOn, HeldInputOfATransportThatWentIsDropped)
     EXPECT_EQ(platform::heldCount(), 0);
     EXPECT_TRUE(got.empty());
 }
+
+// A pass that has passed many IDs at once gives a turn for each of them in a row; with yielding
+// off (the tests' and benchmarks' default) it gives none.
+TEST_F(YieldingOn, ManyTurnsAtOnceGiveATurnForEach)
+{
+    platform::LongLoop loop;
+    ASSERT_TRUE(loop.accepted());
+    {
+        testsupport::EventLoopTurns turns;
+        loop.yield(int64_t(40));
+        EXPECT_GE(turns.count(), 40);
+    }
+    platform::setYieldEnabled(false);
+    testsupport::EventLoopTurns turns;
+    loop.yield(int64_t(40));
+    EXPECT_EQ(turns.count(), 0);
+}

@@ -1,0 +1,121 @@
+// The random musician's actions timed, each against a frame (16.7 ms): five seeds off line and on
+// the simulated instrument, each action played alone and the work of the window's thread timed
+// (its processor time) from the action's first event to the end of the checks that follow it,
+// counted by its kind: the waits of the musician (for a double click's time to pass, for a reply)
+// hold no work and are not counted. Per kind the counters say how many were played (n_), how many
+// took more than a frame (over_frame_) and the median in milliseconds (median_ms_); over_frame
+// and actions count them all. The time holds the musician's own checks (every open window against
+// its channel's buffer), so a kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n plays n actions a seed (40 off line and 150
+// on the instrument otherwise).
+#include "BenchSupport.h"
+
+#include "support/MusicianStage.h"
+#include "support/RandomMusician.h"
+#include "support/TestEnvironment.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <cstdio>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+constexpr uint32_t kSeeds[] = {11, 12, 13, 14, 15};
+
+// The musician's stage outside a test: the same start and tear-down.
+class Stage final : public testsupport::MusicianStage {
+public:
+    void TestBody() override {}
+    void begin(bool onInstrument) { start(onInstrument, /*varied=*/true); }
+    void end() { TearDown(); }
+    testsupport::EditorOnSimulator& onStage() { return editor; }
+};
+
+// The processor time of this thread, in milliseconds.
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+// The kind of a recorded step: its row's name, before the colon of its draws, each character but a
+// letter or digit written as an underscore (a counter's name).
+std::string kindOf(const std::string& step)
+{
+    std::string kind = step.substr(0, step.find(':'));
+    for (char& c : kind)
+        if (!std::isalnum(static_cast<unsigned char>(c)))
+            c = '_';
+    return kind;
+}
+
+void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
+{
+    const bool onInstrument = state.range(0) != 0;
+    const int actions = testsupport::RandomMusician::actionCount(onInstrument ? 150 : 40);
+    std::map<std::string, std::vector<double>> byKind;
+    for (auto _ : state) {
+        byKind.clear();
+        for (const uint32_t seed : kSeeds) {
+            Stage stage;
+            stage.begin(onInstrument);
+            testsupport::RandomMusician musician(stage.onStage(), onInstrument, seed);
+            for (int n = 0; n < actions; ++n) {
+                const std::size_t before = musician.recorded().size();
+                const double t0 = threadMs();
+                const std::string failure = musician.play(1);
+                const double ms = threadMs() - t0;
+                if (!failure.empty()) {
+                    std::fprintf(stderr, "%s\n", failure.c_str());
+                    state.SkipWithError(("the musician met a fault, seed " + std::to_string(seed)).c_str());
+                    stage.end();
+                    return;
+                }
+                // The action done is the last step recorded (draws given up before it are marked
+                // "(not done)" and timed with it).
+                if (musician.recorded().size() > before && musician.recorded().back().rfind("(not done)", 0) != 0)
+                    byKind[kindOf(musician.recorded().back())].push_back(ms);
+            }
+            stage.end();
+            testsupport::resetEditorState(); // as after each test
+        }
+    }
+    int total = 0, over = 0;
+    for (auto& [kind, times] : byKind) {
+        std::sort(times.begin(), times.end());
+        const int late = int(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameMs; }));
+        state.counters["n_" + kind] = double(times.size());
+        state.counters["over_frame_" + kind] = late;
+        state.counters["median_ms_" + kind] = times[times.size() / 2];
+        total += int(times.size());
+        over += late;
+    }
+    state.counters["actions"] = total;
+    state.counters["over_frame"] = over;
+}
+
+} // namespace
+
+BENCHMARK(BM_MusicianActionsAgainstAFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
+
+namespace {
+// The tests' environment (messages and questions recorded, folders of the run's own), which the
+// musician's checks read.
+testsupport::TestEnvironment& environment()
+{
+    static testsupport::TestEnvironment env;
+    return env;
+}
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return benchsupport::runBenchmarks(argc, argv, [] { environment().SetUp(); });
+}

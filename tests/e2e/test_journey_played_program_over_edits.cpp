@@ -3,7 +3,9 @@
 // asks before every other program replaces an edit (once, for the last of the changes that came
 // while the box was up). Discard brings the played program into the buffer and every window;
 // Cancel keeps the edit, and the buffer goes back whole to the instrument's channel, so the
-// instrument plays what the windows show. An unedited buffer takes the played program unasked.
+// instrument plays what the windows show; Write opens the write dialog once the instrument holds
+// the edit again. The control keyboard's program change, which the editor passes on, asks alike.
+// An unedited buffer takes the played program unasked.
 #include "app/TMAIN.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/Button_Class.h"
@@ -12,6 +14,7 @@
 #include "editors/layer/LayerCommandBench.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/write/WritePRG.h"
+#include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/LayerIntClass.h"
@@ -255,6 +258,30 @@ TEST_F(PlayedProgramOverEdits, WriteOpensTheWriteDialogOnTheEditSentBack)
     EXPECT_EQ(D::CUR_Prg[0], kEdited);
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
     EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned);
+    windowsAgree(panned);
+}
+
+// The control keyboard's program change, passed through to the instrument, asks alike (the
+// editor hears what it passes on): Escape answers Cancel, and the instrument gets the edit back.
+TEST_F(PlayedProgramOverEdits, TheControlKeyboardsProgramChangeAsksToo)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    testsupport::WhileOpen<MsgWin> answer([](MsgWin& box) {
+        QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+        testsupport::events::keyPress(focus, Qt::Key_Escape, QString());
+    });
+    editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
+    MIDIInPortKbdClass keyboard;
+    keyboard.Event_Read({platform::bytesToString({0xB0, 0x20, 0x00}), platform::bytesToString({0xC0, int(kPlayed)})});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }))
+        << "the keyboard's program change over an unsaved edit asked nothing";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
     windowsAgree(panned);
 }
 

@@ -37,6 +37,7 @@
 #include "editors/program/ProgComm_Module.h"
 #include "editors/setup/New_SetupModule.h"
 #include "editors/write/WriteCommands.h"
+#include "editors/shell/ProgramReplace.h"
 #include "files/DocumentTypes.h"
 #include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
@@ -412,6 +413,8 @@ void App::Open_Editor()
         MultiFX::install();
         SetupWin::install();
         WriteCommands::install();
+        // The question before a program change of the instrument replaces unsaved edits.
+        ProgramReplace::installPlayedProgramQuestion();
         // The wait window of the zone commands, and what a quit would lose.
         WaitWin::install();
         addUnsavedEdits("the multi", [] { return Win_Manage_Module::SetupHasChanged; });

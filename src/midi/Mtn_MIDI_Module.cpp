@@ -8,6 +8,7 @@
 #include "model/CCS_Module.h"
 #include "midi/FIFOClass.h"
 #include "midi/Master_Module.h"
+#include "midi/ReceiveHooks.h"
 #include "midi/IncomingViews.h"
 #include "midi/ClockWin.h"
 #include "tables/OrganValueTexts.h"
@@ -155,6 +156,10 @@ void Accept_PC(const platform::ByteBuffer& buffer)
                  (long long)channel + 1);
         return;
     }
+    // Unsaved edits of the channel's buffer are not dropped unasked: the question comes after the
+    // input handling, and the buffer takes the program only when they may go.
+    if (ReceiveHooks::playedOverEdits(channel, program))
+        return;
     ProgramSelection::Select_Prg_Program(channel, program);
     // The instrument plays it now: the channel's edit buffer takes it, as it takes a program
     // chosen in the main list.

@@ -1,5 +1,8 @@
 #include "midi/ReceiveHooks.h"
 
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
+
 namespace ReceiveHooks {
 
 std::function<bool()> setupTransferIsOpen;
@@ -23,6 +26,7 @@ std::function<void()> programListRepaint;
 std::function<void(const std::vector<std::string>&, int64_t, int64_t)> currentProgramShown;
 std::function<void(int64_t)> programPropertiesShown;
 std::function<void(int64_t, int)> infoPageBlockStored;
+std::function<void(int64_t, int64_t)> programPlayedOverEdits;
 
 bool setupTransferOpen() { return setupTransferIsOpen && setupTransferIsOpen(); }
 
@@ -142,8 +146,18 @@ void programProperties(int64_t id)
         programPropertiesShown(id);
 }
 
+bool playedOverEdits(int64_t channel, int64_t id)
+{
+    const MtnProgClass* edit = Program_Banks_Module::editBufferOf(channel);
+    if (!programPlayedOverEdits || !edit || !edit->UnsavedEdits)
+        return false;
+    programPlayedOverEdits(channel, id);
+    return true;
+}
+
 void clearAll()
 {
+    programPlayedOverEdits = nullptr;
     setupTransferIsOpen = nullptr;
     editChainBaseStored = nullptr;
     editChainInfoStored = nullptr;

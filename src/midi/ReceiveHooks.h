@@ -53,6 +53,10 @@ extern std::function<void(int64_t id)> programPropertiesShown;
 // The info page window: the info block (part 4) or the table (part 5) of a channel's edit
 // buffer was stored and decoded into that channel's info-page object.
 extern std::function<void(int64_t channel, int part)> infoPageBlockStored;
+// A program change of the instrument on a channel (0-15) whose edit buffer holds unsaved edits:
+// the question before another program replaces them is asked (after the input handling), and the
+// buffer takes program `id` only when its edits may go. Unset, the buffer takes it at once.
+extern std::function<void(int64_t channel, int64_t id)> programPlayedOverEdits;
 // An acknowledgement that no follow-up took (zone paste, FX transfer, setup transfer windows).
 extern std::function<void(const std::string& bufferText)> acknowledgementListener;
 // An error reply of the instrument, after its line was shown (zone paste window).
@@ -78,6 +82,10 @@ void currentProgram(const std::vector<std::string>& captions, int64_t main, int6
 void programProperties(int64_t id);
 void infoPageBlock(int64_t channel, int part);
 void zoneStrip(int last, const std::vector<ZoneSummary>& zones);
+// Hands program `id`, which the instrument now plays on the channel, to programPlayedOverEdits
+// when the channel's edit buffer holds unsaved edits and the hook is set: true then, and the
+// buffer is left as it is; false when the buffer may take the program at once.
+bool playedOverEdits(int64_t channel, int64_t id);
 
 // Clears every hook (tests).
 void clearAll();

@@ -129,6 +129,7 @@ TEST(InstalledHooks, TheRunningEditorInstallsEveryHookWhoseAbsenceIsSilent)
         {"keyboard player: status", bool(Key_Piano_Module::hooks().showStatus)},
         {"keyboard player: note", bool(Win_Manage_Module::PlayNoteON)},
         {"stored FX chains: chain selector", bool(ReceiveHooks::storedChainsRepaint)},
+        {"program change over edits: the question", bool(ReceiveHooks::programPlayedOverEdits)},
     };
     for (const auto& [name, installed] : atStartUp)
         EXPECT_TRUE(installed) << name << " is not installed";

@@ -2,12 +2,23 @@
 
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Win_Manage_Windows.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Master_Module.h"
+#include "midi/ReceiveHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/ProgramSelection.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/EventLoop.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
+#include <array>
+#include <functional>
 #include <string>
 
 namespace ProgramReplace {
@@ -25,19 +36,87 @@ MtnProgClass* editedBuffer(Int channel)
 }
 
 // The question for one edited channel; Write opens the write dialog and keeps the program.
-Answer ask(Int channel, const MtnProgClass& edit)
+// `kept` runs when the edits are kept: on Cancel, and on Write before the dialog opens.
+Answer ask(Int channel, const MtnProgClass& edit, const std::function<void()>& kept = {})
 {
     const std::string name = ObjectNames::shownName(edit.ProgramName());
     const int answer = platform::askBox("The program \"" + name + "\" on channel " + std::to_string(channel + 1) +
                                             " has unsaved edits. Write them before choosing another program?",
                                         {"Write", "Discard", "Cancel"}, 2);
+    if (answer == 1)
+        return Answer::Replace;
+    if (kept)
+        kept();
     if (answer == 0) {
         if (channel != Declaration_Module::CUR_CHANNEL)
             MainWindowSeam::selectChannel(channel);
         Win_Manage_Module::Write_Program();
-        return Answer::Keep;
     }
-    return answer == 1 ? Answer::Replace : Answer::Keep;
+    return Answer::Keep;
+}
+
+// A channel the instrument changed the program of while its buffer held unsaved edits: the last
+// program it was changed to, how many changes came, how many of them the last send back covered,
+// and whether the question is on its way or up.
+struct Played {
+    Int id = 0;
+    uint64_t arrivals = 0, sentBackAt = 0;
+    bool asking = false;
+};
+
+std::array<Played, 16>& played()
+{
+    static std::array<Played, 16> channels;
+    return channels;
+}
+
+// The edits stay: the buffer goes whole to the channel, which the instrument changed, so it plays
+// the edited program again (the replies asked before answer from before the send).
+void sendBack(Int channel)
+{
+    Played& p = played()[std::size_t(channel)];
+    p.sentBackAt = p.arrivals;
+    if (!InstrumentPresence::offLine())
+        InstrumentPresence::sendChannels({std::size_t(channel)});
+}
+
+void askLater(Int channel);
+
+void askPlayed(Int channel)
+{
+    // Not inside a long loop's turn: the box would take the turns the loop gives.
+    if (platform::longLoopRunning() || platform::mustHold()) {
+        platform::holdUntilLongLoopEnds([channel] { askPlayed(channel); });
+        return;
+    }
+    Played& p = played()[std::size_t(channel)];
+    // In multi mode the channels play the zones' programs, which the mode change sent.
+    if (Win_Manage_Module::Mtn_Mode != 0) {
+        p.asking = false;
+        return;
+    }
+    bool replace = true;
+    if (const MtnProgClass* edit = editedBuffer(channel))
+        replace = ask(channel, *edit, [channel] { sendBack(channel); }) == Answer::Replace;
+    p.asking = false;
+    if (replace) {
+        if (MtnProgClass* edit = editedBuffer(channel))
+            edit->UnsavedEdits = false;
+        ProgramSelection::Select_Prg_Program(channel, p.id);
+        Master_Module::takePlayedProgram(channel, p.id);
+    } else if (p.arrivals != p.sentBackAt) {
+        // The instrument was changed again while the write dialog was up: asked again.
+        askLater(channel);
+    }
+}
+
+void askLater(Int channel)
+{
+    Played& p = played()[std::size_t(channel)];
+    if (p.asking)
+        return;
+    p.asking = true;
+    QTimer::singleShot(0, QCoreApplication::instance(), [channel] { askPlayed(channel); });
 }
 
 } // namespace
@@ -62,6 +141,18 @@ bool mayReplaceAll(const std::vector<Int>& channels)
     for (MtnProgClass* edit : discarded)
         edit->UnsavedEdits = false;
     return true;
+}
+
+void installPlayedProgramQuestion()
+{
+    ReceiveHooks::programPlayedOverEdits = [](Int channel, Int id) {
+        if (channel < 0 || channel > 15)
+            return;
+        Played& p = played()[std::size_t(channel)];
+        p.id = id;
+        ++p.arrivals;
+        askLater(channel);
+    };
 }
 
 } // namespace ProgramReplace

@@ -21,5 +21,11 @@ bool mayReplaceAll(const std::vector<Int>& channels);
 // Whether the channel's edit buffer holds unsaved edits of program id, the channel's current one:
 // choosing that program again keeps them (it already plays), so nothing is asked or brought.
 bool editing(Int channel, Int id);
+// A program change of the instrument reaches the same question (ReceiveHooks::
+// programPlayedOverEdits, installed at the start): on the next turn of the event loop, once for
+// the last program the channel was changed to while the box was up. Discard lets the played
+// program into the buffer; Write and Cancel keep the edits, and the buffer is sent whole to its
+// channel (before the write dialog opens), so the instrument plays what the windows show again.
+void installPlayedProgramQuestion();
 
 } // namespace ProgramReplace

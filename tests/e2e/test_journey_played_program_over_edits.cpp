@@ -1,0 +1,302 @@
+// A program change made on the instrument while the channel's edit buffer holds unsaved edits, by
+// mouse and keys on the whole editor and the simulated instrument: the editor asks the question it
+// asks before every other program replaces an edit (once, for the last of the changes that came
+// while the box was up). Discard brings the played program into the buffer and every window;
+// Cancel keeps the edit, and the buffer goes back whole to the instrument's channel, so the
+// instrument plays what the windows show; Write opens the write dialog once the instrument holds
+// the edit again. The control keyboard's program change, which the editor passes on, asks alike.
+// An unedited buffer takes the played program unasked.
+#include "app/TMAIN.h"
+#include "app/mainwin/BankLists.h"
+#include "controls/Button_Class.h"
+#include "editors/dialogs/MsgWin.h"
+#include "editors/layer/LAYR.h"
+#include "editors/layer/LayerCommandBench.h"
+#include "editors/program/New_ProgramModule.h"
+#include "editors/write/WritePRG.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/LayerIntClass.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/ObjectNameTexts.h"
+#include "model/Program_Banks_Module.h"
+#include "support/EditorOnSimulator.h"
+#include "support/LayerEdits.h"
+#include "support/LoaderRig.h"
+#include "support/MenuClicks.h"
+#include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
+#include "support/WindowTruth.h"
+
+#include "app/App.h"
+#include "app/mainwin/BankCont.h"
+
+#include <QPushButton>
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+
+namespace {
+
+constexpr Int kEdited = 1, kPlayed = 2, kPlayedLast = 4100;
+
+MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[0](); }
+
+std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
+
+// Pan 1 of the first layer of a program image.
+Int panOf(const platform::ByteBuffer& image)
+{
+    ObjProgramClass p;
+    p.CopyFrom(image);
+    LayerIntClass l;
+    l.MLbL = p.GET_Layer(0);
+    return l.valueOf(79);
+}
+
+std::string nameOf(const platform::ByteBuffer& image)
+{
+    ObjProgramClass p;
+    p.CopyFrom(image);
+    return p.Name();
+}
+
+QPushButton* buttonOf(MsgWin& box, const std::string& text)
+{
+    for (int i = 0; i < 3; ++i)
+        if (QPushButton* b = box.PushB(i); b && b->text().toStdString() == text)
+            return b;
+    return nullptr;
+}
+
+class PlayedProgramOverEdits : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        ASSERT_TRUE(editor.identify());
+        editor.sim().addHandler(testsupport::makeProgramDumpHandler()); // the program's sections acknowledged
+        // The program the instrument plays last: a user program of one layer, with a Pan 1 of its own.
+        ObjProgramClass last;
+        last.DATA = layercmdtest::programImage("Played Last", 1);
+        LayerIntClass l;
+        l.MLbL = last.GET_Layer(0);
+        l.SetParameter(79, 23);
+        last.SET_Layer(0, l.MLbL);
+        D::MtnOBJ->Program[std::size_t(kPlayedLast)].CopyFrom(last.DATA);
+        editor.sim().objects[{2, int(kPlayedLast)}] = last.DATA;
+        TMAIN::instance().showMe();
+        ASSERT_NE(ObjectNames::shownName(storedName(kEdited)), ObjectNames::shownName(storedName(kPlayed)));
+        ASSERT_NE(ObjectNames::shownName(storedName(kPlayed)), ObjectNames::shownName(storedName(kPlayedLast)));
+        ASSERT_TRUE(TMAIN_Module::Select_Program(0, kEdited));
+        ASSERT_TRUE(testsupport::settle());
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kEdited)].DATA;
+        testsupport::shownMessages().clear();
+    }
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+
+    // EDIT, then Mode > PROGRAM EDIT > Layer on channel 1's first layer.
+    void openLayerWindow()
+    {
+        testsupport::clickWidget(*TMAIN::instance().BankCnt->ButEDIT);
+        D::CUR_LAYER = 0;
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // Pan 1 of the first layer dragged up in the layer window: the buffer holds an unsaved edit,
+    // which the instrument took too.
+    Int edit()
+    {
+        openLayerWindow();
+        const Int panned = testsupport::turnPanOneUp();
+        EXPECT_NE(panned, 0);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().editPrograms[0]) == panned; }));
+        return panned;
+    }
+    // The instrument's own program change on channel 1 to a stored program (bank 0): it plays it.
+    void instrumentPlays(Int id)
+    {
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+        editor.sim().send(platform::bytesToString({0xB0, 0x20, int(id / 128)}));
+        editor.sim().send(platform::bytesToString({0xC0, int(id % 128)}));
+    }
+    // The instrument's channel 1 plays the edited program: its name, the edit's Pan 1.
+    bool instrumentPlaysTheEdit(Int panned)
+    {
+        const platform::ByteBuffer& played = editor.sim().editPrograms[0];
+        return nameOf(played) == storedName(kEdited) && panOf(played) == panned;
+    }
+    static bool received(Int id) { return Mtn_MIDI_Module::MIDI_bn[0] * 128 + Mtn_MIDI_Module::MIDI_Pr[0] == id; }
+    // Real boxes from here on (the test environment records them otherwise).
+    static void showRealBoxes()
+    {
+        platform::setMessageHandler({});
+        MsgWin::install();
+    }
+    // Every window shows channel 1's buffer, and the layer window its Pan 1.
+    void windowsAgree(Int pan)
+    {
+        EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+        ASSERT_TRUE(LAYR::exists());
+        const std::string title = LAYR::instance().windowTitle().toStdString();
+        EXPECT_NE(title.find(std::to_string(D::CUR_Prg[0]) + " " + ObjectNames::shownName(editBuffer().ProgramName())),
+                  std::string::npos)
+            << title;
+        EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, pan);
+    }
+
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+TEST_F(PlayedProgramOverEdits, DiscardBringsTheLastPlayedProgramAfterOneQuestion)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    testsupport::ShowWatch<MsgWin> boxes;
+    std::string asked;
+    bool secondCame = false;
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        asked = box.Stat->text().toStdString();
+        // Another change while the box is up: no second box, the question is for the last.
+        instrumentPlays(kPlayedLast);
+        secondCame = testsupport::pumpUntil([] { return received(kPlayedLast); });
+        QPushButton* discard = buttonOf(box, "Discard");
+        ASSERT_TRUE(discard);
+        testsupport::clickWidget(*discard);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }))
+        << "a program change over an unsaved edit asked nothing";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(secondCame);
+    EXPECT_NE(asked.find("\"" + ObjectNames::shownName(storedName(kEdited)) + "\" on channel 1 has unsaved edits"),
+              std::string::npos)
+        << asked;
+    EXPECT_EQ(boxes.shown(), 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == kPlayedLast; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));
+    // The buffer, the windows and the instrument hold the played program.
+    const Int played = panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), played);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), played);
+    EXPECT_NE(editBuffer().LAY_X[0].valueOf(79), panned);
+    windowsAgree(played);
+}
+
+TEST_F(PlayedProgramOverEdits, CancelKeepsTheEditAndSendsItBackToTheInstrument)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    testsupport::ShowWatch<MsgWin> boxes;
+    std::string focused;
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        // Return presses the focused button, Cancel.
+        QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+        if (auto* b = qobject_cast<QPushButton*>(focus))
+            focused = b->text().toStdString();
+        testsupport::events::keyPress(focus, Qt::Key_Return, QStringLiteral("\r"));
+        if (box.isVisible())
+            testsupport::events::keyRelease(focus, Qt::Key_Return, QStringLiteral("\r"));
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }))
+        << "a program change over an unsaved edit asked nothing";
+    EXPECT_EQ(focused, "Cancel");
+    // The instrument plays the edited program again.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+        << "the edited buffer was not sent back: the instrument plays \"" << nameOf(editor.sim().editPrograms[0])
+        << "\" with Pan 1 " << panOf(editor.sim().editPrograms[0]);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(boxes.shown(), 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_EQ(editBuffer().ProgramName(), storedName(kEdited));
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    windowsAgree(panned);
+}
+
+// Write opens the write dialog for the edited program, by then back on the instrument's channel
+// (the write stores what the channel plays); the dialog's Cancel keeps the edit.
+TEST_F(PlayedProgramOverEdits, WriteOpensTheWriteDialogOnTheEditSentBack)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    bool instrumentHeldTheEdit = false;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        instrumentHeldTheEdit = instrumentPlaysTheEdit(panned);
+        d.reject();
+    });
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        QPushButton* b = buttonOf(box, "Write");
+        ASSERT_TRUE(b);
+        testsupport::clickWidget(*b);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !MsgWin::existing(); }))
+        << "no question, or no write dialog";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(instrumentHeldTheEdit) << "the write dialog opened while the instrument played another program";
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned);
+    windowsAgree(panned);
+}
+
+// The control keyboard's program change, passed through to the instrument, asks alike (the
+// editor hears what it passes on): Escape answers Cancel, and the instrument gets the edit back.
+TEST_F(PlayedProgramOverEdits, TheControlKeyboardsProgramChangeAsksToo)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    testsupport::WhileOpen<MsgWin> answer([](MsgWin& box) {
+        QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
+        testsupport::events::keyPress(focus, Qt::Key_Escape, QString());
+    });
+    editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
+    MIDIInPortKbdClass keyboard;
+    keyboard.Event_Read({platform::bytesToString({0xB0, 0x20, 0x00}), platform::bytesToString({0xC0, int(kPlayed)})});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }))
+        << "the keyboard's program change over an unsaved edit asked nothing";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    windowsAgree(panned);
+}
+
+TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
+{
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    showRealBoxes();
+    testsupport::ShowWatch<MsgWin> boxes;
+    testsupport::WhileOpen<MsgWin> closeIt([](MsgWin& box) { box.reject(); });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == kPlayed; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(boxes.shown(), 0);
+    EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayed));
+    windowsAgree(panOf(D::MtnOBJ->Program[std::size_t(kPlayed)].DATA));
+}

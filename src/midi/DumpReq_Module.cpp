@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MidiWindows.h"
 #include "midi/MIDI_Module.h"
 #include "midi/ObjectModule.h"
@@ -222,6 +223,23 @@ void fetch(Int operation, Int id)
 }
 } // namespace
 
+namespace {
+// What a request asks for, as the notice names it.
+std::string requestedText(Int id, Int type, Int slot)
+{
+    const std::string stored = id != 0 ? " " + std::to_string(id) : std::string();
+    switch (type) {
+    case kProgram: return id != 0 ? "program" + stored : "channel " + std::to_string(slot + 1) + "'s program";
+    case kMaster: return "the global settings";
+    case kAlgorithm: return "algorithm" + (id != 0 ? stored : " of channel " + std::to_string(slot + 1));
+    case kSetup: return id != 0 ? "multi" + stored : "the edit multi";
+    case kFXPreset: return "FX preset" + stored;
+    case kFXChain: return "FX chain" + (id != 0 ? stored : " of channel " + std::to_string(slot + 1));
+    default: return "the instrument's data";
+    }
+}
+} // namespace
+
 Int GET_BANK_N(Int id) { return id / 128; }
 Int GET_PROG_N(Int id) { return id - 128 * GET_BANK_N(id); }
 
@@ -248,7 +266,10 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
                  (long long)id, (long long)type, (long long)slot, (long long)part, (long long)sub);
         return false;
     }
-    return MIDI_Module::Send_sysex(m);
+    const bool sent = MIDI_Module::Send_sysex(m);
+    if (sent)
+        InstrumentPresence::requestSent(requestedText(id, type, slot));
+    return sent;
 }
 
 bool ASK_PROGRAM_COMM(Int id, Int channel) { return blockRequest(id, channel, 0, 0); }

@@ -18,6 +18,7 @@
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 
+#include <QMetaObject>
 #include <QPointer>
 
 #include <algorithm>
@@ -293,6 +294,43 @@ platform::Timer& resendTimer()
     return *timer;
 }
 
+// The first request since the instrument was last heard, waiting for any message of it, and
+// how many messages had come in when it went out.
+std::string g_requestWhat;
+unsigned long g_heardAtRequest = 0;
+
+platform::Timer& requestWatchdog();
+
+// The request's time has run out. The answer may still be on its way inside the editor: held
+// by a long loop that yields (it runs once the loop has ended, so the wait starts again), or
+// posted to an event loop a loaded machine has not turned since (it is taken before a check
+// posted now behind it). Only when nothing came in by then does the editor go off line.
+void requestTimedOut()
+{
+    if (g_noAnswer || g_heard != g_heardAtRequest)
+        return;
+    if (platform::mustHold()) {
+        requestWatchdog().setMode(platform::Timer::Mode::Single);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        &ClockWin::instance(),
+        [] {
+            if (g_noAnswer || g_heard != g_heardAtRequest)
+                return;
+            waitTimedOut("the request for " + g_requestWhat);
+        },
+        Qt::QueuedConnection);
+}
+
+platform::Timer& requestWatchdog()
+{
+    static QPointer<platform::Timer> timer;
+    if (!timer)
+        timer = ClockWin::instance().addTimer(kAnswerMs, [] { requestTimedOut(); });
+    return *timer;
+}
+
 platform::Timer& watchdog()
 {
     static QPointer<platform::Timer> timer;
@@ -309,8 +347,11 @@ void set(bool noAnswerNow)
     // earlier parameter address, so the next parameter message carries its full address.
     if (!noAnswerNow)
         NRPN_Module::Reset_NRPNs();
-    if (noAnswerNow)
+    if (noAnswerNow) {
         g_wentOffLine = true;
+        if (ClockWin::exists())
+            requestWatchdog().setMode(platform::Timer::Mode::Off);
+    }
     g_noAnswer = noAnswerNow;
     if (changed)
         changed();
@@ -341,8 +382,10 @@ bool isBackgroundAskWatchdog(const QObject* timer)
 void identified()
 {
     g_askingInBackground = false;
-    if (ClockWin::exists())
+    if (ClockWin::exists()) {
         watchdog().setMode(platform::Timer::Mode::Off);
+        requestWatchdog().setMode(platform::Timer::Mode::Off); // the instrument speaks
+    }
     set(false);
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
@@ -438,9 +481,23 @@ void portsGone(const std::string& ports, bool tell)
 
 unsigned long heardCount() { return g_heard; }
 
+void requestSent(const std::string& what)
+{
+    if (g_noAnswer || !ClockWin::exists())
+        return;
+    platform::Timer& timer = requestWatchdog();
+    if (timer.mode() == platform::Timer::Mode::Single)
+        return; // an earlier request waits already, and nothing was heard since
+    g_requestWhat = what;
+    g_heardAtRequest = g_heard;
+    timer.setMode(platform::Timer::Mode::Single);
+}
+
 void heard()
 {
     ++g_heard;
+    if (ClockWin::exists())
+        requestWatchdog().setMode(platform::Timer::Mode::Off);
     if (!g_noAnswer) {
         noteEditsHeard();
         return;
@@ -483,8 +540,10 @@ void answerTimedOut()
 
 void reset()
 {
-    if (ClockWin::exists())
+    if (ClockWin::exists()) {
         watchdog().setMode(platform::Timer::Mode::Off);
+        requestWatchdog().setMode(platform::Timer::Mode::Off);
+    }
     g_noAnswer = false;
     g_askingInBackground = false;
     g_wentOffLine = false;

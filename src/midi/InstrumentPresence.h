@@ -84,6 +84,16 @@ bool offLine();
 // A wait for the instrument's answer ran out: from now on the editor works off line, and says
 // so once (a notice).
 void waitTimedOut(const std::string& what);
+// A request that needs the instrument's answer went out (every dump request: a window's as it
+// opens, a write dialog's, a receive's). When the instrument says nothing at all within
+// kAnswerMs of the first such request since it was last heard, the editor goes off line as after
+// a receive's wait (waitTimedOut: one notice naming what was asked, the title and the setup
+// window's status off line, the port watch asking whether it is back); what is edited from the
+// last message heard on is sent once it answers again. what: "channel 1's program". The time
+// counts from the request's sending, and runs out only once the editor has taken what reached
+// it by then: an answer a yielding long loop holds restarts the wait, and one posted to an event
+// loop a loaded machine turns late is taken before the wait is judged.
+void requestSent(const std::string& what);
 // A message of the instrument came in.
 void heard();
 // How many messages of the instrument came in so far: a wait that takes the count when it starts

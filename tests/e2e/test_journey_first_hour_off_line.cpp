@@ -77,6 +77,7 @@
 #include "model/ObjAlgClass.h"
 #include "model/ObjFXChainClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/MasterClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/VP_Module.h"
@@ -87,6 +88,7 @@
 #include "support/MultiEditMenu.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
+#include "support/SimMaster.h"
 #include "support/HostDriver.h"
 #include "support/InsertChainChooser.h"
 #include "support/LayerEdits.h"
@@ -1092,4 +1094,69 @@ TEST_F(FirstHour, AnAnswerToARequestSentBeforeAnEditLeavesTheEdit)
     MtnProgClass p;
     p.CopyFrom_Obj(stored);
     EXPECT_EQ(p.layerAt(0).valueOf(79), pan);
+}
+
+// On line, the instrument falls silent; the program-common window opens on channel 1 and asks for
+// its common part, which no answer follows. After the watchdog's time the editor works off line,
+// said once, with the main window's title saying so; Pan 1 turned up meanwhile is kept and reaches
+// the instrument when it answers again.
+TEST_F(FirstHour, ARequestLeftUnansweredTakesTheEditorOffLineAndAnEditMadeMeanwhileIsSent)
+{
+    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+    // The instrument answers the identification's requests of its global settings.
+    const MasterClass settings;
+    testsupport::masterState(editor.sim()).sections = {{0, settings.DAT_M}, {2, settings.DAT_E}, {5, settings.DAT_MESS}};
+    editor.sim().channelPrograms[0] = 1;
+    start(true);
+    for (int ch = 0; ch < 16; ++ch)
+        editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(InstrumentPresence::offLine()) << (testsupport::shownMessages().empty() ? "" : testsupport::shownMessages()[0]);
+
+    editor.sim().setSilent(true);
+    testsupport::shownMessages().clear();
+    const std::size_t sent = editor.sim().received().size();
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    // The windows ask for channel 1's program (a request of type 2, ID 0, slot 0, mode 0).
+    const std::string asks = editor.sim().header() + platform::bytesToString({2, 0, 0, 0});
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        const auto& all = editor.sim().received();
+        return std::any_of(all.begin() + std::ptrdiff_t(sent), all.end(), [&](const std::string& m) {
+            return m.size() == asks.size() + 4 && m.compare(0, asks.size(), asks) == 0 && m[asks.size() + 2] == 0;
+        });
+    })) << "the windows asked for nothing";
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_NE(pan, 0);
+
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + 3000));
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0].rfind("No instrument answered (the request for channel 1's program)", 0), 0u)
+        << testsupport::shownMessages()[0];
+    EXPECT_TRUE(TMAIN::instance().windowTitle().contains(QString::fromLatin1(InstrumentPresence::kNoAnswerText)));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::shownMessages().size(), 1u) << testsupport::shownMessages().back();
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+
+    // The instrument answers again: the turned pan reaches it, and the buffer keeps it.
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    auto there = [this] {
+        ObjProgramClass stored;
+        stored.DATA = editor.sim().editPrograms[0];
+        MtnProgClass p;
+        p.CopyFrom_Obj(stored);
+        return p.layerAt(0).valueOf(79);
+    };
+    EXPECT_TRUE(testsupport::pumpUntil(
+        [&] { return there() == pan && !(Write_Module::SendSpool && Write_Module::SendSpool->Running()); }, 8000))
+        << "the instrument holds Pan 1 at " << there();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
+    EXPECT_FALSE(InstrumentPresence::offLine());
 }

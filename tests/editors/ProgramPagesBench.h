@@ -10,6 +10,11 @@
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentIds.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Model_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "model/Global_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "model/LayerMap.h"
 #include "model/MtnProgClass.h"
@@ -76,6 +81,7 @@ protected:
         D::Slid_Win = 0;
         Win_Manage_Module::Pref_Control[0] = 1;
         Mtn_MIDI_Declarations_Module::FIFO = std::make_unique<FIFOClass>();
+        InstrumentPresence::reset(); // on line, whatever an earlier test left
         ASSERT_TRUE(sim.transport().openOutput(0));
         sim.transport().clearSent();
         controls::clearLog();
@@ -160,6 +166,19 @@ protected:
             if (c.rfind(prefix, 0) == 0)
                 r.push_back(c);
         return r;
+    }
+    // The instrument, as the editor has identified it, answers through the editor's input path.
+    void connectInput()
+    {
+        Global_Module::offline = false;
+        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
+        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
+        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
+        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
+        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
+            if (role == platform::MidiInputRole::Instrument)
+                Mtn_MIDI_Module::SysexFilter(bytes);
+        });
     }
     // The messages the editor sent since the last clear.
     std::vector<std::string> sent() { return sim.transport().sent(); }

@@ -71,6 +71,7 @@ protected:
         pads.setByte(185, 100);
         program(kChannel).DAT_PAD = pads;
         sim.padBlocks[kChannel] = pads;
+        connectInput(); // the instrument answers what the page asks as it opens
         window().resize(1000, 740);
         window().show();
         testsupport::settle();
@@ -80,6 +81,7 @@ protected:
             return choice;
         });
         ctl::click(*window().ButC(12), 10, 10);
+        testsupport::settle(); // the instrument's answers to the page's requests are in
         sim.transport().clearSent();
     }
     void TearDown() override
@@ -95,19 +97,6 @@ protected:
         Bench::TearDown();
     }
 
-    // The instrument, as the editor has identified it, answers through the editor's input path.
-    void connectInput()
-    {
-        Global_Module::offline = false;
-        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
-            if (role == platform::MidiInputRole::Instrument)
-                Mtn_MIDI_Module::SysexFilter(bytes);
-        });
-    }
     // Everything sent since the last call, as hex messages.
     Strings sentHex()
     {

@@ -63,6 +63,7 @@ protected:
     void SetUp() override
     {
         Bench::SetUp();
+        connectInput(); // the instrument answers what the window asks as it opens
         ProgComm_Module::install();
         PrgCOMM::installHooks();
         ProgramViews::install(nullptr);
@@ -117,19 +118,6 @@ protected:
     static QRgb pixelOf(ControlHost& host, const QvrVirPRGCont& c)
     {
         return host.backBuffer().pixel(int(c.Left + c.width / 2), int(c.Top + c.Height / 2));
-    }
-    // The instrument, as the editor has identified it, answers through the editor's input path.
-    void connectInput()
-    {
-        Global_Module::offline = false;
-        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
-            if (role == platform::MidiInputRole::Instrument)
-                Mtn_MIDI_Module::SysexFilter(bytes);
-        });
     }
     // The pointer moves over the middle of a control, then the wheel turns there.
     static void wheelOn(ControlHost& host, const QvrVirPRGCont& c, int notches)

@@ -6,8 +6,9 @@
 // - part 1: parameter record `sub` of algorithm ID, 40 bytes: name (20), minimum, maximum,
 //   display type, unit type, default value (16-bit big-endian), 10 zero bytes;
 // - part 2: the FX preset of ID: its 20-byte name and its box image.
-// An ID, parameter or preset the catalogue does not hold gets an error reply (mode
-// kNoSuchObject) with no data, as the instrument refuses a request for an object it lacks.
+// An ID, parameter or preset the catalogue does not hold gets the not-present error reply (mode
+// SimulatedInstrument::kNotPresentCode) with no data, as the instrument refuses a request for an
+// object it lacks.
 #include "files/FactoryCatalogue.h"
 #include "midi/MIDI_codec_Module.h"
 #include "support/SimulatedInstrument.h"
@@ -17,7 +18,7 @@ namespace testsupport {
 namespace {
 
 constexpr int kType = 12;
-constexpr int kNoSuchObject = 2;
+constexpr int kNoSuchObject = SimulatedInstrument::kNotPresentCode;
 
 std::string padded(const char* text, std::size_t size)
 {

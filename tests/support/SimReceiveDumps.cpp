@@ -1,8 +1,11 @@
 // Answers dump requests (header, type, ID/128, ID%128, slot, part, sub, mode 0, F7) with the dump
 // held in `dumps` (mode 1), or with an error reply (mode = code) from `dumpErrors`; requests it
-// holds nothing for stay unanswered. Acknowledges every dump the editor sends (mode 0), except
+// holds nothing for go on to the other handlers, and those none answers are answered by
+// answerUnmodelled. Acknowledges every dump the editor sends (mode 0), except
 // those in `refusedDumps`, which get an error reply.
 #include "support/SimulatedInstrument.h"
+
+#include <algorithm>
 
 namespace testsupport {
 
@@ -63,5 +66,27 @@ public:
 } // namespace
 
 std::unique_ptr<SimHandler> makeDumpReplyHandler() { return std::make_unique<DumpReplyHandler>(); }
+
+bool answerUnmodelled(SimulatedInstrument& sim, const std::string& m)
+{
+    const std::string h = sim.header();
+    if (m.size() != 13 || m.compare(0, h.size(), h) != 0 || uint8_t(m.back()) != 0xF7 || m[11] != 0)
+        return false;
+    // The object kinds the dump requests ask for: programs, master sections, algorithms,
+    // setups, FX presets and FX chains (the commands and the object transfer answer their own).
+    constexpr std::array<int, 6> kRequestTypes{2, 4, 5, 11, 12, 13};
+    const int type = int(uint8_t(m[5]));
+    if (std::find(kRequestTypes.begin(), kRequestTypes.end(), type) == kRequestTypes.end())
+        return false;
+    // The part of an object that no handler models (its edit objects are always there; a
+    // stored object a test gave it no store for) comes as a dump carrying nothing, which the
+    // editor hears and stores nothing from. A stored object a test says is not there is
+    // refused before this (`dumpErrors`, kNotPresentCode).
+    std::string r = m.substr(0, 11);
+    r.push_back(1);
+    r.push_back(char(0xF7));
+    sim.send(r);
+    return true;
+}
 
 } // namespace testsupport

@@ -103,6 +103,8 @@ void SimulatedInstrument::onMessage(const std::string& bytes)
         if (h->handle(*this, bytes))
             return;
     unhandled_.push_back(bytes);
+    // The real instrument leaves no request unanswered.
+    answerUnmodelled(*this, bytes);
 }
 
 } // namespace testsupport

@@ -55,7 +55,11 @@ public:
     const std::vector<std::string>& received() const { return transport_ ? transport_->sent() : taken_; }
     const std::vector<std::string>& unhandled() const { return unhandled_; }
 
-    // While silent the instrument takes messages but answers nothing.
+    // While silent the instrument takes messages but answers nothing. Otherwise it answers every
+    // dump request, as the real one does: with the dump its handlers hold for it, or else
+    // (answerUnmodelled) with a dump carrying nothing of a part it does not model, or with the
+    // error reply a test gave a request (`dumpErrors`; kNotPresentCode for an object it lacks). A
+    // test that wants a request left unanswered says so: silent, or its answer held (holdBack).
     void setSilent(bool silent) { silent_ = silent; }
     bool silent() const { return silent_; }
 
@@ -70,6 +74,9 @@ public:
     // Picks the instrument's dump of zone `zone` of its edit multi (type 11, slot 0, part 2).
     Pick editMultiZoneDump(int zone) const;
 
+    // The error code of the reply to a request for an object the instrument does not hold.
+    static constexpr int kNotPresentCode = 2;
+
     // Identity the instrument reports.
     int family = 70;
     int member = 2;
@@ -80,9 +87,11 @@ public:
     std::map<std::pair<int, int>, platform::ByteBuffer> objects;
 
     // Dump replies (SimReceiveDumps.cpp): a dump request's fields (type, ID, slot, part, sub) ->
-    // the data bytes of the reply (F7 is added). A request without an entry is not answered.
+    // the data bytes of the reply (F7 is added). A request that neither these nor any handler
+    // answers gets a dump carrying nothing (answerUnmodelled).
     std::map<std::array<int, 5>, std::string> dumps;
-    // Requests answered with an error reply of this code instead of data.
+    // Requests answered with an error reply of this code instead of data (kNotPresentCode: the
+    // instrument does not hold the object).
     std::map<std::array<int, 5>, int> dumpErrors;
     // Every dump (mode 1) the editor sends is acknowledged; these get an error reply instead.
     std::map<std::array<int, 5>, int> refusedDumps;
@@ -300,6 +309,11 @@ std::unique_ptr<SimHandler> makeChannelVoiceHandler();
 std::unique_ptr<SimHandler> makeIdentityHandler();
 // Dump requests answered from `dumps`, and dumps from the editor acknowledged.
 std::unique_ptr<SimHandler> makeDumpReplyHandler();
+// A dump request (mode 0) that no handler answered: a dump carrying nothing of the part asked
+// for (the editor hears it and stores nothing), as the real instrument answers every request; a
+// stored object a test says the instrument lacks is refused before this, in `dumpErrors` with
+// kNotPresentCode. False for any other message.
+bool answerUnmodelled(SimulatedInstrument& sim, const std::string& message);
 // The FX catalogue (dump requests of object type 12) from the factory catalogue rows (SimFXCatalogue.cpp).
 std::unique_ptr<SimHandler> makeFXCatalogueHandler();
 // The master volume/pan section request answered from `channelPrograms`.

@@ -74,16 +74,7 @@ protected:
         D::CUR_CHANNEL = kCh;
         sim.ccsPrograms[kCh] = markedBlock(16);
         NRPN_Module::Reset_NRPNs();
-        // The instrument, as the editor has identified it, answers through the editor's input.
-        Global_Module::offline = false;
-        Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
-        Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
-        Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-        sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
-        sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
-            if (role == platform::MidiInputRole::Instrument)
-                Mtn_MIDI_Module::SysexFilter(bytes);
-        });
+        connectInput();
     }
     void TearDown() override
     {

@@ -19,6 +19,8 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneSummaryClass.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SetupLoader.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/ccsWin.h"
@@ -61,6 +63,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
@@ -1253,6 +1256,25 @@ std::string renameWhereTwoChannelsPlay(RandomMusician& m)
     return done;
 }
 
+// The main window's FILE button, the loader chosen from its menu: in program mode the Program
+// Object Loader (its third item) on the current channel's program, in multi mode Save Multi
+// Arrangement As... (its fourth), its file dialog cancelled, so the Multi Loader stays open with
+// the multi's zones. The loader is left open for the closing rows.
+std::string openALoader(RandomMusician&)
+{
+    const bool multi = multiMode();
+    platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+    answerMenuIfOpens(multi ? 3 : 2);
+    clickButton(*bank().mButFILE);
+    settle();
+    platform::setFileDialogHandler({});
+    const std::string item = multi ? "Save Multi Arrangement As..., the file dialog cancelled" : "Program Object Loader";
+    QWidget* shown = multi ? static_cast<QWidget*>(SetupLoader::existing()) : static_cast<QWidget*>(ProgramLoader::existing());
+    if (!shown || !shown->isVisible())
+        return "the main window's FILE: " + item + " (no loader showed)";
+    return "the main window's FILE: " + item;
+}
+
 // A click on the main window while another is in front: it comes to the front, the others stay
 // open.
 std::string mainWindowToTheFront(RandomMusician&)
@@ -1299,6 +1321,7 @@ const std::vector<Row>& actions()
         {"the algorithm bank", 10, musicianobjects::algorithmBank},
         {"the algorithm window", 6, musicianobjects::algorithmWindow},
         {"the object loader", 3, musicianobjects::objectLoader},
+        {"the program or multi loader", 3, openALoader},
         {"a receive", 3, musicianobjects::receiveRun},
         {"close a window by its close box", 6, closeWindowByItsCloseBox},
         {"close a window by a key", 5, closeWindowByAKey},

@@ -1109,6 +1109,11 @@ const Found kFound[] = {
       "rename a program: 1 15 0", "switch mode:", "open a window: 3", "switch channel or zone: 3", "duplicate a zone:",
       "open a window: 2", "switch channel or zone: 1", "remove a zone:", "switch mode: | Discard"},
      true},
+    // File > Load on the stage's file (the loader's Algorithms), then Escape typed into the Object
+    // Loader (seed 9101 on the instrument, the path shortened): the window stayed open, as it
+    // took neither Escape nor Ctrl+W, which close every other window the menus open (mended).
+    {"ObjectLoaderClosesByEscape_OffLine", false, {"the object loader: 1 3", "close a window by a key: 1 99"}, true},
+    {"ObjectLoaderClosesByCtrlW_OnTheInstrument", true, {"the object loader: 1 3", "close a window by a key: 1 0"}, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

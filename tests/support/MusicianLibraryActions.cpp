@@ -257,6 +257,8 @@ bool pickUserProgram()
 
 void newRun() { lastRename() = {}; }
 
+bool pickTheUserProgram() { return pickUserProgram(); }
+
 // ---- Actions -----------------------------------------------------------------------------------
 
 std::string pickFromLibraryList(RandomMusician& m)
@@ -368,14 +370,16 @@ std::string dragBetweenLists(RandomMusician& m)
     return "the librarian: " + what + " dragged to " + onto + ", " + done;
 }
 
-std::string renameProgram(RandomMusician& m)
+std::string renameProgram(RandomMusician& m) { return renameAProgram(m, false); }
+
+std::string renameAProgram(RandomMusician& m, bool storedAndConfirmed)
 {
     if (m.onInstrument() && !m.switches().renameOnTheInstrument)
         return {};
     Rename r;
     // 0 and 3 the main display's box (off line the only one whose rename needs no instrument),
     // 1 the librarian's bank box, 2 its library box.
-    const int where = m.pick(4);
+    const int where = !storedAndConfirmed ? m.pick(4) : m.onInstrument() && m.chance(50) ? 1 : 0;
     QLineEdit* field = nullptr;
     QWidget* box = nullptr;
     if (where == 0 || where == 3) {
@@ -445,7 +449,7 @@ std::string renameProgram(RandomMusician& m)
                                               : trimmedName(L::Entry(r.category, r.entry).Name());
     r.typed = "Take " + std::to_string(m.pick(100));
     typeName(*field, r.typed);
-    const int how = m.pick(3); // Return, Escape, or the box abandoned otherwise
+    const int how = storedAndConfirmed ? 0 : m.pick(3); // Return, Escape, or the box abandoned otherwise
     std::string said;
     if (how == 0) {
         pressKey(*field, Qt::Key_Return, "\r");
@@ -554,9 +558,9 @@ std::string renamedEverywhere(RandomMusician& m)
             return s;
     for (Int ch = 0; ch < 16; ++ch) {
         const MtnProgClass* p = editBuffer(ch);
-        // In multi mode the zone's own buffer: the current zone's, where the edit multi names the
-        // program (or an ID the store holds none under, which left the buffer as it was).
-        if (!p || D::CUR_Prg[std::size_t(ch)] != r.id || p->UnsavedEdits || (multiMode() && ch != current()))
+        // In multi mode each zone's own buffer, where the edit multi names the program (or an ID
+        // the store holds none under, which left the buffer as it was).
+        if (!p || D::CUR_Prg[std::size_t(ch)] != r.id || p->UnsavedEdits)
             continue;
         if (multiMode()) {
             MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;

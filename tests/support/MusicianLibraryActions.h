@@ -24,6 +24,12 @@ void newRun();
 std::string pickFromLibraryList(RandomMusician& m);
 std::string dragBetweenLists(RandomMusician& m);
 std::string renameProgram(RandomMusician& m);
+// The same with the box chosen among those that rename the stored user program (off line the
+// main display's) and the name confirmed by Return, when storedAndConfirmed.
+std::string renameAProgram(RandomMusician& m, bool storedAndConfirmed);
+// The user bank's program picked from the main list for the current channel (the stored program a
+// rename box renames); true when the channel then plays it.
+bool pickTheUserProgram();
 
 // Checks: each says what is wrong, or nothing.
 // The librarian's library side: the list shows the current category's programs (its count, its

@@ -435,6 +435,7 @@ void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& sa
     if (!controls.empty()) {
         const auto& [rack, c] = controls[std::size_t(m.pick(int(controls.size())))];
         const bool down = m.chance(50);
+        ctl::hover(*rack, int(c->Left + c->width / 2), int(c->Top + c->Height / 2));
         ctl::wheel(*rack, int(c->Left + c->width / 2), int(c->Top + c->Height / 2), down);
         said.push_back("wheel " + std::string(down ? "down" : "up") + " on \"" + c->caption + "\" of box " +
                        std::to_string(std::find(w.FXRack.begin(), w.FXRack.end(), rack) - w.FXRack.begin() + 1));
@@ -489,7 +490,7 @@ std::string chainSelector(RandomMusician& m)
         return {};
     std::string what = std::string("Program Common's FX page, the ") +
                        (mode == 503 ? "insert" : mode == 501 ? "aux 1" : "aux 2") + " chain: the chain selector";
-    m.editsChannel(channel);
+    m.editsOnly(channel);
     if (edit && selector->ButEDIT->isVisible()) {
         whenShown<FXWin>([&m, &said](FXWin& w) { workInChainEditor(m, w, said); }, alive);
         clickButton(*selector->ButEDIT);
@@ -595,7 +596,7 @@ std::string keyMapSelector(RandomMusician& m)
         if (Button_Class* b = sel->ButC(i); b && b->Caption == category && b->isVisible())
             clickButton(*b);
     const Int channel = current(), layer = D::CUR_LAYER;
-    m.editsChannel(channel);
+    m.editsOnly(channel);
     const Int id = clickKeyMapRow(m, *sel);
     std::string what = "the layer window's key map " + std::to_string(slot + 1) + ": the key map selector, \"" + category + "\"";
     if (id > 0) {
@@ -616,7 +617,7 @@ std::string keyMapRow(RandomMusician& m)
     if (!sel || !sel->isVisible() || (Win_Manage_Module::Mtn_Mode == 1 && !m.switches().keyMapPickInMultiMode))
         return {};
     const Int channel = current(), layer = sel->K_LAYER, slot = sel->Cur_Keymap;
-    m.editsChannel(channel);
+    m.editsOnly(channel);
     const Int id = clickKeyMapRow(m, *sel);
     if (id < 1)
         return {};
@@ -700,7 +701,7 @@ std::string algorithmBank(RandomMusician& m)
                 still->close();
         },
         alive);
-    m.editsChannel(channel);
+    m.editsOnly(channel);
     clickValueText(*w->pages->LRC_ALGP, *c);
     *alive = false;
     if (!ran)
@@ -767,7 +768,7 @@ std::string algorithmWindow(RandomMusician& m)
     if (!stages.empty()) {
         const int i = stages[std::size_t(m.pick(int(stages.size())))];
         ButtonInOutClass& b = *alg->INNO[std::size_t(i)];
-        m.editsChannel(current());
+        m.editsOnly(current());
         clickButton(b);
         pumpUntil([alg] { return !alg->awaitingAnswer(); }, m.onInstrument() ? kBusyMachineMs : 500);
         what += ", stage " + std::to_string(i + 1) + "'s inputs button to " + std::to_string(b.Value);

@@ -621,11 +621,40 @@ struct SoundEdit {
     Int row = 0, step = 0, lane = 0;  // the step edited
     Int shownBefore = 0;
     std::string what;
+    // Each channel's arpeggiator, pads and sequencer, in its buffer and on the instrument, as
+    // they were before the edit: an edit of one channel changes no other's.
+    std::vector<std::string> buffers, instrument;
+    // How many messages the editor had sent before the edit.
+    std::size_t sentFrom = 0;
 };
 SoundEdit& soundEdit()
 {
     static SoundEdit e;
     return e;
+}
+
+// A channel's arpeggiator, pads and sequencer blocks as its buffer holds them, as bytes.
+std::string soundPartsOf(Int channel)
+{
+    const MtnProgClass* p = editBuffer(channel);
+    if (!p)
+        return {};
+    std::string parts = p->DAT_ARP.toString() + '|' + p->DAT_PAD.toString() + '|';
+    if (p->CC_S)
+        parts += p->CC_S->Data.toString();
+    return parts;
+}
+
+// The same blocks as the simulated instrument holds them for the channel.
+std::string soundPartsOn(const SimulatedInstrument& sim, Int channel)
+{
+    std::string parts;
+    for (const auto* blocks : {&sim.arpBlocks, &sim.padBlocks, &sim.ccsPrograms}) {
+        if (const auto it = blocks->find(int(channel)); it != blocks->end())
+            parts += it->second.toString();
+        parts += '|';
+    }
+    return parts;
 }
 
 } // namespace
@@ -664,6 +693,8 @@ std::string turnControl(RandomMusician& m, ControlHost& host, QvrVirPRGCont& c)
             menu->close();
     });
     if (m.chance(60)) {
+        // As a hand does: the pointer comes to the control, then the wheel turns.
+        ctl::hover(host, x, y);
         ctl::wheel(host, x, y, down);
         return std::string("wheel ") + (down ? "down" : "up") + " on \"" + c.caption + "\"";
     }
@@ -715,6 +746,7 @@ std::string editArpeggiator(RandomMusician& m, ArpEdit& w)
         e.step = step;
         e.shownBefore = grid->value(code, step);
         const bool down = m.chance(50);
+        ctl::hover(*grid, x, y);
         ctl::wheel(*grid, x, y, down);
         return std::string("the arpeggiator's step grid: wheel ") + (down ? "down" : "up") + " on step " +
                std::to_string(step + 1) + " (row " + std::to_string(code) + ")";
@@ -786,16 +818,67 @@ std::string editSequencer(RandomMusician& m, ccsWin& w)
     return "the CC step sequencer: " + turnControl(m, *host, *c);
 }
 
+// A sound edit of the current channel begins: what every channel holds before it, and where the
+// messages it sends start.
+void beginSoundEdit(RandomMusician& m)
+{
+    soundEdit() = {};
+    soundEdit().channel = current();
+    for (Int ch = 0; ch < 16; ++ch) {
+        soundEdit().buffers.push_back(soundPartsOf(ch));
+        soundEdit().instrument.push_back(soundPartsOn(m.editor().sim(), ch));
+    }
+    soundEdit().sentFrom = m.editor().sim().received().size();
+    m.editsOnly(current());
+}
+
+// Whether a sound edit of the current channel's program can be made now (program mode, a program
+// of layers; on the instrument while its switch is on).
+bool soundEditable(RandomMusician& m)
+{
+    if (m.onInstrument() && !m.switches().soundEditsOnTheInstrument)
+        return false;
+    if (multiMode() || W::Mtn_Mode != 0)
+        return false;
+    const MtnProgClass* p = editBuffer(current());
+    return p && p->holdsProgram() && !p->Zuvon;
+}
+
 } // namespace
+
+std::string editInTheArpeggiatorWindow(RandomMusician& m)
+{
+    ArpEdit* arp = ArpEdit::existing();
+    if (!soundEditable(m) || !arp || !arp->isVisible() || arp->DomainType != 701 || arp->target() != current())
+        return {};
+    beginSoundEdit(m);
+    // A control whose press pops its value menu (closed unchosen), or one at the end of its range,
+    // changes nothing: the hand goes on to another, up to three times.
+    const MtnProgClass* p = editBuffer(current());
+    const platform::ByteBuffer before = p->DAT_ARP;
+    std::string done;
+    for (int tries = 0; tries < 3; ++tries) {
+        if (!(arp = ArpEdit::existing()) || !arp->isVisible() || arp->target() != current())
+            break;
+        const std::string one = editArpeggiator(m, *arp);
+        if (one.empty())
+            break;
+        done += (done.empty() ? "" : ", then ") + one;
+        settle();
+        if (!(editBuffer(current())->DAT_ARP == before))
+            break;
+    }
+    if (done.empty()) {
+        soundEdit().part = Part::None;
+        return {};
+    }
+    soundEdit().what = done;
+    return done;
+}
 
 std::string editASoundPart(RandomMusician& m)
 {
-    if (m.onInstrument() && !m.switches().soundEditsOnTheInstrument)
-        return {};
-    if (multiMode() || W::Mtn_Mode != 0)
-        return {};
-    MtnProgClass* p = editBuffer(current());
-    if (!p || !p->holdsProgram() || p->Zuvon)
+    if (!soundEditable(m))
         return {};
     const int which = m.pick(3);
     std::string opened;
@@ -829,9 +912,7 @@ std::string editASoundPart(RandomMusician& m)
         opened += "Program Common's CC Seq, ";
         ccs = ccsWin::existing();
     }
-    soundEdit() = {};
-    soundEdit().channel = current();
-    m.editsChannel(current());
+    beginSoundEdit(m);
     std::string done;
     if (which == 0 && arp && arp->isVisible() && arp->DomainType == 701 && arp->target() == current())
         done = editArpeggiator(m, *arp);
@@ -859,6 +940,27 @@ std::string theSoundEdit(RandomMusician& m)
     auto& sim = m.editor().sim();
     const std::string who = "channel " + std::to_string(e.channel + 1);
     const std::string after = "after " + e.what + ", ";
+    // The edit's parameter messages (controllers 110-119, which address a parameter and carry
+    // its value) go on the edited channel's MIDI channel, off line too, where nothing answers.
+    const auto& sent = sim.received();
+    for (std::size_t i = std::min(e.sentFrom, sent.size()); i < sent.size(); ++i) {
+        const std::string& msg = sent[i];
+        if (msg.size() == 3 && (uint8_t(msg[0]) & 0xF0) == 0xB0 && uint8_t(msg[1]) >= 110 && uint8_t(msg[1]) <= 119 &&
+            Int(uint8_t(msg[0]) & 0x0F) != e.channel)
+            return after + "the editor sent a parameter message on MIDI channel " + std::to_string((uint8_t(msg[0]) & 0x0F) + 1) +
+                   " (controller " + std::to_string(uint8_t(msg[1])) + ")";
+    }
+    // No other channel's arpeggiator, pads or sequencer changed, in its buffer or on the
+    // instrument.
+    for (Int ch = 0; ch < Int(e.buffers.size()); ++ch) {
+        if (ch == e.channel)
+            continue;
+        if (soundPartsOf(ch) != e.buffers[std::size_t(ch)])
+            return after + "the arpeggiator, pads or sequencer in channel " + std::to_string(ch + 1) + "'s buffer changed";
+        if (soundPartsOn(sim, ch) != e.instrument[std::size_t(ch)])
+            return after + "the instrument's arpeggiator, pads or sequencer of channel " + std::to_string(ch + 1) +
+                   " changed";
+    }
     switch (e.part) {
     case Part::ArpControl:
     case Part::ArpStep: {

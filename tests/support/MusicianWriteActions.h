@@ -34,6 +34,8 @@ void newRun();
 std::string writeToADestination(RandomMusician& m);
 std::string writeFromTheReplaceQuestion(RandomMusician& m);
 std::string editASoundPart(RandomMusician& m);
+// A wheel or drag on a control or step of the arpeggiator window open on the current channel.
+std::string editInTheArpeggiatorWindow(RandomMusician& m);
 
 // Check rows: what the last write, and the last sound edit, left.
 std::string theWrite(RandomMusician& m);

@@ -19,6 +19,8 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneSummaryClass.h"
+#include "editors/loader/ProgramLoader.h"
+#include "editors/loader/SetupLoader.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/ccsWin.h"
@@ -61,6 +63,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/FileDialogs.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
@@ -924,9 +927,12 @@ std::string showPadsPage(RandomMusician&)
     return "Program Common's Pads";
 }
 
-// A window the musician opened, closed as its close button does (close()) or by its close box
-// (as the window manager asks it).
-std::string closeWindowBy(RandomMusician& m, bool closeBox)
+// A window the musician opened, closed as its close button does (close()), by its close box (as
+// the window manager asks it) or by a key typed into it (Escape or Ctrl+W, which every window the
+// musician opens takes).
+enum class Closing { Button, CloseBox, Key };
+
+std::string closeWindowBy(RandomMusician& m, Closing how)
 {
     std::vector<std::pair<std::string, QWidget*>> open;
     auto add = [&](const std::string& what, QWidget* w) {
@@ -969,23 +975,42 @@ std::string closeWindowBy(RandomMusician& m, bool closeBox)
         clickButton(*PrgCOMM::instance().ButC(12)); // "Pads" again puts the page away
         return "Program Common's Pads again";
     }
-    if (closeBox) {
+    if (how == Closing::CloseBox) {
         if (!library::closeByCloseBox(*w))
             return {};
         return "close " + what + " by its close box";
+    }
+    if (how == Closing::Key) {
+        const bool ctrlW = m.chance(50);
+        const std::size_t met = m.steps().size();
+        const std::string said = std::string(ctrlW ? "Ctrl+W" : "Escape") + " typed into " + what;
+        QPointer<QWidget> target = w;
+        // A key goes to the window in front: the musician brings it there first, as a click on it does.
+        w->activateWindow();
+        settle();
+        if (!target || !target->isVisible())
+            return {};
+        testsupport::events::typeInWindow(*w, ctrlW ? Qt::Key_W : Qt::Key_Escape,
+                                          ctrlW ? Qt::ControlModifier : Qt::NoModifier);
+        settle();
+        // A window that asked first (its question answered) may stay; one that asked nothing closes.
+        if (target && target->isVisible() && m.steps().size() == met && !QApplication::activeModalWidget())
+            m.failLater(said + " left it open, asking nothing");
+        return said;
     }
     w->close(); // as its close button does
     return "close " + what;
 }
 
-std::string closeWindow(RandomMusician& m) { return closeWindowBy(m, false); }
-std::string closeWindowByItsCloseBox(RandomMusician& m) { return closeWindowBy(m, true); }
+std::string closeWindow(RandomMusician& m) { return closeWindowBy(m, Closing::Button); }
+std::string closeWindowByItsCloseBox(RandomMusician& m) { return closeWindowBy(m, Closing::CloseBox); }
+std::string closeWindowByAKey(RandomMusician& m) { return closeWindowBy(m, Closing::Key); }
 
 std::string dragPanOne(RandomMusician& m)
 {
     if (!LAYR::isOpen() || LAYR::instance().FM)
         return {};
-    m.editsChannel(current());
+    m.editsOnly(current());
     const Int value = turnPanOneUp();
     if (value == 0)
         return {};
@@ -1011,7 +1036,7 @@ std::string wheelShownControl(RandomMusician& m)
         return {};
     const auto& [host, control] = controls[std::size_t(m.pick(int(controls.size())))];
     const bool down = m.chance(50);
-    m.editsChannel(current());
+    m.editsOnly(current());
     answerMenuIfOpens(m.pick(1000));
     const Int channel = current();
     const auto layers = layerBytes(channel);
@@ -1032,7 +1057,7 @@ std::string dragShownControl(RandomMusician& m)
     const auto& [host, control] = controls[std::size_t(m.pick(int(controls.size())))];
     const int x = int(control->Left + control->width / 2), y = int(control->Top + control->Height / 2);
     const int dy = m.chance(50) ? -12 : 12;
-    m.editsChannel(current());
+    m.editsOnly(current());
     answerMenuIfOpens(m.pick(1000));
     const Int channel = current();
     const auto layers = layerBytes(channel);
@@ -1074,7 +1099,7 @@ std::string blockFunction(RandomMusician& m)
         chosen = a->text();
         ctl::key(menu, Qt::Key_Return);
     });
-    m.editsChannel(current());
+    m.editsOnly(current());
     ctl::press(picture, at.x(), at.y());
     if (chosen.isEmpty())
         return "ALG page, block " + std::to_string(block + 1) + " pressed, no function chosen";
@@ -1199,6 +1224,57 @@ std::string pressAKey(RandomMusician& m)
     return std::string(name) + " in \"" + w->windowTitle().toStdString() + "\"";
 }
 
+// A rename of a program two channels play: another channel that holds no edit is given the user
+// bank's program from the main list, the musician goes back to the channel it was on, and renames
+// the stored user program there, confirmed by Return: the new name reaches every channel that
+// plays it.
+std::string renameWhereTwoChannelsPlay(RandomMusician& m)
+{
+    if (multiMode() || (m.onInstrument() && !m.switches().renameOnTheInstrument))
+        return {};
+    const Int home = current();
+    std::vector<Int> others;
+    for (Int ch = 0; ch < 16; ++ch)
+        if (const MtnProgClass* p = editBuffer(ch); ch != home && p && p->holdsProgram() && !p->UnsavedEdits)
+            others.push_back(ch);
+    if (others.empty())
+        return {};
+    const Int other = others[std::size_t(m.pick(int(others.size())))];
+    std::string done = clickChannelOrZone(other);
+    if (done.empty())
+        return {};
+    settle();
+    if (current() == other && library::pickTheUserProgram())
+        done += ", the user program picked from the main list";
+    const std::string back = clickChannelOrZone(home);
+    if (back.empty())
+        return done;
+    settle();
+    done += ", " + back;
+    if (const std::string renamed = library::renameAProgram(m, true); !renamed.empty())
+        done += ", " + renamed;
+    return done;
+}
+
+// The main window's FILE button, the loader chosen from its menu: in program mode the Program
+// Object Loader (its third item) on the current channel's program, in multi mode Save Multi
+// Arrangement As... (its fourth), its file dialog cancelled, so the Multi Loader stays open with
+// the multi's zones. The loader is left open for the closing rows.
+std::string openALoader(RandomMusician&)
+{
+    const bool multi = multiMode();
+    platform::setFileDialogHandler([](const platform::FileDialogRequest&) { return std::optional<std::string>(); });
+    answerMenuIfOpens(multi ? 3 : 2);
+    clickButton(*bank().mButFILE);
+    settle();
+    platform::setFileDialogHandler({});
+    const std::string item = multi ? "Save Multi Arrangement As..., the file dialog cancelled" : "Program Object Loader";
+    QWidget* shown = multi ? static_cast<QWidget*>(SetupLoader::existing()) : static_cast<QWidget*>(ProgramLoader::existing());
+    if (!shown || !shown->isVisible())
+        return "the main window's FILE: " + item + " (no loader showed)";
+    return "the main window's FILE: " + item;
+}
+
 // A click on the main window while another is in front: it comes to the front, the others stay
 // open.
 std::string mainWindowToTheFront(RandomMusician&)
@@ -1245,14 +1321,18 @@ const std::vector<Row>& actions()
         {"the algorithm bank", 10, musicianobjects::algorithmBank},
         {"the algorithm window", 6, musicianobjects::algorithmWindow},
         {"the object loader", 3, musicianobjects::objectLoader},
+        {"the program or multi loader", 3, openALoader},
         {"a receive", 3, musicianobjects::receiveRun},
         {"close a window by its close box", 6, closeWindowByItsCloseBox},
+        {"close a window by a key", 5, closeWindowByAKey},
         {"the library list", 6, library::pickFromLibraryList},
         {"drag between the librarian's lists", 7, library::dragBetweenLists},
         {"rename a program", 6, library::renameProgram},
+        {"rename a program two channels play", 5, renameWhereTwoChannelsPlay},
         {"write to a destination", 6, musicianwrite::writeToADestination},
         {"write from the replace question", 5, musicianwrite::writeFromTheReplaceQuestion},
         {"edit the arpeggiator, pads or sequencer", 9, musicianwrite::editASoundPart},
+        {"edit in the open arpeggiator window", 12, musicianwrite::editInTheArpeggiatorWindow},
         {"open the arpeggiator window", 8, openArpeggiatorWindow},
         {"go from organ to organ", 10, fromOrganToOrgan},
         {"go from layer to layer", 8, fromLayerToLayer},
@@ -2246,6 +2326,10 @@ std::string RandomMusician::checkAll()
                            "\" took a layer edit (" + whereChanged(was.bytes, now) + ") and the editor sent " +
                            std::to_string(editor_.sim().received().size() - sentBefore()) +
                            " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
+        if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && now != was.bytes)
+            return "an edit of " + std::string(multiMode() ? "zone " : "channel ") + std::to_string(editsOnly_ + 1) +
+                   " changed the buffer of " + (multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
+                   shown(p->ProgramName()) + "\", " + whereChanged(was.bytes, now) + ")";
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
@@ -2358,6 +2442,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
     mayDrop_.clear();
     editing_.clear();
     layerEdited_ = -1;
+    editsOnly_ = -1;
     pending_.clear();
     seenRightAfter().clear();
     zonePicked() = -1;

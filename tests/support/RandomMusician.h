@@ -221,6 +221,14 @@ public:
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
+    // The action's input edits this channel's (zone's) program and nothing else: every other
+    // channel's buffer stays as the last check saw it, so an edit that lands on another channel
+    // is caught on its first check, off line too.
+    void editsOnly(int64_t channel)
+    {
+        editsChannel(channel);
+        editsOnly_ = channel;
+    }
     // The action's input changed a layer of the channel's buffer at once (before any answer of
     // the instrument could bring the layer back): that edit's message is looked for among those sent.
     void layerEditedAtOnce(int64_t channel) { layerEdited_ = channel; }
@@ -282,6 +290,7 @@ private:
     int turn_ = 0;
     std::vector<int64_t> mayDrop_, editing_;
     int64_t layerEdited_ = -1;
+    int64_t editsOnly_ = -1;
 public:
     // Channels that have held an organ program, and zones given a program in this visit of
     // multi mode (for the switches above).

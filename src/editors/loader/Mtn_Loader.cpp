@@ -2,6 +2,7 @@
 
 #include "editors/loader/MtnLoadCont.h"
 #include "editors/loader/SelectLoadALL.h"
+#include "editors/shell/WindowKeyEvent.h"
 #include "editors/shell/WrittenOver.h"
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
@@ -16,6 +17,7 @@
 
 #include <QAction>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QApplication>
 #include <QKeySequence>
 #include <QLabel>
@@ -74,6 +76,13 @@ Mtn_Loader::Mtn_Loader()
     // Shown from the start at 0; a send or a report with dependents shows it again as it walks the
     // IDs and hides it when done.
     AddMenuHandlers();
+    // Ctrl+W closes the window also where the focus is in a list or chooser that would take the
+    // key as typed text: the window's own shortcut sees it first (Escape reaches keyPressEvent).
+    auto* closing = new QAction(this);
+    closing->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+    closing->setShortcutContext(Qt::WindowShortcut);
+    connect(closing, &QAction::triggered, this, &QWidget::close);
+    addAction(closing);
     setMinimumSize(kWidth, 64 + menuBar_->sizeHint().height());
     resize(kWidth, kHeight + menuBar_->sizeHint().height());
     ResizeMe();
@@ -313,4 +322,13 @@ void Mtn_Loader::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
+}
+
+void Mtn_Loader::keyPressEvent(QKeyEvent* event)
+{
+    if (WindowKeyEvent::asksClose(event)) {
+        close();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }

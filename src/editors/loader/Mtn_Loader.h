@@ -52,6 +52,8 @@ public:
 
 protected:
     void paintEvent(class QPaintEvent*) override;
+    // Escape and Ctrl+W close the window, as they close every window the menus open.
+    void keyPressEvent(class QKeyEvent* event) override;
     bool eventFilter(QObject* watched, class QEvent* event) override;
 
 private:

@@ -117,6 +117,13 @@ uint64_t editsOf(const Subject& s)
         const MtnProgClass* p = Program_Banks_Module::editBufferOf(s[1]);
         return p ? p->EditCount : 0;
     }
+    if (s[0] == kAlgorithm) {
+        // A layer's algorithm changes with the algorithm editor's messages and dumps, and with
+        // the layer's own parameters (its algorithm, its blocks' functions): the program's edits.
+        const MtnProgClass* p = Program_Banks_Module::editBufferOf(s[1]);
+        const auto it = editsSent().find(s);
+        return (p ? p->EditCount : 0) + (it == editsSent().end() ? 0 : it->second);
+    }
     const auto it = editsSent().find(scopeOf(s));
     return it == editsSent().end() ? 0 : it->second;
 }
@@ -149,6 +156,9 @@ Int wholeObjectOf(const Subject& s)
         const bool carried = part == 0 || part == 1 || part == kOrganPart || part == 4 || part == 5 || part == 6;
         return carried ? s[1] : -1;
     }
+    // The layers a program's whole dump carries hold their algorithms.
+    if (s[0] == kAlgorithm)
+        return s[1];
     if (s[0] == kSetup && s[2] >= 0 && s[2] <= 2)
         return kEditMulti;
     return -1;
@@ -165,17 +175,24 @@ bool sendDue(Int object)
     return w.due || (w.unconfirmed && SpoolClass::Active());
 }
 
-// Sends the request and remembers it with the moment's counts (a program's only while its edit
-// buffer is there).
+// Remembers the request with the moment's counts (a program's and a layer algorithm's only while
+// the edit buffer is there) and sends it: remembered first, as an answer may come while the
+// request goes out; forgotten again when it did not go.
 bool askRemembered(const Subject& s, Int slot)
 {
-    const bool sent = Dump_Request(0, s[0], slot, s[2], s[3]);
-    if (!sent || (s[0] == kProgram && !Program_Banks_Module::editBufferOf(s[1])))
-        return sent;
-    const Int whole = wholeObjectOf(s);
-    const Int object = s[0] == kProgram ? s[1] : whole;
+    const bool perProgram = s[0] == kProgram || s[0] == kAlgorithm;
+    if (perProgram && !Program_Banks_Module::editBufferOf(s[1]))
+        return Dump_Request(0, s[0], slot, s[2], s[3]);
+    const Int object = perProgram ? s[1] : wholeObjectOf(s);
     remember(waitingRequests()[s],
              Waiting{editsOf(s), sendsOf(object), std::chrono::steady_clock::now(), sendDue(object), slot});
+    const bool sent = Dump_Request(0, s[0], slot, s[2], s[3]);
+    if (!sent)
+        if (auto it = waitingRequests().find(s); it != waitingRequests().end() && !it->second.empty()) {
+            it->second.pop_back();
+            if (it->second.empty())
+                waitingRequests().erase(it);
+        }
     return sent;
 }
 
@@ -215,6 +232,8 @@ bool blockRequest(Int id, Int channel, Int part, Int sub)
 }
 
 bool validZone(Int zone) { return zone >= 0 && zone < Int(kZones); }
+bool validChannel(Int channel) { return channel >= 0 && channel < Int(kChannels); }
+bool validLayer(Int layer) { return layer >= 0 && layer < MtnProgClass::kMaxLayers; }
 
 void fetch(Int operation, Int id)
 {
@@ -351,7 +370,22 @@ bool ASK_ALG(Int id, Int channel, Int layer)
 {
     if (id != 0)
         return Dump_Request(id, kAlgorithm, kStoredSlot, 0, 0);
-    return Dump_Request(0, kAlgorithm, channel, 1, layer);
+    if (!validChannel(channel) || !validLayer(layer))
+        return Dump_Request(0, kAlgorithm, channel, 1, layer);
+    return askRemembered({kAlgorithm, channel, 1, layer}, channel);
+}
+
+bool algorithmReplyPredatesEdit(Int channel, Int layer, bool judge)
+{
+    if (!validChannel(channel) || !validLayer(layer))
+        return false;
+    return replyPredates({kAlgorithm, channel, 1, layer}, judge);
+}
+
+void algorithmEditSent(Int channel, Int layer)
+{
+    if (validChannel(channel) && validLayer(layer))
+        editSent({kAlgorithm, channel, 1, layer});
 }
 
 namespace {

@@ -47,9 +47,10 @@ bool ASK_PROGRAM_PAD(Int id, Int channel);
 // 0, layer 1 with the layer, organ 2, info page 4, parameter table 5, arpeggiator 6, FM 9 with the
 // layer, CC sequencer 10, pads 11), the edit multi (base 0, FX section 1, zone 2 and the zone's
 // sequencer 4 with the zone), the FX chain being edited (base 0, info block 4, box 16 + n with the
-// chain) and the master's sections. Each request for an edit object (ID 0) is remembered with the
-// count of the object's edits and whole sends of that moment, one mechanism for every object: a
-// program's edits are its buffer's edit count; the multi's base, FX section and each zone (its
+// chain), the master's sections and a layer's algorithm (ASK_ALG). Each request for an edit
+// object (ID 0) is remembered with the count of the object's edits and whole sends of that
+// moment (before it goes: the answer may come while it goes out), one mechanism for every
+// object: a program's edits are its buffer's edit count; the multi's base, FX section and each zone (its
 // data, arpeggiator and sequencer), the FX chains and the master count the edits sent to the
 // instrument (setupEditSent, chainEditSent, masterEditSent). A reply answers the oldest request
 // of its part still waiting. When the object was edited after that request went out, the reply
@@ -106,7 +107,16 @@ bool wholeSendDue(Int object);
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting request (tests).
 void forgetBlockRequests();
+// A layer's algorithm: ID 0 asks for the algorithm of the channel's edit buffer's layer,
+// remembered as the parts above (its edits: the algorithm editor's messages and dumps,
+// algorithmEditSent, and the program's own, EditCount; a whole send of the program carries it).
 bool ASK_ALG(Int id, Int channel, Int layer);
+// The layer's algorithm asked for before such an edit or a whole send: true for such a reply
+// (asked for again after an edit); judge false only marks it answered.
+bool algorithmReplyPredatesEdit(Int channel, Int layer, bool judge = true);
+// An edit of the layer's algorithm went to the instrument (a step of the algorithm editor, an
+// algorithm dump).
+void algorithmEditSent(Int channel, Int layer);
 bool ASK_SETUP_BASE(Int id);
 bool ASK_SETUP_FX(Int id);
 bool ASK_SETUP_ZONE(Int id, Int zone);

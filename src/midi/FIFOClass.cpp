@@ -190,6 +190,10 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
             // The sources and flags decide places in the diagram: checked before it is stored.
             ReplyFields::require(MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data)),
                                  ReplyFields::algorithm(), "the algorithm of layer " + std::to_string(sub + 1));
+            // Asked for before an edit of the layer's algorithm went out, it holds the algorithm
+            // as it was: the editor's, which holds the edit, stays (and it is asked for again).
+            if (!reduced && DumpReq_Module::algorithmReplyPredatesEdit(slot, sub))
+                break;
             Receive_Edit_Alg(slot, sub, data);
         }
         else

@@ -17,9 +17,19 @@ bool isDataByte(Int v) { return v >= 0 && v <= 127; }
 // What a parameter message edits of the instrument's edit objects whose requests are judged by
 // the edits sent since (DumpReq_Module): the edit multi's base (class 4), FX section (6) and
 // zones (5, the zone in address 1: its settings and arpeggiator), and the FX chains being edited
-// (7 the program's, 8 a layer's). A zone's sequencer is told by its sender (CCS_Messages).
-void noteEditObject(Int channel, Int msgClass, Int address1)
+// (7 the program's, 8 a layer's), and a layer's algorithm (class 11, the layer in address 1: the
+// algorithm editor's steps 1, 3, 5 and output mode 4; entering 6, storing 7 and leaving 8 change
+// nothing of it). A zone's sequencer is told by its sender (CCS_Messages).
+constexpr Int kAlgorithmClass = 11;
+bool changesAlgorithm(Int parameter) { return parameter == 1 || parameter == 3 || parameter == 4 || parameter == 5; }
+
+void noteEditObject(Int channel, Int msgClass, Int address1, Int parameter)
 {
+    if (msgClass == kAlgorithmClass) {
+        if (changesAlgorithm(parameter))
+            DumpReq_Module::algorithmEditSent(channel, address1);
+        return;
+    }
     if (msgClass == 4 && channel == 0) {
         DumpReq_Module::setupEditSent(0);
     } else if (msgClass == 6 && channel == 0) {
@@ -78,7 +88,7 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
         InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
         DumpReq_Module::masterEditSent();
     }
-    noteEditObject(channel, msgClass, address1);
+    noteEditObject(channel, msgClass, address1, parameter);
     return true;
 }
 

@@ -189,7 +189,8 @@ void Send_Edit_Alg(Int channel, Int layer, const std::string& data, Int mode, bo
     const std::string algorithm = data.empty() ? program.LAY_X[static_cast<std::size_t>(layer)].MakeAlg() : data;
     program.SetAlgData(layer, algorithm);
     const std::string stored = program.Alg_Data[static_cast<std::size_t>(layer)];
-    Model_Module::Dump_Send(0, kAlgorithm, channel, 1, layer, stored, mode);
+    if (Model_Module::Dump_Send(0, kAlgorithm, channel, 1, layer, stored, mode))
+        DumpReq_Module::algorithmEditSent(channel, layer);
     if (apply && dispatcher())
         dispatcher()->Receive_Edit_Alg(channel, layer, stored);
 }

@@ -5,18 +5,22 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
+#include "controls/AlgGroupButton.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/ParControlRow.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/algorithm/AlgWin.h"
 #include "editors/ccseq/ccsWin.h"
 #include "editors/fx/auxfx/MultiFX.h"
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "files/AlgTemplates.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -25,6 +29,8 @@
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/AlgControl.h"
+#include "model/Alg_Fun_Module.h"
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -340,5 +346,96 @@ TEST_P(AnAnswerAskedBeforeAnEdit, LeavesTheEdit)
 
 INSTANTIATE_TEST_SUITE_P(Parts, AnAnswerAskedBeforeAnEdit, ::testing::ValuesIn(partEdits()),
                          [](const ::testing::TestParamInfo<PartEdit>& info) { return std::string(info.param.what); });
+
+// One edit of the layer's algorithm made in the algorithm window (edit: by mouse) while the
+// instrument's answer to the window's request of the algorithm is on its way. What the channel's
+// edit buffer, the diagram and the instrument hold of it (the blocks' grouping).
+struct AlgorithmEdit {
+    const char* what;
+    Int edited; // the grouping the edit gives
+    std::function<void(LateAnswers&, AlgWin&)> prepare; // before the request
+    std::function<void(LateAnswers&, AlgWin&)> edit;
+};
+
+void PrintTo(const AlgorithmEdit& e, std::ostream* os) { *os << e.what; }
+
+// The layer's algorithm as channel 1's edit buffer holds it: its blocks' grouping.
+Int heldGrouping()
+{
+    const std::string packed = Program_Banks_Module::MtnEDIT[0]().Alg_Data[0];
+    return AlgTemplates::groupingOf(MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(packed)).toString());
+}
+
+// Grouping n's button pressed and released: its template goes to the layer.
+void pressGrouping(AlgWin& w, int n)
+{
+    ctl::press(*w.AlgB[std::size_t(n)], 25, 8);
+    ctl::release(*w.AlgB[std::size_t(n)], 25, 8);
+}
+
+const std::vector<AlgorithmEdit>& algorithmEdits()
+{
+    static const std::vector<AlgorithmEdit> edits{
+        {"AGroupingButton", 5, [](LateAnswers&, AlgWin&) {},
+         [](LateAnswers&, AlgWin& w) { pressGrouping(w, 5); }},
+        {"APasteFromTheEditMenu", 3,
+         [](LateAnswers& t, AlgWin& w) {
+             // Grouping 3 copied, then grouping 1 given to the layer.
+             pressGrouping(w, 3);
+             ASSERT_TRUE(testsupport::settle());
+             ASSERT_TRUE(testsupport::chooseFromMenu(t.bar(), "EditMenu", "EditCopy"));
+             pressGrouping(w, 1);
+         },
+         [](LateAnswers& t, AlgWin&) { ASSERT_TRUE(testsupport::chooseFromMenu(t.bar(), "EditMenu", "EditPaste")); }},
+    };
+    return edits;
+}
+
+class AnAlgorithmAnswerAskedBeforeAnEdit : public LateAnswers, public ::testing::WithParamInterface<AlgorithmEdit> {};
+
+// On line, the algorithm window asks for channel 1's layer 1 algorithm; before the instrument's
+// answer comes, the musician edits the algorithm in the window. The answer, from before the
+// edit, leaves the edit in the edit buffer and the diagram, and the instrument holds it too.
+TEST_P(AnAlgorithmAnswerAskedBeforeAnEdit, LeavesTheEdit)
+{
+    const AlgorithmEdit& e = GetParam();
+    // Four blocks in a row, none joined: grouping 0.
+    platform::ByteBuffer four(24);
+    for (int s = 0; s < 5; ++s) {
+        four.setByte(std::size_t(5 + 2 * s), uint8_t(s == 0 ? 1 : 2 * s));
+        four.setByte(std::size_t(6 + 2 * s), 10);
+    }
+    sim().editAlgorithms[{0, 0}] = four;
+    ASSERT_TRUE(TMAIN_Module::open("algorithm-window"));
+    ASSERT_TRUE(AlgWin::isOpen());
+    AlgWin& w = *AlgWin::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    ASSERT_NO_FATAL_FAILURE(e.prepare(*this, w));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    ASSERT_NE(heldGrouping(), e.edited);
+    auto there = [&] { return AlgTemplates::groupingOf(sim().editAlgorithms.at({0, 0}).toString()); };
+
+    // The instrument's answer: a dump of channel 1's layer 1 algorithm.
+    const std::string answer = sim().header() + platform::bytesToString({5, 0, 0, 0, 1, 0, 1});
+    sim().holdBack([answer](const std::string& m) {
+        return m.size() > answer.size() + 2 && m.compare(0, answer.size(), answer) == 0;
+    });
+    ASSERT_TRUE(DumpReq_Module::ASK_ALG(0, 0, 0)); // as the window asks when it comes to the front
+    ASSERT_EQ(sim().heldCount(), 1u);
+    ASSERT_NO_FATAL_FAILURE(e.edit(*this, w));
+    ASSERT_EQ(heldGrouping(), e.edited);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return there() == e.edited; })) << "the edit did not reach the instrument";
+
+    EXPECT_GE(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    EXPECT_EQ(heldGrouping(), e.edited) << "the answer from before the edit replaced it";
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->AlgTypeNo, e.edited); // the diagram the window draws
+    EXPECT_EQ(there(), e.edited);
+}
+
+INSTANTIATE_TEST_SUITE_P(Edits, AnAlgorithmAnswerAskedBeforeAnEdit, ::testing::ValuesIn(algorithmEdits()),
+                         [](const ::testing::TestParamInfo<AlgorithmEdit>& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -125,7 +125,8 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
                      int64_t parameter, int64_t msb, int64_t lsb);
 
 // ---- Global settings ----
-// A global setting's message went out (the master's classes on the first channel). No dump of the
+// A global setting's message went out (the master's classes on the first channel, and the global
+// tempo's messages, NRPN_Module::Send_NRPN_MstTempo). No dump of the
 // editor carries the global settings: the last message to each address since the instrument was
 // last heard is kept, and once it answers again after an off-line spell the kept messages go
 // again at once, in the order they went, before anything is asked of it (the identification's

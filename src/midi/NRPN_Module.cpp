@@ -57,11 +57,15 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
     NRPN_2 = address1;
     NRPN_3 = address2;
     NRPN_4 = address3;
-    if (isGlobalSetting(channel, msgClass, address1)) {
-        InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
-        DumpReq_Module::masterEditSent();
-    }
+    if (isGlobalSetting(channel, msgClass, address1))
+        settingSent(msgClass, address2, address3, parameter, msb, lsb);
     return true;
+}
+
+void settingSent(Int msgClass, Int address2, Int address3, Int parameter, Int msb, Int lsb)
+{
+    InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
+    DumpReq_Module::masterEditSent();
 }
 
 bool isGlobalSetting(Int channel, Int msgClass, Int address1)

@@ -47,6 +47,10 @@ bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int ad
 bool Send_NRPN_Part(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
                     Int lsb);
 bool Send_NRPN_PartAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
+// The same for an edit of a channel's FX chain being edited (classes 7 and 8): no dump of the
+// program carries it; kept to go again once the instrument answers again after an off-line spell
+// (InstrumentPresence::chainMessageSent).
+bool Send_NRPN_ChainAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
 // Every cache entry -1: the next message carries its full address.
 void Reset_NRPNs();
 // The cached class 0 (editor windows call this when they are activated): next message in full.

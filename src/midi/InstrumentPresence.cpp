@@ -53,6 +53,8 @@ std::vector<PartMessage> g_partMessages;
 bool g_resendingParts = false;
 // The global settings' messages kept the same way (channel 0, class, 0, 112, 113, 114).
 std::vector<PartMessage> g_settingMessages;
+// The FX chain edits' messages kept the same way.
+std::vector<PartMessage> g_chainMessages;
 
 void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
 {
@@ -60,17 +62,23 @@ void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address,
     kept.push_back({address, msb, lsb});
 }
 
+// Kept messages go again, in the order they went, kept no second time.
+void resend(const std::vector<PartMessage>& messages)
+{
+    g_resendingParts = true;
+    for (const PartMessage& m : messages) {
+        const auto& a = m.address;
+        NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
+    }
+    g_resendingParts = false;
+}
+
 // The kept global settings go again, in the order they went.
 void resendSettings()
 {
     const std::vector<PartMessage> settings = std::move(g_settingMessages);
     g_settingMessages.clear();
-    g_resendingParts = true;
-    for (const PartMessage& m : settings) {
-        const auto& a = m.address;
-        NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
-    }
-    g_resendingParts = false;
+    resend(settings);
     g_settingMessages = settings;
 }
 
@@ -92,6 +100,7 @@ void noteEditsHeard()
     }
     g_partMessages.clear();
     g_settingMessages.clear();
+    g_chainMessages.clear();
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
@@ -174,14 +183,8 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
     g_partMessages.clear();
     if (!parts.empty())
         Write_Module::SendSpool->WhenAllConfirmed([parts] {
-            if (g_noAnswer)
-                return;
-            g_resendingParts = true;
-            for (const PartMessage& m : parts) {
-                const auto& a = m.address;
-                NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
-            }
-            g_resendingParts = false;
+            if (!g_noAnswer)
+                resend(parts);
         });
     Write_Module::SendSpool->Start(1);
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
@@ -268,12 +271,25 @@ void sendPendingEdits()
     }
     // What was sent since the instrument was last heard goes again with the buffers.
     std::vector<PartMessage> parts = std::move(g_partMessages);
+    const std::vector<PartMessage> chains = std::move(g_chainMessages);
+    g_chainMessages.clear();
     noteEditsHeard();
     g_partMessages = std::move(parts);
     sendEdits(channels, multiEdited);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;
+    // The FX chain edits, after the buffers sent whole.
+    if (!chains.empty()) {
+        auto resendChains = [chains] {
+            if (!g_noAnswer)
+                resend(chains);
+        };
+        if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
+            Write_Module::SendSpool->WhenAllConfirmed(resendChains);
+        else
+            resendChains();
+    }
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
     auto askAgain = [] {
@@ -410,6 +426,13 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     if (g_resendingParts)
         return;
     keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+}
+
+void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                      int64_t parameter, int64_t msb, int64_t lsb)
+{
+    if (!g_resendingParts)
+        keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
 }
 
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
@@ -551,6 +574,7 @@ void reset()
     g_modeAlsoSend.clear();
     g_partMessages.clear();
     g_settingMessages.clear();
+    g_chainMessages.clear();
     noteEditsHeard();
 }
 

@@ -19,7 +19,8 @@
 // sends (a window's request answered meanwhile, even one asked while the spool goes) is from
 // before the send and leaves the buffer or the multi as it is (DumpReq_Module::wholeSendDue). The global settings' messages sent since the
 // instrument was last heard go again at the identification itself, before its requests of the
-// master's sections (settingMessageSent).
+// master's sections (settingMessageSent); the FX chain edits' messages go again after the buffers
+// sent whole (chainMessageSent).
 //
 // What marks a buffer edited: every edit stored in an edit buffer, whichever part (common, layers,
 // organ, FM data and FM layer fields, arpeggiator, pads, the program's sequencer), goes through
@@ -134,8 +135,19 @@ void portsGone(const std::string& ports, bool tell);
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
 
+// ---- FX chain edits ----
+// A parameter message of the FX chain being edited went out (the chain editor's boxes, base and
+// modulation rows: classes 7 and 8 on its channel). No dump of the program carries it: the last
+// message to each address since the instrument was last heard is kept, and once it answers again
+// after an off-line spell the kept messages go again, in the order they went, after the edit
+// buffers sent whole then (once the instrument has confirmed them), so its edit chain holds what
+// the chain editor shows.
+void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                      int64_t parameter, int64_t msb, int64_t lsb);
+
 // ---- Global settings ----
-// A global setting's message went out (the master's classes on the first channel). No dump of the
+// A global setting's message went out (the master's classes on the first channel, and the global
+// tempo's messages, NRPN_Module::Send_NRPN_MstTempo). No dump of the
 // editor carries the global settings: the last message to each address since the instrument was
 // last heard is kept, and once it answers again after an off-line spell the kept messages go
 // again at once, in the order they went, before anything is asked of it (the identification's

@@ -84,12 +84,16 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
     NRPN_2 = address1;
     NRPN_3 = address2;
     NRPN_4 = address3;
-    if (isGlobalSetting(channel, msgClass, address1)) {
-        InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
-        DumpReq_Module::masterEditSent();
-    }
+    if (isGlobalSetting(channel, msgClass, address1))
+        settingSent(msgClass, address2, address3, parameter, msb, lsb);
     noteEditObject(channel, msgClass, address1, parameter);
     return true;
+}
+
+void settingSent(Int msgClass, Int address2, Int address3, Int parameter, Int msb, Int lsb)
+{
+    InstrumentPresence::settingMessageSent(msgClass, address2, address3, parameter, msb, lsb);
+    DumpReq_Module::masterEditSent();
 }
 
 bool isGlobalSetting(Int channel, Int msgClass, Int address1)
@@ -107,23 +111,50 @@ bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int ad
     return Send_NRPN(channel, msgClass, address1, address2, address3, parameter, h.msb, h.lsb);
 }
 
-bool Send_NRPN_Part(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
-                    Int lsb)
+namespace {
+
+using Keeper = void (*)(int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, int64_t);
+
+// Sends and hands the message to the keeper that sends it again.
+bool sendKept(Keeper keep, Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter,
+              Int msb, Int lsb)
 {
     const bool sent = Send_NRPN(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
     // A message refused for its bytes is never one to send again; one the output lost is.
     if (channel >= 0 && channel <= 15 && isDataByte(msgClass) && isDataByte(address1) && isDataByte(address2) &&
         isDataByte(address3) && isDataByte(parameter) && isDataByte(msb) && isDataByte(lsb))
-        InstrumentPresence::partMessageSent(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
+        keep(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
     return sent;
 }
 
-bool Send_NRPN_PartAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
+bool sendKeptAny(Keeper keep, Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter,
+                 Int value)
 {
     if (value < -8192 || value > 8191)
         return Send_NRPN_Any(channel, msgClass, address1, address2, address3, parameter, value);
     const Halves h = Split(value);
-    return Send_NRPN_Part(channel, msgClass, address1, address2, address3, parameter, h.msb, h.lsb);
+    return sendKept(keep, channel, msgClass, address1, address2, address3, parameter, h.msb, h.lsb);
+}
+
+} // namespace
+
+bool Send_NRPN_Part(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
+                    Int lsb)
+{
+    return sendKept(&InstrumentPresence::partMessageSent, channel, msgClass, address1, address2, address3, parameter,
+                    msb, lsb);
+}
+
+bool Send_NRPN_PartAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
+{
+    return sendKeptAny(&InstrumentPresence::partMessageSent, channel, msgClass, address1, address2, address3, parameter,
+                       value);
+}
+
+bool Send_NRPN_ChainAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value)
+{
+    return sendKeptAny(&InstrumentPresence::chainMessageSent, channel, msgClass, address1, address2, address3,
+                       parameter, value);
 }
 
 void Reset_NRPNs() { NRPN_0 = NRPN_1 = NRPN_2 = NRPN_3 = NRPN_4 = -1; }

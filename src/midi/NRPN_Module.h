@@ -35,6 +35,10 @@ bool isGlobalSetting(Int channel, Int msgClass, Int address1);
 // master's sections asked for before it as older (DumpReq_Module::masterEditSent).
 bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
                Int lsb);
+// A global setting's message went out (on the first channel, 111 0): kept to go again and marking
+// the master's sections asked for before it as older, as above. Send_NRPN calls it for the global
+// settings' classes; the tempo, whose messages share the multi's class, calls it itself.
+void settingSent(Int msgClass, Int address2, Int address3, Int parameter, Int msb, Int lsb);
 // Encodes value + 8192 into two seven-bit halves and sends; values outside -8192..8191 are refused.
 bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
 // The same for a message of a program part the whole program's dump does not carry (FM data,
@@ -43,6 +47,10 @@ bool Send_NRPN_Any(Int channel, Int msgClass, Int address1, Int address2, Int ad
 bool Send_NRPN_Part(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int msb,
                     Int lsb);
 bool Send_NRPN_PartAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
+// The same for an edit of a channel's FX chain being edited (classes 7 and 8): no dump of the
+// program carries it; kept to go again once the instrument answers again after an off-line spell
+// (InstrumentPresence::chainMessageSent).
+bool Send_NRPN_ChainAny(Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter, Int value);
 // Every cache entry -1: the next message carries its full address.
 void Reset_NRPNs();
 // The cached class 0 (editor windows call this when they are activated): next message in full.
@@ -106,6 +114,9 @@ void Send_NRPN_MstMIDI(Int globalParameter, Int value);
 void Send_NRPN_MstFX(Int address2, Int address3, Int parameter, Int value);
 bool Send_NRPN_MstCOMP(Int position, Int value);
 bool Send_NRPN_MstCERoute(Int position, Int value);
+// The global tempo (the master's 400 whole beats, 401 hundredths): the multi's class on the first
+// channel (112 5, 114 24 or 25), sent and kept as a global setting.
+void Send_NRPN_MstTempo(Int parameter, Int value);
 void Send_NRPN_MstBelmarBlm(Int globalParameter, Int value);
 void Send_NRPN_MstBelmarBvs(Int globalParameter, Int value);
 void Send_NRPN_MstBelmarLumo(Int globalParameter, Int value);

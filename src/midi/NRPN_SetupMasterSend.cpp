@@ -176,6 +176,17 @@ bool Send_NRPN_MstCERoute(Int position, Int value)
     return Send_NRPN_Any(0, 15, 0, 0, 0, parameter, value);
 }
 
+void Send_NRPN_MstTempo(Int parameter, Int value)
+{
+    if (value < -8192 || value > 8191) {
+        Send_NRPN_Any(0, 5, 0, 5, 0, parameter, value); // refused, with its line
+        return;
+    }
+    const Halves h = Split(value);
+    if (Send_NRPN(0, 5, 0, 5, 0, parameter, h.msb, h.lsb))
+        settingSent(5, 5, 0, parameter, h.msb, h.lsb);
+}
+
 void Send_NRPN_MstBelmarBlm(Int globalParameter, Int value) { sendModel(&ModelRow::blm, globalParameter, value); }
 void Send_NRPN_MstBelmarBvs(Int globalParameter, Int value) { sendModel(&ModelRow::bvs, globalParameter, value); }
 void Send_NRPN_MstBelmarLumo(Int globalParameter, Int value) { sendModel(&ModelRow::lumo, globalParameter, value); }

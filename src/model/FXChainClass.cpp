@@ -279,7 +279,7 @@ void FXChainClass::UpdChain(Int offset, Int value, Int key)
     } else {
         return;
     }
-    NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, segment, sub, group, index, parameter, sent);
+    NRPN_Module::Send_NRPN_ChainAny(Declaration_Module::CUR_CHANNEL, segment, sub, group, index, parameter, sent);
 }
 
 void FXChainClass::repackChain()

@@ -64,9 +64,9 @@ bool sendShared(Int number, Int value)
         // 3, 5, 19 and 31 have no entry in the common table, so nothing goes out for them.
         NRPN_Module::Send_NRPN_MstComm(number, value);
     } else if (number == 400) {
-        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 24, value);
+        NRPN_Module::Send_NRPN_MstTempo(24, value);
     } else if (number == 401) {
-        NRPN_Module::Send_NRPN_Any(0, 5, 0, 5, 0, 25, value);
+        NRPN_Module::Send_NRPN_MstTempo(25, value);
     } else {
         return false;
     }

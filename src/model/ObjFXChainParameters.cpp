@@ -192,11 +192,11 @@ void ObjFXChainClass::PAR_SET_Chain(Int k, Int v)
         return;
     const Int chain = ObjectModule::Cur_Chain;
     if (chain >= 0 && chain <= 31)
-        NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, 8, Declaration_Module::CUR_LAYER, address->segment,
-                                   address->index, address->number, v);
+        NRPN_Module::Send_NRPN_ChainAny(Declaration_Module::CUR_CHANNEL, 8, Declaration_Module::CUR_LAYER,
+                                        address->segment, address->index, address->number, v);
     else if (chain == 32 || chain == 33 || chain == 35)
-        NRPN_Module::Send_NRPN_Any(Declaration_Module::CUR_CHANNEL, 7, chain == 32 ? 0 : chain == 33 ? 1 : 3,
-                                   address->segment, address->index, address->number, v);
+        NRPN_Module::Send_NRPN_ChainAny(Declaration_Module::CUR_CHANNEL, 7, chain == 32 ? 0 : chain == 33 ? 1 : 3,
+                                        address->segment, address->index, address->number, v);
 }
 
 Int ObjFXChainClass::PAR_GET_Chain(Int number) const

@@ -60,6 +60,9 @@
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "midi/DumpReq_Module.h"
+#include "controls/ControlDomains.h"
+#include "model/ObjProgramClass.h"
 #include "support/MenuClicks.h"
 #include "support/TextFit.h"
 
@@ -525,4 +528,43 @@ TEST_F(FirstMinutes, HelpShowsTheDocumentationShippedWithTheEditor)
     EXPECT_EQ(browser.urls[1], browser.urls[0]);
     EXPECT_TRUE(testsupport::shownMessages().empty());
     lib->close();
+}
+
+// "Pitch Bend Range Dn" turned up two notches shows 2; the instrument is given the down range
+// and holds it as the edit buffer does, and when the window shows the program again (its common
+// part asked for anew, as the window does when it comes to the front) it still shows 2.
+TEST_F(FirstMinutes, ATurnedDownRangeShowsTheSameValueWhenTheProgramIsShownAgain)
+{
+    start(true);
+    clickProgram(1);
+    // The instrument's channel 1 plays the program the editor shows.
+    editor.sim().editPrograms[0] = D::MtnOBJ->Program[1].DATA;
+    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
+    clickButton(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*PrgCOMM::instance().ButC(3)); // "Common"
+    QvrVirPRGCont& c = *New_ProgramModule::QVRCOM(53);
+    ASSERT_TRUE(c.Visible);
+    const Int before = c.mValue;
+    testsupport::HostDriver drive(PrgCOMM::instance().CMN_Com());
+    for (int i = 0; i < 2; ++i)
+        drive.wheel(c, int(c.width / 2), int(c.Height / 2), 1);
+    const Int turned = c.mValue;
+    ASSERT_EQ(turned, before + 2);
+    ASSERT_TRUE(testsupport::settle());
+    auto there = [&] {
+        ObjProgramClass stored;
+        stored.CopyFrom(editor.sim().editPrograms.at(0));
+        MtnProgClass p;
+        p.CopyFrom_Obj(stored);
+        return p.CMN_E[53];
+    };
+    EXPECT_EQ(there(), editBuffer().CMN_E[53]) << "the instrument holds another down range than the edit buffer";
+
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(c.mValue, turned) << "shown again, the down range reads " << c.mValue;
+    EXPECT_EQ(c.ValueText(0, 0), controls::labels().Let_PrgCommon_Label(0, 53, turned));
+    EXPECT_EQ(there(), editBuffer().CMN_E[53]);
 }

@@ -58,6 +58,7 @@
 #include <memory>
 
 namespace D = Declaration_Module;
+namespace NP = New_ProgramModule;
 using testsupport::whenMenuOpens;
 using Int = int64_t;
 using New_ProgramModule::PRG_COM;
@@ -278,8 +279,8 @@ protected:
             EXPECT_EQ(onInstrument->LAY_X[0].lprm(e.parameter), e.value);
         } else {
             EXPECT_EQ(PRG_COM[kChannel][std::size_t(e.parameter)], e.value);
-            EXPECT_EQ(editBuffer().CMN_E[std::size_t(e.parameter)], e.value);
-            EXPECT_EQ(onInstrument->CMN_E[std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(NP::commonShown(e.parameter, editBuffer().CMN_E[std::size_t(e.parameter)]), e.value);
+            EXPECT_EQ(NP::commonShown(e.parameter, onInstrument->CMN_E[std::size_t(e.parameter)]), e.value);
         }
         EXPECT_EQ(sim().parameterMessages.size() - messagesBefore, messages);
         for (std::size_t i = messagesBefore; i < sim().parameterMessages.size(); ++i)
@@ -533,7 +534,7 @@ TEST_F(ProgramEditorJourney, EditsOnThreeLayerPagesAndTheCommonPageAgreeEverywhe
         if (e.layer)
             EXPECT_EQ(onInstrument->LAY_X[0].lprm(e.parameter), e.value);
         else
-            EXPECT_EQ(onInstrument->CMN_E[std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(NP::commonShown(e.parameter, onInstrument->CMN_E[std::size_t(e.parameter)]), e.value);
     }
     EXPECT_TRUE(testsupport::shownMessages().empty());
 }
@@ -563,7 +564,7 @@ TEST_F(ProgramEditorJourney, TheWrittenProgramHoldsEveryEditAfterAQuitAndAStart)
         if (e.layer)
             EXPECT_EQ(stored->LAY_X[0].lprm(e.parameter), e.value);
         else
-            EXPECT_EQ(stored->CMN_E[std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(NP::commonShown(e.parameter, stored->CMN_E[std::size_t(e.parameter)]), e.value);
     }
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Program[kKeep].OK(); }));
 
@@ -586,7 +587,7 @@ TEST_F(ProgramEditorJourney, TheWrittenProgramHoldsEveryEditAfterAQuitAndAStart)
         if (e.layer)
             EXPECT_EQ(kept->LAY_X[0].lprm(e.parameter), e.value);
         else
-            EXPECT_EQ(kept->CMN_E[std::size_t(e.parameter)], e.value);
+            EXPECT_EQ(NP::commonShown(e.parameter, kept->CMN_E[std::size_t(e.parameter)]), e.value);
     }
 }
 

@@ -1048,3 +1048,51 @@ TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTemp
     EXPECT_EQ((sim().parameterMemory[{0, 5, 1, 0, 0, 8}]), 1);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
 }
+
+// A box value turned in the chain editor while the instrument is unplugged: once it answers
+// again, the instrument's chain takes the value the editor shows.
+TEST_F(SoundEditorsJourney, AChainEditMadeWhileTheInstrumentWasGoneReachesItWhenItIsBack)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int alg = putInsertChain(2);
+    ASSERT_GT(alg, 0);
+    clickWidget(*PrgCOMM::instance().ButC(2));
+    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
+    QvrVirPRGCont* chain = NP::QVRCOM(84);
+    ASSERT_NE(chain, nullptr);
+    Int shown = -1;
+    bool ran = false;
+    std::size_t at = 0;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
+            ASSERT_TRUE(testsupport::settle());
+            sim().transport().setFailSends(true);
+            InstrumentPresence::portsGone("the test's ports", false);
+            ASSERT_TRUE(InstrumentPresence::offLine());
+            QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
+            const Int before = knob.mValue;
+            testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
+            shown = knob.mValue;
+            ASSERT_NE(shown, before);
+            at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1));
+            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+            sim().transport().setFailSends(false);
+            ASSERT_TRUE(editor.identify());
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
+            ASSERT_TRUE(testsupport::settle());
+            EXPECT_EQ(knob.mValue, shown);
+            FX_Module::FXCHANGED = false;
+            ctl::key(w, Qt::Key_Escape);
+        },
+        ran);
+    testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
+    FXSelect* selector = FXSelect::existing();
+    ASSERT_NE(selector, nullptr);
+    clickWidget(*selector->ButEDIT);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 30000)) << "the chain editor did not open";
+    clickWidget(*selector->ExitC);
+    QApplication::processEvents();
+}

@@ -83,14 +83,13 @@ bool commonParameterOf(const SimulatedInstrument::ParameterMessage& p, int& numb
         if (a[0] + a[2] == 0 || a[0] != p.address2 || a[1] != p.address3 || a[2] != p.parameter)
             continue;
         switch (n) {
-        case 53: number = 53; value = -p.value; return true;
         case 36: case 56: case 83: case 86: case 87: case 95: case 107: return false; // shared or packed
         case 1102: number = 102; value = p.value; return true;
         case 1103: number = 103; value = 1 - p.value; return true;
         case 1104: number = 104; value = p.value; return true;
         case 1105: number = 105; value = 1 - p.value; return true;
         case 1199: number = 199; value = p.value; return true;
-        default: number = n; value = p.value; return true;
+        default: number = n; value = p.value; return true; // the down range (53) too, held negative as sent
         }
     }
     return false;

@@ -291,7 +291,7 @@ void FX_ValueChanged(QvrVirPRGCont& control, Int chain, Int box, Int index, Int 
         }
         QVR_FXR[std::size_t(box)][std::size_t(index)] = value;
         markChanged();
-        NRPN_Module::Send_NRPN_Any(D::CUR_CHANNEL, address->first, address->second, 4, box, index, value);
+        NRPN_Module::Send_NRPN_ChainAny(D::CUR_CHANNEL, address->first, address->second, 4, box, index, value);
         FXM_Update(control, box, index);
         return;
     }

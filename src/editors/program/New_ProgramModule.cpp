@@ -468,6 +468,8 @@ void PRG_LAY_SET(Int channel, Int layer, Int parameter, Int value)
     }
 }
 
+Int commonShown(Int parameter, Int value) { return parameter == 53 ? -value : value; }
+
 void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
 {
     checkChannel(channel);
@@ -480,7 +482,7 @@ void APL_PrgCom(Int channel, const std::array<Int, 403>& v)
             PRG_COM_SET(channel, p, v[static_cast<size_t>(p)]);
     };
     set({8, 37, 38, 40});
-    PRG_COM_SET(channel, 53, -v[53]); // the down range is cached negated
+    PRG_COM_SET(channel, 53, commonShown(53, v[53]));
     set({55, 57, 58, 83, 84, 86, 87, 90, 91, 95, 96, 102, 103, 104, 105, 199, 107, 108, 176, 177, 186, 187, 100});
     set({61, 62, 63, 64, 65, 71, 72, 73, 74, 75, 67, 68, 69, 77, 78, 79});
     // Controller rows: values above 128 mean no controller ("NONE").

@@ -83,6 +83,9 @@ void PRG_LAY_SET(Int channel, Int layer, Int parameter, Int value);
 
 // ---- Applying a received program to the caches and the controls' layout ----
 void APL_PrgCom(Int channel, const std::array<Int, 403>& values);
+// What a program-common control shows for the value an edit buffer holds, and (the same rule)
+// what the buffer holds for a value shown: the down range (53) shown negated, every other as held.
+Int commonShown(Int parameter, Int value);
 void APL_StdLayer(Int channel, Int layer, const std::array<Int, 501>& values);
 
 // ---- Layer control dispatch (events of the QVRLAY controls) ----

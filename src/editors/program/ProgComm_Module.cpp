@@ -102,8 +102,10 @@ void COM_Parameter(Int channel, Int parameter, Int value)
     const bool organ = D::Zuv_MODE[static_cast<size_t>(channel)];
 
     // The edit buffer of the channel edited (its common image too, and "Globals" mirrored),
-    // whatever window is open.
-    Program_Banks_Module::MtnEDIT[static_cast<size_t>(channel)]().Store_CommonParameter(parameter, value);
+    // whatever window is open. The value is held as the buffer holds it (the down range negated, as
+    // its message carries it), so the program shown again shows what was turned.
+    Program_Banks_Module::MtnEDIT[static_cast<size_t>(channel)]().Store_CommonParameter(
+        parameter, New_ProgramModule::commonShown(parameter, value));
 
     // The instrument before any view, so no view can keep an edit from it.
     send(channel, parameter, value);

@@ -1007,3 +1007,33 @@ TEST_F(GlobalSettings, SettingsEditedWhileUnpluggedAreNamedByTheQuitQuestionUnti
                 testsupport::settle());
     EXPECT_EQ(quitQuestion().find("global settings"), std::string::npos);
 }
+
+// The tempo, which the instrument takes by its own message (not the global settings' class):
+// turned by the wheel while the instrument is unplugged, it reaches the instrument once it
+// answers again, and the window keeps it.
+TEST_F(GlobalSettings, TheTempoTurnedWhileUnpluggedReachesTheInstrumentWhenItAnswersAgain)
+{
+    MasterVorlan& w = openWindow();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(master().read_Master(400), 121);
+    instrument().settings[{5, 0, 5, 0, 24}] = 121;
+
+    sim().transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    HostDriver midi(*w.CMN_MST_main3);
+    midi.hover(c(400), 60, 12);
+    midi.wheel(c(400), 60, 12, -3);
+    const Int tempo = master().read_Master(400);
+    ASSERT_NE(tempo, 121);
+    ASSERT_EQ(setting({5, 0, 5, 0, 24}), 121);
+
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return setting({5, 0, 5, 0, 24}) == tempo; }))
+        << "the instrument holds tempo " << setting({5, 0, 5, 0, 24}) << ", the window " << tempo;
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_EQ(master().read_Master(400), tempo);
+    EXPECT_EQ(setting({5, 0, 5, 0, 24}), tempo);
+}

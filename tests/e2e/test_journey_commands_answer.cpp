@@ -123,6 +123,23 @@ protected:
         Mix_Module::COPY_MIXER_CH.clear();
         testsupport::EditorOnSimulator::closeWindows();
     }
+    // Off line, Program Common opened by the main window's EDIT.
+    void openProgramCommonOffLine()
+    {
+        start(false);
+        ASSERT_FALSE(HasFatalFailure());
+        clickButton(*bank->ButEDIT);
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // The lines shown since the list was last cleared, each on a line of its own.
+    static std::string saidLines()
+    {
+        std::string said;
+        for (const std::string& m : testsupport::shownMessages())
+            said += "\n" + m;
+        return said;
+    }
     QMenuBar& bar() { return *App::instance().menuBar(); }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
 
@@ -259,12 +276,9 @@ TEST_F(CommandsAnswer, EditProgramFromLibOffLineTakesTheProgramAndSaysSoWithNoFa
 
 TEST_F(CommandsAnswer, ProgramCommonsPasteProgramOffLineTakesTheProgramWithNoRefusalAfterIt)
 {
-    start(false);
+    openProgramCommonOffLine();
     ASSERT_FALSE(HasFatalFailure());
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
     PrgCOMM& common = PrgCOMM::instance();
-    ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(chooseFromPopup([&] { clickButton(*common.ButC(1)); }, "Copy Program"));
     const uint64_t edits = editBuffer().EditCount;
     testsupport::shownMessages().clear();
@@ -273,20 +287,15 @@ TEST_F(CommandsAnswer, ProgramCommonsPasteProgramOffLineTakesTheProgramWithNoRef
     // The paste is an edit of the channel's program, kept to reach the instrument once it answers.
     EXPECT_GT(editBuffer().EditCount, edits);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
-    std::string said;
-    for (const std::string& m : testsupport::shownMessages())
-        said += "\n" + m;
+    const std::string said = saidLines();
     EXPECT_EQ(said.find("needs the instrument"), std::string::npos) << said;
 }
 
 TEST_F(CommandsAnswer, TheMainEditMenusCopyOffLineCopiesTheEditBuffersProgramAndLayerAsTheirWindowsCopiesDo)
 {
-    start(false);
+    openProgramCommonOffLine();
     ASSERT_FALSE(HasFatalFailure());
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
     PrgCOMM& common = PrgCOMM::instance();
-    ASSERT_TRUE(testsupport::settle());
     Copy_Module::Copy_Program.fill({});
     Copy_Module::Copy_Layer.clear();
     testsupport::shownMessages().clear();
@@ -311,20 +320,15 @@ TEST_F(CommandsAnswer, TheMainEditMenusCopyOffLineCopiesTheEditBuffersProgramAnd
     ASSERT_EQ(first.MLbL.size(), LayerIntClass::kImageSize);
     EXPECT_EQ(Copy_Module::Copy_Layer, Copy_Module::NamedEntry(first.Layer_Name(), first.MLbL.toString()));
 
-    std::string said;
-    for (const std::string& m : testsupport::shownMessages())
-        said += "\n" + m;
+    const std::string said = saidLines();
     EXPECT_EQ(said.find("needs the instrument"), std::string::npos) << said;
 }
 
 TEST_F(CommandsAnswer, TheProgramsArpSettingsOffLineSaysThatNothingCameFromTheInstrument)
 {
-    start(false);
+    openProgramCommonOffLine();
     ASSERT_FALSE(HasFatalFailure());
-    clickButton(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
     PrgCOMM& common = PrgCOMM::instance();
-    ASSERT_TRUE(testsupport::settle());
     clickButton(*common.ButC(9)); // "Arp"
     ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::isOpen(); }));
     ArpEdit& arp = *ArpEdit::existing();

@@ -438,6 +438,22 @@ protected:
     }
 
     // The layer page's key map control opens the selector; "12 Upright" is clicked.
+    // Program Common's chain control opens the FX chain selector on the program's insert chain; its
+    // EDIT opens the chain editor, where what waits for it runs (and sets ran), and Exit closes the
+    // selector that came back.
+    void editChainThroughItsSelector(const bool& ran)
+    {
+        CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
+        QvrVirPRGCont* chain = NP::QVRCOM(84);
+        ASSERT_NE(chain, nullptr);
+        testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
+        FXSelect* selector = FXSelect::existing();
+        ASSERT_NE(selector, nullptr);
+        clickWidget(*selector->ButEDIT);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 30000)) << "the chain editor did not open";
+        clickWidget(*selector->ExitC);
+        QApplication::processEvents();
+    }
     void pickAKeyMap()
     {
         LAYR& w = openLayer(0);
@@ -884,13 +900,8 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
             ctl::key(w, Qt::Key_Escape);
         },
         ran);
-    testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
-    FXSelect* selector = FXSelect::existing();
-    ASSERT_NE(selector, nullptr);
-    clickWidget(*selector->ButEDIT);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 30000)) << "the chain editor did not open";
-    clickWidget(*selector->ExitC);
-    QApplication::processEvents();
+    editChainThroughItsSelector(ran);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(written) << "the write was never confirmed and read back";
     ASSERT_TRUE((sim().transferObjects.count({156, kId})));
     const platform::ByteBuffer body = testsupport::storedChainBody(instrumentChain());
@@ -1088,11 +1099,6 @@ TEST_F(SoundEditorsJourney, AChainEditMadeWhileTheInstrumentWasGoneReachesItWhen
             ctl::key(w, Qt::Key_Escape);
         },
         ran);
-    testsupport::HostDriver(panel).click(*chain, int(chain->width / 2), int(chain->Height / 2));
-    FXSelect* selector = FXSelect::existing();
-    ASSERT_NE(selector, nullptr);
-    clickWidget(*selector->ButEDIT);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return ran && D::FXWin_Win == 0; }, 30000)) << "the chain editor did not open";
-    clickWidget(*selector->ExitC);
-    QApplication::processEvents();
+    editChainThroughItsSelector(ran);
+    ASSERT_FALSE(HasFatalFailure());
 }

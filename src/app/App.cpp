@@ -221,6 +221,11 @@ bool App::claimFolders()
         platform::messageBox("Another Vorlan Editor is already using the folder\n" + claim.heldElsewhere() + "\n" +
                              (holder.empty() ? std::string() : "It runs as " + holder + ". ") +
                              "This one closes without changing the folder.");
+    } else if (const auto& left = claim.leftBehind()) {
+        // The last run ended without its closing routine: said once, as the start goes on.
+        platform::notice("The last run of the Vorlan Editor ended " +
+                         (left->fault.empty() ? std::string("without closing") : "by a fault (" + left->fault + ")") +
+                         ": the settings and data it saves as it closes were not saved then.");
     }
     return !foldersInUse_;
 }
@@ -528,6 +533,9 @@ int App::runEditor()
     // Every window's reports and questions show in the editor's own message box.
     MsgWin::install();
     platform::guardEvent("menu registration", [this] { _ApplicationAddMenuHandlers(); });
+    // A fault of the editor's own says so before the process ends, and a write to a pipe whose
+    // reader went fails where it was made instead of ending the editor without a word.
+    platform::sayFatalEnds();
     // From the start on, a request of the system to end is heard (in the event loop).
     endSignal_ = 0;
     platform::watchEndRequests([this](int signal) { endOnRequest(signal); });

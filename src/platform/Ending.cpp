@@ -4,10 +4,14 @@
 #include <QPointer>
 #include <QSocketNotifier>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -83,6 +87,67 @@ UnplannedExit& unplannedExit()
     return guard;
 }
 
+// ---- the fatal ends ----------------------------------------------------------------------------
+
+struct FatalSignal {
+    int signal;
+    const char* name;
+};
+constexpr FatalSignal kFatalSignals[] = {{SIGSEGV, "segmentation fault"},
+                                         {SIGBUS, "bus error"},
+                                         {SIGFPE, "arithmetic fault"},
+                                         {SIGILL, "illegal instruction"},
+                                         {SIGABRT, "abort"}};
+constexpr int kSilentSignals[] = {SIGPIPE, SIGXFSZ};
+constexpr std::size_t kFatalLineSize = 96;
+constexpr std::size_t kFatalFiles = 4;
+
+// Each signal's lines, made before any fault: the handler only writes them.
+struct FatalLines {
+    char file[kFatalLineSize] = {};   // the line a file gets
+    char output[kFatalLineSize * 2] = {}; // the line the error output gets
+    std::size_t fileLength = 0, outputLength = 0;
+};
+FatalLines g_fatalLines[std::size(kFatalSignals)];
+std::atomic<int> g_fatalFiles[kFatalFiles] = {-1, -1, -1, -1};
+std::atomic<bool> g_fatalWatched{false};
+// Where the handler runs when the fault is the stack's own end (a recursion without end).
+alignas(16) char g_fatalStack[64 * 1024];
+
+void writeAllNow(int fd, const char* text, std::size_t length)
+{
+    while (length > 0) {
+        const ssize_t n = ::write(fd, text, length);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return;
+        text += n;
+        length -= static_cast<std::size_t>(n);
+    }
+}
+
+extern "C" void onFatalSignal(int signal)
+{
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        if (kFatalSignals[i].signal != signal)
+            continue;
+        const FatalLines& lines = g_fatalLines[i];
+        writeAllNow(STDERR_FILENO, lines.output, lines.outputLength);
+        for (std::atomic<int>& file : g_fatalFiles) {
+            const int fd = file.load();
+            if (fd >= 0 && ::lseek(fd, 0, SEEK_END) >= 0)
+                writeAllNow(fd, lines.file, lines.fileLength);
+        }
+    }
+    // Then the system's own end of it: the default action, a core dump where they are on.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
+    ::raise(signal);
+}
+
 } // namespace
 
 void watchEndRequests(std::function<void(int signal)> handler)
@@ -115,5 +180,69 @@ void watchEndRequests(std::function<void(int signal)> handler)
 }
 
 void runAtUnplannedExit(std::function<void()> routine) { unplannedExit().routine_ = std::move(routine); }
+
+void sayFatalEnds()
+{
+    if (g_fatalWatched.exchange(true))
+        return;
+    for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
+        const FatalSignal& f = kFatalSignals[i];
+        FatalLines& lines = g_fatalLines[i];
+        const int file = std::snprintf(lines.file, sizeof lines.file, "%s%s, signal %d\n", kFatalEndLine, f.name, f.signal);
+        lines.fileLength = file > 0 ? std::min<std::size_t>(std::size_t(file), sizeof lines.file - 1) : 0;
+        const int output = std::snprintf(lines.output, sizeof lines.output,
+                                         "The Vorlan Editor %s%s, signal %d; what it had not saved is lost.\n",
+                                         kFatalEndLine, f.name, f.signal);
+        lines.outputLength = output > 0 ? std::min<std::size_t>(std::size_t(output), sizeof lines.output - 1) : 0;
+    }
+    // The handler's own stack, unless one is set already (a sanitizer's).
+    stack_t before {};
+    if (::sigaltstack(nullptr, &before) == 0 && (before.ss_flags & SS_DISABLE)) {
+        stack_t stack {};
+        stack.ss_sp = g_fatalStack;
+        stack.ss_size = sizeof g_fatalStack;
+        ::sigaltstack(&stack, nullptr);
+    }
+    for (const FatalSignal& f : kFatalSignals) {
+        struct sigaction was {};
+        if (::sigaction(f.signal, nullptr, &was) != 0 || was.sa_handler != SIG_DFL || (was.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction action {};
+        action.sa_handler = onFatalSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_NODEFER | SA_ONSTACK;
+        ::sigaction(f.signal, &action, nullptr);
+    }
+    for (int signal : kSilentSignals) {
+        struct sigaction was {};
+        if (::sigaction(signal, nullptr, &was) != 0 || was.sa_handler != SIG_DFL || (was.sa_flags & SA_SIGINFO))
+            continue;
+        struct sigaction action {};
+        action.sa_handler = SIG_IGN;
+        sigemptyset(&action.sa_mask);
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+void noteFatalEndIn(int fd)
+{
+    if (fd < 0)
+        return;
+    for (std::atomic<int>& file : g_fatalFiles) {
+        int free = -1;
+        if (file.compare_exchange_strong(free, fd))
+            return;
+    }
+}
+
+void forgetFatalEndIn(int fd)
+{
+    if (fd < 0)
+        return;
+    for (std::atomic<int>& file : g_fatalFiles) {
+        int held = fd;
+        file.compare_exchange_strong(held, -1);
+    }
+}
 
 } // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/FolderClaim.h"
 
+#include "platform/Ending.h"
 #include "platform/Files.h"
 
 #include <QCoreApplication>
@@ -83,8 +84,9 @@ bool takesNoWrites(int error, const std::string& path)
 
 std::string lockFileName() { return std::string("its lock file \"") + kFolderLockName + "\""; }
 
-// Takes the lock file of a folder; on HeldElsewhere, *holderText is what the file says; on
-// Refused, *why says why it cannot be taken (the end of a sentence).
+// Takes the lock file of a folder; on HeldElsewhere, *holderText is what the file says, on Taken
+// what it said before it was taken; on Refused, *why says why it cannot be taken (the end of a
+// sentence).
 Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, std::string* why)
 {
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -152,6 +154,7 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, s
         // Whatever the file held before (a crashed editor's, an empty or a foreign one) is ours
         // now. The lock is the claim, the text only names its holder: a text that cannot be
         // written (a full drive) leaves the file empty, and the claim holds.
+        *holderText = textOf(fd);
         if (!writeAll(fd, lockFileText()))
             (void)!::ftruncate(fd, 0);
         fdOut = fd;
@@ -163,6 +166,7 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, s
 
 void letGo(int fd, const std::string& path)
 {
+    forgetFatalEndIn(fd);
     // Removed while still held, so no other editor takes the lock of a file about to go.
     if (stillNamed(fd, path))
         ::unlink(path.c_str());
@@ -189,6 +193,20 @@ std::optional<LockHolder> lockHolderOf(const std::string& text)
     if (lines.size() > 2)
         holder.host = shownField(lines[2]);
     return holder;
+}
+
+std::optional<LeftLock> leftLockOf(const std::string& text)
+{
+    const std::optional<LockHolder> holder = lockHolderOf(text);
+    const QCoreApplication* app = QCoreApplication::instance();
+    const long long self = app ? QCoreApplication::applicationPid() : static_cast<long long>(::getpid());
+    if (!holder || (holder->pid == self && holder->host == shownField(QSysInfo::machineHostName().toStdString())))
+        return std::nullopt;
+    LeftLock left{*holder, {}};
+    for (const std::string& line : splitLines(text.substr(0, kLockFileRead)))
+        if (line.rfind(kFatalEndLine, 0) == 0)
+            left.fault = shownField(line.substr(std::strlen(kFatalEndLine)));
+    return left;
 }
 
 std::string lockFileText()
@@ -219,6 +237,7 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
     refusal_.clear();
     if (holds() && folders == folders_)
         return true;
+    leftBehind_.reset();
     release();
     std::vector<Lock> taken;
     std::vector<std::pair<dev_t, ino_t>> claimed;
@@ -247,16 +266,20 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
         switch (takeLock(lock.path, lock.fd, &holderText, &why)) {
         case Outcome::Taken:
             taken.push_back(lock);
+            if (!leftBehind_)
+                leftBehind_ = leftLockOf(holderText);
             break;
         case Outcome::HeldElsewhere:
             heldElsewhere_ = folder;
             holder_ = lockHolderOf(holderText);
             giveBack();
+            leftBehind_.reset();
             return false;
         case Outcome::Refused:
             heldElsewhere_ = folder;
             refusal_ = why;
             giveBack();
+            leftBehind_.reset();
             return false;
         case Outcome::NoWritesHere:
             break; // a folder the lock cannot be written in takes no writes of ours either
@@ -264,6 +287,8 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
     }
     folders_ = folders;
     locks_ = std::move(taken);
+    for (const Lock& lock : locks_)
+        noteFatalEndIn(lock.fd);
     if (locks_.empty())
         folders_.clear();
     return true;

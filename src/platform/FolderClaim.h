@@ -7,6 +7,12 @@
 // is taken over; what the file says only names the holder when the folder is refused. The file
 // is laid out as Qt's QLockFile writes it (process id, program, host, a line each), whose holder
 // also holds such a flock, so editors of either kind keep out of each other's folders.
+//
+// A lock file found with a holder's text when its folder is claimed was left by an editor that
+// ended without letting the folder go (a fault, a kill, the computer gone off): its closing
+// routine, which saves the settings and the data, never ran. The claim keeps what the file said
+// (leftBehind()), with the line a fault of that editor added to it (Ending.h), so the start can
+// tell the user once. While a folder is held, a fault of this editor adds that line to its lock.
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +32,15 @@ inline constexpr std::size_t kLongestLockField = 64;
 std::optional<LockHolder> lockHolderOf(const std::string& text);
 // The text this process writes into the lock files it holds.
 std::string lockFileText();
+
+// What a lock file left by an editor that never let it go said: its holder, and the fault that
+// ended it ("segmentation fault, signal 11"), empty when no fault was noted.
+struct LeftLock {
+    LockHolder holder;
+    std::string fault; // printable, at most kLongestLockField bytes
+};
+// The left lock a lock file's text tells of; nothing when it names no holder, or names this process.
+std::optional<LeftLock> leftLockOf(const std::string& text);
 
 class FolderClaim {
 public:
@@ -53,6 +68,9 @@ public:
     // holding it ("its lock file \"vorlan-editor.lock\" cannot be opened (Permission denied)");
     // empty otherwise.
     const std::string& refusal() const { return refusal_; }
+    // After a claim that held: the lock one of the folders was left with by an editor that ended
+    // without letting it go, if one was.
+    const std::optional<LeftLock>& leftBehind() const { return leftBehind_; }
 
 private:
     struct Lock {
@@ -64,6 +82,7 @@ private:
     std::string heldElsewhere_;
     std::optional<LockHolder> holder_;
     std::string refusal_;
+    std::optional<LeftLock> leftBehind_;
 };
 
 // The words naming the editor a lock file says holds a folder ("process 4711 on this computer");

@@ -1,8 +1,9 @@
 // One editor at a time on a set of settings and data folders. A second editor started on the
 // folders another running editor uses says so and leaves them as they are, its closing routine
 // included; once the first has quit, the folders are free. The folders of an editor that crashed
-// are taken over, and the leftovers of its saves removed. The other editor is this program again
-// in a child process (running only FolderClaimChild.Run) on the same folders.
+// are taken over, the leftovers of its saves removed, and the user told once that it never
+// closed. The other editor is this program again in a child process (running only
+// FolderClaimChild.Run) on the same folders.
 #include "app/App.h"
 #include "files/Default_Module.h"
 #include "files/ObjectDataFiles.h"
@@ -159,6 +160,9 @@ TEST_F(FolderClaim, TheFoldersOfAnEditorThatCrashedAreTakenOverAndItsLeftoversRe
     EXPECT_FALSE(App::instance().foldersInUse());
     EXPECT_FALSE(said("Another Vorlan Editor"));
     EXPECT_FALSE(platform::fileExists(platform::temporaryNameOf(all)));
+    // The user learns, once, that the last run never closed.
+    EXPECT_TRUE(said("The last run of the Vorlan Editor ended without closing: the settings and data it saves as it "
+                     "closes were not saved then."));
     editor.quit();
 }
 

@@ -8,9 +8,12 @@
 // the splash window's start-up, the event loop, the closing routine) on the simulated
 // instrument, in the folders of the parent's EndedEditor, with an unsaved edit that a quit
 // would ask about; it says "running" once the main window shows and "ended N" when the run
-// answered N. Started "at its opening", it has no MIDI system, so that the opening routine shows
+// answered N, after a line "said: TEXT" for each box and notice of the run. Started "at its opening", it has no MIDI system, so that the opening routine shows
 // its box about that (a real one, in its own event loop), and sends itself SIGTERM while the box
-// is up, before the application's event loop ever ran.
+// is up, before the application's event loop ever ran. Started "then" with a mishap, it meets it
+// once the main window shows: "abort" a fault of its own (abort(), as a failure nobody caught
+// ends in std::terminate), "broken-pipe" a write into a pipe whose reader has gone, after which
+// it says "broken pipe: the write failed" (or "went") and goes on.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "files/Default_Module.h"
@@ -32,11 +35,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace testsupport {
 
@@ -52,7 +59,8 @@ inline void runEndedEditorChild()
     ASSERT_TRUE(ports && platform::writeWholeFile(MIDI_Module::midiSettingsPath(), *ports));
     QTimer watch;
     bool running = false;
-    QObject::connect(&watch, &QTimer::timeout, [&running] {
+    const QByteArray then = qgetenv("VORLAN_ENDED_CHILD_THEN");
+    QObject::connect(&watch, &QTimer::timeout, [&running, then] {
         TMAIN* main = TMAIN::existing();
         if (running || !main || !main->isVisible())
             return;
@@ -60,6 +68,22 @@ inline void runEndedEditorChild()
         Win_Manage_Module::SetupHasChanged = true; // the multi has an unsaved edit
         std::printf("running\n");
         std::fflush(stdout);
+        if (then == "abort") {
+            const struct rlimit none {0, 0};
+            ::setrlimit(RLIMIT_CORE, &none); // a test's fault leaves no core dump behind
+            std::abort();
+        }
+        if (then == "broken-pipe") {
+            int pipe[2] = {-1, -1};
+            if (::pipe(pipe) != 0)
+                return;
+            ::close(pipe[0]);
+            errno = 0;
+            const bool failed = ::write(pipe[1], "x", 1) < 0 && errno == EPIPE;
+            ::close(pipe[1]);
+            std::printf("broken pipe: the write %s\n", failed ? "failed" : "went");
+            std::fflush(stdout);
+        }
     });
     watch.start(20);
     std::unique_ptr<platform::MidiTransport> before;
@@ -71,6 +95,9 @@ inline void runEndedEditorChild()
     const int status = App::instance().runEditor();
     if (before)
         platform::setMidiTransport(std::move(before));
+    // What the run said to the user (its boxes and notices), a line each.
+    for (const std::string& said : shownMessages())
+        std::printf("said: %s\n", said.c_str());
     std::printf("ended %d\n", status);
     std::fflush(stdout);
 }
@@ -87,13 +114,17 @@ public:
     std::string dataFolder() const { return (folders_.path() + "/prefs/" + QString::fromStdString(Default_Module::APP_FOLDER())).toStdString(); }
 
     // Starts the child on the platform given (with DISPLAY set when given) and waits until its
-    // main window shows; false when it did not.
+    // main window shows; false when it did not. A child that ended may be started again, on the
+    // same folders; output() is then the new run's.
     bool start(const QString& platform, const QString& display = {}) { return begin(platform, display, false); }
     // Starts the child that ends itself at its opening; false when it did not start.
     bool startEndingAtItsOpening() { return begin("offscreen", {}, true); }
+    // Starts the child that meets the mishap given once its main window shows ("abort",
+    // "broken-pipe", above) and waits until the main window shows.
+    bool startThen(const QString& mishap) { return begin("offscreen", {}, false, mishap); }
 
 private:
-    bool begin(const QString& platform, const QString& display, bool atOpening)
+    bool begin(const QString& platform, const QString& display, bool atOpening, const QString& mishap = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("VORLAN_ENDED_CHILD_APP", folders_.path() + "/app");
@@ -104,20 +135,28 @@ private:
         env.insert("TMPDIR", temporaries_.path());
         if (atOpening)
             env.insert("VORLAN_ENDED_CHILD_AT_OPENING", "1");
+        if (!mishap.isEmpty())
+            env.insert("VORLAN_ENDED_CHILD_THEN", mishap);
+        output_.clear();
         child_.setProcessEnvironment(env);
         child_.setProcessChannelMode(QProcess::MergedChannels);
         child_.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EndedEditorChild.Run"});
         if (!child_.waitForStarted(10000))
             return false;
-        while (!atOpening && output_.find("running\n") == std::string::npos) {
+        return atOpening || waitForLine("running");
+    }
+
+public:
+    // Waits until the child has said the line; false when it ended or said nothing more in time.
+    bool waitForLine(const std::string& line)
+    {
+        while (output_.find(line + "\n") == std::string::npos) {
             if (!child_.waitForReadyRead(120000))
                 return false;
             output_ += child_.readAll().toStdString();
         }
         return true;
     }
-
-public:
     qint64 processId() const { return child_.processId(); }
     // Waits for the child's end; false when it did not end in time.
     bool waitForEnd()

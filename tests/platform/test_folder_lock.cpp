@@ -1,6 +1,7 @@
 // The lock a folder's editor holds: a lock file nobody holds is taken over whatever it says, one
 // a running editor holds keeps the folder out and names that editor, and a folder given twice
 // (under one name or two) is claimed once.
+#include "platform/Ending.h"
 #include "platform/FolderClaim.h"
 #include "platform/Files.h"
 #include "support/SmallDrive.h"
@@ -71,17 +72,26 @@ private:
 struct LeftLock {
     const char* what;
     std::string text;
+    long long leftBy = 0; // the holder the claim finds it was left by; 0: none
+    std::string fault;    // and the fault that ended it
 };
 
+// A lock file nobody holds is taken over; one that names a holder was left by an editor that never
+// let it go, and the claim says which, with the fault that ended it when one was noted.
 TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
 {
+    const std::string here = QSysInfo::machineHostName().toStdString();
     const std::vector<LeftLock> cases = {
         {"an empty file", ""},
         {"garbage", std::string("\xff\x00\x01 not a lock\n\n\n", 17)},
-        {"another computer's", "4711\nVorlan Editor\nsome-other-machine\n"},
+        {"another computer's", "4711\nVorlan Editor\nsome-other-machine\n", 4711},
         {"a live process's of this computer that holds no lock",
-         std::to_string(::getppid()) + "\nVorlan Editor\n" + QSysInfo::machineHostName().toStdString() + "\n"},
-        {"a crashed editor's", "999999999\nVorlan Editor\n" + QSysInfo::machineHostName().toStdString() + "\n"},
+         std::to_string(::getppid()) + "\nVorlan Editor\n" + here + "\n", ::getppid()},
+        {"a crashed editor's", "999999999\nVorlan Editor\n" + here + "\n", 999999999},
+        {"the lock of an editor a fault ended",
+         "999999999\nVorlan Editor\n" + here + "\n" + platform::kFatalEndLine + "segmentation fault, signal 11\n", 999999999,
+         "segmentation fault, signal 11"},
+        {"this process's own", std::to_string(::getpid()) + "\nVorlan Editor\n" + here + "\n"},
     };
     for (const LeftLock& left : cases) {
         SCOPED_TRACE(left.what);
@@ -92,6 +102,11 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
         EXPECT_TRUE(claim.claim({folder}));
         EXPECT_TRUE(claim.holds());
         EXPECT_EQ(platform::readWholeFile(lockIn(folder)), platform::lockFileText());
+        ASSERT_EQ(claim.leftBehind().has_value(), left.leftBy != 0);
+        if (claim.leftBehind()) {
+            EXPECT_EQ(claim.leftBehind()->holder.pid, left.leftBy);
+            EXPECT_EQ(claim.leftBehind()->fault, left.fault);
+        }
         // It is held now: another claim on the folder is refused.
         platform::FolderClaim second;
         EXPECT_FALSE(second.claim({folder}));
@@ -99,6 +114,7 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
         claim.release();
         EXPECT_FALSE(platform::fileExists(lockIn(folder)));
         EXPECT_TRUE(second.claim({folder}));
+        EXPECT_FALSE(second.leftBehind().has_value()); // a lock let go leaves nothing behind
     }
 }
 

@@ -104,7 +104,7 @@ constexpr std::size_t kFatalFiles = 4;
 
 // Each signal's lines, made before any fault: the handler only writes them.
 struct FatalLines {
-    char file[kFatalLineSize] = {};   // the line a file gets
+    char file[kFatalLineSize] = {};       // the line a file gets
     char output[kFatalLineSize * 2] = {}; // the line the error output gets
     std::size_t fileLength = 0, outputLength = 0;
 };
@@ -129,6 +129,12 @@ void writeAllNow(int fd, const char* text, std::size_t length)
 
 extern "C" void onFatalSignal(int signal)
 {
+    // The system's own end of it follows (the default action, a core dump where they are on);
+    // taken back first, a fault while the lines are written ends the process too.
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(signal, &action, nullptr);
     for (std::size_t i = 0; i < std::size(kFatalSignals); ++i) {
         if (kFatalSignals[i].signal != signal)
             continue;
@@ -140,11 +146,6 @@ extern "C" void onFatalSignal(int signal)
                 writeAllNow(fd, lines.file, lines.fileLength);
         }
     }
-    // Then the system's own end of it: the default action, a core dump where they are on.
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signal, &action, nullptr);
     ::raise(signal);
 }
 

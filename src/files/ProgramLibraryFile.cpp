@@ -480,7 +480,21 @@ private:
             writing_ = true;
             lock.unlock();
             std::string why;
-            const bool written = writeSnapshot(s, why);
+            bool written = false;
+            // No event guard covers this thread: a failure of any kind (memory that could not be
+            // had, one no write expects) is a write that failed, said as any other, never an end
+            // of the editor by std::terminate.
+            std::string failure;
+            try {
+                written = writeSnapshot(s, why);
+            } catch (const std::exception& e) {
+                failure = std::string(" (") + e.what() + ")";
+            } catch (...) {
+                failure = " (an unknown failure)";
+            }
+            if (!failure.empty())
+                why = "The file could not be written" + failure +
+                      platform::earlierFileKept(platform::joinPath(s.folder, kLibraryFileName)) + ".";
             s.programs.clear(); // the held images are let go here, not on the window's thread
             // The window hears of the outcome in its own thread.
             if (QCoreApplication* app = QCoreApplication::instance())

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <new>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -203,6 +204,40 @@ TEST_F(LibraryKeeping, AKillAfterAChangeWasSaidSavedLosesNothingSaved)
         EXPECT_GE(*f.steps.rbegin(), run.saved);
         EXPECT_EQ(int(f.steps.size()), *f.steps.rbegin());
     }
+}
+
+// No event guard covers the writer thread: a failure of any kind while it writes (here one of the
+// file set's steps throws, as an allocation that fails would) is said as a write that failed, the
+// earlier file kept, and the editor goes on; it never ends by std::terminate.
+TEST_F(LibraryKeeping, AFailureOfAnyKindOnTheWriterThreadIsSaidAndTheEditorGoesOn)
+{
+    const std::string file = Default_Module::PREFER_FOLDER() + L::kLibraryFileName;
+    L::ClearLibrary();
+    ASSERT_TRUE(L::AppendImage(3, image("First", 3)));
+    L::LIB_PRG_On = true;
+    ASSERT_TRUE(L::SaveLibraryFile());
+    ASSERT_TRUE(L::AppendImage(3, image("Second", 24)));
+    testsupport::shownMessages().clear();
+    platform::setFileSetStepHook([](int) { throw std::bad_alloc(); });
+    L::keepLibraryNow();
+    L::finishLibraryWrites();
+    platform::setFileSetStepHook({});
+    const std::string said = "The program library could not be saved to " + file + ": The file could not be written (std::bad_alloc)";
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        for (const std::string& m : testsupport::shownMessages())
+            if (m.rfind(said, 0) == 0)
+                return true;
+        return false;
+    })) << (testsupport::shownMessages().empty() ? std::string("nothing said") : testsupport::shownMessages().back());
+    const auto text = platform::readWholeFile(file);
+    ASSERT_TRUE(text);
+    EXPECT_NE(text->find("First"), std::string::npos);
+    EXPECT_EQ(text->find("Second"), std::string::npos);
+    // The next write goes as ever.
+    L::keepLibraryNow();
+    L::finishLibraryWrites();
+    EXPECT_NE(platform::readWholeFile(file).value_or("").find("Second"), std::string::npos);
+    L::ClearLibrary();
 }
 
 TEST_F(LibraryKeeping, TheWriterThreadReplacesTheFileKeepingItsModeAndLeavesNothingBeside)

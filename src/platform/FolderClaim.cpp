@@ -235,9 +235,9 @@ bool FolderClaim::claim(const std::vector<std::string>& folders)
     heldElsewhere_.clear();
     holder_.reset();
     refusal_.clear();
+    leftBehind_.reset(); // a claim of folders already held finds nothing left behind either
     if (holds() && folders == folders_)
         return true;
-    leftBehind_.reset();
     release();
     std::vector<Lock> taken;
     std::vector<std::pair<dev_t, ino_t>> claimed;

@@ -107,6 +107,9 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
             EXPECT_EQ(claim.leftBehind()->holder.pid, left.leftBy);
             EXPECT_EQ(claim.leftBehind()->fault, left.fault);
         }
+        // Claimed again while held, the folder was left by nobody: it is told once.
+        EXPECT_TRUE(claim.claim({folder}));
+        EXPECT_FALSE(claim.leftBehind().has_value());
         // It is held now: another claim on the folder is refused.
         platform::FolderClaim second;
         EXPECT_FALSE(second.claim({folder}));

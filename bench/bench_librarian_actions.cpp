@@ -374,9 +374,10 @@ void BM_RenameInTheBank(benchmark::State& state)
         [](Prg_LIB& lib) {
             lib.ButBankF_Click();
             settle();
-            clickRow(*lib.PRGGrid, 0);
         },
-        {},
+        // The row clicked each time (it gives the channel the program), as a musician does: the
+        // list follows the channel's program.
+        [](Prg_LIB& lib, int) { clickRow(*lib.PRGGrid, 0); },
         [](Prg_LIB& lib, int turn) {
             if (!testsupport::chooseFromMenu(*lib.menuBar(), "BankMenu", "mnuBankRename") || !lib.RenameCon->isVisible())
                 return false;
@@ -444,11 +445,9 @@ void BM_WriteFromTheReplaceQuestion(benchmark::State& state)
 {
     timeAction(
         state,
-        [](Prg_LIB& lib) {
-            lib.close();
-            clickMiddle(*bank().FrameView_prg->button("All Programs"));
-        },
+        [](Prg_LIB& lib) { lib.close(); },
         [](Prg_LIB&, int) {
+            clickMiddle(*bank().FrameView_prg->button("All Programs"));
             if (MtnProgClass* p = &Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]())
                 p->UnsavedEdits = true;
         },

@@ -132,8 +132,8 @@ bool carryDrag(const QMimeData& data, QWidget& from, QPoint fromAt, QWidget& tar
     return drop.isAccepted();
 }
 
-// A press on a selected row of a list, which starts the list's drag; then the drag carried to
-// the target. Empty when the press started no drag.
+} // namespace
+
 std::string dragRow(QvrGridBase& grid, Int row, QWidget& target, QPoint at)
 {
     const int x = pressX(grid), y = rowY(grid, row);
@@ -152,6 +152,8 @@ std::string dragRow(QvrGridBase& grid, Int row, QWidget& target, QPoint at)
     QApplication::processEvents();
     return taken ? "dropped" : "the drop refused";
 }
+
+namespace {
 
 // The first selected row of a list in sight, -1 none.
 Int selectedRowInSight(const QvrGridBase& grid)

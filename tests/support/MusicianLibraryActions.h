@@ -7,8 +7,12 @@
 // window closed as its close box closes it (modal ones by Escape). With the checks that the
 // librarian's lists and the renamed program's name show what the store, the channels' buffers
 // and the instrument hold.
+#include <QPoint>
+
+#include <cstdint>
 #include <string>
 
+class QvrGridBase;
 class QWidget;
 
 namespace testsupport {
@@ -30,6 +34,11 @@ std::string renameAProgram(RandomMusician& m, bool storedAndConfirmed);
 // The user bank's program picked from the main list for the current channel (the stored program a
 // rename box renames); true when the channel then plays it.
 bool pickTheUserProgram();
+
+// A press on a selected row of a list, which starts the list's drag; then the drag carried to
+// the target (its point `at`), as a window system's drag manager carries it. Empty when no row
+// shows in sight there; else "dropped", "the drop refused" or "pressed, no drag started".
+std::string dragRow(QvrGridBase& grid, int64_t row, QWidget& target, QPoint at);
 
 // Checks: each says what is wrong, or nothing.
 // The librarian's library side: the list shows the current category's programs (its count, its

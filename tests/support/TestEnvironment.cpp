@@ -89,8 +89,10 @@
 #include <QApplication>
 #include <QWidget>
 #include <QElapsedTimer>
+#include <QPointer>
 #include <QThread>
 #include <algorithm>
+#include <vector>
 
 namespace testsupport {
 
@@ -349,19 +351,57 @@ namespace {
 // Off line the port watch asks every few seconds whether the instrument is back; nothing waits
 // on that request and its watchdog running out leaves the editor as it was, so that watchdog is
 // no deferred work (counted, it would hold up every settle that meets it by its whole time).
-bool deferredWorkWaits()
+// With `armed`, the timers found armed are put there.
+bool deferredWorkWaits(std::vector<QPointer<platform::Timer>>* armed = nullptr)
 {
-    if (New_FXModule::chainRequestPending())
+    if (armed)
+        armed->clear();
+    const bool chain = New_FXModule::chainRequestPending();
+    if (chain && !armed)
         return true;
     QList<platform::Timer*> timers;
     if (ClockWin::exists())
         timers += ClockWin::instance().findChildren<platform::Timer*>();
     for (QWidget* w : QApplication::topLevelWidgets())
         timers += w->findChildren<platform::Timer*>();
+    bool waits = chain;
     for (platform::Timer* t : timers)
-        if (t->mode() == platform::Timer::Mode::Single && !InstrumentPresence::isBackgroundAskWatchdog(t))
-            return true;
-    return false;
+        if (t->mode() == platform::Timer::Mode::Single && !InstrumentPresence::isBackgroundAskWatchdog(t)) {
+            if (!armed)
+                return true;
+            armed->push_back(t);
+            waits = true;
+        }
+    return waits;
+}
+
+// Waits on the event loop until no deferred work waits: the loop sleeps until an event comes (an
+// armed timer's firing, an answer posted from a MIDI thread), and a wake every kWakeMs looks at
+// the clock. The timers found armed are watched until each has fired or was turned off, and only
+// then is every window's children walked again for timers armed meanwhile: a walk once a
+// millisecond through a run-once timer's whole period (a grid's 500 ms double-click timer, the
+// library's keeping timer) cost the waiting thread tens of milliseconds.
+bool waitForDeferredWork(int timeoutMs)
+{
+    constexpr int kWakeMs = 20;
+    QElapsedTimer t;
+    t.start();
+    QTimer wake;
+    wake.setInterval(kWakeMs);
+    wake.start();
+    std::vector<QPointer<platform::Timer>> armed;
+    auto stillArmed = [&armed] {
+        return std::any_of(armed.begin(), armed.end(),
+                           [](const QPointer<platform::Timer>& p) { return p && p->mode() == platform::Timer::Mode::Single; });
+    };
+    while (deferredWorkWaits(&armed)) {
+        do {
+            if (t.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        } while (stillArmed());
+    }
+    return true;
 }
 
 } // namespace
@@ -372,7 +412,7 @@ bool settle(int timeoutMs)
         pumpFor(0);
         if (!deferredWorkWaits())
             return true;
-        if (!pumpUntil([] { return !deferredWorkWaits(); }, timeoutMs))
+        if (!waitForDeferredWork(timeoutMs))
             return false;
     }
     return !deferredWorkWaits();

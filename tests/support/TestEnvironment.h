@@ -82,8 +82,10 @@ bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 30000);
 void pumpFor(int ms);
 // Runs the event loop until no deferred send or request waits (no run-once timer of the editor's
 // shared timers or of a window is armed) and what they brought has run: the state after a
-// window's own requests and the instrument's answers, on any machine. False when deferred work
-// still waited after timeoutMs (a timer that arms itself again and again).
+// window's own requests and the instrument's answers, on any machine. The loop sleeps between
+// events while a timer it found armed waits, so the wait costs the thread next to no work (a
+// benchmark of the thread's work can settle). False when deferred work still waited after
+// timeoutMs (a timer that arms itself again and again).
 bool settle(int timeoutMs = 30000);
 // Lets what a long loop held run (a close or a deletion of a window it held), then delivers the
 // deletions asked for: a window closed with delete-on-close is gone afterwards.

@@ -125,6 +125,11 @@ void WriteDialogFrame::beginFill()
     settling_ = true;
     BankList->clearContents();
     BankList->setRowCount(int(range_.rows()));
+    // Each cell put in would tell the list that its data changed, and the list would work out
+    // where the cell stands to repaint it: 8,192 such reports for a fill of 4,096 rows, a fifth of
+    // the dialog's opening. The list is told once, when the fill ends (its rows and columns are
+    // already in; nothing else of it follows the cells' data).
+    BankList->model()->blockSignals(true);
 }
 
 void WriteDialogFrame::addRow(Int id, const Row& cells)
@@ -144,7 +149,12 @@ void WriteDialogFrame::addRow(Int id, const Row& cells)
     }
 }
 
-void WriteDialogFrame::endFill() { settling_ = false; }
+void WriteDialogFrame::endFill()
+{
+    BankList->model()->blockSignals(false);
+    BankList->viewport()->update();
+    settling_ = false;
+}
 
 void WriteDialogFrame::AssertObj(Int id)
 {

@@ -28,7 +28,9 @@
 // file) through Sent_Module::Send_Edit_Layer. An opened output and a return on line forget the
 // parameter-message address cache.
 //
-// Off line, what needs the instrument is refused once (refuseOffLine, refuseWriteOffLine; an edit
+// Off line no dump request goes (DumpReq_Module::Dump_Request): nothing would answer it, and the
+// windows show what the editor holds at once. What needs the instrument is refused once
+// (refuseOffLine, refuseWriteOffLine; an edit
 // the editor's copy cannot hold, such as a pads setting without a pads block or an info-page
 // entry, is refused with one line and the control keeps its value). A write dialog whose Write the
 // instrument carries out names it (WriteDialogFrame::instrumentWrite): off line that Write is

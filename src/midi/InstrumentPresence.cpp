@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace InstrumentPresence {
 
@@ -195,13 +196,27 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::fun
             if (!g_noAnswer)
                 resend(parts);
         });
-    if (thenConfirmed)
-        Write_Module::SendSpool->WhenAllConfirmed(std::move(thenConfirmed));
+    // What follows a confirmed send runs once the spool's window has closed (a write's own
+    // window must not open inside it); behind a running spool, once that one confirms the send.
+    struct Follow {
+        std::function<void()> then;
+        bool confirmed = false, started = false;
+    };
+    const auto follow = std::make_shared<Follow>(Follow{std::move(thenConfirmed)});
+    if (follow->then)
+        Write_Module::SendSpool->WhenAllConfirmed([follow] {
+            follow->confirmed = true;
+            if (follow->started)
+                follow->then();
+        });
     Write_Module::SendSpool->Start(1);
+    follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
     // window already running, or behind another spool, it goes on.
     if (!SpoolClass::Active())
         sendOver();
+    if (follow->then && follow->confirmed)
+        follow->then();
 }
 
 // The listed buffers are to be sent after the current input handling: a reply that comes before

@@ -326,10 +326,14 @@ TEST_F(PlayedProgramOverEdits, WriteOpensTheWriteDialogOnTheEditSentBack)
 
 // Write, and while the write dialog is up the instrument changes program again: the dialog's Write
 // stores the edit all the same (the buffer goes to the instrument's channel before the save-as).
-// The second change is not asked over the dialog: once the write has stored the edit nothing is
-// left to ask, and the program played last comes in, here and on the instrument.
-TEST_F(PlayedProgramOverEdits, WriteStoresTheEditWhenTheInstrumentChangesProgramWhileTheDialogIsUp)
+// The second change is not asked over the dialog, nor while the write waits for the instrument's
+// acknowledgement (held on the wire in the second case): once the write has stored the edit
+// nothing is left to ask, and the program played last comes in, here and on the instrument.
+class WriteWhileTheInstrumentChanges : public PlayedProgramOverEdits, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WriteWhileTheInstrumentChanges, StoresTheEditAndThenTakesTheProgramPlayedLast)
 {
+    const bool acknowledgementHeld = GetParam();
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
     constexpr Int kFree = 5000;
@@ -358,9 +362,25 @@ TEST_F(PlayedProgramOverEdits, WriteStoresTheEditWhenTheInstrumentChangesProgram
         ASSERT_TRUE(b);
         testsupport::clickWidget(*b);
     });
+    if (acknowledgementHeld)
+        editor.sim().holdBack([](const std::string& a) {
+            return a.size() == 13 && uint8_t(a[5]) == 2 && uint8_t(a[6]) * 128 + uint8_t(a[7]) == kFree;
+        });
     instrumentPlays(kPlayed);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }))
         << "no question, or no write dialog";
+    if (acknowledgementHeld) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().heldCount() == 1; }));
+        // The turns in which the question would come again (it is posted once the dialog has
+        // closed); settling would wait out the write's own time.
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(PendingWrite::waiting());
+        ASSERT_TRUE(askedAgain);
+        EXPECT_FALSE(askedAgain->ran()) << "the second change was asked while the write waited";
+        EXPECT_EQ(boxes.shown(), 1);
+        EXPECT_EQ(editor.sim().releaseHeld(), 1u);
+    }
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == kPlayedLast; }))
         << "the program played last did not come in: the editor shows " << D::CUR_Prg[0];
@@ -386,6 +406,11 @@ TEST_F(PlayedProgramOverEdits, WriteStoresTheEditWhenTheInstrumentChangesProgram
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), playedPan);
     windowsAgree(playedPan);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, WriteWhileTheInstrumentChanges, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "AcknowledgementHeld" : "AcknowledgedAtOnce");
+                         });
 
 TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
 {

@@ -160,6 +160,15 @@ protected:
             << "the instrument plays the edit under another program number than the editor shows";
         EXPECT_TRUE(instrumentPlaysTheEdit(panned));
     }
+    // The write dialog's ID typed over (all selected first), then its Write clicked.
+    static void writeTo(WritePRG& d, Int id)
+    {
+        d.EFT->setFocus();
+        testsupport::events::keyPress(d.EFT, Qt::Key_A, QString(), false, Qt::ControlModifier); // select all
+        testsupport::typeText(*d.EFT, std::to_string(id));
+        ASSERT_EQ(d.heldId(), id);
+        testsupport::clickWidget(*d.WriteB);
+    }
     static bool received(Int id) { return Mtn_MIDI_Module::MIDI_bn[0] * 128 + Mtn_MIDI_Module::MIDI_Pr[0] == id; }
     // Real boxes from here on (the test environment records them otherwise).
     static void showRealBoxes()
@@ -351,11 +360,7 @@ TEST_P(WriteWhileTheInstrumentChanges, StoresTheEditAndThenTakesTheProgramPlayed
         });
         instrumentPlays(kPlayedLast);
         secondCame = testsupport::pumpUntil([] { return received(kPlayedLast); });
-        d.EFT->setFocus();
-        testsupport::events::keyPress(d.EFT, Qt::Key_A, QString(), false, Qt::ControlModifier); // select all
-        testsupport::typeText(*d.EFT, std::to_string(kFree));
-        ASSERT_EQ(d.heldId(), kFree);
-        testsupport::clickWidget(*d.WriteB);
+        writeTo(d, kFree);
     });
     testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
         QPushButton* b = buttonOf(box, "Write");

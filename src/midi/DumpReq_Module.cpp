@@ -285,6 +285,12 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
                  (long long)id, (long long)type, (long long)slot, (long long)part, (long long)sub);
         return false;
     }
+    // Off line nothing answers a request, so none goes: the windows show what the editor holds
+    // at once, what needs the instrument's answer was refused before it asked
+    // (InstrumentPresence::refuseOffLine), and once the instrument answers again its
+    // identification asks for what it needs.
+    if (InstrumentPresence::offLine())
+        return false;
     const bool sent = MIDI_Module::Send_sysex(m);
     if (sent)
         InstrumentPresence::requestSent(requestedText(id, type, slot));

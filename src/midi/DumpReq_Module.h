@@ -28,7 +28,8 @@ Int GET_PROG_N(Int id);
 // The request message itself (nothing sent); empty when a field does not fit a data byte (0-127).
 std::string requestMessage(Int id, Int type, Int slot, Int part, Int sub);
 // Sends it; false when a field is out of range (refused here, with a warning, before anything is
-// built) or the transport refused it.
+// built), when the editor is off line (InstrumentPresence::offLine: nothing would answer, and
+// nothing goes) or the transport refused it. Every ASK_ below goes through it.
 bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub);
 
 bool ASK_PROGRAM_COMM(Int id, Int channel);

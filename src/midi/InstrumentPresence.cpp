@@ -24,6 +24,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 namespace InstrumentPresence {
 
@@ -55,6 +56,9 @@ bool g_resendingParts = false;
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
 std::vector<PartMessage> g_chainMessages;
+// The channels the instrument changed the program of while their buffers kept an edit, not sent
+// whole since.
+std::array<bool, 16> g_playsAnother{};
 
 void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
 {
@@ -144,10 +148,16 @@ std::vector<std::size_t> editedBuffers()
 // channel, through the transmit spool; the instrument then holds what the editor shows, and a
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
 // first, so the programs sent after it are what the instrument's channels hold.
-void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
+void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::function<void()> thenConfirmed = {})
 {
-    if (channels.empty() && !multiToo)
+    if (channels.empty() && !multiToo) {
+        if (thenConfirmed)
+            thenConfirmed();
         return;
+    }
+    for (std::size_t ch : channels)
+        if (ch < g_playsAnother.size())
+            g_playsAnother[ch] = false;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     if (multiToo) {
         DumpReq_Module::bufferSentWhole(DumpReq_Module::kEditMulti);
@@ -186,11 +196,27 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo)
             if (!g_noAnswer)
                 resend(parts);
         });
+    // What follows a confirmed send runs once the spool's window has closed (a write's own
+    // window must not open inside it); behind a running spool, once that one confirms the send.
+    struct Follow {
+        std::function<void()> then;
+        bool confirmed = false, started = false;
+    };
+    const auto follow = std::make_shared<Follow>(Follow{std::move(thenConfirmed)});
+    if (follow->then)
+        Write_Module::SendSpool->WhenAllConfirmed([follow] {
+            follow->confirmed = true;
+            if (follow->started)
+                follow->then();
+        });
     Write_Module::SendSpool->Start(1);
+    follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
     // window already running, or behind another spool, it goes on.
     if (!SpoolClass::Active())
         sendOver();
+    if (follow->then && follow->confirmed)
+        follow->then();
 }
 
 // The listed buffers are to be sent after the current input handling: a reply that comes before
@@ -203,7 +229,7 @@ void sendDecided(const std::vector<std::size_t>& channels)
 
 } // namespace
 
-void sendChannels(const std::vector<std::size_t>& channels)
+void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed)
 {
     std::vector<std::size_t> held;
     for (std::size_t ch : channels)
@@ -214,7 +240,7 @@ void sendChannels(const std::vector<std::size_t>& channels)
     for (const PartMessage& m : g_partMessages)
         if (std::find(held.begin(), held.end(), std::size_t(m.address[0])) == held.end())
             others.push_back(m);
-    sendEdits(held, false);
+    sendEdits(held, false, std::move(thenConfirmed));
     g_partMessages.insert(g_partMessages.end(), others.begin(), others.end());
 }
 
@@ -575,7 +601,16 @@ void reset()
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
+    g_playsAnother.fill(false);
     noteEditsHeard();
 }
+
+void setPlaysAnother(std::size_t channel, bool another)
+{
+    if (channel < g_playsAnother.size())
+        g_playsAnother[channel] = another;
+}
+
+bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }
 
 } // namespace InstrumentPresence

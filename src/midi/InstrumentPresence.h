@@ -28,7 +28,9 @@
 // file) through Sent_Module::Send_Edit_Layer. An opened output and a return on line forget the
 // parameter-message address cache.
 //
-// Off line, what needs the instrument is refused once (refuseOffLine, refuseWriteOffLine; an edit
+// Off line no dump request goes (DumpReq_Module::Dump_Request): nothing would answer it, and the
+// windows show what the editor holds at once. What needs the instrument is refused once
+// (refuseOffLine, refuseWriteOffLine; an edit
 // the editor's copy cannot hold, such as a pads setting without a pads block or an info-page
 // entry, is refused with one line and the control keeps its value). A write dialog whose Write the
 // instrument carries out names it (WriteDialogFrame::instrumentWrite): off line that Write is
@@ -75,7 +77,17 @@ void modeChanged(const std::vector<std::size_t>& alsoSend = {});
 // Sends the listed channels' edit buffers whole to their channels at once, through the transmit
 // spool, with the part messages kept for them (a channel whose buffer holds no program is left
 // out); the buffers stay marked edited. The caller has checked that the instrument answers.
-void sendChannels(const std::vector<std::size_t>& channels);
+// thenConfirmed runs once the instrument has confirmed the send (at once when nothing is to be
+// sent; never when the spool stops short, which says what was not sent).
+void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed = {});
+// Whether the instrument's channel (0-15) may play another program than the channel's edit
+// buffer holds: set when the instrument changed the channel's program while the buffer kept an
+// edit (ReceiveHooks::playedOverEdits), cleared when the buffer is sent whole or takes the played
+// program (Master_Module::takePlayedProgram). While it is set, a write of the buffer sends it
+// whole first (PendingWrite::saveProgramAs), so the instrument stores the edit and not what it
+// plays.
+void setPlaysAnother(std::size_t channel, bool another);
+bool playsAnother(std::size_t channel);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

@@ -6,6 +6,7 @@
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
@@ -51,7 +52,7 @@ void COM_ChangeProgram(Int ch, Int id, bool bringStored)
 {
     if (ch >= 0 && ch < Int(Declaration_Module::CUR_Prg.size()))
         Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
-    command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+    COM_PlayProgram(ch, id);
     if (ch == channel())
         ProgramSelection::Select_Prg_Program(ch, id);
     if (bringStored && ch >= 0 && ch < 16 && Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots &&
@@ -59,11 +60,17 @@ void COM_ChangeProgram(Int ch, Int id, bool bringStored)
         Declaration_Module::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
 }
 
+void COM_PlayProgram(Int ch, Int id)
+{
+    command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
+}
+
 void takePlayedProgram(Int ch, Int id)
 {
     namespace D = Declaration_Module;
     if (ch < 0 || ch > 15 || id < 0 || id >= MtnClass::kSlots)
         return;
+    InstrumentPresence::setPlaysAnother(std::size_t(ch), false);
     if (D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK()) {
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);

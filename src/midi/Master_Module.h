@@ -16,6 +16,9 @@ using Int = int64_t;
 // the store's copy of it into the channel's edit buffer, so the editor holds what now plays (a
 // program the store does not hold leaves the edit buffer as it was).
 void COM_ChangeProgram(Int channel, Int id, bool bringStored = false);
+// Only the change-program command: the instrument's channel (0-15) plays program `id` (its stored
+// copy in the channel's edit buffer); nothing of the editor changes.
+void COM_PlayProgram(Int channel, Int id);
 // The channel's (0-15) edit buffer takes the program the instrument now plays there under `id`:
 // the store's copy where it holds one (its summary asked for), the instrument's own where it
 // holds none, so every window shows what sounds and not the program the channel played before.

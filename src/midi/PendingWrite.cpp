@@ -121,14 +121,35 @@ Waiting take()
     return w;
 }
 
+// What waits for the end of the write (whenDecided).
+std::vector<std::function<void()>> g_afterDecided;
+
+// The waiting write was decided (confirmed, refused or given up): what waited for it runs.
+void decided()
+{
+    const std::vector<std::function<void()>> then = std::move(g_afterDecided);
+    g_afterDecided.clear();
+    for (const auto& f : then)
+        f();
+}
+
 } // namespace
 
 void saveProgramAs(Int channel, Int id, const std::string& name)
 {
     if (id < 1)
         return Write_Module::Write_Prog_Obj(name, channel, id); // refused there, with its message
-    wait(kProgramType, id, channel, true, name);
-    Write_Module::Write_Prog_Obj(name, channel, id);
+    auto write = [channel, id, name] {
+        wait(kProgramType, id, channel, true, name);
+        Write_Module::Write_Prog_Obj(name, channel, id);
+    };
+    // The save-as stores what the instrument's channel holds. Where the instrument changed the
+    // channel's program since its buffer was last sent whole, that is another program: the
+    // buffer goes first, and the save-as once the instrument holds it, so the edit is stored.
+    if (channel >= 0 && InstrumentPresence::playsAnother(std::size_t(channel)))
+        InstrumentPresence::sendChannels({std::size_t(channel)}, write);
+    else
+        write();
 }
 
 void saveMultiAs(Int id, const std::string& name)
@@ -148,6 +169,15 @@ void waitFor(Int dumpType, Int id, const std::string& what, Followers followers)
 
 bool waiting() { return g_waiting.type != 0; }
 
+void whenDecided(std::function<void()> then)
+{
+    if (!then)
+        return;
+    if (!waiting())
+        return then();
+    g_afterDecided.push_back(std::move(then));
+}
+
 bool takeAcknowledgement(Int type, Int id)
 {
     if (!waiting() || type != g_waiting.type || id != g_waiting.id)
@@ -156,6 +186,7 @@ bool takeAcknowledgement(Int type, Int id)
     if (!ownKind(w)) {
         if (w.followers.confirmed)
             w.followers.confirmed();
+        decided();
         return true;
     }
     // Stored on the instrument: the new ID becomes current there and here, and is read back.
@@ -219,6 +250,7 @@ bool takeAcknowledgement(Int type, Int id)
         if (multiWritten)
             multiWritten(w.id);
     }
+    decided();
     return true;
 }
 
@@ -233,6 +265,7 @@ bool takeRefusal(Int type, Int id, Int code, const std::string& replyText)
     platform::notice(why);
     if (w.followers.failed)
         w.followers.failed(why);
+    decided();
     return true;
 }
 
@@ -246,6 +279,7 @@ void timedOut()
     platform::notice(why);
     if (w.followers.failed)
         w.followers.failed(why);
+    decided();
 }
 
 void objectReadBack(Int typeCode, Int id) { g_unread.erase({typeCode, id}); }
@@ -264,6 +298,7 @@ void askUnreadAgain()
 void clear()
 {
     g_waiting = {};
+    g_afterDecided.clear();
     g_unread.clear();
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);

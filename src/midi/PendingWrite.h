@@ -24,7 +24,10 @@ using Int = int64_t;
 
 inline constexpr int kTimeoutMs = 3000;
 
-// Sends the save-as of channel's edit program under id with name, and waits.
+// Sends the save-as of channel's edit program under id with name, and waits. The instrument
+// stores what its channel holds: where it changed the channel's program since the buffer was last
+// sent whole (InstrumentPresence::playsAnother), the buffer is sent whole first and the save-as
+// goes once the instrument has confirmed it, so what is stored is the edit.
 void saveProgramAs(Int channel, Int id, const std::string& name);
 // Sends the save-as of the edit multi under id with name, and waits.
 void saveMultiAs(Int id, const std::string& name);
@@ -41,6 +44,9 @@ struct Followers {
 void waitFor(Int dumpType, Int id, const std::string& what, Followers followers);
 
 bool waiting();
+// Runs `then` once the waiting write is decided (confirmed, refused or given up), after what
+// follows it; at once when no write waits.
+void whenDecided(std::function<void()> then);
 // The receive dispatcher hands on every acknowledgement and every error reply (type byte, ID,
 // and for an error its code and text); true when it was the answer to the waiting write.
 bool takeAcknowledgement(Int type, Int id);

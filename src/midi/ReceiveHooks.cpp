@@ -1,4 +1,5 @@
 #include "midi/ReceiveHooks.h"
+#include "midi/InstrumentPresence.h"
 
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -151,6 +152,8 @@ bool playedOverEdits(int64_t channel, int64_t id)
     const MtnProgClass* edit = Program_Banks_Module::editBufferOf(channel);
     if (!programPlayedOverEdits || !edit || !edit->UnsavedEdits)
         return false;
+    // The instrument plays another program than the buffer holds until the answer decides.
+    InstrumentPresence::setPlaysAnother(std::size_t(channel), true);
     programPlayedOverEdits(channel, id);
     return true;
 }

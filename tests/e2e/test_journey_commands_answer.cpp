@@ -3,8 +3,9 @@
 // the library; off line Program Common's "Initial Program" and the layer window's "Receive Layer"
 // and "Send Layer" are refused at once in one line; "Edit Program From Lib" off line takes the
 // program and says so with no failure; the program's arpeggiator window off line says that
-// nothing came from the instrument; and the channel mixer and the librarian close with Escape
-// and Ctrl+W, as every other window does.
+// nothing came from the instrument; off line no window asks the instrument for what its copy
+// holds; and the channel mixer and the librarian close with Escape and Ctrl+W, as every other
+// window does.
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
@@ -15,12 +16,16 @@
 #include "controls/QvrBut.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
+#include "controls/QvrVirPRGCont.h"
 #include "editors/arp/ArpEdit.h"
+#include "editors/fx/auxfx/Master_AFX.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/InstrumentPresence.h"
@@ -33,8 +38,10 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Notice.h"
+#include "support/DumpRequests.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
+#include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/MenuSafety.h"
 #include "support/WidgetEvents.h"
@@ -141,6 +148,14 @@ protected:
         return said;
     }
     QMenuBar& bar() { return *App::instance().menuBar(); }
+    // The dump requests the editor sent from message `from` on, a line each.
+    std::string requestsSince(std::size_t from)
+    {
+        std::string asked;
+        for (const std::string& request : testsupport::dumpRequestsIn(editor.sim().received(), from))
+            asked += "\n  " + request;
+        return asked;
+    }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
 
     // A library holding the factory organ program renamed, shown in the librarian opened by LIB.
@@ -337,6 +352,44 @@ TEST_F(CommandsAnswer, TheProgramsArpSettingsOffLineSaysThatNothingCameFromTheIn
     SCOPED_TRACE("the edit buffer's block holds " + std::to_string(e.DAT_ARP.size()) + " bytes");
     EXPECT_TRUE(arp.missingLine()->isVisibleTo(&arp));
     arp.close();
+}
+
+// ---- Off line: nothing asked of the instrument -------------------------------------------------------------
+
+// Off line nothing would answer a dump request, and none goes; what the editor's copy holds is
+// shown at once. Program Common's "Monophonic" switch (on line the instrument's new common part
+// is asked for after it), the channel mixer and its EFFECT button's Master FX window (on line
+// each asks for the instrument's sections as it opens).
+TEST_F(CommandsAnswer, OffLineTheWindowsShowTheEditorsCopyAndAskTheInstrumentNothing)
+{
+    openProgramCommonOffLine();
+    ASSERT_FALSE(HasFatalFailure());
+    PrgCOMM& common = PrgCOMM::instance();
+    clickButton(*common.ButC(3)); // "Common"
+    ASSERT_TRUE(testsupport::settle());
+    QvrVirPRGCont& mono = *New_ProgramModule::QVRCOM(102);
+    ASSERT_TRUE(mono.Visible);
+    const Int before = editBuffer().CMN_E[102];
+    std::size_t sent = editor.sim().received().size();
+    testsupport::HostDriver drive(common.CMN_Com());
+    drive.hover(mono, int(mono.width / 2), int(mono.Height / 2));
+    drive.wheel(mono, int(mono.width / 2), int(mono.Height / 2), before == 0 ? 1 : -1);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(editBuffer().CMN_E[102], before) << "the switch did not turn";
+    EXPECT_EQ(mono.mValue, editBuffer().CMN_E[102]);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(requestsSince(sent), "") << "turning \"Monophonic\" off line asked the instrument";
+
+    sent = editor.sim().received().size();
+    ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::settle());
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    clickButton(*mix.ButFX()); // "EFFECT"
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Master_AFX::exists() && Master_AFX::instance().isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(requestsSince(sent), "") << "the mixer and the Master FX window asked the instrument off line";
+    Master_AFX::instance().close();
 }
 
 // ---- Closing keys -------------------------------------------------------------------------------------------

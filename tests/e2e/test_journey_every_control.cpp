@@ -4,7 +4,8 @@
 // pressed, the controls drawn on its canvases clicked and the items of its own menu bar chosen,
 // each once, with whatever each opens closed again (questions answered Cancel or No, file dialogs
 // cancelled). The editor must live through
-// it with no modal window left open and no failure reaching the unhandled-failure handler.
+// it with no modal window left open and no failure reaching the unhandled-failure handler; off
+// line every press does its work or says so in one line, and none sends a dump request.
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
@@ -32,6 +33,7 @@
 #include "platform/GuardedApplication.h"
 #include "platform/Notice.h"
 #include "support/BusyMachine.h"
+#include "support/DumpRequests.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/UrlCatcher.h"
@@ -141,6 +143,11 @@ public:
     // clicked, not dragged or turned, so they are left out.)
     bool judgeAnswers = false;
     std::vector<std::string> silent, manyLines, failureAfterWork;
+    // Off line nothing answers a dump request: none goes, whatever is pressed (what needs the
+    // instrument is refused, what the editor's copy serves is shown from it at once). What the
+    // editor sent, and the dump requests found in it with the step that sent them.
+    const std::vector<std::string>* sent = nullptr;
+    std::vector<std::string> askedOffLine;
     // What shows outside the editor's windows and counts as work (the help pages' browser).
     std::function<std::size_t()> outside;
 
@@ -152,6 +159,7 @@ public:
     };
     struct Mark {
         Seen seen;
+        std::size_t sent = 0;
         std::size_t lines = 0;
         int elsewhere = 0;
         std::size_t outside = 0;
@@ -161,11 +169,14 @@ public:
     {
         if (!judgeAnswers)
             return {};
-        return {seenNow(), testsupport::shownMessages().size(), shownElsewhere_, outside ? outside() : 0,
-                platform::noticeCount()};
+        return {seenNow(), sent ? sent->size() : 0, testsupport::shownMessages().size(), shownElsewhere_,
+                outside ? outside() : 0, platform::noticeCount()};
     }
     void judge(const Mark& before)
     {
+        if (judgeAnswers && sent)
+            for (const std::string& request : testsupport::dumpRequestsIn(*sent, before.sent))
+                askedOffLine.push_back(step + ": " + request);
         // A control that lies wholly outside its window (a developer's button parked above it)
         // is one no musician reaches.
         if (!judgeAnswers || step.find("/ canvas control ") != std::string::npos || walkingModal_ || offWindow_ ||
@@ -961,6 +972,7 @@ protected:
         walk.judgeAnswers = GetParam().line == Line::Off;
         walk.checkKeys = GetParam().line == Line::Off;
         walk.outside = [this] { return std::size_t(browser.urls.size()); };
+        walk.sent = &editor.sim().received();
         Walk::settle();
         // The musician's first act: program 1 of the list chosen.
         BankCont& bank = *main->BankCnt;
@@ -1005,6 +1017,10 @@ protected:
         for (const std::string& m : walk.failureAfterWork)
             failed += "\n  " + m;
         EXPECT_EQ(failed, "") << "these did their work, then said they need the instrument";
+        std::string asked;
+        for (const std::string& m : walk.askedOffLine)
+            asked += "\n  " + m;
+        EXPECT_EQ(asked, "") << "off line these sent a dump request nothing can answer";
         std::string open;
         for (const std::string& m : walk.keysLeftOpen)
             open += "\n  " + m;

@@ -210,15 +210,28 @@ TEST_P(MultiSentWholeBackOnLine, AnAnswerFromBeforeTheSendLeavesTheEditedZone)
     ASSERT_NE(instrumentHad, turned);
 
     sim().setSilent(false);
+    // Off line no request goes: asked before the send is asked the moment the editor is back on
+    // line, before it decides what to send whole (as a window asks that follows the change).
+    bool askedBefore = false;
+    const std::function<void()> titleFollows = InstrumentPresence::changed;
     if (GetParam() == Asked::BeforeTheResend) {
         sim().holdBack(multiAnswer(sim(), 2, kZone));
-        ASSERT_TRUE(DumpReq_Module::ASK_SETUP_ZONE(0, kZone)); // as the window asks
-        ASSERT_EQ(sim().heldCount(), 1u);
+        InstrumentPresence::changed = [&askedBefore, titleFollows] {
+            if (titleFollows)
+                titleFollows();
+            if (!askedBefore && !InstrumentPresence::offLine())
+                askedBefore = DumpReq_Module::ASK_SETUP_ZONE(0, kZone); // as the window asks
+        };
     } else {
         holds->armed = true;
     }
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    InstrumentPresence::changed = titleFollows;
+    if (GetParam() == Asked::BeforeTheResend) {
+        ASSERT_TRUE(askedBefore) << "the request did not go as the editor came back on line";
+        ASSERT_GE(sim().heldCount(), 1u);
+    }
     const bool given = testsupport::pumpUntil([&] {
         return instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale) == turned && !sendGoing();
     }, 8000);

@@ -66,6 +66,7 @@
 #include "support/BusyMachine.h"
 #include "support/MultiEditMenu.h"
 #include "support/ChooserClicks.h"
+#include "support/DumpRequests.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
@@ -401,6 +402,49 @@ TEST_F(OnLineViews, AnEditMultiChangedOffLineReachesTheInstrumentWhenItAnswersAg
         << "the edit multi changed off line did not reach the instrument (it holds " << volumeOnInstrument() << ")";
     EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 0, 26), volume);
     EXPECT_TRUE(W::SetupHasChanged);
+}
+
+// Off line, zone 2's "Active" switched by a click in the multi window: the edit multi and the
+// window take it at once, and no request of the zone goes (on line the zone is asked for after
+// it); once the instrument answers again it gets the multi whole, with the switch.
+TEST_F(OnLineViews, AZoneSwitchedOffLineAsksNothingAndReachesTheInstrumentWhenItAnswersAgain)
+{
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    auto activeOnInstrument = [this] { return measured(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, 2); };
+    const Int before = editMulti().r_MULTI_PAR_VALUE(43, 1, 2);
+    ASSERT_EQ(activeOnInstrument(), before);
+
+    sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    const std::size_t sent = sim().received().size();
+    SetupZoneCon& strip = *w->ZonePanel;
+    testsupport::HostDriver drive(strip);
+    QvrVirPRGCont& active = New_SetupModule::MLT_ZONE.ref(2, "MLT_ZONE");
+    ASSERT_TRUE(active.Visible);
+    drive.hover(active, int(active.width) / 2, int(active.Height / 2));
+    drive.click(active, int(active.width) / 2, int(active.Height / 2));
+    ASSERT_TRUE(testsupport::settle());
+    const Int switched = editMulti().r_MULTI_PAR_VALUE(43, 1, 2);
+    ASSERT_NE(switched, before) << "the switch did not turn";
+    EXPECT_EQ(active.mValue, switched);
+    EXPECT_TRUE(W::SetupHasChanged);
+    std::string asked;
+    for (const std::string& request : testsupport::dumpRequestsIn(sim().received(), sent))
+        asked += "\n  " + request;
+    EXPECT_EQ(asked, "") << "switching the zone off line asked the instrument";
+
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return activeOnInstrument() == switched; }, 10000))
+        << "the switch made off line did not reach the instrument (it holds " << activeOnInstrument() << ")";
+    EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 1, 2), switched);
 }
 
 // The instrument plays "Walk Strings" (3 layers) where the editor held another program: the

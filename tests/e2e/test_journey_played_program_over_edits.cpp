@@ -16,6 +16,7 @@
 #include "editors/write/WritePRG.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "midi/PendingWrite.h"
 #include "model/Declaration_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnClass.h"
@@ -36,6 +37,7 @@
 
 #include <QPushButton>
 
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -93,12 +95,18 @@ protected:
         l.SetParameter(79, 23);
         last.SET_Layer(0, l.MLbL);
         D::MtnOBJ->Program[std::size_t(kPlayedLast)].CopyFrom(last.DATA);
-        editor.sim().objects[{2, int(kPlayedLast)}] = last.DATA;
+        // The instrument stores the three programs as the editor does.
+        for (Int id : {kEdited, kPlayed, kPlayedLast})
+            editor.sim().objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
         TMAIN::instance().showMe();
         ASSERT_NE(ObjectNames::shownName(storedName(kEdited)), ObjectNames::shownName(storedName(kPlayed)));
         ASSERT_NE(ObjectNames::shownName(storedName(kPlayed)), ObjectNames::shownName(storedName(kPlayedLast)));
         ASSERT_TRUE(TMAIN_Module::Select_Program(0, kEdited));
         ASSERT_TRUE(testsupport::settle());
+        // Each channel of the instrument plays the program the editor shows for it.
+        for (int ch = 0; ch < 16; ++ch)
+            editor.sim().channelPrograms[ch] = int(D::CUR_Prg[std::size_t(ch)]);
+        ASSERT_EQ(editor.sim().channelPrograms[0], kEdited);
         editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kEdited)].DATA;
         testsupport::shownMessages().clear();
     }
@@ -124,18 +132,42 @@ protected:
         EXPECT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().editPrograms[0]) == panned; }));
         return panned;
     }
-    // The instrument's own program change on channel 1 to a stored program (bank 0): it plays it.
+    // The instrument's own program change on channel 1 to a stored program, made on its panel: it
+    // plays it, and tells the editor.
     void instrumentPlays(Int id)
     {
-        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+        testsupport::playStoredProgram(editor.sim(), 0, int(id));
         editor.sim().send(platform::bytesToString({0xB0, 0x20, int(id / 128)}));
         editor.sim().send(platform::bytesToString({0xC0, int(id % 128)}));
+    }
+    // The control keyboard's program change on channel 1, passed on to the instrument.
+    static void keyboardPlays(Int id)
+    {
+        MIDIInPortKbdClass keyboard;
+        keyboard.Event_Read({platform::bytesToString({0xB0, 0x20, int(id / 128)}),
+                             platform::bytesToString({0xC0, int(id % 128)})});
     }
     // The instrument's channel 1 plays the edited program: its name, the edit's Pan 1.
     bool instrumentPlaysTheEdit(Int panned)
     {
         const platform::ByteBuffer& played = editor.sim().editPrograms[0];
         return nameOf(played) == storedName(kEdited) && panOf(played) == panned;
+    }
+    // The instrument's channel 1 is on the program the editor shows for it, and plays the edit.
+    void instrumentAgrees(Int panned)
+    {
+        EXPECT_EQ(editor.sim().channelPrograms[0], D::CUR_Prg[0])
+            << "the instrument plays the edit under another program number than the editor shows";
+        EXPECT_TRUE(instrumentPlaysTheEdit(panned));
+    }
+    // The write dialog's ID typed over (all selected first), then its Write clicked.
+    static void writeTo(WritePRG& d, Int id)
+    {
+        d.EFT->setFocus();
+        testsupport::events::keyPress(d.EFT, Qt::Key_A, QString(), false, Qt::ControlModifier); // select all
+        testsupport::typeText(*d.EFT, std::to_string(id));
+        ASSERT_EQ(d.heldId(), id);
+        testsupport::clickWidget(*d.WriteB);
     }
     static bool received(Int id) { return Mtn_MIDI_Module::MIDI_bn[0] * 128 + Mtn_MIDI_Module::MIDI_Pr[0] == id; }
     // Real boxes from here on (the test environment records them otherwise).
@@ -199,23 +231,50 @@ TEST_F(PlayedProgramOverEdits, DiscardBringsTheLastPlayedProgramAfterOneQuestion
     windowsAgree(played);
 }
 
-TEST_F(PlayedProgramOverEdits, CancelKeepsTheEditAndSendsItBackToTheInstrument)
+// Every road that answers Cancel: the Cancel button, Return (Cancel is the focused button) and
+// Escape, after a program change made on the instrument or on the control keyboard. The edit
+// stays, and the instrument is put back on the edit's own program before the buffer goes back
+// whole: its channel plays the edit under the number the editor shows, so a write on either side
+// goes to the program the edit belongs to.
+struct CancelRoad {
+    const char* name;
+    enum class Answer { Button, Return, Escape } answer;
+    bool keyboard; // the control keyboard's change, passed on to the instrument
+};
+
+void PrintTo(const CancelRoad& road, std::ostream* os) { *os << road.name; }
+
+class CancelRoads : public PlayedProgramOverEdits, public ::testing::WithParamInterface<CancelRoad> {};
+
+TEST_P(CancelRoads, KeepTheEditOnItsOwnProgramHereAndOnTheInstrument)
 {
+    const CancelRoad road = GetParam();
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
     showRealBoxes();
     testsupport::ShowWatch<MsgWin> boxes;
     std::string focused;
     testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
-        // Return presses the focused button, Cancel.
         QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
         if (auto* b = qobject_cast<QPushButton*>(focus))
             focused = b->text().toStdString();
-        testsupport::events::keyPress(focus, Qt::Key_Return, QStringLiteral("\r"));
-        if (box.isVisible())
-            testsupport::events::keyRelease(focus, Qt::Key_Return, QStringLiteral("\r"));
+        switch (road.answer) {
+        case CancelRoad::Answer::Button:
+            if (QPushButton* cancel = buttonOf(box, "Cancel"))
+                testsupport::clickWidget(*cancel);
+            break;
+        case CancelRoad::Answer::Return:
+            testsupport::events::keyPress(focus, Qt::Key_Return, QStringLiteral("\r"));
+            if (box.isVisible())
+                testsupport::events::keyRelease(focus, Qt::Key_Return, QStringLiteral("\r"));
+            break;
+        case CancelRoad::Answer::Escape: testsupport::events::keyPress(focus, Qt::Key_Escape, QString()); break;
+        }
     });
-    instrumentPlays(kPlayed);
+    if (road.keyboard)
+        keyboardPlays(kPlayed);
+    else
+        instrumentPlays(kPlayed);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }))
         << "a program change over an unsaved edit asked nothing";
     EXPECT_EQ(focused, "Cancel");
@@ -227,10 +286,20 @@ TEST_F(PlayedProgramOverEdits, CancelKeepsTheEditAndSendsItBackToTheInstrument)
     EXPECT_EQ(boxes.shown(), 1);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
     EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    instrumentAgrees(panned);
     EXPECT_EQ(editBuffer().ProgramName(), storedName(kEdited));
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
     windowsAgree(panned);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, CancelRoads,
+                         ::testing::Values(CancelRoad{"InstrumentCancelButton", CancelRoad::Answer::Button, false},
+                                           CancelRoad{"InstrumentReturn", CancelRoad::Answer::Return, false},
+                                           CancelRoad{"InstrumentEscape", CancelRoad::Answer::Escape, false},
+                                           CancelRoad{"KeyboardCancelButton", CancelRoad::Answer::Button, true},
+                                           CancelRoad{"KeyboardReturn", CancelRoad::Answer::Return, true},
+                                           CancelRoad{"KeyboardEscape", CancelRoad::Answer::Escape, true}),
+                         [](const ::testing::TestParamInfo<CancelRoad>& info) { return std::string(info.param.name); });
 
 // Write opens the write dialog for the edited program, by then back on the instrument's channel
 // (the write stores what the channel plays); the dialog's Cancel keeps the edit.
@@ -240,9 +309,11 @@ TEST_F(PlayedProgramOverEdits, WriteOpensTheWriteDialogOnTheEditSentBack)
     ASSERT_FALSE(HasFatalFailure());
     showRealBoxes();
     bool instrumentHeldTheEdit = false;
+    int instrumentsProgram = -1;
     testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
         instrumentHeldTheEdit = instrumentPlaysTheEdit(panned);
-        d.reject();
+        instrumentsProgram = editor.sim().channelPrograms[0];
+        testsupport::clickWidget(*d.CancelB);
     });
     testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
         QPushButton* b = buttonOf(box, "Write");
@@ -254,36 +325,97 @@ TEST_F(PlayedProgramOverEdits, WriteOpensTheWriteDialogOnTheEditSentBack)
         << "no question, or no write dialog";
     ASSERT_TRUE(testsupport::settle());
     EXPECT_TRUE(instrumentHeldTheEdit) << "the write dialog opened while the instrument played another program";
+    EXPECT_EQ(instrumentsProgram, kEdited) << "the write dialog opened with the instrument on another program number";
     EXPECT_TRUE(editBuffer().UnsavedEdits);
     EXPECT_EQ(D::CUR_Prg[0], kEdited);
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
-    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned);
+    instrumentAgrees(panned);
     windowsAgree(panned);
 }
 
-// The control keyboard's program change, passed through to the instrument, asks alike (the
-// editor hears what it passes on): Escape answers Cancel, and the instrument gets the edit back.
-TEST_F(PlayedProgramOverEdits, TheControlKeyboardsProgramChangeAsksToo)
+// Write, and while the write dialog is up the instrument changes program again: the dialog's Write
+// stores the edit all the same (the buffer goes to the instrument's channel before the save-as).
+// The second change is not asked over the dialog, nor while the write waits for the instrument's
+// acknowledgement (held on the wire in the second case): once the write has stored the edit
+// nothing is left to ask, and the program played last comes in, here and on the instrument.
+class WriteWhileTheInstrumentChanges : public PlayedProgramOverEdits, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(WriteWhileTheInstrumentChanges, StoresTheEditAndThenTakesTheProgramPlayedLast)
 {
+    const bool acknowledgementHeld = GetParam();
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
+    ASSERT_FALSE(editor.sim().objects.count({2, int(kFree)}));
     showRealBoxes();
-    testsupport::WhileOpen<MsgWin> answer([](MsgWin& box) {
-        QWidget* focus = box.focusWidget() ? box.focusWidget() : &box;
-        testsupport::events::keyPress(focus, Qt::Key_Escape, QString());
+    testsupport::ShowWatch<MsgWin> boxes;
+    std::unique_ptr<testsupport::WhileOpen<MsgWin>> askedAgain;
+    bool secondCame = false;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        // A box after this one would be the second change asked again: it keeps the edit.
+        askedAgain = std::make_unique<testsupport::WhileOpen<MsgWin>>([](MsgWin& box) {
+            if (QPushButton* cancel = buttonOf(box, "Cancel"))
+                testsupport::clickWidget(*cancel);
+        });
+        instrumentPlays(kPlayedLast);
+        secondCame = testsupport::pumpUntil([] { return received(kPlayedLast); });
+        writeTo(d, kFree);
     });
-    editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
-    MIDIInPortKbdClass keyboard;
-    keyboard.Event_Read({platform::bytesToString({0xB0, 0x20, 0x00}), platform::bytesToString({0xC0, int(kPlayed)})});
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }))
-        << "the keyboard's program change over an unsaved edit asked nothing";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        QPushButton* b = buttonOf(box, "Write");
+        ASSERT_TRUE(b);
+        testsupport::clickWidget(*b);
+    });
+    if (acknowledgementHeld)
+        editor.sim().holdBack([](const std::string& a) {
+            return a.size() == 13 && uint8_t(a[5]) == 2 && uint8_t(a[6]) * 128 + uint8_t(a[7]) == kFree;
+        });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }))
+        << "no question, or no write dialog";
+    if (acknowledgementHeld) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().heldCount() == 1; }));
+        // The turns in which the question would come again (it is posted once the dialog has
+        // closed); settling would wait out the write's own time.
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+        ASSERT_TRUE(PendingWrite::waiting());
+        ASSERT_TRUE(askedAgain);
+        EXPECT_FALSE(askedAgain->ran()) << "the second change was asked while the write waited";
+        EXPECT_EQ(boxes.shown(), 1);
+        EXPECT_EQ(editor.sim().releaseHeld(), 1u);
+    }
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == kPlayedLast; }))
+        << "the program played last did not come in: the editor shows " << D::CUR_Prg[0];
     ASSERT_TRUE(testsupport::settle());
-    EXPECT_TRUE(editBuffer().UnsavedEdits);
-    EXPECT_EQ(D::CUR_Prg[0], kEdited);
-    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
-    windowsAgree(panned);
+    EXPECT_TRUE(secondCame);
+    // The instrument stored the edit, not what it played when Write was pressed.
+    ASSERT_TRUE(editor.sim().objects.count({2, int(kFree)})) << "nothing was stored";
+    const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
+    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\"";
+    EXPECT_NE(nameOf(stored), storedName(kPlayedLast));
+    // The editor's store holds what the instrument stored.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Program[std::size_t(kFree)].OK(); }));
+    EXPECT_EQ(panOf(D::MtnOBJ->Program[std::size_t(kFree)].DATA), panned);
+    // One question only; the program played last is on the channel, here and on the instrument.
+    EXPECT_EQ(boxes.shown(), 1);
+    ASSERT_TRUE(askedAgain);
+    EXPECT_FALSE(askedAgain->ran());
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));
+    EXPECT_EQ(editor.sim().channelPrograms[0], kPlayedLast);
+    const Int playedPan = panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
+    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), playedPan);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), playedPan);
+    windowsAgree(playedPan);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, WriteWhileTheInstrumentChanges, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "AcknowledgementHeld" : "AcknowledgedAtOnce");
+                         });
 
 TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
 {

@@ -1,5 +1,6 @@
 // The instrument playing: notes sound from their note-on to their note-off, controllers and
-// pitch bends take their values. Read from the message bytes alone.
+// pitch bends take their values, a program change plays the program the bank select and the
+// change name. Read from the message bytes alone.
 #include "support/SimulatedInstrument.h"
 
 namespace testsupport {
@@ -14,6 +15,17 @@ public:
             return false;
         const int status = uint8_t(m[0]);
         const int kind = status & 0xF0, channel = status & 0x0F;
+        if (kind == 0xC0 && m.size() == 2) {
+            // A program change: the program of the bank the last bank select (controller 32) named.
+            const int program = uint8_t(m[1]);
+            if (program > 127) {
+                ++sim.badDataBytes;
+                return true;
+            }
+            const auto bank = sim.controllerValues.find({channel, 32});
+            playStoredProgram(sim, channel, (bank == sim.controllerValues.end() ? 0 : bank->second) * 128 + program);
+            return true;
+        }
         if (kind != 0x80 && kind != 0x90 && kind != 0xB0 && kind != 0xE0)
             return false;
         if (m.size() != 3)

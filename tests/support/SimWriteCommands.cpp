@@ -1,6 +1,7 @@
 // What the instrument does with the write dialogs' messages besides the program save-as (which
 // SimEditPrograms.cpp stores):
-// - the change-program command (0x20, channel, ID): the channel plays the stored program, which
+// - the change-program command (0x20, channel, ID), as a program change message
+//   (SimChannelVoice.cpp; playStoredProgram): the channel plays the stored program, which
 //   becomes its edit program when the instrument holds it, with the program's own arpeggiator
 //   and pads where the stored image holds them whole (a channel the test gave no arpeggiator or
 //   pads block keeps none); while the volume/pan section reports the channels' programs
@@ -55,18 +56,7 @@ public:
         if (m.size() == 10 && b(m, 5) == 0x20) {
             const int channel = b(m, 6), id = b(m, 7) * 128 + b(m, 8);
             sim.programChanges.push_back({channel, id});
-            if (!sim.channelPrograms.empty())
-                sim.channelPrograms[channel] = id;
-            if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
-                sim.editPrograms[channel] = it->second;
-                takeStoredBlocks(sim, channel, it->second);
-                // The FM parts of the channel's layers are the stored program's now.
-                for (auto fm = sim.fmBlocks.begin(); fm != sim.fmBlocks.end();)
-                    fm = fm->first.first == channel ? sim.fmBlocks.erase(fm) : std::next(fm);
-                for (const auto& [key, part] : sim.storedFM)
-                    if (key.first == id)
-                        sim.fmBlocks[{channel, key.second}] = part;
-            }
+            playStoredProgram(sim, channel, id);
             return true;
         }
         if (m.size() == 9 && b(m, 5) == 0x11) {
@@ -107,6 +97,22 @@ public:
 };
 
 } // namespace
+
+void playStoredProgram(SimulatedInstrument& sim, int channel, int id)
+{
+    if (!sim.channelPrograms.empty())
+        sim.channelPrograms[channel] = id;
+    if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
+        sim.editPrograms[channel] = it->second;
+        takeStoredBlocks(sim, channel, it->second);
+        // The FM parts of the channel's layers are the stored program's now.
+        for (auto fm = sim.fmBlocks.begin(); fm != sim.fmBlocks.end();)
+            fm = fm->first.first == channel ? sim.fmBlocks.erase(fm) : std::next(fm);
+        for (const auto& [key, part] : sim.storedFM)
+            if (key.first == id)
+                sim.fmBlocks[{channel, key.second}] = part;
+    }
+}
 
 std::unique_ptr<SimHandler> makeWriteCommandHandler() { return std::make_unique<WriteCommandHandler>(); }
 

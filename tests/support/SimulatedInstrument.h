@@ -348,6 +348,11 @@ std::unique_ptr<SimHandler> makeFXChainEditHandler();
 bool applyFXChainParameter(SimulatedInstrument& sim, const SimulatedInstrument::ParameterMessage& p);
 // The change-program and change-multi commands and the multi save-as (see the fields above).
 std::unique_ptr<SimHandler> makeWriteCommandHandler();
+// The channel plays program id, by the change-program command or a program change message (or
+// on the instrument's own panel, where a test plays it): its `channelPrograms` entry (while any is
+// set) is id, and where the instrument stores the program (`objects`) it becomes the channel's
+// edit program, with its arpeggiator, pads and FM parts.
+void playStoredProgram(SimulatedInstrument& sim, int channel, int id);
 std::unique_ptr<SimHandler> makePresetSaveHandler();
 // The body of a stored FX chain as the instrument stores the chain it holds.
 platform::ByteBuffer storedChainBody(const SimulatedInstrument::FXChain& chain);

@@ -4,6 +4,7 @@
 #include "editors/shell/Win_Manage_Windows.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
@@ -25,7 +26,8 @@ namespace ProgramReplace {
 
 namespace {
 
-enum class Answer { Replace, Keep };
+// Keep: Cancel; Written: Write, the write dialog opened (and closed again) for the channel.
+enum class Answer { Replace, Keep, Written };
 
 MtnProgClass* editedBuffer(Int channel)
 {
@@ -47,21 +49,23 @@ Answer ask(Int channel, const MtnProgClass& edit, const std::function<void()>& k
         return Answer::Replace;
     if (kept)
         kept();
-    if (answer == 0) {
-        if (channel != Declaration_Module::CUR_CHANNEL)
-            MainWindowSeam::selectChannel(channel);
-        Win_Manage_Module::Write_Program();
-    }
-    return Answer::Keep;
+    if (answer != 0)
+        return Answer::Keep;
+    if (channel != Declaration_Module::CUR_CHANNEL)
+        MainWindowSeam::selectChannel(channel);
+    Win_Manage_Module::Write_Program();
+    return Answer::Written;
 }
 
 // A channel the instrument changed the program of while its buffer held unsaved edits: the last
 // program it was changed to, how many changes came, how many of them the last send back covered,
-// and whether the question is on its way or up.
+// whether the question is on its way or up, and whether the editor put the instrument's channel
+// on another program since the last change came (a send back, a write).
 struct Played {
     Int id = 0;
     uint64_t arrivals = 0, sentBackAt = 0;
     bool asking = false;
+    bool movedSince = false;
 };
 
 std::array<Played, 16>& played()
@@ -70,14 +74,21 @@ std::array<Played, 16>& played()
     return channels;
 }
 
-// The edits stay: the buffer goes whole to the channel, which the instrument changed, so it plays
-// the edited program again (the replies asked before answer from before the send).
+// The edits stay: the instrument's channel goes back to the program the edit belongs to (the
+// editor's ID for the channel), and the buffer goes whole to it, so the instrument plays the
+// edited program again under that number, and a later write on either side goes to the program
+// the edit belongs to (the replies asked before answer from before the send).
 void sendBack(Int channel)
 {
     Played& p = played()[std::size_t(channel)];
     p.sentBackAt = p.arrivals;
-    if (!InstrumentPresence::offLine())
-        InstrumentPresence::sendChannels({std::size_t(channel)});
+    if (InstrumentPresence::offLine())
+        return;
+    // A channel on no stored ID (a library program sent to it) has no number to go back to.
+    if (const Int own = Declaration_Module::CUR_Prg[std::size_t(channel)]; own >= 1)
+        Master_Module::COM_PlayProgram(channel, own);
+    p.movedSince = true;
+    InstrumentPresence::sendChannels({std::size_t(channel)});
 }
 
 void askLater(Int channel);
@@ -89,23 +100,39 @@ void askPlayed(Int channel)
         platform::holdUntilLongLoopEnds([channel] { askPlayed(channel); });
         return;
     }
+    // Not while a write of the channel's program waits for the instrument: its answer decides
+    // whether the edits are still unsaved.
+    if (PendingWrite::waiting()) {
+        PendingWrite::whenDecided([channel] { askPlayed(channel); });
+        return;
+    }
     Played& p = played()[std::size_t(channel)];
     // In multi mode the channels play the zones' programs, which the mode change sent.
     if (Win_Manage_Module::Mtn_Mode != 0) {
         p.asking = false;
         return;
     }
-    bool replace = true;
+    Answer answer = Answer::Replace;
     if (const MtnProgClass* edit = editedBuffer(channel))
-        replace = ask(channel, *edit, [channel] { sendBack(channel); }) == Answer::Replace;
+        answer = ask(channel, *edit, [channel] { sendBack(channel); });
+    // A write moves the instrument's channel to the written program.
+    if (answer == Answer::Written)
+        p.movedSince = true;
     p.asking = false;
-    if (replace) {
+    if (answer == Answer::Replace) {
         if (MtnProgClass* edit = editedBuffer(channel))
             edit->UnsavedEdits = false;
+        // The instrument's channel was put on another program since it played this one (the edit
+        // sent back, a write): it plays the program the buffer takes again.
+        if (p.movedSince && !InstrumentPresence::offLine())
+            Master_Module::COM_PlayProgram(channel, p.id);
+        p.movedSince = false;
         ProgramSelection::Select_Prg_Program(channel, p.id);
         Master_Module::takePlayedProgram(channel, p.id);
     } else if (p.arrivals != p.sentBackAt) {
-        // The instrument was changed again while the write dialog was up: asked again.
+        // The instrument was changed again while the write dialog was up: asked again once, after
+        // the write (if one was made) is decided; a write that stored the edit leaves nothing to
+        // ask, and the program played last comes in.
         askLater(channel);
     }
 }
@@ -134,7 +161,7 @@ bool mayReplaceAll(const std::vector<Int>& channels)
     std::vector<MtnProgClass*> discarded;
     for (Int channel : channels)
         if (MtnProgClass* edit = editedBuffer(channel)) {
-            if (ask(channel, *edit) == Answer::Keep)
+            if (ask(channel, *edit) != Answer::Replace)
                 return false;
             discarded.push_back(edit);
         }
@@ -151,6 +178,7 @@ void installPlayedProgramQuestion()
         Played& p = played()[std::size_t(channel)];
         p.id = id;
         ++p.arrivals;
+        p.movedSince = false;
         askLater(channel);
     };
 }

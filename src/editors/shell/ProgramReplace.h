@@ -24,8 +24,13 @@ bool editing(Int channel, Int id);
 // A program change of the instrument reaches the same question (ReceiveHooks::
 // programPlayedOverEdits, installed at the start): on the next turn of the event loop, once for
 // the last program the channel was changed to while the box was up. Discard lets the played
-// program into the buffer; Write and Cancel keep the edits, and the buffer is sent whole to its
-// channel (before the write dialog opens), so the instrument plays what the windows show again.
+// program into the buffer; Write and Cancel keep the edits: the instrument's channel goes back to
+// the editor's ID for it and the buffer is sent whole to it (before the write dialog opens), so
+// the instrument plays what the windows show again, under the number the edit belongs to. A
+// change that comes while the write dialog is up is asked once more after the dialog has closed
+// and its write is decided (the write itself stores the edit, PendingWrite::saveProgramAs): a
+// write that stored the edit leaves nothing to ask, and the program played last comes in, the
+// instrument's channel put back on it.
 void installPlayedProgramQuestion();
 
 } // namespace ProgramReplace

@@ -148,16 +148,14 @@ std::vector<std::size_t> editedBuffers()
 // channel, through the transmit spool; the instrument then holds what the editor shows, and a
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
 // first, so the programs sent after it are what the instrument's channels hold.
-void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::function<void()> thenConfirmed = {})
+void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::function<void()> thenConfirmed = {},
+               std::string whatWaits = {})
 {
     if (channels.empty() && !multiToo) {
         if (thenConfirmed)
             thenConfirmed();
         return;
     }
-    for (std::size_t ch : channels)
-        if (ch < g_playsAnother.size())
-            g_playsAnother[ch] = false;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     if (multiToo) {
         DumpReq_Module::bufferSentWhole(DumpReq_Module::kEditMulti);
@@ -184,6 +182,12 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::fun
             DumpReq_Module::wholeSendOver(DumpReq_Module::kEditMulti);
     };
     Write_Module::SendSpool->WhenAllConfirmed(sendOver);
+    // The instrument's channels play their buffers once it has confirmed them all; a send that
+    // stopped short leaves them marked as playing another program, so a later write sends again.
+    Write_Module::SendSpool->WhenAllConfirmed([channels] {
+        for (std::size_t ch : channels)
+            setPlaysAnother(ch, false);
+    });
     // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
     // instrument holds the whole program, as the messages that set them went.
     std::vector<PartMessage> parts;
@@ -204,11 +208,13 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::fun
     };
     const auto follow = std::make_shared<Follow>(Follow{std::move(thenConfirmed)});
     if (follow->then)
-        Write_Module::SendSpool->WhenAllConfirmed([follow] {
-            follow->confirmed = true;
-            if (follow->started)
-                follow->then();
-        });
+        Write_Module::SendSpool->WhenAllConfirmed(
+            [follow] {
+                follow->confirmed = true;
+                if (follow->started)
+                    follow->then();
+            },
+            std::move(whatWaits));
     Write_Module::SendSpool->Start(1);
     follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
@@ -229,7 +235,7 @@ void sendDecided(const std::vector<std::size_t>& channels)
 
 } // namespace
 
-void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed)
+void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed, std::string whatWaits)
 {
     std::vector<std::size_t> held;
     for (std::size_t ch : channels)
@@ -240,7 +246,7 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
     for (const PartMessage& m : g_partMessages)
         if (std::find(held.begin(), held.end(), std::size_t(m.address[0])) == held.end())
             others.push_back(m);
-    sendEdits(held, false, std::move(thenConfirmed));
+    sendEdits(held, false, std::move(thenConfirmed), std::move(whatWaits));
     g_partMessages.insert(g_partMessages.end(), others.begin(), others.end());
 }
 
@@ -312,7 +318,7 @@ void sendPendingEdits()
                 resend(chains);
         };
         if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
-            Write_Module::SendSpool->WhenAllConfirmed(resendChains);
+            Write_Module::SendSpool->WhenAllConfirmed(resendChains, "the FX chain edits made while the instrument was gone");
         else
             resendChains();
     }

@@ -147,7 +147,7 @@ void saveProgramAs(Int channel, Int id, const std::string& name)
     // channel's program since its buffer was last sent whole, that is another program: the
     // buffer goes first, and the save-as once the instrument holds it, so the edit is stored.
     if (channel >= 0 && InstrumentPresence::playsAnother(std::size_t(channel)))
-        InstrumentPresence::sendChannels({std::size_t(channel)}, write);
+        InstrumentPresence::sendChannels({std::size_t(channel)}, write, "the write of program " + std::to_string(id));
     else
         write();
 }

@@ -120,6 +120,9 @@ void SpoolClass::Start(int64_t mode)
         for (auto& then : whenConfirmed_)
             running.whenConfirmed_.push_back(std::move(then));
         whenConfirmed_.clear();
+        for (auto& what : waitingOnConfirm_)
+            running.waitingOnConfirm_.push_back(std::move(what));
+        waitingOnConfirm_.clear();
         if (running.PBar)
             running.PBar->setMaximum(int(running.list_.Count()));
         return;
@@ -130,6 +133,7 @@ void SpoolClass::Start(int64_t mode)
         list_.ClearMessages();
         list_.ClearUndo();
         whenConfirmed_.clear();
+        waitingOnConfirm_.clear();
         Write_Module::SendSpoolON = false;
         return;
     }
@@ -159,10 +163,8 @@ void SpoolClass::Start(int64_t mode)
     // However the window goes (closed by the user, or by its owner), the transfer ends with it.
     if (dialog)
         QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
-            if (running_ && (!window_ || window_ == dialog)) {
-                undoUnconfirmed();
-                end(false);
-            }
+            if (running_ && (!window_ || window_ == dialog))
+                windowGone();
         });
     setStatus(list_.DescriptionOf(0));
     if (PBar) {
@@ -203,8 +205,7 @@ void SpoolClass::Send()
     }
     if (!window_) {
         // The window went away under the spool: the transfer ends.
-        undoUnconfirmed();
-        end(false);
+        windowGone();
         return;
     }
     list_.ConfirmUpTo(list_.Pointer() - 1);
@@ -213,6 +214,7 @@ void SpoolClass::Send()
         // The last message is acknowledged too; what waited on that runs once the spool is done.
         std::vector<std::function<void()>> then = std::move(whenConfirmed_);
         whenConfirmed_.clear();
+        waitingOnConfirm_.clear();
         Finish();
         for (auto& f : then)
             f();
@@ -243,6 +245,7 @@ void SpoolClass::end(bool closeWindow)
 {
     // Stopped short, or done: nothing waits on this spool any more.
     whenConfirmed_.clear();
+    waitingOnConfirm_.clear();
     if (timeout_)
         timeout_->stop();
     Write_Module::SendSpoolON = false;
@@ -276,7 +279,10 @@ std::string SpoolClass::StopText(const std::string& why) const
     const std::size_t sent = list_.Pointer();
     const std::size_t first = paused_ || sent == 0 ? sent : sent - 1;
     const std::string objects = RunReport::listed(list_.ObjectsFrom(first));
-    return objects.empty() ? why : why + " Not sent: " + objects + ".";
+    std::string text = objects.empty() ? why : why + " Not sent: " + objects + ".";
+    for (std::size_t i = 0; i < waitingOnConfirm_.size(); ++i)
+        text += (i == 0 ? " Not done: " : ", ") + waitingOnConfirm_[i] + (i + 1 == waitingOnConfirm_.size() ? "." : "");
+    return text;
 }
 
 void SpoolClass::Refused(const std::string& text)
@@ -315,8 +321,17 @@ void SpoolClass::ReleaseWindow(QDialog* window)
 {
     if (!running_ || !window_ || window_ != window)
         return;
+    windowGone();
+}
+
+void SpoolClass::windowGone()
+{
+    // Closed by the user: what waited on the whole send is named, as it will not be done.
+    const std::string report = waitingOnConfirm_.empty() ? std::string() : StopText(kClosedText);
     undoUnconfirmed();
     end(false);
+    if (!report.empty())
+        platform::notice(report);
 }
 
 namespace {

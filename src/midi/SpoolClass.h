@@ -68,8 +68,12 @@ public:
     // What the status line says when no acknowledgement came in time (the editor then works off
     // line, said once in the notice window, and the objects not sent are named in a notice).
     static constexpr const char* kTimedOutText = "The instrument did not answer; the transfer was stopped.";
-    // A stop's words with the objects the instrument did not confirm: "<why> Not sent: <objects>."
-    // (why alone when the spool marked none).
+    // What is said when the transfer's window was closed before the instrument confirmed all and
+    // something waited on that (a write).
+    static constexpr const char* kClosedText = "The transfer was stopped.";
+    // A stop's words with the objects the instrument did not confirm, and what waited on their
+    // confirmation: "<why> Not sent: <objects>. Not done: <what waited>." (why alone when the
+    // spool marked none and nothing waited).
     std::string StopText(const std::string& why) const;
     // Marks the object whose messages were added last (RunReport.h): a stop names it while its
     // last message is not acknowledged.
@@ -90,8 +94,14 @@ public:
 
     // Runs once the instrument has acknowledged every message queued so far (also when these go
     // out behind a running spool's); never when the spool stops short (refused, timed out, its
-    // window closed) or is refused off line.
-    void WhenAllConfirmed(std::function<void()> then) { whenConfirmed_.push_back(std::move(then)); }
+    // window closed) or is refused off line. `whatWaits`, where given, names what `then` does (a
+    // write that needs the messages confirmed first): a stop says it was not done.
+    void WhenAllConfirmed(std::function<void()> then, std::string whatWaits = {})
+    {
+        whenConfirmed_.push_back(std::move(then));
+        if (!whatWaits.empty())
+            waitingOnConfirm_.push_back(std::move(whatWaits));
+    }
 
     // Halts the spool at the next acknowledgement.
     bool Pause = false;
@@ -119,9 +129,12 @@ private:
     void commitConfirmed();
     void end(bool closeWindow);
     void timedOut();
+    // The transfer's window went before the instrument confirmed all: the transfer ends.
+    void windowGone();
 
     SpoolList list_;
     std::vector<std::function<void()>> whenConfirmed_;
+    std::vector<std::string> waitingOnConfirm_; // what whenConfirmed_ does, as a stop names it
     QPointer<QDialog> window_;
     std::unique_ptr<QTimer> timeout_;
     // Lets Start see, after the modal loop, whether the spool still exists.

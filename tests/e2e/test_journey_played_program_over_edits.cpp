@@ -13,10 +13,18 @@
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerCommandBench.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "editors/write/WritePRG.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/PendingWrite.h"
+#include "editors/shell/MainWindowSeam.h"
+#include "editors/shell/Win_Manage_Windows.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SpoolClass.h"
+#include "platform/Notice.h"
+#include "support/BusyMachine.h"
 #include "model/Declaration_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnClass.h"
@@ -39,6 +47,9 @@
 
 #include <memory>
 #include <string>
+
+#include <algorithm>
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -416,6 +427,216 @@ INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, WriteWhileTheInstrumentChanges,
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "AcknowledgementHeld" : "AcknowledgedAtOnce");
                          });
+
+// Write, the instrument changes program again while the write dialog is up, and then refuses the
+// edit sent back ahead of the save-as: nothing is stored, and what is said names the write as not
+// made besides the program not sent.
+TEST_F(PlayedProgramOverEdits, AWriteWhoseEditSentBackIsRefusedSaysTheWriteWasNotMade)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
+    int questions = 0;
+    testsupport::setQuestionAnswerer(
+        [&questions](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+            const std::string wanted = ++questions == 1 ? "Write" : "Cancel";
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i] == wanted)
+                    return int(i);
+            return std::nullopt;
+        });
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+        // The program's first section, sent to channel 1's buffer, is refused from here on.
+        editor.sim().refusedDumps[{2, 0, 0, 0, 0}] = 3;
+        writeTo(d, kFree);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); })) << "no write dialog";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(editor.sim().objects.count({2, int(kFree)})) << "the instrument stored what it played";
+    EXPECT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    const std::vector<std::string>& said = testsupport::shownMessages();
+    const bool namesTheWrite = std::any_of(said.begin(), said.end(), [](const std::string& m) {
+        return m.find("Not done: the write of program " + std::to_string(kFree) + ".") != std::string::npos;
+    });
+    EXPECT_TRUE(namesTheWrite) << "said: " << ::testing::PrintToString(said);
+}
+
+// Write, the instrument changes program while the write dialog is up, and it stops answering as
+// the dialog's Write sends the buffer whole before the save-as: nothing is written, and the
+// musician, whose write dialog has closed, is told so (not only that the program was not sent).
+TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendStopsSaysNothingWasWritten)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    ASSERT_FALSE(editor.sim().objects.count({2, int(kFree)}));
+    showRealBoxes();
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
+    std::unique_ptr<testsupport::WhileOpen<MsgWin>> askedAgain;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        askedAgain = std::make_unique<testsupport::WhileOpen<MsgWin>>([](MsgWin& box) {
+            if (QPushButton* cancel = buttonOf(box, "Cancel"))
+                testsupport::clickWidget(*cancel);
+        });
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+        editor.sim().setSilent(true);
+        writeTo(d, kFree);
+    });
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        QPushButton* b = buttonOf(box, "Write");
+        ASSERT_TRUE(b);
+        testsupport::clickWidget(*b);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+    ASSERT_TRUE(testsupport::settle());
+    platform::setNoticeObserver({});
+    EXPECT_FALSE(editor.sim().objects.count({2, int(kFree)}));
+    EXPECT_FALSE(PendingWrite::waiting());
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    std::string told;
+    for (const std::string& n : notices)
+        told += "\n  " + n;
+    bool saysNotWritten = false;
+    for (const std::string& n : notices)
+        saysNotWritten = saysNotWritten || n.find("Not done: the write of program " + std::to_string(kFree) + ".") != std::string::npos;
+    EXPECT_TRUE(saysNotWritten) << "the write was not made, and the musician was told only:" << told;
+}
+
+// The same, and the musician closes the transfer's window (Escape) before the instrument has
+// confirmed the edit sent back: the write is not made, and what is said names it.
+TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendWindowIsClosedSaysTheWriteWasNotMade)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
+    int questions = 0;
+    testsupport::setQuestionAnswerer(
+        [&questions](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+            const std::string wanted = ++questions == 1 ? "Write" : "Cancel";
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i] == wanted)
+                    return int(i);
+            return std::nullopt;
+        });
+    bool transferShown = false, held = false;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+        // The acknowledgements of channel 1's buffer are held: the send waits in its window.
+        editor.sim().holdBack([](const std::string& a) {
+            return a.size() == 13 && uint8_t(a[5]) == 2 && a[6] == 0 && a[7] == 0 && a[11] == 0;
+        });
+        testsupport::whenShown<M_BAR_PN>(
+            [&](M_BAR_PN& w) {
+                held = testsupport::pumpUntil([&] { return editor.sim().heldCount() >= 1; });
+                testsupport::events::keyPress(&w, Qt::Key_Escape, QString());
+            },
+            transferShown);
+        writeTo(d, kFree);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); })) << "no write dialog";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return transferShown && !SpoolClass::Active(); }))
+        << "the send before the write showed no window";
+    editor.sim().holdBack({});
+    editor.sim().releaseHeld();
+    ASSERT_TRUE(testsupport::settle());
+    platform::setNoticeObserver({});
+    EXPECT_TRUE(held);
+    EXPECT_FALSE(editor.sim().objects.count({2, int(kFree)})) << "the instrument stored what it played";
+    EXPECT_FALSE(PendingWrite::waiting());
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    const bool namesTheWrite = std::any_of(notices.begin(), notices.end(), [](const std::string& m) {
+        return m.find("Not done: the write of program " + std::to_string(kFree) + ".") != std::string::npos;
+    });
+    EXPECT_TRUE(namesTheWrite) << "said: " << ::testing::PrintToString(notices);
+}
+
+// The same stopped send, then the instrument answers again and the musician writes once more:
+// the instrument still plays the program it changed to, so what it stores must be the edit.
+TEST_F(PlayedProgramOverEdits, AWriteAfterAStoppedBufferSendStillStoresTheEdit)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    showRealBoxes();
+    std::unique_ptr<testsupport::WhileOpen<MsgWin>> askedAgain;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        askedAgain = std::make_unique<testsupport::WhileOpen<MsgWin>>([](MsgWin& box) {
+            if (QPushButton* cancel = buttonOf(box, "Cancel"))
+                testsupport::clickWidget(*cancel);
+        });
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+        editor.sim().setSilent(true);
+        writeTo(d, kFree);
+    });
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        QPushButton* b = buttonOf(box, "Write");
+        ASSERT_TRUE(b);
+        testsupport::clickWidget(*b);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    testsupport::WhileOpen<WritePRG> again([&](WritePRG& d) { writeTo(d, kFree); });
+    Win_Manage_Module::Write_Program();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return again.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().objects.count({2, int(kFree)}) > 0; }))
+        << "nothing was stored";
+    const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
+    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+}
+
+// Channel 1 keeps an unsaved edit while channel 2 is chosen; the instrument changes channel 1's
+// program meanwhile. Back on channel 1 the edit is still there, and its write must store the edit.
+TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTheEdit)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    MainWindowSeam::selectChannel(1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    instrumentPlays(kPlayedLast);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+    ASSERT_TRUE(testsupport::settle());
+    MainWindowSeam::selectChannel(0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kFree); });
+    Win_Manage_Module::Write_Program();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().objects.count({2, int(kFree)}) > 0; }))
+        << "nothing was stored";
+    const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
+    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+}
 
 TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
 {

@@ -2,6 +2,7 @@
 #include "support/RunFolder.h"
 
 #include <QSettings>
+#include <QPointer>
 #include <QTimer>
 #include <QTemporaryDir>
 
@@ -91,6 +92,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <algorithm>
+#include <vector>
 
 namespace testsupport {
 
@@ -349,7 +351,8 @@ namespace {
 // Off line the port watch asks every few seconds whether the instrument is back; nothing waits
 // on that request and its watchdog running out leaves the editor as it was, so that watchdog is
 // no deferred work (counted, it would hold up every settle that meets it by its whole time).
-bool deferredWorkWaits()
+// Given a list, the armed timers go into it (the whole look).
+bool deferredWorkWaits(std::vector<QPointer<platform::Timer>>* armed = nullptr)
 {
     if (New_FXModule::chainRequestPending())
         return true;
@@ -358,8 +361,23 @@ bool deferredWorkWaits()
         timers += ClockWin::instance().findChildren<platform::Timer*>();
     for (QWidget* w : QApplication::topLevelWidgets())
         timers += w->findChildren<platform::Timer*>();
+    bool waits = false;
     for (platform::Timer* t : timers)
-        if (t->mode() == platform::Timer::Mode::Single && !InstrumentPresence::isBackgroundAskWatchdog(t))
+        if (t->mode() == platform::Timer::Mode::Single && !InstrumentPresence::isBackgroundAskWatchdog(t)) {
+            if (!armed)
+                return true;
+            armed->emplace_back(t);
+            waits = true;
+        }
+    return waits;
+}
+
+// Whether one of these timers is still armed. While one is, the whole look would find it too,
+// so a wait looks at every window again only once they have all run.
+bool stillArmed(const std::vector<QPointer<platform::Timer>>& timers)
+{
+    for (const QPointer<platform::Timer>& t : timers)
+        if (t && t->mode() == platform::Timer::Mode::Single)
             return true;
     return false;
 }
@@ -368,12 +386,30 @@ bool deferredWorkWaits()
 
 bool settle(int timeoutMs)
 {
+    std::vector<QPointer<platform::Timer>> armed;
     for (int round = 0; round < 20; ++round) {
         pumpFor(0);
-        if (!deferredWorkWaits())
+        armed.clear();
+        if (!deferredWorkWaits(&armed))
             return true;
-        if (!pumpUntil([] { return !deferredWorkWaits(); }, timeoutMs))
-            return false;
+        // Each turn of the wait looks at the timers the last whole look found armed; once they
+        // have run, it looks at every window again (whatever ran may have armed others). Between
+        // turns the event loop sleeps until its next event, a timer's tick among them, and a
+        // tick of its own wakes it every few milliseconds to look again.
+        QElapsedTimer waited;
+        waited.start();
+        QTimer wake;
+        wake.start(4);
+        for (;;) {
+            if (!stillArmed(armed)) {
+                armed.clear();
+                if (!deferredWorkWaits(&armed))
+                    break;
+            }
+            if (waited.elapsed() > timeoutMs)
+                return false;
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
     }
     return !deferredWorkWaits();
 }

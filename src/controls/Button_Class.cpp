@@ -1,5 +1,8 @@
 #include "controls/Button_Class.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "midi/Speech_Module.h"
 #include "controls/CanvasSupport.h"
 #include "controls/ListButtonFace.h"
@@ -149,10 +152,25 @@ Button_Class::FaceKey Button_Class::faceKey() const
             HasPicture ? Image.cacheKey() : 0, size(), Caption};
 }
 
+// The faces drawn lately by any button, by what they are drawn from: a window opened again (a
+// selector's column of category buttons) shows faces drawn before as they were.
+std::vector<Button_Class::SharedFace>& Button_Class::sharedFaces()
+{
+    static std::vector<SharedFace> faces;
+    return faces;
+}
+
 const QImage& Button_Class::keptFace()
 {
     const FaceKey key = faceKey();
     if (faceCache_.isNull() || !(key == faceCacheKey_)) {
+        auto& shared = sharedFaces();
+        const auto found = std::find_if(shared.begin(), shared.end(), [&key](const SharedFace& f) { return f.key == key; });
+        if (found != shared.end()) {
+            faceCache_ = found->face;
+            faceCacheKey_ = key;
+            return faceCache_;
+        }
         faceCache_ = face();
         faceCacheKey_ = key;
         // A face without a see-through pixel is kept without its alpha, so a paint copies it.
@@ -167,6 +185,9 @@ const QImage& Button_Class::keptFace()
                            faceCache_.format() == QImage::Format_ARGB32))
                 faceCache_ = faceCache_.convertToFormat(QImage::Format_RGB32);
         }
+        if (shared.size() >= 256)
+            shared.erase(shared.begin());
+        shared.push_back({key, faceCache_});
     }
     return faceCache_;
 }

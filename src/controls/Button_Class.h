@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 class Button_Class : public QWidget {
 public:
@@ -89,4 +90,10 @@ private:
     FaceKey faceKey() const;
     QImage faceCache_;
     FaceKey faceCacheKey_;
+    // Faces any button drew lately (at most 256), with what each was drawn from.
+    struct SharedFace {
+        FaceKey key;
+        QImage face;
+    };
+    static std::vector<SharedFace>& sharedFaces();
 };

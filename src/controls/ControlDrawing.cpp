@@ -60,22 +60,6 @@ struct TextPicture {
     QRect ink;      // the part of the picture that holds ink (alpha above 0)
 };
 
-// The part of a picture whose alpha is above 0 (empty when none is).
-QRect inkOf(const QImage& image)
-{
-    int left = image.width(), top = image.height(), right = -1, bottom = -1;
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(line[x]) != 0) {
-                left = std::min(left, x);
-                right = std::max(right, x);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y);
-            }
-    }
-    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
-}
 
 QHash<QString, TextPicture>& pictures()
 {
@@ -116,6 +100,22 @@ QString fontKey(const QFont& f)
 int quarter(double v) { return static_cast<int>(std::floor((v - std::floor(v)) * 4.0)) & 3; }
 
 } // namespace
+
+QRect inkOf(const QImage& image)
+{
+    int left = image.width(), top = image.height(), right = -1, bottom = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    }
+    return right < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
 
 bool everyPixelOpaque(const QImage& image)
 {

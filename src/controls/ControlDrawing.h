@@ -60,6 +60,9 @@ void drawTextCached(QPainter& p, QPointF baseline, const QString& text);
 void drawFieldText(QPainter& p, const QImage& ground, QRect source, QPoint corner, double x, double baseline,
                    const std::string& text);
 
+// The part of a picture whose alpha is above 0 (empty when none is).
+QRect inkOf(const QImage& image);
+
 // Whether every pixel of the picture is opaque (a picture without alpha always is); read in
 // place, a line at a time.
 bool everyPixelOpaque(const QImage& image);

@@ -16,6 +16,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 ParameterCanvas::ParameterCanvas(QWidget* parent) : QWidget(parent), ControlIndex(CanvasSupport::kLoneControl)
@@ -683,18 +684,34 @@ void ParameterCanvas::ValueLab(QPainter& g, const std::string& text)
     }
 }
 
+const QImage& ParameterCanvas::sliderTrack(bool horizontal)
+{
+    const QImage& c = ParameterArt::picture(horizontal ? "slidHP_C.bmp" : "slidVP_C.bmp");
+    const QImage& start = ParameterArt::picture(horizontal ? "slidHP_L.bmp" : "slidVP_T.bmp");
+    const QImage& end = ParameterArt::picture(horizontal ? "slidHP_R.bmp" : "slidVP_B.bmp");
+    const std::array<qint64, 6> key = {horizontal ? 1 : 0, SliderZone, static_cast<qint64>(SliderColor.rgba64()),
+                                       c.cacheKey(), start.cacheKey(), end.cacheKey()};
+    if (!track_.isNull() && key == trackKey_)
+        return track_;
+    const int along = static_cast<int>(SliderZone);
+    track_ = horizontal ? QImage(along, 19, QImage::Format_ARGB32_Premultiplied)
+                        : QImage(19, along, QImage::Format_ARGB32_Premultiplied);
+    track_.fill(SliderColor);
+    QPainter p(&track_);
+    for (Int i = 20; i <= SliderZone - 20; ++i)
+        horizontal ? p.drawImage(static_cast<int>(i), 7, c) : p.drawImage(7, static_cast<int>(i), c);
+    horizontal ? p.drawImage(15, 7, start) : p.drawImage(7, 15, start);
+    horizontal ? p.drawImage(along - 20, 7, end) : p.drawImage(7, along - 20, end);
+    trackKey_ = key;
+    return track_;
+}
+
 void ParameterCanvas::PaintSlidH(QPainter& g)
 {
     if (SliderZone <= 0)
         return;
-    QImage B(static_cast<int>(SliderZone), 19, QImage::Format_ARGB32_Premultiplied);
-    B.fill(SliderColor);
+    QImage B = sliderTrack(true);
     QPainter p(&B);
-    const QImage& c = ParameterArt::picture("slidHP_C.bmp");
-    for (Int i = 20; i <= SliderZone - 20; ++i)
-        p.drawImage(static_cast<int>(i), 7, c);
-    p.drawImage(15, 7, ParameterArt::picture("slidHP_L.bmp"));
-    p.drawImage(static_cast<int>(SliderZone - 20), 7, ParameterArt::picture("slidHP_R.bmp"));
     p.drawImage(QPointF(thumbOffsetH() + 1 + DownB, 1.0 + DownB), ParameterArt::thumbH());
     p.end();
     g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop), B);
@@ -704,14 +721,8 @@ void ParameterCanvas::PaintSlidV(QPainter& g)
 {
     if (SliderZone <= 0)
         return;
-    QImage B(19, static_cast<int>(SliderZone), QImage::Format_ARGB32_Premultiplied);
-    B.fill(SliderColor);
+    QImage B = sliderTrack(false);
     QPainter p(&B);
-    const QImage& c = ParameterArt::picture("slidVP_C.bmp");
-    for (Int i = 20; i <= SliderZone - 20; ++i)
-        p.drawImage(7, static_cast<int>(i), c);
-    p.drawImage(7, 15, ParameterArt::picture("slidVP_T.bmp"));
-    p.drawImage(7, static_cast<int>(SliderZone - 20), ParameterArt::picture("slidVP_B.bmp"));
     p.drawImage(QPointF(1.0 + DownB, thumbOffsetV() + 1 + DownB), ParameterArt::thumbV());
     p.end();
     g.drawImage(static_cast<int>(KnLeft), static_cast<int>(KnTop), B);

@@ -10,6 +10,7 @@
 
 #include "controls/ParameterSeams.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -135,6 +136,9 @@ protected:
     };
     virtual VSliderRules vSlider() const { return {16, 43, 20.5, 14}; }
 
+    // A slider's track without its thumb (its colour, then the track's pictures), kept while
+    // its length, colour and pictures stay; a paint copies it and lays the thumb on the copy.
+    const QImage& sliderTrack(bool horizontal);
     void PaintSlidH(QPainter& g);
     void PaintSlidV(QPainter& g);
     void PaintKnob(QPainter& g);
@@ -157,6 +161,8 @@ protected:
     virtual void faceKey(std::vector<Int>& numbers, std::string& texts) const;
 
 private:
+    QImage track_;
+    std::array<qint64, 6> trackKey_{};
     void paintFace(QPainter& painter);
     QImage face_;
     std::vector<Int> faceNumbers_;

@@ -1,6 +1,7 @@
 #include "controls/ParameterKIT.h"
 
 #include "controls/CanvasSupport.h"
+#include "controls/ControlDrawing.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -174,6 +175,33 @@ void ParameterKIT::Repaint(QPainter& g)
     // The value area shows the value; a menu box shows it as its menu does, counted from 1.
     ValueLabel = std::to_string(CntType == 0 ? mValue + 1 : mValue);
     ParameterCanvas::Repaint(g);
+}
+
+void ParameterKIT::SetCaption(QPainter& g, const std::string& text)
+{
+    // Every paint of the face starts on a clear picture with the caption (Repaint), so the
+    // caption laid from its own clear picture leaves the same pixels.
+    const qreal ratio = g.device() ? g.device()->devicePixelRatioF() : devicePixelRatioF();
+    std::vector<Int> numbers = {CntType, Align, CapLeft, width(), height(), static_cast<Int>(ratio * 1000),
+                                static_cast<Int>(LayParCaptionColor.rgba())};
+    if (captionLayer_.isNull() || numbers != captionNumbers_ || text != captionText_) {
+        captionLayer_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+        captionLayer_.setDevicePixelRatio(ratio);
+        captionLayer_.fill(Qt::transparent);
+        QPainter q(&captionLayer_);
+        q.setRenderHints(g.renderHints());
+        ParameterCanvas::SetCaption(q, text);
+        q.end();
+        captionInk_ = controls::inkOf(captionLayer_);
+        captionNumbers_ = std::move(numbers);
+        captionText_ = text;
+    }
+    Caption = text;
+    // The painter is left as the caption's drawing leaves it.
+    g.setFont(CanvasSupport::arial(11));
+    g.setPen(LayParCaptionColor);
+    if (!captionInk_.isEmpty())
+        g.drawImage(QPointF(captionInk_.topLeft()) / ratio, captionLayer_, captionInk_);
 }
 
 void ParameterKIT::ValueLab(QPainter& g, const std::string& text)

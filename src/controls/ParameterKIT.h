@@ -12,6 +12,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class ParameterKIT : public ParameterCanvas {
 public:
@@ -61,8 +63,16 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void Repaint(QPainter& g) override;
+    void SetCaption(QPainter& g, const std::string& text) override;
     void ValueLab(QPainter& g, const std::string& text) override;
 
 private:
     void driveBindings(Int v);
+    // The caption kept as drawn on a clear picture of the face's size, and what it was drawn
+    // from: the face is drawn on a clear picture with its caption first, so a new value lays
+    // the caption's ink from here instead of shaping the caption again.
+    QImage captionLayer_;
+    QRect captionInk_;
+    std::vector<Int> captionNumbers_;
+    std::string captionText_;
 };

@@ -26,6 +26,9 @@
 #include "editors/program/Program_Menu_Module.h"
 #include "editors/program/SlidWin.h"
 #include "editors/program/pads/PadsCon.h"
+#include "editors/program/pads/PadPanels.h"
+#include "controls/QvrCont.h"
+#include "model/PadBlock.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
@@ -551,6 +554,24 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_EQ(testsupport::shownMessages()[0], "Layer 1 cannot be removed!");
     EXPECT_TRUE(sent().empty());
+}
+
+// The sixteen pads are built only for a window that shows them: a pads part that came before
+// the page was made is shown as the Pads button first shows it.
+TEST_F(CommonWindow, ThePadsPageIsMadeWhenFirstShownAndShowsThePadsPartThatCameBefore)
+{
+    EXPECT_FALSE(window().padsMade());
+    platform::ByteBuffer pads(PadBlock::kMinSize);
+    pads.setByte(19, 2);  // notes and chords: the pads show
+    pads.setByte(57, 60); // pad 4's sixth key: C 4
+    program(3).DAT_PAD = pads;
+    program(3).Display_Pads();
+    EXPECT_FALSE(window().padsMade());
+    ctl::click(*window().ButC(12), 10, 10);
+    ASSERT_TRUE(window().padsMade());
+    EXPECT_TRUE(window().PAD().isVisible());
+    EXPECT_TRUE(window().PAD().Pad(3).isVisible());
+    EXPECT_EQ(window().PAD().Pad(3).PadPar(5).ValueLabel, "C 4");
 }
 
 TEST_F(CommonWindow, PadsButtonCoversThePagesWithThePadsPageAndAnyButtonBringsThemBack)

@@ -971,7 +971,7 @@ std::string closeWindowBy(RandomMusician& m, Closing how)
     const auto& [what, w] = open[std::size_t(m.pick(int(open.size())))];
     if (w == globalSettingsWindow() && leavingMultiModeLeftOut(m))
         return {}; // its closing takes the editor to program mode
-    if (w == (PrgCOMM::isOpen() ? &PrgCOMM::instance().PAD() : nullptr)) {
+    if (w == (PrgCOMM::isOpen() && PrgCOMM::instance().padsOn() ? &PrgCOMM::instance().PAD() : nullptr)) {
         clickButton(*PrgCOMM::instance().ButC(12)); // "Pads" again puts the page away
         return "Program Common's Pads again";
     }

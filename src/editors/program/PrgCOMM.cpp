@@ -260,9 +260,6 @@ PrgCOMM::PrgCOMM()
     CMN_Com_->setGeometry(12, 60, 900, 100);
     CMN_Com_->hide();
 
-    PAD_ = new pads::PadsCon(this);
-    PAD_->hide();
-
     // The key-zone window shows this window's layers and closes with it.
     closesWithMe(Dependent::KeyZones, [] { KeyZones::ifOpen([](KeyZones& w) { w.close(); }); });
 
@@ -280,7 +277,7 @@ PrgCOMM::PrgCOMM()
         if (channel != padsChannel_)
             showChannelPads();
         else
-            PAD_->set_AllPads();
+            PAD().set_AllPads();
     };
     selectionReg_ = std::make_unique<ViewRegistration<ProgramSelection::Views>>(&selection_);
     showSoloMute(D::CUR_CHANNEL);
@@ -438,7 +435,7 @@ void PrgCOMM::ShowPads()
         CMN_Com_->move(-4200, CMN_Com_->y());
         if (modEdit)
             modEdit->move(-4300, modEdit->y());
-        PAD_->setGeometry(0, 60, width(), height() - 60);
+        PAD().setGeometry(0, 60, width(), height() - 60);
         PAD_->show();
         PAD_->raise();
         showChannelPads();
@@ -448,8 +445,10 @@ void PrgCOMM::ShowPads()
         CMN_Com_->move(static_cast<int>(leftCMN_Com_), CMN_Com_->y());
         if (movedModEdit_)
             movedModEdit_->move(static_cast<int>(leftModEdit_), movedModEdit_->y());
-        PAD_->move(-5000, PAD_->y());
-        PAD_->hide();
+        if (PAD_) {
+            PAD_->move(-5000, PAD_->y());
+            PAD_->hide();
+        }
     }
 }
 
@@ -461,7 +460,7 @@ void PrgCOMM::showChannelPads()
     const Int ch = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
     padsChannel_ = ch;
     padsProgram_ = D::CUR_Prg[std::size_t(ch)];
-    PAD_->set_AllPads();
+    PAD().set_AllPads();
     const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(ch)];
     const bool held = edit && !edit->DAT_PAD.empty();
     if (held || !InstrumentPresence::refuseOffLine("showing the program's pads settings"))
@@ -610,7 +609,7 @@ void PrgCOMM::resizeEvent(QResizeEvent* e)
     if (ModEditCont* panel = modulationPanel(); panel && !panel->isHidden() && !padsOn_)
         panel->ShowMe("VirDesc", 0, 0, width(), height(), 0);
     if (padsOn_)
-        PAD_->setGeometry(0, 60, width(), height() - 60);
+        PAD().setGeometry(0, 60, width(), height() - 60);
 }
 
 ModEditCont* PrgCOMM::modulationPanel() const { return findChild<ModEditCont*>(QString(), Qt::FindDirectChildrenOnly); }
@@ -692,5 +691,16 @@ void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/)
         showChannelPads();
         return;
     }
-    PAD_->set_AllPads();
+    // A page not made yet reads the buffer when it is made.
+    if (PAD_)
+        PAD_->set_AllPads();
+}
+
+pads::PadsCon& PrgCOMM::PAD() const
+{
+    if (!PAD_) {
+        PAD_ = new pads::PadsCon(const_cast<PrgCOMM*>(this));
+        PAD_->hide();
+    }
+    return *PAD_;
 }

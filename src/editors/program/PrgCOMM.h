@@ -62,7 +62,10 @@ public:
     CMN_ComCon& CMN_Com() const { return *CMN_Com_; }
     CMN_FXCon& CMN_FX() const { return *CMN_FX_; }
     layerhost::LayerSumCon& LSUM() const { return *LSUM_; }
-    pads::PadsCon& PAD() const { return *PAD_; }
+    // The pads page, made when it is first asked for (its sixteen pads are built only for a
+    // window that shows them).
+    pads::PadsCon& PAD() const;
+    bool padsMade() const { return PAD_ != nullptr; }
     // The strip's tile of a layer (0..31).
     ButtonLayerClass& tile(Int layer) const;
     // Layers shown in the strip, less one (-1: none yet).
@@ -146,7 +149,7 @@ private:
     layerhost::LayerSumCon* LSUM_ = nullptr;
     CMN_FXCon* CMN_FX_ = nullptr;
     CMN_ComCon* CMN_Com_ = nullptr;
-    pads::PadsCon* PAD_ = nullptr;
+    mutable pads::PadsCon* PAD_ = nullptr;
     Int arrType_ = 0;
     // Where the strip, the pages and the modulation panel (when it was made) stood when the pads
     // page opened.

@@ -53,6 +53,9 @@ void COM_ChangeProgram(Int ch, Int id, bool bringStored)
     if (ch >= 0 && ch < Int(Declaration_Module::CUR_Prg.size()))
         Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
     COM_PlayProgram(ch, id);
+    // The instrument's channel and the editor's now play the same stored program.
+    if (ch >= 0 && ch < 16)
+        InstrumentPresence::setPlaysAnother(std::size_t(ch), false);
     if (ch == channel())
         ProgramSelection::Select_Prg_Program(ch, id);
     if (bringStored && ch >= 0 && ch < 16 && Declaration_Module::MtnOBJ && id >= 1 && id < MtnClass::kSlots &&

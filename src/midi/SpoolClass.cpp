@@ -183,10 +183,8 @@ void SpoolClass::Start(int64_t mode)
         return;
     }
     // However the window ended, the spool is done with it.
-    if (running_) {
-        undoUnconfirmed();
-        end(false);
-    }
+    if (running_)
+        windowGone();
 }
 
 void SpoolClass::undoUnconfirmed() { putIntoStore(list_.TakeUnconfirmed()); }
@@ -243,7 +241,9 @@ void SpoolClass::Contin()
 
 void SpoolClass::end(bool closeWindow)
 {
-    // Stopped short, or done: nothing waits on this spool any more.
+    // Stopped short, or done: nothing waits on this spool any more. What waited on its
+    // confirmation will not be done: said here, unless the stop's own words said it.
+    const std::string notDone = NotDoneText();
     whenConfirmed_.clear();
     waitingOnConfirm_.clear();
     if (timeout_)
@@ -259,6 +259,8 @@ void SpoolClass::end(bool closeWindow)
     PBar = nullptr;
     if (closeWindow && window)
         window->close();
+    if (!notDone.empty())
+        platform::notice(std::string(kStoppedText) + " " + notDone);
 }
 
 void SpoolClass::Finish()
@@ -280,9 +282,16 @@ std::string SpoolClass::StopText(const std::string& why) const
     const std::size_t first = paused_ || sent == 0 ? sent : sent - 1;
     const std::string objects = RunReport::listed(list_.ObjectsFrom(first));
     std::string text = objects.empty() ? why : why + " Not sent: " + objects + ".";
+    const std::string notDone = NotDoneText();
+    return notDone.empty() ? text : text + " " + notDone;
+}
+
+std::string SpoolClass::NotDoneText() const
+{
+    std::string text;
     for (std::size_t i = 0; i < waitingOnConfirm_.size(); ++i)
-        text += (i == 0 ? " Not done: " : ", ") + waitingOnConfirm_[i] + (i + 1 == waitingOnConfirm_.size() ? "." : "");
-    return text;
+        text += (i == 0 ? "Not done: " : ", ") + waitingOnConfirm_[i];
+    return text.empty() ? text : text + ".";
 }
 
 void SpoolClass::Refused(const std::string& text)
@@ -294,6 +303,8 @@ void SpoolClass::Refused(const std::string& text)
     setStatus(text);
     qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
+    if (!OwnerTellsStop)
+        waitingOnConfirm_.clear(); // the report names it
     end(true);
     if (!OwnerTellsStop)
         platform::messageBox(report);
@@ -311,6 +322,8 @@ void SpoolClass::timedOut()
     setStatus(kTimedOutText);
     qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
+    if (!OwnerTellsStop)
+        waitingOnConfirm_.clear(); // the report names it
     end(true);
     InstrumentPresence::waitTimedOut(what);
     if (!OwnerTellsStop && report != kTimedOutText)
@@ -326,12 +339,8 @@ void SpoolClass::ReleaseWindow(QDialog* window)
 
 void SpoolClass::windowGone()
 {
-    // Closed by the user: what waited on the whole send is named, as it will not be done.
-    const std::string report = waitingOnConfirm_.empty() ? std::string() : StopText(kClosedText);
     undoUnconfirmed();
     end(false);
-    if (!report.empty())
-        platform::notice(report);
 }
 
 namespace {

@@ -68,13 +68,15 @@ public:
     // What the status line says when no acknowledgement came in time (the editor then works off
     // line, said once in the notice window, and the objects not sent are named in a notice).
     static constexpr const char* kTimedOutText = "The instrument did not answer; the transfer was stopped.";
-    // What is said when the transfer's window was closed before the instrument confirmed all and
-    // something waited on that (a write).
-    static constexpr const char* kClosedText = "The transfer was stopped.";
+    // What is said when the transfer ends (its window closed, its Cancel, another send over a
+    // halted one) before the instrument confirmed all, and something waited on that (a write).
+    static constexpr const char* kStoppedText = "The transfer stopped before the instrument confirmed it.";
     // A stop's words with the objects the instrument did not confirm, and what waited on their
     // confirmation: "<why> Not sent: <objects>. Not done: <what waited>." (why alone when the
     // spool marked none and nothing waited).
     std::string StopText(const std::string& why) const;
+    // "Not done: <what waited>." for what waits on the confirmation (empty when nothing does).
+    std::string NotDoneText() const;
     // Marks the object whose messages were added last (RunReport.h): a stop names it while its
     // last message is not acknowledged.
     void MarkObject(const RunReport::Item& object) { list_.MarkObject(object); }

@@ -18,6 +18,8 @@
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/Master_Module.h"
+#include "midi/DumpReq_Module.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "midi/InstrumentPresence.h"
@@ -635,6 +637,96 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTh
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().objects.count({2, int(kFree)}) > 0; }))
         << "nothing was stored";
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
+    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+}
+
+// Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks
+// a stored program for channel 1 in the program chooser (as it does in program mode): the
+// instrument and channel 1's buffer play the same program again, so nothing counts as playing
+// another program any more, and a later write need not send the buffer whole first.
+TEST_F(PlayedProgramOverEdits, AProgramPickedAfterAChangeElsewhereLeavesTheChannelPlayingItsBuffer)
+{
+    MainWindowSeam::selectChannel(1);
+    ASSERT_TRUE(testsupport::settle());
+    instrumentPlays(kPlayedLast);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    // ProgSelect::SelectObject's road for a channel in program mode.
+    Master_Module::COM_ChangeProgram(0, kPlayed, true);
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().channelPrograms[0] == kPlayed; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0)) << "the flag stays set after the editor took a program";
+    MainWindowSeam::selectChannel(0);
+    ASSERT_TRUE(testsupport::settle());
+    const std::size_t before = editor.sim().received().size();
+    constexpr Int kFree = 5000;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kFree); });
+    Win_Manage_Module::Write_Program();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().objects.count({2, int(kFree)}) > 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    int bufferDumps = 0;
+    std::string seen;
+    for (std::size_t i = before; i < editor.sim().received().size(); ++i) {
+        const std::string& m = editor.sim().received()[i];
+        seen += " " + std::to_string(m.size()) + ":" + (m.size() > 7 ? std::to_string(int(uint8_t(m[5]))) + "/" + std::to_string(int(uint8_t(m[6]))) + "/" + std::to_string(int(uint8_t(m[7]))) : std::string());
+        if (m.size() > 13 && uint8_t(m[5]) == 2 && m[6] == 0 && m[7] == 0)
+            ++bufferDumps;
+    }
+    EXPECT_EQ(bufferDumps, 0) << "the write sent channel 1's buffer whole first; sent:" << seen;
+}
+
+// The instrument changes channel 1's program again while the edit goes back to it ahead of a
+// write (its acknowledgements held): once the send is confirmed the channel must still count as
+// playing another program, as the change came after the send began.
+TEST_F(PlayedProgramOverEdits, AChangeDuringTheBufferSendLeavesTheStoreAndTheInstrumentAgreeing)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    MainWindowSeam::selectChannel(1);
+    ASSERT_TRUE(testsupport::settle());
+    instrumentPlays(kPlayedLast);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+    ASSERT_TRUE(testsupport::settle());
+    MainWindowSeam::selectChannel(0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    int questions = 0;
+    testsupport::setQuestionAnswerer(
+        [&questions](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+            ++questions;
+            for (std::size_t i = 0; i < buttons.size(); ++i)
+                if (buttons[i] == "Cancel")
+                    return int(i);
+            return std::nullopt;
+        });
+    bool transferShown = false, held = false;
+    editor.sim().holdBack([](const std::string& a) {
+        return a.size() == 13 && uint8_t(a[5]) == 2 && a[6] == 0 && a[7] == 0 && a[11] == 0;
+    });
+    testsupport::whenShown<M_BAR_PN>(
+        [&](M_BAR_PN&) {
+            held = testsupport::pumpUntil([&] { return editor.sim().heldCount() >= 1; });
+            instrumentPlays(kPlayed);
+            testsupport::pumpUntil([&] { return received(kPlayed) && questions > 0; });
+            editor.sim().holdBack({});
+            editor.sim().releaseHeld();
+        },
+        transferShown);
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kFree); });
+    Win_Manage_Module::Write_Program();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return transferShown && !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(held);
+    EXPECT_TRUE(received(kPlayed));
+    EXPECT_GT(questions, 0);
+    ASSERT_TRUE(editor.sim().objects.count({2, int(kFree)}));
+    const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
+    EXPECT_EQ(nameOf(stored), storedName(kEdited)) << "stored under another name";
     EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using platform::ByteBuffer;
@@ -373,3 +374,46 @@ TEST_F(BulkTransmit, OffLineStartIsRefusedAtOnceInOneLineWhetherTheRangeHoldsObj
 }
 
 } // namespace
+
+// Something waits on the halted transfer's confirmation (a write sent behind it); a send started
+// elsewhere ends the halted transfer, or the dialog's Cancel does: what waited is not done, and is said.
+TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid)
+{
+    for (int road = 0; road < 3; ++road) {
+        std::vector<std::string> notices;
+        platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
+        shownMessages().clear();
+        bool ran = false;
+        showWith(465, [&](M_TRN& d) {
+            d.StartCom->click();
+            acknowledge();
+            d.StopCom->click();
+            acknowledge();
+            ASSERT_TRUE(Write_Module::SendSpool->Paused());
+            Write_Module::SendSpool->WhenAllConfirmed([&] { ran = true; }, "the write of program 9");
+            if (road == 0) {
+                QTimer::singleShot(0, [&] {
+                    for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)
+                        acknowledge();
+                });
+                Declaration_Module::MtnOBJ->Patt_Vel[4099].SendMe(4099);
+            }
+            if (road == 2) {
+                d.StartCom->click();
+                for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)
+                    acknowledge();
+            }
+            d.CancelCom->click();
+            if (d.isVisible())
+                d.close();
+        });
+        platform::setNoticeObserver({});
+        EXPECT_FALSE(ran);
+        std::vector<std::string> said = notices;
+        said.insert(said.end(), shownMessages().begin(), shownMessages().end());
+        const bool named = std::any_of(said.begin(), said.end(), [](const std::string& m) {
+            return m.find("Not done: the write of program 9") != std::string::npos;
+        });
+        EXPECT_TRUE(named) << (road == 0 ? "another send" : road == 1 ? "Cancel" : "Start again") << " ended it; said: " << ::testing::PrintToString(said);
+    }
+}

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 #include "support/RunFolder.h"
 
+#include <ctime>
 #include <QSettings>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -344,12 +345,13 @@ void pumpFor(int ms)
 
 namespace {
 
-// The run-once timers armed now: the editor's shared ones, the windows' own, and the FX chain
-// request that edits of the FX modulations put off (its timer lives for the run, in no window).
-// Off line the port watch asks every few seconds whether the instrument is back; nothing waits
-// on that request and its watchdog running out leaves the editor as it was, so that watchdog is
-// no deferred work (counted, it would hold up every settle that meets it by its whole time).
-bool deferredWorkWaits()
+double& lookMs()
+{
+    static double ms = 0;
+    return ms;
+}
+
+bool lookForDeferredWork()
 {
     if (New_FXModule::chainRequestPending())
         return true;
@@ -365,6 +367,23 @@ bool deferredWorkWaits()
 }
 
 } // namespace
+
+double threadProcessorMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+bool deferredWorkWaits()
+{
+    const double start = threadProcessorMs();
+    const bool waits = lookForDeferredWork();
+    lookMs() += threadProcessorMs() - start;
+    return waits;
+}
+
+double deferredWorkLookMs() { return lookMs(); }
 
 bool settle(int timeoutMs)
 {

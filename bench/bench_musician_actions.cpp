@@ -1,12 +1,13 @@
 // The random musician's actions timed, each against a frame (16.7 ms): five seeds off line and on
 // the simulated instrument, each action played alone and the work of the window's thread timed
 // (its processor time) from the action's first event to the end of the checks that follow it,
-// counted by its kind: the waits of the musician (for a double click's time to pass, for a reply)
-// hold no work and are not counted. Per kind the counters say how many were played (n_), how many
-// took more than a frame (over_frame_) and the median in milliseconds (median_ms_); over_frame
-// and actions count them all. The time holds the musician's own checks (every open window against
-// its channel's buffer), so a kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n plays n actions a seed (40 off line and 150
-// on the instrument otherwise).
+// counted by its kind: the waits of the musician (for a double click's time to pass, for a reply,
+// for the editor's deferred work, and its looks whether that work still waits) are not counted.
+// Per kind the counters say how many were played (n_), how many took more than a frame
+// (over_frame_) and the median in milliseconds (median_ms_); over_frame and actions count them
+// all. The time holds the musician's own checks (every open window against its channel's buffer),
+// so a kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
+// plays n actions a seed (40 off line and 150 on the instrument otherwise).
 #include "BenchSupport.h"
 
 #include "support/MusicianStage.h"
@@ -17,7 +18,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <ctime>
 #include <cstdio>
 #include <map>
 #include <string>
@@ -36,14 +36,6 @@ public:
     void end() { TearDown(); }
     testsupport::EditorOnSimulator& onStage() { return editor; }
 };
-
-// The processor time of this thread, in milliseconds.
-double threadMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
-}
 
 // The kind of a recorded step: its row's name, before the colon of its draws, each character but a
 // letter or digit written as an underscore (a counter's name).
@@ -69,9 +61,12 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
             testsupport::RandomMusician musician(stage.onStage(), onInstrument, seed);
             for (int n = 0; n < actions; ++n) {
                 const std::size_t before = musician.recorded().size();
-                const double t0 = threadMs();
+                const double t0 = testsupport::threadProcessorMs();
+                const double looked = testsupport::deferredWorkLookMs();
                 const std::string failure = musician.play(1);
-                const double ms = threadMs() - t0;
+                // The looks for deferred work while the musician waits are part of its waits.
+                const double ms =
+                    testsupport::threadProcessorMs() - t0 - (testsupport::deferredWorkLookMs() - looked);
                 if (!failure.empty()) {
                     std::fprintf(stderr, "%s\n", failure.c_str());
                     state.SkipWithError(("the musician met a fault, seed " + std::to_string(seed)).c_str());

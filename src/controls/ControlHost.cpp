@@ -99,6 +99,11 @@ ControlHost::RepaintBatch::~RepaintBatch()
     }
 }
 
+std::unique_ptr<ControlHost::RepaintBatch> ControlHost::RepaintBatch::whileShown(const QWidget& window)
+{
+    return window.isVisible() ? std::make_unique<RepaintBatch>(/*drawShown=*/true) : nullptr;
+}
+
 bool ControlHost::deferRepaint()
 {
     if (batchDepth > 0) {
@@ -350,6 +355,7 @@ bool ControlHost::paintChanged()
     // Much changed (another layer shown): laying everything anew is quicker than many parts.
     if (dirty.rectCount() > kMostParts)
         return false;
+    ++drawings_;
     {
         QPainter p(&buffer_);
         layBackground(p, dirty);
@@ -413,6 +419,7 @@ void ControlHost::paintWhole()
         pictures.push_back(fetchPicture(c));
         copied_.push_back(copiedOf(c, pictures.back(), i < known.size() ? &known[i] : nullptr));
     }
+    ++drawings_;
     QPainter p(&buffer_);
     layBackground(p, QRegion(buffer_.rect()));
     for (std::size_t i = 0; i < controls_.size(); ++i)
@@ -442,6 +449,7 @@ void ControlHost::repaintArea(QRect area, bool refresh)
     if (stale_ || deferRepaint())
         return;
     ensureBuffer();
+    ++drawings_;
     QPainter p(&buffer_);
     p.setClipRect(area);
     paintBackground(p);

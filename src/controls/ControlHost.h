@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class QvrVirPRGCont;
@@ -77,6 +78,9 @@ public:
     void repaintArea(QRect area, bool refresh = true);
     // The back buffer, brought up to date first when the page was out of sight at its last repaint.
     const QImage& backBuffer() const;
+    // How many times the page has been drawn into its back buffer, whole or in part (how often a
+    // change draws it, for tests and benchmarks).
+    int drawings() const { return drawings_; }
 
     // While one is open, repaints of every host are only noted; when the last closes, each host
     // that was asked is drawn once, at its next paint. A change that touches many controls of many
@@ -90,6 +94,11 @@ public:
         ~RepaintBatch();
         RepaintBatch(const RepaintBatch&) = delete;
         RepaintBatch& operator=(const RepaintBatch&) = delete;
+        // A batch for many changes of a window while it shows: as it closes, each page of it in
+        // sight is drawn once, so its controls hold their values at once (the others when they
+        // come into sight). None while the window does not show, where a page draws each change
+        // at once as before.
+        static std::unique_ptr<RepaintBatch> whileShown(const QWidget& window);
     };
 
     // The control that took the current press, if any.
@@ -179,4 +188,5 @@ private:
     std::vector<Copied> copied_;
     bool wholeKept_ = false;
     Int groundKey_ = 0; // the editor colour the background was laid on
+    int drawings_ = 0;
 };

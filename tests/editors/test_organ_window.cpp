@@ -27,6 +27,7 @@
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
+#include <functional>
 #include <QPointer>
 #include <QKeyEvent>
 
@@ -823,4 +824,34 @@ TEST_F(OrganWindow, TheDrawbarRailRunsOnToThePanelsRightEdge)
         const QColor skin(shown.pixel(x, 12));
         EXPECT_LE(skin.red(), skin.blue()) << "column " << x;
     }
+}
+
+TEST_F(OrganWindow, AnOrganPartShownDrawsEachPanelOnceHoweverManyOfItsControlsChange)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    // Another organ part: the tone wheels, drawbars and equaliser all take new values.
+    for (Int n = 28; n <= 37; ++n)
+        PRG_Zuv[1][std::size_t(n)] = 40 + n;
+    for (Int n = 14; n <= 22; ++n)
+        PRG_Zuv[1][std::size_t(n)] = 3;
+    int drawnAgain = 0;
+    for (const auto& show : std::vector<std::function<void()>>{[&] { w.DisplayZv(); }, [&] { w.DisplayLayer(); },
+                                                                [&] { w.DisplayCOM(1); }}) {
+        std::vector<std::pair<ControlHost*, int>> panels;
+        for (ControlHost* host : w.findChildren<ControlHost*>())
+            panels.push_back({host, host->drawings()});
+        show();
+        w.grab();
+        for (const auto& [host, drawn] : panels) {
+            EXPECT_LE(host->drawings(), drawn + 1) << host->objectName().toStdString();
+            drawnAgain += host->drawings() > drawn;
+        }
+    }
+    // The values are in the controls at once.
+    EXPECT_EQ(organControl(31).mValue, 71);
+    EXPECT_GT(drawnAgain, 0);
 }

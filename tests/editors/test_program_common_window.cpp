@@ -841,3 +841,23 @@ TEST_F(CommonWindow, AStoredProgramBroughtInShowsOneTilePerLayerOnTheCurrentChan
         EXPECT_EQ(window().L_Count(), layers - 1);
     }
 }
+
+TEST_F(CommonWindow, AnotherProgramShownDrawsEachPanelOnceHoweverManyOfItsControlsChange)
+{
+    window().grab();
+    std::vector<std::pair<ControlHost*, int>> panels;
+    for (ControlHost* host : window().findChildren<ControlHost*>())
+        panels.push_back({host, host->drawings()});
+    // Another program on the window's channel: its common values all differ.
+    program(3).Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(2, 40)));
+    program(3).Display_Common(3);
+    window().grab();
+    EXPECT_EQ(window().LCD().Caption[0].find("Cello") != std::string::npos, true);
+    EXPECT_EQ(commonControl(55).mValue, PRG_COM[3][55]);
+    int drawnAgain = 0;
+    for (const auto& [host, drawn] : panels) {
+        EXPECT_LE(host->drawings(), drawn + 1) << host->objectName().toStdString();
+        drawnAgain += host->drawings() > drawn;
+    }
+    EXPECT_GT(drawnAgain, 0);
+}

@@ -1,6 +1,7 @@
 #include "support/TestEnvironment.h"
 #include "support/RunFolder.h"
 
+#include <ctime>
 #include <QSettings>
 #include <QTimer>
 #include <QTemporaryDir>
@@ -346,13 +347,32 @@ void pumpFor(int ms)
 
 namespace {
 
-// The run-once timers armed now: the editor's shared ones, the windows' own, and the FX chain
-// request that edits of the FX modulations put off (its timer lives for the run, in no window).
-// Off line the port watch asks every few seconds whether the instrument is back; nothing waits
-// on that request and its watchdog running out leaves the editor as it was, so that watchdog is
-// no deferred work (counted, it would hold up every settle that meets it by its whole time).
-// With `armed`, the timers found armed are put there.
-bool deferredWorkWaits(std::vector<QPointer<platform::Timer>>* armed = nullptr)
+double& lookMs()
+{
+    static double ms = 0;
+    return ms;
+}
+
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
+bool lookForDeferredWork(std::vector<QPointer<platform::Timer>>* armed);
+
+// One look, its processor time counted (deferredWorkLookMs); with `armed`, the timers found armed
+// are put there.
+bool timedLook(std::vector<QPointer<platform::Timer>>* armed = nullptr)
+{
+    const double start = threadMs();
+    const bool waits = lookForDeferredWork(armed);
+    lookMs() += threadMs() - start;
+    return waits;
+}
+
+bool lookForDeferredWork(std::vector<QPointer<platform::Timer>>* armed)
 {
     if (armed)
         armed->clear();
@@ -394,7 +414,7 @@ bool waitForDeferredWork(int timeoutMs)
         return std::any_of(armed.begin(), armed.end(),
                            [](const QPointer<platform::Timer>& p) { return p && p->mode() == platform::Timer::Mode::Single; });
     };
-    while (deferredWorkWaits(&armed)) {
+    while (timedLook(&armed)) {
         do {
             if (t.elapsed() > timeoutMs)
                 return false;
@@ -405,6 +425,12 @@ bool waitForDeferredWork(int timeoutMs)
 }
 
 } // namespace
+
+double threadProcessorMs() { return threadMs(); }
+
+bool deferredWorkWaits() { return timedLook(); }
+
+double deferredWorkLookMs() { return lookMs(); }
 
 bool settle(int timeoutMs)
 {

@@ -80,6 +80,19 @@ bool pumpUntil(const std::function<bool()>& cond, int timeoutMs = 30000);
 // for with pumpUntil, or settle() where it is the editor's deferred work: a fixed wait followed by
 // a check that something happened fails on a loaded machine.
 void pumpFor(int ms);
+// Whether deferred work waits: a run-once timer armed now, of the editor's shared ones or of a
+// window's own, or the FX chain request that edits of the FX modulations put off (its timer
+// lives for the run, in no window). Off line the port watch asks every few seconds whether the
+// instrument is back; nothing waits on that request and its watchdog running out leaves the
+// editor as it was, so that watchdog is no deferred work (counted, it would hold up every settle
+// that meets it by its whole time).
+bool deferredWorkWaits();
+// The processor time of this thread so far, in milliseconds.
+double threadProcessorMs();
+// The processor time in milliseconds this thread has spent so far looking whether deferred work
+// waits (each look walks every window's objects): the look a settle makes again and again while
+// it waits, which a benchmark of the editor's own work leaves out.
+double deferredWorkLookMs();
 // Runs the event loop until no deferred send or request waits (no run-once timer of the editor's
 // shared timers or of a window is armed) and what they brought has run: the state after a
 // window's own requests and the instrument's answers, on any machine. The loop sleeps between

@@ -4,6 +4,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ChanButClass.h"
 #include "controls/ControlDrawing.h"
+#include "controls/ControlHost.h"
 #include "controls/MixCatClass.h"
 #include "controls/MixComp.h"
 #include "controls/Migration_Module.h"
@@ -252,6 +253,8 @@ void MixerMtnClass::UpChannel(Int channel)
     s->dbt[8] = e->CMN_E[MI::kSendType2];
     D::Zuv_MODE[std::size_t(channel)] = e->Zuvon;
     s->Par_mValue.fill(999);
+    // The strip is drawn once for the program, not once for each of its values.
+    const auto batch = ControlHost::RepaintBatch::whileShown(*window());
     for (Int p : {100, 55, 58, 86, 87, 84, 96, 108, 83, 95, 107, 186, 187})
         xMIX_Parameter(channel, p, e->CMN_E[std::size_t(p)], false);
 }

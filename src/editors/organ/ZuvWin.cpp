@@ -7,6 +7,7 @@
 #include "controls/Button_Class.h"
 #include "controls/CaptionBadge.h"
 #include "controls/ColourScheme.h"
+#include "controls/ControlHost.h"
 #include "controls/EnvASRClass.h"
 #include "controls/LCDClass.h"
 #include "controls/LscrollClass.h"
@@ -386,12 +387,16 @@ void ZuvWin::DisplayZv()
             o.push_back(n);
         return o;
     }();
+    // Each panel is drawn once for what is shown, however many of its controls change.
+    const auto batch = ControlHost::RepaintBatch::whileShown(*this);
     for (Int n : order)
         Par_SetValueK(n);
 }
 
 void ZuvWin::DisplayLayer()
 {
+    // Each panel is drawn once for what is shown, however many of its controls change.
+    const auto batch = ControlHost::RepaintBatch::whileShown(*this);
     Par_SetValueL(0);
     Par_SetValueL(2);
     for (Int n = 210; n <= 228; ++n)
@@ -407,6 +412,8 @@ void ZuvWin::DisplayLayer()
 
 void ZuvWin::DisplayCOM(Int)
 {
+    // Each panel is drawn once for what is shown, however many of its controls change.
+    const auto batch = ControlHost::RepaintBatch::whileShown(*this);
     for (Int n : {84, 96, 108, 176, 177, 86, 87, 90, 91, 83, 186, 187, 95, 107, 100, 37, 53, 55, 57, 58})
         Par_SetValueC(n);
 }

@@ -366,6 +366,8 @@ void PrgCOMM::DisplayProg(Int /*channel*/)
 {
     // The intonation map and key (400, 401) are refreshed too: nothing else does when another
     // channel's program is shown, so they would keep the previous channel's values.
+    // Each panel is drawn once for the program shown, however many of its controls change.
+    const auto batch = ControlHost::RepaintBatch::whileShown(*this);
     for (Int p : {84, 96, 176, 86, 90, 37, 53, 38, 100, 102, 103, 104, 105, 199, 55, 58, 57, 8, 40, 400, 401})
         Par_SetValueC(p);
 }

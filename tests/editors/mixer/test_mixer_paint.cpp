@@ -7,6 +7,7 @@
 #include "controls/ChanButClass.h"
 #include "controls/Migration_Module.h"
 #include "controls/MixCatClass.h"
+#include "controls/MixComp.h"
 #include "controls/QvrBut.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
@@ -368,4 +369,21 @@ TEST_F(MixerPaint, TheToolbarFramesAreOutlinesOfTheirGivenSize)
         EXPECT_EQ(ground.pixelColor(midX, c.box.top() - 1), dark);
         EXPECT_EQ(ground.pixelColor(midX, c.box.bottom() + 1), dark);
     }
+}
+
+TEST_F(MixerPaint, AProgramBroughtIntoAChannelDrawsItsStripOnceWithEveryValue)
+{
+    ControlHost& strip = *mix().ChnV(4);
+    shown();
+    const int drawn = strip.drawings();
+    // Another program on channel 5: every value of its strip is new.
+    MtnProgClass& program = Program_Banks_Module::MtnEDIT[4]();
+    program.Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(1, 40)));
+    mix().UpChannel(4);
+    const QImage now = shown();
+    EXPECT_EQ(strip.drawings(), drawn + 1);
+    // What it shows is what a whole repaint of the strip shows.
+    strip.repaintAll();
+    const QRect place(strip.mapTo(&MixerP::instance(), QPoint(0, 0)), strip.size());
+    EXPECT_EQ(testsupport::pixelsApart(shown(), now, place), 0);
 }

@@ -10,6 +10,7 @@
 // settled (the instrument's answers, the views' refreshes); nothing of the musician's checks is
 // timed. Counters: done (the actions done), and of them median_ms, worst_ms, over_frame. VORLAN_ACTION_TURNS=n plays
 // each n times (20 otherwise).
+#include "BenchOnStage.h"
 #include "BenchSupport.h"
 
 #include "app/TMAIN.h"
@@ -482,15 +483,4 @@ ACTION(BM_RenameInTheBank);
 ACTION(BM_WriteToADestination);
 ACTION(BM_WriteFromTheReplaceQuestion);
 
-namespace {
-testsupport::TestEnvironment& environment()
-{
-    static testsupport::TestEnvironment env;
-    return env;
-}
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return benchsupport::runBenchmarks(argc, argv, [] { environment().SetUp(); });
-}
+int main(int argc, char** argv) { return benchsupport::runOnStage(argc, argv); }

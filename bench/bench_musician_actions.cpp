@@ -8,6 +8,7 @@
 // all. The time holds the musician's own checks (every open window against its channel's buffer),
 // so a kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
 // plays n actions a seed (40 off line and 150 on the instrument otherwise).
+#include "BenchOnStage.h"
 #include "BenchSupport.h"
 
 #include "support/MusicianStage.h"
@@ -100,17 +101,4 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
 
 BENCHMARK(BM_MusicianActionsAgainstAFrame)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kSecond);
 
-namespace {
-// The tests' environment (messages and questions recorded, folders of the run's own), which the
-// musician's checks read.
-testsupport::TestEnvironment& environment()
-{
-    static testsupport::TestEnvironment env;
-    return env;
-}
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return benchsupport::runBenchmarks(argc, argv, [] { environment().SetUp(); });
-}
+int main(int argc, char** argv) { return benchsupport::runOnStage(argc, argv); }

@@ -16,6 +16,7 @@
 // and x_repaint (the median of action over repaint).
 // valgrind --tool=callgrind --instr-atstart=no bench_program_picks --benchmark_filter=NAME counts
 // the actions alone.
+#include "BenchOnStage.h"
 #include "BenchSupport.h"
 
 #include "app/App.h"
@@ -54,12 +55,6 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
 
 #include <algorithm>
 #include <cstdio>
@@ -367,17 +362,4 @@ BENCHMARK(BM_FromOrganToOrgan)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->
 BENCHMARK(BM_PickOnAMixerStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickOnTheZoneDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
-namespace {
-// The tests' environment (messages and questions recorded, folders of the run's own), which the
-// stage reads.
-testsupport::TestEnvironment& environment()
-{
-    static testsupport::TestEnvironment env;
-    return env;
-}
-} // namespace
-
-int main(int argc, char** argv)
-{
-    return benchsupport::runBenchmarks(argc, argv, [] { environment().SetUp(); });
-}
+int main(int argc, char** argv) { return benchsupport::runOnStage(argc, argv); }

@@ -7,6 +7,7 @@
 //    with --first-opening), the editor started there untimed, on the simulated instrument or off
 //    line (the instrument silent);
 //  - a later opening: the window opened, closed and opened again in this run.
+#include "BenchOnStage.h"
 #include "BenchSupport.h"
 
 #include "app/App.h"
@@ -25,14 +26,8 @@
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
-#if __has_include(<valgrind/callgrind.h>)
 // Where an opening's time goes: valgrind --tool=callgrind --instr-atstart=no bench_window_openings
 // --child=NAME [--off-line] counts the openings alone.
-#include <valgrind/callgrind.h>
-#else
-#define CALLGRIND_START_INSTRUMENTATION
-#define CALLGRIND_STOP_INSTRUMENTATION
-#endif
 
 #include <algorithm>
 #include <chrono>

@@ -201,7 +201,50 @@ protected:
         EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, pan);
     }
 
+    // The questions of the recorded boxes answered by their captions: the first by `first`, every
+    // later one by Cancel; `asked` counts them.
+    static void answerQuestions(int& asked, const std::string& first)
+    {
+        testsupport::setQuestionAnswerer(
+            [&asked, first](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+                const std::string wanted = ++asked == 1 ? first : "Cancel";
+                for (std::size_t i = 0; i < buttons.size(); ++i)
+                    if (buttons[i] == wanted)
+                        return int(i);
+                return std::nullopt;
+            });
+    }
+    // Write answered to a program change over the edit; while the write dialog is up the
+    // instrument changes program again, and it stops answering as the dialog's Write (to `id`)
+    // sends the buffer whole ahead of the save-as: the editor goes off line with the send stopped.
+    void writeWhileTheInstrumentStopsAnswering(Int id)
+    {
+        showRealBoxes();
+        testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+            askedAgain_ = std::make_unique<testsupport::WhileOpen<MsgWin>>([](MsgWin& box) {
+                if (QPushButton* cancel = buttonOf(box, "Cancel"))
+                    testsupport::clickWidget(*cancel);
+            });
+            instrumentPlays(kPlayedLast);
+            ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+            editor.sim().setSilent(true);
+            writeTo(d, id);
+        });
+        testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+            QPushButton* b = buttonOf(box, "Write");
+            ASSERT_TRUE(b);
+            testsupport::clickWidget(*b);
+        });
+        instrumentPlays(kPlayed);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
+                                           InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
+        ASSERT_TRUE(testsupport::settle());
+    }
+
     testsupport::EditorOnSimulator editor;
+    // Answers with Cancel a question that comes again (writeWhileTheInstrumentStopsAnswering).
+    std::unique_ptr<testsupport::WhileOpen<MsgWin>> askedAgain_;
 };
 
 } // namespace
@@ -440,14 +483,7 @@ TEST_F(PlayedProgramOverEdits, AWriteWhoseEditSentBackIsRefusedSaysTheWriteWasNo
     constexpr Int kFree = 5000;
     ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
     int questions = 0;
-    testsupport::setQuestionAnswerer(
-        [&questions](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
-            const std::string wanted = ++questions == 1 ? "Write" : "Cancel";
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                if (buttons[i] == wanted)
-                    return int(i);
-            return std::nullopt;
-        });
+    answerQuestions(questions, "Write");
     testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
         instrumentPlays(kPlayedLast);
         ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
@@ -478,30 +514,10 @@ TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendStopsSaysNothingWasWritten)
     ASSERT_FALSE(HasFatalFailure());
     constexpr Int kFree = 5000;
     ASSERT_FALSE(editor.sim().objects.count({2, int(kFree)}));
-    showRealBoxes();
     std::vector<std::string> notices;
     platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
-    std::unique_ptr<testsupport::WhileOpen<MsgWin>> askedAgain;
-    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
-        askedAgain = std::make_unique<testsupport::WhileOpen<MsgWin>>([](MsgWin& box) {
-            if (QPushButton* cancel = buttonOf(box, "Cancel"))
-                testsupport::clickWidget(*cancel);
-        });
-        instrumentPlays(kPlayedLast);
-        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
-        editor.sim().setSilent(true);
-        writeTo(d, kFree);
-    });
-    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
-        QPushButton* b = buttonOf(box, "Write");
-        ASSERT_TRUE(b);
-        testsupport::clickWidget(*b);
-    });
-    instrumentPlays(kPlayed);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
-                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
-    ASSERT_TRUE(testsupport::settle());
+    writeWhileTheInstrumentStopsAnswering(kFree);
+    ASSERT_FALSE(HasFatalFailure());
     platform::setNoticeObserver({});
     EXPECT_FALSE(editor.sim().objects.count({2, int(kFree)}));
     EXPECT_FALSE(PendingWrite::waiting());
@@ -526,14 +542,7 @@ TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendWindowIsClosedSaysTheWriteWa
     std::vector<std::string> notices;
     platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
     int questions = 0;
-    testsupport::setQuestionAnswerer(
-        [&questions](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
-            const std::string wanted = ++questions == 1 ? "Write" : "Cancel";
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                if (buttons[i] == wanted)
-                    return int(i);
-            return std::nullopt;
-        });
+    answerQuestions(questions, "Write");
     bool transferShown = false, held = false;
     testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
         instrumentPlays(kPlayedLast);
@@ -576,28 +585,8 @@ TEST_F(PlayedProgramOverEdits, AWriteAfterAStoppedBufferSendStillStoresTheEdit)
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
     constexpr Int kFree = 5000;
-    showRealBoxes();
-    std::unique_ptr<testsupport::WhileOpen<MsgWin>> askedAgain;
-    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
-        askedAgain = std::make_unique<testsupport::WhileOpen<MsgWin>>([](MsgWin& box) {
-            if (QPushButton* cancel = buttonOf(box, "Cancel"))
-                testsupport::clickWidget(*cancel);
-        });
-        instrumentPlays(kPlayedLast);
-        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
-        editor.sim().setSilent(true);
-        writeTo(d, kFree);
-    });
-    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
-        QPushButton* b = buttonOf(box, "Write");
-        ASSERT_TRUE(b);
-        testsupport::clickWidget(*b);
-    });
-    instrumentPlays(kPlayed);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && write.ran() && !WritePRG::isOpen(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
-                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs));
-    ASSERT_TRUE(testsupport::settle());
+    writeWhileTheInstrumentStopsAnswering(kFree);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editBuffer().UnsavedEdits);
     editor.sim().setSilent(false);
     MIDI_Module::POLL();
@@ -695,14 +684,7 @@ TEST_F(PlayedProgramOverEdits, AChangeDuringTheBufferSendLeavesTheStoreAndTheIns
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(InstrumentPresence::playsAnother(0));
     int questions = 0;
-    testsupport::setQuestionAnswerer(
-        [&questions](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
-            ++questions;
-            for (std::size_t i = 0; i < buttons.size(); ++i)
-                if (buttons[i] == "Cancel")
-                    return int(i);
-            return std::nullopt;
-        });
+    answerQuestions(questions, "Cancel");
     bool transferShown = false, held = false;
     editor.sim().holdBack([](const std::string& a) {
         return a.size() == 13 && uint8_t(a[5]) == 2 && a[6] == 0 && a[7] == 0 && a[11] == 0;

@@ -514,20 +514,17 @@ TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendStopsSaysNothingWasWritten)
     ASSERT_FALSE(HasFatalFailure());
     constexpr Int kFree = 5000;
     ASSERT_FALSE(editor.sim().objects.count({2, int(kFree)}));
-    std::vector<std::string> notices;
-    platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
     writeWhileTheInstrumentStopsAnswering(kFree);
     ASSERT_FALSE(HasFatalFailure());
-    platform::setNoticeObserver({});
     EXPECT_FALSE(editor.sim().objects.count({2, int(kFree)}));
     EXPECT_FALSE(PendingWrite::waiting());
     EXPECT_TRUE(editBuffer().UnsavedEdits);
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
     std::string told;
-    for (const std::string& n : notices)
+    for (const std::string& n : testsupport::shownMessages())
         told += "\n  " + n;
     bool saysNotWritten = false;
-    for (const std::string& n : notices)
+    for (const std::string& n : testsupport::shownMessages())
         saysNotWritten = saysNotWritten || n.find("Not done: the write of program " + std::to_string(kFree) + ".") != std::string::npos;
     EXPECT_TRUE(saysNotWritten) << "the write was not made, and the musician was told only:" << told;
 }
@@ -539,8 +536,6 @@ TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendWindowIsClosedSaysTheWriteWa
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
     constexpr Int kFree = 5000;
-    std::vector<std::string> notices;
-    platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
     int questions = 0;
     answerQuestions(questions, "Write");
     bool transferShown = false, held = false;
@@ -566,12 +561,12 @@ TEST_F(PlayedProgramOverEdits, AWriteWhoseBufferSendWindowIsClosedSaysTheWriteWa
     editor.sim().holdBack({});
     editor.sim().releaseHeld();
     ASSERT_TRUE(testsupport::settle());
-    platform::setNoticeObserver({});
     EXPECT_TRUE(held);
     EXPECT_FALSE(editor.sim().objects.count({2, int(kFree)})) << "the instrument stored what it played";
     EXPECT_FALSE(PendingWrite::waiting());
     EXPECT_TRUE(editBuffer().UnsavedEdits);
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), panned);
+    const std::vector<std::string>& notices = testsupport::shownMessages();
     const bool namesTheWrite = std::any_of(notices.begin(), notices.end(), [](const std::string& m) {
         return m.find("Not done: the write of program " + std::to_string(kFree) + ".") != std::string::npos;
     });

@@ -380,8 +380,6 @@ TEST_F(BulkTransmit, OffLineStartIsRefusedAtOnceInOneLineWhetherTheRangeHoldsObj
 TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid)
 {
     for (int road = 0; road < 3; ++road) {
-        std::vector<std::string> notices;
-        platform::setNoticeObserver([&notices](const std::string& text, int) { notices.push_back(text); });
         shownMessages().clear();
         bool ran = false;
         showWith(465, [&](M_TRN& d) {
@@ -407,10 +405,8 @@ TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid
             if (d.isVisible())
                 d.close();
         });
-        platform::setNoticeObserver({});
         EXPECT_FALSE(ran);
-        std::vector<std::string> said = notices;
-        said.insert(said.end(), shownMessages().begin(), shownMessages().end());
+        const std::vector<std::string> said = shownMessages(); // notices and boxes alike
         const bool named = std::any_of(said.begin(), said.end(), [](const std::string& m) {
             return m.find("Not done: the write of program 9") != std::string::npos;
         });

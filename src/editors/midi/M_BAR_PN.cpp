@@ -141,24 +141,13 @@ void M_BAR_PN::Actions()
         it->second(*this);
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
         fifo->RecType = 0;
-    // A send that began while this window received runs in it too (SpoolClass::Start): its
-    // transfer is not this window's to end, so the window stays until the spool has sent all and
-    // closes it (or stops short and says so).
-    if (ridingSpool())
-        return;
     close();
-}
-
-bool M_BAR_PN::ridingSpool() const
-{
-    const SpoolClass* spool = SpoolClass::Active();
-    return spool && spool->Stat == Stat;
 }
 
 void M_BAR_PN::giveUp()
 {
     // Only work of this window's own gives up here; a spool has its own time-out.
-    if (ridingSpool())
+    if (SpoolClass::Active() && SpoolClass::Active()->Stat == Stat)
         return;
     ProgressDialog::giveUp();
 }

@@ -30,8 +30,6 @@ public:
     void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo);
     // The end action of the operation, run by the close timer.
     void Actions();
-    // Whether a spool sends in this window (it began while the window received).
-    bool ridingSpool() const;
 
     // End actions that belong to other windows' data (clipboard, program library), by operation
     // code; they are registered by their owners and run before the window closes.

@@ -14,6 +14,7 @@
 #include "editors/layer/FunWinCon.h"
 #include "editors/layer/RenWin.h"
 #include "controls/ControlEvents.h"
+#include "support/ChildrenOfType.h"
 #include "support/WidgetEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/Button_Class.h"
@@ -842,7 +843,7 @@ TEST_F(OrganWindow, AnOrganPartShownDrawsEachPanelOnceHoweverManyOfItsControlsCh
     for (const auto& show : std::vector<std::function<void()>>{[&] { w.DisplayZv(); }, [&] { w.DisplayLayer(); },
                                                                 [&] { w.DisplayCOM(1); }}) {
         std::vector<std::pair<ControlHost*, int>> panels;
-        for (ControlHost* host : w.findChildren<ControlHost*>())
+        for (ControlHost* host : testsupport::childrenOfType<ControlHost>(w))
             panels.push_back({host, host->drawings()});
         show();
         w.grab();

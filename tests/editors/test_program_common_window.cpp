@@ -46,6 +46,7 @@
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
+#include "support/ChildrenOfType.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
@@ -846,7 +847,7 @@ TEST_F(CommonWindow, AnotherProgramShownDrawsEachPanelOnceHoweverManyOfItsContro
 {
     window().grab();
     std::vector<std::pair<ControlHost*, int>> panels;
-    for (ControlHost* host : window().findChildren<ControlHost*>())
+    for (ControlHost* host : testsupport::childrenOfType<ControlHost>(window()))
         panels.push_back({host, host->drawings()});
     // Another program on the window's channel: its common values all differ.
     program(3).Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(2, 40)));

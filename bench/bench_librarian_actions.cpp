@@ -36,6 +36,7 @@
 #include "support/GridClicks.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianLibraryActions.h"
+#include "support/MusicianWriteActions.h"
 #include "support/MusicianStage.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
@@ -126,17 +127,7 @@ Int selectedRowInSight(const QvrGridBase& grid)
     return -1;
 }
 
-void typeName(QLineEdit& field, const std::string& name)
-{
-    field.setFocus();
-    field.selectAll();
-    for (const char c : name) {
-        const QString t(QChar::fromLatin1(c));
-        const auto k = Qt::Key(std::toupper(uint8_t(c)));
-        testsupport::events::keyPress(&field, k, t);
-        testsupport::events::keyRelease(&field, k, t);
-    }
-}
+using testsupport::musicianwrite::typeName;
 void pressReturn(QWidget& w)
 {
     testsupport::events::keyPress(&w, Qt::Key_Return, "\r");

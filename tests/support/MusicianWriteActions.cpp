@@ -66,6 +66,19 @@ using Int = int64_t;
 
 namespace testsupport::musicianwrite {
 
+void typeName(QLineEdit& field, const std::string& name)
+{
+    field.setFocus();
+    field.selectAll();
+    for (const char c : name) {
+        const QString t(QChar::fromLatin1(c));
+        const auto k = Qt::Key(std::toupper(uint8_t(c)));
+        events::keyPress(&field, k, t);
+        events::keyRelease(&field, k, t);
+    }
+}
+
+
 namespace {
 
 using musicianbasics::clickButton;
@@ -189,18 +202,6 @@ std::string storedImage(bool multi, Int id)
     if (id < 1 || id >= MtnClass::kSlots)
         return {};
     return multi ? D::MtnOBJ->Multi[std::size_t(id)].DATA.toString() : D::MtnOBJ->Program[std::size_t(id)].DATA.toString();
-}
-
-void typeName(QLineEdit& field, const std::string& name)
-{
-    field.setFocus();
-    field.selectAll();
-    for (const char c : name) {
-        const QString t(QChar::fromLatin1(c));
-        const auto k = Qt::Key(std::toupper(uint8_t(c)));
-        events::keyPress(&field, k, t);
-        events::keyRelease(&field, k, t);
-    }
 }
 
 // Drives the write dialog shown: Tabs, perhaps a stray Escape, a destination from the list (a

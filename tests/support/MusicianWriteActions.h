@@ -18,6 +18,7 @@
 
 class ControlHost;
 class QvrVirPRGCont;
+class QLineEdit;
 class QWidget;
 
 namespace testsupport {
@@ -25,6 +26,9 @@ namespace testsupport {
 class RandomMusician;
 
 namespace musicianwrite {
+
+// The field's text selected, then name typed over it key by key.
+void typeName(QLineEdit& field, const std::string& name);
 
 // A new musician's run: what an earlier run's last write or sound edit left is forgotten (a run
 // that ended at another check's failure left it unchecked).

@@ -37,6 +37,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/UrlCatcher.h"
+#include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
 #include <QAbstractButton>
@@ -51,7 +52,6 @@
 #include <QThread>
 #include <QTimer>
 
-#include <cxxabi.h>
 
 #include <functional>
 #include <memory>
@@ -68,13 +68,7 @@ namespace W = Win_Manage_Module;
 
 namespace {
 
-std::string className(const QWidget& w)
-{
-    int status = 0;
-    const char* mangled = typeid(w).name();
-    std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
-    return status == 0 && name ? std::string(name.get()) : std::string(mangled);
-}
+std::string className(const QWidget& w) { return testsupport::demangledName(typeid(w)); }
 
 // The warnings of the unhandled-failure handler (App::Event_UnhandledException) and of the
 // event guard: the walk records them all, whoever calls the handler.

@@ -149,6 +149,9 @@ extern "C" void onFatalSignal(int signal)
     ::raise(signal);
 }
 
+// SIGPIPE and SIGXFSZ: nothing to do, the write that raised them fails with EPIPE or EFBIG.
+extern "C" void onSilentSignal(int) {}
+
 } // namespace
 
 void watchEndRequests(std::function<void(int signal)> handler)
@@ -214,13 +217,18 @@ void sayFatalEnds()
         action.sa_flags = SA_NODEFER | SA_ONSTACK;
         ::sigaction(f.signal, &action, nullptr);
     }
+    // Caught by a handler that does nothing rather than ignored: the write that raised the signal
+    // fails all the same, and a program the editor starts (the web browser of the help pages, a
+    // helper a library starts) begins with the default action, as the system resets a caught
+    // signal at exec but keeps an ignored one ignored.
     for (int signal : kSilentSignals) {
         struct sigaction was {};
         if (::sigaction(signal, nullptr, &was) != 0 || was.sa_handler != SIG_DFL || (was.sa_flags & SA_SIGINFO))
             continue;
         struct sigaction action {};
-        action.sa_handler = SIG_IGN;
+        action.sa_handler = onSilentSignal;
         sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
         ::sigaction(signal, &action, nullptr);
     }
 }

@@ -21,10 +21,13 @@
 // said which), are never silent: each says so in one line on the error output, adds a line to
 // the files named with noteFatalEndIn (the folder locks, so that the next start can tell the
 // user, FolderClaim.h), and ends as the system ends it (a core dump where they are on). Signals
-// that end a process without a word although nothing is wrong with it are ignored: SIGPIPE (a
-// write to a pipe or socket whose reader has gone, a speech or MIDI back end) and SIGXFSZ (a
-// file grown past the size limit) then make the write fail where it was made, with EPIPE or EFBIG,
-// as any other failed write. A signal some other handler already takes (a sanitizer's) keeps it.
+// that end a process without a word although nothing is wrong with it are caught by a handler
+// that does nothing: SIGPIPE (a write to a pipe or socket whose reader has gone, a speech or MIDI
+// back end) and SIGXFSZ (a file grown past the size limit) then make the write fail where it was
+// made, with EPIPE or EFBIG, as any other failed write. They are caught, not ignored, so that every
+// program the editor starts, by whatever road (the help pages' web browser through Qt, a helper a
+// library starts), begins with their default action: exec resets a caught signal and would pass an
+// ignored one on. A signal some other handler already takes (a sanitizer's) keeps it.
 #include <functional>
 
 namespace platform {
@@ -36,7 +39,7 @@ void watchEndRequests(std::function<void(int signal)> handler);
 // Arms the routine an exit on this thread runs first; an empty one disarms it. It runs once.
 void runAtUnplannedExit(std::function<void()> routine);
 
-// Makes the faults say so and the silent signals ignored, as above; once per process is enough.
+// Makes the faults say so and the silent signals harmless, as above; once per process is enough.
 void sayFatalEnds();
 // The line a fatal end adds, in a process that has the file open as fd, to the end of the file
 // ("ended by a fault: segmentation fault, signal 11"); at most four files at once. Forgotten

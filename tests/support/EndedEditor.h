@@ -13,8 +13,11 @@
 // is up, before the application's event loop ever ran. Started "then" with a mishap, it meets it
 // once the main window shows: "abort" a fault of its own (abort(), as a failure nobody caught
 // ends in std::terminate), "broken-pipe" a write into a pipe whose reader has gone, after which
-// it says "broken pipe: the write failed" (or "went") and goes on.
+// it says "broken pipe: the write failed" (or "went") and goes on, "help-page" the Help menu's
+// help page opened in the user's browser (whichever the environment the test gives names), after
+// which it says "help page: opened" (or "not opened") and then "help page asked".
 #include "app/App.h"
+#include "app/HelpPages.h"
 #include "app/TMAIN.h"
 #include "files/Default_Module.h"
 #include "midi/MIDI_Module.h"
@@ -84,6 +87,11 @@ inline void runEndedEditorChild()
             std::printf("broken pipe: the write %s\n", failed ? "failed" : "went");
             std::fflush(stdout);
         }
+        if (then == "help-page") {
+            const bool opened = HelpPages::open(HelpPages::Page::Help);
+            std::printf("help page: %s\nhelp page asked\n", opened ? "opened" : "not opened");
+            std::fflush(stdout);
+        }
     });
     watch.start(20);
     std::unique_ptr<platform::MidiTransport> before;
@@ -120,13 +128,22 @@ public:
     // Starts the child that ends itself at its opening; false when it did not start.
     bool startEndingAtItsOpening() { return begin("offscreen", {}, true); }
     // Starts the child that meets the mishap given once its main window shows ("abort",
-    // "broken-pipe", above) and waits until the main window shows.
-    bool startThen(const QString& mishap) { return begin("offscreen", {}, false, mishap); }
+    // "broken-pipe", "help-page", above), with the environment's variables given beside the
+    // test's own, and waits until the main window shows.
+    // (On the platform given: a program the editor starts needs a desktop's, xcb.)
+    bool startThen(const QString& mishap, const QProcessEnvironment& extra = {}, const QString& platform = "offscreen")
+    {
+        return begin(platform, {}, false, mishap, extra);
+    }
+    // A folder of the editor's own for the test's files (a stand-in program, what it wrote).
+    QString scratchFolder() const { return temporaries_.path(); }
 
 private:
-    bool begin(const QString& platform, const QString& display, bool atOpening, const QString& mishap = {})
+    bool begin(const QString& platform, const QString& display, bool atOpening, const QString& mishap = {},
+               const QProcessEnvironment& extra = {})
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(extra);
         env.insert("VORLAN_ENDED_CHILD_APP", folders_.path() + "/app");
         env.insert("VORLAN_ENDED_CHILD_PREFS", folders_.path() + "/prefs");
         env.insert("QT_QPA_PLATFORM", platform);

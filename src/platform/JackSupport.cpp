@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <exception>
 #include <chrono>
 #include <thread>
 #include <mutex>
@@ -91,15 +92,19 @@ ServerWatch::ServerWatch(std::function<void(const std::string& why)> onStopped) 
             auto* s = static_cast<State*>(arg);
             if (s->told.exchange(true))
                 return;
-            std::string why = "the JACK server stopped";
-            if (reason && *reason)
-                why += std::string(" (") + reason + ")";
-            {
-                std::lock_guard<std::mutex> lock(s->mutex);
-                s->reason = why;
+            // On libjack's thread nothing may escape: without the words, stopped() still says it.
+            try {
+                std::string why = "the JACK server stopped";
+                if (reason && *reason)
+                    why += std::string(" (") + reason + ")";
+                {
+                    std::lock_guard<std::mutex> lock(s->mutex);
+                    s->reason = why;
+                }
+                if (s->onStopped)
+                    s->onStopped(why);
+            } catch (...) {
             }
-            if (s->onStopped)
-                s->onStopped(why);
         },
         state_.get());
     if (jack_activate(state_->client) != 0) {
@@ -122,7 +127,7 @@ bool ServerWatch::stopped() const { return state_->told.load(); }
 std::string ServerWatch::reason() const
 {
     std::lock_guard<std::mutex> lock(state_->mutex);
-    return state_->reason;
+    return state_->reason.empty() && state_->told.load() ? std::string("the JACK server stopped") : state_->reason;
 }
 
 // The ring holds messages as a 4-byte length and the bytes; it is written on the user-interface
@@ -263,11 +268,16 @@ struct MidiInput::State {
     jack_client_t* client = nullptr;
     jack_port_t* port = nullptr;
     Handler handler;
+    FailureHandler failed;
     // A SysEx that goes on in the next event (only the period's thread touches it).
     std::string sysex;
     bool inSysex = false;
 
     static int process(jack_nframes_t frames, void* arg);
+    // One event of a period: a whole message to the handler, or part of a SysEx kept.
+    void take(const jack_midi_event_t& event);
+    // The event could not be taken in: what was kept of it goes, and the owner hears why.
+    void lose(const char* what) noexcept;
 };
 
 int MidiInput::State::process(jack_nframes_t frames, void* arg)
@@ -279,25 +289,46 @@ int MidiInput::State::process(jack_nframes_t frames, void* arg)
         jack_midi_event_t event{};
         if (jack_midi_event_get(&event, buffer, i) != 0 || event.size == 0)
             continue;
-        const auto* bytes = reinterpret_cast<const char*>(event.buffer);
-        const auto first = static_cast<std::uint8_t>(event.buffer[0]);
-        const auto last = static_cast<std::uint8_t>(event.buffer[event.size - 1]);
-        if (first == 0xF0 || (s->inSysex && first < 0x80)) {
-            if (first == 0xF0)
-                s->sysex.clear();
-            s->sysex.append(bytes, event.size);
-            s->inSysex = last != 0xF7;
-            if (!s->inSysex && s->handler)
-                s->handler(s->sysex);
-            continue;
+        // Nothing escapes to the period's thread: a message that cannot be taken in is lost, and
+        // so is the rest of a SysEx it began or went on.
+        try {
+            s->take(event);
+        } catch (const std::exception& e) {
+            s->lose(e.what());
+        } catch (...) {
+            s->lose("an unknown failure");
         }
-        if (first == 0xF8 || first == 0xF1 || first == 0xFE)
-            continue; // clock, time code and active sensing are not the editor's
-        s->inSysex = false;
-        if (s->handler)
-            s->handler(std::string(bytes, event.size));
     }
     return 0;
+}
+
+void MidiInput::State::take(const jack_midi_event_t& event)
+{
+    const auto* bytes = reinterpret_cast<const char*>(event.buffer);
+    const auto first = static_cast<std::uint8_t>(event.buffer[0]);
+    const auto last = static_cast<std::uint8_t>(event.buffer[event.size - 1]);
+    if (first == 0xF0 || (inSysex && first < 0x80)) {
+        if (first == 0xF0)
+            sysex.clear();
+        sysex.append(bytes, event.size);
+        inSysex = last != 0xF7;
+        if (!inSysex && handler)
+            handler(sysex);
+        return;
+    }
+    if (first == 0xF8 || first == 0xF1 || first == 0xFE)
+        return; // clock, time code and active sensing are not the editor's
+    inSysex = false;
+    if (handler)
+        handler(std::string(bytes, event.size));
+}
+
+void MidiInput::State::lose(const char* what) noexcept
+{
+    sysex.clear();
+    inSysex = false;
+    if (failed)
+        failed(what);
 }
 
 MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
@@ -305,7 +336,7 @@ MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
 MidiInput::~MidiInput() { close(); }
 
 bool MidiInput::open(const std::string& clientName, const std::string& portName, const std::string& source,
-                     Handler onMessage, std::string* why)
+                     Handler onMessage, std::string* why, FailureHandler onFailure)
 {
     close();
     quietLibraryMessages();
@@ -323,6 +354,7 @@ bool MidiInput::open(const std::string& clientName, const std::string& portName,
     if (!state_->port)
         return fail("JACK refused the input port");
     state_->handler = std::move(onMessage);
+    state_->failed = std::move(onFailure);
     state_->sysex.clear();
     state_->inSysex = false;
     if (jack_set_process_callback(state_->client, &State::process, state_.get()) != 0 ||
@@ -349,6 +381,7 @@ void MidiInput::close()
     state_->client = nullptr;
     state_->port = nullptr;
     state_->handler = nullptr;
+    state_->failed = nullptr;
 }
 
 bool MidiInput::isOpen() const { return state_->client != nullptr; }
@@ -384,7 +417,7 @@ bool MidiOutput::drained() const { return true; }
 struct MidiInput::State {};
 MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
 MidiInput::~MidiInput() = default;
-bool MidiInput::open(const std::string&, const std::string&, const std::string&, Handler, std::string* why)
+bool MidiInput::open(const std::string&, const std::string&, const std::string&, Handler, std::string* why, FailureHandler)
 {
     if (why)
         *why = "this build has no JACK library";

@@ -25,7 +25,8 @@ void quietLibraryMessages();
 bool serverRunning(std::string* why);
 
 // A JACK client without ports whose only job is to hear the server stop. onStopped runs on a
-// JACK thread, once, with the reason; the owner hands it over to its own thread.
+// JACK thread, once, with the reason; the owner hands it over to its own thread. A failure there
+// (no memory for the reason, for the owner's hand-over) escapes no further: stopped() says it.
 //
 // libjack crashes when a client of a stopped server is closed after a client of another server
 // was opened in the same process: every client of a stopped server must be closed as soon as the
@@ -91,7 +92,9 @@ private:
 // A JACK MIDI input port, connected from one port of another client (or from none: a port
 // others connect to). Each whole message goes to the handler on the JACK period's thread (a SysEx
 // that comes in several events is joined first; clock, time code and active sensing are left
-// out); the owner hands it over to its own thread.
+// out); the owner hands it over to its own thread. A message that could not be taken in (no
+// memory to join it) is lost, and the failure handler hears why on that thread; nothing escapes
+// to the JACK thread.
 //
 // RtMidi's JACK input unregisters its port while its client still runs periods, and a period
 // that runs meanwhile reads the port being taken away, which now and then crashes inside the
@@ -100,6 +103,7 @@ private:
 class MidiInput {
 public:
     using Handler = std::function<void(const std::string& bytes)>;
+    using FailureHandler = std::function<void(const char* what)>;
     MidiInput();
     ~MidiInput();
     MidiInput(const MidiInput&) = delete;
@@ -108,7 +112,7 @@ public:
     // Opens a client named clientName with one input port portName, connected from source (the
     // full name of another client's port; none when empty); false, with *why, when it cannot.
     bool open(const std::string& clientName, const std::string& portName, const std::string& source,
-              Handler onMessage, std::string* why);
+              Handler onMessage, std::string* why, FailureHandler onFailure = {});
     // Stops the periods, then closes the port and its client; no handler call outlives it.
     void close();
     bool isOpen() const;

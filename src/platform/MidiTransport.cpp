@@ -5,6 +5,12 @@
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
+#include <QCoreApplication>
+#include <QMetaObject>
+#include <QtGlobal>
+
+#include <cstring>
+
 namespace platform {
 
 namespace {
@@ -23,6 +29,8 @@ void releasedAtApplicationEnd()
 
 void MidiTransport::deliver(MidiInputRole role, const std::string& bytes)
 {
+    if (failureReady_.load(std::memory_order_acquire))
+        sayReceiveFailure(); // its own news could not be handed over
     if (!handler_)
         return;
     // Input that arrives while a long loop yields would run the receive code in the middle of
@@ -48,6 +56,44 @@ void MidiTransport::reportLost(const std::string& why)
     if (!lostHandler_)
         return;
     guardEvent("MIDI system lost", [&] { lostHandler_(why); });
+}
+
+std::string MidiTransport::receiveFailedText(const std::string& what)
+{
+    return "A MIDI message could not be received (" + what + ") and is lost; the editor goes on.";
+}
+
+void MidiTransport::receiveFailed(const char* what) noexcept
+{
+    if (failureClaimed_.exchange(true, std::memory_order_acq_rel))
+        return; // the news of an earlier one is on its way
+    std::strncpy(failureWhat_, what ? what : "", sizeof failureWhat_ - 1);
+    failureWhat_[sizeof failureWhat_ - 1] = '\0';
+    failureReady_.store(true, std::memory_order_release);
+    try {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [this, alive = std::weak_ptr<int>(alive_)] {
+                    if (!alive.expired())
+                        sayReceiveFailure();
+                },
+                Qt::QueuedConnection);
+    } catch (...) {
+        // No memory even for the news: the next message delivered brings it.
+    }
+}
+
+void MidiTransport::sayReceiveFailure()
+{
+    if (!failureReady_.exchange(false, std::memory_order_acquire))
+        return;
+    const std::string what(failureWhat_);
+    failureClaimed_.store(false, std::memory_order_release);
+    qWarning("MIDI input: a message was lost: %s", what.c_str());
+    if (failureSaid_)
+        return;
+    failureSaid_ = true;
+    guardEvent("MIDI input", [&] { notice(receiveFailedText(what)); });
 }
 
 MidiTransport& midiTransport()

@@ -8,6 +8,8 @@
 // Two back-ends: RtMidi (every MIDI system it was built with: ALSA sequencer and JACK on Linux,
 // CoreMIDI, Windows MIDI) for the real instrument, and an in-process loopback for tests and for
 // trying the editor without an instrument.
+#include <atomic>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -55,16 +57,47 @@ public:
     using LostHandler = std::function<void(const std::string& why)>;
     void setLostHandler(LostHandler handler) { lostHandler_ = std::move(handler); }
 
+    // The text of the notice a failed receive gives.
+    static std::string receiveFailedText(const std::string& what);
+
 protected:
     // Back-ends call these on the user-interface thread.
     void deliver(MidiInputRole role, const std::string& bytes);
     void reportLost(const std::string& why);
 
+    // For a MIDI system's own threads (RtMidi's input callback, a JACK period), where no event
+    // guard runs and a failure that escaped would end the editor by std::terminate: runs work and
+    // lets nothing escape. A failure (memory that could not be had for the message, any other)
+    // loses the message being received, and is a failed receive said once (receiveFailed).
+    template <class Work>
+    void onMidiThread(Work&& work) noexcept
+    {
+        try {
+            work();
+        } catch (const std::exception& e) {
+            receiveFailed(e.what());
+        } catch (...) {
+            receiveFailed("an unknown failure");
+        }
+    }
+    // A message was lost on a MIDI system's thread: the notice says so on the user-interface
+    // thread, the first time only (later ones go to the log once their news is read). Safe on any
+    // thread; it asks for no memory before it hands the news over, and what could not be handed
+    // over is said with the next message delivered.
+    void receiveFailed(const char* what) noexcept;
+
 private:
+    void sayReceiveFailure();
+
     InputHandler handler_;
     // Held input of a transport that was replaced meanwhile is dropped.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     LostHandler lostHandler_;
+    // A failed receive on a MIDI thread: taken by the first failure until its news is read
+    // (claimed), its words there (ready once written), and whether the notice has said one.
+    std::atomic<bool> failureClaimed_{false}, failureReady_{false};
+    char failureWhat_[160] = {};
+    bool failureSaid_ = false;
 };
 
 // The transport in use; an RtMidi one is made on first use.

@@ -361,16 +361,20 @@ private:
         auto in = std::make_unique<jack::MidiInput>();
         std::string why;
         const char* port = role == MidiInputRole::Instrument ? "Vorlan Editor In" : "Vorlan Editor Keyboard";
+        // On the JACK period's thread: nothing may escape to it (onMidiThread).
         auto onMessage = [this, role, generation, receiver](const std::string& bytes) {
-            QMetaObject::invokeMethod(
-                receiver,
-                [this, role, generation, bytes] {
-                    if (inputs_[static_cast<int>(role)].generation == generation)
-                        deliver(role, bytes);
-                },
-                Qt::QueuedConnection);
+            onMidiThread([&] {
+                QMetaObject::invokeMethod(
+                    receiver,
+                    [this, role, generation, bytes] {
+                        if (inputs_[static_cast<int>(role)].generation == generation)
+                            deliver(role, bytes);
+                    },
+                    Qt::QueuedConnection);
+            });
         };
-        if (!in->open(kClientName, port, sources[std::size_t(index)], onMessage, &why)) {
+        auto onFailure = [this](const char* what) { receiveFailed(what); };
+        if (!in->open(kClientName, port, sources[std::size_t(index)], onMessage, &why, onFailure)) {
             qCWarning(lcRtMidi, "%s", why.c_str());
             return false;
         }
@@ -498,6 +502,8 @@ private:
     {
         unsigned generation = startGeneration_;
         QObject* receiver = receiver_;
+        // On a JACK thread (the watch lets nothing escape to it; a news that could not be posted
+        // is found by checkLost at the next call).
         watch_ = std::make_unique<jack::ServerWatch>([this, receiver, generation](const std::string& why) {
             QMetaObject::invokeMethod(
                 receiver, [this, generation, why] {
@@ -537,22 +543,25 @@ private:
         probeOut_.reset();
     }
 
+    // On RtMidi's reader thread: nothing may escape to it (onMidiThread).
     static void onInput(double, std::vector<unsigned char>* message, void* userData)
     {
         auto* ctx = static_cast<InputContext*>(userData);
         if (!message || message->empty() || !ctx->receiver)
             return;
-        std::string bytes(message->begin(), message->end());
         RtMidiTransport* owner = ctx->owner;
-        MidiInputRole role = ctx->role;
-        unsigned generation = ctx->generation;
-        QMetaObject::invokeMethod(
-            ctx->receiver,
-            [owner, role, generation, bytes] {
-                if (owner->inputs_[static_cast<int>(role)].generation == generation)
-                    owner->deliver(role, bytes);
-            },
-            Qt::QueuedConnection);
+        owner->onMidiThread([&] {
+            std::string bytes(message->begin(), message->end());
+            MidiInputRole role = ctx->role;
+            unsigned generation = ctx->generation;
+            QMetaObject::invokeMethod(
+                ctx->receiver,
+                [owner, role, generation, bytes] {
+                    if (owner->inputs_[static_cast<int>(role)].generation == generation)
+                        owner->deliver(role, bytes);
+                },
+                Qt::QueuedConnection);
+        });
     }
 
     template <class T> static std::vector<std::string> names(Guarded<T>& probe)

@@ -1,0 +1,118 @@
+// A failure on a MIDI system's own thread (here: memory that could not be had for a message the
+// JACK input joins) never reaches that thread, where it would end the editor by std::terminate:
+// the message is lost, the notice says so once as a failed receive, and what comes next arrives.
+// The editor's real transport on a JACK server of the test's own, with the simulated instrument
+// behind real JACK ports. This program's allocator fails on demand, only for blocks of the size
+// the test names and only off the test's own thread. Where JACK cannot start, the test says so
+// and is skipped.
+#include "platform/MidiTransport.h"
+#include "platform/Notice.h"
+#include "support/JackInstrument.h"
+#include "support/JackServer.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <new>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// The allocator's failures: blocks of failSize asked for on a thread other than the test's, as
+// long as failuresLeft lasts.
+std::atomic<std::size_t> g_failSize{0};
+std::atomic<int> g_failuresLeft{0}, g_failed{0};
+std::thread::id g_testThread;
+
+bool failsNow(std::size_t size)
+{
+    if (size != g_failSize.load(std::memory_order_relaxed) || std::this_thread::get_id() == g_testThread)
+        return false;
+    for (int left = g_failuresLeft.load(); left > 0;)
+        if (g_failuresLeft.compare_exchange_weak(left, left - 1)) {
+            ++g_failed;
+            return true;
+        }
+    return false;
+}
+
+} // namespace
+
+void* operator new(std::size_t size)
+{
+    if (failsNow(size))
+        throw std::bad_alloc();
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+
+namespace {
+
+using testsupport::JackInstrument;
+using testsupport::pumpUntil;
+
+// A SysEx of `length` bytes that no handler of the editor's takes.
+std::string sysexOf(std::size_t length)
+{
+    std::string m(length, '\x11');
+    m.front() = char(0xF0);
+    m[1] = 0x7D;
+    m.back() = char(0xF7);
+    return m;
+}
+
+TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWhatFollowsArrives)
+{
+    testsupport::JackServer server;
+    if (!server.start())
+        GTEST_SKIP() << "JACK cannot start on this machine, so the real-stack test is skipped: " << server.failure();
+    std::unique_ptr<platform::MidiTransport> previous;
+    {
+        JackInstrument synth;
+        ASSERT_TRUE(synth.ok()) << synth.failure();
+        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
+        platform::MidiTransport& transport = platform::midiTransport();
+        ASSERT_TRUE(transport.available()) << transport.errorText();
+        const std::vector<std::string> inputs = transport.inputNames();
+        const auto port = std::find(inputs.begin(), inputs.end(), JackInstrument::kOutputPort);
+        ASSERT_NE(port, inputs.end());
+        std::vector<std::string> got;
+        transport.setInputHandler([&got](platform::MidiInputRole, const std::string& bytes) { got.push_back(bytes); });
+        ASSERT_TRUE(transport.openInput(platform::MidiInputRole::Instrument, int(port - inputs.begin())));
+        platform::closeNotice();
+
+        // Two messages the input cannot take in: each asks once for a block of its length and
+        // a byte, and gets none.
+        const std::string message = sysexOf(1200);
+        g_testThread = std::this_thread::get_id();
+        g_failSize = message.size() + 1;
+        g_failuresLeft = 2;
+        synth.sim().send(message);
+        synth.sim().send(message);
+        ASSERT_TRUE(pumpUntil([] { return g_failed.load() == 2; })) << "the input never asked for the memory";
+        ASSERT_TRUE(pumpUntil([] { return platform::noticeOpen(); })) << "the lost messages were not said";
+        g_failSize = 0;
+
+        // What follows arrives whole, and the loss was said once.
+        synth.sim().send(message);
+        ASSERT_TRUE(pumpUntil([&] { return !got.empty(); })) << "nothing arrived after the lost messages";
+        EXPECT_EQ(got, std::vector<std::string>{message});
+        EXPECT_EQ(platform::noticeText(), platform::MidiTransport::receiveFailedText("std::bad_alloc"));
+        EXPECT_EQ(platform::noticeCount(), 1);
+        platform::closeNotice();
+        transport.setInputHandler({});
+    }
+    // The JACK transport goes before its server.
+    platform::setMidiTransport(std::move(previous));
+    server.stop();
+}
+
+} // namespace

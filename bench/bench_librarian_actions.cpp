@@ -209,36 +209,30 @@ void BM_PickFromTheLibrariansBankList(benchmark::State& state)
 
 // ---- Drags -------------------------------------------------------------------------------------
 
+// Before each drag from the bank: an empty library, shown on its first category.
+void emptyLibraryShown(Prg_LIB& lib, int)
+{
+    L::ClearLibrary();
+    lib.Libra_DispNumsInCat();
+    lib.Libra_DisplayCat(0);
+}
+
 // The channel's program (highlighted in the bank list) dragged into an empty library.
 void BM_DragFromTheBankToTheLibraryList(benchmark::State& state)
 {
-    timeAction(
-        state, {},
-        [](Prg_LIB& lib, int) {
-            L::ClearLibrary();
-            lib.Libra_DispNumsInCat();
-            lib.Libra_DisplayCat(0);
-        },
-        [](Prg_LIB& lib, int) {
-            return testsupport::library::dragRow(*lib.PRGGrid, selectedRowInSight(*lib.PRGGrid), *lib.LIBGrid,
-                                                 QPoint(60, 60)) == "dropped";
-        });
+    timeAction(state, {}, emptyLibraryShown, [](Prg_LIB& lib, int) {
+        return testsupport::library::dragRow(*lib.PRGGrid, selectedRowInSight(*lib.PRGGrid), *lib.LIBGrid, QPoint(60, 60)) ==
+               "dropped";
+    });
 }
 
 void BM_DragFromTheBankToACategory(benchmark::State& state)
 {
-    timeAction(
-        state, {},
-        [](Prg_LIB& lib, int) {
-            L::ClearLibrary();
-            lib.Libra_DispNumsInCat();
-            lib.Libra_DisplayCat(0);
-        },
-        [](Prg_LIB& lib, int turn) {
-            QLabel& name = *lib.CatN[std::size_t(3 + turn % 5)];
-            return testsupport::library::dragRow(*lib.PRGGrid, selectedRowInSight(*lib.PRGGrid), name,
-                                                 QPoint(5, name.height() / 2)) == "dropped";
-        });
+    timeAction(state, {}, emptyLibraryShown, [](Prg_LIB& lib, int turn) {
+        QLabel& name = *lib.CatN[std::size_t(3 + turn % 5)];
+        return testsupport::library::dragRow(*lib.PRGGrid, selectedRowInSight(*lib.PRGGrid), name,
+                                             QPoint(5, name.height() / 2)) == "dropped";
+    });
 }
 
 void BM_DragFromTheLibraryToACategory(benchmark::State& state)

@@ -40,6 +40,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "model/Declaration_Module.h"
+#include "support/ChooserClicks.h"
 #include "support/GridClicks.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
@@ -99,24 +100,9 @@ void clickChannel(Int index)
     ctl::press(bar, r.left(), r.top() + 5);
 }
 
-// In the program chooser just opened, a click on the row of id; then its close button.
-bool chooseInChooser(Int id)
-{
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    if (!chooser || !chooser->isVisible())
-        return false;
-    QvrGridBase& grid = *chooser->PRGSGrid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(id, true);
-    grid.setRow(-1);
-    static int turn = 0;
-    const bool found = testsupport::clickRowOf(grid, id, 20 + 35 * (turn++ % 3));
-    QApplication::processEvents();
-    if (ProgSelect* still = ProgSelect::existing(); still && still->isVisible())
-        still->close();
-    return found;
-}
+// In the program chooser just opened, a click on the row of id (moving across the name column,
+// as the musician does); then its close button.
+bool chooseInChooser(Int id) { return testsupport::chooseInOpenChooser(id, testsupport::nextRowClickX()); }
 
 // A whole repaint of each of the windows, rendered into pictures of their sizes.
 void repaintWhole(const std::vector<QWidget*>& windows)

@@ -295,6 +295,27 @@ protected:
         testsupport::settle();
         return LAYR::instance();
     }
+    // The FM layer's window on its "FM OPER" page.
+    LAYR& openFmOperatorPage()
+    {
+        LAYR& w = openLayer(kFmLayer);
+        clickWidget(*w.ButF(0)); // "FM OPER"
+        EXPECT_TRUE(w.fmPage->isVisibleTo(&w));
+        return w;
+    }
+    // The stack program opened, the instrument's answers that `held` picks kept on the wire from
+    // then on, and the FM layer's "FM OPER" page opened and settled; `before` is how many
+    // messages the instrument had taken before the layer window opened.
+    void openFmOperatorPageHolding(testsupport::SimulatedInstrument::Pick held, std::size_t& before)
+    {
+        openProgram(kStack);
+        ASSERT_FALSE(HasFatalFailure());
+        sim().holdBack(std::move(held));
+        before = sim().received().size();
+        LAYR& w = openFmOperatorPage();
+        ASSERT_TRUE(w.fmPage->isVisibleTo(&w));
+        ASSERT_TRUE(testsupport::settle());
+    }
 
     // A click on a control's value text, which opens its value menu or window.
     static void clickValueText(ControlHost& host, const QvrVirPRGCont& c)
@@ -411,9 +432,7 @@ protected:
     };
     std::vector<FmEdit> editTheFmLayer()
     {
-        LAYR& w = openLayer(kFmLayer);
-        clickWidget(*w.ButF(0)); // "FM OPER"
-        EXPECT_TRUE(w.fmPage->isVisibleTo(&w));
+        LAYR& w = openFmOperatorPage();
         QApplication::processEvents();
         fmContainer& page = *w.fmPage;
         QvrVirFMCont& r2 = *FMPageControls::QVR_FM(FM_Class::fm_main_R2(0));
@@ -564,19 +583,14 @@ testsupport::SimulatedInstrument::Pick editBufferAnswersOf(int part)
 // layer's reply).
 TEST_F(SoundEditorsJourney, OpeningTheFmOperatorPageAsksForTheFmBlockOnceWhileItsAnswerIsOnItsWay)
 {
-    openProgram(kStack);
-    ASSERT_FALSE(HasFatalFailure());
     // The FM block's answers are held on the wire.
-    sim().holdBack(editBufferAnswersOf(9));
-    const std::size_t before = sim().received().size();
-    LAYR& w = openLayer(kFmLayer);
-    clickWidget(*w.ButF(0)); // "FM OPER"
-    ASSERT_TRUE(w.fmPage->isVisibleTo(&w));
-    ASSERT_TRUE(testsupport::settle());
+    std::size_t before = 0;
+    openFmOperatorPageHolding(editBufferAnswersOf(9), before);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
     EXPECT_EQ(sim().releaseHeld(), std::size_t(fmRequestsSince(sim(), before, kFmLayer)));
     ASSERT_TRUE(testsupport::settle());
-    w.close();
+    LAYR::instance().close();
 }
 
 // The other order: the FM block's answer is in before the layer's, which the window's
@@ -584,21 +598,16 @@ TEST_F(SoundEditorsJourney, OpeningTheFmOperatorPageAsksForTheFmBlockOnceWhileIt
 // no second time.
 TEST_F(SoundEditorsJourney, OpeningTheFmLayerAsksForTheFmBlockOnceWhenItsAnswerComesBeforeTheLayers)
 {
-    openProgram(kStack);
-    ASSERT_FALSE(HasFatalFailure());
     // The layers' answers are held on the wire; the FM block's comes at once.
-    sim().holdBack(editBufferAnswersOf(1));
-    const std::size_t before = sim().received().size();
-    LAYR& w = openLayer(kFmLayer);
-    clickWidget(*w.ButF(0)); // "FM OPER"
-    ASSERT_TRUE(w.fmPage->isVisibleTo(&w));
-    ASSERT_TRUE(testsupport::settle());
+    std::size_t before = 0;
+    openFmOperatorPageHolding(editBufferAnswersOf(1), before);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
     ASSERT_GE(sim().heldCount(), 1u) << "the layer's answer is still on its way";
     EXPECT_GE(sim().releaseHeld(), 1u);
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(fmRequestsSince(sim(), before, kFmLayer), 1);
-    w.close();
+    LAYR::instance().close();
 }
 
 // The FM layer shown with its FM block; the same program is chosen again on the channel while
@@ -609,8 +618,7 @@ TEST_F(SoundEditorsJourney, TheLayerWindowBroughtToTheFrontAfterTheProgramChange
 {
     openProgram(kStack);
     ASSERT_FALSE(HasFatalFailure());
-    LAYR& w = openLayer(kFmLayer);
-    clickWidget(*w.ButF(0)); // "FM OPER"
+    LAYR& w = openFmOperatorPage();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().fmBlocks.count({kChannel, kFmLayer}) > 0; }));
     ASSERT_TRUE(testsupport::settle());
     const std::size_t r2 = std::size_t(FM_Class::fm_main_R2(0));
@@ -803,8 +811,7 @@ TEST_F(SoundEditorsJourney, FmAndPadsEditsMadeWhileTheInstrumentWasGoneReachItWh
     ASSERT_FALSE(HasFatalFailure());
     clickWidget(*PrgCOMM::instance().ButC(12)); // "Pads"
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_PAD == sim().padBlocks[kChannel]; }));
-    LAYR& w = openLayer(kFmLayer);
-    clickWidget(*w.ButF(0)); // "FM OPER"
+    LAYR& w = openFmOperatorPage();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().fmBlocks.count({kChannel, kFmLayer}) > 0; }));
     ASSERT_TRUE(testsupport::settle());
     QApplication::processEvents();

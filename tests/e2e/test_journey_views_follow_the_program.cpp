@@ -42,13 +42,7 @@ void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
 // A click on the row that shows id; successive clicks move across the name column, so two are
 // never a double click.
-bool clickRowOf(QvrGridBase& grid, Int id)
-{
-    static int turn = 0;
-    const bool shown = testsupport::clickRowOf(grid, id, 20 + 35 * (turn++ % 3));
-    QApplication::processEvents();
-    return shown;
-}
+bool clickRowOf(QvrGridBase& grid, Int id) { return testsupport::clickRowAcross(grid, id); }
 
 // The rows a list highlights.
 std::vector<Int> highlighted(const QvrGridBase& grid)

@@ -3,6 +3,8 @@
 #include "controls/ControlEvents.h"
 #include "controls/QvrGridBase.h"
 
+#include <QApplication>
+
 #include <cstdint>
 
 namespace testsupport {
@@ -19,6 +21,23 @@ inline bool clickRowOf(QvrGridBase& grid, int64_t id, int dx = 20, Qt::KeyboardM
         return true;
     }
     return false;
+}
+
+// Where the next of a musician's clicks on rows goes into the name column: moving across it, so
+// two clicks never make a double click.
+inline int nextRowClickX()
+{
+    static int turn = 0;
+    return 20 + 35 * (turn++ % 3);
+}
+
+// A musician's click on the row that shows id, there (nextRowClickX), and what it posted handled;
+// false when no row shows it.
+inline bool clickRowAcross(QvrGridBase& grid, int64_t id)
+{
+    const bool found = clickRowOf(grid, id, nextRowClickX());
+    QApplication::processEvents();
+    return found;
 }
 
 } // namespace testsupport

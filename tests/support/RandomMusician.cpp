@@ -64,6 +64,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
+#include "support/ChooserClicks.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
@@ -132,32 +133,11 @@ void pointTo(QWidget& w)
     QApplication::sendEvent(&w, &e);
 }
 
-// A click on a row of a list, moving across the name column so two clicks never make a double
-// click.
-bool clickRow(QvrGridBase& grid, Int id)
-{
-    static int turn = 0;
-    const bool found = clickRowOf(grid, id, 20 + 35 * (turn++ % 3));
-    QApplication::processEvents();
-    return found;
-}
+// A click on a row of a list.
+bool clickRow(QvrGridBase& grid, Int id) { return clickRowAcross(grid, id); }
 
 // In the program chooser just opened, a click on the row of id; then its close button.
-bool chooseInChooser(Int id)
-{
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    if (!chooser || !chooser->isVisible())
-        return false;
-    QvrGridBase& grid = *chooser->PRGSGrid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(id, true);
-    grid.setRow(-1);
-    const bool found = clickRow(grid, id);
-    if (ProgSelect* still = ProgSelect::existing(); still && still->isVisible())
-        still->close();
-    return found;
-}
+bool chooseInChooser(Int id) { return chooseInOpenChooser(id, nextRowClickX()); }
 
 // The controls shown on the open program and multi windows' canvases.
 std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControls()

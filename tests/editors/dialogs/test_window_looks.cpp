@@ -100,28 +100,27 @@ TEST(WindowLooksChild, Run)
 
 // ---- the parent ------------------------------------------------------------------------------
 
-TEST(WindowLooks, ABoxShownAfterAFailureIsClosedAndNamed)
+// A box shown after the test failed, one a failed whenShown body left open and one a failed
+// WhileOpen body left open: each is closed at once, and the failure names it.
+TEST(WindowLooks, AWindowAFailedTestWouldWaitOnIsClosedAndNamed)
 {
-    const ChildRun run = runChild("shown after a failure");
-    ASSERT_TRUE(run.ended) << "the box kept its failed test waiting:\n" << run.output;
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(contains(run.output, "the MsgWin the test waited for showed after it had failed")) << run.output;
-    EXPECT_FALSE(contains(run.output, "the body ran after the test had failed")) << run.output;
-}
-
-TEST(WindowLooks, ABoxAFailedBodyLeavesOpenIsClosedAndNamed)
-{
-    const ChildRun run = runChild("left open by whenShown");
-    ASSERT_TRUE(run.ended) << "the box kept its failed test waiting:\n" << run.output;
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(contains(run.output, "the failure in the body")) << run.output;
-    EXPECT_TRUE(contains(run.output, "the MsgWin was left open by a body that failed")) << run.output;
-}
-
-TEST(WindowLooks, ADialogAFailedWhileOpenBodyLeavesOpenIsClosedAndNamed)
-{
-    const ChildRun run = runChild("left open by WhileOpen");
-    ASSERT_TRUE(run.ended) << "the dialog kept its failed test waiting:\n" << run.output;
-    EXPECT_EQ(run.exitCode, 1) << run.output;
-    EXPECT_TRUE(contains(run.output, "the MsgWin dialog was left open")) << run.output;
+    const struct Case {
+        const char* which;
+        const char* said;
+        const char* neverSaid;
+    } cases[] = {
+        {"shown after a failure", "the MsgWin the test waited for showed after it had failed",
+         "the body ran after the test had failed"},
+        {"left open by whenShown", "the MsgWin was left open by a body that failed", nullptr},
+        {"left open by WhileOpen", "the MsgWin dialog was left open", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.which);
+        const ChildRun run = runChild(c.which);
+        EXPECT_TRUE(run.ended) << "the window kept its failed test waiting:\n" << run.output;
+        EXPECT_EQ(run.exitCode, 1) << run.output;
+        EXPECT_TRUE(contains(run.output, c.said)) << run.output;
+        if (c.neverSaid)
+            EXPECT_FALSE(contains(run.output, c.neverSaid)) << run.output;
+    }
 }

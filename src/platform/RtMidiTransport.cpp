@@ -66,17 +66,26 @@ struct ErrorTrap {
     bool warned = false;
     std::string text;
 
+    // Also called on RtMidi's reader thread: nothing escapes (no memory for the words leaves
+    // the mark without them).
     static void callback(RtMidiError::Type type, const std::string& message, void* user)
     {
         auto* t = static_cast<ErrorTrap*>(user);
         std::lock_guard<std::mutex> lock(t->mutex);
         if (type == RtMidiError::WARNING || type == RtMidiError::DEBUG_WARNING) {
             t->warned = true;
-            qCDebug(lcRtMidi, "%s", message.c_str());
+            try {
+                qCDebug(lcRtMidi, "%s", message.c_str());
+            } catch (...) {
+            }
             return;
         }
         t->failed = true;
-        t->text = message;
+        try {
+            t->text = message;
+        } catch (...) {
+            t->text.clear();
+        }
     }
     void clear()
     {

@@ -207,8 +207,12 @@ bool takeAcknowledgement(Int type, Int id)
                             w.id < StoreArray<ObjProgramClass>::size();
         // It goes in as every stored copy of an edit buffer does: whole, each part the channel
         // lacks in its empty form, so the pads stay the pads.
-        if (stored)
-            Declaration_Module::MtnOBJ->Program[w.id].Convert(*edit);
+        // Its name as the instrument's read back will bring it.
+        if (stored) {
+            ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[w.id];
+            program.Convert(*edit);
+            program.ReName(platform::ByteBuffer::fromString(Write_Module::HeldName(Write_Module::SysExName(w.name))));
+        }
         g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         Master_Module::COM_ChangeProgram(w.channel, w.id);
         // The channel's windows (its display, its button, Program Common) show the program under
@@ -241,7 +245,9 @@ bool takeAcknowledgement(Int type, Int id)
             multi->Display_Base();
             // The store holds what the instrument stored until its read back comes.
             if (Declaration_Module::MtnOBJ && w.id < StoreArray<ObjMultiClass>::size() && multi->Calculate_Offsets()) {
-                Declaration_Module::MtnOBJ->Multi[w.id].CopyFrom(multi->DATA);
+                ObjMultiClass& stored = Declaration_Module::MtnOBJ->Multi[w.id];
+                stored.CopyFrom(multi->DATA);
+                stored.ReName(platform::ByteBuffer::fromString(Write_Module::HeldName(Write_Module::SysExName(w.name))));
                 TransferHooks::listChanged(ObjMultiClass::kKind.typeCode);
             }
         }

@@ -3,6 +3,7 @@
 #include "model/MacModule.h"
 #include "midi/Model_Module.h"
 #include "midi/MidiWindows.h"
+#include "midi/Opcode_Module.h"
 
 namespace Write_Module {
 
@@ -29,6 +30,11 @@ std::string SysExName(const std::string& name)
         if (static_cast<unsigned char>(c) >= 0x80)
             c = '?';
     return field;
+}
+
+std::string HeldName(const std::string& sent)
+{
+    return Opcode_Module::TrimSpaceName(platform::ByteBuffer::fromString(sent.substr(0, 20)));
 }
 
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block)

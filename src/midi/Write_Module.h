@@ -27,6 +27,12 @@ std::string Print_Edit_ZeroZuv(Int channel, Int mode);
 // The name field of save-as and prepare messages: the name cut to 16 bytes and padded with zero
 // bytes to 18; a byte of 0x80 or above (it would end the SysEx message) becomes '?'.
 std::string SysExName(const std::string& name);
+// The 20-byte name field the instrument answers for an object it was sent under the name bytes
+// `sent` (a save-as's SysExName, a renamed common part's field): those bytes as a read back of
+// the object gives them (Opcode_Module::TrimSpaceName: a zero byte, or any other below 20 or above
+// 127, reads as a blank; blanks up to 20 bytes). The store keeps a written object's name so, and
+// holds what the instrument will send back.
+std::string HeldName(const std::string& sent);
 
 // A new 4-byte buffer: 0, 0, size / 256, size % 256 of the given buffer.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);

@@ -131,8 +131,9 @@ void Change_ProgNameRom(Int id, const std::string& name)
     // Checked first, so a refused write leaves the stored name as it was.
     if (refused(id))
         return;
+    // Named as the instrument will answer it (the name field the common part carries).
     ObjProgramClass& program = Declaration_Module::MtnOBJ->Program.at(id);
-    program.ReName(platform::ByteBuffer::fromString(name));
+    program.ReName(platform::ByteBuffer::fromString(HeldName(name)));
     program.Write_ProgCom(id);
     Rename_ChannelsPlaying(id, name);
 }
@@ -211,7 +212,7 @@ void Change_SetupNameRom(Int id, const std::string& name)
     if (refused(id))
         return;
     ObjMultiClass& setup = Declaration_Module::MtnOBJ->Multi.at(id);
-    setup.ReName(platform::ByteBuffer::fromString(name));
+    setup.ReName(platform::ByteBuffer::fromString(HeldName(name)));
     Write_SetupBase(id, setup.EXPORT_Base().toString());
 }
 

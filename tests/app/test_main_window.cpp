@@ -736,7 +736,8 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     const std::size_t before = sim.received().size();
     ctl::key(*box.RenText, Qt::Key_Return, "\r");
     ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
-    EXPECT_EQ(D::MtnOBJ->Program[4100].Name(), "Warm Pad and mor");
+    // Stored as the instrument holds and answers it: padded with blanks.
+    EXPECT_EQ(D::MtnOBJ->Program[4100].Name(), "Warm Pad and mor    ");
     // The display shows the new name at once.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return bank->LCD_prg->Caption[0] == "4100   Warm Pad and mor"; }));
     // Channel 1 plays the program unedited: its buffer holds it under the new name too, so the
@@ -753,7 +754,7 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
         carried = carried || m.find("Warm Pad and mor") != std::string::npos;
     }
     EXPECT_TRUE(carried);
-    // A name of 18 characters confirmed as offered keeps its first 16 bytes, then zero bytes.
+    // A name of 18 characters confirmed as offered keeps its first 16 bytes, then blanks.
     D::MtnOBJ->Program[4100].ReName(platform::ByteBuffer::fromString("Eighteen Chars Pad"));
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 4100));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return bank->LCD_prg->Caption[0] == "4100   Eighteen Chars Pad"; }));
@@ -761,7 +762,7 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     ASSERT_TRUE(RenWin::isOpen());
     ctl::key(*RenWin::existing()->RenText, Qt::Key_Return, "\r");
     ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
-    EXPECT_EQ(D::MtnOBJ->Program[4100].DATA.toString().substr(0, 20), std::string("Eighteen Chars P") + std::string(4, '\0'));
+    EXPECT_EQ(D::MtnOBJ->Program[4100].DATA.toString().substr(0, 20), std::string("Eighteen Chars P") + std::string(4, ' '));
     // Factory programs (IDs up to 4095) are not offered for rename from the display.
     ASSERT_TRUE(TMAIN_Module::Select_Program(0, 1));
     ctl::click(*bank->LCD_prg, 20, 28);

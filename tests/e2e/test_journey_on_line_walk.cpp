@@ -44,12 +44,6 @@ void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
 using ctl::typeInto;
 
-std::string nameField(const std::string& name)
-{
-    std::string n = name;
-    n.resize(18, '\0');
-    return n;
-}
 
 // The program's CC sequencer window of kChannel in program mode, open once the instrument's
 // 12-step sequencer has come into the edit buffer; nullptr when it did not.
@@ -108,7 +102,7 @@ TEST(OnLineWalk, ASequencerEditedInItsWindowIsWhatTheInstrumentStoresAsItsPreset
         << "the instrument never confirmed the preset";
     ASSERT_TRUE((sim.transferObjects.count({174, 4100})));
     const auto& stored = sim.transferObjects[{174, 4100}];
-    EXPECT_EQ(stored.name, nameField("Riser"));
+    EXPECT_EQ(stored.name, "Riser" + std::string(15, ' ')) << "the instrument holds its names padded with blanks";
     EXPECT_EQ(stored.data, edited) << "the instrument stored something other than the edited sequencer";
     // The editor's store holds what the instrument stored.
     EXPECT_EQ(D::MtnOBJ->ObjectOf(174, 4100).DATA.mid(20, edited.size()), edited);

@@ -703,7 +703,8 @@ TEST_F(PlayedProgramOverEdits, AChangeDuringTheBufferSendLeavesTheStoreAndTheIns
     EXPECT_GT(questions, 0);
     ASSERT_TRUE(editor.sim().objects.count({2, int(kFree)}));
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
-    EXPECT_EQ(nameOf(stored), storedName(kEdited)) << "stored under another name";
+    EXPECT_EQ(ObjectNames::shownName(nameOf(stored)), ObjectNames::shownName(storedName(kEdited)))
+        << "stored under another name";
     EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 

@@ -972,7 +972,7 @@ TEST_F(AZonesProgramWrittenOver, UnderAnotherIDIsTheZonesProgramInTheMultiWritte
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(editor.sim().currentMulti, kMulti);
-    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), "Night Organ");
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), testsupport::heldName("Night Organ"));
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

@@ -81,7 +81,7 @@ TEST_F(Writes, AConfirmedSaveAsStoresTheChannelsProgramWholeWithItsPads)
     ASSERT_TRUE(PendingWrite::takeAcknowledgement(2, 300));
     const ObjProgramClass& stored = store().Program[300];
     EXPECT_TRUE(stored.Complete());
-    EXPECT_EQ(stored.Name(), "Saved Pads");
+    EXPECT_EQ(stored.Name(), "Saved Pads          "); // as the instrument answers it: padded with blanks
     EXPECT_EQ(stored.GET_Layer(1), p.GET_Layer(1));
     EXPECT_EQ(stored.GET_ARP(), ByteBuffer(ObjProgramClass::kArpSize));
     EXPECT_EQ(stored.WholePads(), pads);

@@ -12,10 +12,10 @@
 //   itself;
 // - a common part or section dumped to a stored program (slot 32, its ID) changes the instrument's
 //   copy of that program, which it holds already;
-// - a save-as (mode 17) stores the channel's program under an ID and the name it carries, with
-//   the arpeggiator and pads the channel holds now (its `arpBlocks` and `padBlocks` entries,
-//   which the arpeggiator and pads messages change), where the object transfer finds it, and
-//   acknowledges it.
+// - a save-as (mode 17) stores the channel's program under an ID and the name it carries (held as
+//   heldName keeps it), with the arpeggiator and pads the channel holds now (its `arpBlocks` and
+//   `padBlocks` entries, which the arpeggiator and pads messages change), where the object
+//   transfer finds it, and acknowledges it.
 #include "midi/NRPN_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
@@ -144,6 +144,7 @@ public:
                 ObjProgramClass program;
                 program.CopyFrom(it->second);
                 if (applyProgramDump(program, m)) {
+                    program.ReName(platform::ByteBuffer::fromString(heldName(program.DATA.mid(0, kNameSize).toString())));
                     it->second = program.DATA;
                     sim.transferObjects[{kProgramTransferType, id}] = {
                         program.DATA.mid(0, kNameSize).toString(), program.DATA.mid(kNameSize, program.DATA.size() - kNameSize)};
@@ -173,12 +174,10 @@ public:
             auto it = sim.editPrograms.find(slot);
             if (it == sim.editPrograms.end() || it->second.size() < kNameSize)
                 return false; // nothing in that edit buffer: not answered
-            std::string name = m.substr(12, 18);
+            const std::string name = heldName(m.substr(12, 18));
             platform::ByteBuffer image = withHeldBlocks(sim, slot, it->second);
-            std::string stored = name;
-            stored.resize(kNameSize, '\0');
             for (std::size_t i = 0; i < kNameSize; ++i)
-                image.setByte(i, uint8_t(stored[i]));
+                image.setByte(i, uint8_t(name[i]));
             sim.objects[{kProgramDump, id}] = image;
             sim.transferObjects[{kProgramTransferType, id}] = {name, image.mid(kNameSize, image.size() - kNameSize)};
             // With the FM parts of the channel's layers.

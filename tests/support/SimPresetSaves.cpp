@@ -64,7 +64,7 @@ public:
         }
         if (!held || id < 1 || id > 8191)
             return false; // nothing held: not answered
-        sim.transferObjects[{transferType, id}] = {m.substr(12, kNameField), *held};
+        sim.transferObjects[{transferType, id}] = {heldName(m.substr(12, kNameField)), *held};
         reply(0);
         return true;
     }

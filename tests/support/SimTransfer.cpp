@@ -140,7 +140,7 @@ public:
             }
             pending_ = key;
             pendingSize_ = tripleAt(m, 12);
-            pendingName_ = m.substr(15, 18);
+            pendingName_ = heldName(m.substr(15, 18));
             pendingData_.clear();
             done(0, pendingSize_);
             return true;
@@ -175,7 +175,7 @@ public:
                 nack(6);
                 return true;
             }
-            sim.transferObjects[key] = {command == 0x22 ? m.substr(12, 18) : pendingName_, pendingData_};
+            sim.transferObjects[key] = {command == 0x22 ? heldName(m.substr(12, 18)) : pendingName_, pendingData_};
             keepDumpCopy(sim, key);
             pending_ = {-1, -1};
             done(0, pendingSize_);

@@ -81,12 +81,10 @@ public:
             const platform::ByteBuffer& edit = live != sim.objects.end() ? live->second : sim.editMulti;
             if (edit.size() < kNameSize)
                 return false; // nothing in the edit multi: not answered
-            const std::string name = m.substr(12, 18);
+            const std::string name = heldName(m.substr(12, 18));
             platform::ByteBuffer image = edit;
-            std::string stored = name;
-            stored.resize(kNameSize, '\0');
             for (std::size_t i = 0; i < kNameSize; ++i)
-                image.setByte(i, uint8_t(stored[i]));
+                image.setByte(i, uint8_t(name[i]));
             sim.objects[{kSetupDump, id}] = image;
             sim.transferObjects[{kMultiTransferType, id}] = {name, image.mid(kNameSize, image.size() - kNameSize)};
             sim.send(h + platform::bytesToString({type, b(m, 6), b(m, 7), slot, part, sub, 0, 0xF7}));

@@ -54,6 +54,13 @@ SimulatedInstrument::~SimulatedInstrument()
     platform::setMidiTransport(std::move(previous_));
 }
 
+std::string heldName(const std::string& sent)
+{
+    std::string name = sent.substr(0, std::min<std::size_t>(sent.find('\0'), 20));
+    name.resize(20, ' ');
+    return name;
+}
+
 std::string SimulatedInstrument::header() const
 {
     return platform::bytesToString({0xF0, InstrumentIds::kManufacturerId, InstrumentIds::kDefaultFamilyId,

@@ -444,5 +444,9 @@ std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false
 // for a message that is not one.
 bool applyProgramDump(ObjProgramClass& program, const std::string& message);
+// The 20-byte name field the instrument keeps for the name bytes it is sent (a save-as's, a
+// prepare's, a stored program's common part): the bytes up to the first zero byte, cut at 20 and
+// padded with blanks, as its dumps and its object transfer answer them.
+std::string heldName(const std::string& sent);
 
 } // namespace testsupport

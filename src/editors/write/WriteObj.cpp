@@ -134,8 +134,9 @@ void WriteObj::WriteComn(Int id, const std::string& name)
     if (!object || !D::MtnOBJ)
         return;
     object->CopyFrom(DataX);
+    // Named as the instrument will answer it: the name the prepare message carries.
     if (object->DATA.size() >= StoredObject::kNameSize)
-        object->ReName(platform::ByteBuffer::fromString(name));
+        object->ReName(platform::ByteBuffer::fromString(Write_Module::HeldName(Write_Module::SysExName(name))));
     const Int type = O_TypeX;
     const platform::ByteBuffer image = object->DATA;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();

@@ -32,6 +32,7 @@
 #include "support/SearchTurns.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/StoredObject.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -76,6 +77,14 @@ std::string nameField(const std::string& name)
 {
     std::string n = name.substr(0, 16);
     n.resize(18, '\0');
+    return n;
+}
+
+// The name field the instrument holds and answers for a name it was sent: padded with blanks.
+std::string heldField(const std::string& name)
+{
+    std::string n = name.substr(0, 16);
+    n.resize(20, ' ');
     return n;
 }
 
@@ -193,7 +202,7 @@ TEST_F(WriteDialogs, WriteButtonStoresTheEditedProgramUnderATypedIdAndName)
     EXPECT_GT(int(sent.size()), change + 1); // the fetch follows
     // The instrument holds the channel's program under 5000 with that name, and so does the store.
     ASSERT_TRUE(sim.transferObjects.count({138, 5000}));
-    EXPECT_EQ((sim.transferObjects[{138, 5000}].name), nameField("My Pad"));
+    EXPECT_EQ((sim.transferObjects[{138, 5000}].name), heldField("My Pad"));
     ASSERT_TRUE(D::MtnOBJ->Program[5000].OK());
     EXPECT_EQ(trimmed(D::MtnOBJ->Program[5000].Name()), "My Pad");
     EXPECT_EQ(D::CUR_Prg[0], 5000);
@@ -329,7 +338,7 @@ TEST_F(WriteDialogs, TabGoesFromFieldToFieldAndReturnWritesToTheChosenId)
     ASSERT_TRUE(program.ran());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(sim.transferObjects.count({138, 4100}));
-    EXPECT_EQ((sim.transferObjects[{138, 4100}].name), nameField("Tabbed"));
+    EXPECT_EQ((sim.transferObjects[{138, 4100}].name), heldField("Tabbed"));
     EXPECT_FALSE(sim.transferObjects.count({138, 4101}));
 
     W::Mtn_Mode = 1;
@@ -348,7 +357,7 @@ TEST_F(WriteDialogs, TabGoesFromFieldToFieldAndReturnWritesToTheChosenId)
     ASSERT_TRUE(multi.ran());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(sim.transferObjects.count({155, proposed})) << proposed;
-    EXPECT_EQ((sim.transferObjects[{155, proposed}].name), nameField("Tabbed"));
+    EXPECT_EQ((sim.transferObjects[{155, proposed}].name), heldField("Tabbed"));
     EXPECT_FALSE(sim.transferObjects.count({155, proposed + 1}));
 }
 
@@ -884,4 +893,56 @@ TEST_F(WriteDialogs, OffLineEachWriteTheInstrumentCarriesOutIsRefusedAtOnceAndTh
         EXPECT_EQ(r.sentAfter, r.sentBefore);
     }
     platform::closeNotice();
+}
+
+// A program and a multi written under a short name: from the instrument's confirmation on, the
+// store holds the name field the instrument holds and answers (its dumps, its object transfer),
+// byte for byte, before the read back and after it; so no list or file shows another name than
+// the instrument's, and the read back changes nothing.
+TEST_F(WriteDialogs, AProgramAndAMultiWrittenUnderAShortNameHoldTheInstrumentsNameFieldInTheStore)
+{
+    auto& sim = editor.sim();
+    const std::string held = "My Pad" + std::string(14, ' ');
+    const auto nameBytes = [](const platform::ByteBuffer& image) { return image.mid(0, 20).toString(); };
+    // The dialog opened by `open` writes under 5000 and the name; the read back is held on the
+    // wire until the store has been looked at.
+    const auto writeAndCompare = [&](const std::function<void()>& open, int dumpType, int transferType,
+                                     const std::function<const StoredObject&()> stored) {
+        sim.holdBack([](const std::string& a) { return a.size() > 6 && uint8_t(a[5]) == 0x5A; });
+        open();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        ASSERT_TRUE(stored().OK());
+        ASSERT_TRUE(sim.objects.count({dumpType, 5000}));
+        EXPECT_EQ(nameBytes(sim.objects[{dumpType, 5000}]), held) << "the instrument's dump";
+        EXPECT_EQ((sim.transferObjects[{transferType, 5000}].name), held) << "the instrument's object transfer";
+        EXPECT_EQ(nameBytes(stored().DATA), held) << "the store, before the read back";
+        sim.holdBack({});
+        sim.releaseHeld();
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(nameBytes(stored().DATA), held) << "the store, after the read back";
+    };
+    const auto drive = [](WriteDialogFrame& d) {
+        typeInto(*d.EFT, "5000");
+        typeInto(*d.NameText, "My Pad");
+        clickButton(*d.WriteB);
+    };
+
+    D::CUR_Prg[0] = 4100;
+    {
+        SCOPED_TRACE("program");
+        WhileOpen<WritePRG> dialog([&](WritePRG& d) { drive(d); });
+        writeAndCompare([&] { clickButton(*bank->mButWRITE); }, 2, 138,
+                        []() -> const StoredObject& { return D::MtnOBJ->Program[5000]; });
+        EXPECT_TRUE(dialog.ran());
+    }
+    W::Mtn_Mode = 1;
+    sim.editMulti = D::MtnOBJ->Multi[1].OK() ? D::MtnOBJ->Multi[1].DATA : D::MtnOBJ->Multi[2].DATA;
+    ASSERT_GE(sim.editMulti.size(), 20u);
+    {
+        SCOPED_TRACE("multi");
+        WhileOpen<WriteSTP> dialog([&](WriteSTP& d) { drive(d); });
+        writeAndCompare([] { TMAIN_Module::open("write-multi"); }, 11, 155,
+                        []() -> const StoredObject& { return D::MtnOBJ->Multi[5000]; });
+        EXPECT_TRUE(dialog.ran());
+    }
 }

@@ -430,8 +430,10 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
         EXPECT_EQ(sent.front(), msg({c.dumpKind, 39, 8, 0, 0, 0, 17}, nameField("Grun ? Up")));
         // Stored on the instrument; the editor's store takes it from the read-back.
         ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->ObjectOf(c.transferType, 5000).OK(); }));
-        EXPECT_EQ((sim().transferObjects[{c.transferType, 5000}].name), nameField("Grun ? Up"));
-        EXPECT_EQ(trimmed(D::MtnOBJ->ObjectOf(c.transferType, 5000).Name()), "Grun ? Up");
+        // Both hold the name field as the instrument answers it: padded with blanks.
+        const std::string held = "Grun ? Up" + std::string(11, ' ');
+        EXPECT_EQ((sim().transferObjects[{c.transferType, 5000}].name), held);
+        EXPECT_EQ(D::MtnOBJ->ObjectOf(c.transferType, 5000).DATA.mid(0, 20).toString(), held);
         EXPECT_EQ(D::MtnOBJ->ObjectOf(c.transferType, 5000).DATA.mid(20, 40), *c.held);
 
         // Refused, and unanswered: said, and the store keeps what it had.
@@ -600,7 +602,7 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndEveryCloseRe
 
     // Written: the instrument holds it, the store takes it, the file is rewritten, the selector
     // hears of it.
-    const std::string longName = "Velocity curve of 25 bytes"; // shown whole, stored cut to 20
+    const std::string longName = "Velocity curve of 25 bytes"; // shown whole
     WhileOpen<WriteObj> user([&](WriteObj& d) {
         EXPECT_EQ(d.NameText->text().toStdString(), longName);
         typeInto(*d.EFT, "5100");
@@ -612,7 +614,10 @@ TEST_F(WriteObjectDialogs, MinorObjectsAreStoredOnlyWhenConfirmedAndEveryCloseRe
     EXPECT_TRUE(choice.written);
     ASSERT_TRUE((sim().transferObjects.count({164, 5100})));
     EXPECT_EQ((sim().transferObjects[{164, 5100}].data), body(5, 60));
-    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].Name(), "Velocity a twenty-fi"); // 20 bytes, 7-bit
+    // The store holds the name as the instrument does, which is sent its first 16 bytes (7-bit)
+    // and answers them padded with blanks.
+    EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].Name(), "Velocity a twent    ");
+    EXPECT_EQ((sim().transferObjects[{164, 5100}].name), "Velocity a twent    ");
     EXPECT_EQ(D::MtnOBJ->Patt_Vel[5100].DATA.mid(20, 60), body(5, 60));
     EXPECT_NE(fileText(), asStored);
     EXPECT_EQ(chosen, (std::vector<std::pair<int64_t, int64_t>>{{164, 5100}}));

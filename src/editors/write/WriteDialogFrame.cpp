@@ -205,8 +205,11 @@ std::string WriteDialogFrame::typedName() const { return RenWin::NameBytes(NameT
 
 void WriteDialogFrame::showName(const std::string& bytes)
 {
-    const auto zero = bytes.find('\0');
-    NameText->setText(bytesText(zero == std::string::npos ? bytes : bytes.substr(0, zero)));
+    // The name before its first zero byte, without the blanks the instrument pads its names with
+    // (a name it answers comes so): the field holds the name as it was typed.
+    std::string name = bytes.substr(0, bytes.find('\0'));
+    name.erase(name.find_last_not_of(' ') + 1);
+    NameText->setText(bytesText(name));
 }
 
 bool WriteDialogFrame::mayWrite() const

@@ -56,7 +56,8 @@ public:
     // dialog stores the name in an image), every byte 7-bit (accents dropped, anything else
     // outside ASCII as "?"), zero-filled.
     std::string typedName() const;
-    // Shows a name of bytes from the store or the instrument.
+    // Shows a name of bytes from the store or the instrument: before its first zero byte, without
+    // trailing blanks.
     void showName(const std::string& bytes);
 
     void WriteB_Action();

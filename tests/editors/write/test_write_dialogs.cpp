@@ -946,3 +946,33 @@ TEST_F(WriteDialogs, AProgramAndAMultiWrittenUnderAShortNameHoldTheInstrumentsNa
         EXPECT_TRUE(dialog.ran());
     }
 }
+
+// The instrument answers a name padded with blanks (a program written under "My Pad" comes back
+// so): the Write dialog's name field shows the name as the musician typed it, without the blanks,
+// so a name can be carried on from its end and the field's 16 bytes are the name's own.
+TEST_F(WriteDialogs, TheNameFieldShowsANameTheInstrumentPadsWithBlanksWithoutTheBlanks)
+{
+    auto& sim = editor.sim();
+    const std::string held = "My Pad" + std::string(14, ' ');
+    for (std::size_t i = 0; i < held.size(); ++i)
+        sim.editPrograms[0].setByte(i, uint8_t(held[i]));
+    Program_Banks_Module::MtnEDIT[0]->Rename(held);
+    D::CUR_Prg[0] = 4100;
+    std::string shown;
+    std::string carriedOn;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        // The opening asks for the edit buffer's common part; its answer names the field again.
+        ASSERT_TRUE(testsupport::settle());
+        shown = d.NameText->text().toStdString();
+        d.NameText->setFocus();
+        ctl::key(*d.NameText, Qt::Key_End);
+        ctl::key(*d.NameText, Qt::Key_Space, " ");
+        ctl::key(*d.NameText, Qt::Key_2, "2");
+        carriedOn = d.NameText->text().toStdString();
+        clickButton(*d.CancelB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(shown, "My Pad");
+    EXPECT_EQ(carriedOn, "My Pad 2");
+}

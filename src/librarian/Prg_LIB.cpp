@@ -984,7 +984,9 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
             return;
         ObjProgramClass renamed;
         renamed.CopyFrom(p->DATA);
-        renamed.ReName(nameBytes(text));
+        // Named as the instrument will hold and answer it (16 bytes padded with blanks).
+        renamed.ReName(platform::ByteBuffer::fromString(
+            Write_Module::HeldName(Write_Module::SysExName(nameBytes(text).toString()))));
         if (writeToBank({{number, renamed.DATA}}) == 1)
             Write_Module::Rename_ChannelsPlaying(number, nameBytes(text).toString());
     } else if (key == "Lib") {

@@ -591,7 +591,7 @@ TEST_F(ProgramLibrarian, RenameDeleteAndClearAndTheDeletedRowsCloseUp)
     w->menuItemChosen("mnuBankRename");
     w->RenameCon->field()->setText("Stage Piano");
     click(w->RenameCon->okButton(), QPoint(5, 5));
-    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "Stage Piano");
+    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "Stage Piano         "); // as the instrument holds it
     EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
 
     // Delete and Clear Category ask nothing. Deleting rows 2 to 4 of seven keeps 0, 1, 5 and 6
@@ -764,7 +764,7 @@ TEST_F(ProgramLibrarian, TheRenameFieldTakesNoMoreThanANamesTwentyCharacters)
         EXPECT_EQ(field.text(), QStringLiteral("ABCDEFGHIJKLMNOPQRST"));
         click(w->RenameCon->okButton(), QPoint(5, 5));
     }
-    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), "ABCDEFGHIJKLMNOP    "); // the instrument keeps 16 bytes
     EXPECT_EQ(L::Entry(0, 0).Name(), "ABCDEFGHIJKLMNOPQRST");
 }
 
@@ -800,7 +800,7 @@ TEST_F(ProgramLibrarian, APastedNameIsCleanedAsEveryRenameCleansIt)
         ASSERT_EQ(field.text(), pasted);
         click(w->RenameCon->okButton(), QPoint(5, 5));
     }
-    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), cleaned.substr(0, 18));
+    EXPECT_EQ(D::MtnOBJ->Program[4096].Name(), cleaned.substr(0, 16) + "    "); // as the instrument holds it
     EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
     EXPECT_EQ(L::Entry(0, 0).Name(), cleaned.substr(0, 18));
 }
@@ -1103,4 +1103,24 @@ TEST_F(ProgramLibrarian, AContextMenuNamesEachRowFromTheLibraryAsItIsThen)
     EXPECT_EQ(offered.front(), "Copy: 1 User 1 ... 4 User 4");
     for (const std::string& caption : offered)
         EXPECT_EQ(caption.find("Stale"), std::string::npos) << caption;
+}
+
+// A bank program renamed through the panel is written to the instrument, which keeps 16 bytes of
+// a name and pads them with blanks: the store holds the name field the instrument holds and
+// answers, so no list shows a name the instrument does not hold and a read back changes no name.
+TEST_F(ProgramLibrarian, ARenamedBankProgramHoldsTheNameFieldTheInstrumentHolds)
+{
+    showUserBank();
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    w->menuItemChosen("mnuBankRename");
+    ASSERT_TRUE(w->RenameCon->isVisible());
+    QLineEdit& field = *w->RenameCon->field();
+    field.selectAll();
+    testsupport::typeText(field, "ABCDEFGHIJKLMNOPQRST");
+    click(w->RenameCon->okButton(), QPoint(5, 5));
+    const auto it = editor.sim().transferObjects.find({138, 4096});
+    ASSERT_NE(it, editor.sim().transferObjects.end());
+    EXPECT_EQ(it->second.name, "ABCDEFGHIJKLMNOP    ");
+    EXPECT_EQ(stored(4096).mid(0, 20).toString(), it->second.name);
+    EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
 }

@@ -985,8 +985,7 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
         ObjProgramClass renamed;
         renamed.CopyFrom(p->DATA);
         // Named as the instrument will hold and answer it (16 bytes padded with blanks).
-        renamed.ReName(platform::ByteBuffer::fromString(
-            Write_Module::HeldName(Write_Module::SysExName(nameBytes(text).toString()))));
+        renamed.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(nameBytes(text).toString())));
         if (writeToBank({{number, renamed.DATA}}) == 1)
             Write_Module::Rename_ChannelsPlaying(number, nameBytes(text).toString());
     } else if (key == "Lib") {

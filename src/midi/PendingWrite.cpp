@@ -211,7 +211,7 @@ bool takeAcknowledgement(Int type, Int id)
         if (stored) {
             ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[w.id];
             program.Convert(*edit);
-            program.ReName(platform::ByteBuffer::fromString(Write_Module::HeldName(Write_Module::SysExName(w.name))));
+            program.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(w.name)));
         }
         g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         Master_Module::COM_ChangeProgram(w.channel, w.id);
@@ -247,7 +247,7 @@ bool takeAcknowledgement(Int type, Int id)
             if (Declaration_Module::MtnOBJ && w.id < StoreArray<ObjMultiClass>::size() && multi->Calculate_Offsets()) {
                 ObjMultiClass& stored = Declaration_Module::MtnOBJ->Multi[w.id];
                 stored.CopyFrom(multi->DATA);
-                stored.ReName(platform::ByteBuffer::fromString(Write_Module::HeldName(Write_Module::SysExName(w.name))));
+                stored.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(w.name)));
                 TransferHooks::listChanged(ObjMultiClass::kKind.typeCode);
             }
         }

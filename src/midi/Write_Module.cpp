@@ -37,6 +37,8 @@ std::string HeldName(const std::string& sent)
     return Opcode_Module::TrimSpaceName(platform::ByteBuffer::fromString(sent.substr(0, 20)));
 }
 
+std::string HeldNameOfWritten(const std::string& name) { return HeldName(SysExName(name)); }
+
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block)
 {
     return platform::ByteBuffer::fromBytes(

@@ -33,6 +33,9 @@ std::string SysExName(const std::string& name);
 // 127, reads as a blank; blanks up to 20 bytes). The store keeps a written object's name so, and
 // holds what the instrument will send back.
 std::string HeldName(const std::string& sent);
+// The name field the instrument holds for an object written under `name` by a save-as or an
+// object transfer (whose prepare carries SysExName(name)): HeldName(SysExName(name)).
+std::string HeldNameOfWritten(const std::string& name);
 
 // A new 4-byte buffer: 0, 0, size / 256, size % 256 of the given buffer.
 platform::ByteBuffer IPVP_Header(const platform::ByteBuffer& block);

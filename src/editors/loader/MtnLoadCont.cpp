@@ -515,7 +515,7 @@ void MtnLoadCont::sendMulti()
     if (!choice.written || choice.id < 1 || choice.id >= MtnClass::kSlots)
         return;
     sax_->WriteON = true;
-    sax_->RenameSet(platform::ByteBuffer::fromString(choice.name));
+    sax_->RenameSet(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(choice.name))); // as the instrument will hold it
     sax_->SetNo = choice.id;
     const Int destination = sax_->SetNo;
     // Only a multi the instrument confirmed is selected there: a refused or stopped send, or one
@@ -538,7 +538,7 @@ void MtnLoadCont::sendProgram()
     if (!choice.written || choice.id < 1 || choice.id >= MtnClass::kSlots)
         return;
     sax_->WriteON = true;
-    sax_->RenamePrg(platform::ByteBuffer::fromString(choice.name));
+    sax_->RenamePrg(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(choice.name))); // as the instrument will hold it
     // The categories chosen in the dialog go with the program.
     program.ReCatM(choice.mainCategory);
     program.ReCatS(choice.subCategory);

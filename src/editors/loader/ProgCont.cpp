@@ -15,6 +15,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Dialogs.h"
+#include "midi/Write_Module.h"
 
 
 namespace D = Declaration_Module;
@@ -181,7 +182,7 @@ bool ProgCont::Send()
     if (!program() || !choice.written || choice.id < 1 || choice.id > SetupArrangeClass::kLastId)
         return false;
     sa_->WriteON = true;
-    sa_->RenamePrg(platform::ByteBuffer::fromString(choice.name));
+    sa_->RenamePrg(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(choice.name))); // as the instrument will hold it
     // The categories chosen in the dialog go with the program, as the object loader's send gives
     // them: the dialog's category menus would otherwise change nothing at all in this mode.
     program()->ReCatM(choice.mainCategory);

@@ -16,6 +16,7 @@
 #include "platform/Dialogs.h"
 
 #include "controls/ZoneSumClass.h"
+#include "midi/Write_Module.h"
 
 #include <QScrollArea>
 #include <QScrollBar>
@@ -209,7 +210,7 @@ bool SetProgCont::Send()
     if (!sa_ || !choice.written || choice.id < 1 || choice.id > SetupArrangeClass::kLastId)
         return false;
     sa_->WriteON = true;
-    sa_->RenameSet(platform::ByteBuffer::fromString(choice.name));
+    sa_->RenameSet(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(choice.name))); // as the instrument will hold it
     sa_->SetNo = choice.id;
     LCD->SetCaption(0, ObjectNames::shownName(sa_->ObjSet().Name()), 0, 0);
     return sa_->SendSetupArr(false);

@@ -136,7 +136,7 @@ void WriteObj::WriteComn(Int id, const std::string& name)
     object->CopyFrom(DataX);
     // Named as the instrument will answer it: the name the prepare message carries.
     if (object->DATA.size() >= StoredObject::kNameSize)
-        object->ReName(platform::ByteBuffer::fromString(Write_Module::HeldName(Write_Module::SysExName(name))));
+        object->ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(name)));
     const Int type = O_TypeX;
     const platform::ByteBuffer image = object->DATA;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();

@@ -210,7 +210,7 @@ TEST_F(MultiLoader, SavedFromTheMultiMenuAndLoadedBackWithDestinationsChosenItGo
     EXPECT_EQ(p1.FUN_FX_Layer_ID(0), layerChain);
     EXPECT_EQ(p1.FUN_Alg_Layer_ID(0), alg);
     EXPECT_EQ(testsupport::sentProgram(sim, int(prog2)).PAR_GET_Common(84), chain2);
-    EXPECT_EQ(D::MtnOBJ->Multi[4500].Name(), "Live Set B");
+    EXPECT_EQ(D::MtnOBJ->Multi[4500].Name(), "Live Set B          "); // as the instrument holds it
     EXPECT_EQ(D::MtnOBJ->Multi[4500].FUN_Zone_Program(0), 5000);
     EXPECT_EQ(D::MtnOBJ->Multi[4500].FUN_Zone_Program(1), prog2);
     // The user's own objects stay where they were.

@@ -325,7 +325,7 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
         const ByteBuffer& kept = D::MtnOBJ->ObjectOf(key.first, key.second).DATA;
         EXPECT_EQ(key.first == 149 ? kept : bodyOf(kept), object.data) << key.first << " " << key.second;
     }
-    EXPECT_EQ(D::MtnOBJ->Multi[4500].Name(), "Live Set B");
+    EXPECT_EQ(D::MtnOBJ->Multi[4500].Name(), "Live Set B          "); // as the instrument holds it
     EXPECT_EQ(D::MtnOBJ->Multi[4500].FUN_Zone_Program(1), prog2);
     // The list is built again from the file: its own IDs, no new ones.
     ASSERT_EQ(panel.DependList->rowCount(), int(kinds.size()));

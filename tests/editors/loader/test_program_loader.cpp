@@ -208,6 +208,8 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(p.FUN_FX_Layer_ID(0), layer);
     EXPECT_EQ(p.FUN_Alg_Layer_ID(0), 1200);
     EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4600].Name()), "Pad Copy");
+    // The store holds the name field the instrument holds and answers.
+    EXPECT_EQ(D::MtnOBJ->Program[4600].DATA.mid(0, 20).toString(), (sim.transferObjects[{138, 4600}].name));
     EXPECT_EQ(p.CatM(), 3);
     EXPECT_EQ(D::MtnOBJ->Program[4600].CatM(), 3);
     // The written program plays on the current channel.

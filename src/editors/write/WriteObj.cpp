@@ -65,7 +65,8 @@ WriteObj::WriteObj() : WriteDialogFrame("Save", WriteDestination::kUserRange)
     BankList->resize(BankList->width(), 146); // nine whole rows, none cut at the bottom
     CancelB->move(CancelB->x(), 172);
     WriteB->move(WriteB->x(), 172);
-    // Typing is not limited: the name goes into the object's 20-byte name field, cut there.
+    // Typing is not limited: the name goes into the object's 20-byte name field as the
+    // instrument keeps it (its first 16 bytes, padded with blanks; WriteComn).
     setTypedLimit(0);
     setNameBytes(20);
     TimerStart = new platform::Timer(this, 100);

@@ -15,12 +15,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class DrawnRowsModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // What a write dialog leaves for its opener once it has closed.
 struct WriteChoice {
@@ -39,7 +41,8 @@ public:
     using Row = std::array<std::string, 4>;
 
     QLabel* DestCap = nullptr;
-    QTableWidget* BankList = nullptr;
+    // One row per ID of the range, its cells made as the list draws them (DrawnRowsModel).
+    QTableView* BankList = nullptr;
     QLineEdit* EFT = nullptr;
     QLabel* DestID = nullptr;
     QLabel* NameCap = nullptr;
@@ -67,15 +70,9 @@ public:
 protected:
     WriteDialogFrame(const QString& title, WriteDestination::Range range);
 
-    // Empties the list and fills one row per ID of the range, rows(id) giving its cells.
-    template <class RowFn>
-    void fillList(RowFn&& rowOf)
-    {
-        beginFill();
-        for (Int id = range_.first; id <= range_.last; ++id)
-            addRow(id, rowOf(id));
-        endFill();
-    }
+    // The list shows one row per ID of the range, rowOf(id) giving its cells when the list draws
+    // the row (or searches it): read from the store then, never kept. rowOf changes nothing.
+    void showRows(std::function<Row(Int id)> rowOf);
     // Shows the dialog modally; the choice lands in *choice when Write acts. Returns when the
     // dialog has closed (and is destroyed).
     void runModal(WriteChoice* choice);
@@ -114,12 +111,10 @@ protected:
     void keyPressEvent(class QKeyEvent* event) override;
 
 private:
-    void beginFill();
-    void addRow(Int id, const Row& cells);
-    void endFill();
     void BankList_Change();
     void EFT_TextChange();
 
+    DrawnRowsModel* rows_ = nullptr;
     WriteDestination::Range range_;
     Int held_ = 0;
     bool settling_ = false;

@@ -1,8 +1,11 @@
 #include "controls/DrawnRowsModel.h"
 
+#include <QAbstractItemView>
 #include <QFont>
+#include <QScrollBar>
 
 #include <algorithm>
+#include <cmath>
 
 DrawnRowsModel::DrawnRowsModel(int columns, QObject* parent) : QAbstractTableModel(parent), columns_(columns) {}
 
@@ -70,4 +73,23 @@ QVariant DrawnRowsModel::headerData(int section, Qt::Orientation orientation, in
     if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < headings_.size())
         return headings_[section];
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void centreRow(QAbstractItemView& view, int row)
+{
+    QAbstractItemModel* model = view.model();
+    if (!model || row < 0 || row >= model->rowCount())
+        return;
+    // The scroll bar's range follows the rows only once they are laid out.
+    view.doItemsLayout();
+    const QModelIndex at = model->index(row, 0);
+    view.scrollTo(at, QAbstractItemView::PositionAtCenter);
+    // A list that scrolls by whole rows puts the row half a row or more above the middle (it
+    // counts the rows above that fit in half the view): moved by the whole rows it stands off.
+    const QRect cell = view.visualRect(at);
+    if (view.verticalScrollMode() == QAbstractItemView::ScrollPerItem && cell.height() > 0) {
+        const double off = double(cell.center().y() - view.viewport()->rect().center().y()) / cell.height();
+        QScrollBar* bar = view.verticalScrollBar();
+        bar->setValue(bar->value() + int(std::lround(off)));
+    }
 }

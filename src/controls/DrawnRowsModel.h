@@ -10,6 +10,8 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+class QAbstractItemView;
+
 #include <functional>
 #include <string>
 
@@ -44,3 +46,9 @@ private:
     CellFn cell_;
     QStringList headings_;
 };
+
+// Brings the row to the middle of the view (as near as the list's ends allow), its rows laid out
+// first: a view asked before it stood at its size would leave the row at its foot. For the row a
+// list opens on, once its window is shown; a click never moves the list (the row it chose stands
+// under the pointer).
+void centreRow(QAbstractItemView& view, int row);

@@ -96,6 +96,38 @@ inline bool click(QAbstractItemView& list, int row, int column = 0, Qt::Keyboard
     return true;
 }
 
+// How far the middle of the row stands from the middle of the view, in pixels (down > 0); empty
+// when the row is out of view.
+inline std::optional<int> offCentre(const QAbstractItemView& list, int row)
+{
+    if (!list.model() || row < 0 || row >= count(list))
+        return std::nullopt;
+    const QRect r = list.visualRect(list.model()->index(row, 0));
+    if (!r.isValid() || !list.viewport()->rect().intersects(r))
+        return std::nullopt;
+    return r.center().y() - list.viewport()->rect().center().y();
+}
+
+// The row put at the top of the view, far from its middle, as the musician's scrolling leaves it.
+inline void showAtTop(QAbstractItemView& list, int row)
+{
+    if (list.model())
+        list.scrollTo(list.model()->index(row, 0), QAbstractItemView::PositionAtTop);
+}
+
+// A double click (press, release, double-click press, release) where the row's cell stands now,
+// the list not scrolled first; false when the row is out of view.
+inline bool doubleClickWhereItStands(QAbstractItemView& list, int row, int column = 0)
+{
+    if (!list.model() || row < 0 || row >= count(list))
+        return false;
+    const QRect r = list.visualRect(list.model()->index(row, column));
+    if (!r.isValid() || !list.viewport()->rect().contains(r.center()))
+        return false;
+    events::doubleClick(list.viewport(), r.center());
+    return true;
+}
+
 inline bool doubleClick(QAbstractItemView& list, int row, int column = 0)
 {
     const auto p = cellMiddle(list, row, column);

@@ -191,7 +191,7 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     CurD->setText(bytesText(StoredObjects::fourDigits(currentId) + "    " + text));
     const Int start = currentId >= 1 && currentId <= kRows ? currentId : 1;
     ListB->selectRow(int(start - 1));
-    ListB->scrollTo(rows_->index(int(start - 1), 0), QAbstractItemView::PositionAtCenter);
+    centreRow(*ListB, int(start - 1));
     {
         const QSignalBlocker quiet(EFT);
         EFT->setText(QString::number(start));
@@ -202,6 +202,14 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     QPointer<ObjSelect> self(this);
     exec();
     return self ? self->NewDest : lastAnswer();
+}
+
+void ObjSelect::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The opening's row, centred now that the list stands at its size (before it is drawn).
+    if (NewDest >= 1 && NewDest <= kRows)
+        centreRow(*ListB, int(NewDest - 1));
 }
 
 void ObjSelect::ListB_Change()

@@ -53,6 +53,7 @@ private:
     static Int& lastAnswer();
     void ListB_Change();
     void EFT_TextChange();
+    void showEvent(class QShowEvent* event) override;
     void answer(Int value);
     bool gonX = false;
     DrawnRowsModel* rows_ = nullptr;

@@ -132,7 +132,9 @@ void WriteDialogFrame::showRows(std::function<Row(Int id)> rowOf)
     settling_ = false;
 }
 
-void WriteDialogFrame::AssertObj(Int id)
+void WriteDialogFrame::AssertObj(Int id) { choose(id, true); }
+
+void WriteDialogFrame::choose(Int id, bool centre)
 {
     id = settle(WriteDestination::clamp(range_, id));
     held_ = id;
@@ -143,7 +145,8 @@ void WriteDialogFrame::AssertObj(Int id)
     const int row = int(id - range_.first);
     if (row < rows_->rowCount()) {
         BankList->selectRow(row);
-        BankList->scrollTo(rows_->index(row, 0), QAbstractItemView::PositionAtCenter);
+        if (centre)
+            centreRow(*BankList, row);
     }
     DestID->setText("As ID# " + QString::number(id));
     if (EFT->text() != QString::number(id))
@@ -159,7 +162,9 @@ void WriteDialogFrame::BankList_Change()
     const auto rows = BankList->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    AssertObj(range_.first + rows.first().row());
+    // The row was chosen where it stands (under the pointer, or where the keys brought it): the
+    // list stays, and the second click of a double click lands on the same row.
+    choose(range_.first + rows.first().row(), false);
     rowChosen(held_);
 }
 
@@ -225,6 +230,15 @@ void WriteDialogFrame::runModal(WriteChoice* choice)
     exec();
     if (self)
         self->choice_ = nullptr;
+}
+
+void WriteDialogFrame::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The opening's row, centred now that the list stands at its size (before it is drawn).
+    const int row = int(held_ - range_.first);
+    if (BankList->selectionModel()->isRowSelected(row))
+        centreRow(*BankList, row);
 }
 
 void WriteDialogFrame::keyPressEvent(QKeyEvent* event)

@@ -50,7 +50,8 @@ public:
     QPushButton* CancelB = nullptr;
     QPushButton* WriteB = nullptr;
 
-    // Brings the request into the range and shows it in the list, the caption and the field.
+    // Brings the request into the range and shows it in the list (its row centred), the caption
+    // and the field.
     void AssertObj(Int id);
     Int heldId() const { return held_; }
     const WriteDestination::Range& range() const { return range_; }
@@ -109,8 +110,11 @@ protected:
     void setTypedLimit(int characters) { typedLimit_ = characters; }
 
     void keyPressEvent(class QKeyEvent* event) override;
+    void showEvent(class QShowEvent* event) override;
 
 private:
+    // AssertObj's work; centre false leaves the list where it stands (a row chosen in it).
+    void choose(Int id, bool centre);
     void BankList_Change();
     void EFT_TextChange();
 

@@ -42,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -905,4 +906,27 @@ TEST_F(ProgramLoaderTest, OffLineReloadAllIsRefusedAtOnceInOneLine)
         EXPECT_EQ(w.ArrPrgC->DepList->rowCount(), rows);
     }
     platform::closeNotice();
+}
+
+// The list opens with the current destination's row in the middle of the view; a double click on
+// a row far from the middle answers that row.
+TEST(DestinationDialog, TheOpeningRowStandsCentredAndADoubleClickAnswersTheRowClicked)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    SetupArrangeClass a;
+    a.IDP_PN[0] = 12;
+    WhileOpen<ObjSelect> run([&](ObjSelect& d) {
+        QTableView& list = *d.ListB;
+        ASSERT_EQ(rows::selected(list), 4999);
+        const auto off = rows::offCentre(list, 4999);
+        ASSERT_TRUE(off.has_value()) << "the opening's row is out of view";
+        EXPECT_LE(std::abs(*off), list.verticalHeader()->defaultSectionSize() / 2 + 1)
+            << "the opening's row stands " << *off << " pixels from the middle";
+        rows::showAtTop(list, 3000);
+        ASSERT_EQ(rows::inView(list).first, 3000);
+        EXPECT_TRUE(rows::doubleClickWhereItStands(list, 3000, 1));
+    });
+    EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 5000, "T"), 3001);
+    EXPECT_TRUE(run.ran());
 }

@@ -899,7 +899,7 @@ TEST_F(WriteDialogs, TheListsKeysAndClicksMoveTheChoiceAndWriteStoresWhereTheyLe
         EXPECT_EQ(rows::count(list), 4096);
         EXPECT_EQ(rows::selected(list), 904);
         EXPECT_EQ(rows::current(list), 904);
-        // The opening's row in view (it stands at the foot of the list).
+        // The opening's row in view.
         const auto [top, bottom] = rows::inView(list);
         EXPECT_LE(top, 904);
         EXPECT_GE(bottom, 904);
@@ -954,8 +954,8 @@ TEST_F(WriteDialogs, TheListsKeysAndClicksMoveTheChoiceAndWriteStoresWhereTheyLe
         chosen(7000, "7 typed");
         ASSERT_TRUE(rows::click(list, 5, 1));
         chosen(4101, "a click on row 5");
-        // (A chosen row is brought to the middle of the list where the list can scroll: the top
-        // row stays under the pointer.)
+        // A click leaves the list where it stands: the double click's second press finds the row
+        // the first one chose.
         ASSERT_TRUE(rows::doubleClick(list, 0, 1));
         chosen(4096, "a double click on the top row");
         EXPECT_EQ(sim.received().size(), opened) << "choosing a row sent something";
@@ -1009,4 +1009,35 @@ TEST_F(WriteDialogs, TheMultiListOpensOnTheFirstFreeIdInViewAndItsKeysChooseTheW
     ASSERT_TRUE(D::MtnOBJ->Multi[6002].OK());
     EXPECT_EQ(trimmed(D::MtnOBJ->Multi[6002].Name()), "Keyed Multi");
     EXPECT_FALSE(D::MtnOBJ->Multi[6000].OK());
+}
+
+// The list opens with the proposed row in the middle of the view, and a double click on a row far
+// from the middle chooses that row (the list never moves under the pointer): Write stores there.
+TEST_F(WriteDialogs, TheOpeningRowStandsCentredAndADoubleClickedRowIsTheOneWritten)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 5000;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        QTableView& list = *d.BankList;
+        ASSERT_EQ(rows::selected(list), 904);
+        const auto off = rows::offCentre(list, 904);
+        ASSERT_TRUE(off.has_value()) << "the opening's row is out of view";
+        EXPECT_LE(std::abs(*off), list.verticalHeader()->defaultSectionSize() / 2 + 1)
+            << "the opening's row stands " << *off << " pixels from the middle";
+        typeInto(*d.NameText, "Double Clicked");
+        rows::showAtTop(list, 3000);
+        const auto atTop = rows::inView(list);
+        ASSERT_EQ(atTop.first, 3000);
+        ASSERT_TRUE(rows::doubleClickWhereItStands(list, 3000, 1));
+        EXPECT_EQ(rows::selected(list), 3000);
+        EXPECT_EQ(d.heldId(), 4096 + 3000);
+        EXPECT_EQ(d.EFT->text(), QString::number(4096 + 3000));
+        EXPECT_EQ(rows::inView(list), atTop) << "the list moved under the pointer";
+        clickButton(*d.WriteB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    EXPECT_TRUE(sim.transferObjects.count({138, 4096 + 3000}));
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4096 + 3000].Name()), "Double Clicked");
 }

@@ -290,6 +290,26 @@ struct FXWrite : WriteObjectDialogs {
 
 } // namespace
 
+// A click on a row that holds a chain chooses the first free ID from there on: that row, far below
+// the clicked one, is brought into view, so what Write stores under is seen selected.
+TEST_F(FXWrite, AClickedOccupiedRowMovesOnToAFreeRowInView)
+{
+    for (int id = 5000; id <= 5040; ++id)
+        D::MtnOBJ->FXXChain[std::size_t(id)].CopyFrom(named("Used " + std::to_string(id), chainBody));
+    WhileOpen<WriteFX> user([&](WriteFX& d) {
+        rows::showAtTop(*d.BankList, 5000 - 4096);
+        ASSERT_TRUE(rows::click(*d.BankList, 5000 - 4096, 1));
+        EXPECT_EQ(d.heldId(), 5041);
+        EXPECT_EQ(rows::selected(*d.BankList), 5041 - 4096);
+        const auto [top, bottom] = rows::inView(*d.BankList);
+        EXPECT_TRUE(top <= 5041 - 4096 && 5041 - 4096 <= bottom) << top << " to " << bottom;
+        clickButton(*d.CancelB);
+    });
+    const WriteChoice choice = WriteFX::instance().ShowMe(12, WriteFX::kWriteEdited, 0, "Chain");
+    ASSERT_TRUE(user.ran());
+    EXPECT_FALSE(choice.written);
+}
+
 TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
 {
     std::size_t opened = 0;

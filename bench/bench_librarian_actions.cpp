@@ -34,6 +34,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/GridClicks.h"
+#include "support/ListRows.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianLibraryActions.h"
 #include "support/MusicianWriteActions.h"
@@ -45,7 +46,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -397,11 +398,7 @@ private:
             }
             *driven = true;
             settle();
-            QTableWidget& list = *d->BankList;
-            const int row = 1 + turn % 8;
-            list.scrollToItem(list.item(row, 0));
-            const QRect at = list.visualRect(list.model()->index(row, 1));
-            ctl::click(*list.viewport(), at.center().x(), at.center().y());
+            testsupport::listrows::click(*d->BankList, 1 + turn % 8, 1);
             clickMiddle(*d->WriteB);
             QApplication::processEvents();
             if (d->isVisible())

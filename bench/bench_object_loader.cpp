@@ -100,7 +100,7 @@ void BM_LoaderWindowOpensFullFile(benchmark::State& state)
             break;
         }
         window.MtnPrgC->DisplayObj(0);
-        benchmark::DoNotOptimize(window.MtnPrgC->ListObj->rowCount());
+        benchmark::DoNotOptimize(window.MtnPrgC->ListObj->model()->rowCount());
     }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(bytes));
 }

@@ -46,11 +46,12 @@
 #include "support/HostDriver.h"
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
+#include "support/ListRows.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 
 #ifdef VORLAN_HAVE_JACK
 #include <jack/jack.h>
@@ -378,12 +379,7 @@ TEST_F(UnplugReplug, AnUnplugDuringAWritesReadBackKeepsTheWrittenProgramListedAn
         bool looked = false;
         testsupport::whenShown<WritePRG>(
             [&](WritePRG& d) {
-                bool named = false;
-                for (int r = 0; r < d.BankList->rowCount(); ++r)
-                    for (int c = 0; c < d.BankList->columnCount(); ++c)
-                        if (QTableWidgetItem* item = d.BankList->item(r, c);
-                            item && item->text().trimmed() == "Kept Strings")
-                            named = true;
+                const bool named = testsupport::listrows::rowShowing(*d.BankList, 1, "Kept Strings") >= 0;
                 EXPECT_TRUE(named) << "the write dialog's list shows the slot empty";
                 clickButton(*d.CancelB);
             },

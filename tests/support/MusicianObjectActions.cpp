@@ -51,6 +51,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/FXChainImages.h"
 #include "support/HostDriver.h"
+#include "support/ListRows.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
@@ -63,7 +64,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QTableView>
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
@@ -818,15 +819,12 @@ std::string objectLoader(RandomMusician& m)
         for (int i = 0; i < kind; ++i)
             ctl::key(kinds, Qt::Key_Down);
         what += ", the loader's " + kinds.currentText().toStdString();
-        QTableWidget& list = *loader->MtnPrgC->ListObj;
-        if (list.rowCount() > 0 && list.isVisible()) {
-            const int row = m.pick(std::min(list.rowCount(), 8));
+        QTableView& list = *loader->MtnPrgC->ListObj;
+        if (listrows::count(list) > 0 && list.isVisible()) {
+            const int row = m.pick(std::min(listrows::count(list), 8));
             list.scrollToTop();
-            const QRect r = list.visualRect(list.model()->index(row, 1));
-            if (r.isValid()) {
-                ctl::click(*list.viewport(), r.center().x(), r.center().y());
-                what += ", row " + std::to_string(row + 1) + " (" + (list.item(row, 0) ? list.item(row, 0)->text().toStdString() : "") + ")";
-            }
+            if (listrows::click(list, row, 1))
+                what += ", row " + std::to_string(row + 1) + " (" + listrows::bytes(list, row, 0) + ")";
         }
         settle();
     }
@@ -862,15 +860,15 @@ std::string objectLoaderShown(RandomMusician&)
     if (panel.ModeP != 1 || stage().loaderFile.empty())
         return {};
     // Its program list names the file's programs as the file holds them.
-    QTableWidget& list = *panel.ListObj;
+    QTableView& list = *panel.ListObj;
     for (std::size_t i = 0; i < std::size(kFilePrograms); ++i) {
         int found = -1;
-        for (int r = 0; r < list.rowCount(); ++r)
-            if (list.item(r, 0) && std::atoi(list.item(r, 0)->text().toStdString().c_str()) == kFilePrograms[i])
+        for (int r = 0; r < listrows::count(list); ++r)
+            if (std::atoi(listrows::bytes(list, r, 0).c_str()) == kFilePrograms[i])
                 found = r;
         if (found < 0)
             return "the object loader's program list does not list the file's program " + std::to_string(kFilePrograms[i]);
-        const std::string name = list.item(found, 1) ? trimmed(list.item(found, 1)->text().toStdString()) : "";
+        const std::string name = trimmed(listrows::bytes(list, found, 1));
         if (name != kFileProgramNames[i])
             return "the object loader lists program " + std::to_string(kFilePrograms[i]) + " as \"" + name +
                    "\", the file holds \"" + kFileProgramNames[i] + "\"";

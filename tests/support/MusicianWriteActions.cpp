@@ -37,6 +37,7 @@
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
+#include "support/ListRows.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
@@ -49,7 +50,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <algorithm>
@@ -248,15 +249,12 @@ void drive(RandomMusician& m, WriteDialogFrame& d)
             return;
     }
     // The destination: a row of the first user IDs clicked, or the arrow keys from the proposal.
-    QTableWidget& list = *d.BankList;
+    QTableView& list = *d.BankList;
     const Int first = d.range().first;
     if (m.chance(50)) {
         const Int id = first + m.pick(12);
         const int row = int(id - first);
-        if (QTableWidgetItem* item = list.item(row, 1) ? list.item(row, 1) : list.item(row, 0))
-            list.scrollToItem(item);
-        const QRect at = list.visualRect(list.model()->index(row, 1));
-        ctl::click(*list.viewport(), at.center().x(), at.center().y());
+        listrows::click(list, row, 1); // on the name
         said += ", row " + std::to_string(id) + " clicked";
         if (d.heldId() != id && r.problem.empty())
             r.problem = "a click on the write dialog's row " + std::to_string(id) + " chose " + std::to_string(d.heldId());

@@ -4,6 +4,7 @@
 #include "controls/VIMSearchCombo.h"
 #include "controls/Button_Class.h"
 #include "controls/ColourScheme.h"
+#include "controls/DrawnRowsModel.h"
 #include "controls/LCDClass.h"
 #include "editors/loader/ArrangementPanel.h"
 #include "editors/loader/DestinationOptionsMenu.h"
@@ -30,6 +31,8 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include <algorithm>
+
 namespace D = Declaration_Module;
 using Int = MtnLoadCont::Int;
 
@@ -44,7 +47,7 @@ const QColor kOddRow(0xFF, 0xFF, 0xFF);
 // is the first selected one.
 class ObjectListCells final : public QStyledItemDelegate {
 public:
-    explicit ObjectListCells(QTableWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    explicit ObjectListCells(QTableView* list) : QStyledItemDelegate(list), list_(list) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override
     {
@@ -71,12 +74,12 @@ private:
                 first = r.row();
         return first;
     }
-    QTableWidget* list_;
+    QTableView* list_;
 };
 
-QTableWidget* makeList(QWidget* parent, int columns, QRect place, int fontSize)
+template <class List>
+List* shapeList(List* list, QRect place, int fontSize)
 {
-    auto* list = new QTableWidget(0, columns, parent);
     list->setGeometry(place);
     QFont f = list->font();
     f.setPixelSize(fontSize);
@@ -89,6 +92,11 @@ QTableWidget* makeList(QWidget* parent, int columns, QRect place, int fontSize)
     list->setWordWrap(false);
     list->setTabKeyNavigation(false); // Tab goes on to the next field, never to another cell
     return list;
+}
+
+QTableWidget* makeList(QWidget* parent, int columns, QRect place, int fontSize)
+{
+    return shapeList(new QTableWidget(0, columns, parent), place, fontSize);
 }
 
 void setWidths(QTableWidget& list, const int* widths, int n)
@@ -167,7 +175,10 @@ MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_un
     ButtonC = makeButton(this, "Send Selected", {610, 11, 122, 18}, 100, 20, 50);
     ButtonC->Click = [this] { SendSelected(); };
 
-    ListObj = makeList(this, 3, {8, 25, 261, 302}, 12);
+    // The file's objects of the kind: thousands of rows, made as the list draws them.
+    ListObj = shapeList(new QTableView(this), {8, 25, 261, 302}, 12);
+    objectRows_ = new DrawnRowsModel(3, ListObj);
+    ListObj->setModel(objectRows_);
     ListObj->horizontalHeader()->hide();
     ListObj->setColumnWidth(0, 40);
     ListObj->setColumnWidth(2, 60);
@@ -176,7 +187,7 @@ MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_un
     ListObj->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListObj->setItemDelegate(new ObjectListCells(ListObj));
     ListObj->setFocusPolicy(Qt::NoFocus);
-    connect(ListObj, &QTableWidget::itemSelectionChanged, this, [this] {
+    connect(ListObj->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] {
         // The first selected row's text may have moved to another row.
         ListObj->viewport()->update();
         ListObj_Change();
@@ -257,19 +268,18 @@ void MtnLoadCont::DisplayObj(Int kind)
     filling_ = false;
     ModeP = kind >= 0 && kind < 4 ? kind : -1;
     HideObjectView();
-    const QSignalBlocker quiet(ListObj);
+    const QSignalBlocker quiet(ListObj->selectionModel());
     ListObj->clearSelection();
-    ListObj->setRowCount(0);
+    objectRows_->setRows(0, {});
     const Int type = ObjectLoaderData::typeOfKind(ModeP);
     if (type == 0)
         return;
-    const auto entries = ObjectLoaderData::userObjects(*store_, type);
-    ListObj->setRowCount(int(entries.size()));
-    for (std::size_t i = 0; i < entries.size(); ++i) {
-        ListObj->setItem(int(i), 0, new QTableWidgetItem(QString::fromStdString(entries[i].idText)));
-        const std::string& name = entries[i].name;
-        ListObj->setItem(int(i), 1, new QTableWidgetItem(QString::fromLatin1(name.data(), int(name.size()))));
-    }
+    auto entries = ObjectLoaderData::userObjects(*store_, type);
+    const int rows = int(entries.size());
+    objectRows_->setRows(rows, [entries = std::move(entries)](int row, int column) -> std::string {
+        const auto& e = entries[std::size_t(row)];
+        return column == 0 ? e.idText : column == 1 ? e.name : std::string();
+    });
 }
 
 void MtnLoadCont::ListObj_Change()
@@ -281,8 +291,7 @@ void MtnLoadCont::ListObj_Change()
     int first = rows.first().row();
     for (const QModelIndex& r : rows)
         first = std::min(first, r.row());
-    if (QTableWidgetItem* item = ListObj->item(first, 0))
-        LoadObject(leadingNumber(item->text()));
+    LoadObject(leadingNumber(objectRows_->cellText(first, 0)));
 }
 
 void MtnLoadCont::LoadObject(Int id)
@@ -445,9 +454,13 @@ void MtnLoadCont::ButtonO_Click()
 std::vector<Int> MtnLoadCont::selectedIds() const
 {
     std::vector<Int> ids;
-    for (int r = 0; r < ListObj->rowCount(); ++r)
-        if (QTableWidgetItem* item = ListObj->item(r, 0); item && item->isSelected())
-            ids.push_back(leadingNumber(item->text()));
+    // From the top of the list down, whichever was selected first.
+    std::vector<int> rows;
+    for (const QModelIndex& r : ListObj->selectionModel()->selectedRows())
+        rows.push_back(r.row());
+    std::sort(rows.begin(), rows.end());
+    for (const int r : rows)
+        ids.push_back(leadingNumber(objectRows_->cellText(r, 0)));
     return ids;
 }
 

@@ -18,6 +18,8 @@ class LCDClass;
 class MtnClass;
 class QComboBox;
 class QLabel;
+class DrawnRowsModel;
+class QTableView;
 class QTableWidget;
 
 class MtnLoadCont : public QWidget {
@@ -30,7 +32,7 @@ public:
     LCDClass* LCDp = nullptr;
     QTableWidget* DependList = nullptr;
     Button_Class* ButtonC = nullptr;
-    QTableWidget* ListObj = nullptr;
+    QTableView* ListObj = nullptr; // its rows made as it draws them (DrawnRowsModel)
     QLabel* SetLab = nullptr;
     Button_Class* ButtonO = nullptr;
     QComboBox* SelectObj = nullptr;
@@ -98,4 +100,5 @@ private:
     std::unique_ptr<MtnClass> store_;
     std::unique_ptr<SetupArrangeClass> sax_;
     bool filling_ = false;
+    DrawnRowsModel* objectRows_ = nullptr;
 };

@@ -1,20 +1,21 @@
 #include "editors/loader/ObjSelect.h"
 
+#include "controls/DrawnRowsModel.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/SetupArrangeClass.h"
-#include "platform/EventLoop.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
+
+#include <map>
 
 #include <utility>
-#include <vector>
 
 namespace D = Declaration_Module;
 using Int = ObjSelect::Int;
@@ -94,9 +95,12 @@ ObjSelect::ObjSelect()
     EFT = new QLineEdit(this);
     EFT->setGeometry(290, 11, 80, 22);
 
-    ListB = new QTableWidget(0, 3, this);
+    ListB = new QTableView(this);
+    rows_ = new DrawnRowsModel(3, ListB);
+    rows_->setHeadings({"ID#", "Object", "Destination"});
+    rows_->setItalicColumn(2); // which object goes there, in italics
+    ListB->setModel(rows_);
     ListB->setGeometry(0, 47, 390, 257);
-    ListB->setHorizontalHeaderLabels({"ID#", "Object", "Destination"});
     ListB->setColumnWidth(0, 50);
     ListB->setColumnWidth(1, 180);
     ListB->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
@@ -112,10 +116,10 @@ ObjSelect::ObjSelect()
     ListB->setTabKeyNavigation(false); // Tab goes on to the next field, never to another row
     ListB->setAlternatingRowColors(true);
     // Rows 0, 2, 4 ... light blue, the others white (Qt draws the alternate colour on odd rows).
-    ListB->setStyleSheet("QTableWidget { background: #F1F6FE; alternate-background-color: white; color: black; }"
-                         "QTableWidget::item:selected { background: #3875D7; color: white; }");
-    connect(ListB, &QTableWidget::itemSelectionChanged, this, [this] { ListB_Change(); });
-    connect(ListB, &QTableWidget::cellDoubleClicked, this, [this](int, int) { answer(NewDest); });
+    ListB->setStyleSheet("QTableView { background: #F1F6FE; alternate-background-color: white; color: black; }"
+                         "QTableView::item:selected { background: #3875D7; color: white; }");
+    connect(ListB->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { ListB_Change(); });
+    connect(ListB, &QTableView::doubleClicked, this, [this] { answer(NewDest); });
     connect(EFT, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
 
     auto make = [this](const char* caption, QRect place) {
@@ -153,12 +157,12 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     // A slot that holds no object (source ID 0) marks nothing, even when a new ID was left in it:
     // its empty mark would wipe out the destination of a real object bound for that row. The
     // marks are read before the fill gives the event loop its turns.
-    std::vector<std::pair<Int, std::string>> marks;
+    std::map<Int, std::string> marks;
     auto mark = [&](Int source, Int target) {
         const Int id = target > 0 ? target : source;
         if (id < 1 || id > kRows || source <= 0)
             return;
-        marks.emplace_back(id, storedText(f, source));
+        marks[id] = storedText(f, source);
     };
     for (std::size_t z = 0; z < std::size_t(SA::kZones); ++z) {
         if (f == Family::Programs)
@@ -171,34 +175,23 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
                 mark(a.IDL_Ins[z][l], a.nIDL_Ins[z][l]);
         }
     }
-    ListB->setUpdatesEnabled(false);
-    ListB->setRowCount(int(kRows));
-    {
-        // The IDs, then what the store holds under each: two passes over 8191 rows, each giving
-        // the event loop a turn after every row, so the windows and the MIDI timers stay alive.
-        platform::LongLoop loop;
-        for (Int id = 1; id <= kRows; ++id) {
-            ListB->setItem(int(id - 1), 0, new QTableWidgetItem(bytesText(StoredObjects::fourDigits(id))));
-            loop.yield();
+    // Each row's ID, what the store holds under it, and which object goes there: made as the
+    // list draws the row.
+    rows_->setRows(int(kRows), [f, marks = std::move(marks)](int row, int column) -> std::string {
+        const Int id = row + 1;
+        switch (column) {
+        case 0: return StoredObjects::fourDigits(id);
+        case 1: return storedText(f, id);
+        default: {
+            const auto m = marks.find(id);
+            return m == marks.end() ? std::string() : m->second;
         }
-        for (Int id = 1; id <= kRows; ++id) {
-            if (const std::string s = storedText(f, id); !s.empty())
-                ListB->setItem(int(id - 1), 1, new QTableWidgetItem(bytesText(s)));
-            loop.yield();
         }
-    }
-    for (const auto& [id, name] : marks) {
-        auto* item = new QTableWidgetItem(bytesText(name));
-        QFont italic = item->font();
-        italic.setItalic(true);
-        item->setFont(italic);
-        ListB->setItem(int(id - 1), 2, item);
-    }
-    ListB->setUpdatesEnabled(true);
+    });
     CurD->setText(bytesText(StoredObjects::fourDigits(currentId) + "    " + text));
     const Int start = currentId >= 1 && currentId <= kRows ? currentId : 1;
     ListB->selectRow(int(start - 1));
-    ListB->scrollToItem(ListB->item(int(start - 1), 0), QAbstractItemView::PositionAtCenter);
+    centreRow(*ListB, int(start - 1));
     {
         const QSignalBlocker quiet(EFT);
         EFT->setText(QString::number(start));
@@ -209,6 +202,14 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     QPointer<ObjSelect> self(this);
     exec();
     return self ? self->NewDest : lastAnswer();
+}
+
+void ObjSelect::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The opening's row, centred now that the list stands at its size (before it is drawn).
+    if (NewDest >= 1 && NewDest <= kRows)
+        centreRow(*ListB, int(NewDest - 1));
 }
 
 void ObjSelect::ListB_Change()
@@ -223,8 +224,7 @@ void ObjSelect::ListB_Change()
         const QSignalBlocker quiet(EFT);
         EFT->setText(QString::number(NewDest));
     }
-    const QTableWidgetItem* object = ListB->item(row, 1);
-    NewD->setText(ListB->item(row, 0)->text() + "    " + (object ? object->text() : QString()));
+    NewD->setText(rows_->cellText(row, 0) + "    " + rows_->cellText(row, 1));
 }
 
 void ObjSelect::EFT_TextChange()
@@ -234,7 +234,7 @@ void ObjSelect::EFT_TextChange()
         return;
     gonX = true;
     ListB->selectRow(int(v - 1));
-    ListB->scrollToItem(ListB->item(int(v - 1), 0));
+    ListB->scrollTo(rows_->index(int(v - 1), 0));
     gonX = false;
 }
 

@@ -16,7 +16,8 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class DrawnRowsModel;
+class QTableView;
 class SetupArrangeClass;
 
 class ObjSelect : public QDialog, public SingleWindow<ObjSelect> {
@@ -30,7 +31,7 @@ public:
     QLabel* CurD2 = nullptr;
     QLabel* CurD = nullptr;
     QLineEdit* EFT = nullptr;
-    QTableWidget* ListB = nullptr;
+    QTableView* ListB = nullptr; // its rows made as it draws them (DrawnRowsModel)
     QPushButton* SeqUU = nullptr;
     QPushButton* SeqP = nullptr;
     QPushButton* CanP = nullptr;
@@ -52,6 +53,8 @@ private:
     static Int& lastAnswer();
     void ListB_Change();
     void EFT_TextChange();
+    void showEvent(class QShowEvent* event) override;
     void answer(Int value);
     bool gonX = false;
+    DrawnRowsModel* rows_ = nullptr;
 };

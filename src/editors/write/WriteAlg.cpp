@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 namespace D = Declaration_Module;
@@ -46,11 +46,13 @@ WriteChoice WriteAlg::ShowMe(Int, Int mode)
 {
     TypeX = mode;
     ToAlg = -1;
-    fillList([this](Int id) -> Row {
+    // The proposal: the first ID that holds no algorithm (none when every one does).
+    for (Int id = range().first; id <= range().last && ToAlg == -1; ++id)
+        if (!holdsAlgorithm(id))
+            ToAlg = id;
+    showRows([](Int id) -> Row {
         if (holdsAlgorithm(id))
             return {std::to_string(id), "Alg # " + std::to_string(id), {}, {}};
-        if (ToAlg == -1)
-            ToAlg = id;
         return {std::to_string(id), {}, {}, {}};
     });
     // The proposal is shown, not selected: Write stores there unless a row is chosen.

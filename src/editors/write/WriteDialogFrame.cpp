@@ -1,10 +1,10 @@
 #include "editors/write/WriteDialogFrame.h"
 #include "platform/Fonts.h"
 
+#include "controls/DrawnRowsModel.h"
 #include "editors/layer/RenWin.h"
 #include "midi/InstrumentPresence.h"
 #include "platform/Notice.h"
-#include "platform/EventLoop.h"
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -14,7 +14,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -44,7 +44,9 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     EFT = new QLineEdit(this);
     EFT->setGeometry(257, 8, 80, 22);
 
-    BankList = new QTableWidget(0, 4, this);
+    BankList = new QTableView(this);
+    rows_ = new DrawnRowsModel(4, BankList);
+    BankList->setModel(rows_);
     BankList->setGeometry(13, 38, 324, 162);
     BankList->setFont(platform::sansFont(11));
     BankList->horizontalHeader()->hide();
@@ -114,49 +116,25 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     setTabOrder(BankList, NameText);
     setTabOrder(NameText, EFT);
 
-    connect(BankList, &QTableWidget::itemSelectionChanged, this, [this] { BankList_Change(); });
+    connect(BankList->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { BankList_Change(); });
     connect(EFT, &QLineEdit::textChanged, this, [this] { EFT_TextChange(); });
     connect(WriteB, &QPushButton::clicked, this, [this] { WriteB_Action(); });
     connect(CancelB, &QPushButton::clicked, this, [this] { CancelB_Action(); });
 }
 
-void WriteDialogFrame::beginFill()
+void WriteDialogFrame::showRows(std::function<Row(Int id)> rowOf)
 {
     settling_ = true;
-    BankList->clearContents();
-    BankList->setRowCount(int(range_.rows()));
-    // Each cell put in would tell the list that its data changed, and the list would work out
-    // where the cell stands to repaint it: 8,192 such reports for a fill of 4,096 rows, a fifth of
-    // the dialog's opening. The list is told once, when the fill ends (its rows and columns are
-    // already in; nothing else of it follows the cells' data).
-    BankList->model()->blockSignals(true);
-}
-
-void WriteDialogFrame::addRow(Int id, const Row& cells)
-{
-    const int row = int(id - range_.first);
-    for (int c = 0; c < 4; ++c)
-        if (!cells[std::size_t(c)].empty())
-            BankList->setItem(row, c, new QTableWidgetItem(bytesText(cells[std::size_t(c)])));
-    if (!BankList->item(row, 0))
-        BankList->setItem(row, 0, new QTableWidgetItem());
-    // A fill of 4096 rows gives the event loop a turn after each row, so the windows and the MIDI
-    // timers stay alive.
-    {
-        platform::LongLoop loop;
-        if (loop.accepted())
-            loop.yield();
-    }
-}
-
-void WriteDialogFrame::endFill()
-{
-    BankList->model()->blockSignals(false);
-    BankList->viewport()->update();
+    const Int first = range_.first;
+    rows_->setRows(int(range_.rows()), [rowOf = std::move(rowOf), first](int row, int column) {
+        return rowOf(first + row)[std::size_t(column)];
+    });
     settling_ = false;
 }
 
-void WriteDialogFrame::AssertObj(Int id)
+void WriteDialogFrame::AssertObj(Int id) { choose(id, true); }
+
+void WriteDialogFrame::choose(Int id, bool centre)
 {
     id = settle(WriteDestination::clamp(range_, id));
     held_ = id;
@@ -165,10 +143,10 @@ void WriteDialogFrame::AssertObj(Int id)
     const bool outer = !settling_;
     settling_ = true;
     const int row = int(id - range_.first);
-    if (row < BankList->rowCount()) {
+    if (row < rows_->rowCount()) {
         BankList->selectRow(row);
-        if (QTableWidgetItem* item = BankList->item(row, 0))
-            BankList->scrollToItem(item, QAbstractItemView::PositionAtCenter);
+        if (centre)
+            centreRow(*BankList, row);
     }
     DestID->setText("As ID# " + QString::number(id));
     if (EFT->text() != QString::number(id))
@@ -184,7 +162,9 @@ void WriteDialogFrame::BankList_Change()
     const auto rows = BankList->selectionModel()->selectedRows();
     if (rows.isEmpty())
         return;
-    AssertObj(range_.first + rows.first().row());
+    // The row was chosen where it stands (under the pointer, or where the keys brought it): the
+    // list stays, and the second click of a double click lands on the same row.
+    choose(range_.first + rows.first().row(), false);
     rowChosen(held_);
 }
 
@@ -253,6 +233,15 @@ void WriteDialogFrame::runModal(WriteChoice* choice)
     exec();
     if (self)
         self->choice_ = nullptr;
+}
+
+void WriteDialogFrame::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // The opening's row, centred now that the list stands at its size (before it is drawn).
+    const int row = int(held_ - range_.first);
+    if (BankList->selectionModel()->isRowSelected(row))
+        centreRow(*BankList, row);
 }
 
 void WriteDialogFrame::keyPressEvent(QKeyEvent* event)

@@ -15,12 +15,14 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
+class DrawnRowsModel;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 // What a write dialog leaves for its opener once it has closed.
 struct WriteChoice {
@@ -39,7 +41,8 @@ public:
     using Row = std::array<std::string, 4>;
 
     QLabel* DestCap = nullptr;
-    QTableWidget* BankList = nullptr;
+    // One row per ID of the range, its cells made as the list draws them (DrawnRowsModel).
+    QTableView* BankList = nullptr;
     QLineEdit* EFT = nullptr;
     QLabel* DestID = nullptr;
     QLabel* NameCap = nullptr;
@@ -47,7 +50,8 @@ public:
     QPushButton* CancelB = nullptr;
     QPushButton* WriteB = nullptr;
 
-    // Brings the request into the range and shows it in the list, the caption and the field.
+    // Brings the request into the range and shows it in the list (its row centred), the caption
+    // and the field.
     void AssertObj(Int id);
     Int heldId() const { return held_; }
     const WriteDestination::Range& range() const { return range_; }
@@ -68,15 +72,9 @@ public:
 protected:
     WriteDialogFrame(const QString& title, WriteDestination::Range range);
 
-    // Empties the list and fills one row per ID of the range, rows(id) giving its cells.
-    template <class RowFn>
-    void fillList(RowFn&& rowOf)
-    {
-        beginFill();
-        for (Int id = range_.first; id <= range_.last; ++id)
-            addRow(id, rowOf(id));
-        endFill();
-    }
+    // The list shows one row per ID of the range, rowOf(id) giving its cells when the list draws
+    // the row (or searches it): read from the store then, never kept. rowOf changes nothing.
+    void showRows(std::function<Row(Int id)> rowOf);
     // Shows the dialog modally; the choice lands in *choice when Write acts. Returns when the
     // dialog has closed (and is destroyed).
     void runModal(WriteChoice* choice);
@@ -113,14 +111,15 @@ protected:
     void setTypedLimit(int characters) { typedLimit_ = characters; }
 
     void keyPressEvent(class QKeyEvent* event) override;
+    void showEvent(class QShowEvent* event) override;
 
 private:
-    void beginFill();
-    void addRow(Int id, const Row& cells);
-    void endFill();
+    // AssertObj's work; centre false leaves the list where it stands (a row chosen in it).
+    void choose(Int id, bool centre);
     void BankList_Change();
     void EFT_TextChange();
 
+    DrawnRowsModel* rows_ = nullptr;
     WriteDestination::Range range_;
     Int held_ = 0;
     bool settling_ = false;

@@ -20,7 +20,7 @@
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 namespace {
 namespace D = Declaration_Module;
@@ -84,7 +84,7 @@ WriteChoice WriteFX::ShowMe(Int id, Int mode, Int layer, const std::string& name
 
 void WriteFX::FXChain_Edit()
 {
-    fillList([](Int n) -> Row { return {std::to_string(n), storedChainName(n), {}, {}}; });
+    showRows([](Int n) -> Row { return {std::to_string(n), storedChainName(n), {}, {}}; });
     AssertObj(PNX);
     PNX = heldId();
 }

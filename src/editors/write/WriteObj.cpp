@@ -10,7 +10,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <memory>
 
@@ -88,7 +88,7 @@ WriteChoice WriteObj::ShowMe(Int id, Int type, Int mode, const platform::ByteBuf
     d.DataX = data;
     d.fileRewritten_ = false;
     d.O_name = kind->name;
-    d.fillList([type](Int n) -> Row { return {std::to_string(n), storedName(type, n), {}, {}}; });
+    d.showRows([type](Int n) -> Row { return {std::to_string(n), storedName(type, n), {}, {}}; });
     d.setWindowTitle(QString("Save ") + kind->name);
     d.AssertObj(id);
     d.PNX = d.heldId();

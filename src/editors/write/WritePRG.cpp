@@ -19,7 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <algorithm>
 
@@ -142,13 +142,17 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
 
 void WritePRG::Prog_Edit_DRV()
 {
-    fillList([this](Int i) -> Row {
+    // A proposal outside the user bank becomes the first user ID that holds no program.
+    if (C_PrgNo < range().first)
+        C_PrgNo = WriteDestination::firstFree(range(), [](Int i) {
+            const ObjProgramClass* p = storedProgram(i);
+            return p ? p->Name() : std::string();
+        });
+    showRows([](Int i) -> Row {
         const ObjProgramClass* p = storedProgram(i);
         const std::string name = p ? p->Name() : std::string();
         const Int catM = p && p->OK() ? p->CatM() : 0;
         const Int catS = p && p->OK() ? p->CatS() : 0;
-        if (name.empty() && C_PrgNo < range().first)
-            C_PrgNo = i;
         return {std::to_string(i), name, PB::categoryMain(catM), PB::categorySub(catM, catS)};
     });
 }

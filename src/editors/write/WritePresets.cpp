@@ -12,7 +12,7 @@
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 namespace D = Declaration_Module;
 
@@ -40,7 +40,7 @@ WriteChoice WritePresetDialog::showWrite(Int type, const std::string& name)
     WriteChoice choice;
     if (type != kind_.openType)
         return choice;
-    fillList([this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; });
+    showRows([this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; });
     AssertObj(WriteDestination::firstFree(range(), [this](Int id) { return storedName(id); }));
     objNo = heldId();
     runModal(&choice);

@@ -10,7 +10,7 @@
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 
-#include <QTableWidget>
+#include <QTableView>
 
 namespace D = Declaration_Module;
 
@@ -38,7 +38,7 @@ WriteChoice WriteSTP::ShowMe(Int, Int mode, const std::string& name, Int)
     // takes 16 bytes.
     setNameBytes(mode == 987 || mode == 988 ? 20 : 16);
     showName(name);
-    fillList([](Int id) -> Row { return {std::to_string(id), storedMultiName(id), {}, {}}; });
+    showRows([](Int id) -> Row { return {std::to_string(id), storedMultiName(id), {}, {}}; });
     AssertObj(WriteDestination::firstFree(range(), storedMultiName));
     C_SetNo = heldId();
     WriteChoice choice;

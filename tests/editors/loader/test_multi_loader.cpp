@@ -22,6 +22,7 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/CloseDuringTurns.h"
+#include "support/ListRows.h"
 #include "support/LoaderRig.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
@@ -160,8 +161,7 @@ TEST_F(MultiLoader, SavedFromTheMultiMenuAndLoadedBackWithDestinationsChosenItGo
     std::string marked;
     WhileOpen<ObjSelect> pick([&](ObjSelect& d) {
         opened = d.NewDest;
-        if (QTableWidgetItem* there = d.ListB->item(int(assigned - 1), 2))
-            marked = there->text().toStdString();
+        marked = testsupport::listrows::bytes(*d.ListB, int(assigned - 1), 2);
         d.EFT->clear();
         testsupport::typeText(*d.EFT, "5000");
         EXPECT_EQ(d.NewD->text().left(4), "5000");

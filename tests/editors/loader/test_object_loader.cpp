@@ -34,6 +34,7 @@
 #include "support/ArrangementImages.h"
 #include "support/CloseDuringTurns.h"
 #include "support/EditorOnSimulator.h"
+#include "support/ListRows.h"
 #include "support/MenuClicks.h"
 #include "tables/ObjectLoaderMenu.h"
 #include "support/WhileOpen.h"
@@ -48,6 +49,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTableView>
 #include <QTableWidget>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -68,17 +70,12 @@ using testsupport::WhileOpen;
 
 void clickWidget(QWidget& w) { ctl::click(w, w.width() / 2, w.height() / 2); }
 
-void clickRow(QTableWidget& list, int row, Qt::KeyboardModifiers m = {})
+void clickRow(QTableView& list, int row, Qt::KeyboardModifiers m = {})
 {
-    const QRect r = list.visualItemRect(list.item(row, 0));
-    ctl::click(*list.viewport(), r.center().x(), r.center().y(), Qt::LeftButton, m);
+    EXPECT_TRUE(testsupport::listrows::click(list, row, 0, m)) << "row " << row;
 }
 
-std::string text(const QTableWidget& list, int row, int column)
-{
-    const QTableWidgetItem* item = list.item(row, column);
-    return item ? item->text().toStdString() : std::string();
-}
+std::string text(const QTableView& list, int row, int column) { return testsupport::listrows::bytes(list, row, column); }
 
 class ObjectLoader : public ::testing::Test {
 protected:
@@ -254,7 +251,7 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     EXPECT_EQ(w.pbAR->value(), 0);
     EXPECT_EQ(panel.pos(), QPoint(4, 20));
     EXPECT_EQ(panel.SelectObj->currentText(), "Multi");
-    ASSERT_EQ(panel.ListObj->rowCount(), 1);
+    ASSERT_EQ(testsupport::listrows::count(*panel.ListObj), 1);
     EXPECT_EQ(text(*panel.ListObj, 0, 0), "4400");
     EXPECT_EQ(text(*panel.ListObj, 0, 1), "Live Set");
 
@@ -381,7 +378,7 @@ TEST_F(ObjectLoader, CustomShowsAMultiWithItsDependenciesAndSendsItToFreeIds)
     // Choosing a kind hides the report again.
     panel.SelectObj->setCurrentIndex(1);
     EXPECT_FALSE(panel.DisList->isVisibleTo(&panel));
-    EXPECT_EQ(panel.ListObj->rowCount(), 2);
+    EXPECT_EQ(testsupport::listrows::count(*panel.ListObj), 2);
 }
 
 TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
@@ -390,7 +387,7 @@ TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
     openWith(path, SelectLoadALL::kCustom);
     MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
     panel.SelectObj->setCurrentIndex(1);
-    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    ASSERT_EQ(testsupport::listrows::count(*panel.ListObj), 2);
     clickRow(*panel.ListObj, 1);
     EXPECT_EQ(panel.ButtonC->pos(), QPoint(608, 10));
     EXPECT_EQ(panel.mPrgId, 4101);
@@ -422,7 +419,7 @@ TEST_F(ObjectLoader, SeveralSelectedMultisTheInstrumentHoldsAsTheyAreGoNoSecondT
     ASSERT_TRUE(platform::writeWholeFile(multis, Mtn_File_Module::allDataText(file)));
     openWith(multis, SelectLoadALL::kCustom);
     MtnLoadCont& panel = *Mtn_Loader::instance().MtnPrgC;
-    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    ASSERT_EQ(testsupport::listrows::count(*panel.ListObj), 2);
     clickRow(*panel.ListObj, 0);
     clickRow(*panel.ListObj, 1, Qt::ControlModifier);
     ASSERT_EQ(panel.ListObj->selectionModel()->selectedRows().size(), 2);
@@ -461,14 +458,14 @@ TEST_F(ObjectLoader, ASecondFileJoinsTheFirstAndTheApplicationsCommandCancelledC
     ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
     EXPECT_TRUE(Mtn_Loader::isOpen());
     EXPECT_EQ(w.PathL->text().toStdString(), path);
-    EXPECT_EQ(panel.ListObj->rowCount(), 1);
+    EXPECT_EQ(testsupport::listrows::count(*panel.ListObj), 1);
 
     answers = {second};
     ASSERT_TRUE(w.runMenuCommand("FileLoadMtnData"));
     EXPECT_EQ(w.PathL->text().toStdString(), second);
-    EXPECT_EQ(panel.ListObj->rowCount(), 1) << "the first file's multi stays";
+    EXPECT_EQ(testsupport::listrows::count(*panel.ListObj), 1) << "the first file's multi stays";
     panel.SelectObj->setCurrentIndex(1);
-    ASSERT_EQ(panel.ListObj->rowCount(), 3);
+    ASSERT_EQ(testsupport::listrows::count(*panel.ListObj), 3);
     EXPECT_EQ(text(*panel.ListObj, 2, 0), "4102");
     EXPECT_EQ(panel.MtnmOBJ().Program[4100].Name(), "Pad Stack");
     EXPECT_EQ(panel.MtnmOBJ().Program[4101].Name(), "Replaced");
@@ -633,7 +630,7 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
 
     // An FX chain alone, to the ID its dialog proposes from its own on.
     panel.SelectObj->setCurrentIndex(2);
-    ASSERT_EQ(panel.ListObj->rowCount(), 2);
+    ASSERT_EQ(testsupport::listrows::count(*panel.ListObj), 2);
     clickRow(*panel.ListObj, 1); // 4201
     EXPECT_EQ(panel.ButtonC->pos(), QPoint(290, 30));
     sim.transferObjects.clear();
@@ -658,7 +655,7 @@ TEST_F(ObjectLoader, AnUntickedDependencyStaysBehindAndAChainGoesAloneToTheChose
 
     // An algorithm alone, to the ID its dialog offers: the first user ID that holds none.
     panel.SelectObj->setCurrentIndex(3);
-    ASSERT_EQ(panel.ListObj->rowCount(), 1);
+    ASSERT_EQ(testsupport::listrows::count(*panel.ListObj), 1);
     clickRow(*panel.ListObj, 0); // 1100
     WhileOpen<WriteAlg> alg([&](WriteAlg& d) {
         EXPECT_EQ(d.DestID->text(), "ID# 4096");
@@ -758,7 +755,7 @@ TEST_F(ObjectLoader, OffLineEachKindsSendIsRefusedBeforeItsWriteDialog)
     for (const auto& [kind, what] : kinds) {
         SCOPED_TRACE(what);
         panel.SelectObj->setCurrentIndex(kind);
-        ASSERT_GT(panel.ListObj->rowCount(), 0);
+        ASSERT_GT(testsupport::listrows::count(*panel.ListObj), 0);
         clickRow(*panel.ListObj, 0);
         platform::closeNotice();
         testsupport::shownMessages().clear();
@@ -830,8 +827,8 @@ TEST(ObjectLoaderList, TheObjectListPaintsItsCellsInTheListColours)
         panel.MtnmOBJ().Program[std::size_t(id)].ReName(ByteBuffer::fromString("WWWWWWWWWW"));
     }
     panel.DisplayObj(1);
-    QTableWidget& list = *panel.ListObj;
-    ASSERT_EQ(list.rowCount(), 2);
+    QTableView& list = *panel.ListObj;
+    ASSERT_EQ(testsupport::listrows::count(list), 2);
     const auto cell = [&](int row, int column) { return list.visualRect(list.model()->index(row, column)); };
     // The colours found in a cell, as the list paints it.
     const auto colours = [&](int row, int column) {

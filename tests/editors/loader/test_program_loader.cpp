@@ -29,6 +29,7 @@
 #include "platform/Files.h"
 #include "platform/Notice.h"
 #include "support/CloseDuringTurns.h"
+#include "support/ListRows.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
@@ -41,6 +42,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -53,6 +55,7 @@ namespace D = Declaration_Module;
 using testsupport::clickCell;
 using testsupport::clickWidget;
 using testsupport::WhileOpen;
+namespace rows = testsupport::listrows;
 
 namespace {
 
@@ -172,7 +175,7 @@ TEST_F(ProgramLoaderTest, SavedAndLoadedBackWithDestinationsChosenTheProgramGoes
     EXPECT_EQ(list.cellText(0, 3), StoredObjects::fourDigits(insert));
     EXPECT_TRUE(list.cellText(3, 3).empty());
     WhileOpen<ObjSelect> pick([&](ObjSelect& d) {
-        EXPECT_EQ(d.ListB->item(1099, 1)->text(), "Alg 1100");
+        EXPECT_EQ(rows::text(*d.ListB, 1099, 1), "Alg 1100");
         d.EFT->clear();
         testsupport::typeText(*d.EFT, "1200");
         clickWidget(*d.SelP);
@@ -622,6 +625,26 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
         {[](ObjSelect& d) { clickWidget(*d.SelP); }, 42},
         {[](ObjSelect& d) { d.close(); }, 42},
         {[](ObjSelect& d) { clickWidget(*d.CanP); }, -1},
+        // A double click answers the row it chose; the keys choose the row Select answers.
+        {[](ObjSelect& d) { EXPECT_TRUE(rows::doubleClick(*d.ListB, 40, 1)); }, 41},
+        {[](ObjSelect& d) {
+             d.ListB->setFocus();
+             ctl::key(*d.ListB, Qt::Key_Down);
+             ctl::key(*d.ListB, Qt::Key_Down);
+             EXPECT_EQ(d.EFT->text(), "44");
+             EXPECT_EQ(d.NewD->text().left(4), "0044");
+             ctl::key(*d.ListB, Qt::Key_End, QString(), Qt::ControlModifier);
+             EXPECT_EQ(d.EFT->text(), "8191");
+             ctl::key(*d.ListB, Qt::Key_PageUp);
+             EXPECT_LT(d.NewDest, 8191);
+             EXPECT_EQ(rows::selected(*d.ListB), d.NewDest - 1);
+             const auto [top, bottom] = rows::inView(*d.ListB);
+             EXPECT_TRUE(top <= d.NewDest - 1 && d.NewDest - 1 <= bottom);
+             ctl::key(*d.ListB, Qt::Key_Home, QString(), Qt::ControlModifier);
+             ctl::key(*d.ListB, Qt::Key_Down);
+             clickWidget(*d.SelP);
+         },
+         2},
         {[](ObjSelect& d) { clickWidget(*d.SeqUU); }, 777777},
         {[](ObjSelect& d) {
              d.EFT->setText("200");
@@ -645,8 +668,12 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
     for (const Case& c : cases) {
         WhileOpen<ObjSelect> run([&](ObjSelect& d) {
             EXPECT_EQ(d.windowTitle(), "Select new destination...");
-            EXPECT_EQ(d.ListB->rowCount(), 8191);
-            EXPECT_EQ(d.ListB->selectionModel()->selectedRows().at(0).row(), 41);
+            EXPECT_EQ(rows::count(*d.ListB), 8191);
+            EXPECT_EQ(rows::selected(*d.ListB), 41);
+            {
+                const auto [top, bottom] = rows::inView(*d.ListB);
+                EXPECT_TRUE(top <= 41 && 41 <= bottom) << top << " to " << bottom;
+            }
             EXPECT_EQ(d.NewD->text(), "0042    Forty Two");
             EXPECT_EQ(d.CurD->text(), "0042    T");
             EXPECT_EQ(d.NewD->geometry(), QRect(3, 0, 384, 16));
@@ -656,12 +683,12 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
             EXPECT_TRUE(d.EFT->placeholderText().isEmpty());
             // Where the arrangement's programs go: 12 stays, 42 goes to 300; the empty zone's
             // leftover new ID marks nothing over 12.
-            ASSERT_TRUE(d.ListB->item(11, 2));
-            EXPECT_EQ(d.ListB->item(11, 2)->text(), "Twelve");
-            EXPECT_TRUE(d.ListB->item(11, 2)->font().italic());
-            ASSERT_TRUE(d.ListB->item(299, 2));
-            EXPECT_EQ(d.ListB->item(299, 2)->text(), "Forty Two");
-            EXPECT_FALSE(d.ListB->item(41, 2));
+            EXPECT_EQ(rows::text(*d.ListB, 11, 2), "Twelve");
+            EXPECT_TRUE(rows::italic(*d.ListB, 11, 2));
+            EXPECT_EQ(rows::text(*d.ListB, 299, 2), "Forty Two");
+            EXPECT_TRUE(rows::italic(*d.ListB, 299, 2));
+            EXPECT_TRUE(rows::text(*d.ListB, 41, 2).isEmpty());
+            EXPECT_FALSE(rows::italic(*d.ListB, 11, 1));
             // Rows 0, 2, 4 ... are light blue, rows 1, 3, 5 ... white.
             const QImage shown = d.ListB->viewport()->grab().toImage();
             const int first = d.ListB->rowAt(2) + 1;
@@ -680,13 +707,16 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
     }
 }
 
-TEST(DestinationDialog, FillingTheListGivesTheEventLoopATurnAfterEachRow)
+// The list of 8,191 rows makes none of them before it draws them: the dialog stands ready
+// without a pass over the rows (which would need the event loop's turns to keep the windows and
+// the MIDI timers alive).
+TEST(DestinationDialog, TheListStandsReadyWithoutAPassOverItsRows)
 {
     testsupport::EditorOnSimulator editor;
     editor.start();
     SetupArrangeClass a;
     a.IDP_PN[0] = 12;
-    // Turns counted while the dialog stands filled but not yet shown.
+    // Turns counted while the dialog stands made but not yet shown.
     int whileFilling = 0;
     QTimer turns;
     turns.setInterval(0);
@@ -702,7 +732,7 @@ TEST(DestinationDialog, FillingTheListGivesTheEventLoopATurnAfterEachRow)
     turns.stop();
     ASSERT_TRUE(user.ran());
     EXPECT_EQ(answer, 42);
-    EXPECT_GE(whileFilling, 2 * 8191 - 1);
+    EXPECT_LE(whileFilling, 2);
 }
 
 TEST_F(ProgramLoaderTest, TheWindowsFormPlacesEveryControl)
@@ -878,4 +908,27 @@ TEST_F(ProgramLoaderTest, OffLineReloadAllIsRefusedAtOnceInOneLine)
         EXPECT_EQ(w.ArrPrgC->DepList->rowCount(), rows);
     }
     platform::closeNotice();
+}
+
+// The list opens with the current destination's row in the middle of the view; a double click on
+// a row far from the middle answers that row.
+TEST(DestinationDialog, TheOpeningRowStandsCentredAndADoubleClickAnswersTheRowClicked)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    SetupArrangeClass a;
+    a.IDP_PN[0] = 12;
+    WhileOpen<ObjSelect> run([&](ObjSelect& d) {
+        QTableView& list = *d.ListB;
+        ASSERT_EQ(rows::selected(list), 4999);
+        const auto off = rows::offCentre(list, 4999);
+        ASSERT_TRUE(off.has_value()) << "the opening's row is out of view";
+        EXPECT_LE(std::abs(*off), list.verticalHeader()->defaultSectionSize() / 2 + 1)
+            << "the opening's row stands " << *off << " pixels from the middle";
+        rows::showAtTop(list, 3000);
+        ASSERT_EQ(rows::inView(list).first, 3000);
+        EXPECT_TRUE(rows::doubleClickWhereItStands(list, 3000, 1));
+    });
+    EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 5000, "T"), 3001);
+    EXPECT_TRUE(run.ran());
 }

@@ -4,13 +4,14 @@
 // field) or scroll the destination list sideways, and the focus reaches every field, the list
 // and the name among them, and leaves the list again.
 #include "editors/write/WriteDialogFrame.h"
+#include "support/ListRows.h"
 #include "support/WidgetEvents.h"
 
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
-#include <QTableWidget>
+#include <QTableView>
 
 #include <set>
 
@@ -18,17 +19,11 @@
 
 namespace writetabs {
 
-inline int selectedRow(const QTableWidget& list)
-{
-    const auto rows = list.selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
-
 inline void tabsKeepTheChoice(WriteDialogFrame& d, const char* what)
 {
     SCOPED_TRACE(what);
     const int64_t held = d.heldId();
-    const int row = selectedRow(*d.BankList);
+    const int row = testsupport::listrows::selected(*d.BankList);
     const QString caption = d.DestID->text();
     const QString typed = d.EFT->text();
     QWidget* first = d.EFT->isVisibleTo(&d) ? static_cast<QWidget*>(d.EFT) : d.BankList;
@@ -39,7 +34,7 @@ inline void tabsKeepTheChoice(WriteDialogFrame& d, const char* what)
         inListInARow = focus == d.BankList ? inListInARow + 1 : 0;
         EXPECT_LT(inListInARow, 2) << "Tab stayed in the destination list";
         EXPECT_EQ(d.heldId(), held) << "Tab moved the destination";
-        EXPECT_EQ(selectedRow(*d.BankList), row);
+        EXPECT_EQ(testsupport::listrows::selected(*d.BankList), row);
         EXPECT_EQ(d.DestID->text(), caption);
         EXPECT_EQ(d.EFT->text(), typed);
         EXPECT_EQ(d.BankList->horizontalScrollBar()->value(), 0) << "the list scrolled sideways";

@@ -34,6 +34,7 @@
 #include "model/MultiClass.h"
 #include "model/StoredObject.h"
 #include "support/EditorOnSimulator.h"
+#include "support/ListRows.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
@@ -42,12 +43,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <functional>
@@ -114,11 +116,7 @@ std::string trimmed(std::string name)
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-int selectedRow(const QTableWidget& list)
-{
-    const auto rows = list.selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+namespace rows = testsupport::listrows;
 
 using testsupport::WhileOpen;
 
@@ -163,12 +161,12 @@ TEST_F(WriteDialogs, WriteButtonStoresTheEditedProgramUnderATypedIdAndName)
     WhileOpen<WritePRG> user([&](WritePRG& d) {
         EXPECT_TRUE(W::Write_Prog_ON);
         EXPECT_EQ(d.windowTitle(), "Write Program");
-        EXPECT_EQ(d.BankList->rowCount(), 4096);
+        EXPECT_EQ(rows::count(*d.BankList), 4096);
         // Opened on the channel's program: row 4, caption and field agree.
-        EXPECT_EQ(selectedRow(*d.BankList), 4);
+        EXPECT_EQ(rows::selected(*d.BankList), 4);
         EXPECT_EQ(d.DestID->text(), "As ID# 4100");
         EXPECT_EQ(d.EFT->text(), "4100");
-        EXPECT_EQ(d.BankList->item(0, 0)->text(), "4096");
+        EXPECT_EQ(rows::text(*d.BankList, 0, 0), "4096");
         EXPECT_EQ(d.NameText->text().toStdString(), Program_Banks_Module::MtnEDIT[0]->ProgramName());
         // The opening asked for the edit buffer's common part.
         EXPECT_GE(indexOf(sim.received(), msg(sim, {2, 0, 0, 0, 0, 0, 0})), 0);
@@ -181,7 +179,7 @@ TEST_F(WriteDialogs, WriteButtonStoresTheEditedProgramUnderATypedIdAndName)
         EXPECT_EQ(d.heldId(), 4100);
         typeInto(*d.EFT, "5000");
         EXPECT_EQ(d.heldId(), 5000);
-        EXPECT_EQ(selectedRow(*d.BankList), 904);
+        EXPECT_EQ(rows::selected(*d.BankList), 904);
         EXPECT_EQ(d.DestID->text(), "As ID# 5000");
         typeInto(*d.NameText, "My Pad");
         clickButton(*d.WriteB);
@@ -225,13 +223,12 @@ TEST_F(WriteDialogs, EditMenuWriteOpensTheDialogAndAClickAndKeysPickTheRow)
     W::FRMcur = 1;
     WhileOpen<WritePRG> user([&](WritePRG& d) {
         EXPECT_EQ(d.heldId(), 4097);
-        EXPECT_EQ(d.BankList->item(0, 1)->text().toStdString(), D::MtnOBJ->Program[4096].Name());
-        EXPECT_EQ(d.BankList->item(1, 2)->text(), "-----------"); // no program there
+        EXPECT_EQ(rows::text(*d.BankList, 0, 1).toStdString(), D::MtnOBJ->Program[4096].Name());
+        EXPECT_EQ(rows::text(*d.BankList, 1, 2), "-----------"); // no program there
         // A click on row 3, then Down twice.
-        QTableWidget& list = *d.BankList;
+        QTableView& list = *d.BankList;
         list.scrollToTop();
-        const QRect r = list.visualRect(list.model()->index(3, 1));
-        ctl::click(*list.viewport(), r.center().x(), r.center().y());
+        ASSERT_TRUE(rows::click(list, 3, 1));
         EXPECT_EQ(d.heldId(), 4099);
         EXPECT_EQ(d.EFT->text(), "4099");
         ctl::key(list, Qt::Key_Down);
@@ -240,7 +237,7 @@ TEST_F(WriteDialogs, EditMenuWriteOpensTheDialogAndAClickAndKeysPickTheRow)
         EXPECT_EQ(d.DestID->text(), "As ID# 4101");
         // A list left without a selection changes nothing else.
         list.clearSelection();
-        EXPECT_EQ(selectedRow(list), -1);
+        EXPECT_EQ(rows::selected(list), -1);
         EXPECT_EQ(d.heldId(), 4101);
         EXPECT_EQ(d.EFT->text(), "4101");
         EXPECT_EQ(d.DestID->text(), "As ID# 4101");
@@ -269,7 +266,7 @@ TEST_F(WriteDialogs, CancelEscapeAndAnIdOutsideTheUserAreaSendNothing)
         EXPECT_TRUE(d.isVisible());
         typeInto(*d.EFT, "9999");
         EXPECT_EQ(d.EFT->text(), "8191");
-        EXPECT_EQ(selectedRow(*d.BankList), 4095);
+        EXPECT_EQ(rows::selected(*d.BankList), 4095);
         ctl::key(d, Qt::Key_Escape);
         EXPECT_TRUE(d.isVisible()); // Escape is not Cancel
         typeInto(*d.EFT, "");
@@ -608,7 +605,7 @@ TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListSh
         EXPECT_TRUE(W::Write_Set_ON);
         EXPECT_EQ(d.windowTitle(), "Write Multi");
         EXPECT_EQ(d.heldId(), 4098);
-        EXPECT_EQ(selectedRow(*d.BankList), 2);
+        EXPECT_EQ(rows::selected(*d.BankList), 2);
         EXPECT_EQ(d.DestID->text(), "As ID# 4098");
         opened = sim.received().size();
         typeInto(*d.NameText, "Live Set");
@@ -975,4 +972,163 @@ TEST_F(WriteDialogs, TheNameFieldShowsANameTheInstrumentPadsWithBlanksWithoutThe
     ASSERT_TRUE(user.ran());
     EXPECT_EQ(shown, "My Pad");
     EXPECT_EQ(carriedOn, "My Pad 2");
+}
+
+// The destination list on a full user area as a musician meets it: the rows in view name what
+// the store holds, the opening's row is chosen, current and in the middle of the view, the keys
+// move the choice row by row, page by page and to the ends, a typed digit goes to the next ID
+// that starts with it, a click and a double click choose a row and write nothing, the name stays
+// whichever row is chosen, and Write stores where the keys left the choice.
+TEST_F(WriteDialogs, TheListsKeysAndClicksMoveTheChoiceAndWriteStoresWhereTheyLeftIt)
+{
+    auto& sim = editor.sim();
+    for (int id = 4096; id < MtnClass::kSlots; ++id)
+        D::MtnOBJ->Program[std::size_t(id)].CopyFrom(D::MtnOBJ->Program[std::size_t(1 + id % 100)].DATA);
+    D::CUR_Prg[0] = 5000;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        QTableView& list = *d.BankList;
+        EXPECT_EQ(rows::count(list), 4096);
+        EXPECT_EQ(rows::selected(list), 904);
+        EXPECT_EQ(rows::current(list), 904);
+        // The opening's row in view.
+        const auto [top, bottom] = rows::inView(list);
+        EXPECT_LE(top, 904);
+        EXPECT_GE(bottom, 904);
+        EXPECT_GE(bottom - top, 8) << "rows " << top << " to " << bottom << " in view";
+        for (int r = top; r <= bottom; ++r) {
+            const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(4096 + r)];
+            EXPECT_EQ(rows::text(list, r, 0), QString::number(4096 + r));
+            EXPECT_EQ(rows::bytes(list, r, 1), p.Name());
+            EXPECT_EQ(rows::bytes(list, r, 2), Program_Banks_Module::categoryMain(p.CatM()));
+            EXPECT_EQ(rows::bytes(list, r, 3), Program_Banks_Module::categorySub(p.CatM(), p.CatS()));
+        }
+        typeInto(*d.NameText, "Where Keys Go");
+        const std::size_t opened = sim.received().size();
+        const auto chosen = [&](Int64 wanted, const char* how) {
+            SCOPED_TRACE(how);
+            EXPECT_EQ(d.heldId(), wanted);
+            EXPECT_EQ(d.C_PrgNo, wanted);
+            EXPECT_EQ(rows::selected(list), wanted - 4096);
+            EXPECT_EQ(rows::current(list), wanted - 4096);
+            EXPECT_EQ(d.EFT->text(), QString::number(wanted));
+            EXPECT_EQ(d.DestID->text(), "As ID# " + QString::number(wanted));
+            const auto [t, b] = rows::inView(list);
+            EXPECT_TRUE(t <= wanted - 4096 && wanted - 4096 <= b) << "the chosen row is out of sight";
+            EXPECT_EQ(d.NameText->text(), "Where Keys Go") << "a row chosen changed the name";
+            EXPECT_TRUE(d.isVisible());
+        };
+        const int page = list.viewport()->height() / list.verticalHeader()->defaultSectionSize();
+        ASSERT_GT(page, 1);
+        list.setFocus();
+        ctl::key(list, Qt::Key_Down);
+        chosen(5001, "Down");
+        ctl::key(list, Qt::Key_Up);
+        ctl::key(list, Qt::Key_Up);
+        chosen(4999, "Up twice");
+        ctl::key(list, Qt::Key_PageDown);
+        chosen(4999 + page, "Page Down");
+        ctl::key(list, Qt::Key_PageUp);
+        ctl::key(list, Qt::Key_PageUp);
+        chosen(4999 - page, "Page Up twice");
+        // End and Home go along the row, the list never sideways; with Ctrl to the last and first ID.
+        ctl::key(list, Qt::Key_End);
+        chosen(4999 - page, "End");
+        EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+        ctl::key(list, Qt::Key_Home);
+        chosen(4999 - page, "Home");
+        ctl::key(list, Qt::Key_End, QString(), Qt::ControlModifier);
+        chosen(8191, "Ctrl+End");
+        EXPECT_EQ(list.horizontalScrollBar()->value(), 0);
+        ctl::key(list, Qt::Key_Home, QString(), Qt::ControlModifier);
+        chosen(4096, "Ctrl+Home");
+        ctl::key(list, Qt::Key_7, "7");
+        chosen(7000, "7 typed");
+        ASSERT_TRUE(rows::click(list, 5, 1));
+        chosen(4101, "a click on row 5");
+        // A click leaves the list where it stands: the double click's second press finds the row
+        // the first one chose.
+        ASSERT_TRUE(rows::doubleClick(list, 0, 1));
+        chosen(4096, "a double click on the top row");
+        EXPECT_EQ(sim.received().size(), opened) << "choosing a row sent something";
+        ctl::key(list, Qt::Key_End, QString(), Qt::ControlModifier);
+        ctl::key(list, Qt::Key_Up);
+        chosen(8190, "Ctrl+End, Up");
+        clickButton(*d.WriteB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    EXPECT_GE(indexOf(sim.received(), msg(sim, {2, 8190 / 128, 8190 % 128, 0, 0, 0, 17}, nameField("Where Keys Go"))), 0);
+    ASSERT_TRUE(sim.transferObjects.count({138, 8190}));
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[8190].Name()), "Where Keys Go");
+}
+
+// The multi dialog's list opens on the first free ID, its row chosen and in view, and its keys
+// choose what Write stores under.
+TEST_F(WriteDialogs, TheMultiListOpensOnTheFirstFreeIdInViewAndItsKeysChooseTheWrittenId)
+{
+    auto& sim = editor.sim();
+    W::Mtn_Mode = 1;
+    Int64 source = 0;
+    for (Int64 m = 1; m < 8192 && !source; ++m)
+        if (D::MtnOBJ->Multi[std::size_t(m)].OK())
+            source = m;
+    ASSERT_GT(source, 0);
+    sim.editMulti = D::MtnOBJ->Multi[std::size_t(source)].DATA;
+    for (int id = 4096; id < 6000; ++id)
+        D::MtnOBJ->Multi[std::size_t(id)].CopyFrom(sim.editMulti);
+    ASSERT_FALSE(D::MtnOBJ->Multi[6000].OK());
+    WhileOpen<WriteSTP> user([&](WriteSTP& d) {
+        QTableView& list = *d.BankList;
+        EXPECT_EQ(d.heldId(), 6000);
+        EXPECT_EQ(rows::selected(list), 6000 - 4096);
+        const auto [top, bottom] = rows::inView(list);
+        EXPECT_TRUE(top <= 6000 - 4096 && 6000 - 4096 <= bottom) << top << " to " << bottom;
+        EXPECT_EQ(rows::bytes(list, 6000 - 4096 - 1, 1), D::MtnOBJ->Multi[5999].Name());
+        EXPECT_TRUE(rows::text(list, 6000 - 4096, 1).isEmpty());
+        list.setFocus();
+        ctl::key(list, Qt::Key_Down);
+        ctl::key(list, Qt::Key_Down);
+        EXPECT_EQ(d.heldId(), 6002);
+        typeInto(*d.NameText, "Keyed Multi");
+        clickButton(*d.WriteB);
+    });
+    TMAIN_Module::open("write-multi");
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(sim.transferObjects.count({155, 6002}));
+    ASSERT_TRUE(D::MtnOBJ->Multi[6002].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Multi[6002].Name()), "Keyed Multi");
+    EXPECT_FALSE(D::MtnOBJ->Multi[6000].OK());
+}
+
+// The list opens with the proposed row in the middle of the view, and a double click on a row far
+// from the middle chooses that row (the list never moves under the pointer): Write stores there.
+TEST_F(WriteDialogs, TheOpeningRowStandsCentredAndADoubleClickedRowIsTheOneWritten)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 5000;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        QTableView& list = *d.BankList;
+        ASSERT_EQ(rows::selected(list), 904);
+        const auto off = rows::offCentre(list, 904);
+        ASSERT_TRUE(off.has_value()) << "the opening's row is out of view";
+        EXPECT_LE(std::abs(*off), list.verticalHeader()->defaultSectionSize() / 2 + 1)
+            << "the opening's row stands " << *off << " pixels from the middle";
+        typeInto(*d.NameText, "Double Clicked");
+        rows::showAtTop(list, 3000);
+        const auto atTop = rows::inView(list);
+        ASSERT_EQ(atTop.first, 3000);
+        ASSERT_TRUE(rows::doubleClickWhereItStands(list, 3000, 1));
+        EXPECT_EQ(rows::selected(list), 3000);
+        EXPECT_EQ(d.heldId(), 4096 + 3000);
+        EXPECT_EQ(d.EFT->text(), QString::number(4096 + 3000));
+        EXPECT_EQ(rows::inView(list), atTop) << "the list moved under the pointer";
+        clickButton(*d.WriteB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    EXPECT_TRUE(sim.transferObjects.count({138, 4096 + 3000}));
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4096 + 3000].Name()), "Double Clicked");
 }

@@ -27,6 +27,7 @@
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/ListRows.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFit.h"
 #include "support/WhileOpen.h"
@@ -39,7 +40,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -69,18 +70,7 @@ bool writeMinorObject()
     });
 }
 
-void clickRow(QTableWidget& list, int row)
-{
-    list.scrollToItem(list.item(row, 0));
-    const QRect r = list.visualRect(list.model()->index(row, 0));
-    ctl::click(*list.viewport(), r.center().x(), r.center().y());
-}
-
-int selectedRow(const QTableWidget& list)
-{
-    const auto rows = list.selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
-}
+namespace rows = testsupport::listrows;
 
 std::string trimmed(std::string name)
 {
@@ -114,9 +104,9 @@ platform::ByteBuffer named(const std::string& name, const platform::ByteBuffer& 
 }
 
 // The destination list's four columns: ID, name and the two empty ones, 60, 160 and 100 wide.
-void expectFourColumns(const QTableWidget& list)
+void expectFourColumns(const QTableView& list)
 {
-    EXPECT_EQ(list.columnCount(), 4);
+    EXPECT_EQ(rows::columns(list), 4);
     for (int c = 0; c < 4; ++c)
         EXPECT_FALSE(list.isColumnHidden(c)) << "column " << c;
     EXPECT_EQ(list.columnWidth(0), 60);
@@ -189,10 +179,10 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
         EXPECT_GT(d.DestCap->x(), d.BankList->geometry().right());
         EXPECT_GT(d.DestID->x(), d.DestCap->geometry().right());
         EXPECT_EQ(testsupport::textCut(*d.DestCap), "");
-        EXPECT_EQ(d.BankList->item(0, 1)->text(), "Alg # 4096");
-        EXPECT_EQ(d.BankList->item(1, 1)->text(), "Alg # 4097");
+        EXPECT_EQ(rows::text(*d.BankList, 0, 1), "Alg # 4096");
+        EXPECT_EQ(rows::text(*d.BankList, 1, 1), "Alg # 4097");
         EXPECT_EQ(d.DestID->text(), "ID# 4098");
-        EXPECT_EQ(selectedRow(*d.BankList), -1);
+        EXPECT_EQ(rows::selected(*d.BankList), -1);
         // A letter plays a note and leaves the destination alone.
         d.BankList->setFocus();
         ctl::key(*d.BankList, Qt::Key_Z, "z");
@@ -233,9 +223,12 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteOffersTheFirstFreeIdAndStoresTheLayersA
     EXPECT_NE(platform::noticeText().find("No instrument answered: algorithm 4099 was not written"), std::string::npos);
 }
 
-TEST_F(WriteObjectDialogs, FillingTheAlgorithmListGivesTheEventLoopATurnAfterEachRow)
+// The algorithm list of 4,096 rows makes none of them before it draws them: the dialog stands
+// ready without a pass over the rows (which would need the event loop's turns to keep the windows
+// and the MIDI timers alive).
+TEST_F(WriteObjectDialogs, TheAlgorithmListStandsReadyWithoutAPassOverItsRows)
 {
-    // Turns counted while the dialog stands filled but not yet shown.
+    // Turns counted while the dialog stands made but not yet shown.
     int whileFilling = 0;
     QTimer turns;
     turns.setInterval(0);
@@ -250,7 +243,7 @@ TEST_F(WriteObjectDialogs, FillingTheAlgorithmListGivesTheEventLoopATurnAfterEac
     platform::setYieldEnabled(false);
     turns.stop();
     ASSERT_TRUE(user.ran());
-    EXPECT_GE(whileFilling, 4096 - 1);
+    EXPECT_LE(whileFilling, 2);
 }
 
 TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWritesNothing)
@@ -258,7 +251,7 @@ TEST_F(WriteObjectDialogs, AlgorithmWriteKeepsAClickedOccupiedRowAndEscapeWrites
     D::MtnOBJ->Alg[4096].CopyFrom(body(1, 24));
     const platform::ByteBuffer old = D::MtnOBJ->Alg[4096].DATA;
     WhileOpen<WriteAlg> loader([&](WriteAlg& d) {
-        clickRow(*d.BankList, 0);
+        rows::click(*d.BankList, 0);
         EXPECT_EQ(d.heldId(), 4096); // occupied, and kept
         EXPECT_EQ(d.DestID->text(), "As ID# 4096");
         EXPECT_EQ(testsupport::textCut(*d.DestID), "");
@@ -297,6 +290,26 @@ struct FXWrite : WriteObjectDialogs {
 
 } // namespace
 
+// A click on a row that holds a chain chooses the first free ID from there on: that row, far below
+// the clicked one, is brought into view, so what Write stores under is seen selected.
+TEST_F(FXWrite, AClickedOccupiedRowMovesOnToAFreeRowInView)
+{
+    for (int id = 5000; id <= 5040; ++id)
+        D::MtnOBJ->FXXChain[std::size_t(id)].CopyFrom(named("Used " + std::to_string(id), chainBody));
+    WhileOpen<WriteFX> user([&](WriteFX& d) {
+        rows::showAtTop(*d.BankList, 5000 - 4096);
+        ASSERT_TRUE(rows::click(*d.BankList, 5000 - 4096, 1));
+        EXPECT_EQ(d.heldId(), 5041);
+        EXPECT_EQ(rows::selected(*d.BankList), 5041 - 4096);
+        const auto [top, bottom] = rows::inView(*d.BankList);
+        EXPECT_TRUE(top <= 5041 - 4096 && 5041 - 4096 <= bottom) << top << " to " << bottom;
+        clickButton(*d.CancelB);
+    });
+    const WriteChoice choice = WriteFX::instance().ShowMe(12, WriteFX::kWriteEdited, 0, "Chain");
+    ASSERT_TRUE(user.ran());
+    EXPECT_FALSE(choice.written);
+}
+
 TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
 {
     std::size_t opened = 0;
@@ -318,7 +331,7 @@ TEST_F(FXWrite, ATypedOccupiedIdMovesOnAndTheChainIsReadBackOnceStored)
         typeInto(*d.EFT, "5000");
         EXPECT_EQ(d.heldId(), 5003);
         EXPECT_EQ(d.EFT->text(), "5003");
-        EXPECT_EQ(selectedRow(*d.BankList), 5003 - 4096);
+        EXPECT_EQ(rows::selected(*d.BankList), 5003 - 4096);
         typeInto(*d.NameText, QString::fromUtf8("Hall \u00e9t\u00e9"));
         clickButton(*d.WriteB);
         EXPECT_TRUE(d.Stat->isVisible());
@@ -411,7 +424,7 @@ TEST_F(WriteObjectDialogs, PresetWritesSendOneSaveAsAndTheStoreTakesThePresetOnl
             opened = sim().received().size();
             EXPECT_EQ(d.windowTitle(), c.title);
             EXPECT_EQ(d.heldId(), c.firstId + 1); // the first free ID
-            EXPECT_EQ(d.BankList->item(0, 1)->text(), "Taken");
+            EXPECT_EQ(rows::text(*d.BankList, 0, 1), "Taken");
             typeInto(*d.EFT, "5000");
             typeInto(*d.NameText, QString::fromUtf8("Gr\u00fcn \u2192 Up"));
             clickButton(*d.WriteB);
@@ -546,9 +559,9 @@ TEST_F(WriteObjectDialogs, CCSequencerPresetsAreWrittenUnderAnyIdFromOne)
     std::size_t opened = 0;
     WhileOpen<WriteCCS> user([&](WriteCCS& d) {
         opened = sim().received().size();
-        EXPECT_EQ(d.BankList->rowCount(), 8191);
+        EXPECT_EQ(rows::count(*d.BankList), 8191);
         expectFourColumns(*d.BankList);
-        EXPECT_EQ(d.BankList->item(0, 0)->text(), "1");
+        EXPECT_EQ(rows::text(*d.BankList, 0, 0), "1");
         EXPECT_EQ(d.heldId(), 5); // the first free ID
         EXPECT_EQ(d.DestID->text(), "As ID# 5");
         typeInto(*d.EFT, "200");
@@ -721,14 +734,14 @@ TEST_F(WriteObjectDialogs, IntonationTablesUseIdsOneTo132)
 {
     WhileOpen<WriteObj> user([&](WriteObj& d) {
         EXPECT_EQ(d.windowTitle(), "Save Intonation Table");
-        EXPECT_EQ(d.BankList->rowCount(), 132);
-        EXPECT_EQ(d.BankList->item(0, 0)->text(), "1");
-        EXPECT_EQ(d.BankList->item(131, 0)->text(), "132");
+        EXPECT_EQ(rows::count(*d.BankList), 132);
+        EXPECT_EQ(rows::text(*d.BankList, 0, 0), "1");
+        EXPECT_EQ(rows::text(*d.BankList, 131, 0), "132");
         EXPECT_EQ(d.heldId(), 1); // ID 0: the first of the range
         typeInto(*d.EFT, "200");
         EXPECT_EQ(d.heldId(), 132);
         EXPECT_EQ(d.EFT->text(), "132");
-        clickRow(*d.BankList, 9);
+        rows::click(*d.BankList, 9);
         EXPECT_EQ(d.heldId(), 10);
         clickButton(*d.CancelB);
     });

@@ -11,7 +11,6 @@
 #include <QPainter>
 
 #include <cmath>
-#include <vector>
 
 using namespace controls;
 
@@ -146,25 +145,10 @@ void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
         LabP = bevelPicture(w, h, display);
         return;
     }
-    // The field of a size is the same for every control of that size: drawn once a run (while the
-    // display picture stays) and shared, as a control set laid out again (an organ program after a
-    // standard one) gives hundreds of controls their fields. A control that writes on its field
-    // detaches a copy of its own.
-    struct Kept {
-        int w, h;
-        qint64 display;
-        QImage field;
-    };
-    static std::vector<Kept> kept;
-    for (const Kept& k : kept)
-        if (k.w == w && k.h == h && k.display == display.cacheKey()) {
-            LabP = k.field;
-            return;
-        }
-    LabP = bevelPicture(w, h, display);
-    if (kept.size() >= 64)
-        kept.clear();
-    kept.push_back({w, h, display.cacheKey(), LabP});
+    // The field of a size is the same for every control of that size, and a control set laid out
+    // again (an organ program after a standard one) gives hundreds of controls theirs.
+    LabP = keptPicture(QStringLiteral("value field"), QSize(w, h), display.cacheKey(),
+                       [&] { return bevelPicture(w, h, display); });
 }
 
 void QvrVirPRGCont::SetCaption(const std::string& text)

@@ -54,7 +54,8 @@ protected:
     virtual void drawZone(QPainter& p, Int program);
     // Called when SetZone has drawn the picture.
     virtual void zoneDrawn() {}
-    // Whether the picture is still as SetZone drew it (nothing drawn on it since).
+    // Whether the picture is still as SetZone drew it (nothing drawn on it since, nothing it
+    // draws from changed but the zone's values).
     virtual bool pictureAsDrawn() const { return true; }
 
     void paintEvent(QPaintEvent*) override;

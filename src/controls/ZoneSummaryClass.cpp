@@ -58,6 +58,7 @@ void ZoneSummaryClass::zoneDrawn()
     // fill and clears them.
     filled_ = IMG;
     drawnOn_ = false;
+    drawnIndex_ = Index;
 }
 
 QRect ZoneSummaryClass::markRect(Int note)

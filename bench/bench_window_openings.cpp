@@ -84,10 +84,16 @@ std::set<QWidget*> visibleWindows()
 }
 
 // Runs the events until a window shown since `before` (or `expected` when given) has been painted,
-// then the events that paint posted; the window, or null when none came within two seconds.
+// then the events that paint posted; the window, or null when none came within two seconds (a
+// minute under valgrind, where a later opening takes longer than two).
 QWidget* untilPainted(const std::set<QWidget*>& before, QWidget* expected = nullptr)
 {
-    const auto giveUp = Clock::now() + std::chrono::seconds(2);
+#ifdef RUNNING_ON_VALGRIND
+    const auto bound = std::chrono::seconds(RUNNING_ON_VALGRIND ? 60 : 2);
+#else
+    const auto bound = std::chrono::seconds(2);
+#endif
+    const auto giveUp = Clock::now() + bound;
     QWidget* found = nullptr;
     while (!found && Clock::now() < giveUp) {
         QApplication::processEvents();

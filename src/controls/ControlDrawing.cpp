@@ -166,6 +166,19 @@ bool everyPixelOpaqueOrClear(const QImage& image)
     return true;
 }
 
+QImage keptPicture(const QString& kind, QSize size, qint64 source, const std::function<QImage()>& make)
+{
+    static QHash<QString, QImage> kept;
+    const QString key = QStringLiteral("%1|%2x%3|%4").arg(kind).arg(size.width()).arg(size.height()).arg(source);
+    if (auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= 256)
+        kept.clear();
+    QImage made = make();
+    kept.insert(key, made);
+    return made;
+}
+
 QImage drawnPicture(QSize size, qreal ratio, const std::function<void(QPainter&)>& draw)
 {
     QImage picture(size.expandedTo(QSize(1, 1)) * ratio, QImage::Format_ARGB32_Premultiplied);
@@ -175,7 +188,12 @@ QImage drawnPicture(QSize size, qreal ratio, const std::function<void(QPainter&)
         QPainter p(&picture);
         draw(p);
     }
-    if (everyPixelOpaque(picture))
+    return opaqueWithoutAlpha(std::move(picture));
+}
+
+QImage opaqueWithoutAlpha(QImage picture)
+{
+    if (picture.format() == QImage::Format_ARGB32_Premultiplied && everyPixelOpaque(picture))
         picture.reinterpretAsFormat(QImage::Format_RGB32);
     return picture;
 }

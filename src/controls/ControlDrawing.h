@@ -72,6 +72,14 @@ bool everyPixelOpaqueOrClear(const QImage& image);
 // A widget's picture to keep between paints: drawn by draw at the widget's size and pixel ratio on
 // a clear ground, and kept without its alpha when every pixel is opaque, so laying it is a copy.
 QImage drawnPicture(QSize size, qreal ratio, const std::function<void(QPainter&)>& draw);
+// A premultiplied picture whose every pixel is opaque, seen without its alpha (the same pixels,
+// laid as a copy rather than blended); any other as it is.
+QImage opaqueWithoutAlpha(QImage picture);
+// A picture drawn in code that comes out the same wherever it is drawn for the same kind and size
+// from the same source picture (its cache key, 0 for none): made by `make` once a run and shared
+// (a window opened again, a control set laid out again, take the kept one); a holder that writes
+// on it detaches a copy of its own.
+QImage keptPicture(const QString& kind, QSize size, qint64 source, const std::function<QImage()>& make);
 
 inline QColor rgb(uint32_t value) { return QColor::fromRgb(static_cast<QRgb>(value) | 0xFF000000u); }
 

@@ -57,8 +57,11 @@ void EnvASRClass::SetValueY(Int i, Int l)
 
 void EnvASRClass::Paint_Me(bool refresh)
 {
+    if (renderedAtItsPaint(refresh))
+        return;
     if (SLF.isNull())
         return;
+    ++renderings_;
     QPainter p(&SLF);
     const int W = int(EWidth), H = int(EHeight), B = H - 10;
     p.fillRect(0, 0, W, H, EnvColor_B);
@@ -98,8 +101,6 @@ void EnvASRClass::Paint_Me(bool refresh)
     }
     EnvelopeLook::glass(p, 0, 0, W, H, 46);
     p.end();
-    if (refresh)
-        reDraw(false);
 }
 
 // The levels are fixed: a handle is taken by its time alone.

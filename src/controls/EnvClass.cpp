@@ -60,8 +60,11 @@ void EnvClass::SetValueY(Int i, Int l)
 
 void EnvClass::Paint_Me(bool refresh)
 {
+    if (renderedAtItsPaint(refresh))
+        return;
     if (SLF.isNull())
         return;
+    ++renderings_;
     QPainter p(&SLF);
     const int W = int(EWidth), H = int(EHeight);
     p.fillRect(0, 0, W, H, EnvColor_B);
@@ -111,8 +114,6 @@ void EnvClass::Paint_Me(bool refresh)
     }
     EnvelopeLook::glass(p, 0, 0, W, H, 46);
     p.end();
-    if (refresh)
-        reDraw(false);
 }
 
 bool EnvClass::Event_MouseDown(Int x, Int y) { return takeHandle(x, y, true); }

@@ -58,6 +58,15 @@ bool EnvelopeWidget::takeHandle(Int x, Int y, bool byLevel)
 
 void EnvelopeWidget::reDraw(bool) { update(); }
 
+bool EnvelopeWidget::renderedAtItsPaint(bool refresh)
+{
+    if (!refresh)
+        return false;
+    unrendered_ = true;
+    reDraw(false);
+    return true;
+}
+
 void EnvelopeWidget::DrawEnv(QPainter& p)
 {
     EnvelopeLook::frame(p, width(), height());

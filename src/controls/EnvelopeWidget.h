@@ -45,6 +45,8 @@ public:
     void reDraw(bool erase);
     void DrawEnv(QPainter& p);
     const QImage& picture() const;
+    // How many times the picture has been rendered.
+    Int renderings() const { return renderings_; }
 
     // Lays the picture out for the control's size; it is rendered when it is first shown or asked
     // for (a page of envelopes built out of sight draws none of them).
@@ -70,10 +72,16 @@ protected:
     void mouseMoveEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
 
+    // A refresh asked for (Paint_Me(true)) is rendered by the paint that shows the picture: an
+    // envelope out of sight (a page scrolled away, a window not shown yet) renders none of the
+    // values it is given meanwhile, and one in sight renders once for many. True when so left.
+    bool renderedAtItsPaint(bool refresh);
+
     bool opened_ = false;
     QImage SLF;
     // Laid out, not yet rendered.
     mutable bool unrendered_ = false;
+    Int renderings_ = 0;
 
 private:
     bool tracking_ = false;

@@ -586,7 +586,7 @@ std::string QvrGridBase::frameKey(std::vector<std::string>& rowKeys) const
     for (const QColor& c : {ColorBack, ColorSel, ColorFore, ColorGrid, ColorFixBack, ColorFixFore, ColorHeadFore,
                             ColorForeCatM, ColorForeSel, BackCokor})
         colour(c);
-    keyText(key, Heading);
+    // The heading is told apart: a new one (another channel's list) redraws the header alone.
     const Int L = lastRowPosition();
     for (Int j = 0; j <= L; ++j) {
         const Int r = IndexTop + j;
@@ -673,13 +673,20 @@ void QvrGridBase::DrawMe()
     } asking(*this);
     std::vector<std::string> rowKeys;
     std::string key = frameKey(rowKeys);
-    // The same frame: only the rows whose content or selection changed are drawn again.
+    // The same frame: only the rows whose content or selection changed are drawn again, and the
+    // header when its heading changed (it covers its own band whole, as a whole redraw lays it).
     if (!resized && !key.empty() && key == drawnKey_ && drawChangedRows(rowKeys)) {
         drawnRows_ = std::move(rowKeys);
+        if (Heading != drawnHeading_) {
+            QPainter p(&BUFF);
+            HeaderPaint(p);
+            drawnHeading_ = Heading;
+        }
         return;
     }
     drawnKey_ = std::move(key);
     drawnRows_ = std::move(rowKeys);
+    drawnHeading_ = Heading;
     QPainter p(&BUFF);
     HeaderPaint(p);
     p.save();

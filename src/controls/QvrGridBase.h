@@ -183,9 +183,9 @@ private:
     void keepThumbWithTop();
     void armDoubleClick(Int x, Int y);
 
-    // What the buffer shows, told by everything a paint reads: the frame (state, header, strip)
-    // and each shown row's value, selection and content in rowKeys; empty when the grid cannot be
-    // told so.
+    // What the buffer shows, told by everything a paint reads: the frame (state, header, strip;
+    // the heading apart, drawnHeading_) and each shown row's value, selection and content in
+    // rowKeys; empty when the grid cannot be told so.
     std::string frameKey(std::vector<std::string>& rowKeys) const;
     // Draws again, in the kept frame, only the rows whose keys changed; false when the rows
     // cannot be matched to the kept ones (the frame is then drawn whole).
@@ -193,6 +193,8 @@ private:
 
     QImage BUFF;
     std::string drawnKey_;
+    // The heading the header was last drawn with.
+    std::string drawnHeading_;
     std::vector<std::string> drawnRows_;
     // The row positions a paintRows call draws (all, except while changed rows are redrawn).
     Int paintFirst_ = 0;

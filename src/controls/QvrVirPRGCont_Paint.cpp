@@ -56,6 +56,31 @@ const char* faceWord(int64_t domainType, int64_t index, int64_t value)
 // The drawbar's offsets for the nine steps of the 0..8 range.
 constexpr float kDrawbarY[9] = {-3, -14, -25, -36, -46, -55, -67, -78, -91};
 
+// A value field of w x h: the display picture in a bevel.
+QImage bevelPicture(int w, int h, const QImage& display)
+{
+    QImage field(w, h, QImage::Format_ARGB32_Premultiplied);
+    field.fill(QColor(0x10, 0x14, 0x18));
+    QPainter p(&field);
+    if (!display.isNull()) {
+        if (w < 160)
+            p.drawImage(QPointF(0, 0), display);
+        else
+            p.drawImage(QRectF(0, 0, w, h), display, QRectF(0, 0, 160, h));
+    }
+    p.setPen(QColor(0x61, 0x61, 0x61));
+    p.drawLine(0, 0, w, 0);
+    p.drawLine(0, 0, 0, h);
+    p.setPen(QColor(0, 0, 0));
+    p.drawLine(0, h - 1, w, h - 1);
+    p.drawLine(w - 1, 0, w - 1, h);
+    p.end();
+    // Opaque throughout (laid on a fill): kept without alpha, so mounting it under a value text
+    // is a copy of lines rather than a blend (the pixels stay the same).
+    field.convertTo(QImage::Format_RGB32);
+    return field;
+}
+
 } // namespace
 
 void QvrVirPRGCont::Repaint()
@@ -114,26 +139,16 @@ void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
 {
     const int w = static_cast<int>(std::clamp<int64_t>(w64, 1, 4096));
     const int h = static_cast<int>(std::clamp<int64_t>(h64, 1, 4096));
-    LabP = QImage(w, h, QImage::Format_ARGB32_Premultiplied);
-    LabP.fill(QColor(0x10, 0x14, 0x18));
-    QPainter p(&LabP);
     const QImage& display = ControlPictures::picture("LCD_pic.jpg");
-    if (display.isNull())
+    if (display.isNull()) {
         logLine("display picture missing; value field of control " + std::to_string(xIndex) + " drawn plain");
-    else if (w < 160)
-        p.drawImage(QPointF(0, 0), display);
-    else
-        p.drawImage(QRectF(0, 0, w, h), display, QRectF(0, 0, 160, h));
-    p.setPen(QColor(0x61, 0x61, 0x61));
-    p.drawLine(0, 0, w, 0);
-    p.drawLine(0, 0, 0, h);
-    p.setPen(QColor(0, 0, 0));
-    p.drawLine(0, h - 1, w, h - 1);
-    p.drawLine(w - 1, 0, w - 1, h);
-    p.end();
-    // Opaque throughout (laid on a fill): kept without alpha, so mounting it under a value text
-    // is a copy of lines rather than a blend (the pixels stay the same).
-    LabP.convertTo(QImage::Format_RGB32);
+        LabP = bevelPicture(w, h, display);
+        return;
+    }
+    // The field of a size is the same for every control of that size, and a control set laid out
+    // again (an organ program after a standard one) gives hundreds of controls theirs.
+    LabP = keptPicture(QStringLiteral("value field"), QSize(w, h), display.cacheKey(),
+                       [&] { return bevelPicture(w, h, display); });
 }
 
 void QvrVirPRGCont::SetCaption(const std::string& text)

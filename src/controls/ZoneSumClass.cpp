@@ -34,23 +34,29 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
 {
     Open();
     const Int P = 256 * values[0] + values[1];
-    IMG.fill(QColor(25, 26, 28));
-    mProgName.clear();
-    mCatM.clear();
+    std::string name, category;
     if (P >= StoreArray<ObjProgramClass>::size()) {
         // Past the store's IDs the number stands in the name's place, with no category.
-        mProgName = std::to_string(P);
+        name = std::to_string(P);
     } else if (P >= 0 && Declaration_Module::MtnOBJ) {
         const ObjProgramClass& prg = Declaration_Module::MtnOBJ->Program[P];
-        mProgName = prg.Name();
+        name = prg.Name();
         // CatM reads the image; an empty or short image has no category.
         try {
-            mCatM = ProgramCategoryNames::mainCategory(prg.CatM());
+            category = ProgramCategoryNames::mainCategory(prg.CatM());
         } catch (const platform::RuntimeException&) {
-            mCatM.clear();
+            category.clear();
         }
     }
-    mChan = "Chn: " + std::to_string(values[4]);
+    Drawn now{P, name, category, "Chn: " + std::to_string(values[4]), values[2], values[3], mBnPr};
+    // A zone told again as it is drawn (a change of the multi elsewhere) keeps its picture: drawn
+    // again it would come out the same, pixel for pixel.
+    if (drawn_ && *drawn_ == now && pictureAsDrawn())
+        return;
+    IMG.fill(QColor(25, 26, 28));
+    mProgName = std::move(name);
+    mCatM = std::move(category);
+    mChan = now.channel;
     Chan = values[4] >= 1 && values[4] <= 16 ? values[4] - 1 : -1;
     KeyL = MvalueL = values[2];
     KeyR = MvalueR = values[3];
@@ -58,6 +64,8 @@ void ZoneSumClass::SetZone(const std::array<Int, 5>& values)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     drawZone(p, P);
     p.end();
+    drawn_ = std::move(now);
+    ++drawings_;
     zoneDrawn();
     reDraw(false);
 }

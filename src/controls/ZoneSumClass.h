@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -39,7 +40,10 @@ public:
     // Values: program number high and low byte, low key, high key, MIDI channel. They come from
     // a stored multi (possibly from a file): a program number past the store's IDs shows itself
     // in decimal as the name, with no category.
+    // A zone given the values, name and category its picture shows already is not drawn again.
     void SetZone(const std::array<Int, 5>& values);
+    // How many times SetZone has drawn the picture.
+    Int drawings() const { return drawings_; }
     void reDraw(bool erase = false);
     void Open();
 
@@ -50,9 +54,24 @@ protected:
     virtual void drawZone(QPainter& p, Int program);
     // Called when SetZone has drawn the picture.
     virtual void zoneDrawn() {}
+    // Whether the picture is still as SetZone drew it (nothing drawn on it since, nothing it
+    // draws from changed but the zone's values).
+    virtual bool pictureAsDrawn() const { return true; }
 
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
     void showEvent(QShowEvent*) override;
+
+private:
+    // What the picture was drawn from.
+    struct Drawn {
+        Int program;
+        std::string name, category, channel;
+        Int low, high;
+        std::string bankText;
+        bool operator==(const Drawn&) const = default;
+    };
+    std::optional<Drawn> drawn_;
+    Int drawings_ = 0;
 };

@@ -57,6 +57,8 @@ void ZoneSummaryClass::zoneDrawn()
     // The flags of notes marked before stay: the next ResetKeys restores their places from this
     // fill and clears them.
     filled_ = IMG;
+    drawnOn_ = false;
+    drawnIndex_ = Index;
 }
 
 QRect ZoneSummaryClass::markRect(Int note)
@@ -69,6 +71,7 @@ void ZoneSummaryClass::SetKeyNoteSm(Int note, bool redraw)
     if (note < 0 || note > 127 || IMG.isNull())
         return;
     KeysOn[std::size_t(note)] = true;
+    drawnOn_ = true;
     // The mark takes the colour the row's drawing ended with: that of the key names.
     QPainter p(&IMG);
     p.fillRect(markRect(note), kNameColour);
@@ -113,6 +116,7 @@ void ZoneSummaryClass::mousePressEvent(QMouseEvent* e)
         const int w = width(), h = height();
         QPainter p(&IMG);
         CanvasSupport::pressedFrame(p, w, h, h - 2);
+        drawnOn_ = true;
     }
     pressed_ = true;
     update();

@@ -36,8 +36,13 @@ protected:
     QSize imageSize() const override { return {kWidth, kHeight}; }
     void drawZone(QPainter& p, Int program) override;
     void zoneDrawn() override;
+    bool pictureAsDrawn() const override { return !drawnOn_ && drawnIndex_ == Index; }
 
 private:
     QImage filled_; // the row as the last fill drew it, under the marks
     bool pressed_ = false;
+    // A press frame or a note's mark drawn on the picture since the last fill.
+    bool drawnOn_ = false;
+    // The row number the last fill drew.
+    Int drawnIndex_ = -1;
 };

@@ -336,6 +336,52 @@ TEST_F(MainWindowDisplay, ZoneSummaryRepliesFillTheZoneStrip)
     }
 }
 
+// A change of the multi draws again only the zone rows whose contents changed: the others keep
+// their pictures and get no paint. A row drawn on since its fill (a played note's mark) is filled
+// again as before, so the mark goes.
+TEST_F(MainWindowDisplay, AMultiChangeRedrawsOnlyTheZoneRowsWhoseContentsChanged)
+{
+    ctl::click(*bank->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneArrayCont& strip = *bank->ZoneArr;
+    std::vector<std::array<int64_t, 5>> zones = {{0, 1, 36, 96, 2}, {0, 2, 0, 127, 3}, {0, 3, 10, 20, 4}};
+    const auto fill = [&] { strip.ArrZones(int64_t(zones.size()), [&](int64_t z) { return zones[std::size_t(z)]; }); };
+    fill();
+    ASSERT_TRUE(testsupport::settle());
+    // The picture a row shows for its values, drawn by a row of its own.
+    const auto fresh = [&](int index) {
+        ZoneSummaryClass row;
+        row.Index = index;
+        row.SetZone(zones[std::size_t(index)]);
+        return row.IMG;
+    };
+    ZoneSummaryClass& kept = *strip.ZoneSum(0);
+    ZoneSummaryClass& changed = *strip.ZoneSum(1);
+    ZoneSummaryClass& marked = *strip.ZoneSum(2);
+    marked.SetKeyNoteSm(15, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(marked.IMG, fresh(2)) << "the mark shows";
+    const QImage keptBefore = kept.grab().toImage();
+    const QImage changedBefore = changed.grab().toImage();
+    testsupport::PaintCounter keptPaints, changedPaints;
+    kept.installEventFilter(&keptPaints);
+    changed.installEventFilter(&changedPaints);
+    const int64_t keptDrawings = kept.drawings();
+
+    zones[1] = {0, 4, 40, 60, 5};
+    fill();
+    ASSERT_TRUE(testsupport::settle());
+    // (The paints counted before any grab, which paints too.)
+    EXPECT_GT(changedPaints.paints, 0) << "the changed row is painted";
+    EXPECT_EQ(keptPaints.paints, 0) << "the unchanged row was painted again";
+    EXPECT_EQ(kept.drawings(), keptDrawings) << "the unchanged row was drawn again";
+    EXPECT_EQ(changed.IMG, fresh(1)) << "the changed row holds its new zone";
+    EXPECT_NE(changed.grab().toImage(), changedBefore) << "and shows it";
+    EXPECT_EQ(kept.grab().toImage(), keptBefore);
+    EXPECT_EQ(kept.IMG, fresh(0));
+    EXPECT_EQ(marked.IMG, fresh(2)) << "the marked row is filled again, without its mark";
+}
+
 // A stored program's common reply repaints the program list and, for the program playing on
 // the current channel, shows the store's data in the program display.
 TEST_F(MainWindowDisplay, AStoredProgramsCommonReplyRepaintsTheListAndShowsTheCurrentProgram)

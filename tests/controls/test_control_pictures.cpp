@@ -234,6 +234,34 @@ TEST_F(ControlPicturesTest, ValueFieldBevelFramesTheDisplay)
     }
 }
 
+// The value field of a size is drawn once and shared (a control set laid out again gives hundreds
+// of controls theirs): each control has the same pixels as its own drawing gave, and a control
+// that writes on its field leaves the others' and the next one's as drawn.
+TEST_F(ControlPicturesTest, ControlsOfOneFieldSizeShareOneValueField)
+{
+    QvrVirPRGCont a, b, c;
+    for (QvrVirPRGCont* x : {&a, &b, &c})
+        x->InitBounds(0, 0, 200, 40, true, 0);
+    a.DrawBevel(61, 14);
+    b.DrawBevel(61, 14);
+    EXPECT_EQ(a.LabP.cacheKey(), b.LabP.cacheKey()) << "the field was drawn twice";
+    EXPECT_EQ(a.LabP, b.LabP);
+    EXPECT_EQ(b.LabP.pixelColor(5, 0), QColor(0x61, 0x61, 0x61));
+    EXPECT_EQ(b.LabP.pixelColor(60, 5), QColor(0, 0, 0));
+    const QImage drawn = b.LabP.copy();
+    {
+        QPainter p(&a.LabP);
+        p.fillRect(0, 0, 61, 14, Qt::red);
+    }
+    c.DrawBevel(61, 14);
+    EXPECT_EQ(b.LabP, drawn);
+    EXPECT_EQ(c.LabP, drawn);
+    // Another size is a field of its own.
+    c.DrawBevel(62, 14);
+    EXPECT_EQ(c.LabP.width(), 62);
+    EXPECT_EQ(c.LabP.pixelColor(61, 5), QColor(0, 0, 0));
+}
+
 TEST_F(ControlPicturesTest, GlobalBevelRowsEdgesAndCorners)
 {
     const QImage b = Visual_Par_Module::f_DrawBevelGlobal(32, 14);

@@ -1008,3 +1008,40 @@ TEST(GridRowRedraw, AChangedRowIsDrawnAloneWithTheWholeRedrawsPixels)
         EXPECT_FALSE(rowDiffers(15));
     }
 }
+
+// Another channel's list (a new heading, the selection on that channel's program) draws the header
+// and the rows whose selection changed, nothing else: pixel for pixel what a whole redraw gives.
+TEST(GridRowRedraw, ANewHeadingIsDrawnWithTheChangedRowsAloneWithTheWholeRedrawsPixels)
+{
+    Shown shown;
+    shown.selected = 3;
+    QvrPrgGridControl a, b;
+    setUpPrograms(a, shown);
+    a.Heading = "Channel: 1";
+    a.DrawMe();
+    const QImage before = a.buffer().copy();
+    const QPoint mark(200, 24 + 20 * 17 + 10);
+    const_cast<QImage&>(a.buffer()).setPixelColor(mark, QColor(255, 0, 255));
+    shown.selected = 8;
+    a.Heading = "Channel: 12";
+    a.SetValue(shown.selected, false);
+    a.DrawMe();
+    setUpPrograms(b, shown);
+    b.Heading = "Channel: 12";
+    b.DrawMe();
+    const QImage& got = a.buffer();
+    const QImage& whole = b.buffer();
+    ASSERT_EQ(got.size(), whole.size());
+    int apart = 0;
+    for (int y = 0; y < got.height(); ++y)
+        for (int x = 0; x < got.width(); ++x)
+            if (QPoint(x, y) != mark && got.pixel(x, y) != whole.pixel(x, y))
+                ++apart;
+    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(got.pixelColor(mark), QColor(255, 0, 255)) << "the rows far from the change were drawn again";
+    int header = 0;
+    for (int y = 0; y < 24; ++y)
+        for (int x = 0; x < got.width(); ++x)
+            header += got.pixel(x, y) != before.pixel(x, y);
+    EXPECT_GT(header, 0) << "the header shows the new heading";
+}

@@ -373,6 +373,34 @@ TEST_F(PadsPage, ArrivingPadsRefreshThePageAndTheNextTogglesBack)
     EXPECT_FALSE(page().isVisible());
 }
 
+// The page put away is not labelled again at each pads part that arrives (a pick brings one):
+// shown again after several, it shows the last one's values at once.
+TEST_F(PadsPage, APagePutAwayShowsTheLastPadsWhenItIsShownAgain)
+{
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    ASSERT_EQ(key.ValueLabel, "C 4");
+    ctl::click(*window().ButC(12), 10, 10); // puts the page away
+    ASSERT_FALSE(window().padsOn());
+    const QImage before = pad.backBuffer();
+    platform::ByteBuffer pads = program(kChannel).DAT_PAD;
+    for (int note : {50, 52, 55}) {
+        pads.setByte(57, note);
+        program(kChannel).DAT_PAD = pads;
+        program(kChannel).Display_Pads();
+    }
+    EXPECT_EQ(key.ValueLabel, "C 4") << "the page put away was labelled again";
+    EXPECT_EQ(pad.backBuffer(), before) << "the page put away was drawn again";
+
+    sim.padBlocks[kChannel] = pads; // the instrument holds what the buffer holds
+    ctl::click(*window().ButC(12), 10, 10);
+    ASSERT_TRUE(window().padsOn());
+    EXPECT_EQ(key.ValueLabel, "G 3") << "shown at once from the buffer";
+    EXPECT_NE(pad.backBuffer(), before) << "the key's face shows the last pads";
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(key.ValueLabel, "G 3");
+}
+
 // Another channel becoming current (the channel bar, a zone row) brings its pads onto the open
 // page: asked for when its buffer holds none, and read from its buffer when it does, so a key is
 // stepped from and sent as the current channel's own.

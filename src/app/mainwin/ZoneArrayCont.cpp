@@ -52,7 +52,10 @@ ZoneSummaryClass* ZoneArrayCont::ZoneSum(Int index) const
 
 void ZoneArrayCont::ArrZones(Int count, const std::function<std::array<Int, 5>(Int zone)>& values)
 {
+    const Int before = shown_;
+    const Int scrolled = scroll_->Value;
     shown_ = std::clamp<Int>(count, 0, kRows);
+    // Each row draws itself again only when its zone shows something else.
     for (Int i = 0; i < shown_; ++i)
         rows_[std::size_t(i)]->SetZone(values ? values(i) : std::array<Int, 5>{});
     // The rows start from the top again; so does the scroller, whose thumb left at its old place
@@ -61,7 +64,10 @@ void ZoneArrayCont::ArrZones(Int count, const std::function<std::array<Int, 5>(I
     PosZones(0);
     for (Int i = 0; i < kRows; ++i)
         rows_[std::size_t(i)]->setVisible(i < shown_);
-    update();
+    // The strip's ground is painted again (and every row over it) only when the rows shown or
+    // their places changed; the rows that moved, showed or hid bring their own repaints.
+    if (shown_ != before || scrolled != 0)
+        update();
 }
 
 void ZoneArrayCont::PosZones(Int offset)

@@ -6,6 +6,7 @@
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
+#include "controls/WidgetPictures.h"
 #include "controls/HSlider.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/New_ProgramModule.h"
@@ -100,13 +101,20 @@ void FunWinCon::Event_Open()
 
 void FunWinCon::MakeBackGround()
 {
-    Pic = QImage(width() > 0 ? width() : 1004, height() > 0 ? height() : 196, QImage::Format_ARGB32_Premultiplied);
-    Pic.fill(Qt::black);
-    Graphics_Module::PunchGroupSkin(Pic);
-    QPainter p(&Pic);
-    p.setFont(controls::controlFont(12, true));
-    p.setPen(controls::rgb(Global_Module::GetGrpCaptionColor()));
-    controls::drawTextAt(p, double(L::kTitleX), double(L::kTitleBaseline), std::string(L::kTitle));
+    // The same at every opening of the layer and organ windows: drawn once a run and shared.
+    const QSize size(width() > 0 ? width() : 1004, height() > 0 ? height() : 196);
+    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
+    Pic = controls::keptPicture(QStringLiteral("functions page"), size, metal, [size] {
+        QImage pic(size, QImage::Format_ARGB32_Premultiplied);
+        pic.fill(Qt::black);
+        Graphics_Module::PunchGroupSkin(pic);
+        QPainter p(&pic);
+        p.setFont(controls::controlFont(12, true));
+        p.setPen(controls::rgb(Global_Module::GetGrpCaptionColor()));
+        controls::drawTextAt(p, double(L::kTitleX), double(L::kTitleBaseline), std::string(L::kTitle));
+        // As the page keeps it: without alpha, opaque as it is (the same pixels).
+        return controls::opaqueWithoutAlpha(std::move(pic));
+    });
 }
 
 void FunWinCon::Initialize()

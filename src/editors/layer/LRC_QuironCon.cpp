@@ -5,6 +5,7 @@
 #include "controls/ControlDomains.h"
 #include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
+#include "controls/WidgetPictures.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/layer/AlgSourceBadges.h"
 #include "model/ModToVP_module.h"
@@ -92,21 +93,28 @@ void LRC_QuironCon::Event_Open()
 
 void LRC_QuironCon::MakeBackGround()
 {
-    Pic = QImage(width() > 0 ? width() : 1004, height() > 0 ? height() : 500, QImage::Format_ARGB32_Premultiplied);
-    Pic.fill(Qt::black);
-    Graphics_Module::PunchGroupSkin(Pic);
-    QPainter p(&Pic);
-    // The grooves between the knob, source, depth, pad/output and badge rows.
-    for (int y : {110, 202, 294, 392}) {
+    // The same at every opening of the layer window: drawn once a run and shared.
+    const QSize size(width() > 0 ? width() : 1004, height() > 0 ? height() : 500);
+    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
+    Pic = controls::keptPicture(QStringLiteral("algorithm block page"), size, metal, [size] {
+        QImage pic(size, QImage::Format_ARGB32_Premultiplied);
+        pic.fill(Qt::black);
+        Graphics_Module::PunchGroupSkin(pic);
+        QPainter p(&pic);
+        // The grooves between the knob, source, depth, pad/output and badge rows.
+        for (int y : {110, 202, 294, 392}) {
+            p.setPen(QColor(0, 0, 0));
+            p.drawLine(0, y, 1004, y);
+            p.setPen(QColor(0x57, 0x5C, 0x63));
+            p.drawLine(0, y + 1, 1004, y + 1);
+        }
+        // The block columns.
         p.setPen(QColor(0, 0, 0));
-        p.drawLine(0, y, 1004, y);
-        p.setPen(QColor(0x57, 0x5C, 0x63));
-        p.drawLine(0, y + 1, 1004, y + 1);
-    }
-    // The block columns.
-    p.setPen(QColor(0, 0, 0));
-    for (int x : {251, 501, 751})
-        p.drawLine(x, 2, x, 508);
+        for (int x : {251, 501, 751})
+            p.drawLine(x, 2, x, 508);
+        // As the page keeps it: without alpha, opaque as it is (the same pixels).
+        return controls::opaqueWithoutAlpha(std::move(pic));
+    });
 }
 
 QvrVirPRGCont* LRC_QuironCon::hostedControl(Int parameter) const { return New_ProgramModule::QVRLAY(parameter); }

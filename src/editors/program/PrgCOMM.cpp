@@ -693,8 +693,9 @@ void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/)
         showChannelPads();
         return;
     }
-    // A page not made yet reads the buffer when it is made.
-    if (PAD_)
+    // A page not in sight reads the buffer when it is shown (ShowPads), as one not made yet does
+    // when it is made: labelled at each pick while hidden, it would be labelled for nothing.
+    if (PAD_ && padsOn_)
         PAD_->set_AllPads();
 }
 

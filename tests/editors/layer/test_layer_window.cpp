@@ -9,6 +9,8 @@
 #include "controls/QvrVirPRGCont.h"
 #include "controls/KeyZoneClass.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/FunWinCon.h"
+#include "editors/layer/LRC_QuironCon.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "tables/LayerBoundsModule.h"
 #include "controls/LCDClass.h"
@@ -20,6 +22,7 @@
 #include "editors/layer/pages/LayerPages.h"
 #include "controls/PopupMenu.h"
 #include "controls/Button_Class.h"
+#include "controls/EnvClass.h"
 #include "controls/EnvFMClass.h"
 #include "controls/LscrollClass.h"
 #include "editors/fm/FMC_Group.h"
@@ -347,6 +350,81 @@ TEST_F(LayerWindow, ShowingAnotherKindOfLayerArrangesThePagesForIt)
     ASSERT_FALSE(w.FM);
     EXPECT_EQ(w.pages->LRC_DSP->x(), 0);
     EXPECT_NE(w.pages->LRC_ENV3->y(), -2000);
+}
+
+// The layer window opened again (each opening builds it anew) takes the pages' skins its first
+// opening drew: the same pictures, not drawn again, and every page shows as it showed then.
+TEST_F(LayerWindow, AnOpeningAgainTakesThePagesSkinsTheFirstOneDrew)
+{
+    LayerBoundsModule::MakeLayerBounds();
+    load(2, Kind::Standard);
+    const auto pagesOf = [](LAYR& w) {
+        std::vector<ControlHost*> out;
+        for (layerpages::LayerPage* p : w.pages->pages())
+            out.push_back(p);
+        out.push_back(w.LRC_BAR);
+        out.push_back(w.algorithmPage);
+        out.push_back(w.functionsPage);
+        return out;
+    };
+    std::vector<qint64> skins;
+    std::vector<QImage> shown;
+    {
+        LAYR& w = open(0);
+        for (ControlHost* p : pagesOf(w)) {
+            skins.push_back(p->skin().cacheKey());
+            shown.push_back(p->backBuffer().copy());
+        }
+        w.close();
+        delete LAYR::existing();
+        QApplication::processEvents();
+    }
+    LAYR& again = open(0);
+    const auto pages = pagesOf(again);
+    ASSERT_EQ(pages.size(), skins.size());
+    for (std::size_t i = 0; i < pages.size(); ++i) {
+        EXPECT_EQ(pages[i]->skin().cacheKey(), skins[i]) << pages[i]->metaObject()->className() << " " << i
+                                                         << ": its skin was drawn again";
+        EXPECT_EQ(pages[i]->backBuffer(), shown[i]) << i;
+    }
+}
+
+// An envelope out of sight is not drawn for the values it is given; brought into sight it shows
+// the last of them, as an envelope drawn for them alone does.
+TEST_F(LayerWindow, AnEnvelopeOutOfSightIsDrawnWithTheLastValuesWhenItComesIntoSight)
+{
+    LayerBoundsModule::MakeLayerBounds();
+    load(2, Kind::Standard);
+    LAYR& w = open(0);
+    QApplication::processEvents();
+    EnvClass& env = *w.pages->Env[1];
+    ASSERT_TRUE(env.visibleRegion().isEmpty()) << "envelope 2 is out of sight at the top of the pages";
+    const int64_t before = env.renderings();
+    for (int64_t t : {10, 40, 90}) {
+        for (int i = 1; i <= 7; ++i)
+            New_ProgramModule::PRG_LAY_SET(2, 0, 43 + i, t + i);
+        w.pages->Par_SetValue_L(44);
+        w.pages->DisplayLayer();
+        QApplication::processEvents();
+    }
+    EXPECT_EQ(env.renderings(), before) << "the envelope out of sight was drawn";
+    w.pages->scrollTo(4);
+    QApplication::processEvents();
+    ASSERT_FALSE(env.visibleRegion().isEmpty());
+    EXPECT_GT(env.renderings(), before);
+    EnvClass drawn;
+    drawn.MaxX = env.MaxX;
+    drawn.MaxY = env.MaxY;
+    drawn.setGeometry(env.geometry());
+    drawn.Initialize(env.Eleft, env.ETop, env.EWidth, env.EHeight);
+    for (int i = 1; i <= 7; ++i) {
+        drawn.SetValueX(i, 90 + i);
+        if (const int64_t v = New_ProgramModule::PRG_LAY[2][0][std::size_t(50 + i)] + 100; v >= 0 && v <= 200)
+            drawn.SetValueY(i, v);
+    }
+    drawn.Paint_Me(false);
+    EXPECT_EQ(env.picture(), drawn.picture());
+    EXPECT_EQ(env.grab().toImage(), drawn.grab().toImage());
 }
 
 TEST_F(LayerWindow, FMLayerLookAndItsPages)

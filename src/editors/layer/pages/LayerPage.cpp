@@ -2,6 +2,7 @@
 
 #include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
+#include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/WidgetPictures.h"
@@ -11,6 +12,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <typeinfo>
 #include <vector>
 
 namespace layerpages {
@@ -59,38 +61,50 @@ void LayerPage::open()
         setGeometry(LayerBoundsModule::LC_L[i], LayerBoundsModule::LC_T[i], LayerBoundsModule::LC_W[i],
                     LayerBoundsModule::LC_H[i]);
     }
-    QImage skin = makeSkin(width(), height());
+    const Skins skins = keptSkins();
     // The glass is taken before the caption and labels are written, so no control carries them;
     // the page takes the skin once, written.
     for (QvrVirPRGCont* c : controls())
         if (c->Visible && takesGlass(*c))
-            c->SetParamGlass(skin);
-    decorateSkin(skin);
-    setSkin(skin); // which repaints the page
+            c->SetParamGlass(skins.ground);
+    setSkin(skins.written); // which repaints the page
+}
+
+LayerPage::Skins LayerPage::keptSkins() const
+{
+    // A page's skin is the same at every opening of its window (its kind, size, caption and the
+    // picture it is drawn from): drawn and written once a run and shared, so an opening neither
+    // draws it again nor reads it again for its opacity (ControlHost keeps that by the picture).
+    const int w = std::max(1, width()), h = std::max(1, height());
+    const QString kind = QStringLiteral("%1|%2|%3,%4,%5")
+                             .arg(QString::fromLatin1(typeid(*this).name()), caption_)
+                             .arg(capLeft_)
+                             .arg(capTop_)
+                             .arg(textSize_);
+    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
+    Skins skins;
+    skins.ground = controls::keptPicture(kind + QStringLiteral(" ground"), QSize(w, h), metal,
+                                         [&] { return makeSkin(w, h); });
+    skins.written = controls::keptPicture(kind + QStringLiteral(" written"), QSize(w, h), skins.ground.cacheKey(), [&] {
+        QImage written = skins.ground;
+        decorateSkin(written);
+        // Kept as the page keeps it: without alpha where it is opaque (the same pixels).
+        return controls::opaqueWithoutAlpha(std::move(written));
+    });
+    return skins;
 }
 
 QImage LayerPage::makeSkin(int w, int h) const
 {
-    // The brushed ground of a size is the same for every page of that size: punched once a run
-    // (while the metal picture stays), shared, and detached by the page that writes on it.
-    struct Kept {
-        int w, h;
-        qint64 metal;
-        QImage pic;
-    };
-    static std::vector<Kept> kept;
+    // The brushed ground of a size is the same for every page of that size.
     w = std::max(1, w);
     h = std::max(1, h);
     const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
-    for (const Kept& k : kept)
-        if (k.w == w && k.h == h && k.metal == metal)
-            return k.pic;
-    QImage pic(w, h, QImage::Format_ARGB32_Premultiplied);
-    Graphics_Module::PunchGroupSkin(pic);
-    if (kept.size() >= 64)
-        kept.clear();
-    kept.push_back({w, h, metal, pic});
-    return pic;
+    return controls::keptPicture(QStringLiteral("group skin"), QSize(w, h), metal, [w, h] {
+        QImage pic(w, h, QImage::Format_ARGB32_Premultiplied);
+        Graphics_Module::PunchGroupSkin(pic);
+        return pic;
+    });
 }
 
 void LayerPage::drawCaption(QImage& skin) const

@@ -82,6 +82,11 @@ protected:
     QRegion overlayArea() const override { return QRegion(); }
 
 private:
+    // The skin before it is written on (the controls' glass) and written (the page's skin).
+    struct Skins {
+        QImage ground, written;
+    };
+    Skins keptSkins() const;
     void repaintListed(ControlSet set, Int number);
 
     int rectEntry_;

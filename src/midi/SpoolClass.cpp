@@ -160,6 +160,7 @@ void SpoolClass::Start(int64_t mode)
     Stat = shown.Stat;
     PBar = shown.PBar;
     window_ = dialog;
+    windowWorks_ = shown.ownWorkRuns;
     // However the window goes (closed by the user, or by its owner), the transfer ends with it.
     if (dialog)
         QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
@@ -257,7 +258,11 @@ void SpoolClass::end(bool closeWindow)
     window_ = nullptr;
     Stat = nullptr;
     PBar = nullptr;
-    if (closeWindow && window)
+    // A window that still receives for its own work (a read back the send began during, or that
+    // began during the send) is closed by that work's end.
+    const bool windowWorks = windowWorks_ && windowWorks_();
+    windowWorks_ = nullptr;
+    if (closeWindow && window && !windowWorks)
         window->close();
     if (!notDone.empty())
         platform::notice(std::string(kStoppedText) + " " + notDone);

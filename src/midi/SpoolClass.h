@@ -138,6 +138,7 @@ private:
     std::vector<std::function<void()>> whenConfirmed_;
     std::vector<std::string> waitingOnConfirm_; // what whenConfirmed_ does, as a stop names it
     QPointer<QDialog> window_;
+    std::function<bool()> windowWorks_; // the window's own work still runs (SpoolWindow::ownWorkRuns)
     std::unique_ptr<QTimer> timeout_;
     // Lets Start see, after the modal loop, whether the spool still exists.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -104,6 +104,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
     PBar->setVisible(false);
     FunctionX = functionX;
     const Operation* op = operationOf(functionX);
+    receiving_ = op != nullptr;
     if (op) {
         if (op->status)
             Stat->setText(op->status);
@@ -130,6 +131,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
 
 void M_BAR_PN::Actions()
 {
+    receiving_ = false;
     stopGiveUp();
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
         fifo->RecType = 0;
@@ -141,14 +143,30 @@ void M_BAR_PN::Actions()
         it->second(*this);
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
         fifo->RecType = 0;
+    // A send that began while this window received runs in it too (SpoolClass::Start): its
+    // transfer is not this window's to end, so the window stays until the spool has sent all and
+    // closes it (or stops short and says so).
+    if (ridingSpool())
+        return;
     close();
+}
+
+bool M_BAR_PN::ridingSpool() const
+{
+    const SpoolClass* spool = SpoolClass::Active();
+    return spool && spool->Stat == Stat;
 }
 
 void M_BAR_PN::giveUp()
 {
-    // Only work of this window's own gives up here; a spool has its own time-out.
-    if (SpoolClass::Active() && SpoolClass::Active()->Stat == Stat)
+    // Only work of this window's own gives up here; a spool has its own time-out. The window's
+    // own work that runs beside the spool keeps a give-up time, counted anew, so the window still
+    // goes when the spool has ended and that work never does.
+    if (ridingSpool()) {
+        if (receiving_)
+            startRun(kGiveUpMs);
         return;
+    }
     ProgressDialog::giveUp();
 }
 

@@ -7,6 +7,10 @@
 // Escape or a mouse click closes it and cancels the work under way: the dispatcher's run and
 // the object transfer let go of the window's controls, so a later reply never writes into the
 // closed window. A receive run that makes no progress for kGiveUpMs gives up with a message.
+//
+// A spool and the window's own operation may share the window (the zones sent again while a
+// written multi is read back): whichever ends first leaves the window to the other, and the last
+// one to end closes it.
 #include "platform/SingleWindow.h"
 #include "editors/midi/ProgressDialog.h"
 
@@ -30,6 +34,11 @@ public:
     void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo);
     // The end action of the operation, run by the close timer.
     void Actions();
+    // Whether a spool sends in this window (it began while the window received, or the window's
+    // operation began while the spool sent in it).
+    bool ridingSpool() const;
+    // Whether the window's own operation runs (started and its end action not yet run).
+    bool receiving() const { return receiving_; }
 
     // End actions that belong to other windows' data (clipboard, program library), by operation
     // code; they are registered by their owners and run before the window closes.
@@ -51,4 +60,6 @@ protected:
 private:
     M_BAR_PN();
     ~M_BAR_PN() override;
+
+    bool receiving_ = false;
 };

@@ -344,8 +344,16 @@ void SpoolClass::ReleaseWindow(QDialog* window)
 
 void SpoolClass::windowGone()
 {
+    // Closed by the user, or gone with its owner, before the instrument confirmed all: the
+    // transfer stops here and says what it did not send, and what waited on it.
+    const std::string report = StopText(kStoppedText);
+    stopReason_ = kStoppedText;
+    qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
+    waitingOnConfirm_.clear(); // the report names it
     end(false);
+    if (!OwnerTellsStop)
+        platform::notice(report);
 }
 
 namespace {

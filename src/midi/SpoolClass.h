@@ -131,7 +131,8 @@ private:
     void commitConfirmed();
     void end(bool closeWindow);
     void timedOut();
-    // The transfer's window went before the instrument confirmed all: the transfer ends.
+    // The transfer's window went before the instrument confirmed all: the transfer ends and says
+    // what it did not send (StopText with kStoppedText), unless OwnerTellsStop.
     void windowGone();
 
     SpoolList list_;

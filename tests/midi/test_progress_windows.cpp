@@ -12,6 +12,9 @@
 #include "midi/ObjectModule.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/MidiWindows.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
@@ -256,6 +259,50 @@ TEST_F(ProgressWindows, ProgramActionRunsItsKeywordWhenTheCloseTimerFires)
     again.RecType = 502; // another run: no library entry
     again.Actions();
     EXPECT_EQ(ran, 1);
+}
+
+// A spool that sends in the receive window while the window's own fetch runs: the fetch stopped
+// by the dispatcher (the instrument sent what it cannot use) ends only the fetch and says so; the
+// spool goes on to the instrument's acknowledgement and then closes the window.
+TEST_F(ProgressWindows, AFetchStoppedWhileASpoolSendsInItsWindowLeavesTheWindowToTheSpool)
+{
+    sim->setSilent(true); // the test answers for the instrument
+    const std::string why = "The instrument sent what the editor cannot read.";
+    bool spoolWentOn = false, windowStayed = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+        Write_Module::SendSpool = std::make_unique<SpoolClass>();
+        Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+        Write_Module::SendSpool->MarkObject({"channel", 4, "Warm Pad"});
+        Write_Module::SendSpool->Start(1);
+        MidiWindows::runStopped(w.Stat, why, true);
+        testsupport::pumpUntil([] { return !shownMessages().empty(); });
+        spoolWentOn = SpoolClass::Active() != nullptr;
+        windowStayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        sim->send(dump(2, 0, 3, 1, 0, 0)); // the instrument acknowledges the spool's message
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    EXPECT_TRUE(spoolWentOn) << "the fetch's stop stopped the spool";
+    EXPECT_TRUE(windowStayed);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_FALSE(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible());
+    EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{why});
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
+// The window a spool sends in closed by the user before the instrument confirmed all: the spool
+// stops and says so, naming what it did not send.
+TEST_F(ProgressWindows, ASpoolWhoseWindowIsClosedUnderItSaysWhatItDidNotSend)
+{
+    sim->setSilent(true);
+    whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+    Write_Module::SendSpool->MarkObject({"channel", 4, "Warm Pad"});
+    Write_Module::SendSpool->Start(1);
+    EXPECT_FALSE(SpoolClass::Active());
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{std::string(SpoolClass::kStoppedText) +
+                                                        " Not sent: channel 4 \"Warm Pad\"."});
 }
 
 TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorStaysOnLine)

@@ -56,6 +56,8 @@ protected:
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void giveUp() override;
+    bool carriesSpool() const override { return ridingSpool(); }
+    void ownWorkStopped() override { receiving_ = false; }
 
 private:
     M_BAR_PN();

@@ -127,6 +127,31 @@ TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)
     EXPECT_EQ(ran, 1);
 }
 
+// A second fetch asked for while the window's own fetch runs (the first one's answers held until
+// then) waits for the first one's end and then runs in the same window: both end, each with its
+// own end action.
+TEST_F(ProgressWindows, AFetchAskedForWhileAnotherRunsInTheWindowRunsAfterIt)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    sim->transferObjects[{138, 4101}] = {"Organ", ByteBuffer(100)};
+    std::vector<int64_t> ended;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN& w) { ended.push_back(w.PrNo); };
+    sim->holdBack([](const std::string&) { return true; });
+    bool asked = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        asked = true;
+        M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4101);
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_EQ(ended, (std::vector<int64_t>{4100, 4101}));
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4101].OK());
+    EXPECT_TRUE(shownMessages().empty());
+}
+
 // "Add to Program Library" by number: the stored program fetched from the instrument goes into
 // the library under its own category; a number that holds nothing adds nothing.
 TEST_F(ProgressWindows, AProgramFetchedForTheLibraryIsAddedUnderItsCategory)

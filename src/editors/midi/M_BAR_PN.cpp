@@ -96,6 +96,10 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
         deleteLater();
         return;
     }
+    if (receiving_ && isVisible()) {
+        asked_.push_back({functionX, recType, chanX, layerX, prNo});
+        return;
+    }
     Mtn_MIDI_Declarations_Module::Reset_FIFO();
     RecType = recType;
     PrNo = prNo;
@@ -143,6 +147,18 @@ void M_BAR_PN::Actions()
         it->second(*this);
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
         fifo->RecType = 0;
+    // An operation asked for meanwhile starts now, in this window (shown already, so ShowRecR
+    // returns at once). Off line it could not run: what it fetches is asked for again once the
+    // instrument is back (PendingWrite's read backs), or by the user.
+    // An end action that started an operation of its own leaves the window to it.
+    while (!receiving_ && !asked_.empty() && !InstrumentPresence::offLine()) {
+        const Asked next = asked_.front();
+        asked_.erase(asked_.begin());
+        ShowRecR(next.functionX, next.recType, next.chanX, next.layerX, next.prNo);
+    }
+    if (receiving_)
+        return; // that operation's end closes the window
+    asked_.clear();
     // A send that began while this window received runs in it too (SpoolClass::Start): its
     // transfer is not this window's to end, so the window stays until the spool has sent all and
     // closes it (or stops short and says so).

@@ -10,13 +10,14 @@
 //
 // A spool and the window's own operation may share the window (the zones sent again while a
 // written multi is read back): whichever ends first leaves the window to the other, and the last
-// one to end closes it.
+// one to end closes it. A second operation asked for while the window's own runs waits for it.
 #include "platform/SingleWindow.h"
 #include "editors/midi/ProgressDialog.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <vector>
 
 class M_BAR_PN : public ProgressDialog, public SingleWindow<M_BAR_PN> {
     Q_OBJECT
@@ -30,7 +31,9 @@ public:
     // instance(): the single window, made on first use; closing the window destroys it.
 
     // Starts operation code with its numbers and shows the window modally; returns when it has
-    // closed.
+    // closed. Asked for while the window's own operation runs, it starts when that one has ended
+    // (and returns at once): a second fetch would take the dispatcher and the object transfer from
+    // the first, which would never end.
     void ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo);
     // The end action of the operation, run by the close timer.
     void Actions();
@@ -64,4 +67,9 @@ private:
     ~M_BAR_PN() override;
 
     bool receiving_ = false;
+    // Operations asked for while the window's own operation ran, started in turn at its end.
+    struct Asked {
+        Int functionX, recType, chanX, layerX, prNo;
+    };
+    std::vector<Asked> asked_;
 };

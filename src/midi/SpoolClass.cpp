@@ -109,9 +109,8 @@ void SpoolClass::Start(int64_t mode)
         // more until its dialog starts a transfer anew, so a send queued behind it would wait for
         // ever. It ends here, keeping what the instrument confirmed and putting back what it did
         // not, and lets go of its dialog; this send goes out on its own.
-        SpoolClass& halted = *g_active;
-        halted.undoUnconfirmed();
-        halted.end(false);
+        // It says so, naming what it did not send.
+        g_active->stopShort();
     }
     if (g_active && g_active != this) {
         // Another spool is sending: these messages go out after its own, in its window.
@@ -342,10 +341,13 @@ void SpoolClass::ReleaseWindow(QDialog* window)
     windowGone();
 }
 
-void SpoolClass::windowGone()
+void SpoolClass::windowGone() { stopShort(); }
+
+void SpoolClass::stopShort()
 {
-    // Closed by the user, or gone with its owner, before the instrument confirmed all: the
-    // transfer stops here and says what it did not send, and what waited on it.
+    // Its window closed by the user, or gone with its owner, or halted and ended by another send,
+    // before the instrument confirmed all: the transfer stops here and says what it did not send,
+    // and what waited on it.
     const std::string report = StopText(kStoppedText);
     stopReason_ = kStoppedText;
     qWarning("transmit spool stopped: %s", report.c_str());

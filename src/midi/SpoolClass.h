@@ -9,8 +9,8 @@
 //
 // A second send started while a spool is running does not replace it: its messages are queued
 // behind the running spool's and sent after them in the same window. A spool halted by its
-// dialog's Stop is ended instead (what the instrument confirmed stays), and the new send goes out
-// on its own.
+// dialog's Stop is ended instead (what the instrument confirmed stays, and what it did not is
+// named in a notice), and the new send goes out on its own.
 #include <QPointer>
 
 #include <cstdint>
@@ -134,6 +134,8 @@ private:
     // The transfer's window went before the instrument confirmed all: the transfer ends and says
     // what it did not send (StopText with kStoppedText), unless OwnerTellsStop.
     void windowGone();
+    // Stops before the instrument confirmed all, keeping what it confirmed, and says so.
+    void stopShort();
 
     SpoolList list_;
     std::vector<std::function<void()>> whenConfirmed_;

@@ -315,6 +315,37 @@ TEST_F(ProgressWindows, AFetchStoppedWhileASpoolSendsInItsWindowLeavesTheWindowT
     EXPECT_FALSE(InstrumentPresence::offLine());
 }
 
+// A spool refused by the instrument while the window's own fetch runs (the fetch's answers held
+// until then): the spool stops and says so, and the fetch goes on to its end in the window.
+TEST_F(ProgressWindows, ASpoolRefusedWhileTheWindowFetchesLeavesTheWindowToTheFetch)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    sim->refusedDumps[{2, 0, 3, 1, 0}] = 5;
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ++ran; };
+    const std::string h = sim->header();
+    sim->holdBack([h](const std::string& a) {
+        const uint8_t type = a.size() > h.size() ? uint8_t(a[h.size()]) : 0;
+        return type == 0x5A || type == 0x5B; // the object transfer's answers
+    });
+    bool windowStayed = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        Write_Module::SendSpool = std::make_unique<SpoolClass>();
+        Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+        Write_Module::SendSpool->Start(1);
+        testsupport::pumpUntil([] { return !SpoolClass::Active(); });
+        windowStayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(windowStayed) << "the spool's stop closed the fetch's window";
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_NE(shownMessages()[0].find("refused"), std::string::npos) << shownMessages()[0];
+}
+
 // The window a spool sends in closed by the user before the instrument confirmed all: the spool
 // stops and says so, naming what it did not send.
 TEST_F(ProgressWindows, ASpoolWhoseWindowIsClosedUnderItSaysWhatItDidNotSend)

@@ -152,6 +152,43 @@ TEST_F(ProgressWindows, AFetchAskedForWhileAnotherRunsInTheWindowRunsAfterIt)
     EXPECT_TRUE(shownMessages().empty());
 }
 
+// A fetch asked for while the window's own fetch runs, and the editor off line when that one ends
+// (its end action took the editor off line): the asked-for fetch cannot start, and one notice says
+// it was not done.
+TEST_F(ProgressWindows, AFetchAskedForAndLeftOffLineSaysOnceThatItWasNotDone)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    int secondRan = 0;
+    M_BAR_PN::EndActions()[2008] = [](M_BAR_PN&) { InstrumentPresence::portsGone("the test's ports", false); };
+    M_BAR_PN::EndActions()[2009] = [&](M_BAR_PN&) { ++secondRan; };
+    sim->holdBack([](const std::string&) { return true; });
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        M_BAR_PN::instance().ShowRecR(2009, -1, 0, 0, 0);
+        M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4101);
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    EXPECT_EQ(secondRan, 0);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Not done: receiving multi, receiving program."});
+}
+
+// The window closed (the give-up of its own fetch, nothing answering) while fetches asked for
+// meanwhile wait: the editor goes off line, and one notice says which were not done.
+TEST_F(ProgressWindows, FetchesAskedForWhenTheWindowGivesUpAreNamedAsNotDone)
+{
+    sim->holdBack([](const std::string&) { return true; });
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) { M_BAR_PN::instance().ShowRecR(2009, -1, 0, 0, 0); });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    std::size_t notDone = 0;
+    for (const std::string& said : shownMessages())
+        notDone += said.find("Not done: receiving multi.") != std::string::npos;
+    EXPECT_EQ(notDone, 1u) << testing::PrintToString(shownMessages());
+}
+
 // "Add to Program Library" by number: the stored program fetched from the instrument goes into
 // the library under its own category; a number that holds nothing adds nothing.
 TEST_F(ProgressWindows, AProgramFetchedForTheLibraryIsAddedUnderItsCategory)

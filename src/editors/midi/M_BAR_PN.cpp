@@ -10,6 +10,7 @@
 #include "midi/SpoolClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,6 +45,16 @@ const Operation* operationOf(M_BAR_PN::Int code)
         if (o.code == code)
             return &o;
     return nullptr;
+}
+
+// What operation code does, as a phrase ("receiving program").
+std::string phraseOf(M_BAR_PN::Int code)
+{
+    const Operation* op = operationOf(code);
+    std::string what = op && op->status ? std::string(op->status) : std::string("receiving");
+    while (!what.empty() && (what.back() == '.' || what.back() == ' '))
+        what.pop_back();
+    return platform::phraseOfTitle(what);
 }
 
 } // namespace
@@ -87,11 +98,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
 {
     // Off line nothing would answer: said in one line instead of a wait.
     if (InstrumentPresence::offLine()) {
-        const Operation* op = operationOf(functionX);
-        std::string what = op && op->status ? std::string(op->status) : std::string("receiving");
-        while (!what.empty() && (what.back() == '.' || what.back() == ' '))
-            what.pop_back();
-        InstrumentPresence::refuseOffLine(platform::phraseOfTitle(what));
+        InstrumentPresence::refuseOffLine(phraseOf(functionX));
         forgetInstance();
         deleteLater();
         return;
@@ -148,8 +155,7 @@ void M_BAR_PN::Actions()
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
         fifo->RecType = 0;
     // An operation asked for meanwhile starts now, in this window (shown already, so ShowRecR
-    // returns at once). Off line it could not run: what it fetches is asked for again once the
-    // instrument is back (PendingWrite's read backs), or by the user.
+    // returns at once). Off line it cannot run, and one notice says what was not done.
     // An end action that started an operation of its own leaves the window to it.
     while (!receiving_ && !asked_.empty() && !InstrumentPresence::offLine()) {
         const Asked next = asked_.front();
@@ -158,13 +164,30 @@ void M_BAR_PN::Actions()
     }
     if (receiving_)
         return; // that operation's end closes the window
-    asked_.clear();
+    dropAsked();
     // A send that began while this window received runs in it too (SpoolClass::Start): its
     // transfer is not this window's to end, so the window stays until the spool has sent all and
     // closes it (or stops short and says so).
     if (ridingSpool())
         return;
     close();
+}
+
+void M_BAR_PN::dropAsked()
+{
+    if (asked_.empty())
+        return;
+    std::string text;
+    for (std::size_t i = 0; i < asked_.size(); ++i)
+        text += (i == 0 ? "Not done: " : ", ") + phraseOf(asked_[i].functionX);
+    asked_.clear();
+    platform::notice(text + ".");
+}
+
+void M_BAR_PN::ownWorkStopped()
+{
+    receiving_ = false;
+    dropAsked();
 }
 
 bool M_BAR_PN::ridingSpool() const

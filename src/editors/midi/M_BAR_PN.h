@@ -10,7 +10,9 @@
 //
 // A spool and the window's own operation may share the window (the zones sent again while a
 // written multi is read back): whichever ends first leaves the window to the other, and the last
-// one to end closes it. A second operation asked for while the window's own runs waits for it.
+// one to end closes it. A second operation asked for while the window's own runs waits for it;
+// when it cannot start (the editor went off line, the window closed or its own work stopped) one
+// notice names what was not done.
 #include "platform/SingleWindow.h"
 #include "editors/midi/ProgressDialog.h"
 
@@ -60,7 +62,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void giveUp() override;
     bool carriesSpool() const override { return ridingSpool(); }
-    void ownWorkStopped() override { receiving_ = false; }
+    void ownWorkStopped() override;
+    // The window closes, or its own work stopped: the operations asked for meanwhile never start.
+    void releaseMore() override { dropAsked(); }
 
 private:
     M_BAR_PN();
@@ -72,4 +76,6 @@ private:
         Int functionX, recType, chanX, layerX, prNo;
     };
     std::vector<Asked> asked_;
+    // Forgets the operations asked for and not started, naming them in one notice ("Not done: ...").
+    void dropAsked();
 };

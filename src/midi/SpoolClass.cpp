@@ -352,7 +352,8 @@ void SpoolClass::stopShort()
     stopReason_ = kStoppedText;
     qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
-    waitingOnConfirm_.clear(); // the report names it
+    if (!OwnerTellsStop)
+        waitingOnConfirm_.clear(); // the report names it; else end names it
     end(false);
     if (!OwnerTellsStop)
         platform::notice(report);

@@ -132,7 +132,8 @@ private:
     void end(bool closeWindow);
     void timedOut();
     // The transfer's window went before the instrument confirmed all: the transfer ends and says
-    // what it did not send (StopText with kStoppedText), unless OwnerTellsStop.
+    // what it did not send (StopText with kStoppedText), unless OwnerTellsStop (what waited on the
+    // confirmation is still said not done).
     void windowGone();
     // Stops before the instrument confirmed all, keeping what it confirmed, and says so.
     void stopShort();

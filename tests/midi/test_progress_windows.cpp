@@ -398,6 +398,24 @@ TEST_F(ProgressWindows, ASpoolWhoseWindowIsClosedUnderItSaysWhatItDidNotSend)
                                                         " Not sent: channel 4 \"Warm Pad\"."});
 }
 
+// The same for a spool whose owner says its stop itself (it names only its own objects): what
+// waited on the confirmation is still said not done, once.
+TEST_F(ProgressWindows, ASpoolWhoseOwnerTellsItsStopStillSaysWhatWaitedWasNotDone)
+{
+    sim->setSilent(true);
+    whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->OwnerTellsStop = true;
+    Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+    bool wrote = false;
+    Write_Module::SendSpool->WhenAllConfirmed([&] { wrote = true; }, "writing program 5");
+    Write_Module::SendSpool->Start(1);
+    EXPECT_FALSE(SpoolClass::Active());
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{std::string(SpoolClass::kStoppedText) +
+                                                        " Not done: writing program 5."});
+}
+
 TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorStaysOnLine)
 {
     // The program loader gathering channel 0: the instrument answers, but its info page is

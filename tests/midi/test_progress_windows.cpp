@@ -174,6 +174,31 @@ TEST_F(ProgressWindows, AFetchAskedForAndLeftOffLineSaysOnceThatItWasNotDone)
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Not done: receiving multi, receiving program."});
 }
 
+// A fetch asked for off line while the window's own fetch runs (the ports went meanwhile) is
+// refused in one line; the window and its fetch go on to their end.
+TEST_F(ProgressWindows, AFetchRefusedOffLineLeavesTheRunningWindowToItsOwnFetch)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ++ran; };
+    sim->holdBack([](const std::string&) { return true; });
+    bool stayed = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        InstrumentPresence::portsGone("the test's ports", false);
+        M_BAR_PN::instance().ShowRecR(2009, -1, 0, 0, 0);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(stayed) << "the refusal took the running window away";
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{InstrumentPresence::offLineText("receiving multi")});
+}
+
 // The window closed (the give-up of its own fetch, nothing answering) while fetches asked for
 // meanwhile wait: the editor goes off line, and one notice says which were not done.
 TEST_F(ProgressWindows, FetchesAskedForWhenTheWindowGivesUpAreNamedAsNotDone)

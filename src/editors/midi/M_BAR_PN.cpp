@@ -96,11 +96,14 @@ M_BAR_PN::~M_BAR_PN() = default;
 
 void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
 {
-    // Off line nothing would answer: said in one line instead of a wait.
+    // Off line nothing would answer: said in one line instead of a wait. A window already shown
+    // carries work that goes on (its own fetch, or a spool): it stays.
     if (InstrumentPresence::offLine()) {
         InstrumentPresence::refuseOffLine(phraseOf(functionX));
-        forgetInstance();
-        deleteLater();
+        if (!isVisible()) {
+            forgetInstance();
+            deleteLater();
+        }
         return;
     }
     if (receiving_ && isVisible()) {

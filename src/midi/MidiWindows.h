@@ -27,6 +27,9 @@ struct SpoolWindow {
     QPointer<QProgressBar> PBar;
     bool alreadyModal = false;
     std::function<void()> runModal;
+    // Whether the window still carries work of its own (a receive the send began during, or that
+    // began during the send): the spool's end then leaves the window to that work, which closes it.
+    std::function<bool()> ownWorkRuns;
 };
 
 struct Hooks {

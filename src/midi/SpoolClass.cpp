@@ -109,9 +109,8 @@ void SpoolClass::Start(int64_t mode)
         // more until its dialog starts a transfer anew, so a send queued behind it would wait for
         // ever. It ends here, keeping what the instrument confirmed and putting back what it did
         // not, and lets go of its dialog; this send goes out on its own.
-        SpoolClass& halted = *g_active;
-        halted.undoUnconfirmed();
-        halted.end(false);
+        // It says so, naming what it did not send.
+        g_active->stopShort();
     }
     if (g_active && g_active != this) {
         // Another spool is sending: these messages go out after its own, in its window.
@@ -160,6 +159,7 @@ void SpoolClass::Start(int64_t mode)
     Stat = shown.Stat;
     PBar = shown.PBar;
     window_ = dialog;
+    windowWorks_ = shown.ownWorkRuns;
     // However the window goes (closed by the user, or by its owner), the transfer ends with it.
     if (dialog)
         QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
@@ -257,7 +257,11 @@ void SpoolClass::end(bool closeWindow)
     window_ = nullptr;
     Stat = nullptr;
     PBar = nullptr;
-    if (closeWindow && window)
+    // A window that still receives for its own work (a read back the send began during, or that
+    // began during the send) is closed by that work's end.
+    const bool windowWorks = windowWorks_ && windowWorks_();
+    windowWorks_ = nullptr;
+    if (closeWindow && window && !windowWorks)
         window->close();
     if (!notDone.empty())
         platform::notice(std::string(kStoppedText) + " " + notDone);
@@ -337,10 +341,22 @@ void SpoolClass::ReleaseWindow(QDialog* window)
     windowGone();
 }
 
-void SpoolClass::windowGone()
+void SpoolClass::windowGone() { stopShort(); }
+
+void SpoolClass::stopShort()
 {
+    // Its window closed by the user, or gone with its owner, or halted and ended by another send,
+    // before the instrument confirmed all: the transfer stops here and says what it did not send,
+    // and what waited on it.
+    const std::string report = StopText(kStoppedText);
+    stopReason_ = kStoppedText;
+    qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
+    if (!OwnerTellsStop)
+        waitingOnConfirm_.clear(); // the report names it; else end names it
     end(false);
+    if (!OwnerTellsStop)
+        platform::notice(report);
 }
 
 namespace {

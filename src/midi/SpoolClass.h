@@ -9,8 +9,8 @@
 //
 // A second send started while a spool is running does not replace it: its messages are queued
 // behind the running spool's and sent after them in the same window. A spool halted by its
-// dialog's Stop is ended instead (what the instrument confirmed stays), and the new send goes out
-// on its own.
+// dialog's Stop is ended instead (what the instrument confirmed stays, and what it did not is
+// named in a notice), and the new send goes out on its own.
 #include <QPointer>
 
 #include <cstdint>
@@ -131,13 +131,18 @@ private:
     void commitConfirmed();
     void end(bool closeWindow);
     void timedOut();
-    // The transfer's window went before the instrument confirmed all: the transfer ends.
+    // The transfer's window went before the instrument confirmed all: the transfer ends and says
+    // what it did not send (StopText with kStoppedText), unless OwnerTellsStop (what waited on the
+    // confirmation is still said not done).
     void windowGone();
+    // Stops before the instrument confirmed all, keeping what it confirmed, and says so.
+    void stopShort();
 
     SpoolList list_;
     std::vector<std::function<void()>> whenConfirmed_;
     std::vector<std::string> waitingOnConfirm_; // what whenConfirmed_ does, as a stop names it
     QPointer<QDialog> window_;
+    std::function<bool()> windowWorks_; // the window's own work still runs (SpoolWindow::ownWorkRuns)
     std::unique_ptr<QTimer> timeout_;
     // Lets Start see, after the modal loop, whether the spool still exists.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);

@@ -22,6 +22,7 @@
 #include "editors/keymap/KeyMSel.h"
 #include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
+#include "editors/midi/M_BAR_PN.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
 #include "model/PadBlock.h"
@@ -34,6 +35,7 @@
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/SpoolClass.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -973,6 +975,122 @@ TEST_F(AZonesProgramWrittenOver, UnderAnotherIDIsTheZonesProgramInTheMultiWritte
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(editor.sim().currentMulti, kMulti);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), testsupport::heldName("Night Organ"));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// ---- A send that began while the multi written was read back ------------------------------------
+
+class AZoneSentWhileTheWrittenMultiIsReadBack : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), in multi mode, zone 1's layer edited, then the multi written:
+// once the instrument has stored it, the editor reads it back (in the receive-progress window) and
+// sends zone 1's buffer again, as the change to the written multi made the zone play its stored
+// program; the send begins while the read back runs, in that window. The instrument's answers to
+// the send are held until the read back has ended (its window's closing timer has run), as on a
+// slow machine: the send goes on to its end all the same, and the instrument's zone 1 plays the
+// edit.
+TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
+{
+    constexpr Int kMulti = 4106;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t pan = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(pan, 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[0]().holdsEdit());
+    auto& sim = editor.sim();
+    const std::string h = sim.header();
+    // The instrument's acknowledgements of what goes to an edit buffer (program type, ID 0).
+    sim.holdBack([h](const std::string& a) {
+        return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+               a[h.size() + 1] == 0 && a[h.size() + 2] == 0;
+    });
+    // Held until the read back's window has run its closing timer (or is gone).
+    bool closing = false, released = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (released)
+            return;
+        M_BAR_PN* w = M_BAR_PN::existing();
+        const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
+        closing = closing || armed;
+        if ((closing && !armed) || !w || !w->isVisible()) {
+            if (sim.heldCount() > 0) {
+                released = true;
+                sim.releaseHeld();
+            }
+        }
+    });
+    watch.start();
+    PendingWrite::saveMultiAs(kMulti, "Night Multi"); // the multi write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
+    watch.stop();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(closing) << "the read back's window ran no closing timer";
+    EXPECT_EQ(sim.currentMulti, kMulti);
+    EXPECT_EQ(panOf(sim.editPrograms[0]), pan) << "the instrument's zone 1 does not play the zone's edit";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// The reverse order: the send's answers taken at once, the read back's answers held until the
+// send has ended. The send's end leaves the window to the read back, which is taken whole, so
+// nothing is left to ask for again.
+TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, LeavesTheReadBackItsWindow)
+{
+    constexpr Int kMulti = 4106;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t pan = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(pan, 0);
+    auto& sim = editor.sim();
+    const std::string h = sim.header();
+    // After the instrument acknowledged the multi's save, what it sends longer than an
+    // acknowledgement (the read back's answers) is held; the acknowledgements go at once.
+    bool saved = false, released = false, shownAtRelease = false;
+    sim.holdBack([h, &saved](const std::string& a) {
+        if (a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 11)
+            saved = true;
+        return saved && a.size() > h.size() + 8;
+    });
+    // The send has ended once the zone's common part (its last message) went to zone 1's edit
+    // buffer and no spool runs.
+    const std::size_t sentBefore = sim.received().size();
+    const std::string common = h + platform::bytesToString({2, 0, 0, 0, 0, 0, 1});
+    auto zoneSent = [&] {
+        const auto& got = sim.received();
+        for (std::size_t i = sentBefore; i < got.size(); ++i)
+            if (got[i].compare(0, common.size(), common) == 0)
+                return true;
+        return false;
+    };
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (released || !zoneSent() || SpoolClass::Active() || sim.heldCount() == 0)
+            return;
+        shownAtRelease = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        released = true;
+        sim.releaseHeld();
+    });
+    watch.start();
+    PendingWrite::saveMultiAs(kMulti, "Night Multi");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
+    watch.stop();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(shownAtRelease) << "the send's end closed the window of the read back";
+    EXPECT_EQ(panOf(sim.editPrograms[0]), pan) << "the instrument's zone 1 does not play the zone's edit";
+    const std::size_t before = sim.received().size();
+    PendingWrite::askUnreadAgain();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim.received().size(), before) << "the written multi's read back was not taken";
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

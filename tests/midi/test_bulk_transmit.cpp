@@ -75,6 +75,23 @@ protected:
         if (Write_Module::SendSpoolON && Write_Module::SendSpool)
             Write_Module::SendSpool->Send();
     }
+    // The dialog's transfer started and halted by Stop after its first message.
+    static void startAndHalt(M_TRN& d)
+    {
+        d.StartCom->click();
+        acknowledge();
+        d.StopCom->click();
+        acknowledge();
+    }
+    // A send started elsewhere (pattern 4099), acknowledged inside its own window.
+    static void sendAnother()
+    {
+        QTimer::singleShot(0, [] {
+            for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)
+                acknowledge();
+        });
+        Declaration_Module::MtnOBJ->Patt_Vel[4099].SendMe(4099);
+    }
     testsupport::SimulatedInstrument sim;
 };
 
@@ -375,6 +392,26 @@ TEST_F(BulkTransmit, OffLineStartIsRefusedAtOnceInOneLineWhetherTheRangeHoldsObj
 
 } // namespace
 
+// A halted transfer ended by a send started elsewhere says that it stopped, also when nothing
+// waited on it.
+TEST_F(BulkTransmit, AHaltedTransferEndedByAnotherSendSaysItStopped)
+{
+    shownMessages().clear();
+    showWith(465, [&](M_TRN& d) {
+        startAndHalt(d);
+        ASSERT_TRUE(Write_Module::SendSpool->Paused());
+        sendAnother();
+        d.CancelCom->click();
+        if (d.isVisible())
+            d.close();
+    });
+    const std::vector<std::string> said = shownMessages();
+    const bool told = std::any_of(said.begin(), said.end(), [](const std::string& m) {
+        return m.rfind(SpoolClass::kStoppedText, 0) == 0;
+    });
+    EXPECT_TRUE(told) << "said: " << ::testing::PrintToString(said);
+}
+
 // Something waits on the halted transfer's confirmation (a write sent behind it); a send started
 // elsewhere ends the halted transfer, or the dialog's Cancel does: what waited is not done, and is said.
 TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid)
@@ -383,19 +420,11 @@ TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid
         shownMessages().clear();
         bool ran = false;
         showWith(465, [&](M_TRN& d) {
-            d.StartCom->click();
-            acknowledge();
-            d.StopCom->click();
-            acknowledge();
+            startAndHalt(d);
             ASSERT_TRUE(Write_Module::SendSpool->Paused());
             Write_Module::SendSpool->WhenAllConfirmed([&] { ran = true; }, "the write of program 9");
-            if (road == 0) {
-                QTimer::singleShot(0, [&] {
-                    for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)
-                        acknowledge();
-                });
-                Declaration_Module::MtnOBJ->Patt_Vel[4099].SendMe(4099);
-            }
+            if (road == 0)
+                sendAnother();
             if (road == 2) {
                 d.StartCom->click();
                 for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i)

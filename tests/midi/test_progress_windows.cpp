@@ -12,6 +12,9 @@
 #include "midi/ObjectModule.h"
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/MidiWindows.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/EditBufferTestImages.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
@@ -122,6 +125,93 @@ TEST_F(ProgressWindows, TheEndActionRunsAfterTheFetchButNotAfterACancel)
     whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
     M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
     EXPECT_EQ(ran, 1);
+}
+
+// A second fetch asked for while the window's own fetch runs (the first one's answers held until
+// then) waits for the first one's end and then runs in the same window: both end, each with its
+// own end action.
+TEST_F(ProgressWindows, AFetchAskedForWhileAnotherRunsInTheWindowRunsAfterIt)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    sim->transferObjects[{138, 4101}] = {"Organ", ByteBuffer(100)};
+    std::vector<int64_t> ended;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN& w) { ended.push_back(w.PrNo); };
+    sim->holdBack([](const std::string&) { return true; });
+    bool asked = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        asked = true;
+        M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4101);
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_EQ(ended, (std::vector<int64_t>{4100, 4101}));
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4101].OK());
+    EXPECT_TRUE(shownMessages().empty());
+}
+
+// A fetch asked for while the window's own fetch runs, and the editor off line when that one ends
+// (its end action took the editor off line): the asked-for fetch cannot start, and one notice says
+// it was not done.
+TEST_F(ProgressWindows, AFetchAskedForAndLeftOffLineSaysOnceThatItWasNotDone)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    int secondRan = 0;
+    M_BAR_PN::EndActions()[2008] = [](M_BAR_PN&) { InstrumentPresence::portsGone("the test's ports", false); };
+    M_BAR_PN::EndActions()[2009] = [&](M_BAR_PN&) { ++secondRan; };
+    sim->holdBack([](const std::string&) { return true; });
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        M_BAR_PN::instance().ShowRecR(2009, -1, 0, 0, 0);
+        M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4101);
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    EXPECT_EQ(secondRan, 0);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Not done: receiving multi, receiving program."});
+}
+
+// A fetch asked for off line while the window's own fetch runs (the ports went meanwhile) is
+// refused in one line; the window and its fetch go on to their end.
+TEST_F(ProgressWindows, AFetchRefusedOffLineLeavesTheRunningWindowToItsOwnFetch)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ++ran; };
+    sim->holdBack([](const std::string&) { return true; });
+    bool stayed = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        InstrumentPresence::portsGone("the test's ports", false);
+        M_BAR_PN::instance().ShowRecR(2009, -1, 0, 0, 0);
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        stayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(stayed) << "the refusal took the running window away";
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{InstrumentPresence::offLineText("receiving multi")});
+}
+
+// The window closed (the give-up of its own fetch, nothing answering) while fetches asked for
+// meanwhile wait: the editor goes off line, and one notice says which were not done.
+TEST_F(ProgressWindows, FetchesAskedForWhenTheWindowGivesUpAreNamedAsNotDone)
+{
+    sim->holdBack([](const std::string&) { return true; });
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) { M_BAR_PN::instance().ShowRecR(2009, -1, 0, 0, 0); });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    std::size_t notDone = 0;
+    for (const std::string& said : shownMessages())
+        notDone += said.find("Not done: receiving multi.") != std::string::npos;
+    EXPECT_EQ(notDone, 1u) << testing::PrintToString(shownMessages());
 }
 
 // "Add to Program Library" by number: the stored program fetched from the instrument goes into
@@ -256,6 +346,99 @@ TEST_F(ProgressWindows, ProgramActionRunsItsKeywordWhenTheCloseTimerFires)
     again.RecType = 502; // another run: no library entry
     again.Actions();
     EXPECT_EQ(ran, 1);
+}
+
+// A spool that sends in the receive window while the window's own fetch runs: the fetch stopped
+// by the dispatcher (the instrument sent what it cannot use) ends only the fetch and says so; the
+// spool goes on to the instrument's acknowledgement and then closes the window.
+TEST_F(ProgressWindows, AFetchStoppedWhileASpoolSendsInItsWindowLeavesTheWindowToTheSpool)
+{
+    sim->setSilent(true); // the test answers for the instrument
+    const std::string why = "The instrument sent what the editor cannot read.";
+    bool spoolWentOn = false, windowStayed = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN& w) {
+        Write_Module::SendSpool = std::make_unique<SpoolClass>();
+        Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+        Write_Module::SendSpool->MarkObject({"channel", 4, "Warm Pad"});
+        Write_Module::SendSpool->Start(1);
+        MidiWindows::runStopped(w.Stat, why, true);
+        testsupport::pumpUntil([] { return !shownMessages().empty(); });
+        spoolWentOn = SpoolClass::Active() != nullptr;
+        windowStayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        sim->send(dump(2, 0, 3, 1, 0, 0)); // the instrument acknowledges the spool's message
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    EXPECT_TRUE(spoolWentOn) << "the fetch's stop stopped the spool";
+    EXPECT_TRUE(windowStayed);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_FALSE(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible());
+    EXPECT_FALSE(ObjectModule::I_O_I().Receive_ON);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{why});
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
+// A spool refused by the instrument while the window's own fetch runs (the fetch's answers held
+// until then): the spool stops and says so, and the fetch goes on to its end in the window.
+TEST_F(ProgressWindows, ASpoolRefusedWhileTheWindowFetchesLeavesTheWindowToTheFetch)
+{
+    sim->transferObjects[{138, 4100}] = {"Grand", ByteBuffer(100)};
+    sim->refusedDumps[{2, 0, 3, 1, 0}] = 5;
+    int ran = 0;
+    M_BAR_PN::EndActions()[2008] = [&](M_BAR_PN&) { ++ran; };
+    const std::string h = sim->header();
+    sim->holdBack([h](const std::string& a) {
+        const uint8_t type = a.size() > h.size() ? uint8_t(a[h.size()]) : 0;
+        return type == 0x5A || type == 0x5B; // the object transfer's answers
+    });
+    bool windowStayed = false;
+    whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+        Write_Module::SendSpool = std::make_unique<SpoolClass>();
+        Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+        Write_Module::SendSpool->Start(1);
+        testsupport::pumpUntil([] { return !SpoolClass::Active(); });
+        windowStayed = M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible();
+        sim->releaseHeld();
+    });
+    M_BAR_PN::instance().ShowRecR(2008, -1, 0, 0, 4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !M_BAR_PN::exists(); }));
+    EXPECT_TRUE(windowStayed) << "the spool's stop closed the fetch's window";
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(Declaration_Module::MtnOBJ->Program[4100].OK());
+    ASSERT_EQ(shownMessages().size(), 1u);
+    EXPECT_NE(shownMessages()[0].find("refused"), std::string::npos) << shownMessages()[0];
+}
+
+// The window a spool sends in closed by the user before the instrument confirmed all: the spool
+// stops and says so, naming what it did not send.
+TEST_F(ProgressWindows, ASpoolWhoseWindowIsClosedUnderItSaysWhatItDidNotSend)
+{
+    sim->setSilent(true);
+    whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+    Write_Module::SendSpool->MarkObject({"channel", 4, "Warm Pad"});
+    Write_Module::SendSpool->Start(1);
+    EXPECT_FALSE(SpoolClass::Active());
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{std::string(SpoolClass::kStoppedText) +
+                                                        " Not sent: channel 4 \"Warm Pad\"."});
+}
+
+// The same for a spool whose owner says its stop itself (it names only its own objects): what
+// waited on the confirmation is still said not done, once.
+TEST_F(ProgressWindows, ASpoolWhoseOwnerTellsItsStopStillSaysWhatWaitedWasNotDone)
+{
+    sim->setSilent(true);
+    whenShown<M_BAR_PN>([](M_BAR_PN& w) { escape(w); });
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->OwnerTellsStop = true;
+    Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+    bool wrote = false;
+    Write_Module::SendSpool->WhenAllConfirmed([&] { wrote = true; }, "writing program 5");
+    Write_Module::SendSpool->Start(1);
+    EXPECT_FALSE(SpoolClass::Active());
+    EXPECT_FALSE(wrote);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{std::string(SpoolClass::kStoppedText) +
+                                                        " Not done: writing program 5."});
 }
 
 TEST_F(ProgressWindows, AReceiveStoppedOnUnreadableDataSaysSoAtOnceAndTheEditorStaysOnLine)

@@ -10,6 +10,7 @@
 #include "midi/SpoolClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "platform/Notice.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,6 +45,16 @@ const Operation* operationOf(M_BAR_PN::Int code)
         if (o.code == code)
             return &o;
     return nullptr;
+}
+
+// What operation code does, as a phrase ("receiving program").
+std::string phraseOf(M_BAR_PN::Int code)
+{
+    const Operation* op = operationOf(code);
+    std::string what = op && op->status ? std::string(op->status) : std::string("receiving");
+    while (!what.empty() && (what.back() == '.' || what.back() == ' '))
+        what.pop_back();
+    return platform::phraseOfTitle(what);
 }
 
 } // namespace
@@ -85,15 +96,18 @@ M_BAR_PN::~M_BAR_PN() = default;
 
 void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int prNo)
 {
-    // Off line nothing would answer: said in one line instead of a wait.
+    // Off line nothing would answer: said in one line instead of a wait. A window already shown
+    // carries work that goes on (its own fetch, or a spool): it stays.
     if (InstrumentPresence::offLine()) {
-        const Operation* op = operationOf(functionX);
-        std::string what = op && op->status ? std::string(op->status) : std::string("receiving");
-        while (!what.empty() && (what.back() == '.' || what.back() == ' '))
-            what.pop_back();
-        InstrumentPresence::refuseOffLine(platform::phraseOfTitle(what));
-        forgetInstance();
-        deleteLater();
+        InstrumentPresence::refuseOffLine(phraseOf(functionX));
+        if (!isVisible()) {
+            forgetInstance();
+            deleteLater();
+        }
+        return;
+    }
+    if (receiving_ && isVisible()) {
+        asked_.push_back({functionX, recType, chanX, layerX, prNo});
         return;
     }
     Mtn_MIDI_Declarations_Module::Reset_FIFO();
@@ -104,6 +118,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
     PBar->setVisible(false);
     FunctionX = functionX;
     const Operation* op = operationOf(functionX);
+    receiving_ = op != nullptr;
     if (op) {
         if (op->status)
             Stat->setText(op->status);
@@ -130,6 +145,7 @@ void M_BAR_PN::ShowRecR(Int functionX, Int recType, Int chanX, Int layerX, Int p
 
 void M_BAR_PN::Actions()
 {
+    receiving_ = false;
     stopGiveUp();
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO) {
         fifo->RecType = 0;
@@ -141,14 +157,58 @@ void M_BAR_PN::Actions()
         it->second(*this);
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
         fifo->RecType = 0;
+    // An operation asked for meanwhile starts now, in this window (shown already, so ShowRecR
+    // returns at once). Off line it cannot run, and one notice says what was not done.
+    // An end action that started an operation of its own leaves the window to it.
+    while (!receiving_ && !asked_.empty() && !InstrumentPresence::offLine()) {
+        const Asked next = asked_.front();
+        asked_.erase(asked_.begin());
+        ShowRecR(next.functionX, next.recType, next.chanX, next.layerX, next.prNo);
+    }
+    if (receiving_)
+        return; // that operation's end closes the window
+    dropAsked();
+    // A send that began while this window received runs in it too (SpoolClass::Start): its
+    // transfer is not this window's to end, so the window stays until the spool has sent all and
+    // closes it (or stops short and says so).
+    if (ridingSpool())
+        return;
     close();
+}
+
+void M_BAR_PN::dropAsked()
+{
+    if (asked_.empty())
+        return;
+    std::string text;
+    for (std::size_t i = 0; i < asked_.size(); ++i)
+        text += (i == 0 ? "Not done: " : ", ") + phraseOf(asked_[i].functionX);
+    asked_.clear();
+    platform::notice(text + ".");
+}
+
+void M_BAR_PN::ownWorkStopped()
+{
+    receiving_ = false;
+    dropAsked();
+}
+
+bool M_BAR_PN::ridingSpool() const
+{
+    const SpoolClass* spool = SpoolClass::Active();
+    return spool && spool->Stat == Stat;
 }
 
 void M_BAR_PN::giveUp()
 {
-    // Only work of this window's own gives up here; a spool has its own time-out.
-    if (SpoolClass::Active() && SpoolClass::Active()->Stat == Stat)
+    // Only work of this window's own gives up here; a spool has its own time-out. The window's
+    // own work that runs beside the spool keeps a give-up time, counted anew, so the window still
+    // goes when the spool has ended and that work never does.
+    if (ridingSpool()) {
+        if (receiving_)
+            startRun(kGiveUpMs);
         return;
+    }
     ProgressDialog::giveUp();
 }
 

@@ -33,8 +33,9 @@ namespace {
     };
     h.spoolWindow = [](int64_t mode) {
         ProgressDialog* w = nullptr;
+        M_BAR_PN* receiving = nullptr;
         if (mode == 1) {
-            w = &M_BAR_PN::instance();
+            w = receiving = &M_BAR_PN::instance();
             w->PBar->setVisible(true);
         } else {
             M_TRN& transmit = M_TRN::instance();
@@ -47,6 +48,8 @@ namespace {
         shown.PBar = w->PBar;
         shown.dialog = w;
         shown.alreadyModal = w->InModalLoop();
+        if (receiving)
+            shown.ownWorkRuns = [window = QPointer<M_BAR_PN>(receiving)] { return window && window->receiving(); };
         shown.runModal = [window = QPointer<ProgressDialog>(w)] {
             if (window)
                 window->RunModal();

@@ -58,13 +58,18 @@ void ProgressDialog::RunModal()
     modalRunEnded();
 }
 
-void ProgressDialog::giveUp()
+std::string ProgressDialog::waitedFor() const
 {
-    // No box: the editor goes off line and says so once, naming what it was waiting for.
     // A status line still showing its dash (or nothing) has said nothing yet.
     const QByteArray status = Stat ? Stat->text().trimmed().toLatin1() : QByteArray();
     const bool nothingSaid = status.isEmpty() || status == "-";
-    const std::string what = nothingSaid ? std::string("receiving") : std::string(status.constData());
+    return nothingSaid ? std::string("receiving") : std::string(status.constData());
+}
+
+void ProgressDialog::giveUp()
+{
+    // No box: the editor goes off line and says so once, naming what it was waiting for.
+    const std::string what = waitedFor();
     if (Stat)
         Stat->setText(kGiveUpText);
     letGo();
@@ -76,6 +81,21 @@ void ProgressDialog::workStopped(const std::string& text, bool answered)
 {
     if (released_)
         return;
+    if (carriesSpool()) {
+        // A spool sends in this window too: only the window's own work stops, and says so; the
+        // spool goes on to its end and then closes the window.
+        const std::string what = waitedFor();
+        if (TimerClose)
+            TimerClose->setMode(platform::Timer::Mode::Off);
+        stopGiveUp();
+        releaseOwnWork();
+        ownWorkStopped();
+        if (answered)
+            platform::notice(text);
+        else
+            InstrumentPresence::waitTimedOut(what);
+        return;
+    }
     if (!answered) {
         giveUp();
         return;
@@ -97,12 +117,17 @@ void ProgressDialog::letGo()
         spool->ReleaseWindow(this);
     if (Write_Module::SendSpool)
         Write_Module::SendSpool->ReleaseWindow(this);
+    releaseOwnWork();
+    releaseMore();
+}
+
+void ProgressDialog::releaseOwnWork()
+{
     IOClass& io = ObjectModule::I_O_I();
     if ((Stat && io.StatLab == Stat) || (PBar && io.PBar == PBar) || (TimerClose && io.TimerTM == TimerClose))
         io.CancelReceive();
     if (auto& fifo = Mtn_MIDI_Declarations_Module::FIFO)
         fifo->ReleaseControls(Stat, TimerClose);
-    releaseMore();
 }
 
 void ProgressDialog::closeEvent(QCloseEvent* event)

@@ -17,7 +17,8 @@
 // MidiWindows::hooks().spoolWindow (mode 1 M_BAR_PN, else M_TRN).
 //
 // The stop of a receive run (workStopped) is told by the dispatcher through
-// MidiWindows::runStopped: data the run cannot use closes the window and says so at once, on line;
+// MidiWindows::runStopped: data the run cannot use closes the window and says so at once, on line
+// (a window a spool sends in too stays for the spool, which closes it at its end: carriesSpool);
 // no answer gives up at once. A program's common part outside such a run that is another
 // program's than the edit buffer held (name or layer count), or whose layers the buffer lacks,
 // asks for the layers too (layersFit in FIFOClass_Program.cpp). A whole-program run (205), a
@@ -66,6 +67,12 @@ protected:
     virtual void giveUp();
     // What else a dialog lets go of (called once by letGo, after the common holds).
     virtual void releaseMore() {}
+    // Whether a spool sends in this window beside the window's own work. A stop of that work
+    // (workStopped) then ends only the work and says so; the window stays for the spool, which
+    // closes it when it has ended.
+    virtual bool carriesSpool() const { return false; }
+    // The window's own work has stopped while a spool goes on in it.
+    virtual void ownWorkStopped() {}
     // Called after the modal run when the window still exists (the dialog may forget itself).
     virtual void modalRunEnded() {}
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +80,11 @@ protected:
     static constexpr const char* kGiveUpText = "The instrument did not answer; receiving was stopped.";
 
 private:
+    // Drops the holds of the window's own work (the object transfer, the receive dispatcher).
+    void releaseOwnWork();
+    // What the window waited for, as the give-up names it.
+    std::string waitedFor() const;
+
     platform::Timer* giveUp_ = nullptr;
     bool modal_ = false;
     bool released_ = false;

@@ -11,6 +11,12 @@
 
 using namespace controls;
 
+QvrCont::~QvrCont()
+{
+    if (const auto& gone = controls::padControlHooks().controlGone)
+        gone(*this);
+}
+
 void QvrCont::InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain, Int spare,
                          Int paramType, Int param, Int group, Int instance)
 {

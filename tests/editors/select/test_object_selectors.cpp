@@ -69,16 +69,21 @@
 #include "model/StoredObjectLists.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowPlacement.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
 #include <algorithm>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -231,6 +236,32 @@ protected:
         QApplication::processEvents();
         sim().parameterMessages.clear();
         return *w;
+    }
+
+    // The mixer open, each channel's program as the instrument holds it (program 1, channel 3
+    // the user program 4098 "Strip Lead", channel 5 program 300).
+    void openMixerOnItsPrograms()
+    {
+        ObjProgramClass& user = D::MtnOBJ->Program[4098];
+        user.CopyFrom(ObjProgramClass::InitialImage());
+        user.ReName(platform::ByteBuffer::fromString("Strip Lead"));
+        for (int ch = 0; ch < 16; ++ch)
+            sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        sim().channelPrograms[3] = 4098;
+        sim().channelPrograms[5] = 300;
+        MixerP::open();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[3], 4098);
+        ASSERT_EQ(D::CUR_Prg[5], 300);
+    }
+    // A click on a mixer strip's program plate: the chooser it opens.
+    static ProgSelect* chooserOfStrip(int strip)
+    {
+        ChanButClass& plate = *MixerP::instance().Mix().ChanBut(strip);
+        ctl::click(plate, 10, plate.height() / 2);
+        QApplication::processEvents();
+        return ProgSelect::existing();
     }
 
     testsupport::EditorOnSimulator editor;
@@ -1412,36 +1443,103 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
 // a factory one among every ID, its row marked and named above the list.
 TEST_F(Selectors, TheMixersProgramChooserOpensOnTheProgramTheStripsChannelPlays)
 {
-    ObjProgramClass& user = D::MtnOBJ->Program[4098];
-    user.CopyFrom(ObjProgramClass::InitialImage());
-    user.ReName(platform::ByteBuffer::fromString("Strip Lead"));
-    for (int ch = 0; ch < 16; ++ch)
-        sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
-    sim().channelPrograms[3] = 4098;
-    sim().channelPrograms[5] = 300;
-    MixerP::open();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[3], 4098);
-    ASSERT_EQ(D::CUR_Prg[5], 300);
-    auto open = [](int strip) {
-        ChanButClass& plate = *MixerP::instance().Mix().ChanBut(strip);
-        ctl::click(plate, 10, plate.height() / 2);
-        QApplication::processEvents();
-        return ProgSelect::existing();
-    };
-    ProgSelect* w = open(3);
+    openMixerOnItsPrograms();
+    ProgSelect* w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
     EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + user.Name());
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + D::MtnOBJ->Program[4098].Name());
     w->close();
     QApplication::processEvents();
-    w = open(5);
+    w = chooserOfStrip(5);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GridMode, ObjectSelector::kAll);
     EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  " + D::MtnOBJ->Program[300].Name());
+    w->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Selectors, TheProgramChooserShowsTheStoreAsItIsAtEachPick)
+{
+    openMixerOnItsPrograms();
+    ProgSelect* w = chooserOfStrip(3);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead");
+    std::vector<Int> listed;
+    for (Int r = 0; r < w->PRGSGrid->getRows(); ++r)
+        listed.push_back(w->PRGSGrid->rowValue(r));
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 4099), 0);
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_FALSE(ProgSelect::isOpen());
+
+    // Between two picks the program is renamed and another user program is stored.
+    D::MtnOBJ->Program[4098].ReName(platform::ByteBuffer::fromString("Strip Lead 2"));
+    ObjProgramClass& added = D::MtnOBJ->Program[4099];
+    added.CopyFrom(ObjProgramClass::InitialImage());
+    added.ReName(platform::ByteBuffer::fromString("Added Pad"));
+    w = chooserOfStrip(3);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  Strip Lead 2");
+    EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead 2");
+    listed.clear();
+    for (Int r = 0; r < w->PRGSGrid->getRows(); ++r)
+        listed.push_back(w->PRGSGrid->rowValue(r));
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 4099), 1);
+    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
+    w->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Selectors, TheProgramChooserOpensInsideTheScreenAtEveryOpening)
+{
+    openMixerOnItsPrograms();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int opening = 0; opening < 2; ++opening) {
+        ProgSelect* w = chooserOfStrip(5);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // Its frame's top-left corner on the screen, and the frame wholly on it where it fits.
+        const QRect frame = platform::expectedFrame(*w);
+        EXPECT_TRUE(area.contains(frame.topLeft())) << "opening " << opening;
+        if (frame.width() <= area.width())
+            EXPECT_LE(frame.right(), area.right()) << "opening " << opening;
+        if (frame.height() <= area.height())
+            EXPECT_LE(frame.bottom(), area.bottom()) << "opening " << opening;
+        EXPECT_EQ(w->size(), QSize(790, 430));
+        // Moved off the screen, then closed: the next opening is inside again.
+        w->move(area.right() - 20, area.bottom() - 20);
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Selectors, TheChooserOfThePadsProgramControlClosesWithTheWindowOfThePads)
+{
+    PrgCOMM& prg = PrgCOMM::instance();
+    prg.show();
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*prg.ButC(12), 10, 10); // "Pads"
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(prg.padsOn());
+    QvrCont& control = prg.PAD().PadCom().PadPar(pads::Pad_CommonCon::kProgram);
+    ASSERT_TRUE(control.PopSelect());
+    ASSERT_TRUE(ProgSelect::isOpen());
+    EXPECT_EQ(ProgSelect::existing()->TypeX, "Pad");
+    // The window of the pads closes, and its controls go with it.
+    prg.close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PrgCOMM::exists(); }, 30000));
+    EXPECT_FALSE(ProgSelect::isOpen()) << "the chooser still applies its picks to a control that went";
+    // The chooser opens again for a mixer strip, its picks going to that strip's channel.
+    openMixerOnItsPrograms();
+    ProgSelect* w = chooserOfStrip(5);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeX, "CMix");
+    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
     w->close();
     QApplication::processEvents();
 }

@@ -64,7 +64,7 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
     // "MANAGER" reads in the scheme's white in a new window, in its own colour once the panel
     // has been closed again (ShowLib).
     ButLib = makeButton("MANAGER", QRect(10, 2, 70, 18), 10, 93);
-    ButLib->Click = [this] { ShowLib(!LibC->isVisible()); };
+    ButLib->Click = [this] { ShowLib(!libraryOpen()); };
 
     ButView = makeButton("Found", QRect(0, 0, 62, 18), 10, 92);
     ButView->Click = [this] {
@@ -74,10 +74,6 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
             GridShow_Type(view);
     };
 
-    LibC = new LibControl(this);
-    LibC->setGeometry(-512, 22, 600, 465);
-    LibC->MeColor = background;
-    LibC->hide();
 
     // An object of this kind written through the save dialog of minor objects: every ID is
     // listed and the written one is chosen, as a pick in the list would (followsWrites).
@@ -229,8 +225,28 @@ void ObjectSelector::pasted(Int id)
     SelectObject(id);
 }
 
+bool ObjectSelector::libraryOpen() const { return LibC && LibC->isVisible(); }
+
 void ObjectSelector::ShowLib(bool show)
 {
+    if (show && !LibC) {
+        LibC = new LibControl(this);
+        LibC->setGeometry(libraryPlace_);
+        LibC->hide();
+        // In the stacking order just above the view button, where a panel made with the window
+        // stood: the window's own widgets made after it still show over it.
+        const QObjectList& siblings = children();
+        const qsizetype at = siblings.indexOf(ButView);
+        for (qsizetype i = at + 1; at >= 0 && i < siblings.size(); ++i)
+            if (auto* w = qobject_cast<QWidget*>(siblings[i]); w && w != LibC) {
+                LibC->stackUnder(w);
+                break;
+            }
+    }
+    if (!show && !LibC) {
+        // Never opened: there is nothing to close, and the window stays as it is.
+        return;
+    }
     libraryShown(show);
     if (show) {
         // The panel keeps its width while hidden (600 as made, then the window's width when it
@@ -265,7 +281,7 @@ void ObjectSelector::libraryShown(bool shown)
 
 void ObjectSelector::ResizeMe()
 {
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         LibC->setGeometry(0, 0, width(), height());
         LibC->ResizeMe();
         return;

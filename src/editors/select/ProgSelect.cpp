@@ -346,7 +346,7 @@ void ProgSelect::showChosen(Int id)
 
 void ProgSelect::ResizeMe()
 {
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         ObjectSelector::ResizeMe();
         return;
     }

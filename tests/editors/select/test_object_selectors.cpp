@@ -807,6 +807,14 @@ TEST_F(Selectors, TheManagerButtonReadsWhiteUntilThePanelHasBeenClosed)
     EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
     // The panel lies on the form's ground, not on the colour the song window paints itself in.
     EXPECT_EQ(w.LibC->MeColor, QColor(0x32, 0x34, 0x38));
+    // Stacked just above the view button, under the window's own widgets made after it (its
+    // status line): where a panel made with the window stands.
+    QObjectList stack;
+    for (QObject* child : w.children())
+        if (child->isWidgetType())
+            stack.push_back(child);
+    EXPECT_EQ(stack.indexOf(w.LibC), stack.indexOf(w.ButView) + 1);
+    EXPECT_LT(stack.indexOf(w.LibC), stack.indexOf(w.Stat));
     ctl::click(*w.ButLib, 10, 8);
     EXPECT_FALSE(w.LibC->isVisible());
     EXPECT_EQ(w.width(), 600);

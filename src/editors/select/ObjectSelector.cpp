@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace D = Declaration_Module;
 using Int = ObjectSelector::Int;
@@ -225,6 +226,33 @@ void ObjectSelector::pasted(Int id)
     SelectObject(id);
 }
 
+void ObjectSelector::standAfter(QWidget* made, QWidget* anchor)
+{
+    // The stacking order: under the first of the window's widgets that follows the anchor.
+    const QObjectList& siblings = children();
+    const qsizetype at = siblings.indexOf(anchor);
+    for (qsizetype i = at + 1; at >= 0 && i < siblings.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(siblings[i]); w && w != made) {
+            made->stackUnder(w);
+            break;
+        }
+    // The Tab order: the made widget's own focus takers, in their order, right after the last one
+    // that stands before the anchor (the window itself when none does).
+    const auto takesTab = [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); };
+    const auto ofMade = [made](const QWidget* w) { return w == made || made->isAncestorOf(w); };
+    QWidget* before = anchor;
+    while (before != this && (ofMade(before) || !takesTab(before)))
+        before = before->previousInFocusChain();
+    std::vector<QWidget*> own;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (ofMade(w) && takesTab(w))
+            own.push_back(w);
+    for (QWidget* w : own) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
 bool ObjectSelector::libraryOpen() const { return LibC && LibC->isVisible(); }
 
 void ObjectSelector::ShowLib(bool show)
@@ -233,15 +261,9 @@ void ObjectSelector::ShowLib(bool show)
         LibC = new LibControl(this);
         LibC->setGeometry(libraryPlace_);
         LibC->hide();
-        // In the stacking order just above the view button, where a panel made with the window
-        // stood: the window's own widgets made after it still show over it.
-        const QObjectList& siblings = children();
-        const qsizetype at = siblings.indexOf(ButView);
-        for (qsizetype i = at + 1; at >= 0 && i < siblings.size(); ++i)
-            if (auto* w = qobject_cast<QWidget*>(siblings[i]); w && w != LibC) {
-                LibC->stackUnder(w);
-                break;
-            }
+        // Where a panel made with the window stood, just after the view button: the window's own
+        // widgets made after it still show over it and follow it in the Tab order.
+        standAfter(LibC, ButView);
     }
     if (!show && !LibC) {
         // Never opened: there is nothing to close, and the window stays as it is.

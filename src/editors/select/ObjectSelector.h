@@ -92,6 +92,10 @@ protected:
     // For the lists that keep no library panel: "MANAGER" stays on the form and says in one line
     // where the library manager opens instead of opening nothing.
     void managerOpensElsewhere();
+    // Puts a widget made after the window where one made right after `anchor` with the window
+    // would stand: just above the anchor in the stacking order, and its focus takers right after
+    // those before the anchor in the Tab order.
+    void standAfter(QWidget* made, QWidget* anchor);
     // Makes a button of the selectors' look, colour scheme given.
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
     // The window's keys go through the editors' shared window key handler (Return, Enter and the

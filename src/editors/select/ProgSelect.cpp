@@ -197,6 +197,8 @@ void ProgSelect::PrepareSearch(bool byNumber)
         SearchB = new VIMSearchCombo(this);
         SearchB->setGeometry(526, 90, 183, 20);
         SearchB->SearchResult = [this](Int id) { SelectObject(id); };
+        // Where a box made with the window stood: after "By ID", before the category buttons.
+        standAfter(SearchB, BByID);
     }
     SearchB->PREPARESEARCH(D::MtnOBJ.get(), ObjProgramClass::kKind.typeCode, byNumber);
 }

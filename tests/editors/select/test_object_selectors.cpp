@@ -976,6 +976,31 @@ TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
     QApplication::processEvents();
 }
 
+// The search box, made at the first search, stands in the Tab order where it stood when the
+// window made it: Tab from it goes on to the first category button, and back from there to it.
+TEST_F(Selectors, TabFromTheChoosersSearchBoxGoesOnToTheCategoryButtons)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, 0);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    ctl::click(*w->BByName, 10, 8);
+    ASSERT_NE(w->SearchB, nullptr);
+    ASSERT_TRUE(w->SearchB->isVisible());
+    ASSERT_EQ(w->focusWidget(), w->SearchB);
+    Button_Class* firstCategory = w->FrameCats->buttons().front();
+    testsupport::events::keyPress(w->focusWidget(), Qt::Key_Tab, "\t");
+    EXPECT_EQ(w->focusWidget(), firstCategory);
+    testsupport::events::keyPress(w->focusWidget(), Qt::Key_Backtab, {}, false, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), w->SearchB);
+    // Back once more: the program list, the focus taker made before the search box.
+    testsupport::events::keyPress(w->focusWidget(), Qt::Key_Backtab, {}, false, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), w->PRGSGrid);
+    w->close();
+    QApplication::processEvents();
+}
+
 TEST_F(Selectors, TheProgramChoosersViewButtonsLightUpUnderThePointer)
 {
     QvrCont pad;

@@ -4,6 +4,7 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
+#include "controls/PadValuePopup.h"
 #include "controls/PicturePainter.h"
 
 #include <QCursor>
@@ -13,6 +14,8 @@ using namespace controls;
 
 QvrCont::~QvrCont()
 {
+    // The value pop-up opened for this box, and whoever else kept it, forget it.
+    Cnt_STPOP_nor::controlGone(*this);
     if (const auto& gone = controls::padControlHooks().controlGone)
         gone(*this);
 }

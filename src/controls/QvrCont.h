@@ -30,7 +30,8 @@ public:
     Int Instance = 0;
     // Asked to show the control's picture again after each change of value.
     std::function<void(QvrCont&)> refreshHost;
-    // Tells padControlHooks().controlGone, so nothing keeps the control past its panel.
+    // Closes the value pop-up opened for it and tells padControlHooks().controlGone, so nothing
+    // keeps the control past its panel.
     ~QvrCont() override;
 
     // ---- set-up ---------------------------------------------------------------------------------

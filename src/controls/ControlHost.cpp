@@ -173,10 +173,23 @@ void ControlHost::applyGlass()
 {
     if (skin_.isNull())
         return;
+    glaze(skin_);
+    repaintAll();
+}
+
+void ControlHost::setGlazedSkin(QImage skin)
+{
+    glaze(skin);
+    setSkin(std::move(skin));
+}
+
+void ControlHost::glaze(const QImage& from)
+{
+    if (from.isNull())
+        return;
     for (QvrVirPRGCont* c : controls_)
         if (c->Visible || glazesHidden_)
-            c->SetParamGlass(skin_);
-    repaintAll();
+            c->SetParamGlass(from);
 }
 
 QvrVirPRGCont* ControlHost::controlAt(QPoint point) const

@@ -52,6 +52,12 @@ public:
     // hidden ones) into its picture (SetParamGlass), so controls look set into the panel; then
     // repaints the page.
     void applyGlass();
+    // The same from a picture that is not (or not yet) the skin, without a repaint: a page that
+    // glazes its controls from its bare skin and then shows another (its captions on it), or
+    // glazes before its one setSkin, draws itself once.
+    void glaze(const QImage& from);
+    // The skin with the controls glazed from it, drawn once (setSkin then applyGlass draws twice).
+    void setGlazedSkin(QImage skin);
 
     // The visible control strictly containing the point (host coordinates), or nullptr; on a
     // host that hits hidden controls too, any listed control there. Where controls overlap, the

@@ -77,6 +77,16 @@ void Cnt_STPOP_nor::Show_Me(QvrCont* control, Int channel, Int layer, Int value,
         placeAndShow(Combo, left, top, width);
 }
 
+void Cnt_STPOP_nor::controlGone(const QvrCont& control)
+{
+    Cnt_STPOP_nor* w = existing();
+    if (!w || w->Combo->QVRC != &control)
+        return;
+    w->Combo->QVRC = nullptr;
+    if (w->isVisible())
+        w->close();
+}
+
 void Cnt_STPOP_nor::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {

@@ -48,6 +48,8 @@ public:
     // Opens the pop-up for the box with its top-left corner at the screen point (left, top),
     // width pixels wide; nothing is shown for a control that is not a pad's key or velocity box.
     void Show_Me(QvrCont* control, Int channel, Int layer, Int value, Int left, Int top, Int width);
+    // A box is going: the pop-up opened for it forgets it and closes.
+    static void controlGone(const QvrCont& control);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -4,12 +4,21 @@
 
 #include "controls/ControlDrawing.h"
 #include "controls/ControlLog.h"
+#include "controls/PadValuePopup.h"
 #include "controls/PicturePainter.h"
 
 #include <QCursor>
 #include <QPainter>
 
 using namespace controls;
+
+QvrCont::~QvrCont()
+{
+    // The value pop-up opened for this box, and whoever else kept it, forget it.
+    Cnt_STPOP_nor::controlGone(*this);
+    if (const auto& gone = controls::padControlHooks().controlGone)
+        gone(*this);
+}
 
 void QvrCont::InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain, Int spare,
                          Int paramType, Int param, Int group, Int instance)

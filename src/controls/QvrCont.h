@@ -30,6 +30,9 @@ public:
     Int Instance = 0;
     // Asked to show the control's picture again after each change of value.
     std::function<void(QvrCont&)> refreshHost;
+    // Closes the value pop-up opened for it and tells padControlHooks().controlGone, so nothing
+    // keeps the control past its panel.
+    ~QvrCont() override;
 
     // ---- set-up ---------------------------------------------------------------------------------
     void InitParams(Int index, const std::string& cap, Int domainType, Int min, Int max, Int domain, Int spare,
@@ -107,6 +110,9 @@ struct PadControlHooks {
     // The pads value pop-up beside a value box clicked without moving; it applies a choice with
     // the control's set_Value.
     std::function<void(QvrCont&)> valuePopup;
+    // A pads control is going (its panel is torn down): whoever kept it to apply a choice later
+    // forgets it.
+    std::function<void(QvrCont&)> controlGone;
 };
 PadControlHooks& padControlHooks();
 

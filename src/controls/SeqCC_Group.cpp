@@ -27,8 +27,7 @@ SeqCC_Group::SeqCC_Group(QWidget* parent, Int index) : ControlHost(parent), inde
     QImage skin(width(), height(), QImage::Format_ARGB32_Premultiplied);
     skin.fill(QColor(0x1B, 0x1B, 0x1B));
     Graphics_Module::PunchGroupSkin(skin);
-    setSkin(skin);
-    applyGlass();
+    setGlazedSkin(skin);
 }
 
 SeqCC_Group::Int SeqCC_Group::channel() const { return Declaration_Module::CUR_CHANNEL; }

@@ -144,6 +144,70 @@ TEST_F(ControlHostTest, GlassLaysThePanelBehindEachControlIntoItsPicture)
     EXPECT_EQ(edge.ImageQ.pixelColor(5, 5), QColor(60, 60, 90));
 }
 
+// A page glazed and skinned in one step (setGlazedSkin) looks as one skinned and then glazed
+// (setSkin, applyGlass): on an opaque skin (kept without alpha) and on one with a punched hole,
+// and again after its look changes. A page that glazes from its bare skin and then shows a
+// decorated one (glaze, setSkin) looks as one that set the bare skin, glazed and set the other.
+TEST_F(ControlHostTest, ASkinGlazedInOneStepLooksAsOneSetThenGlazed)
+{
+    const auto varied = [](QColor ground, bool punched) {
+        QImage s = skin(ground);
+        QPainter p(&s);
+        p.fillRect(QRect(180, 40, 30, 90), QColor(200, 30, 30));
+        p.setPen(QColor(240, 240, 240));
+        p.drawText(QRect(170, 30, 160, 60), QStringLiteral("caption"));
+        p.fillRect(QRect(395, 115, 20, 20), QColor(10, 200, 200, 120));
+        if (punched) {
+            p.setCompositionMode(QPainter::CompositionMode_Clear);
+            p.fillRect(QRect(400, 120, 60, 12), Qt::transparent);
+        }
+        return s;
+    };
+    ControlHost old;
+    old.resize(host.size());
+    old.setContext(3, 2);
+    std::vector<std::unique_ptr<QvrVirPRGCont>> oldOwned;
+    for (const ControlRow& row : {panelRow(709, 176, 29), panelRow(709, 390, 110), valueBoxRow(709, 600, 200)}) {
+        add(row);
+        oldOwned.push_back(make(row));
+        old.addControl(oldOwned.back().get());
+    }
+    const auto same = [&](const std::string& what) {
+        SCOPED_TRACE(what);
+        host.repaintAll();
+        old.repaintAll();
+        EXPECT_TRUE(host.backBuffer() == old.backBuffer());
+        for (std::size_t i = 0; i < owned.size(); ++i)
+            EXPECT_TRUE(owned[i]->ImageQ == oldOwned[i]->ImageQ) << "control " << i;
+    };
+    for (const bool punched : {false, true}) {
+        const std::string kind = punched ? "punched " : "opaque ";
+        // The first look, then another one at run time; the glass follows the look.
+        std::vector<QImage> pictures;
+        for (const QColor ground : {QColor(60, 60, 90), QColor(20, 90, 40)}) {
+            const QImage s = varied(ground, punched);
+            host.setGlazedSkin(s);
+            old.setSkin(s);
+            old.applyGlass();
+            same(kind + ground.name().toStdString());
+            pictures.push_back(owned[0]->ImageQ);
+        }
+        EXPECT_FALSE(pictures[0] == pictures[1]);
+        const QImage bare = varied(QColor(60, 60, 90), punched);
+        QImage shown = bare;
+        {
+            QPainter p(&shown);
+            p.fillRect(QRect(170, 30, 50, 20), QColor(0, 0, 255));
+        }
+        host.glaze(bare);
+        host.setSkin(shown);
+        old.setSkin(bare);
+        old.applyGlass();
+        old.setSkin(shown);
+        same(kind + "decorated");
+    }
+}
+
 TEST_F(ControlHostTest, PaintEventShowsTheBackBuffer)
 {
     QvrVirPRGCont& led = add(ledRow(709, 10, 10));

@@ -239,7 +239,7 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_EQ(lib->ButLib->Caption, "MANAGER");
     const QRect gridBefore = lib->Grid->geometry();
     ctl::click(*lib->ButLib, 20, 8);
-    EXPECT_FALSE(lib->LibC->isVisible());
+    EXPECT_FALSE(lib->libraryOpen());
     EXPECT_EQ(lib->Grid->geometry(), gridBefore);
     EXPECT_EQ(lib->ButLib->Caption, "MANAGER");
     Int row = -1;

@@ -302,6 +302,23 @@ TEST_F(PadsPage, EachKeyTypedIntoThePopupAppliesTheFirstRowThatBeginsWithItAndEs
     EXPECT_EQ(key.ValueLabel, "None");
 }
 
+// The window of the pads closes (as a change of mode closes it) while the value pop-up of a key
+// box is open: the pop-up goes with the box, and nothing typed afterwards reaches a box that went.
+TEST_F(PadsPage, TheValuePopupClosesWithTheBoxItWasOpenedFor)
+{
+    pads::Pad_Cntrol& pad = page().Pad(3);
+    QvrCont& key = pad.PadPar(5);
+    testsupport::HostDriver drive(pad);
+    drive.click(key, 50, 8);
+    ASSERT_TRUE(controls::Cnt_STPOP_nor::exists());
+    ASSERT_TRUE(controls::Cnt_STPOP_nor::instance().isVisible());
+    window().close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PrgCOMM::exists(); }));
+    const controls::Cnt_STPOP_nor* popup = controls::Cnt_STPOP_nor::existing();
+    EXPECT_TRUE(!popup || !popup->isVisible()) << "the pop-up stays open for a box that went";
+    EXPECT_TRUE(!popup || popup->Combo->QVRC == nullptr) << "the pop-up keeps the box that went";
+}
+
 TEST_F(PadsPage, AVelocityPopupListsOneToOneTwentySevenAndATextNoRowBeginsWithAppliesNothing)
 {
     pads::Pad_Cntrol& pad = page().Pad(3);

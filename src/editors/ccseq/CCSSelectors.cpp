@@ -84,7 +84,7 @@ void CCSSelect::ShowCCSSelect(Int mode, QvrVirCCSCont* control)
 
 void CCSSelect::ResizeMe()
 {
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         ObjectSelector::ResizeMe();
         return;
     }

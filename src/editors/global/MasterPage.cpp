@@ -75,7 +75,6 @@ MasterPage::MasterPage(Kind kind, QWidget* parent) : ControlHost(parent), kind_(
             p.drawText(26, 390, QStringLiteral("Tempo:"));
         }
     }
-    setSkin(pic);
 
     std::vector<QvrVirPRGCont*> list;
     for (int n : s.controls) {
@@ -94,7 +93,7 @@ MasterPage::MasterPage(Kind kind, QWidget* parent) : ControlHost(parent), kind_(
     // Every hosted control takes the page's skin, also one hidden now: the Audio I/O page's
     // followers of "Analog In FX" would otherwise appear on a black ground when it is turned on.
     setGlazesHiddenControls(true);
-    applyGlass();
+    setGlazedSkin(pic);
 }
 
 MasterPage::~MasterPage() { releaseControls(); }

@@ -75,8 +75,7 @@ void LRC_QuironCon::Event_Open()
     for (Int n : CntP)
         list.push_back(New_ProgramModule::QVRLAY(n));
     setControls(list);
-    setSkin(Pic);
-    applyGlass();
+    glaze(Pic);
 
     const QvrVirPRGCont* pad = New_ProgramModule::QVRLAY(410);
     const Int top = (pad ? pad->Top : 310) + 96;
@@ -88,7 +87,8 @@ void LRC_QuironCon::Event_Open()
         b.InitParams(0, 0);
         b.Visible = false;
     }
-    repaintAll();
+    // Drawn once, with its skin.
+    setSkin(Pic);
 }
 
 void LRC_QuironCon::MakeBackGround()

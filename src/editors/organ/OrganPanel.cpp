@@ -50,9 +50,9 @@ void OrganPanel::open()
     setControls(std::move(shown));
     const QSize skinAt = skinSize();
     QImage skin = makeSkin(skinAt.width(), skinAt.height());
-    setSkin(skin);
-    // The controls take the bare skin, so no caption shows inside a control's place.
-    applyGlass();
+    // The controls take the bare skin, so no caption shows inside a control's place; the panel
+    // is given its finished skin once and drawn once.
+    glaze(skin);
     decorate(skin);
     setSkin(shownSkin(skin));
 }

@@ -33,8 +33,7 @@ void CMN_FXCon::Initialize()
     if (style_ == 1) {
         QImage skin(size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
         Graphics_Module::PunchGroupSkin(skin);
-        setSkin(skin);
-        applyGlass();
+        setGlazedSkin(skin);
     }
 }
 

@@ -54,8 +54,7 @@ void CMN_Sliders::Event_Open()
             list.push_back(c);
         }
     setControls(std::move(list));
-    setSkin(pic);
-    applyGlass();
+    setGlazedSkin(pic);
 }
 
 void CMN_Sliders::Par_SetValueC(Int parameter)

@@ -217,7 +217,7 @@ void FXSelect::DisplayBoxes(Int id)
         b->setCaption(boxes[i].name);
         b->setTypeCaption(boxes[i].category);
         b->reDraw(false);
-        b->setVisible(!LibC->isVisible());
+        b->setVisible(!libraryOpen());
     }
 }
 
@@ -285,7 +285,7 @@ void FXSelect::libraryShown(bool shown)
 
 void FXSelect::ResizeMe()
 {
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         ObjectSelector::ResizeMe();
         return;
     }
@@ -300,7 +300,7 @@ void FXSelect::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     Global_Module::PaintBackground_EDIT(p, width(), height());
-    if (LibC->isVisible())
+    if (libraryOpen())
         return;
     if (DbCnt->isVisible()) {
         const QRect frame(DbCnt->x() - 10, DbCnt->y() - 10, DbCnt->width() + 20, DbCnt->height() + 20);

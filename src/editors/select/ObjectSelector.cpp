@@ -23,6 +23,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <vector>
 
 namespace D = Declaration_Module;
 using Int = ObjectSelector::Int;
@@ -64,7 +65,7 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
     // "MANAGER" reads in the scheme's white in a new window, in its own colour once the panel
     // has been closed again (ShowLib).
     ButLib = makeButton("MANAGER", QRect(10, 2, 70, 18), 10, 93);
-    ButLib->Click = [this] { ShowLib(!LibC->isVisible()); };
+    ButLib->Click = [this] { ShowLib(!libraryOpen()); };
 
     ButView = makeButton("Found", QRect(0, 0, 62, 18), 10, 92);
     ButView->Click = [this] {
@@ -74,10 +75,6 @@ ObjectSelector::ObjectSelector(Int typeCode, const std::string& allHeading, QCol
             GridShow_Type(view);
     };
 
-    LibC = new LibControl(this);
-    LibC->setGeometry(-512, 22, 600, 465);
-    LibC->MeColor = background;
-    LibC->hide();
 
     // An object of this kind written through the save dialog of minor objects: every ID is
     // listed and the written one is chosen, as a pick in the list would (followsWrites).
@@ -229,8 +226,49 @@ void ObjectSelector::pasted(Int id)
     SelectObject(id);
 }
 
+void ObjectSelector::standAfter(QWidget* made, QWidget* anchor)
+{
+    // The stacking order: under the first of the window's widgets that follows the anchor.
+    const QObjectList& siblings = children();
+    const qsizetype at = siblings.indexOf(anchor);
+    for (qsizetype i = at + 1; at >= 0 && i < siblings.size(); ++i)
+        if (auto* w = qobject_cast<QWidget*>(siblings[i]); w && w != made) {
+            made->stackUnder(w);
+            break;
+        }
+    // The Tab order: the made widget's own focus takers, in their order, right after the last one
+    // that stands before the anchor (the window itself when none does).
+    const auto takesTab = [](const QWidget* w) { return (w->focusPolicy() & Qt::TabFocus) && !w->focusProxy(); };
+    const auto ofMade = [made](const QWidget* w) { return w == made || made->isAncestorOf(w); };
+    QWidget* before = anchor;
+    while (before != this && (ofMade(before) || !takesTab(before)))
+        before = before->previousInFocusChain();
+    std::vector<QWidget*> own;
+    for (QWidget* w = nextInFocusChain(); w != this; w = w->nextInFocusChain())
+        if (ofMade(w) && takesTab(w))
+            own.push_back(w);
+    for (QWidget* w : own) {
+        QWidget::setTabOrder(before, w);
+        before = w;
+    }
+}
+
+bool ObjectSelector::libraryOpen() const { return LibC && LibC->isVisible(); }
+
 void ObjectSelector::ShowLib(bool show)
 {
+    if (show && !LibC) {
+        LibC = new LibControl(this);
+        LibC->setGeometry(libraryPlace_);
+        LibC->hide();
+        // Where a panel made with the window stood, just after the view button: the window's own
+        // widgets made after it still show over it and follow it in the Tab order.
+        standAfter(LibC, ButView);
+    }
+    if (!show && !LibC) {
+        // Never opened: there is nothing to close, and the window stays as it is.
+        return;
+    }
     libraryShown(show);
     if (show) {
         // The panel keeps its width while hidden (600 as made, then the window's width when it
@@ -265,7 +303,7 @@ void ObjectSelector::libraryShown(bool shown)
 
 void ObjectSelector::ResizeMe()
 {
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         LibC->setGeometry(0, 0, width(), height());
         LibC->ResizeMe();
         return;

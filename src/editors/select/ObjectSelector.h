@@ -40,6 +40,8 @@ public:
     void GridShow_Type(Int view);
     // Opens (true) or closes (false) the library manager panel over the window.
     void ShowLib(bool show);
+    // Whether the library manager panel shows.
+    bool libraryOpen() const;
     // Applies the object to the target of this opening (a negative ID applies nothing).
     virtual void SelectObject(Int id) = 0;
     // The row captions: the ID and the stored object's name.
@@ -58,6 +60,8 @@ public:
     Button_Class* ExitC = nullptr;
     Button_Class* ButLib = nullptr;
     Button_Class* ButView = nullptr;
+    // The library manager panel; made when it first opens (nullptr until then): most openings of
+    // a selector are a pick that never shows it.
     LibControl* LibC = nullptr;
 
     // The view menu below the view button: "Found" 1, "Sorted A...Z" 2, "All" 3, "User" 4; -1
@@ -88,6 +92,10 @@ protected:
     // For the lists that keep no library panel: "MANAGER" stays on the form and says in one line
     // where the library manager opens instead of opening nothing.
     void managerOpensElsewhere();
+    // Puts a widget made after the window where one made right after `anchor` with the window
+    // would stand: just above the anchor in the stacking order, and its focus takers right after
+    // those before the anchor in the Tab order.
+    void standAfter(QWidget* made, QWidget* anchor);
     // Makes a button of the selectors' look, colour scheme given.
     Button_Class* makeButton(const char* caption, QRect at, int fontSize, Int scheme);
     // The window's keys go through the editors' shared window key handler (Return, Enter and the
@@ -106,6 +114,8 @@ protected:
     QColor background_;
     // The library panel's colour; the window's own unless the window paints another ground.
     QColor libraryColour_;
+    // Where the library panel stands while hidden (its width is the one it opens with).
+    QRect libraryPlace_ = QRect(-512, 22, 600, 465);
 
 private:
     void Grid_ValueChanged(Int value);

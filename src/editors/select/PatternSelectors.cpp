@@ -129,7 +129,7 @@ PatternSelector::PatternSelector(const Family& family)
     ButView->setGeometry(131, 2, 62, 18);
     if (!family.viewMenu)
         ButView->Click = [this] { GridShow_Type(GridMode % 4 + 1); };
-    LibC->setGeometry(family.library);
+    libraryPlace_ = family.library;
 
     GridShow_Type(kFound);
 }
@@ -164,7 +164,7 @@ void PatternSelector::ResizeMe()
     Grid->ResizeMe(H - Grid->y(), Grid->width());
     ExitC->move(W - 60, H - 40);
     ButSelNone->move(ButSelNone->x(), family_.selectNoneAboveOK ? ExitC->y() - 30 : ExitC->y());
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         LibC->setGeometry(0, 0, W, H);
         LibC->ResizeMe();
     }
@@ -179,7 +179,7 @@ void PatternSelector::libraryShown(bool shown)
 
 void PatternSelector::open()
 {
-    LibC->MeColor = background_;
+    libraryColour_ = background_;
     Grid->PaintMe();
     show();
     raise();

@@ -55,6 +55,16 @@ void ProgSelect::install()
         w.forPadControl(&control);
         w.ShowMe("Pad", channel, 0);
     };
+    // The pads' program control it was opened for went with its window: the chooser, whose picks
+    // were that control's, closes with it and keeps no pointer to it.
+    controls::padControlHooks().controlGone = [](QvrCont& control) {
+        ProgSelect* w = existing();
+        if (!w || w->padControl_ != &control)
+            return;
+        w->padControl_ = nullptr;
+        if (w->isVisible())
+            w->close();
+    };
     TransferHooks::setListChanged("ProgSelect", [](int64_t typeCode) {
         if (typeCode == ObjProgramClass::kKind.typeCode)
             ifOpen([](ProgSelect& w) { w.PRGSGrid->PaintMe(); });
@@ -101,20 +111,19 @@ ProgSelect::ProgSelect()
     BByName = makeButton("By Name", QRect(526, 29, 88, 20), 11, 95);
     BByName->setToolTip("Search by Name");
     BByName->Click = [this] {
-        SearchB->hide();
+        hideSearch();
         PrepareSearch(false);
     };
     BByID = makeButton("By ID", QRect(526, 58, 88, 20), 11, 95);
     BByID->setToolTip("Search by ID");
     BByID->Click = [this] {
-        SearchB->hide();
+        hideSearch();
         PrepareSearch(true);
     };
-    SearchB = new VIMSearchCombo(this);
-    SearchB->setGeometry(526, 90, 183, 20);
-    SearchB->SearchResult = [this](Int id) { SelectObject(id); };
+    // The search box is made by the first search: it is hidden until then, and most openings
+    // are a pick that never searches.
     // The search box goes when the pointer moves into the list.
-    PRGSGrid->MouseEnter = [this] { SearchB->hide(); };
+    PRGSGrid->MouseEnter = [this] { hideSearch(); };
     for (Button_Class* b : {BAZ, BFound, BByName, BByID})
         b->installEventFilter(this);
     // The six view buttons' captions in a softer white than the window's other buttons.
@@ -153,7 +162,7 @@ ProgSelect::ProgSelect()
 
 void ProgSelect::ListFromEveryId(Int view)
 {
-    SearchB->hide();
+    hideSearch();
     // Only the view of every ID is narrowed to the stored programs; a list already shown stays.
     if (PRGSGrid->ModeX == 0)
         GridShow_Type(view);
@@ -176,8 +185,21 @@ std::string ProgSelect::viewHeading(Int) const
     return {};
 }
 
+void ProgSelect::hideSearch()
+{
+    if (SearchB)
+        SearchB->hide();
+}
+
 void ProgSelect::PrepareSearch(bool byNumber)
 {
+    if (!SearchB) {
+        SearchB = new VIMSearchCombo(this);
+        SearchB->setGeometry(526, 90, 183, 20);
+        SearchB->SearchResult = [this](Int id) { SelectObject(id); };
+        // Where a box made with the window stood: after "By ID", before the category buttons.
+        standAfter(SearchB, BByID);
+    }
     SearchB->PREPARESEARCH(D::MtnOBJ.get(), ObjProgramClass::kKind.typeCode, byNumber);
 }
 
@@ -326,7 +348,7 @@ void ProgSelect::showChosen(Int id)
 
 void ProgSelect::ResizeMe()
 {
-    if (LibC->isVisible()) {
+    if (libraryOpen()) {
         ObjectSelector::ResizeMe();
         return;
     }
@@ -356,7 +378,7 @@ void ProgSelect::paintEvent(QPaintEvent* e)
 void ProgSelect::mousePressEvent(QMouseEvent* e)
 {
     // A click on the window's ground puts the search box away.
-    SearchB->hide();
+    hideSearch();
     ObjectSelector::mousePressEvent(e);
 }
 

@@ -54,6 +54,7 @@ public:
     Button_Class* BLib = nullptr;
     Button_Class* BByName = nullptr;
     Button_Class* BByID = nullptr;
+    // The search box; made by the first search (nullptr until then).
     VIMSearchCombo* SearchB = nullptr;
     Button_Class* ButNONE = nullptr;
     ButtonFrame* FrameCats = nullptr;
@@ -76,6 +77,8 @@ private:
     QvrCont* padControl_ = nullptr;
     // A zone's program from the list (through the zone's program control, which may decline).
     void zoneProgram(Int zone, Int id);
+    // Puts the search box away, when there is one.
+    void hideSearch();
     // The program the opening's target now has: its row in the list and the status line.
     void showChosen(Int id);
 };

@@ -55,7 +55,6 @@ SongSelect::SongSelect() : ObjectSelector(ObjSongClass::kKind.typeCode, "All Son
 
     // The window paints itself in 0x191A1C; its library panel keeps the form's 0x323438.
     libraryColour_ = QColor(0x32, 0x34, 0x38);
-    LibC->MeColor = libraryColour_;
     ButLib->raise();
     GridShow_Type(kFound);
 }

@@ -102,12 +102,11 @@ SetupZoneCon::SetupZoneCon(QWidget* parent) : ControlHost(parent)
 
     QImage skin(kWidth, kHeight, QImage::Format_ARGB32_Premultiplied);
     Graphics_Module::PunchGroupSkin(skin);
-    setSkin(skin);
     std::vector<QvrVirPRGCont*> own;
     for (Int p : kControls)
         own.push_back(&zone(p));
     setControls(std::move(own));
-    applyGlass();
+    setGlazedSkin(skin);
 }
 
 SetupZoneCon::~SetupZoneCon() { releaseControls(); }

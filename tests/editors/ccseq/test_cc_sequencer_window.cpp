@@ -665,7 +665,7 @@ TEST_F(CCSeqWindow, TheLibraryFloatsBesideTheWindowWithTheSelectorsThreeViews)
     EXPECT_EQ(platform::noticeCount(), 1);
     EXPECT_NE(platform::noticeText().find("no library manager"), std::string::npos);
     platform::closeNotice();
-    EXPECT_FALSE(lib.LibC->isVisible());
+    EXPECT_FALSE(lib.libraryOpen());
     EXPECT_TRUE(lib.Grid->isVisible());
     EXPECT_EQ(lib.size(), before);
     // The grid's picture is laid on the window's own colour.

@@ -69,16 +69,21 @@
 #include "model/StoredObjectLists.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "editors/program/pads/PadPanels.h"
+#include "editors/program/pads/PadsCon.h"
 #include "platform/Exceptions.h"
+#include "platform/WindowPlacement.h"
 #include "support/EditorOnSimulator.h"
 #include "tables/FXALGModule.h"
 
 #include <algorithm>
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 #include <utility>
@@ -231,6 +236,32 @@ protected:
         QApplication::processEvents();
         sim().parameterMessages.clear();
         return *w;
+    }
+
+    // The mixer open, each channel's program as the instrument holds it (program 1, channel 3
+    // the user program 4098 "Strip Lead", channel 5 program 300).
+    void openMixerOnItsPrograms()
+    {
+        ObjProgramClass& user = D::MtnOBJ->Program[4098];
+        user.CopyFrom(ObjProgramClass::InitialImage());
+        user.ReName(platform::ByteBuffer::fromString("Strip Lead"));
+        for (int ch = 0; ch < 16; ++ch)
+            sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
+        sim().channelPrograms[3] = 4098;
+        sim().channelPrograms[5] = 300;
+        MixerP::open();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[3], 4098);
+        ASSERT_EQ(D::CUR_Prg[5], 300);
+    }
+    // A click on a mixer strip's program plate: the chooser it opens.
+    static ProgSelect* chooserOfStrip(int strip)
+    {
+        ChanButClass& plate = *MixerP::instance().Mix().ChanBut(strip);
+        ctl::click(plate, 10, plate.height() / 2);
+        QApplication::processEvents();
+        return ProgSelect::existing();
     }
 
     testsupport::EditorOnSimulator editor;
@@ -776,6 +807,14 @@ TEST_F(Selectors, TheManagerButtonReadsWhiteUntilThePanelHasBeenClosed)
     EXPECT_EQ(w.ButLib->TextColor, QColor(255, 255, 255));
     // The panel lies on the form's ground, not on the colour the song window paints itself in.
     EXPECT_EQ(w.LibC->MeColor, QColor(0x32, 0x34, 0x38));
+    // Stacked just above the view button, under the window's own widgets made after it (its
+    // status line): where a panel made with the window stands.
+    QObjectList stack;
+    for (QObject* child : w.children())
+        if (child->isWidgetType())
+            stack.push_back(child);
+    EXPECT_EQ(stack.indexOf(w.LibC), stack.indexOf(w.ButView) + 1);
+    EXPECT_LT(stack.indexOf(w.LibC), stack.indexOf(w.Stat));
     ctl::click(*w.ButLib, 10, 8);
     EXPECT_FALSE(w.LibC->isVisible());
     EXPECT_EQ(w.width(), 600);
@@ -933,6 +972,31 @@ TEST_F(Selectors, TheProgramChoosersViewsNarrowEveryIdToTheStoredPrograms)
     EXPECT_EQ(g.Heading, "");
     EXPECT_EQ(mainSearchHidden, 1);
     EXPECT_TRUE(w->SearchB->isVisible());
+    w->close();
+    QApplication::processEvents();
+}
+
+// The search box, made at the first search, stands in the Tab order where it stood when the
+// window made it: Tab from it goes on to the first category button, and back from there to it.
+TEST_F(Selectors, TabFromTheChoosersSearchBoxGoesOnToTheCategoryButtons)
+{
+    QvrCont pad;
+    controls::padControlHooks().programSelector(pad, 0);
+    ProgSelect* w = ProgSelect::existing();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    ctl::click(*w->BByName, 10, 8);
+    ASSERT_NE(w->SearchB, nullptr);
+    ASSERT_TRUE(w->SearchB->isVisible());
+    ASSERT_EQ(w->focusWidget(), w->SearchB);
+    Button_Class* firstCategory = w->FrameCats->buttons().front();
+    testsupport::events::keyPress(w->focusWidget(), Qt::Key_Tab, "\t");
+    EXPECT_EQ(w->focusWidget(), firstCategory);
+    testsupport::events::keyPress(w->focusWidget(), Qt::Key_Backtab, {}, false, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), w->SearchB);
+    // Back once more: the program list, the focus taker made before the search box.
+    testsupport::events::keyPress(w->focusWidget(), Qt::Key_Backtab, {}, false, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), w->PRGSGrid);
     w->close();
     QApplication::processEvents();
 }
@@ -1412,36 +1476,103 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
 // a factory one among every ID, its row marked and named above the list.
 TEST_F(Selectors, TheMixersProgramChooserOpensOnTheProgramTheStripsChannelPlays)
 {
-    ObjProgramClass& user = D::MtnOBJ->Program[4098];
-    user.CopyFrom(ObjProgramClass::InitialImage());
-    user.ReName(platform::ByteBuffer::fromString("Strip Lead"));
-    for (int ch = 0; ch < 16; ++ch)
-        sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
-    sim().channelPrograms[3] = 4098;
-    sim().channelPrograms[5] = 300;
-    MixerP::open();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[3], 4098);
-    ASSERT_EQ(D::CUR_Prg[5], 300);
-    auto open = [](int strip) {
-        ChanButClass& plate = *MixerP::instance().Mix().ChanBut(strip);
-        ctl::click(plate, 10, plate.height() / 2);
-        QApplication::processEvents();
-        return ProgSelect::existing();
-    };
-    ProgSelect* w = open(3);
+    openMixerOnItsPrograms();
+    ProgSelect* w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
     EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + user.Name());
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + D::MtnOBJ->Program[4098].Name());
     w->close();
     QApplication::processEvents();
-    w = open(5);
+    w = chooserOfStrip(5);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GridMode, ObjectSelector::kAll);
     EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
     EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  " + D::MtnOBJ->Program[300].Name());
+    w->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Selectors, TheProgramChooserShowsTheStoreAsItIsAtEachPick)
+{
+    openMixerOnItsPrograms();
+    ProgSelect* w = chooserOfStrip(3);
+    ASSERT_NE(w, nullptr);
+    ASSERT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead");
+    std::vector<Int> listed;
+    for (Int r = 0; r < w->PRGSGrid->getRows(); ++r)
+        listed.push_back(w->PRGSGrid->rowValue(r));
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 4099), 0);
+    ctl::click(*w->ExitC, 10, 8);
+    QApplication::processEvents();
+    EXPECT_FALSE(ProgSelect::isOpen());
+
+    // Between two picks the program is renamed and another user program is stored.
+    D::MtnOBJ->Program[4098].ReName(platform::ByteBuffer::fromString("Strip Lead 2"));
+    ObjProgramClass& added = D::MtnOBJ->Program[4099];
+    added.CopyFrom(ObjProgramClass::InitialImage());
+    added.ReName(platform::ByteBuffer::fromString("Added Pad"));
+    w = chooserOfStrip(3);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(w->isVisible());
+    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  Strip Lead 2");
+    EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead 2");
+    listed.clear();
+    for (Int r = 0; r < w->PRGSGrid->getRows(); ++r)
+        listed.push_back(w->PRGSGrid->rowValue(r));
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), 4099), 1);
+    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
+    w->close();
+    QApplication::processEvents();
+}
+
+TEST_F(Selectors, TheProgramChooserOpensInsideTheScreenAtEveryOpening)
+{
+    openMixerOnItsPrograms();
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (int opening = 0; opening < 2; ++opening) {
+        ProgSelect* w = chooserOfStrip(5);
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(w->isVisible());
+        // Its frame's top-left corner on the screen, and the frame wholly on it where it fits.
+        const QRect frame = platform::expectedFrame(*w);
+        EXPECT_TRUE(area.contains(frame.topLeft())) << "opening " << opening;
+        if (frame.width() <= area.width())
+            EXPECT_LE(frame.right(), area.right()) << "opening " << opening;
+        if (frame.height() <= area.height())
+            EXPECT_LE(frame.bottom(), area.bottom()) << "opening " << opening;
+        EXPECT_EQ(w->size(), QSize(790, 430));
+        // Moved off the screen, then closed: the next opening is inside again.
+        w->move(area.right() - 20, area.bottom() - 20);
+        w->close();
+        QApplication::processEvents();
+    }
+}
+
+TEST_F(Selectors, TheChooserOfThePadsProgramControlClosesWithTheWindowOfThePads)
+{
+    PrgCOMM& prg = PrgCOMM::instance();
+    prg.show();
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*prg.ButC(12), 10, 10); // "Pads"
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(prg.padsOn());
+    QvrCont& control = prg.PAD().PadCom().PadPar(pads::Pad_CommonCon::kProgram);
+    ASSERT_TRUE(control.PopSelect());
+    ASSERT_TRUE(ProgSelect::isOpen());
+    EXPECT_EQ(ProgSelect::existing()->TypeX, "Pad");
+    // The window of the pads closes, and its controls go with it.
+    prg.close();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PrgCOMM::exists(); }, 30000));
+    EXPECT_FALSE(ProgSelect::isOpen()) << "the chooser still applies its picks to a control that went";
+    // The chooser opens again for a mixer strip, its picks going to that strip's channel.
+    openMixerOnItsPrograms();
+    ProgSelect* w = chooserOfStrip(5);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->TypeX, "CMix");
+    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
     w->close();
     QApplication::processEvents();
 }

@@ -48,8 +48,7 @@ void PadPanel::layGlass(QImage skin)
     for (auto& c : controls_)
         shown.push_back(c.get());
     setControls(std::move(shown));
-    setSkin(std::move(skin));
-    applyGlass();
+    setGlazedSkin(std::move(skin));
 }
 
 void PadPanel::get_Values()

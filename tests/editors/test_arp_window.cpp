@@ -175,6 +175,29 @@ TEST_F(ArpWindow, BeforeAnyAnswerItSaysWhatIsMissingAndShowsNoMadeUpValues)
     EXPECT_EQ(shown(17), 120);
 }
 
+TEST_F(ArpWindow, OffLineTheEditsThatGiveItABeatCountAndADurationEndTheMissingLine)
+{
+    // Off line nothing of channel 3's arpeggiator comes: the window says so once, and its edits
+    // work at once. The edit that gives it a duration leaves it without a beat count; the one
+    // that gives it a beat count too makes the edit buffer hold an arpeggiator, and the line goes.
+    InstrumentPresence::answerTimedOut();
+    // The editor's own copy of the program: an arpeggiator block of zeros.
+    program(3).DAT_ARP = ByteBuffer(classicBlock().size());
+    ArpEdit::open(Arp_Module::kProgram);
+    ArpEdit& w = ArpEdit::instance();
+    ASSERT_TRUE(w.isVisible());
+    EXPECT_TRUE(w.missingLine()->isVisibleTo(&w));
+    driver().wheel(control(2), 200, 12, -1);
+    ASSERT_GE(ArpBlock::decode(program(3).DAT_ARP, false).values[2], 1);
+    EXPECT_TRUE(w.missingLine()->isVisibleTo(&w)) << "still no beat count";
+    driver().wheel(control(1), 200, 12, -1);
+    const ArpBlock::Decoded held = ArpBlock::decode(program(3).DAT_ARP, false);
+    ASSERT_GE(held.values[1], 1);
+    EXPECT_FALSE(w.missingLine()->isVisibleTo(&w));
+    EXPECT_EQ(control(1).ValueLabel, "1/" + std::to_string(held.values[1]));
+    InstrumentPresence::reset();
+}
+
 TEST_F(ArpWindow, WheelEditIsSentStoredAndReachesTheInstrument)
 {
     openWindow();

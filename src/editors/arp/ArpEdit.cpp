@@ -486,6 +486,10 @@ void ArpEdit::Update_ARP_Par(Int p)
 {
     panel_->Par_SetValueS(p);
     const auto& v = Arp_Module::values(DomainType, target_);
+    // An edit works at once, off line too: once the edits gave the arpeggiator a beat count and
+    // a duration, the buffer or the zone holds one and the window no longer says nothing came.
+    if (holdsInstrumentsValues(v))
+        setHeld(true);
     auto show = [&](Int n, bool on) { panel_->Par_SetVisibleS(n, on); };
     switch (p) {
     case 9:

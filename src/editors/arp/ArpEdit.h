@@ -65,7 +65,8 @@ public:
     Button_Class* ExitCC() const { return exit_; }
     QvrVirPRGCont* control(Int p) const;
     // The line that says the window holds nothing of the arpeggiator yet (hidden once a block or
-    // a zone with a beat count and a duration came, or the edit buffer holds one).
+    // a zone with a beat count and a duration came, the edit buffer holds one, or the window's
+    // own edits gave it both).
     QLabel* missingLine() const { return missing_; }
     static constexpr const char* kMissingText =
         "Nothing of this arpeggiator has come from the instrument yet: its settings show once it answers.";

@@ -1,11 +1,27 @@
 #include "controls/Graphics_Module.h"
 
+#include "controls/ControlDrawing.h"
 #include "controls/WidgetPictures.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
 
 namespace Graphics_Module {
+
+QImage keptGroupGround(const QString& kind, QSize size, const std::function<void(QPainter&)>& draw)
+{
+    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
+    return controls::keptPicture(kind, size, metal, [&] {
+        QImage pic(size, QImage::Format_ARGB32_Premultiplied);
+        pic.fill(Qt::black);
+        PunchGroupSkin(pic);
+        {
+            QPainter p(&pic);
+            draw(p);
+        }
+        return controls::opaqueWithoutAlpha(std::move(pic));
+    });
+}
 
 void PunchGroupSkin(QImage& target)
 {

@@ -937,6 +937,16 @@ struct RowChange {
     std::vector<int> changedRows; // screen rows that must look different
 };
 
+// How many pixels of two pictures of one size differ, the pixel at `except` left out.
+int pixelsApart(const QImage& a, const QImage& b, QPoint except)
+{
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (QPoint(x, y) != except && a.pixel(x, y) != b.pixel(x, y))
+                ++apart;
+    return apart;
+}
 } // namespace
 
 // A paint that finds some shown rows changed (a name, a category, the selection moved) draws
@@ -989,12 +999,7 @@ TEST(GridRowRedraw, AChangedRowIsDrawnAloneWithTheWholeRedrawsPixels)
         const QImage& got = a.buffer();
         const QImage& whole = b.buffer();
         ASSERT_EQ(got.size(), whole.size());
-        int apart = 0;
-        for (int y = 0; y < got.height(); ++y)
-            for (int x = 0; x < got.width(); ++x)
-                if (QPoint(x, y) != mark && got.pixel(x, y) != whole.pixel(x, y))
-                    ++apart;
-        EXPECT_EQ(apart, 0);
+        EXPECT_EQ(pixelsApart(got, whole, mark), 0);
         EXPECT_EQ(got.pixelColor(mark), QColor(255, 0, 255));
         auto rowDiffers = [&](int j) {
             for (int y = 24 + 20 * j; y < 24 + 20 * (j + 1); ++y)
@@ -1032,12 +1037,7 @@ TEST(GridRowRedraw, ANewHeadingIsDrawnWithTheChangedRowsAloneWithTheWholeRedraws
     const QImage& got = a.buffer();
     const QImage& whole = b.buffer();
     ASSERT_EQ(got.size(), whole.size());
-    int apart = 0;
-    for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (QPoint(x, y) != mark && got.pixel(x, y) != whole.pixel(x, y))
-                ++apart;
-    EXPECT_EQ(apart, 0);
+    EXPECT_EQ(pixelsApart(got, whole, mark), 0);
     EXPECT_EQ(got.pixelColor(mark), QColor(255, 0, 255)) << "the rows far from the change were drawn again";
     int header = 0;
     for (int y = 0; y < 24; ++y)

@@ -75,7 +75,11 @@ using Int = int64_t;
 
 namespace {
 
-class RandomMusicianJourney : public testsupport::MusicianStage {};
+class RandomMusicianJourney : public testsupport::MusicianStage {
+protected:
+    // On the instrument (a varied stage), the multi window open on zone 1 and settled.
+    void startInTheMultiWindowOnZoneOne();
+};
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
 
@@ -89,6 +93,14 @@ void openTheMultiWindowOnZoneOne()
     ctl::click(*bank.ButEDIT, 10, 10);
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
     ASSERT_TRUE(testsupport::settle());
+}
+
+void RandomMusicianJourney::startInTheMultiWindowOnZoneOne()
+{
+    start(true, /*varied=*/true);
+    if (HasFatalFailure())
+        return;
+    openTheMultiWindowOnZoneOne();
 }
 
 // The write dialog's Write of channel's program under id as name, carried to the instrument's
@@ -928,9 +940,7 @@ class AZonesProgramWrittenOver : public RandomMusicianJourney {};
 TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
 {
     constexpr Int kUser = 4096;
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    startInTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
     ASSERT_TRUE(New_SetupModule::putZoneProgram(0, kUser)); // as the zone display's program chooser gives it
@@ -953,9 +963,7 @@ TEST_F(AZonesProgramWrittenOver, IsNamedInTheMultiWindowsZoneDisplay)
 TEST_F(AZonesProgramWrittenOver, UnderAnotherIDIsTheZonesProgramInTheMultiWritten)
 {
     constexpr Int kWritten = 4097, kMulti = 4106;
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    startInTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kWritten);
     writtenOver(0, kWritten, "Night Organ");
@@ -992,9 +1000,7 @@ class AZoneSentWhileTheWrittenMultiIsReadBack : public RandomMusicianJourney {};
 TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
 {
     constexpr Int kMulti = 4106;
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    startInTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
     const int64_t pan = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(pan, 0);
@@ -1042,9 +1048,7 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
 TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, LeavesTheReadBackItsWindow)
 {
     constexpr Int kMulti = 4106;
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    startInTheMultiWindowOnZoneOne();
     ASSERT_FALSE(HasFatalFailure());
     const int64_t pan = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(pan, 0);

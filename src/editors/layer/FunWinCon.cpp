@@ -103,17 +103,10 @@ void FunWinCon::MakeBackGround()
 {
     // The same at every opening of the layer and organ windows: drawn once a run and shared.
     const QSize size(width() > 0 ? width() : 1004, height() > 0 ? height() : 196);
-    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
-    Pic = controls::keptPicture(QStringLiteral("functions page"), size, metal, [size] {
-        QImage pic(size, QImage::Format_ARGB32_Premultiplied);
-        pic.fill(Qt::black);
-        Graphics_Module::PunchGroupSkin(pic);
-        QPainter p(&pic);
+    Pic = Graphics_Module::keptGroupGround(QStringLiteral("functions page"), size, [](QPainter& p) {
         p.setFont(controls::controlFont(12, true));
         p.setPen(controls::rgb(Global_Module::GetGrpCaptionColor()));
         controls::drawTextAt(p, double(L::kTitleX), double(L::kTitleBaseline), std::string(L::kTitle));
-        // As the page keeps it: without alpha, opaque as it is (the same pixels).
-        return controls::opaqueWithoutAlpha(std::move(pic));
     });
 }
 

@@ -95,12 +95,7 @@ void LRC_QuironCon::MakeBackGround()
 {
     // The same at every opening of the layer window: drawn once a run and shared.
     const QSize size(width() > 0 ? width() : 1004, height() > 0 ? height() : 500);
-    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
-    Pic = controls::keptPicture(QStringLiteral("algorithm block page"), size, metal, [size] {
-        QImage pic(size, QImage::Format_ARGB32_Premultiplied);
-        pic.fill(Qt::black);
-        Graphics_Module::PunchGroupSkin(pic);
-        QPainter p(&pic);
+    Pic = Graphics_Module::keptGroupGround(QStringLiteral("algorithm block page"), size, [](QPainter& p) {
         // The grooves between the knob, source, depth, pad/output and badge rows.
         for (int y : {110, 202, 294, 392}) {
             p.setPen(QColor(0, 0, 0));
@@ -112,8 +107,6 @@ void LRC_QuironCon::MakeBackGround()
         p.setPen(QColor(0, 0, 0));
         for (int x : {251, 501, 751})
             p.drawLine(x, 2, x, 508);
-        // As the page keeps it: without alpha, opaque as it is (the same pixels).
-        return controls::opaqueWithoutAlpha(std::move(pic));
     });
 }
 

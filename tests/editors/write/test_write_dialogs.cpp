@@ -145,6 +145,18 @@ protected:
         TMAIN_Module::setOpener("write-program", nullptr);
         TMAIN_Module::setOpener("write-multi", nullptr);
     }
+    // Multi mode, the instrument's edit multi the first multi the store holds; false when it holds
+    // none.
+    bool inMultiModeOnAStoredMulti()
+    {
+        W::Mtn_Mode = 1;
+        for (Int64 m = 1; m < 8192; ++m)
+            if (D::MtnOBJ->Multi[std::size_t(m)].OK()) {
+                editor.sim().editMulti = D::MtnOBJ->Multi[std::size_t(m)].DATA;
+                return true;
+            }
+        return false;
+    }
     testsupport::EditorOnSimulator editor;
     TMAIN* main = nullptr;
     BankCont* bank = nullptr;
@@ -338,13 +350,7 @@ TEST_F(WriteDialogs, TabGoesFromFieldToFieldAndReturnWritesToTheChosenId)
     EXPECT_EQ((sim.transferObjects[{138, 4100}].name), heldField("Tabbed"));
     EXPECT_FALSE(sim.transferObjects.count({138, 4101}));
 
-    W::Mtn_Mode = 1;
-    Int64 source = 0;
-    for (Int64 m = 1; m < 8192 && !source; ++m)
-        if (D::MtnOBJ->Multi[std::size_t(m)].OK())
-            source = m;
-    ASSERT_GT(source, 0);
-    sim.editMulti = D::MtnOBJ->Multi[std::size_t(source)].DATA;
+    ASSERT_TRUE(inMultiModeOnAStoredMulti());
     Int64 proposed = 0;
     WhileOpen<WriteSTP> multi([&](WriteSTP& d) {
         proposed = d.heldId();
@@ -591,13 +597,7 @@ TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroIsOfferedAnI
 TEST_F(WriteDialogs, MultiWriteStoresTheEditMultiUnderTheFirstFreeIdAndTheListShowsIt)
 {
     auto& sim = editor.sim();
-    W::Mtn_Mode = 1;
-    Int64 source = 0;
-    for (Int64 m = 1; m < 8192 && !source; ++m)
-        if (D::MtnOBJ->Multi[std::size_t(m)].OK())
-            source = m;
-    ASSERT_GT(source, 0);
-    sim.editMulti = D::MtnOBJ->Multi[std::size_t(source)].DATA;
+    ASSERT_TRUE(inMultiModeOnAStoredMulti());
     D::MtnOBJ->Multi[4096].CopyFrom(sim.editMulti);
     D::MtnOBJ->Multi[4097].CopyFrom(sim.editMulti);
     std::size_t opened = 0;
@@ -1068,13 +1068,7 @@ TEST_F(WriteDialogs, TheListsKeysAndClicksMoveTheChoiceAndWriteStoresWhereTheyLe
 TEST_F(WriteDialogs, TheMultiListOpensOnTheFirstFreeIdInViewAndItsKeysChooseTheWrittenId)
 {
     auto& sim = editor.sim();
-    W::Mtn_Mode = 1;
-    Int64 source = 0;
-    for (Int64 m = 1; m < 8192 && !source; ++m)
-        if (D::MtnOBJ->Multi[std::size_t(m)].OK())
-            source = m;
-    ASSERT_GT(source, 0);
-    sim.editMulti = D::MtnOBJ->Multi[std::size_t(source)].DATA;
+    ASSERT_TRUE(inMultiModeOnAStoredMulti());
     for (int id = 4096; id < 6000; ++id)
         D::MtnOBJ->Multi[std::size_t(id)].CopyFrom(sim.editMulti);
     ASSERT_FALSE(D::MtnOBJ->Multi[6000].OK());

@@ -1,12 +1,14 @@
 // The random musician's actions timed, each against a frame (16.7 ms): five seeds off line and on
 // the simulated instrument, each action played alone and the work of the window's thread timed
-// (its processor time) from the action's first event to the end of the checks that follow it,
+// (its processor time) from the action's first event until its deferred work has settled,
 // counted by its kind: the waits of the musician (for a double click's time to pass, for a reply,
-// for the editor's deferred work, and its looks whether that work still waits) are not counted.
+// for the editor's deferred work, and its looks whether that work still waits), the simulated
+// instrument's own work (taking each message, making each answer) and the musician's checks
+// after the action (every open window against its channel's buffer) are not counted.
 // Per kind the counters say how many were played (n_), how many took more than a frame
 // (over_frame_) and the median in milliseconds (median_ms_); over_frame and actions count them
-// all. The time holds the musician's own checks (every open window against its channel's buffer),
-// so a kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
+// all. The time still holds the musician's own looks for where to press and what to draw, so a
+// kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
 // plays n actions a seed (40 off line and 150 on the instrument otherwise).
 #include "BenchOnStage.h"
 #include "BenchSupport.h"
@@ -64,10 +66,13 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
                 const std::size_t before = musician.recorded().size();
                 const double t0 = testsupport::threadProcessorMs();
                 const double looked = testsupport::deferredWorkLookMs();
+                const double outside = testsupport::outsideWorkMs();
                 const std::string failure = musician.play(1);
-                // The looks for deferred work while the musician waits are part of its waits.
-                const double ms =
-                    testsupport::threadProcessorMs() - t0 - (testsupport::deferredWorkLookMs() - looked);
+                // The looks for deferred work while the musician waits are part of its waits; the
+                // simulated instrument's work and the musician's checks are not the editor's.
+                const double ms = testsupport::threadProcessorMs() - t0 -
+                                  (testsupport::deferredWorkLookMs() - looked) -
+                                  (testsupport::outsideWorkMs() - outside);
                 if (!failure.empty()) {
                     std::fprintf(stderr, "%s\n", failure.c_str());
                     state.SkipWithError(("the musician met a fault, seed " + std::to_string(seed)).c_str());

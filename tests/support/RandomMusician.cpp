@@ -2248,6 +2248,7 @@ void RandomMusician::lookAtModal(QWidget* window, std::string (*check)())
 
 std::string RandomMusician::checkAll()
 {
+    const WorkCountedAs outside(WorkCountedAs::Outside);
     if (!pending_.empty())
         return pending_;
     if (!seenRightAfter().empty())
@@ -2267,6 +2268,7 @@ std::string RandomMusician::checkAll()
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (dynamic_cast<WaitWin*>(modal))
             return "the wait window stayed open";
+        const WorkCountedAs editor(WorkCountedAs::Editor); // the window's close is the editor's
         steps_.push_back("    " + library::closeModal(*modal));
         settle();
     }

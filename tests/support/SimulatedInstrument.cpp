@@ -1,5 +1,6 @@
 #include "support/SimulatedInstrument.h"
 #include "support/SimMaster.h"
+#include "support/TestEnvironment.h"
 
 #include "midi/InstrumentIds.h"
 
@@ -73,8 +74,11 @@ void SimulatedInstrument::send(const std::string& bytes)
         held_.push_back(bytes);
         return;
     }
-    if (transport_)
+    if (transport_) {
+        // Delivered at once when the loopback is synchronous: the editor's work, not ours.
+        const WorkCountedAs editor(WorkCountedAs::Editor);
         transport_->reply(bytes, platform::MidiInputRole::Instrument);
+    }
     else if (out_)
         out_(bytes);
 }
@@ -104,6 +108,7 @@ void SimulatedInstrument::take(const std::string& bytes)
 
 void SimulatedInstrument::onMessage(const std::string& bytes)
 {
+    const WorkCountedAs outside(WorkCountedAs::Outside);
     if (silent_)
         return;
     for (auto& h : handlers_)

@@ -319,6 +319,7 @@ void runHeldAndDeletions(int timeoutMs)
 
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 {
+    const WorkCountedAs editor(WorkCountedAs::Editor);
     QElapsedTimer t;
     t.start();
     while (!cond()) {
@@ -332,6 +333,7 @@ bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 
 void pumpFor(int ms)
 {
+    const WorkCountedAs editor(WorkCountedAs::Editor);
     QElapsedTimer t;
     t.start();
     while (t.elapsed() < ms) {
@@ -362,10 +364,36 @@ double threadMs()
 
 bool lookForDeferredWork(std::vector<QPointer<platform::Timer>>* armed);
 
+// What this thread's processor time counts as now, since when, and the outside work so far.
+struct Counting {
+    WorkCountedAs::Kind now = WorkCountedAs::Editor;
+    double since = 0;
+    double outsideMs = 0;
+};
+
+Counting& counting()
+{
+    thread_local Counting c;
+    return c;
+}
+
+void countAs(WorkCountedAs::Kind kind)
+{
+    Counting& c = counting();
+    if (c.now == kind)
+        return;
+    const double now = threadMs();
+    if (c.now == WorkCountedAs::Outside)
+        c.outsideMs += now - c.since;
+    c.now = kind;
+    c.since = now;
+}
+
 // One look, its processor time counted (deferredWorkLookMs); with `armed`, the timers found armed
 // are put there.
 bool timedLook(std::vector<QPointer<platform::Timer>>* armed = nullptr)
 {
+    const WorkCountedAs editor(WorkCountedAs::Editor); // counted as a look, not as outside work
     const double start = threadMs();
     const bool waits = lookForDeferredWork(armed);
     lookMs() += threadMs() - start;
@@ -432,8 +460,18 @@ bool deferredWorkWaits() { return timedLook(); }
 
 double deferredWorkLookMs() { return lookMs(); }
 
+double outsideWorkMs()
+{
+    const Counting& c = counting();
+    return c.outsideMs + (c.now == WorkCountedAs::Outside ? threadMs() - c.since : 0.0);
+}
+
+WorkCountedAs::WorkCountedAs(Kind kind) : was_(counting().now) { countAs(kind); }
+WorkCountedAs::~WorkCountedAs() { countAs(was_); }
+
 bool settle(int timeoutMs)
 {
+    const WorkCountedAs editor(WorkCountedAs::Editor);
     for (int round = 0; round < 20; ++round) {
         pumpFor(0);
         if (!deferredWorkWaits())

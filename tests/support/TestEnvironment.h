@@ -93,6 +93,25 @@ double threadProcessorMs();
 // waits (each look walks every window's objects): the look a settle makes again and again while
 // it waits, which a benchmark of the editor's own work leaves out.
 double deferredWorkLookMs();
+// The processor time in milliseconds this thread has spent so far on what stands in for the world
+// outside the editor: the simulated instrument taking and answering the editor's messages, and a
+// test's own looks at the state (the random musician's checks after each action). A benchmark of
+// the editor's own work leaves it out. What the editor does meanwhile (an event loop run by a
+// pump or a settle, an answer delivered at once) is not counted in it.
+double outsideWorkMs();
+// For its lifetime this thread's processor time counts as outside work (Outside) or as the
+// editor's (Editor); the one it counted as before comes back at its end.
+class WorkCountedAs {
+public:
+    enum Kind { Editor, Outside };
+    explicit WorkCountedAs(Kind kind);
+    ~WorkCountedAs();
+    WorkCountedAs(const WorkCountedAs&) = delete;
+    WorkCountedAs& operator=(const WorkCountedAs&) = delete;
+
+private:
+    Kind was_;
+};
 // Runs the event loop until no deferred send or request waits (no run-once timer of the editor's
 // shared timers or of a window is armed) and what they brought has run: the state after a
 // window's own requests and the instrument's answers, on any machine. The loop sleeps between

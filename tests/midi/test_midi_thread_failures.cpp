@@ -93,6 +93,7 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
         // a byte, and gets none.
         const std::string message = sysexOf(1200);
         g_testThread = std::this_thread::get_id();
+        g_failed = 0;
         g_failSize = message.size() + 1;
         g_failuresLeft = 2;
         synth.sim().send(message);
@@ -111,6 +112,59 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
         transport.setInputHandler({});
     }
     // The JACK transport goes before its server.
+    platform::setMidiTransport(std::move(previous));
+    server.stop();
+}
+
+// The rest of a SysEx whose first piece the JACK input could not take in (its data events, up
+// to the one that ends in F7) is dropped with it: none reaches the editor as a message of its
+// own, and the next message arrives alone.
+TEST(MidiThreadFailures, TheRestOfASysexTheJackInputLostIsDroppedUpToItsEnd)
+{
+    testsupport::JackServer server;
+    if (!server.start())
+        GTEST_SKIP() << "JACK cannot start on this machine, so the real-stack test is skipped: " << server.failure();
+    std::unique_ptr<platform::MidiTransport> previous;
+    {
+        JackInstrument synth;
+        ASSERT_TRUE(synth.ok()) << synth.failure();
+        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
+        platform::MidiTransport& transport = platform::midiTransport();
+        ASSERT_TRUE(transport.available()) << transport.errorText();
+        const std::vector<std::string> inputs = transport.inputNames();
+        const auto port = std::find(inputs.begin(), inputs.end(), JackInstrument::kOutputPort);
+        ASSERT_NE(port, inputs.end());
+        std::vector<std::string> got;
+        transport.setInputHandler([&got](platform::MidiInputRole, const std::string& bytes) { got.push_back(bytes); });
+        ASSERT_TRUE(transport.openInput(platform::MidiInputRole::Instrument, int(port - inputs.begin())));
+        platform::closeNotice();
+
+        // A SysEx in three events; the first asks for a block of its length and a byte, and
+        // gets none.
+        std::string head = sysexOf(1200);
+        head.pop_back();
+        const std::string middle(300, '\x22');
+        const std::string tail = std::string(20, '\x33') + char(0xF7);
+        g_testThread = std::this_thread::get_id();
+        g_failed = 0;
+        g_failSize = head.size() + 1;
+        g_failuresLeft = 1;
+        synth.sim().send(head);
+        synth.sim().send(middle);
+        synth.sim().send(tail);
+        ASSERT_TRUE(pumpUntil([] { return g_failed.load() == 1; })) << "the input never asked for the memory";
+        ASSERT_TRUE(pumpUntil([] { return platform::noticeOpen(); })) << "the lost message was not said";
+        g_failSize = 0;
+
+        // The next message is the first to arrive, and it comes alone.
+        const std::string next = sysexOf(40);
+        synth.sim().send(next);
+        ASSERT_TRUE(pumpUntil([&] { return !got.empty(); })) << "nothing arrived after the lost message";
+        EXPECT_EQ(got, std::vector<std::string>{next});
+        EXPECT_EQ(platform::noticeCount(), 1);
+        platform::closeNotice();
+        transport.setInputHandler({});
+    }
     platform::setMidiTransport(std::move(previous));
     server.stop();
 }

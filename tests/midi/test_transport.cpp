@@ -291,7 +291,23 @@ TEST_F(TransportTest, KeyboardSysexIsJoinedOverPacketsAndSentOnceWhenSwitchedOn)
     kbd.Event_Read({bytes({0x03, 0xF7})});
     EXPECT_EQ(sent(), std::vector<std::string>{bytes({0xF0, 0x01, 0x02, 0x03, 0xF7})});
     EXPECT_EQ(kbd.MinmV, bytes({0xF0, 0x01, 0x02, 0x03, 0xF7}));
-    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    EXPECT_FALSE(kbd.VMIDIMes.Open());
+}
+
+TEST_F(TransportTest, AKeyboardNoteBetweenThePiecesOfASysexEndsItUnsent)
+{
+    MIDI_Module::MC_SysexOn = true;
+    MIDIInPortKbdClass kbd;
+    kbd.Event_Read({bytes({0xF0, 0x01, 0x02})});
+    kbd.Event_Read({bytes({0x90, 0x3C, 0x64})});
+    kbd.Event_Read({bytes({0xF8})}); // real time ends nothing
+    kbd.Event_Read({bytes({0x03, 0xF7})});
+    EXPECT_EQ(sent(), (std::vector<std::string>{bytes({0x90, 0x3C, 0x64}), bytes({0xF8})}));
+    // Real time between the pieces of the next one leaves it whole.
+    kbd.Event_Read({bytes({0xF0, 0x04})});
+    kbd.Event_Read({bytes({0xF8})});
+    kbd.Event_Read({bytes({0x05, 0xF7})});
+    EXPECT_EQ(sent().back(), bytes({0xF0, 0x04, 0x05, 0xF7}));
 }
 
 TEST_F(TransportTest, KeyboardSysexSwitchedOffDropsOnlyTheSysexPackets)
@@ -301,24 +317,22 @@ TEST_F(TransportTest, KeyboardSysexSwitchedOffDropsOnlyTheSysexPackets)
     EXPECT_EQ(sent(), std::vector<std::string>{bytes({0x90, 0x3C, 0x64})});
 }
 
-TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsCollectedButNeverSent)
+TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsNeverSent)
 {
     MIDI_Module::MC_SysexOn = true;
     MIDIInPortKbdClass kbd;
-    // Data with no message open is collected like any continuation; without its F0 the
-    // completed message is not sent.
+    // Data with no message open is no message, nor is what an F7 ends after it.
     kbd.Event_Read({bytes({0x01, 0x02})});
-    EXPECT_EQ(kbd.VMIDIMes, bytes({0x01, 0x02}));
     kbd.Event_Read({bytes({0x03, 0xF7})});
-    EXPECT_EQ(kbd.MinmV, bytes({0x01, 0x02, 0x03, 0xF7}));
-    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    EXPECT_FALSE(kbd.VMIDIMes.Open());
     EXPECT_TRUE(sent().empty());
-    // A message longer than the cap is dropped whole; what follows it is no message of its own.
+    // A message longer than the cap is dropped whole; what follows it up to its F7 is no message
+    // of its own.
     std::string huge(MIDIInPortKbdClass::kMaxSysexLength, '\x05');
     huge[0] = char(0xF0);
     kbd.Event_Read({huge});
     kbd.Event_Read({bytes({0x05, 0x05})});
-    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    EXPECT_TRUE(kbd.VMIDIMes.Pending().empty());
     kbd.Event_Read({bytes({0x06, 0xF7})});
     EXPECT_TRUE(sent().empty());
     // The next proper message goes through.
@@ -651,6 +665,27 @@ TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputReachesTheDispatcher)
     MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
     t.receive(MidiInputRole::Instrument, bytes({0x90, 0x3C, 0x64}));
     EXPECT_EQ(rec.filtered.size(), 2u);
+    MidiInput::resetSinks();
+    MIDI_PC_Module::KillMIDI_PC();
+}
+
+TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputHandsThePiecesOfASysexOnWhole)
+{
+    MacModule::MACX = false;
+    auto& t = install({"In A"}, {"Out A"});
+    Recorder rec;
+    rec.install();
+    MIDI_PC_Module::GetDeviceNamesPC();
+    MIDI_Module::MIDI_IN_NUMBER = 0;
+    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
+    ASSERT_TRUE(MIDI_PC_Module::MIDI_PC_INPUT_IN);
+    // A SysEx in three pieces: the data and the end are no short messages of their own.
+    t.receive(MidiInputRole::Instrument, bytes({0xF0, 0x7D}));
+    t.receive(MidiInputRole::Instrument, bytes({0x01, 0x02, 0x03, 0x04}));
+    t.receive(MidiInputRole::Instrument, bytes({0xF7}));
+    std::vector<std::string> expected = {bytes({0xF0, 0x7D}), bytes({0x01, 0x02, 0x03, 0x04}), bytes({0xF7})};
+    EXPECT_EQ(rec.filtered, expected);
+    MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
     MidiInput::resetSinks();
     MIDI_PC_Module::KillMIDI_PC();
 }

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <thread>
@@ -69,7 +70,10 @@ std::string sysexOf(std::size_t length)
     return m;
 }
 
-TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWhatFollowsArrives)
+// The editor's real transport on a JACK server of the test's own, its instrument input opened
+// from the simulated instrument's port and every message it delivers kept in got: the body runs
+// there, its allocator failures counted from none. Where JACK cannot start, the test is skipped.
+void onJackInput(const std::function<void(JackInstrument& synth, const std::vector<std::string>& got)>& body)
 {
     testsupport::JackServer server;
     if (!server.start())
@@ -88,12 +92,24 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
         transport.setInputHandler([&got](platform::MidiInputRole, const std::string& bytes) { got.push_back(bytes); });
         ASSERT_TRUE(transport.openInput(platform::MidiInputRole::Instrument, int(port - inputs.begin())));
         platform::closeNotice();
+        g_testThread = std::this_thread::get_id();
+        g_failed = 0;
+        body(synth, got);
+        g_failSize = 0;
+        platform::closeNotice();
+        transport.setInputHandler({});
+    }
+    // The JACK transport goes before its server.
+    platform::setMidiTransport(std::move(previous));
+    server.stop();
+}
 
+TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWhatFollowsArrives)
+{
+    onJackInput([](JackInstrument& synth, const std::vector<std::string>& got) {
         // Two messages the input cannot take in: each asks once for a block of its length and
         // a byte, and gets none.
         const std::string message = sysexOf(1200);
-        g_testThread = std::this_thread::get_id();
-        g_failed = 0;
         g_failSize = message.size() + 1;
         g_failuresLeft = 2;
         synth.sim().send(message);
@@ -108,12 +124,7 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
         EXPECT_EQ(got, std::vector<std::string>{message});
         EXPECT_EQ(platform::noticeText(), platform::MidiTransport::receiveFailedText("std::bad_alloc"));
         EXPECT_EQ(platform::noticeCount(), 1);
-        platform::closeNotice();
-        transport.setInputHandler({});
-    }
-    // The JACK transport goes before its server.
-    platform::setMidiTransport(std::move(previous));
-    server.stop();
+    });
 }
 
 // The rest of a SysEx whose first piece the JACK input could not take in (its data events, up
@@ -121,32 +132,13 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
 // own, and the next message arrives alone.
 TEST(MidiThreadFailures, TheRestOfASysexTheJackInputLostIsDroppedUpToItsEnd)
 {
-    testsupport::JackServer server;
-    if (!server.start())
-        GTEST_SKIP() << "JACK cannot start on this machine, so the real-stack test is skipped: " << server.failure();
-    std::unique_ptr<platform::MidiTransport> previous;
-    {
-        JackInstrument synth;
-        ASSERT_TRUE(synth.ok()) << synth.failure();
-        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
-        platform::MidiTransport& transport = platform::midiTransport();
-        ASSERT_TRUE(transport.available()) << transport.errorText();
-        const std::vector<std::string> inputs = transport.inputNames();
-        const auto port = std::find(inputs.begin(), inputs.end(), JackInstrument::kOutputPort);
-        ASSERT_NE(port, inputs.end());
-        std::vector<std::string> got;
-        transport.setInputHandler([&got](platform::MidiInputRole, const std::string& bytes) { got.push_back(bytes); });
-        ASSERT_TRUE(transport.openInput(platform::MidiInputRole::Instrument, int(port - inputs.begin())));
-        platform::closeNotice();
-
+    onJackInput([](JackInstrument& synth, const std::vector<std::string>& got) {
         // A SysEx in three events; the first asks for a block of its length and a byte, and
         // gets none.
         std::string head = sysexOf(1200);
         head.pop_back();
         const std::string middle(300, '\x22');
         const std::string tail = std::string(20, '\x33') + char(0xF7);
-        g_testThread = std::this_thread::get_id();
-        g_failed = 0;
         g_failSize = head.size() + 1;
         g_failuresLeft = 1;
         synth.sim().send(head);
@@ -162,11 +154,7 @@ TEST(MidiThreadFailures, TheRestOfASysexTheJackInputLostIsDroppedUpToItsEnd)
         ASSERT_TRUE(pumpUntil([&] { return !got.empty(); })) << "nothing arrived after the lost message";
         EXPECT_EQ(got, std::vector<std::string>{next});
         EXPECT_EQ(platform::noticeCount(), 1);
-        platform::closeNotice();
-        transport.setInputHandler({});
-    }
-    platform::setMidiTransport(std::move(previous));
-    server.stop();
+    });
 }
 
 } // namespace

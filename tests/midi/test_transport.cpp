@@ -662,30 +662,16 @@ TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputReachesTheDispatcher)
     t.receive(MidiInputRole::Instrument, bytes({0xF0, 0x7D, 0x01, 0xF7}));
     std::vector<std::string> expected = {bytes({0xC1, 0x05, 0x00}), bytes({0xF0, 0x7D, 0x01, 0xF7})};
     EXPECT_EQ(rec.filtered, expected);
-    MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
-    t.receive(MidiInputRole::Instrument, bytes({0x90, 0x3C, 0x64}));
-    EXPECT_EQ(rec.filtered.size(), 2u);
-    MidiInput::resetSinks();
-    MIDI_PC_Module::KillMIDI_PC();
-}
-
-TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputHandsThePiecesOfASysexOnWhole)
-{
-    MacModule::MACX = false;
-    auto& t = install({"In A"}, {"Out A"});
-    Recorder rec;
-    rec.install();
-    MIDI_PC_Module::GetDeviceNamesPC();
-    MIDI_Module::MIDI_IN_NUMBER = 0;
-    MIDI_PC_Module::MIDI_IN_PC_ACTIVATE();
-    ASSERT_TRUE(MIDI_PC_Module::MIDI_PC_INPUT_IN);
-    // A SysEx in three pieces: the data and the end are no short messages of their own.
+    // A SysEx in three pieces: the data and the end go on whole, as no short messages of their own.
+    rec.filtered.clear();
     t.receive(MidiInputRole::Instrument, bytes({0xF0, 0x7D}));
     t.receive(MidiInputRole::Instrument, bytes({0x01, 0x02, 0x03, 0x04}));
     t.receive(MidiInputRole::Instrument, bytes({0xF7}));
-    std::vector<std::string> expected = {bytes({0xF0, 0x7D}), bytes({0x01, 0x02, 0x03, 0x04}), bytes({0xF7})};
+    expected = {bytes({0xF0, 0x7D}), bytes({0x01, 0x02, 0x03, 0x04}), bytes({0xF7})};
     EXPECT_EQ(rec.filtered, expected);
     MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
+    t.receive(MidiInputRole::Instrument, bytes({0x90, 0x3C, 0x64}));
+    EXPECT_EQ(rec.filtered.size(), 3u);
     MidiInput::resetSinks();
     MIDI_PC_Module::KillMIDI_PC();
 }

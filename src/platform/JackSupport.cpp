@@ -272,18 +272,22 @@ struct MidiInput::State {
     // A SysEx that goes on in the next event (only the period's thread touches it).
     std::string sysex;
     bool inSysex = false;
-    // The rest of a SysEx that was lost goes on in the next events: their data bytes, up to and
-    // including the F7, are dropped; an F0 or another status byte ends the dropping.
+    // The rest of a SysEx that was lost or cut by a status byte goes on in the next events: their
+    // data bytes, up to and including the F7, are dropped; an F0 or another status byte ends the
+    // dropping.
     bool dropping = false;
 
     static int process(jack_nframes_t frames, void* arg);
     // One event of a period: a whole message to the handler, or part of a SysEx kept.
     void take(const jack_midi_event_t& event);
-    // Whether the event begins or goes on with a SysEx that later events finish.
+    // Whether later events may bring the rest of a SysEx that the event begins, goes on with or
+    // ends unfinished (a real-time event is not asked).
     bool leavesRest(const jack_midi_event_t& event) const;
     // The event could not be taken in: what was kept of it goes, and so does the rest of the
     // SysEx (restToDrop); the owner hears why.
     void lose(const char* what, bool restToDrop) noexcept;
+    // The owner hears why an event was lost.
+    void told(const char* what) noexcept;
 };
 
 int MidiInput::State::process(jack_nframes_t frames, void* arg)
@@ -297,13 +301,15 @@ int MidiInput::State::process(jack_nframes_t frames, void* arg)
             continue;
         // Nothing escapes to the period's thread: a message that cannot be taken in is lost, and
         // so is the rest of a SysEx it began or went on.
+        // A real-time message lost between the pieces of a SysEx takes nothing of the SysEx.
+        const bool realTime = static_cast<std::uint8_t>(event.buffer[0]) >= 0xF8;
         const bool rest = s->leavesRest(event);
         try {
             s->take(event);
         } catch (const std::exception& e) {
-            s->lose(e.what(), rest);
+            realTime ? s->told(e.what()) : s->lose(e.what(), rest);
         } catch (...) {
-            s->lose("an unknown failure", rest);
+            realTime ? s->told("an unknown failure") : s->lose("an unknown failure", rest);
         }
     }
     return 0;
@@ -317,7 +323,11 @@ bool MidiInput::State::leavesRest(const jack_midi_event_t& event) const
 {
     const auto first = static_cast<std::uint8_t>(event.buffer[0]);
     const auto last = static_cast<std::uint8_t>(event.buffer[event.size - 1]);
-    return (first == 0xF0 || ((inSysex || dropping) && isSysexRest(first))) && last != 0xF7;
+    if (first == 0xF0)
+        return last != 0xF7;
+    if (isSysexRest(first))
+        return (inSysex || dropping) && last != 0xF7;
+    return inSysex; // a status byte ends the SysEx kept: its rest may follow
 }
 
 void MidiInput::State::take(const jack_midi_event_t& event)
@@ -348,7 +358,9 @@ void MidiInput::State::take(const jack_midi_event_t& event)
             handler(sysex);
         return;
     }
-    // Any other status byte ends a SysEx still open: what was kept of it is no message.
+    // Any other status byte ends a SysEx still open: what was kept of it is no message, and the
+    // data events that follow up to its F7 are its rest, no message of their own.
+    dropping = inSysex;
     inSysex = false;
     if (first == 0xF1)
         return; // time code is not the editor's
@@ -361,6 +373,11 @@ void MidiInput::State::lose(const char* what, bool restToDrop) noexcept
     sysex.clear();
     inSysex = false;
     dropping = restToDrop;
+    told(what);
+}
+
+void MidiInput::State::told(const char* what) noexcept
+{
     if (failed)
         failed(what);
 }

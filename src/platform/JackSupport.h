@@ -96,7 +96,8 @@ private:
 // memory to join it) is lost, with the rest of a SysEx it began or went on (its data up to its
 // F7, until an F0 or another status byte), and the failure handler hears why on that thread;
 // nothing escapes to the JACK thread. Real-time messages between the pieces of a SysEx end
-// nothing; any other status byte ends a SysEx still open, and what was kept of it is dropped.
+// nothing, even one lost; any other status byte ends a SysEx still open, and what was kept of it
+// is dropped with the data events that follow up to its F7.
 //
 // RtMidi's JACK input unregisters its port while its client still runs periods, and a period
 // that runs meanwhile reads the port being taken away, which now and then crashes inside the

@@ -98,8 +98,12 @@ void MIDIInPortKbdClass::SysFilt(const std::string& packet)
 
 void MyWindowsMIDIInputMBS::Event_DeviceData(int64_t, int64_t status, int64_t data1, int64_t data2, int64_t)
 {
-    if (status >= 0xF0 && status <= 0xF7 && !MIDI_Module::MI_ClockOn)
+    if (status >= 0xF0 && status <= 0xF7 && !MIDI_Module::MI_ClockOn) {
+        // Not passed on; system common still ends a SysEx whose pieces are still coming.
+        if (status >= 0xF1 && status <= 0xF6)
+            Mtn_MIDI_Module::Assembly().Cut();
         return;
+    }
     std::string m;
     m.push_back(char(status & 0xFF));
     m.push_back(char(data1 & 0xFF));

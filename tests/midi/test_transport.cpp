@@ -6,6 +6,7 @@
 #include "model/Global_Module.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -365,6 +366,28 @@ TEST_F(TransportTest, WindowsShortMessagesF0ToF7NeedTheClockSwitch)
     std::vector<std::string> expected = {bytes({0xF8, 0, 0}), bytes({0x90, 60, 100}), bytes({0xF2, 1, 2}),
                                          bytes({0xF0, 0x01, 0xF7})};
     EXPECT_EQ(rec.filtered, expected);
+}
+
+// A system common message the clock switch keeps back still ends a SysEx whose pieces are
+// still coming: the rest is no message of its own, and the next whole one goes through.
+TEST_F(TransportTest, WindowsSystemCommonKeptBackStillEndsASysexInPieces)
+{
+    MidiInput::resetSinks();
+    Mtn_MIDI_Module::Assembly().Clear();
+    MyWindowsMIDIInputMBS in;
+    in.Event_DeviceLongData(0, bytes({0xF0, 0x7D, 0x01}));
+    ASSERT_TRUE(Mtn_MIDI_Module::Assembly().Open());
+    in.Event_DeviceData(0, 0xF2, 1, 2, 0);
+    EXPECT_FALSE(Mtn_MIDI_Module::Assembly().Open());
+    const std::size_t stray = Mtn_MIDI_Module::Assembly().DroppedStrayBytes();
+    in.Event_DeviceLongData(0, bytes({0x02, 0xF7}));
+    EXPECT_EQ(Mtn_MIDI_Module::Assembly().DroppedStrayBytes(), stray + 2);
+    // Real time keeps back nothing and ends nothing.
+    in.Event_DeviceLongData(0, bytes({0xF0, 0x7D, 0x03}));
+    in.Event_DeviceData(0, 0xF8, 0, 0, 0);
+    EXPECT_TRUE(Mtn_MIDI_Module::Assembly().Open());
+    EXPECT_EQ(Mtn_MIDI_Module::Assembly().Pending(), bytes({0xF0, 0x7D, 0x03}));
+    Mtn_MIDI_Module::Assembly().Clear();
 }
 
 TEST_F(TransportTest, WindowsKeyboardNotesShowOnThePianoOfTheirChannel)

@@ -80,7 +80,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     instrument.Event_Read(packets);
     MIDIInPortKbdClass keyboard;
     keyboard.Event_Read(packets);
-    if (keyboard.VMIDIMes.size() > MIDIInPortKbdClass::kMaxSysexLength)
+    if (keyboard.VMIDIMes.Pending().size() > MIDIInPortKbdClass::kMaxSysexLength)
         __builtin_trap();
 
     platform::writeWholeFile(MIDI_Module::midiSettingsPath(), all);

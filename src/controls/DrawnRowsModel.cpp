@@ -23,6 +23,14 @@ void DrawnRowsModel::cellsChanged()
         emit dataChanged(index(0, 0), index(rows_ - 1, columns_ - 1));
 }
 
+void DrawnRowsModel::rowsChanged(int first, int last)
+{
+    first = std::max(first, 0);
+    last = std::min(last, rows_ - 1);
+    if (first <= last)
+        emit dataChanged(index(first, 0), index(last, columns_ - 1));
+}
+
 std::string DrawnRowsModel::cellBytes(int row, int column) const
 {
     if (!cell_ || row < 0 || row >= rows_ || column < 0 || column >= columns_)

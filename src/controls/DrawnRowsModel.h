@@ -26,6 +26,9 @@ public:
     void setRows(int rows, CellFn cell);
     // Every cell may show something else: the views draw again what they show.
     void cellsChanged();
+    // The cells of rows first to last may show something else (rows outside the list are left
+    // out); the rows and the selection stay.
+    void rowsChanged(int first, int last);
     void setItalicColumn(int column) { italicColumn_ = column; }
     // The captions of the columns' heading, for a list that shows one.
     void setHeadings(QStringList headings) { headings_ = std::move(headings); }

@@ -17,6 +17,10 @@
 #include "midi/ReceiveHooks.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjAlgClass.h"
+#include "model/ObjFXChainClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/ReplyFields.h"
 #include "platform/ApplicationEnd.h"
 #include "platform/Dialogs.h"
@@ -36,6 +40,19 @@ constexpr std::size_t kDataStart = 11;
 constexpr std::size_t kShortestDumpMessage = 13;
 constexpr FIFOClass::Int kGetChannelType = 51; // the get-channel command's answer
 constexpr std::size_t kHeaderLength = 5;
+
+// The object-transfer type code of the stored objects a dump type's stored-slot replies hold
+// (programs, multis, FX chains, algorithms); 0 for the others.
+FIFOClass::Int storedTypeCode(FIFOClass::Int dumpType)
+{
+    switch (dumpType) {
+    case 2: return ObjProgramClass::kKind.typeCode;
+    case 11: return ObjMultiClass::kKind.typeCode;
+    case 13: return ObjFXChainClass::kKind.typeCode;
+    case 5: return ObjAlgClass::kKind.typeCode;
+    default: return 0;
+    }
+}
 } // namespace
 
 const char* const FIFOClass::kNoAnswerText = "No answer from the instrument - receive stopped.";
@@ -179,6 +196,9 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
             ReceiveROM(bufferText, id, type, part, sub, mode);
         else
             ReceiveROMCur(bufferText, id, type, part, sub, mode);
+        // The lists that follow the store show what the reply stored.
+        if (const Int typeCode = storedTypeCode(type))
+            TransferHooks::storedChanged(typeCode);
         return;
     }
     switch (type) {

@@ -41,6 +41,11 @@ Listeners& deleteHooks()
     static Listeners fns;
     return fns;
 }
+Listeners& storedHooks()
+{
+    static Listeners fns;
+    return fns;
+}
 void tell(const Listeners& table, int64_t typeCode)
 {
     // A listener may replace the table while it runs: each call works on a copy.
@@ -61,6 +66,11 @@ void listChanged(int64_t typeCode) { tell(hooks(), typeCode); }
 void setListChanged(std::function<void(int64_t)> fn) { setListChanged(std::string(), std::move(fn)); }
 void setListChanged(const std::string& owner, std::function<void(int64_t)> fn) { put(hooks(), owner, std::move(fn)); }
 void objectDeleted(int64_t typeCode) { tell(deleteHooks(), typeCode); }
+void storedChanged(int64_t typeCode) { tell(storedHooks(), typeCode); }
+void setStoredChanged(const std::string& owner, std::function<void(int64_t)> fn)
+{
+    put(storedHooks(), owner, std::move(fn));
+}
 void setObjectDeleted(const std::string& owner, std::function<void(int64_t)> fn)
 {
     put(deleteHooks(), owner, std::move(fn));

@@ -165,4 +165,8 @@ void setListChanged(const std::string& owner, std::function<void(int64_t)> fn);
 // listChanged), by owner as above.
 void objectDeleted(int64_t typeCode);
 void setObjectDeleted(const std::string& owner, std::function<void(int64_t)> fn);
+// Stored objects of that type that a dump reply (not the object transfer) stored or renamed, for
+// the lists that follow the store (told beside the single repaint hooks of ReceiveHooks).
+void storedChanged(int64_t typeCode);
+void setStoredChanged(const std::string& owner, std::function<void(int64_t)> fn);
 } // namespace TransferHooks

@@ -78,6 +78,8 @@ void MIDIInPortKbdClass::Event_Read(const PacketList& packets)
                 SysFilt(packet);
             continue;
         }
+        if (f < 0xF8)
+            VMIDIMes.Cut(); // a status byte ends a SysEx whose pieces are still coming
         bool passed = (f >= 0x80 && f <= 0x9F) || (f >= 0xB0 && f <= 0xCF) || (f >= 0xF1 && f <= 0xFF);
         if (passed) // a data byte the packet lacks is taken as 0; Send_CC sends only what the status needs
             MIDI_Module::Send_CC(f, at(packet, 1), at(packet, 2));
@@ -87,32 +89,21 @@ void MIDIInPortKbdClass::Event_Read(const PacketList& packets)
 
 void MIDIInPortKbdClass::SysFilt(const std::string& packet)
 {
-    int f = at(packet, 0);
-    if (f == 0xF0) {
-        VMIDIMes = packet;
-    } else if (f < 0x80 || f == 0xF7) {
-        // Collected also while no message is open; a message without its F0 is never sent, as
-        // the sender refuses anything that does not run from F0 to F7.
-        VMIDIMes += packet;
-    } else {
-        return;
-    }
-    if (VMIDIMes.size() > kMaxSysexLength) {
-        qWarning("control keyboard SysEx longer than %zu bytes dropped", kMaxSysexLength);
-        VMIDIMes.clear();
-        return;
-    }
-    if (!VMIDIMes.empty() && uint8_t(VMIDIMes.back()) == 0xF7) {
-        MinmV = VMIDIMes;
-        VMIDIMes.clear();
+    // A message without its F0, and the rest of one too long, is never sent.
+    VMIDIMes.Add(packet, [this](const std::string& message) {
+        MinmV = message;
         MIDI_Module::Send_sysex(MinmV);
-    }
+    });
 }
 
 void MyWindowsMIDIInputMBS::Event_DeviceData(int64_t, int64_t status, int64_t data1, int64_t data2, int64_t)
 {
-    if (status >= 0xF0 && status <= 0xF7 && !MIDI_Module::MI_ClockOn)
+    if (status >= 0xF0 && status <= 0xF7 && !MIDI_Module::MI_ClockOn) {
+        // Not passed on; system common still ends a SysEx whose pieces are still coming.
+        if (status >= 0xF1 && status <= 0xF6)
+            Mtn_MIDI_Module::Assembly().Cut();
         return;
+    }
     std::string m;
     m.push_back(char(status & 0xFF));
     m.push_back(char(data1 & 0xFF));
@@ -148,7 +139,9 @@ void deliverWindowsShaped(platform::MidiInputRole role, const std::string& bytes
     if (role == platform::MidiInputRole::Instrument) {
         if (!MIDI_PC_Module::MIDI_PC_INPUT_IN)
             return;
-        if (f == 0xF0)
+        // A SysEx, or a piece of one, is long data: its bytes go on whole, never as a short
+        // message of their own.
+        if (f == 0xF0 || f == 0xF7 || f < 0x80)
             MIDI_PC_Module::MIDI_PC_INPUT_IN->Event_DeviceLongData(0, bytes);
         else
             MIDI_PC_Module::MIDI_PC_INPUT_IN->Event_DeviceData(0, f, at(bytes, 1), at(bytes, 2), 0);

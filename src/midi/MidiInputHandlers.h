@@ -3,6 +3,7 @@
 // keyboard's input, for both port layers. A packet is a text of bytes; a packet list is what one
 // read event brings (the transport delivers one complete message per call, SysEx joined, so a list
 // usually holds one packet).
+#include "midi/SysExAssembly.h"
 #include "platform/ByteBuffer.h"
 #include "platform/MidiTransport.h"
 
@@ -34,8 +35,10 @@ public:
     void Event_Read(const PacketList& packets);
     void SysFilt(const std::string& packet);
 
-    std::string VMIDIMes; // the keyboard's SysEx message being collected
-    std::string MinmV;    // the last complete one passed on
+    // The keyboard's SysEx messages being joined (a longer one is dropped whole, with its rest;
+    // a status byte between the pieces ends one unfinished).
+    SysExAssembly VMIDIMes{kMaxSysexLength};
+    std::string MinmV; // the last complete one passed on
 };
 
 // The instrument's input on the Windows-shaped path: short messages and SysEx buffers.

@@ -107,6 +107,9 @@ void SysexFilter(const std::string& packet)
             platform::guardEvent("SysEx message", [&] { deliverSysEx(message); });
         return;
     }
+    // A status byte ends a SysEx whose pieces are still coming; real time comes between them.
+    if (first < 0xF8)
+        Assembly().Cut();
     // A channel message cut short carries no value to act on: it is ignored, not read as 0.
     const std::size_t length = first >= 0xC0 && first <= 0xDF ? 2 : first < 0xF0 ? 3 : 1;
     if (packet.size() < length)

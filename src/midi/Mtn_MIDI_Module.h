@@ -16,7 +16,8 @@ using Int = int64_t;
 
 // One incoming packet or short message, dispatched by its first byte. SysEx that arrives in
 // several texts is joined here; each complete, well-formed message goes to the receive
-// dispatcher, synchronously.
+// dispatcher, synchronously. A message with a status byte other than real time ends a SysEx still
+// being joined (its pieces so far are dropped).
 void SysexFilter(const std::string& packet);
 // A buffer that begins with a control change: status, controller, value. A missing byte
 // counts as 0.

@@ -13,6 +13,13 @@ void SysExAssembly::Clear()
     skipping_ = false;
 }
 
+void SysExAssembly::Cut()
+{
+    if (open_)
+        drop();
+    skipping_ = false;
+}
+
 void SysExAssembly::drop()
 {
     ++droppedMessages_;
@@ -34,7 +41,7 @@ std::vector<std::string> SysExAssembly::Add(const std::string& bytes)
             gathering_.assign(1, c);
         } else if (b < 0x80) {
             if (open_) {
-                if (gathering_.size() + 1 >= kMaxMessageSize) {
+                if (gathering_.size() + 1 >= maxMessageSize_) {
                     drop();
                     skipping_ = true;
                 } else {

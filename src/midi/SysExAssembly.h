@@ -8,7 +8,10 @@
 // - Real-time bytes (F8-FF) inside a message are left out of it, as MIDI allows them anywhere.
 // - Any other status byte inside a message ends it unfinished: the gathered bytes are dropped.
 // - A new F0 drops an unfinished message.
-// - A message longer than kMaxMessageSize is dropped whole, with everything up to its F7.
+// - A message longer than its limit (kMaxMessageSize unless given) is dropped whole, with
+//   everything up to its F7.
+// - A status byte that comes in a delivery of its own (a channel or system common message the
+//   caller handles) ends a message still open unfinished, or the dropping of a long one: Cut().
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,6 +24,8 @@ public:
     // header and fields, no message the instrument can send is longer than this.
     static constexpr std::size_t kLargestImage = (std::size_t(1) << 21) - 1;
     static constexpr std::size_t kMaxMessageSize = (kLargestImage * 8 + 6) / 7 + 64;
+
+    explicit SysExAssembly(std::size_t maxMessageSize = kMaxMessageSize) : maxMessageSize_(maxMessageSize) {}
 
     // Takes the bytes of one delivery; returns the messages that completed, in order.
     std::vector<std::string> Add(const std::string& bytes);
@@ -40,10 +45,14 @@ public:
     std::size_t DroppedMessages() const { return droppedMessages_; }
     std::size_t DroppedStrayBytes() const { return droppedStray_; }
     void Clear();
+    // A status byte other than real time came apart from these bytes: a message still open is
+    // dropped unfinished, and the rest of a long one is no longer skipped.
+    void Cut();
 
 private:
     void drop();
 
+    std::size_t maxMessageSize_;
     std::string gathering_;
     bool open_ = false;
     // True after an oversized message was dropped, until its F7 or the next F0: its remaining

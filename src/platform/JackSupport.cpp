@@ -272,12 +272,22 @@ struct MidiInput::State {
     // A SysEx that goes on in the next event (only the period's thread touches it).
     std::string sysex;
     bool inSysex = false;
+    // The rest of a SysEx that was lost or cut by a status byte goes on in the next events: their
+    // data bytes, up to and including the F7, are dropped; an F0 or another status byte ends the
+    // dropping.
+    bool dropping = false;
 
     static int process(jack_nframes_t frames, void* arg);
     // One event of a period: a whole message to the handler, or part of a SysEx kept.
     void take(const jack_midi_event_t& event);
-    // The event could not be taken in: what was kept of it goes, and the owner hears why.
-    void lose(const char* what) noexcept;
+    // Whether later events may bring the rest of a SysEx that the event begins, goes on with or
+    // ends unfinished (a real-time event is not asked).
+    bool leavesRest(const jack_midi_event_t& event) const;
+    // The event could not be taken in: what was kept of it goes, and so does the rest of the
+    // SysEx (restToDrop); the owner hears why.
+    void lose(const char* what, bool restToDrop) noexcept;
+    // The owner hears why an event was lost.
+    void told(const char* what) noexcept;
 };
 
 int MidiInput::State::process(jack_nframes_t frames, void* arg)
@@ -291,15 +301,33 @@ int MidiInput::State::process(jack_nframes_t frames, void* arg)
             continue;
         // Nothing escapes to the period's thread: a message that cannot be taken in is lost, and
         // so is the rest of a SysEx it began or went on.
+        // A real-time message lost between the pieces of a SysEx takes nothing of the SysEx.
+        const bool realTime = static_cast<std::uint8_t>(event.buffer[0]) >= 0xF8;
+        const bool rest = s->leavesRest(event);
         try {
             s->take(event);
         } catch (const std::exception& e) {
-            s->lose(e.what());
+            realTime ? s->told(e.what()) : s->lose(e.what(), rest);
         } catch (...) {
-            s->lose("an unknown failure");
+            realTime ? s->told("an unknown failure") : s->lose("an unknown failure", rest);
         }
     }
     return 0;
+}
+
+namespace {
+bool isSysexRest(std::uint8_t first) { return first < 0x80 || first == 0xF7; }
+} // namespace
+
+bool MidiInput::State::leavesRest(const jack_midi_event_t& event) const
+{
+    const auto first = static_cast<std::uint8_t>(event.buffer[0]);
+    const auto last = static_cast<std::uint8_t>(event.buffer[event.size - 1]);
+    if (first == 0xF0)
+        return last != 0xF7;
+    if (isSysexRest(first))
+        return (inSysex || dropping) && last != 0xF7;
+    return inSysex; // a status byte ends the SysEx kept: its rest may follow
 }
 
 void MidiInput::State::take(const jack_midi_event_t& event)
@@ -307,7 +335,21 @@ void MidiInput::State::take(const jack_midi_event_t& event)
     const auto* bytes = reinterpret_cast<const char*>(event.buffer);
     const auto first = static_cast<std::uint8_t>(event.buffer[0]);
     const auto last = static_cast<std::uint8_t>(event.buffer[event.size - 1]);
-    if (first == 0xF0 || (inSysex && first < 0x80)) {
+    if (first >= 0xF8) {
+        // Real time may come between the pieces of a SysEx and ends nothing. Clock and active
+        // sensing are not the editor's.
+        if (first != 0xF8 && first != 0xFE && handler)
+            handler(std::string(bytes, event.size));
+        return;
+    }
+    if (dropping) {
+        if (isSysexRest(first)) {
+            dropping = last != 0xF7;
+            return;
+        }
+        dropping = false; // a new F0 or a status byte: what follows is a message of its own
+    }
+    if (first == 0xF0 || (inSysex && isSysexRest(first))) {
         if (first == 0xF0)
             sysex.clear();
         sysex.append(bytes, event.size);
@@ -316,17 +358,26 @@ void MidiInput::State::take(const jack_midi_event_t& event)
             handler(sysex);
         return;
     }
-    if (first == 0xF8 || first == 0xF1 || first == 0xFE)
-        return; // clock, time code and active sensing are not the editor's
+    // Any other status byte ends a SysEx still open: what was kept of it is no message, and the
+    // data events that follow up to its F7 are its rest, no message of their own.
+    dropping = inSysex;
     inSysex = false;
+    if (first == 0xF1)
+        return; // time code is not the editor's
     if (handler)
         handler(std::string(bytes, event.size));
 }
 
-void MidiInput::State::lose(const char* what) noexcept
+void MidiInput::State::lose(const char* what, bool restToDrop) noexcept
 {
     sysex.clear();
     inSysex = false;
+    dropping = restToDrop;
+    told(what);
+}
+
+void MidiInput::State::told(const char* what) noexcept
+{
     if (failed)
         failed(what);
 }
@@ -357,6 +408,7 @@ bool MidiInput::open(const std::string& clientName, const std::string& portName,
     state_->failed = std::move(onFailure);
     state_->sysex.clear();
     state_->inSysex = false;
+    state_->dropping = false;
     if (jack_set_process_callback(state_->client, &State::process, state_.get()) != 0 ||
         jack_activate(state_->client) != 0)
         return fail("the JACK input client could not start");

@@ -93,8 +93,11 @@ private:
 // others connect to). Each whole message goes to the handler on the JACK period's thread (a SysEx
 // that comes in several events is joined first; clock, time code and active sensing are left
 // out); the owner hands it over to its own thread. A message that could not be taken in (no
-// memory to join it) is lost, and the failure handler hears why on that thread; nothing escapes
-// to the JACK thread.
+// memory to join it) is lost, with the rest of a SysEx it began or went on (its data up to its
+// F7, until an F0 or another status byte), and the failure handler hears why on that thread;
+// nothing escapes to the JACK thread. Real-time messages between the pieces of a SysEx end
+// nothing, even one lost; any other status byte ends a SysEx still open, and what was kept of it
+// is dropped with the data events that follow up to its F7.
 //
 // RtMidi's JACK input unregisters its port while its client still runs periods, and a period
 // that runs meanwhile reads the port being taken away, which now and then crashes inside the

@@ -96,3 +96,26 @@ TEST_F(DrawnRows, TheKeysAndAClickChooseRowsAndRowsSetAnewForgetTheChoice)
 }
 
 } // namespace
+
+namespace {
+
+// Rows told changed are drawn again where they stand: the views hear of those rows only (those
+// past the list's end left out), and the selection stays.
+TEST_F(DrawnRows, RowsToldChangedKeepTheRowsAndTheSelection)
+{
+    view.show();
+    view.selectRow(40);
+    const rows::RowsTold told(view);
+    model->rowsChanged(40, 40);
+    model->rowsChanged(8190, 9000);
+    EXPECT_TRUE(told.told(40));
+    EXPECT_FALSE(told.told(39));
+    EXPECT_FALSE(told.told(41));
+    EXPECT_TRUE(told.told(8190));
+    EXPECT_FALSE(told.told(8191));
+    EXPECT_EQ(told.resets(), 0);
+    EXPECT_EQ(rows::selected(view), 40);
+    EXPECT_EQ(rows::count(view), 8191);
+}
+
+} // namespace

@@ -186,6 +186,21 @@ TEST_F(IncomingDispatch, CompleteSysExGoesToTheReceiveDispatcher)
     EXPECT_EQ(Mtn_MIDI_Module::MINM, m);
 }
 
+TEST_F(IncomingDispatch, AStatusByteBetweenThePiecesOfASysExEndsItUnfinished)
+{
+    const std::string m = message({0x7D, 0x46, 0x02, 0x00, 0x02, 0x20, 0x01, 0x20, 0x00, 0x00, 0x23, 0x00});
+    Mtn_MIDI_Module::MINM.clear();
+    Mtn_MIDI_Module::SysexFilter(m.substr(0, 6));
+    Mtn_MIDI_Module::SysexFilter(bytesToString({0xB0, 0x07, 0x64})); // a controller of its own
+    EXPECT_TRUE(Mtn_MIDI_Module::Assembly().Pending().empty());
+    // The rest is no message: its bytes are stray.
+    Mtn_MIDI_Module::SysexFilter(m.substr(6));
+    EXPECT_TRUE(Mtn_MIDI_Module::MINM.empty());
+    // The next whole message goes through.
+    Mtn_MIDI_Module::SysexFilter(m);
+    EXPECT_EQ(Mtn_MIDI_Module::MINM, m);
+}
+
 TEST_F(IncomingDispatch, ControllersWindowFollowsOnItsChannel)
 {
     std::vector<std::string> moves;

@@ -38,6 +38,9 @@
 #include <atomic>
 #include <cstdio>
 #include <mutex>
+#include <stdexcept>
+#include <string>
+#include <vector>
 #include <unistd.h>
 
 #ifdef VORLAN_HAVE_JACK
@@ -484,7 +487,98 @@ private:
     jack_port_t* port_ = nullptr;
 };
 
+// A JACK client that writes the given events, in order, in one period once it is told to go.
+class OnceWriter {
+public:
+    explicit OnceWriter(std::vector<std::string> events) : events_(std::move(events))
+    {
+        jack_status_t status{};
+        client_ = jack_client_open("Vorlan Test Once Writer", JackNoStartServer, &status);
+        if (!client_)
+            return;
+        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
+        jack_set_process_callback(
+            client_,
+            [](jack_nframes_t frames, void* arg) {
+                auto* w = static_cast<OnceWriter*>(arg);
+                void* buffer = jack_port_get_buffer(w->port_, frames);
+                jack_midi_clear_buffer(buffer);
+                if (w->go.load() && !w->written.load()) {
+                    jack_nframes_t time = 0;
+                    for (const std::string& e : w->events_)
+                        jack_midi_event_write(buffer, time++, reinterpret_cast<const unsigned char*>(e.data()),
+                                              e.size());
+                    w->written = true;
+                }
+                return 0;
+            },
+            this);
+        if (!port_ || jack_activate(client_) != 0) {
+            jack_client_close(client_);
+            client_ = nullptr;
+        }
+    }
+    ~OnceWriter()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    bool ok() const { return client_ != nullptr; }
+    std::string portName() const { return jack_port_name(port_); }
+    std::atomic<bool> go{false}, written{false};
+
+private:
+    std::vector<std::string> events_;
+    jack_client_t* client_ = nullptr;
+    jack_port_t* port_ = nullptr;
+};
+
+std::string b(std::initializer_list<int> values)
+{
+    std::string s;
+    for (int v : values)
+        s.push_back(char(v));
+    return s;
+}
+
 } // namespace
+
+// Between the pieces of a SysEx real time ends nothing, even one the input could not take in,
+// and an F7 alone ends the SysEx; a status byte (time code too) ends one unfinished, and the
+// data after it up to its F7 is no message of its own.
+TEST_F(JackTransport, TheJackInputKeepsASysexOverRealTimeAndDropsTheRestOfOneCut)
+{
+    OnceWriter writer({b({0xF0, 0x7D, 0x01}), b({0xFA}), b({0x02, 0xF7}), // real time lost in between
+                       b({0xF0, 0x7D, 0x03}), b({0xF1, 0x10}), b({0x04}), b({0x05, 0xF7}), // cut by time code
+                       b({0xF0, 0x7D, 0x06}), b({0x90, 0x3C, 0x40}), b({0x07, 0xF7}),       // cut by a note
+                       b({0xF0, 0x7D, 0x08}), b({0xFC}), b({0xF7}), b({0xB0, 0x07, 0x64})});
+    ASSERT_TRUE(writer.ok());
+    std::mutex mutex;
+    std::vector<std::string> got;
+    std::atomic<int> failures{0};
+    platform::jack::MidiInput in;
+    std::string why;
+    auto take = [&](const std::string& bytes) {
+        if (bytes == b({0xFA}))
+            throw std::runtime_error("no room for the start");
+        std::lock_guard<std::mutex> lock(mutex);
+        got.push_back(bytes);
+    };
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, [&](const char*) { ++failures; }))
+        << why;
+    writer.go = true;
+    const std::vector<std::string> expected = {b({0xF0, 0x7D, 0x01, 0x02, 0xF7}), b({0x90, 0x3C, 0x40}),
+                                               b({0xFC}), b({0xF0, 0x7D, 0x08, 0xF7}), b({0xB0, 0x07, 0x64})};
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return got.size() >= expected.size();
+        },
+        30000));
+    in.close();
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(failures.load(), 1);
+}
 
 // The editor's JACK input joins a SysEx that comes in two events, leaves clock out, and closes
 // while the periods bring messages, again and again, without harm.

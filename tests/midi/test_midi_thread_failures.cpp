@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <new>
 #include <string>
 #include <thread>
@@ -69,7 +70,10 @@ std::string sysexOf(std::size_t length)
     return m;
 }
 
-TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWhatFollowsArrives)
+// The editor's real transport on a JACK server of the test's own, its instrument input opened
+// from the simulated instrument's port and every message it delivers kept in got: the body runs
+// there, its allocator failures counted from none. Where JACK cannot start, the test is skipped.
+void onJackInput(const std::function<void(JackInstrument& synth, const std::vector<std::string>& got)>& body)
 {
     testsupport::JackServer server;
     if (!server.start())
@@ -88,11 +92,24 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
         transport.setInputHandler([&got](platform::MidiInputRole, const std::string& bytes) { got.push_back(bytes); });
         ASSERT_TRUE(transport.openInput(platform::MidiInputRole::Instrument, int(port - inputs.begin())));
         platform::closeNotice();
+        g_testThread = std::this_thread::get_id();
+        g_failed = 0;
+        body(synth, got);
+        g_failSize = 0;
+        platform::closeNotice();
+        transport.setInputHandler({});
+    }
+    // The JACK transport goes before its server.
+    platform::setMidiTransport(std::move(previous));
+    server.stop();
+}
 
+TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWhatFollowsArrives)
+{
+    onJackInput([](JackInstrument& synth, const std::vector<std::string>& got) {
         // Two messages the input cannot take in: each asks once for a block of its length and
         // a byte, and gets none.
         const std::string message = sysexOf(1200);
-        g_testThread = std::this_thread::get_id();
         g_failSize = message.size() + 1;
         g_failuresLeft = 2;
         synth.sim().send(message);
@@ -107,12 +124,37 @@ TEST(MidiThreadFailures, AMessageTheJackInputCannotTakeInIsLostAndSaidOnceAndWha
         EXPECT_EQ(got, std::vector<std::string>{message});
         EXPECT_EQ(platform::noticeText(), platform::MidiTransport::receiveFailedText("std::bad_alloc"));
         EXPECT_EQ(platform::noticeCount(), 1);
-        platform::closeNotice();
-        transport.setInputHandler({});
-    }
-    // The JACK transport goes before its server.
-    platform::setMidiTransport(std::move(previous));
-    server.stop();
+    });
+}
+
+// The rest of a SysEx whose first piece the JACK input could not take in (its data events, up
+// to the one that ends in F7) is dropped with it: none reaches the editor as a message of its
+// own, and the next message arrives alone.
+TEST(MidiThreadFailures, TheRestOfASysexTheJackInputLostIsDroppedUpToItsEnd)
+{
+    onJackInput([](JackInstrument& synth, const std::vector<std::string>& got) {
+        // A SysEx in three events; the first asks for a block of its length and a byte, and
+        // gets none.
+        std::string head = sysexOf(1200);
+        head.pop_back();
+        const std::string middle(300, '\x22');
+        const std::string tail = std::string(20, '\x33') + char(0xF7);
+        g_failSize = head.size() + 1;
+        g_failuresLeft = 1;
+        synth.sim().send(head);
+        synth.sim().send(middle);
+        synth.sim().send(tail);
+        ASSERT_TRUE(pumpUntil([] { return g_failed.load() == 1; })) << "the input never asked for the memory";
+        ASSERT_TRUE(pumpUntil([] { return platform::noticeOpen(); })) << "the lost message was not said";
+        g_failSize = 0;
+
+        // The next message is the first to arrive, and it comes alone.
+        const std::string next = sysexOf(40);
+        synth.sim().send(next);
+        ASSERT_TRUE(pumpUntil([&] { return !got.empty(); })) << "nothing arrived after the lost message";
+        EXPECT_EQ(got, std::vector<std::string>{next});
+        EXPECT_EQ(platform::noticeCount(), 1);
+    });
 }
 
 } // namespace

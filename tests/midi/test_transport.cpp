@@ -6,6 +6,7 @@
 #include "model/Global_Module.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Mtn_MIDI_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -291,7 +292,23 @@ TEST_F(TransportTest, KeyboardSysexIsJoinedOverPacketsAndSentOnceWhenSwitchedOn)
     kbd.Event_Read({bytes({0x03, 0xF7})});
     EXPECT_EQ(sent(), std::vector<std::string>{bytes({0xF0, 0x01, 0x02, 0x03, 0xF7})});
     EXPECT_EQ(kbd.MinmV, bytes({0xF0, 0x01, 0x02, 0x03, 0xF7}));
-    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    EXPECT_FALSE(kbd.VMIDIMes.Open());
+}
+
+TEST_F(TransportTest, AKeyboardNoteBetweenThePiecesOfASysexEndsItUnsent)
+{
+    MIDI_Module::MC_SysexOn = true;
+    MIDIInPortKbdClass kbd;
+    kbd.Event_Read({bytes({0xF0, 0x01, 0x02})});
+    kbd.Event_Read({bytes({0x90, 0x3C, 0x64})});
+    kbd.Event_Read({bytes({0xF8})}); // real time ends nothing
+    kbd.Event_Read({bytes({0x03, 0xF7})});
+    EXPECT_EQ(sent(), (std::vector<std::string>{bytes({0x90, 0x3C, 0x64}), bytes({0xF8})}));
+    // Real time between the pieces of the next one leaves it whole.
+    kbd.Event_Read({bytes({0xF0, 0x04})});
+    kbd.Event_Read({bytes({0xF8})});
+    kbd.Event_Read({bytes({0x05, 0xF7})});
+    EXPECT_EQ(sent().back(), bytes({0xF0, 0x04, 0x05, 0xF7}));
 }
 
 TEST_F(TransportTest, KeyboardSysexSwitchedOffDropsOnlyTheSysexPackets)
@@ -301,24 +318,22 @@ TEST_F(TransportTest, KeyboardSysexSwitchedOffDropsOnlyTheSysexPackets)
     EXPECT_EQ(sent(), std::vector<std::string>{bytes({0x90, 0x3C, 0x64})});
 }
 
-TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsCollectedButNeverSent)
+TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsNeverSent)
 {
     MIDI_Module::MC_SysexOn = true;
     MIDIInPortKbdClass kbd;
-    // Data with no message open is collected like any continuation; without its F0 the
-    // completed message is not sent.
+    // Data with no message open is no message, nor is what an F7 ends after it.
     kbd.Event_Read({bytes({0x01, 0x02})});
-    EXPECT_EQ(kbd.VMIDIMes, bytes({0x01, 0x02}));
     kbd.Event_Read({bytes({0x03, 0xF7})});
-    EXPECT_EQ(kbd.MinmV, bytes({0x01, 0x02, 0x03, 0xF7}));
-    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    EXPECT_FALSE(kbd.VMIDIMes.Open());
     EXPECT_TRUE(sent().empty());
-    // A message longer than the cap is dropped whole; what follows it is no message of its own.
+    // A message longer than the cap is dropped whole; what follows it up to its F7 is no message
+    // of its own.
     std::string huge(MIDIInPortKbdClass::kMaxSysexLength, '\x05');
     huge[0] = char(0xF0);
     kbd.Event_Read({huge});
     kbd.Event_Read({bytes({0x05, 0x05})});
-    EXPECT_TRUE(kbd.VMIDIMes.empty());
+    EXPECT_TRUE(kbd.VMIDIMes.Pending().empty());
     kbd.Event_Read({bytes({0x06, 0xF7})});
     EXPECT_TRUE(sent().empty());
     // The next proper message goes through.
@@ -351,6 +366,28 @@ TEST_F(TransportTest, WindowsShortMessagesF0ToF7NeedTheClockSwitch)
     std::vector<std::string> expected = {bytes({0xF8, 0, 0}), bytes({0x90, 60, 100}), bytes({0xF2, 1, 2}),
                                          bytes({0xF0, 0x01, 0xF7})};
     EXPECT_EQ(rec.filtered, expected);
+}
+
+// A system common message the clock switch keeps back still ends a SysEx whose pieces are
+// still coming: the rest is no message of its own, and the next whole one goes through.
+TEST_F(TransportTest, WindowsSystemCommonKeptBackStillEndsASysexInPieces)
+{
+    MidiInput::resetSinks();
+    Mtn_MIDI_Module::Assembly().Clear();
+    MyWindowsMIDIInputMBS in;
+    in.Event_DeviceLongData(0, bytes({0xF0, 0x7D, 0x01}));
+    ASSERT_TRUE(Mtn_MIDI_Module::Assembly().Open());
+    in.Event_DeviceData(0, 0xF2, 1, 2, 0);
+    EXPECT_FALSE(Mtn_MIDI_Module::Assembly().Open());
+    const std::size_t stray = Mtn_MIDI_Module::Assembly().DroppedStrayBytes();
+    in.Event_DeviceLongData(0, bytes({0x02, 0xF7}));
+    EXPECT_EQ(Mtn_MIDI_Module::Assembly().DroppedStrayBytes(), stray + 2);
+    // Real time keeps back nothing and ends nothing.
+    in.Event_DeviceLongData(0, bytes({0xF0, 0x7D, 0x03}));
+    in.Event_DeviceData(0, 0xF8, 0, 0, 0);
+    EXPECT_TRUE(Mtn_MIDI_Module::Assembly().Open());
+    EXPECT_EQ(Mtn_MIDI_Module::Assembly().Pending(), bytes({0xF0, 0x7D, 0x03}));
+    Mtn_MIDI_Module::Assembly().Clear();
 }
 
 TEST_F(TransportTest, WindowsKeyboardNotesShowOnThePianoOfTheirChannel)
@@ -648,9 +685,16 @@ TEST_F(PortLayerTest, TheWindowsShapedInstrumentInputReachesTheDispatcher)
     t.receive(MidiInputRole::Instrument, bytes({0xF0, 0x7D, 0x01, 0xF7}));
     std::vector<std::string> expected = {bytes({0xC1, 0x05, 0x00}), bytes({0xF0, 0x7D, 0x01, 0xF7})};
     EXPECT_EQ(rec.filtered, expected);
+    // A SysEx in three pieces: the data and the end go on whole, as no short messages of their own.
+    rec.filtered.clear();
+    t.receive(MidiInputRole::Instrument, bytes({0xF0, 0x7D}));
+    t.receive(MidiInputRole::Instrument, bytes({0x01, 0x02, 0x03, 0x04}));
+    t.receive(MidiInputRole::Instrument, bytes({0xF7}));
+    expected = {bytes({0xF0, 0x7D}), bytes({0x01, 0x02, 0x03, 0x04}), bytes({0xF7})};
+    EXPECT_EQ(rec.filtered, expected);
     MIDI_PC_Module::MIDI_IN_PC_DEACTIVATE();
     t.receive(MidiInputRole::Instrument, bytes({0x90, 0x3C, 0x64}));
-    EXPECT_EQ(rec.filtered.size(), 2u);
+    EXPECT_EQ(rec.filtered.size(), 3u);
     MidiInput::resetSinks();
     MIDI_PC_Module::KillMIDI_PC();
 }

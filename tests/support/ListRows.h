@@ -12,8 +12,38 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace testsupport::listrows {
+
+// The rows whose cells the list's model told its views to draw again (dataChanged) since it
+// was made, and whether the rows were reset meanwhile (which forgets the selection).
+class RowsTold {
+public:
+    explicit RowsTold(const QAbstractItemView& list)
+    {
+        if (QAbstractItemModel* model = list.model()) {
+            QObject::connect(model, &QAbstractItemModel::dataChanged, &context_,
+                             [this](const QModelIndex& from, const QModelIndex& to) {
+                                 ranges_.emplace_back(from.row(), to.row());
+                             });
+            QObject::connect(model, &QAbstractItemModel::modelReset, &context_, [this] { ++resets_; });
+        }
+    }
+    bool told(int row) const
+    {
+        for (const auto& [first, last] : ranges_)
+            if (first <= row && row <= last)
+                return true;
+        return false;
+    }
+    int resets() const { return resets_; }
+
+private:
+    QObject context_;
+    std::vector<std::pair<int, int>> ranges_;
+    int resets_ = 0;
+};
 
 inline int count(const QAbstractItemView& list) { return list.model() ? list.model()->rowCount() : 0; }
 inline int columns(const QAbstractItemView& list) { return list.model() ? list.model()->columnCount() : 0; }

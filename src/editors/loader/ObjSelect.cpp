@@ -1,6 +1,7 @@
 #include "editors/loader/ObjSelect.h"
 
 #include "controls/DrawnRowsModel.h"
+#include "controls/StoredRowsFollow.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjectNameTexts.h"
@@ -41,6 +42,17 @@ Family familyOf(std::string_view kind)
     return Family::None;
 }
 
+// The object-transfer type code of the family's objects.
+Int typeCodeOf(Family f)
+{
+    switch (f) {
+    case Family::Programs: return ObjProgramClass::kKind.typeCode;
+    case Family::Chains: return ObjFXChainClass::kKind.typeCode;
+    case Family::Algorithms: return ObjAlgClass::kKind.typeCode;
+    default: return 0;
+    }
+}
+
 std::string storedText(Family f, Int id)
 {
     if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
@@ -76,6 +88,8 @@ Int& ObjSelect::lastAnswer()
     return a;
 }
 
+ObjSelect::~ObjSelect() = default;
+
 ObjSelect::ObjSelect()
 {
     attachWindow(this, {});
@@ -100,6 +114,12 @@ ObjSelect::ObjSelect()
     rows_->setHeadings({"ID#", "Object", "Destination"});
     rows_->setItalicColumn(2); // which object goes there, in italics
     ListB->setModel(rows_);
+    // A change of the store that the list is told of names the chosen row anew too.
+    connect(rows_, &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& from, const QModelIndex& to) {
+        const int chosen = int(NewDest - 1);
+        if (from.row() <= chosen && chosen <= to.row())
+            showChosen(chosen);
+    });
     ListB->setGeometry(0, 47, 390, 257);
     ListB->setColumnWidth(0, 50);
     ListB->setColumnWidth(1, 180);
@@ -157,12 +177,12 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     // A slot that holds no object (source ID 0) marks nothing, even when a new ID was left in it:
     // its empty mark would wipe out the destination of a real object bound for that row. The
     // marks are read before the fill gives the event loop its turns.
-    std::map<Int, std::string> marks;
+    std::map<Int, Int> marks; // row's ID -> the ID of the object that goes there
     auto mark = [&](Int source, Int target) {
         const Int id = target > 0 ? target : source;
         if (id < 1 || id > kRows || source <= 0)
             return;
-        marks[id] = storedText(f, source);
+        marks[id] = source;
     };
     for (std::size_t z = 0; z < std::size_t(SA::kZones); ++z) {
         if (f == Family::Programs)
@@ -184,10 +204,12 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
         case 1: return storedText(f, id);
         default: {
             const auto m = marks.find(id);
-            return m == marks.end() ? std::string() : m->second;
+            return m == marks.end() ? std::string() : storedText(f, m->second);
         }
         }
     });
+    // A row's mark names what the store holds under another ID: a change of one touches them all.
+    follow_ = std::make_unique<StoredRowsFollow>(*rows_, typeCodeOf(f), 1, StoredRowsFollow::Touches::EveryRow);
     CurD->setText(bytesText(StoredObjects::fourDigits(currentId) + "    " + text));
     const Int start = currentId >= 1 && currentId <= kRows ? currentId : 1;
     ListB->selectRow(int(start - 1));
@@ -201,7 +223,10 @@ Int ObjSelect::ShowMe(const SetupArrangeClass& a, std::string_view kind, Int cur
     ListB->setFocus();
     QPointer<ObjSelect> self(this);
     exec();
-    return self ? self->NewDest : lastAnswer();
+    if (!self)
+        return lastAnswer();
+    follow_.reset();
+    return NewDest;
 }
 
 void ObjSelect::showEvent(QShowEvent* event)
@@ -224,8 +249,10 @@ void ObjSelect::ListB_Change()
         const QSignalBlocker quiet(EFT);
         EFT->setText(QString::number(NewDest));
     }
-    NewD->setText(rows_->cellText(row, 0) + "    " + rows_->cellText(row, 1));
+    showChosen(row);
 }
+
+void ObjSelect::showChosen(int row) { NewD->setText(rows_->cellText(row, 0) + "    " + rows_->cellText(row, 1)); }
 
 void ObjSelect::EFT_TextChange()
 {

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class DrawnRowsModel;
+class StoredRowsFollow;
 class QTableView;
 class SetupArrangeClass;
 
@@ -48,13 +50,19 @@ public:
 protected:
     void keyPressEvent(class QKeyEvent* event) override;
 
+    ~ObjSelect() override;
+
 private:
     ObjSelect();
     static Int& lastAnswer();
     void ListB_Change();
+    // The chosen row's ID and what the store holds there, above the list.
+    void showChosen(int row);
     void EFT_TextChange();
     void showEvent(class QShowEvent* event) override;
     void answer(Int value);
     bool gonX = false;
     DrawnRowsModel* rows_ = nullptr;
+    // The list follows the store's changes to the family's objects while it is filled.
+    std::unique_ptr<StoredRowsFollow> follow_;
 };

@@ -50,7 +50,7 @@ WriteChoice WriteAlg::ShowMe(Int, Int mode)
     for (Int id = range().first; id <= range().last && ToAlg == -1; ++id)
         if (!holdsAlgorithm(id))
             ToAlg = id;
-    showRows([](Int id) -> Row {
+    showRows(ObjAlgClass::kKind.typeCode, [](Int id) -> Row {
         if (holdsAlgorithm(id))
             return {std::to_string(id), "Alg # " + std::to_string(id), {}, {}};
         return {std::to_string(id), {}, {}, {}};

@@ -2,6 +2,7 @@
 #include "platform/Fonts.h"
 
 #include "controls/DrawnRowsModel.h"
+#include "controls/StoredRowsFollow.h"
 #include "editors/layer/RenWin.h"
 #include "midi/InstrumentPresence.h"
 #include "platform/Notice.h"
@@ -122,13 +123,16 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     connect(CancelB, &QPushButton::clicked, this, [this] { CancelB_Action(); });
 }
 
-void WriteDialogFrame::showRows(std::function<Row(Int id)> rowOf)
+WriteDialogFrame::~WriteDialogFrame() = default;
+
+void WriteDialogFrame::showRows(Int typeCode, std::function<Row(Int id)> rowOf)
 {
     settling_ = true;
     const Int first = range_.first;
     rows_->setRows(int(range_.rows()), [rowOf = std::move(rowOf), first](int row, int column) {
         return rowOf(first + row)[std::size_t(column)];
     });
+    follow_ = std::make_unique<StoredRowsFollow>(*rows_, typeCode, first);
     settling_ = false;
 }
 

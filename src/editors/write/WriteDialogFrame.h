@@ -16,9 +16,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 class DrawnRowsModel;
+class StoredRowsFollow;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -71,10 +73,13 @@ public:
 
 protected:
     WriteDialogFrame(const QString& title, WriteDestination::Range range);
+    ~WriteDialogFrame() override;
 
     // The list shows one row per ID of the range, rowOf(id) giving its cells when the list draws
     // the row (or searches it): read from the store then, never kept. rowOf changes nothing.
-    void showRows(std::function<Row(Int id)> rowOf);
+    // While the dialog is open the list follows the store's changes to the objects of typeCode
+    // (its object-transfer type code): the rows they touch are drawn again, the selection stays.
+    void showRows(Int typeCode, std::function<Row(Int id)> rowOf);
     // Shows the dialog modally; the choice lands in *choice when Write acts. Returns when the
     // dialog has closed (and is destroyed).
     void runModal(WriteChoice* choice);
@@ -120,6 +125,7 @@ private:
     void EFT_TextChange();
 
     DrawnRowsModel* rows_ = nullptr;
+    std::unique_ptr<StoredRowsFollow> follow_;
     WriteDestination::Range range_;
     Int held_ = 0;
     bool settling_ = false;

@@ -84,7 +84,7 @@ WriteChoice WriteFX::ShowMe(Int id, Int mode, Int layer, const std::string& name
 
 void WriteFX::FXChain_Edit()
 {
-    showRows([](Int n) -> Row { return {std::to_string(n), storedChainName(n), {}, {}}; });
+    showRows(ObjFXChainClass::kKind.typeCode, [](Int n) -> Row { return {std::to_string(n), storedChainName(n), {}, {}}; });
     AssertObj(PNX);
     PNX = heldId();
 }

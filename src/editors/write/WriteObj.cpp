@@ -88,7 +88,7 @@ WriteChoice WriteObj::ShowMe(Int id, Int type, Int mode, const platform::ByteBuf
     d.DataX = data;
     d.fileRewritten_ = false;
     d.O_name = kind->name;
-    d.showRows([type](Int n) -> Row { return {std::to_string(n), storedName(type, n), {}, {}}; });
+    d.showRows(type, [type](Int n) -> Row { return {std::to_string(n), storedName(type, n), {}, {}}; });
     d.setWindowTitle(QString("Save ") + kind->name);
     d.AssertObj(id);
     d.PNX = d.heldId();

@@ -148,7 +148,7 @@ void WritePRG::Prog_Edit_DRV()
             const ObjProgramClass* p = storedProgram(i);
             return p ? p->Name() : std::string();
         });
-    showRows([](Int i) -> Row {
+    showRows(ObjProgramClass::kKind.typeCode, [](Int i) -> Row {
         const ObjProgramClass* p = storedProgram(i);
         const std::string name = p ? p->Name() : std::string();
         const Int catM = p && p->OK() ? p->CatM() : 0;

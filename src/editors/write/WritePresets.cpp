@@ -40,7 +40,7 @@ WriteChoice WritePresetDialog::showWrite(Int type, const std::string& name)
     WriteChoice choice;
     if (type != kind_.openType)
         return choice;
-    showRows([this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; });
+    showRows(kind_.transferType, [this](Int id) -> Row { return {std::to_string(id), storedName(id), {}, {}}; });
     AssertObj(WriteDestination::firstFree(range(), [this](Int id) { return storedName(id); }));
     objNo = heldId();
     runModal(&choice);

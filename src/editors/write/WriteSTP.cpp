@@ -38,7 +38,7 @@ WriteChoice WriteSTP::ShowMe(Int, Int mode, const std::string& name, Int)
     // takes 16 bytes.
     setNameBytes(mode == 987 || mode == 988 ? 20 : 16);
     showName(name);
-    showRows([](Int id) -> Row { return {std::to_string(id), storedMultiName(id), {}, {}}; });
+    showRows(ObjMultiClass::kKind.typeCode, [](Int id) -> Row { return {std::to_string(id), storedMultiName(id), {}, {}}; });
     AssertObj(WriteDestination::firstFree(range(), storedMultiName));
     C_SetNo = heldId();
     WriteChoice choice;

@@ -18,6 +18,7 @@
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
 #include "midi/FIFOClass.h"
+#include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "midi/Write_Module.h"
@@ -28,6 +29,7 @@
 #include "platform/EventLoop.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
+#include "support/ArrangementImages.h"
 #include "support/CloseDuringTurns.h"
 #include "support/ListRows.h"
 #include "support/LoaderRig.h"
@@ -705,6 +707,45 @@ TEST(DestinationDialog, ListsAnswersAndSearchField)
         EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), c.answer);
         EXPECT_TRUE(run.ran());
     }
+}
+
+// A stored program the instrument answers while the dialog is open: its row, the chosen row's
+// caption above the list and the mark of the row it goes to show the new name; the choice stays
+// on the same ID.
+TEST(DestinationDialog, TheChosenIdStaysAndShowsANameTheInstrumentAnswers)
+{
+    testsupport::EditorOnSimulator editor;
+    editor.start();
+    ASSERT_TRUE(editor.identify());
+    D::MtnOBJ->Program[42].CopyFrom(testsupport::programImage("Forty Two", 0, 0, 0, {}, 1));
+    const platform::ByteBuffer renamed = testsupport::programImage("Renamed", 0, 0, 0, {}, 5);
+    editor.sim().transferObjects[{138, 42}] = {"Renamed", renamed.mid(20, renamed.size() - 20)};
+    SetupArrangeClass a;
+    a.IDP_PN[0] = 42;
+    a.nIDP_PN[0] = 300;
+    WhileOpen<ObjSelect> run([&](ObjSelect& d) {
+        ASSERT_EQ(rows::selected(*d.ListB), 41);
+        ASSERT_EQ(d.NewD->text(), "0042    Forty Two");
+        ASSERT_EQ(rows::text(*d.ListB, 299, 2), "Forty Two");
+        const rows::RowsTold told(*d.ListB);
+        ObjectModule::I_O_I().REQUEST_ROM_ONE(138, 42, 42, 0, 0);
+        ASSERT_TRUE(testsupport::pumpUntil([] {
+            return ObjectNames::shownName(D::MtnOBJ->Program[42].Name()) == "Renamed" &&
+                   !ObjectModule::I_O_I().Receive_ON;
+        }));
+        EXPECT_TRUE(told.told(41));
+        EXPECT_EQ(told.resets(), 0);
+        EXPECT_EQ(rows::text(*d.ListB, 41, 1), "Renamed");
+        EXPECT_EQ(rows::selected(*d.ListB), 41);
+        EXPECT_EQ(d.NewDest, 42);
+        EXPECT_EQ(d.EFT->text(), "42");
+        EXPECT_EQ(d.NewD->text(), "0042    Renamed");
+        EXPECT_TRUE(told.told(299));
+        EXPECT_EQ(rows::text(*d.ListB, 299, 2), "Renamed");
+        clickWidget(*d.SelP);
+    });
+    EXPECT_EQ(ObjSelect::Choose(a, SetupArrangeClass::kProgram, 42, "T"), 42);
+    EXPECT_TRUE(run.ran());
 }
 
 // The list of 8,191 rows makes none of them before it draws them: the dialog stands ready

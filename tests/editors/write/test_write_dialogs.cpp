@@ -23,11 +23,14 @@
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WritePresets.h"
 #include "editors/write/WriteSTP.h"
+#include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/ObjectModule.h"
 #include "midi/PendingWrite.h"
 #include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
+#include "support/ArrangementImages.h"
 #include "support/BusyMachine.h"
 #include "support/SearchTurns.h"
 #include "model/MtnProgClass.h"
@@ -263,6 +266,43 @@ TEST_F(WriteDialogs, EditMenuWriteOpensTheDialogAndAClickAndKeysPickTheRow)
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     ASSERT_TRUE(sim.transferObjects.count({138, 4101}));
     EXPECT_EQ(trimmed(D::MtnOBJ->Program[4101].Name()), "Keys");
+}
+
+TEST_F(WriteDialogs, TheListFollowsANameTheInstrumentAnswersWhileTheDialogIsOpen)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4100;
+    D::MtnOBJ->Program[4102].CopyFrom(testsupport::programImage("Before", 0, 0, 0, {}, 3));
+    const platform::ByteBuffer answered = testsupport::programImage("Answered", 0, 0, 0, {}, 4);
+    sim.transferObjects[{138, 4102}] = {"Answered", answered.mid(20, answered.size() - 20)};
+    std::size_t opened = 0;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_EQ(rows::text(*d.BankList, 6, 1).trimmed(), "Before");
+        ASSERT_TRUE(rows::click(*d.BankList, 6, 1));
+        ASSERT_EQ(d.heldId(), 4102);
+        const QString typed = d.NameText->text();
+        const rows::RowsTold told(*d.BankList);
+        // The instrument answers for the listed ID (a read of the stored program).
+        ObjectModule::I_O_I().REQUEST_ROM_ONE(138, 4102, 4102, 0, 0);
+        ASSERT_TRUE(testsupport::pumpUntil([] {
+            return trimmed(D::MtnOBJ->Program[4102].Name()) == "Answered" && !ObjectModule::I_O_I().Receive_ON;
+        }));
+        opened = sim.received().size();
+        // The list was told of the row, which shows the new name; the choice stays.
+        EXPECT_TRUE(told.told(6));
+        EXPECT_EQ(told.resets(), 0);
+        EXPECT_EQ(rows::text(*d.BankList, 6, 1).trimmed(), "Answered");
+        EXPECT_EQ(rows::selected(*d.BankList), 6);
+        EXPECT_EQ(d.heldId(), 4102);
+        EXPECT_EQ(d.EFT->text(), "4102");
+        EXPECT_EQ(d.NameText->text(), typed);
+        clickButton(*d.CancelB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
+    // Nothing was written after the read.
+    for (const std::string& m : sentSince(sim, opened))
+        EXPECT_NE(uint8_t(m.front()), 0xF0);
 }
 
 TEST_F(WriteDialogs, CancelEscapeAndAnIdOutsideTheUserAreaSendNothing)

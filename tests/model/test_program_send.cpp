@@ -21,7 +21,6 @@ protected:
         ReceiveTestBench::SetUp();
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         ObjectModule::Chunk_Size_OUT = 1024;
-        sim->addHandler(testsupport::makeProgramDumpHandler());
     }
     void TearDown() override
     {

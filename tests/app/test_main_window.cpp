@@ -1257,7 +1257,6 @@ TEST_F(MainWindow, BackInProgramModeTheVolumePanReplyLeavesAnEditedChannelNamedB
     // it takes the edits sent to them after each change of mode.
     for (int c = 0; c < 16; ++c)
         sim.channelPrograms[c] = int(D::CUR_Prg[std::size_t(c)]);
-    sim.addHandler(testsupport::makeProgramDumpHandler());
     for (const int ch : {2, 0}) {
         SCOPED_TRACE(ch == D::CUR_CHANNEL ? "the current channel" : "another channel");
         D::MtnOBJ->Program[kId].ReName(platform::ByteBuffer::fromString("User Lead"));

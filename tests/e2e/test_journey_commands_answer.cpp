@@ -107,7 +107,6 @@ protected:
         if (instrument) {
             for (int ch = 0; ch < 16; ++ch)
                 editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
-            editor.sim().addHandler(testsupport::makeProgramDumpHandler());
             ASSERT_TRUE(editor.identify());
         }
         main = &TMAIN::instance();

@@ -144,7 +144,6 @@ public:
         sim().multiFX = m.DATA.mid(68, 394);
         sim().ccsZones[kZone] = testsupport::ccsBlock(16);
         sim().ccsMultiMode = true;
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         ASSERT_TRUE(editor.identify());
         W::Pref_Control[0] = 1; // linear knobs: one step a pixel
         main = &TMAIN::instance();

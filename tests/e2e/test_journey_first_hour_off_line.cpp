@@ -901,7 +901,6 @@ TEST_P(BackOnLine, AnEditMadeOffLineIsKeptAndReachesTheInstrument)
 {
     auto* early = new AnswersChannelOneEarly;
     editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(early));
-    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
     start(true);
     for (int ch = 0; ch < 16; ++ch)
         editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
@@ -1013,7 +1012,6 @@ TEST_F(FirstHour, AnAnswerToARequestSentDuringTheResendLeavesTheEditedBuffer)
 {
     auto* holds = new HoldsAnswersDuringTheSend;
     editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(holds));
-    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
     start(true);
     for (int ch = 0; ch < 16; ++ch)
         editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
@@ -1102,7 +1100,6 @@ TEST_F(FirstHour, AnAnswerToARequestSentBeforeAnEditLeavesTheEdit)
 // the instrument when it answers again.
 TEST_F(FirstHour, ARequestLeftUnansweredTakesTheEditorOffLineAndAnEditMadeMeanwhileIsSent)
 {
-    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
     // The instrument answers the identification's requests of its global settings.
     const MasterClass settings;
     testsupport::masterState(editor.sim()).sections = {{0, settings.DAT_M}, {2, settings.DAT_E}, {5, settings.DAT_MESS}};

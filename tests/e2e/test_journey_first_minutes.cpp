@@ -539,7 +539,6 @@ TEST_F(FirstMinutes, ATurnedDownRangeShowsTheSameValueWhenTheProgramIsShownAgain
     clickProgram(1);
     // The instrument's channel 1 plays the program the editor shows.
     editor.sim().editPrograms[0] = D::MtnOBJ->Program[1].DATA;
-    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
     clickButton(*bank->ButEDIT);
     ASSERT_TRUE(PrgCOMM::isOpen());
     ASSERT_TRUE(testsupport::settle());

@@ -118,7 +118,6 @@ public:
         m.DATA.setByte(68 + 34 + 2 * kZone + 1, 60);
         sim().objects[{11, 0}] = m.DATA;
         sim().multiFX = m.DATA.mid(68, 394);
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         ASSERT_TRUE(editor.identify());
         W::Pref_Control[0] = 1; // linear knobs: one step a pixel
         TMAIN::instance().showMe();

@@ -173,7 +173,6 @@ protected:
         sim().channelPrograms[0] = kPlaying;
         sim().objects[{11, 0}] = multiImage(3, "Stage Set");
         sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         ASSERT_TRUE(editor.identify());
         W::Pref_Control[0] = 1; // linear knobs: one step a notch
         testsupport::settle();

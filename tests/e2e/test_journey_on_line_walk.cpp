@@ -216,7 +216,6 @@ TEST(OnLineWalk, SequencerAndArpeggiatorEditsMadeWhileTheInstrumentWasGoneReachI
     editor.start();
     ASSERT_TRUE(editor.identify());
     auto& sim = editor.sim();
-    sim.addHandler(testsupport::makeProgramDumpHandler());
     ccsWin* seq = openSequencer(sim);
     ASSERT_NE(seq, nullptr) << "the sequencer window did not open on the instrument's sequencer";
     auto& edit = Program_Banks_Module::MtnEDIT[kChannel]();

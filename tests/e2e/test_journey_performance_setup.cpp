@@ -134,10 +134,6 @@ protected:
     void SetUp() override
     {
         editor.start();
-        // The instrument acknowledges each section of a program sent whole, as it does (a
-        // channel edited in program mode goes to the instrument whole after the change to multi
-        // mode).
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         // The instrument's own memory: global settings, sixteen channel programs, the edit multi,
         // the sequencer of zone 2.
         MasterClass settings;

@@ -99,7 +99,6 @@ protected:
         D::CUR_LAYER = 0;
         editor.start();
         ASSERT_TRUE(editor.identify());
-        editor.sim().addHandler(testsupport::makeProgramDumpHandler()); // the program's sections acknowledged
         // The program the instrument plays last: a user program of one layer, with a Pan 1 of its own.
         ObjProgramClass last;
         last.DATA = layercmdtest::programImage("Played Last", 1);

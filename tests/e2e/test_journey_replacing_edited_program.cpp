@@ -102,8 +102,6 @@ protected:
         // The instrument plays the editor's first program on every channel.
         for (int ch = 0; ch < 16; ++ch)
             editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[std::size_t(ch)])].DATA;
-        // It takes program dumps into its edit buffers.
-        editor.sim().addHandler(testsupport::makeProgramDumpHandler());
         ASSERT_TRUE(editor.identify());
         Win_Manage_Module::Pref_Control[0] = 1; // linear knobs: one step a pixel
         main = &TMAIN::instance();

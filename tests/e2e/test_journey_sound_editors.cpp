@@ -806,7 +806,6 @@ TEST_F(SoundEditorsJourney, FmAndPadsEditsMadeWhileTheInstrumentWasGoneReachItWh
     platform::ByteBuffer padsHeld(PadBlock::kMinSize);
     padsHeld.setByte(57, 60);
     sim().padBlocks[kChannel] = padsHeld;
-    sim().addHandler(testsupport::makeProgramDumpHandler());
     openProgram(kStack);
     ASSERT_FALSE(HasFatalFailure());
     clickWidget(*PrgCOMM::instance().ButC(12)); // "Pads"

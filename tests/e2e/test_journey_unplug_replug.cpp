@@ -151,8 +151,6 @@ protected:
                          << server.failure();
         synth = std::make_unique<JackInstrument>();
         ASSERT_TRUE(synth->ok()) << synth->failure();
-        // It acknowledges the sections of a program sent to an edit buffer, as the instrument does.
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         if (!pluggedAtStart())
             synth->unplug();
         previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));

@@ -71,7 +71,6 @@ TEST(Journey, EditOnChannelThreeWriteToUserIdAndReadBackByObjectTransfer)
     editor.start();
     ASSERT_TRUE(editor.identify());
     auto& sim = editor.sim();
-    sim.addHandler(testsupport::makeProgramDumpHandler()); // the sections of the edit-buffer dump
     ObjectModule::Chunk_Size_OUT = 256;
     ObjectModule::Chunk_Size_IN = 200; // the read back takes several chunks
 

@@ -237,7 +237,6 @@ TEST_F(ZoneEditProgram, DiscardingAProgramModeEditPlaysTheZonesStoredProgram)
     constexpr Int kZoneProgram = 21;
     editor.start();
     // The instrument takes a program sent whole to an edit buffer; its channels play program 1.
-    editor.sim().addHandler(testsupport::makeProgramDumpHandler());
     for (int ch = 0; ch < 16; ++ch)
         editor.sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
     ASSERT_TRUE(editor.identify());

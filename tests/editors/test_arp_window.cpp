@@ -494,7 +494,6 @@ TEST_F(ArpWindow, APastedProgramShowsItsOwnArpeggiator)
     Model_Module::Family_ID = InstrumentIds::kDefaultFamilyId;
     Model_Module::Model_ID = InstrumentIds::kDefaultModelId;
     Model_Module::Device_ID = InstrumentIds::kDefaultDeviceId;
-    sim.addHandler(testsupport::makeProgramDumpHandler());
     sim.transport().openInput(platform::MidiInputRole::Instrument, 0);
     sim.transport().setInputHandler([](platform::MidiInputRole role, const std::string& bytes) {
         if (role == platform::MidiInputRole::Instrument)

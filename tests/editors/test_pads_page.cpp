@@ -512,7 +512,6 @@ TEST_F(PadsPage, APastedProgramLeavesThePageShowingThePadsTheChannelThenHolds)
         {"a channel's program, its text without pads", false, "C 4", "Note/Chords"},
     };
     connectInput();
-    sim.addHandler(testsupport::makeProgramDumpHandler()); // each part of the program acknowledged
     if (!D::MtnOBJ)
         D::MtnOBJ.create();
     const platform::ByteBuffer own = program(kChannel).DAT_PAD;

@@ -505,7 +505,6 @@ TEST_F(CommonWindow, AWholeProgramPasteBecomesTheChannelsEditBuffer)
     Program_Menu_Module::RunProgComEdit(3, 3);
     InstrumentPresence::reset();
     connectInput(); // the instrument acknowledges each part of the program
-    sim.addHandler(testsupport::makeProgramDumpHandler());
     const auto menu = Program_Menu_Module::ProgComEditMenu(5);
     EXPECT_EQ(menu.children[1].caption, "Paste Warm Pad            ");
     Program_Menu_Module::RunProgComEdit(5, 4);

@@ -50,7 +50,6 @@ protected:
         D::MtnOBJ->Program[4097].CopyFrom(program("Bank Two", 4));
         D::CUR_CHANNEL = 2;
         // The instrument acknowledges program dumps; channels 0 and 2 play a program of their own.
-        editor.sim().addHandler(testsupport::makeProgramDumpHandler());
         editor.sim().editPrograms[0] = program("Playing", 1);
         editor.sim().editPrograms[2] = program("Playing", 1);
         Prg_LIB::instance().Show_Me();

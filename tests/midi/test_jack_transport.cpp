@@ -174,8 +174,6 @@ TEST_F(JackTransport, TheEditorWorksTheInstrumentThroughRealJackPorts)
     JackInstrument synth;
     ASSERT_TRUE(synth.ok()) << synth.failure();
     auto& sim = synth.sim();
-    // It acknowledges the sections of a program sent to an edit buffer, as the instrument does.
-    sim.addHandler(testsupport::makeProgramDumpHandler());
     platform::MidiTransport& transport = useJack();
     ASSERT_TRUE(transport.available()) << transport.errorText();
     // The ports a previous run chose, saved by name (letter case is not looked at).

@@ -1,7 +1,8 @@
 // The simulated instrument answers every dump request the editor sends, as the real one does:
 // with the dump of the part it holds, a dump carrying nothing of a part it does not model, or the
 // not-present error reply a test gives an object it lacks; only a silenced instrument, or one
-// whose answers are held, leaves a request unanswered.
+// whose answers are held, leaves a request unanswered. It acknowledges each section of a program
+// sent whole, as the real one does, unless a test says it does not.
 #include "support/ReceiveTestBench.h"
 
 #include "midi/DumpReq_Module.h"
@@ -115,6 +116,33 @@ TEST_F(SimulatedInstrumentAnswers, ASilencedInstrumentAnswersNoRequest)
     for (const Request& r : everyRequestKind()) {
         SCOPED_TRACE(r.what);
         EXPECT_TRUE(answersTo(r.ask).empty());
+    }
+}
+
+// Each section of a program sent whole (mode 3: layer, organ segment, info page, table), to an
+// edit buffer or to a stored program, is acknowledged; refusedDumps refuses one, and an instrument
+// told not to acknowledge sections takes them and answers nothing.
+TEST_F(SimulatedInstrumentAnswers, EachSectionOfAProgramSentWholeIsAcknowledgedUnlessATestSaysOtherwise)
+{
+    struct Section {
+        int id, slot, part, sub;
+    };
+    const std::vector<Section> sections{{0, 2, 1, 0}, {0, 2, 1, 3}, {0, 2, 2, 0}, {0, 2, 4, 0},
+                                        {0, 2, 5, 0}, {300, 32, 1, 1}, {300, 32, 4, 0}};
+    const std::string data(6, char(1));
+    for (const Section& c : sections) {
+        SCOPED_TRACE(std::to_string(c.id) + " " + std::to_string(c.slot) + " " + std::to_string(c.part) + " " +
+                     std::to_string(c.sub));
+        const std::string section = dump(2, c.id, c.slot, c.part, c.sub, 3, data);
+        auto answers = [&] { return answersTo([&] { ASSERT_TRUE(sim->transport().send(section)); }); };
+        EXPECT_EQ(answers(), std::vector<std::string>{dump(2, c.id, c.slot, c.part, c.sub, 0)});
+        sim->refusedDumps[{2, c.id, c.slot, c.part, c.sub}] = 5;
+        EXPECT_EQ(answers(), std::vector<std::string>{dump(2, c.id, c.slot, c.part, c.sub, 5)});
+        sim->refusedDumps.clear();
+        sim->acknowledgesProgramSections = false;
+        EXPECT_TRUE(answers().empty());
+        EXPECT_TRUE(sim->unhandled().empty()) << "the instrument took the section";
+        sim->acknowledgesProgramSections = true;
     }
 }
 

@@ -630,7 +630,6 @@ TEST_F(Arrangement, AReloadAsksTheInstrumentAgainAndAnAuditionStoresNothing)
     ASSERT_TRUE(a);
     a->SetNo = 4600;
     sim->transport().clearSent();
-    sim->addHandler(testsupport::makeProgramDumpHandler());
     a->SendProgramAudit();
     EXPECT_FALSE(sim->transport().sent().empty());
     for (const std::string& m : sim->transport().sent())

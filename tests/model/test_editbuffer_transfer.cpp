@@ -38,22 +38,18 @@ std::string dumpMessage(Int id, Int slot, Int part, Int sub, Int mode, const std
 
 std::string zeros(std::size_t n) { return std::string(n, '\0') + char(0xF7); }
 
-// The instrument acknowledges every part of a program dump (mode 3) as it does the common part.
-class AcknowledgeParts : public testsupport::SimHandler {
+// Counts the sections of a program dump (type 2, mode 3) that reach the instrument, which
+// acknowledges each of them as it does the common part.
+class CountSections : public testsupport::SimHandler {
 public:
     bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
     {
         const std::string h = sim.header();
-        if (m.size() < 13 || m.compare(0, h.size(), h) != 0 || uint8_t(m[11]) != 3)
-            return false;
-        std::string ack = m.substr(0, 11);
-        ack.push_back(0);
-        ack.push_back(char(0xF7));
-        sim.send(ack);
-        ++acknowledged;
-        return true;
+        if (m.size() > 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 2 && uint8_t(m[11]) == 3)
+            ++taken;
+        return false; // the instrument's own handlers acknowledge it
     }
-    int acknowledged = 0;
+    int taken = 0;
 };
 
 class Transfer : public testsupport::ReceiveTestBench {
@@ -351,9 +347,9 @@ TEST_F(Transfer, SendSendsTheWholeProgramOnePerAcknowledgement)
     p.DAT_I = infoBlock({});
     const auto messages = p.DumpMessages(0, 0);
     // Send puts the program on a fresh spool and sends it, one message per acknowledgement.
-    auto ack = std::make_unique<AcknowledgeParts>();
-    AcknowledgeParts* acks = ack.get();
-    sim->addHandler(std::move(ack));
+    auto count = std::make_unique<CountSections>();
+    CountSections* sections = count.get();
+    sim->addHandlerFirst(std::move(count));
     sim->transport().clearSent();
     p.Send(0, 0, true);
     std::vector<std::string> sentDumps;
@@ -363,7 +359,7 @@ TEST_F(Transfer, SendSendsTheWholeProgramOnePerAcknowledgement)
     ASSERT_EQ(sentDumps.size(), messages.size());
     for (std::size_t i = 0; i < messages.size(); ++i)
         EXPECT_EQ(sentDumps[i], messages[i].message) << "message " << i;
-    EXPECT_EQ(acks->acknowledged, 6);
+    EXPECT_EQ(sections->taken, 6);
     Write_Module::SendSpool.reset();
 }
 

@@ -1,6 +1,7 @@
 // A stored program sent with its own spool run: each message goes out on the instrument's
 // acknowledgement of the one before, through the editor's real receive path.
 #include "model/Declaration_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/MtnClass.h"
@@ -21,7 +22,6 @@ protected:
         ReceiveTestBench::SetUp();
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         ObjectModule::Chunk_Size_OUT = 1024;
-        sim->addHandler(testsupport::makeProgramDumpHandler());
     }
     void TearDown() override
     {
@@ -55,6 +55,24 @@ TEST_F(ProgramSend, SendEditRunsToTheEndAndTheInstrumentHoldsTheProgram)
         }
         EXPECT_EQ(copy.DATA, p.DATA) << layers;
     }
+}
+
+// An instrument that takes the sections of a program sent whole and answers nothing: the send
+// waits for the first section's acknowledgement, sends nothing after it, stops when the wait runs
+// out and the editor works off line.
+TEST_F(ProgramSend, SendEditToAnInstrumentLeavingItsSectionsUnansweredStopsAtTheFirstAndGoesOffLine)
+{
+    Write_Module::SpoolTimeoutMs = 300;
+    sim->acknowledgesProgramSections = false;
+    InstrumentPresence::reset();
+    sim->transport().clearSent();
+    const ObjProgramClass p = makeProgram(2, false, 21);
+    p.Send_EDIT(3);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    ASSERT_EQ(sent().size(), 1u) << "a section went out before the one before was acknowledged";
+    EXPECT_EQ(uint8_t(sent()[0][11]), 3);
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    InstrumentPresence::reset();
 }
 
 TEST_F(ProgramSend, SendRomWritesThroughTheObjectTransfer)

@@ -205,7 +205,6 @@ void MusicianStage::start(bool onInstrument, bool varied)
                                   : int(D::CUR_Prg[std::size_t(ch)]);
             editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(id)].DATA;
         }
-        editor.sim().addHandler(makeProgramDumpHandler());
         // Each channel's arpeggiator and pads, told apart by their values (the arpeggiator's
         // mode, play order and latch; every pads setting), so a window left on another
         // channel's shows it.

@@ -1,6 +1,7 @@
 // Program section dumps (object type 2, mode 3: layers, organ segment, info page, table) are
-// acknowledged like the instrument does, so a spool of them runs to its end; the common part
-// (mode 1) is acknowledged by the dump handler. applyProgramDump puts one such message into a
+// acknowledged like the instrument does, so a spool of them runs to its end, or refused where
+// `refusedDumps` says; an instrument told not to acknowledge them takes them and answers nothing.
+// The common part (mode 1) is acknowledged by the dump handler. applyProgramDump puts one such message into a
 // stored program the way the instrument assembles it.
 #include "midi/MIDI_codec_Module.h"
 #include "model/ObjProgramClass.h"
@@ -28,7 +29,11 @@ public:
         auto b = [&](std::size_t i) { return int(uint8_t(m[i])); };
         if (b(5) != 2 || b(11) != 3)
             return false;
-        sim.send(h + platform::bytesToString({2, b(6), b(7), b(8), b(9), b(10), 0, 0xF7}));
+        if (!sim.acknowledgesProgramSections)
+            return true;
+        const auto refused = sim.refusedDumps.find({2, b(6) * 128 + b(7), b(8), b(9), b(10)});
+        const int code = refused != sim.refusedDumps.end() ? refused->second : 0;
+        sim.send(h + platform::bytesToString({2, b(6), b(7), b(8), b(9), b(10), code, 0xF7}));
         return true;
     }
 };

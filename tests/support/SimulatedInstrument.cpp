@@ -30,6 +30,7 @@ void SimulatedInstrument::addStandardHandlers()
     addHandler(makeArpDumpHandler()); // before the dump handler, which acknowledges its dumps
     addHandler(makePadDumpHandler()); // likewise
     addHandler(makeDumpReplyHandler());
+    addHandler(makeProgramDumpHandler()); // the sections of a program sent whole, after the edit programs' watch
     addHandler(makeFXCatalogueHandler()); // after the dump handler: `dumps` entries come first
     addHandler(makeAuxFXHandler()); // before the object dumps, which answer multis whole
     addHandler(makeVolumePanHandler());

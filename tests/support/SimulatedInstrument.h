@@ -93,8 +93,13 @@ public:
     // Requests answered with an error reply of this code instead of data (kNotPresentCode: the
     // instrument does not hold the object).
     std::map<std::array<int, 5>, int> dumpErrors;
-    // Every dump (mode 1) the editor sends is acknowledged; these get an error reply instead.
+    // Every dump (mode 1) the editor sends is acknowledged, and so is each section (mode 3) of an
+    // object sent whole; these get an error reply instead.
     std::map<std::array<int, 5>, int> refusedDumps;
+    // The sections of a program sent whole (type 2, mode 3) are acknowledged, as the real
+    // instrument does. A test of an instrument that takes them and answers nothing (the send's
+    // wait runs out and the editor goes off line) clears this.
+    bool acknowledgesProgramSections = true;
 
     // Objects answered by their own dump parts (SimDumps.cpp), by dump type byte and ID (ID 0: the
     // edit buffer): setups (11) as whole stored-multi images, algorithms (5) as 24-byte images.
@@ -439,7 +444,7 @@ bool storeEditMultiZone(SimulatedInstrument& sim, int zone, const std::string& p
 // `objects[{11, 0}]` (the FX section `multiFX` too, where it holds one), after the zones of a
 // whole multi's dump sent before it; false when the dump does not fit.
 bool storeEditMultiSection(SimulatedInstrument& sim, int part, const std::string& payload);
-// Program section dumps (mode 3) acknowledged; add it with addHandler where a test sends them.
+// Program section dumps (mode 3) acknowledged (`acknowledgesProgramSections`, `refusedDumps`).
 std::unique_ptr<SimHandler> makeProgramDumpHandler();
 // Puts one program section dump into a stored program as the instrument assembles it; false
 // for a message that is not one.

@@ -107,7 +107,6 @@ protected:
     {
         editor.start();
         ASSERT_TRUE(editor.identify());
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         ObjProgramClass p = programtest::makeProgram(1);
         p.SET_Info(infoBlock(258, {{20, 1, "Cutoff"}, {21, 2, "Resonance"}}));
         program = p.DATA;

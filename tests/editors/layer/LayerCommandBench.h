@@ -72,8 +72,6 @@ protected:
         Declaration_Module::LayMix_Win = Declaration_Module::LRARR_Win = Declaration_Module::LRMake_Win = 0;
         NRPN_Module::Reset_NRPNs();
         M_REC_SM::kGiveUpMs = 300;
-        // Whole programs go out as section dumps, which the instrument acknowledges.
-        sim->addHandler(testsupport::makeProgramDumpHandler());
         Copy_Module::clear();
         Copy_Module::setWaiter([this](const std::string& text, int ms) { waits.push_back({text, ms}); });
         TMAIN_Module::setOpener("layer-import", [this](Int x, Int y) { imports.push_back({x, y}); });

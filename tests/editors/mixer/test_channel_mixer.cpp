@@ -370,7 +370,6 @@ TEST_F(ChannelMixer, InitialisingAChannelZeroesItsSendsGainAndPanOnly)
 TEST_F(ChannelMixer, SendChannelPutsTheChannelsBufferOnTheInstrumentAndOffLineSaysSo)
 {
     openAndReceive();
-    sim.addHandler(testsupport::makeProgramDumpHandler()); // the program sections acknowledged
     auto chooseCaption = [this](const std::string& caption) {
         PopupMenu::setChooser([this, caption](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
             menus.push_back(menu);

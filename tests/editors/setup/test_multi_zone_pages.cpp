@@ -74,9 +74,6 @@ protected:
     {
         editor.start();
         ASSERT_TRUE(editor.identify());
-        // The instrument acknowledges each section of a program sent whole, as it does (the zones
-        // a written multi sends again go whole).
-        sim().addHandler(testsupport::makeProgramDumpHandler());
         testsupport::addSampleLibrary();
         NRPN_Module::Reset_NRPNs();
         W::Pref_Control[0] = 1;

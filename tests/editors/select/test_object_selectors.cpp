@@ -479,7 +479,7 @@ TEST_F(Selectors, ThePasteOfTheRowMenuOverAStoredChainIsSentOnceWithNoQuestion)
     ASSERT_TRUE(D::MtnOBJ->FXXChain[4100].OK());
     ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
     EXPECT_EQ(testsupport::shownMessages().size(), asked);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 30000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == testsupport::heldName("Just Chorus"); }, 30000));
     int writes = 0;
     for (const auto& [key, object] : sim().transferObjects)
         if (key == std::pair{156, 4100})

@@ -106,9 +106,20 @@ TEST_F(EditDumps, RenamesGoThroughTheEditBuffer)
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
     EXPECT_EQ(program().pName.substr(0, 16), "Bright Grand Pia");
+    // Held as the instrument's edit buffer holds the name it was sent: 16 bytes, then blanks.
+    EXPECT_EQ(program().pName, "Bright Grand Pia    ");
+    EXPECT_TRUE(program().UnsavedEdits);
+    // The same name again is no new name, so no edit; another one is.
+    program().UnsavedEdits = false;
+    Write_Module::Change_ProgNameEdit(3, "Bright Grand Piano Long");
+    EXPECT_FALSE(program().UnsavedEdits);
+    Write_Module::Change_ProgNameEdit(3, "Soft Grand");
+    EXPECT_TRUE(program().UnsavedEdits);
+    EXPECT_EQ(program().pName, "Soft Grand          ");
+    ASSERT_EQ(sent().size(), 3u);
     Write_Module::Change_ProgCatMEdit(3, 4);
     EXPECT_EQ(program().ProgramCatM, 4);
-    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent().size(), 4u);
 }
 
 TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)

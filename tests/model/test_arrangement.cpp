@@ -519,6 +519,12 @@ TEST_F(Arrangement, TheSentProgramAndItsDependenciesAreStoredAsTheInstrumentHold
     sim->transport().clearSent();
     EXPECT_FALSE(a->SendProgramArr(true));
     EXPECT_TRUE(sim->transport().sent().empty());
+    // Sent whole again: what the instrument holds under the destinations is these objects, so
+    // nothing is asked about replacing them.
+    shownMessages().clear();
+    EXPECT_TRUE(a->SendProgramArr(false));
+    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    EXPECT_FALSE(sim->transport().sent().empty());
 }
 
 TEST_F(Arrangement, DestinationAnswersAndNumberingFollowTheirRules)

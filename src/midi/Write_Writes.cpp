@@ -143,12 +143,13 @@ namespace {
 // name (MtnProgClass::PackCommon: 16 bytes, zero-padded): padded with blanks.
 std::string heldEditName(const std::string& name) { return HeldName(MacModule::FixName(name)); }
 
-// The instrument's edit buffer takes the name, and the channel's edit buffer the name as the
-// instrument's holds it (the common part applied as sent reads its zero-padded field as the name).
+// The instrument's edit buffer takes the name as typed (its field zero-padded), and the channel's
+// edit buffer then holds it as the instrument's holds it (the common part applied as sent reads
+// its zero-padded field as the name).
 void nameEditBuffer(Int channel, const std::string& name)
 {
     MtnProgClass& program = editProgram(channel);
-    program.pName = heldEditName(name);
+    program.pName = MacModule::FixName(name);
     Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
     program.pName = heldEditName(name);
 }
@@ -179,7 +180,8 @@ void Change_ProgNameEdit(Int channel, const std::string& name)
 {
     // A new name for the edited program is an edit of it, as an edit of any of its values.
     MtnProgClass& program = editProgram(channel);
-    if (program.pName != heldEditName(name))
+    // Compared as the instrument holds both: a name differing only in its padding is the same.
+    if (heldEditName(program.pName) != heldEditName(name))
         program.NoteEdit();
     nameEditBuffer(channel, name);
 }

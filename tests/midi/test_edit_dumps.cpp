@@ -122,6 +122,22 @@ TEST_F(EditDumps, RenamesGoThroughTheEditBuffer)
     EXPECT_EQ(sent().size(), 4u);
 }
 
+TEST_F(EditDumps, ARenameSendsTheNameZeroPaddedAndTheSameNameIsNoEdit)
+{
+    // The common part goes out with the typed name, its field filled with zero bytes, however
+    // the buffer holds the name afterwards.
+    Write_Module::Change_ProgNameEdit(3, "Soft Grand");
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(12, 20), std::string("Soft Grand") + std::string(10, '\0'));
+    EXPECT_EQ(program().pName, "Soft Grand          ");
+    // A buffer whose name field came zero-padded, given the same name again: no edit.
+    program().Unpack_Common(commonPart("Grand", commonImage(2)));
+    program().UnsavedEdits = false;
+    Write_Module::Change_ProgNameEdit(3, "Grand");
+    EXPECT_FALSE(program().UnsavedEdits);
+    EXPECT_EQ(sent().at(1).substr(12, 20), std::string("Grand") + std::string(15, '\0'));
+}
+
 TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)
 {
     // Armed for channel 3 while another channel is current: the dump still goes to channel 3.

@@ -1293,6 +1293,31 @@ TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTa
     }
 }
 
+TEST_F(Selectors, APasteTheInstrumentCannotTakeReplacesTheSlotsBlankPaddedTwinByTheCopyAsItIs)
+{
+    // The slot holds the copy's image with its name padded with blanks: a paste that is not sent
+    // still leaves the copy itself, its name field as the copy has it.
+    MtnClass& store = D::MtnOBJ();
+    const Int slot = 8000;
+    for (const Int typeCode : {Int(158), Int(112)}) {
+        std::string image = "Pasted Here";
+        image.resize(20, '\0');
+        image.resize(typeCode == 158 ? 60 : 100, '\x01');
+        StoredObject& from = store.ObjectOf(typeCode, 7999);
+        from.CopyFrom(platform::ByteBuffer::fromString(image));
+        ObjectClipboards::copy(typeCode, from);
+        store.ObjectOf(typeCode, slot).CopyFrom(from.HeldImage());
+        ASSERT_NE(store.ObjectOf(typeCode, slot).DATA, from.DATA) << typeCode;
+        const std::size_t sent = sim().received().size();
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(2); });
+        EXPECT_EQ(ObjectSelectMenu::PopSubObjEdit(typeCode, slot, 0, 0), ObjectSelectMenu::kPaste) << typeCode;
+        PopupMenu::setChooser({});
+        EXPECT_EQ(store.ObjectOf(typeCode, slot).DATA, platform::ByteBuffer::fromString(image)) << typeCode;
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(sim().received().size(), sent) << typeCode;
+    }
+}
+
 TEST_F(Selectors, TheTransferMenuReceivesCCSequencerPresets)
 {
     // Every kind with a transfer names it in both items; CC-sequencer presets can be received

@@ -463,7 +463,7 @@ std::array<std::string, 5> bufferCaptions(Int channel)
     if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[std::size_t(channel)])
         return c;
     const MtnProgClass& b = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
-    c[0] = BANKNOPROGNO(Declaration_Module::CUR_Prg[std::size_t(channel)]) + b.ProgramName();
+    c[0] = BANKNOPROGNO(Declaration_Module::CUR_Prg[std::size_t(channel)]) + ObjectNames::unpadded(b.ProgramName());
     c[1] = Program_Banks_Module::categoryMain(b.ProgramCatM);
     c[2] = Program_Banks_Module::categorySub(b.ProgramCatM, b.ProgramCatS);
     if (b.Zuvon) {

@@ -669,7 +669,7 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             Write_Module::SendSpool->OwnerTellsStop = true;
             if (copy.Spool_Confirmed(id, false)) {
                 Write_Module::SendSpool->Start(1);
-                arrived = D::MtnOBJ->Program[id].DATA == image;
+                arrived = D::MtnOBJ->Program[id].DATA == copy.HeldImage();
                 if (!arrived && Write_Module::SendSpool)
                     why = Write_Module::SendSpool->StopReason();
             }

@@ -81,14 +81,6 @@ void wait(Int type, Int id, Int channel, bool own = true, const std::string& nam
     watchdog().setMode(platform::Timer::Mode::Single);
 }
 
-// A name as the write dialog gave it, without the blanks that fill its field.
-std::string writtenName(std::string name)
-{
-    while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
-        name.pop_back();
-    return name;
-}
-
 // The zones whose edit buffer, unedited, holds another program than the store's under the ID the
 // edit multi gives the zone: a library program sent to the zone (it plays no stored ID), a zone
 // kept on its program over an ID that holds none, a stored program renamed or written over while
@@ -194,10 +186,14 @@ bool takeAcknowledgement(Int type, Int id)
         MtnProgClass* edit = w.channel >= 0 && w.channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(w.channel)]
                                  ? Program_Banks_Module::MtnEDIT[std::size_t(w.channel)].get()
                                  : nullptr;
-        // The channel now plays the stored program, under the name it was written with.
+        // The channel now plays the stored program, under the name it was written with, held as
+        // the instrument's channel and store hold it (padded with blanks), as a change to the
+        // stored program brings it: the buffer is the store's program, so it renders as the store
+        // holds it, and the instrument's common part of the channel names what the buffer does.
+        // (The name fields show it without the blanks.)
         if (edit) {
             edit->UnsavedEdits = false;
-            edit->Rename(writtenName(w.name));
+            edit->Rename(Write_Module::HeldNameOfWritten(w.name));
         }
         // The instrument confirmed it: the store holds what the channel held under the ID until
         // the read back brings the instrument's own copy, so whatever names that ID meanwhile
@@ -241,7 +237,8 @@ bool takeAcknowledgement(Int type, Int id)
         // under the ID the multi gives the zone, so the instrument plays what the windows show.
         InstrumentPresence::modeChanged(multi ? zonesNotPlayingTheirStoredProgram(*multi) : std::vector<std::size_t>{});
         if (multi) {
-            multi->Rename(writtenName(w.name));
+            // Named as the instrument's edit multi (the stored multi it changes to) holds it.
+            multi->Rename(Write_Module::HeldNameOfWritten(w.name));
             multi->Display_Base();
             // The store holds what the instrument stored until its read back comes.
             if (Declaration_Module::MtnOBJ && w.id < StoreArray<ObjMultiClass>::size() && multi->Calculate_Offsets()) {

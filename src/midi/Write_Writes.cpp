@@ -139,11 +139,19 @@ void Change_ProgNameRom(Int id, const std::string& name)
 }
 
 namespace {
-// The channel's edit buffer takes the name, and the instrument's edit buffer with it.
+// The name field the instrument's edit buffer holds once the channel's common part carries the
+// name (MtnProgClass::PackCommon: 16 bytes, zero-padded): padded with blanks.
+std::string heldEditName(const std::string& name) { return HeldName(MacModule::FixName(name)); }
+
+// The instrument's edit buffer takes the name as typed (its field zero-padded), and the channel's
+// edit buffer then holds it as the instrument's holds it (the common part applied as sent reads
+// its zero-padded field as the name).
 void nameEditBuffer(Int channel, const std::string& name)
 {
-    editProgram(channel).pName = MacModule::FixName(name);
+    MtnProgClass& program = editProgram(channel);
+    program.pName = MacModule::FixName(name);
     Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+    program.pName = heldEditName(name);
 }
 } // namespace
 
@@ -172,7 +180,8 @@ void Change_ProgNameEdit(Int channel, const std::string& name)
 {
     // A new name for the edited program is an edit of it, as an edit of any of its values.
     MtnProgClass& program = editProgram(channel);
-    if (program.pName != MacModule::FixName(name))
+    // Compared as the instrument holds both: a name differing only in its padding is the same.
+    if (heldEditName(program.pName) != heldEditName(name))
         program.NoteEdit();
     nameEditBuffer(channel, name);
 }

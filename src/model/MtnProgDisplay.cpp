@@ -19,7 +19,9 @@ void MtnProgClass::Display_Name(Int channel) const
     if (!views || channel < 0 || channel > 15)
         return;
     std::vector<std::string> captions(5);
-    captions[0] = std::to_string(Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + pName;
+    // The name without the blanks the instrument pads it with.
+    captions[0] = std::to_string(Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]) + "   " +
+                  ObjectNames::unpadded(pName);
     captions[1] = views->mainCategoryName(ProgramCatM);
     captions[2] = views->subCategoryName(ProgramCatM, ProgramCatS);
     if (Zuvon) {
@@ -105,7 +107,7 @@ void MtnProgClass::Display_Common(Int channel)
         throw platform::OutOfBoundsException("channel " + std::to_string(channel));
     ProgramViews* views = ProgramViews::current();
     std::vector<std::string> captions(5);
-    captions[0] = pName;
+    captions[0] = ObjectNames::unpadded(pName);
     const std::string programText = std::to_string(CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + captions[0];
     if (views) {
         captions[1] = views->mainCategoryName(ProgramCatM);

@@ -19,6 +19,8 @@ public:
     void CopyFrom(const platform::ByteBuffer& source) override;
     // The image becomes the data; an algorithm has no name.
     void PUT(const platform::ByteBuffer& data, const platform::ByteBuffer& name) override;
+    // Held as it is: no name goes with it, and none comes back.
+    platform::ByteBuffer HeldImage() const override { return DATA; }
     std::string Format_Alg(Int id) const { return Format_ME(id); }
     // The image buffer itself.
     platform::ByteBuffer& Get_Data() { return DATA; }

@@ -61,9 +61,9 @@ void ObjFXPresetClass::Spool_Object(Int id)
         return;
     StoredObjects::checkId(id);
     ObjFXPresetClass& mirror = Declaration_Module::MtnOBJ->FX_Box[id];
+    const platform::ByteBuffer held = HeldImage();
     ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), spoolName(), kKind.typeCode, id, statusText(id));
-    if (&mirror != this)
-        mirror.CopyFrom(DATA);
+    mirror.CopyFrom(held);
 }
 
 StoredObject::Int ObjFXPresetClass::AlgorithmNumber() const

@@ -59,6 +59,13 @@ std::string channelButtonCaption(int64_t channel, const std::string& programLine
     return std::string(number) + ":  " + programLine;
 }
 
+std::string unpadded(const std::string& bytes)
+{
+    std::string name = bytes.substr(0, bytes.find('\0'));
+    name.erase(name.find_last_not_of(' ') + 1);
+    return name;
+}
+
 std::string shownName(const std::string& bytes)
 {
     std::string text = bytes.substr(0, bytes.find('\0'));

@@ -38,6 +38,9 @@ std::string trimmed(const std::string& text);
 // A fixed-width name as it is shown: what lies before its first NUL, other control bytes as
 // blanks, white space trimmed ("Pad\0\0\0" shows "Pad").
 std::string shownName(const std::string& bytes);
+// A name field as the name it holds: what lies before its first NUL, without the blanks the
+// instrument pads its names with ("Pad   " and "Pad\0\0" give "Pad"); leading blanks stay.
+std::string unpadded(const std::string& bytes);
 // A channel button's caption: the channel (0-15) as two digits, then its program's line ("01:  "
 // and "12   Warm Pad").
 std::string channelButtonCaption(int64_t channel, const std::string& programLine);

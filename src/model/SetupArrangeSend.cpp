@@ -322,7 +322,7 @@ bool SetupArrangeClass::send(bool multi, bool onlyChanged)
         const MtnClass& store = Declaration_Module::MtnOBJ();
         for (const Item& item : items) {
             const StoredObject& there = store.ObjectOf(item.type, item.id);
-            if (there.OK() && there.DATA != item.copy->DATA)
+            if (there.OK() && !item.copy->HeldAs(there.DATA))
                 replaced += "\n" + described(item.type, item.id, there);
         }
     }

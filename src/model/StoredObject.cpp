@@ -5,6 +5,7 @@
 #include "midi/IOClass.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
 
@@ -123,11 +124,11 @@ void StoredObject::Spool_Object(Int id, bool onlyIfChanged)
     StoredObjects::checkId(id);
     const int64_t type = Kind().typeCode;
     StoredObject& mirror = Declaration_Module::MtnOBJ->ObjectOf(type, id);
-    if (onlyIfChanged && mirror.DATA == DATA)
+    if (onlyIfChanged && HeldAs(mirror.DATA))
         return;
+    const platform::ByteBuffer held = HeldImage();
     ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), spoolName(), type, id, statusText(id));
-    if (&mirror != this)
-        mirror.CopyFrom(DATA);
+    mirror.CopyFrom(held);
 }
 
 bool StoredObject::Spool_Confirmed(Int id, bool onlyIfChanged) const
@@ -138,12 +139,23 @@ bool StoredObject::Spool_Confirmed(Int id, bool onlyIfChanged) const
     if (!Write_Module::SendSpool)
         throw platform::NilObjectException("no transmit spool");
     const int64_t type = Kind().typeCode;
-    if (onlyIfChanged && Declaration_Module::MtnOBJ && Declaration_Module::MtnOBJ->ObjectOf(type, id).DATA == DATA)
+    if (onlyIfChanged && Declaration_Module::MtnOBJ && HeldAs(Declaration_Module::MtnOBJ->ObjectOf(type, id).DATA))
         return false;
     ObjectModule::I_O_I().SPOOL_OBJECT(spoolBody(), spoolName(), type, id, statusText(id));
     SpoolClass& spool = *Write_Module::SendSpool;
-    spool.KeepToCommit(type, id, DATA, spool.Count() - 1);
+    spool.KeepToCommit(type, id, HeldImage(), spool.Count() - 1);
     return true;
+}
+
+platform::ByteBuffer StoredObject::HeldImage() const
+{
+    if (DATA.size() < kNameSize)
+        return DATA;
+    platform::ByteBuffer image = DATA;
+    const std::string name = Write_Module::HeldNameOfWritten(spoolName());
+    for (std::size_t i = 0; i < kNameSize; ++i)
+        image.setByte(i, i < name.size() ? static_cast<uint8_t>(name[i]) : ' ');
+    return image;
 }
 
 void StoredObject::SendMe(Int id)

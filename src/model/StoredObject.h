@@ -54,13 +54,23 @@ public:
     // object it was read into.
     virtual void U_Format_ME(const platform::ByteBuffer& text);
     // Queues the object's write into the instrument under id on the global transmit spool, then
-    // mirrors it into the global store. With onlyIfChanged, an object equal to the store's object
-    // of that ID is not queued. An object without data queues nothing.
+    // mirrors it into the global store as the instrument holds it (HeldImage). With
+    // onlyIfChanged, an object the store's object of that ID holds (HeldAs) is not queued. An
+    // object without data queues nothing.
     virtual void Spool_Object(Int id, bool onlyIfChanged);
-    // Queues the write like Spool_Object, but the editor's store takes the image only once the
-    // instrument has confirmed the object's save: a refused, stopped or cut-off transfer leaves
+    // Queues the write like Spool_Object, but the editor's store takes the image (HeldImage) only
+    // once the instrument has confirmed the object's save: a refused, stopped or cut-off transfer leaves
     // the store as it was, so a repeat sends again. Answers whether anything was queued.
     bool Spool_Confirmed(Int id, bool onlyIfChanged) const;
+    // The image as the instrument holds it once it took this object by the object transfer: the
+    // name field as it answers the name the transfer sends (Write_Module::HeldNameOfWritten, the
+    // name padded with blanks), the body as it is. The editor's store takes this image from the
+    // write on (a read back brings the same), so a stopped read back leaves no name in the store
+    // that the instrument does not hold. An image without a name field is held as it is.
+    virtual platform::ByteBuffer HeldImage() const;
+    // Whether `stored` (the store's object of this kind under the ID written to) holds this object:
+    // its image, or its image as the instrument holds it.
+    bool HeldAs(const platform::ByteBuffer& stored) const { return stored == DATA || stored == HeldImage(); }
     // Writes the object into the instrument at once on a new transmit spool, with progress.
     virtual void SendMe(Int id);
 

@@ -383,7 +383,7 @@ TEST_F(MainWindow, AStoredProgramQueuedWithARedrawRepaintsTheProgramList)
     painted.paints = 0;
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     program.Spool_Object(id, true, false);
-    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name(), "Queued");
+    EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name(), testsupport::heldName("Queued")); // as the instrument holds it
     EXPECT_TRUE(testsupport::pumpUntil([&] { return painted.paints > 0; })) << "the program list was not repainted";
     bank->PRGGrid->removeEventFilter(&painted);
     Write_Module::SendSpool.reset();
@@ -744,6 +744,10 @@ TEST_F(MainWindow, RenameInPlaceStoresSixteenSevenBitBytesAndSendsThem)
     // display and a later write name it as the store does.
     EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]().ProgramName()), "Warm Pad and mor");
     EXPECT_FALSE(Program_Banks_Module::MtnEDIT[0]().UnsavedEdits);
+    // Its name field as the store's and the instrument's (padded with blanks), so the buffer
+    // renders as the store holds the program.
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), "Warm Pad and mor    ");
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().Render_Obj().mid(0, 20), D::MtnOBJ->Program[4100].DATA.mid(0, 20));
     // What went out is 7-bit and carries the new name.
     ASSERT_GT(sim.received().size(), before);
     bool carried = false;

@@ -13,6 +13,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
+#include "support/SimulatedInstrument.h"
 #include "support/EditorOnSimulator.h"
 #include "support/SimKeyMaps.h"
 
@@ -98,8 +99,9 @@ TEST_F(LibraryManagerPanel, AFileKeyMapGoesToTheChosenEmptyUserIdOnTheInstrument
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages()[0];
     const auto body = testsupport::instrumentKeyMapBody(editor.sim(), 4104);
     ASSERT_TRUE(body.has_value());
-    EXPECT_EQ(D::MtnOBJ->KeyMap[4104].Name(), "Bass Low");
-    EXPECT_EQ(D::MtnOBJ->KeyMap[4104].DATA, panel->LIBOBJ->KeyMap[9].DATA);
+    // Stored as the instrument holds it: the name padded with blanks.
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4104].Name(), testsupport::heldName("Bass Low"));
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4104].DATA, testsupport::heldImage(panel->LIBOBJ->KeyMap[9].DATA));
 }
 
 TEST_F(LibraryManagerPanel, TheListsKeepWholeRowsAndTheLabelsTheirSize)
@@ -162,7 +164,7 @@ TEST_F(LibraryManagerPanel, AKeyMapOfTheInstrumentIsReplacedWithoutAQuestion)
     ASSERT_TRUE(D::MtnOBJ->KeyMap[4100].OK());
     controltest::click(panel->ButWriteTo, QPoint(10, 5));
     EXPECT_TRUE(testsupport::shownMessages().empty());
-    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), "Wide Pad");
+    EXPECT_EQ(D::MtnOBJ->KeyMap[4100].Name(), testsupport::heldName("Wide Pad"));
     EXPECT_EQ(*testsupport::instrumentKeyMapBody(editor.sim(), 4100),
               panel->LIBOBJ->KeyMap[5].DATA.mid(20, panel->LIBOBJ->KeyMap[5].DATA.size() - 20));
 }

@@ -10,6 +10,7 @@
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
+#include "support/SimulatedInstrument.h"
 #include "support/EditorOnSimulator.h"
 
 #include <gtest/gtest.h>
@@ -85,9 +86,9 @@ TEST(Journey, ImportAProgramWithItsFXChainAndAlgorithmIntoTheInstrument)
     EXPECT_EQ(sim.transferObjects[std::make_pair(149, 1100)].data, other->Alg[1100].DATA); // an algorithm has no name
     EXPECT_EQ(sim.transferObjects[std::make_pair(138, 4101)].name.substr(0, 13), "Imported Keys");
 
-    // Confirmed by the instrument: the editor's store follows.
-    EXPECT_EQ(store.Program[4101].DATA, other->Program[4101].DATA);
-    EXPECT_EQ(store.FXXChain[4300].DATA, other->FXXChain[4300].DATA);
+    // Confirmed by the instrument: the editor's store follows, each name as the instrument holds it.
+    EXPECT_EQ(store.Program[4101].DATA, testsupport::heldImage(other->Program[4101].DATA));
+    EXPECT_EQ(store.FXXChain[4300].DATA, testsupport::heldImage(other->FXXChain[4300].DATA));
     EXPECT_EQ(store.Alg[1100].DATA, other->Alg[1100].DATA);
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
 

@@ -63,6 +63,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "support/SimulatedInstrument.h"
 #include "support/BusyMachine.h"
 #include "support/MultiEditMenu.h"
 #include "support/ChooserClicks.h"
@@ -560,7 +561,7 @@ TEST_F(OnLineViews, TheProgramDisplayShowsTheEditBufferAfterItCameAndAfterItWasW
     EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].FUN_Layer_Count(), 3);
     EXPECT_EQ(programLine(0), std::to_string(id) + "   Walk Keep");
     EXPECT_EQ(programLine(3), "Layers: 3");
-    EXPECT_EQ(editBuffer().ProgramName(), "Walk Keep");
+    EXPECT_EQ(editBuffer().ProgramName(), testsupport::heldName("Walk Keep")); // as the instrument's channel holds it
     EXPECT_EQ(D::MtnOBJ->Program[std::size_t(id)].Name().substr(0, 9), "Walk Keep");
     EXPECT_FALSE(editBuffer().UnsavedEdits);
 }

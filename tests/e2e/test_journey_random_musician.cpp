@@ -48,6 +48,7 @@
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/SimulatedInstrument.h"
 #include "support/ChooserClicks.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -921,7 +922,7 @@ TEST_F(AProgramWritten, ShowsUnderItsNameOnTheChannelButton)
     ASSERT_TRUE(testsupport::settle());
     (void)id;
     const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
-    EXPECT_EQ(edit.ProgramName(), "Night Organ");
+    EXPECT_EQ(edit.ProgramName(), testsupport::heldName("Night Organ")); // as the instrument's channel holds it
     EXPECT_FALSE(edit.UnsavedEdits);
     const std::string& caption = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0)->Caption();
     EXPECT_NE(caption.find(std::to_string(D::CUR_Prg[0])), std::string::npos) << caption;

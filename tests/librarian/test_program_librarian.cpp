@@ -246,11 +246,12 @@ TEST_F(ProgramLibrarian, CopiedBankProgramsPasteIntoTheLibraryAndBackIntoTheBank
     EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs: User 3...User 4 in the Bank?");
     testsupport::setMessageAnswer(0);
     w->menuItemChosen("mnuBankPaste");
-    EXPECT_EQ(stored(4098), stored(4096));
-    EXPECT_EQ(stored(4099), stored(4097));
+    // The store holds each as the instrument does: its name padded with blanks.
+    EXPECT_EQ(stored(4098), testsupport::heldImage(stored(4096)));
+    EXPECT_EQ(stored(4099), testsupport::heldImage(stored(4097)));
     EXPECT_TRUE(instrumentHolds(4098, stored(4096)));
     EXPECT_TRUE(instrumentHolds(4099, stored(4097)));
-    EXPECT_EQ(w->PRGGrid_GetCaption(4099, 1), "User 2");
+    EXPECT_EQ(w->PRGGrid_GetCaption(4099, 1), testsupport::heldName("User 2"));
 }
 
 TEST_F(ProgramLibrarian, APasteStopsAtTheEndOfTheBankAndOneProgramIsNamedWithItsReplacement)
@@ -266,8 +267,8 @@ TEST_F(ProgramLibrarian, APasteStopsAtTheEndOfTheBankAndOneProgramIsNamedWithIts
     testsupport::setMessageAnswer(0);
     w->menuItemChosen("mnuBankPaste");
     EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Programs: Last But One...Last in the Bank?");
-    EXPECT_EQ(stored(8190), stored(4096));
-    EXPECT_EQ(stored(8191), stored(4097));
+    EXPECT_EQ(stored(8190), testsupport::heldImage(stored(4096)));
+    EXPECT_EQ(stored(8191), testsupport::heldImage(stored(4097)));
     EXPECT_TRUE(instrumentHolds(8191, stored(4097)));
     // One program: named with the program it replaces.
     w->Bank_DisplayAllx(1); // back to the top of the bank
@@ -276,7 +277,7 @@ TEST_F(ProgramLibrarian, APasteStopsAtTheEndOfTheBankAndOneProgramIsNamedWithIts
     w->PRGGrid->SetValue(4096, true);
     w->menuItemChosen("mnuBankPaste");
     EXPECT_EQ(testsupport::shownMessages().back(), "Write/Replace Program: User 1 with User 4?");
-    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "User 4");
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), testsupport::heldName("User 4"));
     EXPECT_TRUE(instrumentHolds(4096, stored(4099)));
 }
 
@@ -480,7 +481,7 @@ TEST_F(ProgramLibrarian, TheInstrumentRefusingOrSilentInAMoveIsReportedWithWhatD
     selectRows(w->LIBGrid, 0, 2);
     testsupport::setMessageAnswer(0);
     w->Move_LibToBank();
-    EXPECT_EQ(stored(4096), L::Entry(0, 0).DATA);
+    EXPECT_EQ(stored(4096), testsupport::heldImage(L::Entry(0, 0).DATA));
     EXPECT_TRUE(instrumentHolds(4096, L::Entry(0, 0).DATA));
     EXPECT_EQ(stored(4097), old4097);
     EXPECT_EQ(stored(4098), old4098);
@@ -1123,4 +1124,28 @@ TEST_F(ProgramLibrarian, ARenamedBankProgramHoldsTheNameFieldTheInstrumentHolds)
     EXPECT_EQ(it->second.name, "ABCDEFGHIJKLMNOP    ");
     EXPECT_EQ(stored(4096).mid(0, 20).toString(), it->second.name);
     EXPECT_TRUE(instrumentHolds(4096, stored(4096)));
+}
+
+// A library program written into the bank is stored as the instrument holds it from the moment
+// the instrument confirms it: its short name, zero-padded in the library, padded with blanks.
+// No read back follows that would bring the instrument's name field, so the store takes it then.
+TEST_F(ProgramLibrarian, ALibraryProgramWrittenIntoTheBankHoldsTheNameFieldTheInstrumentHolds)
+{
+    ObjProgramClass p;
+    p.DATA = program("Short", 0, 70);
+    ASSERT_EQ(p.DATA.byte(5), 0); // zero-padded, as the library keeps it
+    L::AddPresetToLibLg(p, 0);
+    w->Libra_DisplayCat(0);
+    showUserBank();
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    selectRows(w->LIBGrid, 0, 0);
+    testsupport::setMessageAnswer(0);
+    w->Move_LibToBank();
+    const auto it = editor.sim().transferObjects.find({138, 4096});
+    ASSERT_NE(it, editor.sim().transferObjects.end());
+    EXPECT_EQ(it->second.name, "Short               ");
+    EXPECT_EQ(stored(4096).mid(0, 20).toString(), it->second.name);
+    EXPECT_TRUE(instrumentHolds(4096, p.DATA));
+    // The library keeps its own copy as it was.
+    EXPECT_EQ(L::Entry(0, 0).DATA, p.DATA);
 }

@@ -7,6 +7,7 @@
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectViews.h"
+#include "support/SimulatedInstrument.h"
 #include "support/ArrangementImages.h"
 #include "support/StoreSendBench.h"
 
@@ -35,8 +36,8 @@ TEST_F(BulkSends, ASharedChainGoesOnceAndBuiltInObjectsGoLikeAnyOther)
     Write_Module::SpoolProgram_ALL_obj(loaded, nullptr, true);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{
                               {138, 4100}, {156, 4200}, {156, 30}, {149, 1100}, {138, 4101}, {149, 1101}}));
-    EXPECT_EQ(store().FXXChain[4200].DATA, loaded.FXXChain[4200].DATA);
-    EXPECT_EQ(store().FXXChain[30].DATA, loaded.FXXChain[30].DATA);
+    EXPECT_EQ(store().FXXChain[4200].DATA, testsupport::heldImage(loaded.FXXChain[4200].DATA));
+    EXPECT_EQ(store().FXXChain[30].DATA, testsupport::heldImage(loaded.FXXChain[30].DATA));
     EXPECT_EQ(store().Alg[1101].DATA, loaded.Alg[1101].DATA);
 
     // The single-kind commands send them too.
@@ -60,7 +61,7 @@ TEST_F(BulkSends, TheWholeStoreSendWritesBuiltInObjectsToo)
     loaded.Alg[1101].ROM = true;
     Write_Module::Spool_ALL(loaded, true);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 4100}, {156, 30}, {156, 4200}, {149, 1101}}));
-    EXPECT_EQ(store().FXXChain[30].DATA, loaded.FXXChain[30].DATA);
+    EXPECT_EQ(store().FXXChain[30].DATA, testsupport::heldImage(loaded.FXXChain[30].DATA));
     EXPECT_EQ(store().Alg[1101].DATA, loaded.Alg[1101].DATA);
 
     // Sent again with the editor holding them as they are: nothing goes.
@@ -93,7 +94,7 @@ TEST_F(BulkSends, OnlyChangedIsTheSameForEveryKindAndARefusedSendGoesAgain)
     sim->transport().clearSent();
     Write_Module::SpoolProgram_ALL(loaded, 1, 8191, true);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 4100}}));
-    EXPECT_EQ(store().Program[4100].DATA, loaded.Program[4100].DATA);
+    EXPECT_EQ(store().Program[4100].DATA, testsupport::heldImage(loaded.Program[4100].DATA));
     // The other kinds' ranges agree with the whole-store send's.
     EXPECT_EQ(Write_Module::lastIdOf(103), 132);
     EXPECT_EQ(Write_Module::lastIdOf(164), 8191);
@@ -142,8 +143,8 @@ TEST_F(BulkSends, AfterASendThatWroteMultisTheMultiListIsRedrawnWithTheStoreHold
     loaded.Program[4100].CopyFrom(testsupport::programImage("P", 0, 0, 0, {}, 1));
     std::vector<bool> heldWhenRedrawn;
     StoredObjectViews::views().multiGridRedraw = [&] {
-        heldWhenRedrawn.push_back(store().Multi[4400].DATA == loaded.Multi[4400].DATA &&
-                                  store().Multi[4401].DATA == loaded.Multi[4401].DATA);
+        heldWhenRedrawn.push_back(store().Multi[4400].DATA == testsupport::heldImage(loaded.Multi[4400].DATA) &&
+                                  store().Multi[4401].DATA == testsupport::heldImage(loaded.Multi[4401].DATA));
     };
     const std::vector<std::pair<const char*, std::function<void()>>> sends = {
         {"whole store", [&] { Write_Module::Spool_ALL(loaded, true); }},

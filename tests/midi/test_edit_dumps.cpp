@@ -106,9 +106,36 @@ TEST_F(EditDumps, RenamesGoThroughTheEditBuffer)
     ASSERT_EQ(sent().size(), 1u);
     EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 0, 0, 1}));
     EXPECT_EQ(program().pName.substr(0, 16), "Bright Grand Pia");
+    // Held as the instrument's edit buffer holds the name it was sent: 16 bytes, then blanks.
+    EXPECT_EQ(program().pName, "Bright Grand Pia    ");
+    EXPECT_TRUE(program().UnsavedEdits);
+    // The same name again is no new name, so no edit; another one is.
+    program().UnsavedEdits = false;
+    Write_Module::Change_ProgNameEdit(3, "Bright Grand Piano Long");
+    EXPECT_FALSE(program().UnsavedEdits);
+    Write_Module::Change_ProgNameEdit(3, "Soft Grand");
+    EXPECT_TRUE(program().UnsavedEdits);
+    EXPECT_EQ(program().pName, "Soft Grand          ");
+    ASSERT_EQ(sent().size(), 3u);
     Write_Module::Change_ProgCatMEdit(3, 4);
     EXPECT_EQ(program().ProgramCatM, 4);
-    EXPECT_EQ(sent().size(), 2u);
+    EXPECT_EQ(sent().size(), 4u);
+}
+
+TEST_F(EditDumps, ARenameSendsTheNameZeroPaddedAndTheSameNameIsNoEdit)
+{
+    // The common part goes out with the typed name, its field filled with zero bytes, however
+    // the buffer holds the name afterwards.
+    Write_Module::Change_ProgNameEdit(3, "Soft Grand");
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(sent()[0].substr(12, 20), std::string("Soft Grand") + std::string(10, '\0'));
+    EXPECT_EQ(program().pName, "Soft Grand          ");
+    // A buffer whose name field came zero-padded, given the same name again: no edit.
+    program().Unpack_Common(commonPart("Grand", commonImage(2)));
+    program().UnsavedEdits = false;
+    Write_Module::Change_ProgNameEdit(3, "Grand");
+    EXPECT_FALSE(program().UnsavedEdits);
+    EXPECT_EQ(sent().at(1).substr(12, 20), std::string("Grand") + std::string(15, '\0'));
 }
 
 TEST_F(EditDumps, TheDeferredCommonSendCoversABurstOfEdits)

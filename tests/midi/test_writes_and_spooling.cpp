@@ -9,6 +9,7 @@
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
 #include "model/Program_Banks_Module.h"
+#include "support/SimulatedInstrument.h"
 #include "support/ArrangementImages.h"
 #include "support/StoreSendBench.h"
 #include "support/TestEnvironment.h"
@@ -157,7 +158,7 @@ TEST_F(Writes, SpoolAllSendsChangedObjectsOnceAndTheStoreFollowsOnlyWhatWasConfi
     loaded.Sample[9].CopyFrom(image("X", 30));     // samples are not part of a whole-store send
     Write_Module::Spool_ALL(loaded, true);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{155, 3}, {138, 5}, {112, 2}}));
-    EXPECT_EQ(store().Program[5].DATA, loaded.Program[5].DATA);
+    EXPECT_EQ(store().Program[5].DATA, testsupport::heldImage(loaded.Program[5].DATA));
     EXPECT_TRUE(shownMessages().empty());
     // A second run finds everything equal and sends nothing.
     sim->transport().clearSent();
@@ -171,7 +172,7 @@ TEST_F(Writes, SpoolAllSendsChangedObjectsOnceAndTheStoreFollowsOnlyWhatWasConfi
     sim->transport().clearSent();
     Write_Module::Spool_ALL(loaded, true);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 6}, {138, 8}}));
-    EXPECT_EQ(store().Program[6].DATA, loaded.Program[6].DATA);
+    EXPECT_EQ(store().Program[6].DATA, testsupport::heldImage(loaded.Program[6].DATA));
     EXPECT_FALSE(store().Program[8].OK());
     ASSERT_EQ(shownMessages().size(), 1u);
     // The refusal names what was not sent: the refused program, and nothing the instrument took.
@@ -192,7 +193,7 @@ TEST_F(Writes, UserObjectsSkipFactoryObjects)
     Write_Module::Spool_USER_ALL(loaded);
     EXPECT_EQ(prepared(), (std::vector<std::pair<int, int>>{{138, 5}}));
     // Confirmed by the instrument: the editor's program is the one sent.
-    EXPECT_EQ(store().Program[5].DATA, loaded.Program[5].DATA);
+    EXPECT_EQ(store().Program[5].DATA, testsupport::heldImage(loaded.Program[5].DATA));
 }
 
 TEST_F(Writes, ProgramsGoWithTheirChainsAndUserAlgorithms)

@@ -10,6 +10,7 @@
 #include "model/Win_Manage_Module.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_codec_Module.h"
+#include "support/SimulatedInstrument.h"
 #include "support/ArrangementImages.h"
 #include "support/ReceiveTestBench.h"
 #include "platform/EventLoop.h"
@@ -179,7 +180,7 @@ TEST_F(Arrangement, AProgramIsSentWithItsUserDependentsUnderTheirDestinations)
     EXPECT_EQ(onInstrument(149, 1500).data, source.Alg[1100].DATA);
     // Confirmed, so the editor's store follows.
     EXPECT_EQ(bodyOf(store().Program[4600].DATA), sent);
-    EXPECT_EQ(store().FXXChain[4300].DATA, source.FXXChain[12].DATA);
+    EXPECT_EQ(store().FXXChain[4300].DATA, testsupport::heldImage(source.FXXChain[12].DATA));
     EXPECT_FALSE(store().FXXChain[4301].OK());
     EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
 }
@@ -449,7 +450,7 @@ TEST_F(Arrangement, TwoObjectsNeverShareADestinationAndTakenIdsAreAskedAbout)
     testsupport::setMessageAnswer(0); // Replace
     EXPECT_TRUE(a->SendProgramArr(false));
     EXPECT_EQ(onInstrument(156, 4300).data, bodyOf(source.FXXChain[12].DATA));
-    EXPECT_EQ(store().FXXChain[4300].DATA, source.FXXChain[12].DATA);
+    EXPECT_EQ(store().FXXChain[4300].DATA, testsupport::heldImage(source.FXXChain[12].DATA));
 }
 
 TEST_F(Arrangement, AStoppedTransferLeavesTheStoreAsItWasAndARepeatSendsAgain)
@@ -492,6 +493,38 @@ TEST_F(Arrangement, AStoppedTransferLeavesTheStoreAsItWasAndARepeatSendsAgain)
     sim->transport().clearSent();
     EXPECT_FALSE(a->SendProgramArr(true));
     EXPECT_TRUE(sim->transport().sent().empty());
+}
+
+// The program and every dependency the instrument confirmed are stored as the instrument holds
+// them: each name field padded with blanks where the loader's copies are padded with zeros (an
+// algorithm has no name and is stored as it is). A second send of only what changed sends nothing.
+TEST_F(Arrangement, TheSentProgramAndItsDependenciesAreStoredAsTheInstrumentHoldsThem)
+{
+    auto a = SetupArrangeClass::ForProgram(source, source.Program[4100], 4100, 2, &factory);
+    ASSERT_TRUE(a);
+    a->SetNo = 4600;
+    ASSERT_EQ(source.FXXChain[12].DATA.byte(19), 0); // zero-padded in the loader's store
+    EXPECT_TRUE(a->SendProgramArr(false));
+    EXPECT_EQ(instrumentKeys(), (std::set<std::pair<int, int>>{{138, 4600}, {156, 12}, {156, 300}, {149, 1100}}));
+    for (const auto& [key, object] : sim->transferObjects) {
+        const ByteBuffer& mine = store().ObjectOf(key.first, key.second).DATA;
+        if (key.first == 149) {
+            EXPECT_EQ(mine, object.data);
+            continue;
+        }
+        EXPECT_EQ(mine.mid(0, 20).toString(), object.name) << key.first << " " << key.second;
+        EXPECT_EQ(bodyOf(mine), object.data) << key.first << " " << key.second;
+    }
+    EXPECT_EQ(store().FXXChain[12].DATA.mid(0, 20).toString(), testsupport::heldName("Wide Hall"));
+    sim->transport().clearSent();
+    EXPECT_FALSE(a->SendProgramArr(true));
+    EXPECT_TRUE(sim->transport().sent().empty());
+    // Sent whole again: what the instrument holds under the destinations is these objects, so
+    // nothing is asked about replacing them.
+    shownMessages().clear();
+    EXPECT_TRUE(a->SendProgramArr(false));
+    EXPECT_TRUE(shownMessages().empty()) << shownMessages().front();
+    EXPECT_FALSE(sim->transport().sent().empty());
 }
 
 TEST_F(Arrangement, DestinationAnswersAndNumberingFollowTheirRules)

@@ -11,6 +11,7 @@
 #include "tables/FX_Module.h"
 
 #include "ProgramTestMidi.h"
+#include "support/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +210,7 @@ TEST_F(StoredChain, TransferQueuesTheImageWithoutItsNameAndMirrorsIt)
     ASSERT_EQ(Write_Module::SendSpool->Count(), 3u);
     EXPECT_EQ(Write_Module::SendSpool->KindOf(0), 156);
     EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(1), "FX Chain: 0012 Hall");
-    EXPECT_EQ(store().FXXChain[12].DATA, c.DATA);
+    EXPECT_EQ(store().FXXChain[12].DATA, testsupport::heldImage(c.DATA));
     c.Spool_Object(12, true);
     EXPECT_EQ(Write_Module::SendSpool->Count(), 3u);
 

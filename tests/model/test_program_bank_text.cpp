@@ -286,7 +286,7 @@ TEST_F(ProgramText, ObjectTransferCarriesTheWholeImage)
         const ObjProgramClass copy = fromTransfer(*Write_Module::SendSpool);
         EXPECT_EQ(copy.DATA.mid(20, copy.DATA.size() - 20), p.DATA.mid(20, p.DATA.size() - 20)) << s.layers;
         EXPECT_EQ(copy.Name().substr(0, p.Name().size()), p.Name());
-        EXPECT_EQ(store().Program[4100].DATA, p.DATA);
+        EXPECT_EQ(store().Program[4100].DATA, testsupport::heldImage(p.DATA));
     }
 }
 

@@ -10,6 +10,7 @@
 #include "model/ObjProgramClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
+#include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include "ProgramTestImages.h"
@@ -135,7 +136,7 @@ TEST_F(ProgramTransfer, SpoolObjectQueuesOnceAndMirrorsIntoTheStore)
     ASSERT_EQ(spool().Count(), 3u);
     EXPECT_EQ(spool().KindOf(0), 138);
     EXPECT_EQ(spool().DescriptionOf(1), "Program: 0077 Fixture 1");
-    EXPECT_EQ(store().Program[77].DATA, p.DATA);
+    EXPECT_EQ(store().Program[77].DATA, testsupport::heldImage(p.DATA));
     p.Spool_Object(77, false, true);
     EXPECT_EQ(spool().Count(), 3u);
 

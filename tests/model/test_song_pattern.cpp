@@ -3,6 +3,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/MtnClass.h"
+#include "support/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -53,7 +54,7 @@ TEST_F(SongsAndPatterns, OnlySongsOfMoreThan100BytesAreSent)
     ASSERT_EQ(Write_Module::SendSpool->Count(), 3u);
     EXPECT_EQ(Write_Module::SendSpool->KindOf(0), 112);
     EXPECT_EQ(Write_Module::SendSpool->DescriptionOf(1), "Song: 0012 Tune");
-    EXPECT_EQ(store().Song[12].DATA, song.DATA);
+    EXPECT_EQ(store().Song[12].DATA, testsupport::heldImage(song.DATA));
 }
 
 TEST_F(SongsAndPatterns, RenamingAnEmptySongGivesItANameField)

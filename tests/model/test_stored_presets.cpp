@@ -12,6 +12,7 @@
 #include "model/StoredObjectViews.h"
 #include "platform/Exceptions.h"
 #include "tables/FXALGModule.h"
+#include "support/SimulatedInstrument.h"
 
 #include <gtest/gtest.h>
 
@@ -245,7 +246,7 @@ TEST_F(StoredSpooling, FXPresetQueuesEveryTimeAndNamesItsAlgorithm)
     SpoolClass& spool = *Write_Module::SendSpool;
     EXPECT_EQ(spool.Count(), 6u);
     EXPECT_EQ(spool.DescriptionOf(1), "FX Preset: 0007 Big Hall Reverb 1234");
-    EXPECT_EQ(Declaration_Module::MtnOBJ->FX_Box[7].DATA, image);
+    EXPECT_EQ(Declaration_Module::MtnOBJ->FX_Box[7].DATA, testsupport::heldImage(image));
 
     EXPECT_THROW(preset.AlgType(), platform::NilObjectException);
     auto catalogue = std::make_unique<FX_Alg_Class>();

@@ -63,6 +63,15 @@ std::string heldName(const std::string& sent)
     return name;
 }
 
+platform::ByteBuffer heldImage(const platform::ByteBuffer& image)
+{
+    if (image.size() < 20)
+        return image;
+    platform::ByteBuffer held = platform::ByteBuffer::fromString(heldName(image.mid(0, 16).toString()));
+    held.append(image.mid(20, image.size() - 20));
+    return held;
+}
+
 std::string SimulatedInstrument::header() const
 {
     return platform::bytesToString({0xF0, InstrumentIds::kManufacturerId, InstrumentIds::kDefaultFamilyId,

@@ -453,5 +453,9 @@ bool applyProgramDump(ObjProgramClass& program, const std::string& message);
 // prepare's, a stored program's common part): the bytes up to the first zero byte, cut at 20 and
 // padded with blanks, as its dumps and its object transfer answer them.
 std::string heldName(const std::string& sent);
+// A stored object's image (20-byte name field, then the data) as the instrument holds it once it
+// took the object by the object transfer, whose prepare carries the first 16 bytes of the name:
+// heldName of those, then the data. The editor's store holds this from the confirmed write on.
+platform::ByteBuffer heldImage(const platform::ByteBuffer& image);
 
 } // namespace testsupport

@@ -533,7 +533,7 @@ void MtnLoadCont::sendMulti()
     const Int destination = sax_->SetNo;
     // Only a multi the instrument confirmed is selected there: a refused or stopped send, or one
     // that found data missing, changes no selection.
-    if (sax_->SendSetupArr(false) && D::MtnOBJ->Multi[destination].DATA == sax_->ObjSet().DATA)
+    if (sax_->SendSetupArr(false) && D::MtnOBJ->Multi[destination].DATA == sax_->ObjSet().HeldImage())
         MainWindowSeam::selectMulti(destination);
     Internal_Load_SETUP();
 }
@@ -559,7 +559,7 @@ void MtnLoadCont::sendProgram()
     const Int destination = sax_->SetNo;
     const Int channel = sax_->mCHAN;
     if (sax_->SendProgramArr(false) && sax_->HasPrg(channel) &&
-        D::MtnOBJ->Program[destination].DATA == sax_->ObjPrg(channel).DATA)
+        D::MtnOBJ->Program[destination].DATA == sax_->ObjPrg(channel).HeldImage())
         MainWindowSeam::selectProgram(channel, destination);
     Internal_Load_PROGRAM();
     StoredProgramViews::current()->redrawProgramGrid();

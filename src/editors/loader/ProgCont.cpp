@@ -193,7 +193,7 @@ bool ProgCont::Send()
     // The written program is put on the channel only once the instrument holds it.
     if (!sa_->SendProgramArr(false))
         return false;
-    const bool confirmed = D::MtnOBJ && D::MtnOBJ->Program[destination].DATA == program()->DATA;
+    const bool confirmed = D::MtnOBJ && D::MtnOBJ->Program[destination].DATA == program()->HeldImage();
     if (confirmed && hooks().selectProgram)
         hooks().selectProgram(D::CUR_CHANNEL, destination);
     return confirmed;

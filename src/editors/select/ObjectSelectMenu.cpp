@@ -71,13 +71,15 @@ Int PopSubObjEdit(Int typeCode, Int id, Int x, Int y)
             return kNone;
         // The user chose to paste over this slot: it takes the paste at once, holding an object
         // or not (only a delete asks first).
-        // Sample settings are kept here only; every other kind is written once under the ID (a
-        // song only when its image is long enough to be one), and the store takes the image.
-        if (typeCode != ObjSampleClass::kKind.typeCode)
-            ObjectClipboards::makeCopy(typeCode, *clip)->SendMe(id);
+        // The store takes the image as it is; sample settings are kept here only, every other
+        // kind is written once under the ID (a song only when its image is long enough to be
+        // one), and what is sent the store then holds as the instrument does
+        // (StoredObject::HeldImage).
         StoredObject& target = store.ObjectOf(typeCode, id);
         if (target.DATA != clip->DATA)
             target.CopyFrom(clip->DATA);
+        if (typeCode != ObjSampleClass::kKind.typeCode)
+            ObjectClipboards::makeCopy(typeCode, *clip)->SendMe(id);
         return kPaste;
     }
     case kDelete:

@@ -5,6 +5,7 @@
 #include "controls/StoredRowsFollow.h"
 #include "editors/layer/RenWin.h"
 #include "midi/InstrumentPresence.h"
+#include "model/ObjectNameTexts.h"
 #include "platform/Notice.h"
 
 #include <QHeaderView>
@@ -191,9 +192,7 @@ void WriteDialogFrame::showName(const std::string& bytes)
 {
     // The name before its first zero byte, without the blanks the instrument pads its names with
     // (a name it answers comes so): the field holds the name as it was typed.
-    std::string name = bytes.substr(0, bytes.find('\0'));
-    name.erase(name.find_last_not_of(' ') + 1);
-    NameText->setText(bytesText(name));
+    NameText->setText(bytesText(ObjectNames::unpadded(bytes)));
 }
 
 bool WriteDialogFrame::mayWrite() const

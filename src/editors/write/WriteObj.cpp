@@ -139,7 +139,7 @@ void WriteObj::WriteComn(Int id, const std::string& name)
     if (object->DATA.size() >= StoredObject::kNameSize)
         object->ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(name)));
     const Int type = O_TypeX;
-    const platform::ByteBuffer image = object->DATA;
+    const platform::ByteBuffer image = object->HeldImage();
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     QPointer<WriteObj> self(this);
     if (!object->Spool_Confirmed(id, false)) {

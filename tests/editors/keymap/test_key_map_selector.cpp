@@ -31,6 +31,7 @@
 #include "midi/SpoolClass.h"
 #include "model/KeyMapLists.h"
 #include "model/MtnClass.h"
+#include "support/SimulatedInstrument.h"
 #include "support/HostDriver.h"
 #include "support/SimKeyMaps.h"
 
@@ -371,8 +372,9 @@ TEST_F(KeyMapSelector, ARightClickChangesNothingUntilAChoiceAndAPasteOverwritesW
         const auto body = testsupport::instrumentKeyMapBody(sim, 42);
         return body && *body == store().KeyMap[12].DATA.mid(20, 40);
     }));
-    EXPECT_EQ(store().KeyMap[42].Name(), "Upright");
-    EXPECT_EQ(w.SampleG->Cell(3, 1), "Upright");
+    // Stored as the instrument holds it: the name padded with blanks.
+    EXPECT_EQ(store().KeyMap[42].Name(), testsupport::heldName("Upright"));
+    EXPECT_EQ(w.SampleG->Cell(3, 1), testsupport::heldName("Upright"));
     EXPECT_EQ(w.SampleG->ListIndex(), 3);
     EXPECT_EQ(dat(2, 0, 0), 42);
 }

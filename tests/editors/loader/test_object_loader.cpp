@@ -177,8 +177,11 @@ TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
         // An algorithm travels whole; the other kinds without their 20-byte name.
         EXPECT_EQ(sim.transferObjects[key].data, key.first == 149 ? saved[key] : bodyOf(saved[key]))
             << key.first << " " << key.second;
-        // Confirmed by the instrument: the editor's store holds the file's object again.
-        EXPECT_EQ(store.ObjectOf(key.first, key.second).DATA, saved[key]) << key.first << " " << key.second;
+        // Confirmed by the instrument: the editor's store holds the file's object again, named as
+        // the instrument holds it.
+        EXPECT_EQ(store.ObjectOf(key.first, key.second).DATA,
+                  key.first == 149 ? saved[key] : testsupport::heldImage(saved[key]))
+            << key.first << " " << key.second;
     }
     EXPECT_EQ(sim.transferObjects.size(), keys().size());
 }
@@ -401,7 +404,7 @@ TEST_F(ObjectLoader, SeveralSelectedProgramsGoUnderTheirOwnIdsWithoutADialog)
     for (int id : {4100, 4101}) {
         const std::pair<int, int> key{138, id};
         EXPECT_EQ(sim.transferObjects[key].data, bodyOf(saved[key]));
-        EXPECT_EQ(D::MtnOBJ->Program[id].DATA, saved[key]);
+        EXPECT_EQ(D::MtnOBJ->Program[id].DATA, testsupport::heldImage(saved[key]));
     }
 }
 
@@ -432,12 +435,14 @@ TEST_F(ObjectLoader, SeveralSelectedMultisTheInstrumentHoldsAsTheyAreGoNoSecondT
     D::MtnOBJ->Multi[4501].CopyFrom(testsupport::multiImage("Stage C", {4101}));
     StoredObjectViews::Views spy;
     std::vector<bool> heldWhenRedrawn;
-    spy.multiGridRedraw = [&] { heldWhenRedrawn.push_back(D::MtnOBJ->Multi[4501].DATA == file.Multi[4501].DATA); };
+    const ByteBuffer held = testsupport::heldImage(file.Multi[4501].DATA);
+    spy.multiGridRedraw = [&] { heldWhenRedrawn.push_back(D::MtnOBJ->Multi[4501].DATA == held); };
     ViewRegistration<StoredObjectViews::Views> listening{&spy};
     clickWidget(*panel.ButtonC);
     ASSERT_EQ(sim.transferObjects.size(), 1u);
     EXPECT_EQ(sim.transferObjects.begin()->first, (std::pair<int, int>{155, 4501}));
-    EXPECT_EQ(D::MtnOBJ->Multi[4501].DATA, file.Multi[4501].DATA);
+    EXPECT_EQ(sim.transferObjects.begin()->second.data, bodyOf(file.Multi[4501].DATA));
+    EXPECT_EQ(D::MtnOBJ->Multi[4501].DATA, held);
     EXPECT_EQ(heldWhenRedrawn, std::vector<bool>{true});
 }
 

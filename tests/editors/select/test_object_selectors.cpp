@@ -479,7 +479,7 @@ TEST_F(Selectors, ThePasteOfTheRowMenuOverAStoredChainIsSentOnceWithNoQuestion)
     ASSERT_TRUE(D::MtnOBJ->FXXChain[4100].OK());
     ASSERT_TRUE(clickRow(*w.Grid, 4100, Qt::RightButton)); // Paste over "Hall And Chorus"
     EXPECT_EQ(testsupport::shownMessages().size(), asked);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == "Just Chorus"; }, 30000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[4100].Name() == testsupport::heldName("Just Chorus"); }, 30000));
     int writes = 0;
     for (const auto& [key, object] : sim().transferObjects)
         if (key == std::pair{156, 4100})
@@ -1290,6 +1290,31 @@ TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTa
         EXPECT_EQ(store.ObjectOf(c.typeCode, empty).DATA, platform::ByteBuffer::fromString(image)) << c.typeCode;
         EXPECT_TRUE(testsupport::settle());
         EXPECT_EQ(sim().received().size(), sent) << c.typeCode;
+    }
+}
+
+TEST_F(Selectors, APasteTheInstrumentCannotTakeReplacesTheSlotsBlankPaddedTwinByTheCopyAsItIs)
+{
+    // The slot holds the copy's image with its name padded with blanks: a paste that is not sent
+    // still leaves the copy itself, its name field as the copy has it.
+    MtnClass& store = D::MtnOBJ();
+    const Int slot = 8000;
+    for (const Int typeCode : {Int(158), Int(112)}) {
+        std::string image = "Pasted Here";
+        image.resize(20, '\0');
+        image.resize(typeCode == 158 ? 60 : 100, '\x01');
+        StoredObject& from = store.ObjectOf(typeCode, 7999);
+        from.CopyFrom(platform::ByteBuffer::fromString(image));
+        ObjectClipboards::copy(typeCode, from);
+        store.ObjectOf(typeCode, slot).CopyFrom(from.HeldImage());
+        ASSERT_NE(store.ObjectOf(typeCode, slot).DATA, from.DATA) << typeCode;
+        const std::size_t sent = sim().received().size();
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(2); });
+        EXPECT_EQ(ObjectSelectMenu::PopSubObjEdit(typeCode, slot, 0, 0), ObjectSelectMenu::kPaste) << typeCode;
+        PopupMenu::setChooser({});
+        EXPECT_EQ(store.ObjectOf(typeCode, slot).DATA, platform::ByteBuffer::fromString(image)) << typeCode;
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(sim().received().size(), sent) << typeCode;
     }
 }
 

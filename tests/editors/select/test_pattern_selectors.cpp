@@ -24,6 +24,7 @@
 #include "editors/select/PatternSelectors.h"
 #include "editors/write/WriteObj.h"
 #include "controls/LCDClass.h"
+#include "support/SimulatedInstrument.h"
 #include "support/WhileOpen.h"
 #include "editors/write/WritePresets.h"
 #include "model/Arp_Module.h"
@@ -462,9 +463,9 @@ TEST_F(PatternSelectorsTest, APasteOverAStoredPatternIsSentOnceWithNoQuestion)
     const std::size_t asked = testsupport::shownMessages().size();
     ASSERT_TRUE(clickRow(*w->Grid, 4100, Qt::RightButton));
     EXPECT_EQ(testsupport::shownMessages().size(), asked);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4100].Name() == "Octaves"; }, 30000));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Patt_Shift[4100].Name() == testsupport::heldName("Octaves"); }, 30000));
     EXPECT_EQ(sim().transferObjects.count({163, 4100}), 1u);
-    EXPECT_EQ(w->rowCaption(4100, 1), "Octaves");
+    EXPECT_EQ(w->rowCaption(4100, 1), testsupport::heldName("Octaves")); // as the instrument holds it
     EXPECT_EQ(sim().arpBlocks[kChannel].uint16(44), 4100);
 
     // A paste into an empty slot: its menu is that of any slot.

@@ -24,6 +24,7 @@
 #include "editors/write/WritePresets.h"
 #include "editors/write/WriteSTP.h"
 #include "midi/IOClass.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "midi/PendingWrite.h"
@@ -31,6 +32,7 @@
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
 #include "support/ArrangementImages.h"
+#include "model/ObjectNameTexts.h"
 #include "support/BusyMachine.h"
 #include "support/SearchTurns.h"
 #include "model/MtnProgClass.h"
@@ -982,6 +984,73 @@ TEST_F(WriteDialogs, AProgramAndAMultiWrittenUnderAShortNameHoldTheInstrumentsNa
                         []() -> const StoredObject& { return D::MtnOBJ->Multi[5000]; });
         EXPECT_TRUE(dialog.ran());
     }
+}
+
+// After a program's write its channel plays the stored program: the channel's edit buffer holds
+// the name as the instrument's channel and the store hold it (padded with blanks), so it renders
+// as the store holds the program, and the common part the instrument then sends of the channel
+// is the buffer's own program: its layers, arpeggiator and pads are not asked for again. The
+// name is shown without the blanks. So too for a written multi and the edit multi.
+TEST_F(WriteDialogs, AfterAWriteTheEditBufferAndTheEditMultiHoldTheNameTheInstrumentHolds)
+{
+    auto& sim = editor.sim();
+    const std::string held = "My Pad" + std::string(14, ' ');
+    const auto drive = [](WriteDialogFrame& d) {
+        typeInto(*d.EFT, "5000");
+        typeInto(*d.NameText, "My Pad");
+        clickButton(*d.WriteB);
+    };
+    D::CUR_Prg[0] = 4100;
+    {
+        WhileOpen<WritePRG> dialog([&](WritePRG& d) { drive(d); });
+        clickButton(*bank->mButWRITE);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(dialog.ran());
+    }
+    MtnProgClass& edit = *Program_Banks_Module::MtnEDIT[0];
+    ASSERT_TRUE(D::MtnOBJ->Program[5000].OK());
+    EXPECT_EQ(D::CUR_Prg[0], 5000);
+    EXPECT_FALSE(edit.UnsavedEdits);
+    EXPECT_EQ(edit.ProgramName(), held);
+    EXPECT_EQ(edit.Render_Obj().mid(0, 20), D::MtnOBJ->Program[5000].DATA.mid(0, 20));
+    EXPECT_EQ(ObjectNames::shownName(edit.ProgramName()), "My Pad");
+
+    // The instrument's common part of the channel: nothing more is asked for it.
+    sim.transport().clearSent();
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+    const std::string commonAsked = DumpReq_Module::requestMessage(0, 2, 0, 0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] {
+        return sim.transport().pending() == 0 && !sim.transport().sent().empty();
+    }));
+    ASSERT_TRUE(testsupport::settle());
+    int askedAgain = 0, infoAsked = 0;
+    for (const std::string& m : sim.transport().sent()) {
+        infoAsked += m == DumpReq_Module::requestMessage(0, 2, 0, 4, 0);
+        for (int part : {1, 6, 11})
+            for (int sub = 0; sub < 32; ++sub)
+                if (m == DumpReq_Module::requestMessage(0, 2, 0, part, sub))
+                    ++askedAgain;
+    }
+    EXPECT_EQ(sim.transport().sent().front(), commonAsked);
+    EXPECT_EQ(infoAsked, 1) << "the common part's reply was taken";
+    EXPECT_EQ(askedAgain, 0) << "the buffer's layers taken for another program's";
+    EXPECT_EQ(edit.ProgramName(), held);
+
+    W::Mtn_Mode = 1;
+    sim.editMulti = D::MtnOBJ->Multi[1].OK() ? D::MtnOBJ->Multi[1].DATA : D::MtnOBJ->Multi[2].DATA;
+    ASSERT_GE(sim.editMulti.size(), 20u);
+    {
+        WhileOpen<WriteSTP> dialog([&](WriteSTP& d) { drive(d); });
+        TMAIN_Module::open("write-multi");
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(dialog.ran());
+    }
+    ASSERT_TRUE(D::MtnOBJ->Multi[5000].OK());
+    const MultiClass& multi = *Program_Banks_Module::MtnSET;
+    EXPECT_EQ(multi.DATA.mid(0, 20).toString(), held);
+    EXPECT_EQ(multi.DATA.mid(0, 20), D::MtnOBJ->Multi[5000].DATA.mid(0, 20));
 }
 
 // The instrument answers a name padded with blanks (a program written under "My Pad" comes back

@@ -653,7 +653,8 @@ void Prg_LIB::StoredPrograms::redrawProgramGrid()
         window->PRGGrid->PaintMe();
 }
 
-Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items)
+Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items,
+                         const std::function<void(Int id)>& taken)
 {
     Int written = 0;
     std::vector<RunReport::Item> missing;
@@ -684,6 +685,8 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             break;
         }
         ++written;
+        if (taken)
+            taken(id);
         WrittenOver::leaveTheID(id);
         // Each program the store took shows at once: in every list of stored programs, and in the
         // main window's list of user programs and its display, as after every write.
@@ -986,8 +989,9 @@ void Prg_LIB::RenameCon_RenameObj(const std::string& key, Int number, const std:
         renamed.CopyFrom(p->DATA);
         // Named as the instrument will hold and answer it (16 bytes padded with blanks).
         renamed.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(nameBytes(text).toString())));
-        if (writeToBank({{number, renamed.DATA}}) == 1)
-            Write_Module::Rename_ChannelsPlaying(number, nameBytes(text).toString());
+        // The channels that play the program go on playing it under its new name.
+        const std::string name = nameBytes(text).toString();
+        writeToBank({{number, renamed.DATA}}, [&name](Int id) { Write_Module::Rename_ChannelsPlaying(id, name); });
     } else if (key == "Lib") {
         if (ObjProgramClass* p = libProgram(number)) {
             p->ReName(nameBytes(text));

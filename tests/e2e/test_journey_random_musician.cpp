@@ -3,6 +3,7 @@
 // the paths it found: test_journey_random_musician_found).
 #include "app/App.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/RenameContainer.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
@@ -45,11 +46,13 @@
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ChooserClicks.h"
+#include "support/LoaderRig.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
@@ -846,6 +849,38 @@ TEST_F(ALibraryProgramMovedOntoTheBank, LeavesAChannelThatPlayedTheIDOnTheProgra
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(D::CUR_Prg[0], 4096);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName().rfind("Lib Organ", 0), 0u);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// On the instrument channel 1 plays User Lead (4096), and the librarian's bank list renames 4096.
+// The program written back under 4096 is the one the channel plays, renamed: the channel goes on
+// playing 4096 under its new name, in its buffer, on the instrument's channel and on its displays.
+TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListStaysOnTheChannelThatPlaysItUnderItsNewName)
+{
+    startWithALibraryProgram(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 4096);
+
+    ctl::click(*lib->ButBankF, 20, 10);
+    ASSERT_EQ(lib->LibCur_objBank, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    lib->menuItemChosen("mnuBankRename");
+    ASSERT_TRUE(lib->RenameCon->isVisible());
+    QLineEdit& field = *lib->RenameCon->field();
+    field.selectAll();
+    testsupport::typeText(field, "Renamed Lead");
+    ctl::click(*lib->RenameCon->okButton(), 5, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(D::CUR_Prg[0], 4096);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]->ProgramName()), "Renamed Lead");
+    EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), "Renamed Lead");
+    EXPECT_NE(bank.LCD_prg->Caption[0].find("Renamed Lead"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_FALSE(Program_Banks_Module::MtnEDIT[0]->UnsavedEdits);
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

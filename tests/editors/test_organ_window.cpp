@@ -856,3 +856,29 @@ TEST_F(OrganWindow, AnOrganPartShownDrawsEachPanelOnceHoweverManyOfItsControlsCh
     EXPECT_EQ(organControl(31).mValue, 71);
     EXPECT_GT(drawnAgain, 0);
 }
+
+TEST_F(OrganWindow, AWindowOpenedAgainTakesEachPanelsKeptSkinAndShowsTheSame)
+{
+    // What a panel shows of each opening, by its name: its skin's picture and its back buffer.
+    using Seen = std::vector<std::pair<qint64, QImage>>;
+    auto open = [] {
+        ZuvWin& w = ZuvWin::instance();
+        w.show();
+        D::ZuvWin_win = true;
+        EXPECT_TRUE(testsupport::settle());
+        Seen seen;
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+            seen.push_back({panel->skin().cacheKey(), panel->backBuffer().copy()});
+        delete &w;
+        return seen;
+    };
+    const Seen first = open();
+    const Seen again = open();
+    ASSERT_EQ(first.size(), 7u);
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        // The same picture, not one drawn again, and the panel shows the same pixels.
+        EXPECT_EQ(again[i].first, first[i].first) << "panel " << i;
+        EXPECT_EQ(again[i].second, first[i].second) << "panel " << i;
+    }
+}

@@ -882,3 +882,48 @@ TEST_F(OrganWindow, AWindowOpenedAgainTakesEachPanelsKeptSkinAndShowsTheSame)
         EXPECT_EQ(again[i].second, first[i].second) << "panel " << i;
     }
 }
+
+TEST_F(OrganWindow, AnOrganPartShownAgainDrawsNoPanelAndAChangedOneShowsWhatAWholeRepaintShows)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    auto drawings = [&] {
+        std::vector<int> n;
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+            n.push_back(panel->drawings());
+        return n;
+    };
+    // The same part again (the instrument's answer to a request, as it comes at every switch):
+    // no panel is drawn again.
+    const std::vector<int> before = drawings();
+    w.DisplayZv();
+    w.DisplayLayer();
+    w.grab();
+    EXPECT_EQ(drawings(), before);
+    // Another part: each changed control is laid again, and every panel ends as a window built
+    // on that part draws it whole.
+    for (Int n = 28; n <= 37; ++n)
+        PRG_Zuv[1][std::size_t(n)] = 40 + n;
+    for (Int n = 14; n <= 22; ++n)
+        PRG_Zuv[1][std::size_t(n)] = 3;
+    PRG_Zuv[1][7] = 1; // LIVE: the drawbars go
+    w.DisplayZv();
+    w.grab();
+    EXPECT_NE(drawings(), before);
+    std::vector<QImage> shown;
+    for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+        shown.push_back(panel->backBuffer().copy());
+    delete &w;
+    ZuvWin& fresh = ZuvWin::instance();
+    fresh.show();
+    ASSERT_TRUE(testsupport::settle());
+    fresh.DisplayZv();
+    fresh.grab();
+    const auto panels = testsupport::childrenOfType<organpanels::OrganPanel>(fresh);
+    ASSERT_EQ(panels.size(), shown.size());
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        EXPECT_EQ(panels[i]->backBuffer(), shown[i]) << "panel " << i;
+}

@@ -927,3 +927,27 @@ TEST_F(OrganWindow, AnOrganPartShownAgainDrawsNoPanelAndAChangedOneShowsWhatAWho
     for (std::size_t i = 0; i < panels.size(); ++i)
         EXPECT_EQ(panels[i]->backBuffer(), shown[i]) << "panel " << i;
 }
+
+TEST_F(OrganWindow, TheProgramFxPanelShowsNewCommonValuesAsAWholeRepaintShowsThem)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    const QImage before = w.CMN_FX->backBuffer().copy();
+    // New FX levels and sends: the panel lays again its captions' line and the changed controls.
+    for (Int n : {84, 86, 87, 90, 91})
+        PRG_COM[1][std::size_t(n)] = 30 + n % 50;
+    w.DisplayCOM(1);
+    w.grab();
+    const QImage shown = w.CMN_FX->backBuffer().copy();
+    EXPECT_NE(shown, before);
+    delete &w;
+    ZuvWin& fresh = ZuvWin::instance();
+    fresh.show();
+    ASSERT_TRUE(testsupport::settle());
+    fresh.DisplayCOM(1);
+    fresh.grab();
+    EXPECT_EQ(fresh.CMN_FX->backBuffer(), shown);
+}

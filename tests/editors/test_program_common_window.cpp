@@ -862,3 +862,26 @@ TEST_F(CommonWindow, AnotherProgramShownDrawsEachPanelOnceHoweverManyOfItsContro
     }
     EXPECT_GT(drawnAgain, 0);
 }
+
+TEST_F(CommonWindow, TheSameProgramShownAgainDrawsNoCommonPageAndAnotherOneShowsWhatAWholeRepaintShows)
+{
+    CMN_ComCon& page = window().CMN_Com();
+    window().grab();
+    ASSERT_TRUE(page.isVisible());
+    // The same program again (the instrument's answer to a request): the page is not drawn again.
+    const int drawn = page.drawings();
+    program(3).Display_Common(3);
+    window().grab();
+    EXPECT_EQ(page.drawings(), drawn);
+    // Another program: the page lays again the controls that changed, and ends as a page drawn
+    // whole on that program.
+    const QImage before = page.backBuffer().copy();
+    program(3).Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(2, 40)));
+    program(3).Display_Common(3);
+    window().grab();
+    EXPECT_NE(page.backBuffer(), before);
+    CMN_ComCon whole;
+    whole.resize(page.size());
+    whole.Event_Open();
+    EXPECT_EQ(whole.backBuffer(), page.backBuffer());
+}

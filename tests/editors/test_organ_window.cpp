@@ -951,3 +951,49 @@ TEST_F(OrganWindow, TheProgramFxPanelShowsNewCommonValuesAsAWholeRepaintShowsThe
     fresh.grab();
     EXPECT_EQ(fresh.CMN_FX->backBuffer(), shown);
 }
+
+TEST_F(OrganWindow, EveryHostShowsEveryControlOfAnotherPartAsAWholeRepaintOfThatPartShowsIt)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    // Every control the panels, the program FX panel and the functions page show takes another
+    // value of its range in the channel's cache: organ, layer and common parts alike.
+    std::vector<ControlHost*> hosts;
+    for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+        hosts.push_back(panel);
+    hosts.push_back(w.CMN_FX);
+    hosts.push_back(w.LRC_Fun);
+    int changed = 0;
+    for (ControlHost* host : hosts)
+        for (QvrVirPRGCont* c : host->controls()) {
+            if (c->xIndex < 0 || c->Max <= c->Min)
+                continue;
+            const auto i = std::size_t(c->xIndex);
+            Int* value = nullptr;
+            if (c->DomainType == descriptors::kDomainOrgan && i < PRG_Zuv[1].size())
+                value = &PRG_Zuv[1][i];
+            else if (c->DomainType == descriptors::kDomainCommon && i < PRG_COM[1].size())
+                value = &PRG_COM[1][i];
+            else if (c->DomainType == descriptors::kDomainLayer && i < PRG_LAY[1][0].size())
+                value = &PRG_LAY[1][0][i];
+            if (!value)
+                continue;
+            *value = *value == c->Max ? c->Min : c->Max;
+            ++changed;
+        }
+    ASSERT_GT(changed, 40);
+    w.DisplayZv();
+    w.DisplayLayer();
+    w.DisplayCOM(1);
+    w.grab();
+    // What each host shows against the same host laid again whole (a skin given again lays
+    // everything), in the same state.
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        const QImage shown = hosts[i]->backBuffer().copy();
+        hosts[i]->setSkin(QImage(hosts[i]->skin()));
+        EXPECT_EQ(hosts[i]->backBuffer(), shown) << "host " << i;
+    }
+}

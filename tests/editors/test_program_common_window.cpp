@@ -885,3 +885,25 @@ TEST_F(CommonWindow, TheSameProgramShownAgainDrawsNoCommonPageAndAnotherOneShows
     whole.Event_Open();
     EXPECT_EQ(whole.backBuffer(), page.backBuffer());
 }
+
+TEST_F(CommonWindow, EveryCommonHostShowsAnotherProgramAsAWholeRepaintOfItShowsIt)
+{
+    window().grab();
+    std::vector<ControlHost*> hosts;
+    for (ControlHost* host : testsupport::childrenOfType<ControlHost>(window()))
+        if (dynamic_cast<CMN_ComCon*>(host) || dynamic_cast<CMN_FXCon*>(host) || dynamic_cast<CMN_Sliders*>(host))
+            hosts.push_back(host);
+    ASSERT_GE(hosts.size(), 2u);
+    for (int seed : {40, 90}) {
+        program(3).Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(2, seed)));
+        program(3).Display_Common(3);
+        window().grab();
+        // What each host shows against the same host laid again whole (a skin given again lays
+        // everything), in the same state.
+        for (std::size_t i = 0; i < hosts.size(); ++i) {
+            const QImage shown = hosts[i]->backBuffer().copy();
+            hosts[i]->setSkin(QImage(hosts[i]->skin()));
+            EXPECT_EQ(hosts[i]->backBuffer(), shown) << "seed " << seed << " host " << i;
+        }
+    }
+}

@@ -9,6 +9,8 @@
 //  - a switch of channel from the channel bar (Program Common open);
 //  - a switch between two channels of standard or FM programs with the layer window open;
 //  - a switch between two channels of organ programs with the organ window open;
+//  - with the organ window closed, a switch to a channel of an organ program and the window opened
+//    from the Mode menu (its own loop: the close before it not counted);
 //  - a pick in the program chooser of a channel mixer strip;
 //  - in multi mode, a pick in the program chooser of the multi window's zone display.
 // Each with the librarian's window closed and open beside. Counters: median_ms, over_frame (the
@@ -301,6 +303,57 @@ void fromChannelToChannel(benchmark::State& state, bool organ)
 void BM_FromLayerToLayer(benchmark::State& state) { fromChannelToChannel(state, false); }
 void BM_FromOrganToOrgan(benchmark::State& state) { fromChannelToChannel(state, true); }
 
+// With the organ window closed, a click on another channel of an organ program, then the window
+// opened from Mode > PROGRAM EDIT > Common, as the musician goes from organ to organ when the
+// window was closed meanwhile (its close and the settle after it not counted).
+void BM_ToAnOrganChannelThenTheOrganWindow(benchmark::State& state)
+{
+    Stage stage;
+    stage.begin(state.range(0) != 0);
+    const std::vector<Int> channels = channelsOf(true);
+    if (channels.size() < 2 || !testsupport::settle()) {
+        state.SkipWithError("the stage has not two organ programs");
+        stage.end();
+        testsupport::resetEditorState();
+        return;
+    }
+    std::vector<double> times;
+    int n = 0;
+    for (auto _ : state) {
+        if (ZuvWin* w = ZuvWin::existing())
+            w->close();
+        testsupport::settle();
+        double ms = 0;
+        double t0 = testsupport::threadProcessorMs();
+        CALLGRIND_START_INSTRUMENTATION;
+        clickChannel(channels[std::size_t(n++) % channels.size()]);
+        CALLGRIND_STOP_INSTRUMENTATION;
+        ms += testsupport::threadProcessorMs() - t0;
+        bool done = settleTimed(ms);
+        t0 = testsupport::threadProcessorMs();
+        CALLGRIND_START_INSTRUMENTATION;
+        done = done && fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+        CALLGRIND_STOP_INSTRUMENTATION;
+        ms += testsupport::threadProcessorMs() - t0;
+        done = done && settleTimed(ms) && ZuvWin::isOpen();
+        if (!done) {
+            state.SkipWithError("the organ window did not open");
+            break;
+        }
+        state.SetIterationTime(ms / 1e3);
+        times.push_back(ms);
+    }
+    if (!times.empty()) {
+        std::sort(times.begin(), times.end());
+        state.counters["median_ms"] = times[times.size() / 2];
+        state.counters["worst_ms"] = times.back();
+        state.counters["over_frame"] =
+            double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameMs; }));
+    }
+    stage.end();
+    testsupport::resetEditorState();
+}
+
 void BM_PickOnAMixerStrip(benchmark::State& state)
 {
     playAgainstRepaint(
@@ -345,6 +398,7 @@ BENCHMARK(BM_PickFromTheMainListWithTheLayerWindowOpen)->ArgsProduct({{0, 1}, {0
 BENCHMARK(BM_SwitchChannel)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromLayerToLayer)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FromOrganToOrgan)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ToAnOrganChannelThenTheOrganWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickOnAMixerStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickOnTheZoneDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 

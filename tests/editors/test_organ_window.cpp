@@ -856,3 +856,144 @@ TEST_F(OrganWindow, AnOrganPartShownDrawsEachPanelOnceHoweverManyOfItsControlsCh
     EXPECT_EQ(organControl(31).mValue, 71);
     EXPECT_GT(drawnAgain, 0);
 }
+
+TEST_F(OrganWindow, AWindowOpenedAgainTakesEachPanelsKeptSkinAndShowsTheSame)
+{
+    // What a panel shows of each opening, by its name: its skin's picture and its back buffer.
+    using Seen = std::vector<std::pair<qint64, QImage>>;
+    auto open = [] {
+        ZuvWin& w = ZuvWin::instance();
+        w.show();
+        D::ZuvWin_win = true;
+        EXPECT_TRUE(testsupport::settle());
+        Seen seen;
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+            seen.push_back({panel->skin().cacheKey(), panel->backBuffer().copy()});
+        delete &w;
+        return seen;
+    };
+    const Seen first = open();
+    const Seen again = open();
+    ASSERT_EQ(first.size(), 7u);
+    ASSERT_EQ(again.size(), first.size());
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        // The same picture, not one drawn again, and the panel shows the same pixels.
+        EXPECT_EQ(again[i].first, first[i].first) << "panel " << i;
+        EXPECT_EQ(again[i].second, first[i].second) << "panel " << i;
+    }
+}
+
+TEST_F(OrganWindow, AnOrganPartShownAgainDrawsNoPanelAndAChangedOneShowsWhatAWholeRepaintShows)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    auto drawings = [&] {
+        std::vector<int> n;
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+            n.push_back(panel->drawings());
+        return n;
+    };
+    // The same part again (the instrument's answer to a request, as it comes at every switch):
+    // no panel is drawn again.
+    const std::vector<int> before = drawings();
+    w.DisplayZv();
+    w.DisplayLayer();
+    w.grab();
+    EXPECT_EQ(drawings(), before);
+    // Another part: each changed control is laid again, and every panel ends as a window built
+    // on that part draws it whole.
+    for (Int n = 28; n <= 37; ++n)
+        PRG_Zuv[1][std::size_t(n)] = 40 + n;
+    for (Int n = 14; n <= 22; ++n)
+        PRG_Zuv[1][std::size_t(n)] = 3;
+    PRG_Zuv[1][7] = 1; // LIVE: the drawbars go
+    w.DisplayZv();
+    w.grab();
+    EXPECT_NE(drawings(), before);
+    std::vector<QImage> shown;
+    for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+        shown.push_back(panel->backBuffer().copy());
+    delete &w;
+    ZuvWin& fresh = ZuvWin::instance();
+    fresh.show();
+    ASSERT_TRUE(testsupport::settle());
+    fresh.DisplayZv();
+    fresh.grab();
+    const auto panels = testsupport::childrenOfType<organpanels::OrganPanel>(fresh);
+    ASSERT_EQ(panels.size(), shown.size());
+    for (std::size_t i = 0; i < panels.size(); ++i)
+        EXPECT_EQ(panels[i]->backBuffer(), shown[i]) << "panel " << i;
+}
+
+TEST_F(OrganWindow, TheProgramFxPanelShowsNewCommonValuesAsAWholeRepaintShowsThem)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    const QImage before = w.CMN_FX->backBuffer().copy();
+    // New FX levels and sends: the panel lays again its captions' line and the changed controls.
+    for (Int n : {84, 86, 87, 90, 91})
+        PRG_COM[1][std::size_t(n)] = 30 + n % 50;
+    w.DisplayCOM(1);
+    w.grab();
+    const QImage shown = w.CMN_FX->backBuffer().copy();
+    EXPECT_NE(shown, before);
+    delete &w;
+    ZuvWin& fresh = ZuvWin::instance();
+    fresh.show();
+    ASSERT_TRUE(testsupport::settle());
+    fresh.DisplayCOM(1);
+    fresh.grab();
+    EXPECT_EQ(fresh.CMN_FX->backBuffer(), shown);
+}
+
+TEST_F(OrganWindow, EveryHostShowsEveryControlOfAnotherPartAsAWholeRepaintOfThatPartShowsIt)
+{
+    ZuvWin& w = ZuvWin::instance();
+    w.show();
+    D::ZuvWin_win = true;
+    ASSERT_TRUE(testsupport::settle());
+    w.grab();
+    // Every control the panels, the program FX panel and the functions page show takes another
+    // value of its range in the channel's cache: organ, layer and common parts alike.
+    std::vector<ControlHost*> hosts;
+    for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+        hosts.push_back(panel);
+    hosts.push_back(w.CMN_FX);
+    hosts.push_back(w.LRC_Fun);
+    int changed = 0;
+    for (ControlHost* host : hosts)
+        for (QvrVirPRGCont* c : host->controls()) {
+            if (c->xIndex < 0 || c->Max <= c->Min)
+                continue;
+            const auto i = std::size_t(c->xIndex);
+            Int* value = nullptr;
+            if (c->DomainType == descriptors::kDomainOrgan && i < PRG_Zuv[1].size())
+                value = &PRG_Zuv[1][i];
+            else if (c->DomainType == descriptors::kDomainCommon && i < PRG_COM[1].size())
+                value = &PRG_COM[1][i];
+            else if (c->DomainType == descriptors::kDomainLayer && i < PRG_LAY[1][0].size())
+                value = &PRG_LAY[1][0][i];
+            if (!value)
+                continue;
+            *value = *value == c->Max ? c->Min : c->Max;
+            ++changed;
+        }
+    ASSERT_GT(changed, 40);
+    w.DisplayZv();
+    w.DisplayLayer();
+    w.DisplayCOM(1);
+    w.grab();
+    // What each host shows against the same host laid again whole (a skin given again lays
+    // everything), in the same state.
+    for (std::size_t i = 0; i < hosts.size(); ++i) {
+        const QImage shown = hosts[i]->backBuffer().copy();
+        hosts[i]->setSkin(QImage(hosts[i]->skin()));
+        EXPECT_EQ(hosts[i]->backBuffer(), shown) << "host " << i;
+    }
+}

@@ -861,3 +861,48 @@ TEST_F(CommonWindow, AnotherProgramShownDrawsEachPanelOnceHoweverManyOfItsContro
     }
     EXPECT_GT(drawnAgain, 0);
 }
+
+TEST_F(CommonWindow, TheSameProgramShownAgainDrawsNoCommonPageAndAnotherOneShowsWhatAWholeRepaintShows)
+{
+    CMN_ComCon& page = window().CMN_Com();
+    window().grab();
+    ASSERT_TRUE(page.isVisible());
+    // The same program again (the instrument's answer to a request): the page is not drawn again.
+    const int drawn = page.drawings();
+    program(3).Display_Common(3);
+    window().grab();
+    EXPECT_EQ(page.drawings(), drawn);
+    // Another program: the page lays again the controls that changed, and ends as a page drawn
+    // whole on that program.
+    const QImage before = page.backBuffer().copy();
+    program(3).Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(2, 40)));
+    program(3).Display_Common(3);
+    window().grab();
+    EXPECT_NE(page.backBuffer(), before);
+    CMN_ComCon whole;
+    whole.resize(page.size());
+    whole.Event_Open();
+    EXPECT_EQ(whole.backBuffer(), page.backBuffer());
+}
+
+TEST_F(CommonWindow, EveryCommonHostShowsAnotherProgramAsAWholeRepaintOfItShowsIt)
+{
+    window().grab();
+    std::vector<ControlHost*> hosts;
+    for (ControlHost* host : testsupport::childrenOfType<ControlHost>(window()))
+        if (dynamic_cast<CMN_ComCon*>(host) || dynamic_cast<CMN_FXCon*>(host) || dynamic_cast<CMN_Sliders*>(host))
+            hosts.push_back(host);
+    ASSERT_GE(hosts.size(), 2u);
+    for (int seed : {40, 90}) {
+        program(3).Unpack_Common(editbuftest::commonPart("Cello", editbuftest::commonImage(2, seed)));
+        program(3).Display_Common(3);
+        window().grab();
+        // What each host shows against the same host laid again whole (a skin given again lays
+        // everything), in the same state.
+        for (std::size_t i = 0; i < hosts.size(); ++i) {
+            const QImage shown = hosts[i]->backBuffer().copy();
+            hosts[i]->setSkin(QImage(hosts[i]->skin()));
+            EXPECT_EQ(hosts[i]->backBuffer(), shown) << "seed " << seed << " host " << i;
+        }
+    }
+}

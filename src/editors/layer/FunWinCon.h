@@ -56,6 +56,8 @@ public:
     Int Cur_Cnt = -1;
 
 protected:
+    // The page draws only its skin and its controls: a whole repaint lays again what changed.
+    QRegion overlayArea() const override { return QRegion(); }
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

@@ -3,8 +3,10 @@
 #include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
 #include "controls/ColourScheme.h"
+#include "controls/ControlDrawing.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
+#include "controls/WidgetPictures.h"
 #include "editors/program/New_ProgramModule.h"
 
 #include <QMouseEvent>
@@ -12,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <typeinfo>
 
 namespace organpanels {
 
@@ -48,13 +51,23 @@ void OrganPanel::open()
     // In the panel's order: where two controls overlap the host gives the earlier one the
     // pointer and draws the later one on top.
     setControls(std::move(shown));
-    const QSize skinAt = skinSize();
-    QImage skin = makeSkin(skinAt.width(), skinAt.height());
+    // A panel's skin is the same at every opening of the window (its kind, size and the picture
+    // it is drawn from): drawn and written once a run and shared, so an opening neither draws it
+    // again nor reads it again for its opacity (ControlHost keeps that by the picture).
+    const QSize skinAt = skinSize().expandedTo(QSize(1, 1));
+    const QString kind = QStringLiteral("organ panel %1").arg(QString::fromLatin1(typeid(*this).name()));
+    const qint64 metal = WidgetPictures::picture("BlackBrushedAluminum.png").cacheKey();
+    const QImage ground = controls::keptPicture(kind + QStringLiteral(" ground"), skinAt, metal,
+                                                [&] { return makeSkin(skinAt.width(), skinAt.height()); });
     // The controls take the bare skin, so no caption shows inside a control's place; the panel
     // is given its finished skin once and drawn once.
-    glaze(skin);
-    decorate(skin);
-    setSkin(shownSkin(skin));
+    glaze(ground);
+    setSkin(controls::keptPicture(kind + QStringLiteral(" written"), size(), ground.cacheKey(), [&] {
+        QImage written = ground;
+        decorate(written);
+        // Kept as the panel keeps it: without alpha where it is opaque (the same pixels).
+        return controls::opaqueWithoutAlpha(shownSkin(written));
+    }));
 }
 
 QImage OrganPanel::shownSkin(const QImage& skin) const

@@ -11,6 +11,7 @@
 // (handOff), which sends its value once, shortly after.
 #include "controls/ControlHost.h"
 
+#include <QRegion>
 #include <QString>
 
 #include <cstdint>
@@ -88,6 +89,8 @@ protected:
     virtual void decorate(QImage& skin) const = 0;
 
     void repaintListed(Set set, Int number);
+    // A panel draws only its skin and its controls: a whole repaint lays again what changed.
+    QRegion overlayArea() const override { return QRegion(); }
     static void drawText(QImage& skin, const QString& text, int x, int baseline, int size, bool bold,
                          QColor colour, bool italic = false);
     static QColor captionColour();

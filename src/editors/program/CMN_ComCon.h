@@ -24,4 +24,6 @@ public:
 
 protected:
     void paintBackground(QPainter& painter) override;
+    // The page draws only its ground and its controls: a whole repaint lays again what changed.
+    QRegion overlayArea() const override { return QRegion(); }
 };

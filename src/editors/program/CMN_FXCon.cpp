@@ -73,13 +73,23 @@ void CMN_FXCon::paintBackground(QPainter& painter)
 
 void CMN_FXCon::paintOverlay(QPainter& painter)
 {
+    // A repaint in parts lays the captions only in the parts on their line.
+    if (painter.hasClipping() && !painter.clipBoundingRect().intersects(QRectF(overlayArea().boundingRect())))
+        return;
     QFont f("Arial");
     f.setPixelSize(12);
     f.setBold(true);
     painter.setFont(f);
     painter.setPen(style_ == 1 ? QColor(0xE0, 0xE0, 0xE0) : QColor(0xD3, 0xD3, 0xD3));
-    const int base = style_ == 1 ? 17 : 15;
+    const int base = captionBaseline();
     painter.drawText(40, base, "Insert FX");
     painter.drawText(308, base, "Aux 1 FX");
     painter.drawText(580, base, "Aux 2 FX");
+}
+
+QRegion CMN_FXCon::overlayArea() const
+{
+    // The captions' line (their ink ends a few pixels under the baseline): values shown again lay
+    // again only that line and the controls whose pictures changed.
+    return QRegion(0, 0, width(), captionBaseline() + 6);
 }

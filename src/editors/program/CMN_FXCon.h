@@ -31,7 +31,10 @@ public:
 protected:
     void paintBackground(QPainter& painter) override;
     void paintOverlay(QPainter& painter) override;
+    // The panel draws its skin, its controls and the captions' line over them.
+    QRegion overlayArea() const override;
 
 private:
+    int captionBaseline() const { return style_ == 1 ? 17 : 15; }
     int style_;
 };

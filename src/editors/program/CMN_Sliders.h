@@ -15,4 +15,8 @@ public:
 
     Int channel() const override;
     Int layer() const override { return 0; }
+
+protected:
+    // The panel draws only its skin and its controls: a whole repaint lays again what changed.
+    QRegion overlayArea() const override { return QRegion(); }
 };

@@ -578,6 +578,35 @@ TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
 
 // A channel on no stored ID (a library program sent to it) is offered an ID to write to, and the
 // dialog, cancelled, leaves it on no stored ID.
+// The chosen ID stands in dark blue (light blue on a dark window), drawn as a label styled by a
+// sheet drew it; no field of the dialog carries a style sheet, which would build a style of its
+// own with every dialog opened.
+TEST_F(WriteDialogs, TheChosenIdStandsInItsColourAndNoFieldCarriesAStyleSheet)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        for (QWidget* w : d.findChildren<QWidget*>())
+            EXPECT_TRUE(w->styleSheet().isEmpty()) << w->metaObject()->className();
+        const bool darkWindow = d.palette().color(QPalette::Window).lightness() < 128;
+        QLabel sheeted(d.DestID->text(), &d);
+        sheeted.setGeometry(d.DestID->geometry());
+        sheeted.setFont(d.DestID->font());
+        sheeted.setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
+        sheeted.show();
+        const QImage shown = d.DestID->grab().toImage(), wanted = sheeted.grab().toImage();
+        EXPECT_EQ(shown, wanted);
+        const QColor ink = darkWindow ? QColor(150, 190, 255) : QColor(0, 0, 64);
+        bool inked = false;
+        for (int y = 0; y < shown.height() && !inked; ++y)
+            for (int x = 0; x < shown.width() && !inked; ++x)
+                inked = QColor(shown.pixel(x, y)).rgb() == ink.rgb();
+        EXPECT_TRUE(inked);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
+}
+
 TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroIsOfferedAnIDItDoesNotTake)
 {
     W::Mtn_Mode = 2;

@@ -15,6 +15,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/LateListComboBox.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/write/WriteCommands.h"
@@ -42,6 +43,7 @@
 #include "WriteDialogTabs.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -578,6 +580,25 @@ TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
 
 // A channel on no stored ID (a library program sent to it) is offered an ID to write to, and the
 // dialog, cancelled, leaves it on no stored ID.
+// The category menus build their lists when they first pop up, not at the dialog's opening;
+// their rows and keys serve as before.
+TEST_F(WriteDialogs, TheCategoryMenusBuildTheirListsOnlyWhenTheyPopUp)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        EXPECT_FALSE(controls::LateListComboBox::listBuilt(*d.CatMainMenu));
+        EXPECT_FALSE(controls::LateListComboBox::listBuilt(*d.CatSubMenu));
+        EXPECT_GT(d.CatMainMenu->count(), 1);
+        d.CatMainMenu->showPopup();
+        EXPECT_TRUE(controls::LateListComboBox::listBuilt(*d.CatMainMenu));
+        EXPECT_EQ(d.CatMainMenu->view()->font(), d.CatMainMenu->font());
+        d.CatMainMenu->hidePopup();
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
+}
+
 // The chosen ID stands in dark blue (light blue on a dark window), drawn as a label styled by a
 // sheet drew it; no field of the dialog carries a style sheet, which would build a style of its
 // own with every dialog opened.

@@ -175,11 +175,14 @@ void play(benchmark::State& state, const std::function<bool(Stage&)>& prepare, c
             break;
         }
         state.ResumeTiming();
-        const double t0 = testsupport::threadProcessorMs(), out0 = testsupport::outsideWorkMs();
+        const double t0 = testsupport::threadProcessorMs(), out0 = testsupport::outsideWorkMs(),
+                     look0 = testsupport::deferredWorkLookMs();
         CALLGRIND_START_INSTRUMENTATION;
         bool done = action(n++);
         CALLGRIND_STOP_INSTRUMENTATION;
-        double ms = testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0);
+        // The looks whether deferred work waits (the settles inside the action) are the waits'.
+        double ms = testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0) -
+                    (testsupport::deferredWorkLookMs() - look0);
         done = done && settleTimed(ms);
         if (!done) {
             state.SkipWithError("the action was not done");
@@ -236,8 +239,9 @@ void BM_RenameOverTheMainDisplay(benchmark::State& state)
 }
 
 // The musician's whole row: another channel given the user program from the main list, back to
-// the first channel, the rename there. Counters of its parts: switch_ms (both switches), pick_ms,
-// rename_ms.
+// the first channel, the rename there. Counters of its parts, each timed as the other actions
+// (mean a row): switch_ms (both switches), pick_ms, rename_ms; the row's own median_ms also holds
+// the work of the settles between the parts.
 void BM_RenameWhereTwoChannelsPlay(benchmark::State& state)
 {
     static double parts[3];

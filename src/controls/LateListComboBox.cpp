@@ -16,11 +16,19 @@ bool LateListComboBox::listBuilt(const QComboBox& box)
 
 bool LateListComboBox::listBuilt() const { return listBuilt(*this); }
 
+QSize LateListComboBox::sizeHint() const
+{
+    hintMeasured_ = true;
+    return QComboBox::sizeHint();
+}
+
 void LateListComboBox::changeEvent(QEvent* event)
 {
-    // Before the box is first shown nothing of it has been measured at the old font: the change
-    // waits for the list, which takes it when it is built.
-    if (event->type() == QEvent::FontChange && !listBuilt() && !testAttribute(Qt::WA_WState_Polished)) {
+    // Before the box is first shown and measured nothing of it stands at the old font: the change
+    // waits for the list, which takes it when it is built. A size hint measured already is kept
+    // by Qt until its own handling of the change, which builds the list.
+    if (event->type() == QEvent::FontChange && !listBuilt() && !testAttribute(Qt::WA_WState_Polished) &&
+        !hintMeasured_) {
         fontWaits_ = true;
         QWidget::changeEvent(event);
         return;

@@ -15,12 +15,15 @@ public:
     // Whether the pop-up has been built.
     bool listBuilt() const;
     static bool listBuilt(const QComboBox& box);
+    // Notes that a size hint was measured: Qt keeps it until a font change the list takes.
+    QSize sizeHint() const override;
 
 protected:
     void changeEvent(QEvent* event) override;
 
 private:
     bool fontWaits_ = false; // a font change the list has not taken yet
+    mutable bool hintMeasured_ = false; // a size hint is kept, which only Qt's own change clears
 };
 
 } // namespace controls

@@ -2,6 +2,7 @@
 // list (a plain combo box builds its whole pop-up at each font change), and the pop-up, once shown,
 // is the plain box's at the same font, pixel for pixel.
 #include "controls/LateListComboBox.h"
+#include "ControlEvents.h"
 #include "platform/Fonts.h"
 
 #include <QAbstractItemView>
@@ -63,6 +64,76 @@ TEST(LateListComboBox, AFontChangedOnceShownReachesTheListAtOnce)
     late.setFont(bigger);
     ASSERT_TRUE(late.listBuilt());
     EXPECT_EQ(late.view()->font().pixelSize(), bigger.pixelSize());
+}
+
+} // namespace
+
+namespace {
+
+// The roads through a closed box that never popped up serve as a plain box's: a size hint asked
+// before the font is given follows the font, the arrow keys, a typed letter and the wheel choose
+// the rows a plain box's choose, and the pop-up shown after a letter built its list comes at the
+// box's font.
+TEST(LateListComboBox, AClosedBoxThatNeverPoppedUpAnswersAsAPlainOne)
+{
+    QWidget window;
+    window.resize(260, 120);
+    QComboBox plain(&window);
+    LateListComboBox late(&window);
+    for (QComboBox* box : {static_cast<QComboBox*>(&plain), static_cast<QComboBox*>(&late)}) {
+        for (const char* name : {"Piano", "Keys", "Organ", "Strings", "Pad"})
+            box->addItem(name, QString(name).size());
+        (void)box->sizeHint(); // a layout asked before the font came
+        box->setFont(platform::sansFont(18));
+    }
+    plain.move(10, 10);
+    late.move(10, 60);
+    EXPECT_EQ(late.sizeHint(), plain.sizeHint());
+    EXPECT_EQ(late.minimumSizeHint(), plain.minimumSizeHint());
+    window.show();
+    EXPECT_EQ(late.sizeHint(), plain.sizeHint());
+
+    const auto chosen = [&](auto&& road) {
+        road(plain);
+        road(late);
+        EXPECT_EQ(late.currentIndex(), plain.currentIndex());
+        EXPECT_EQ(late.currentText(), plain.currentText());
+        EXPECT_EQ(late.currentData(), plain.currentData());
+    };
+    chosen([](QComboBox& b) { ctl::key(b, Qt::Key_Down); });
+    chosen([](QComboBox& b) { ctl::key(b, Qt::Key_End); });
+    chosen([](QComboBox& b) { ctl::key(b, Qt::Key_Up); });
+    chosen([](QComboBox& b) { ctl::wheel(b, 5, 5, false); });
+    chosen([](QComboBox& b) { ctl::key(b, Qt::Key_K, "k"); });
+    EXPECT_EQ(late.currentText(), "Keys");
+    EXPECT_EQ(late.findText("Strings"), 3);
+    EXPECT_EQ(late.count(), 5);
+
+    late.showPopup();
+    ASSERT_TRUE(late.view()->isVisible());
+    EXPECT_EQ(late.view()->font(), late.font());
+    late.hidePopup();
+}
+
+} // namespace
+
+namespace {
+
+// A letter typed on a box whose font waits builds the list to search it; the pop-up shown after
+// still comes at the box's font.
+TEST(LateListComboBox, ALetterTypedBeforeThePopUpLeavesItAtTheBoxsFont)
+{
+    QWidget window;
+    LateListComboBox late(&window);
+    fill(late, platform::sansFont(18), 10);
+    window.show();
+    ASSERT_FALSE(late.listBuilt());
+    ctl::key(late, Qt::Key_S, "s");
+    EXPECT_EQ(late.currentText(), "Strings");
+    late.showPopup();
+    ASSERT_TRUE(late.view()->isVisible());
+    EXPECT_EQ(late.view()->font(), late.font());
+    late.hidePopup();
 }
 
 } // namespace

@@ -578,8 +578,6 @@ TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
     EXPECT_TRUE(multi.ran());
 }
 
-// A channel on no stored ID (a library program sent to it) is offered an ID to write to, and the
-// dialog, cancelled, leaves it on no stored ID.
 // The category menus build their lists when they first pop up, not at the dialog's opening;
 // their rows and keys serve as before.
 TEST_F(WriteDialogs, TheCategoryMenusBuildTheirListsOnlyWhenTheyPopUp)
@@ -628,6 +626,33 @@ TEST_F(WriteDialogs, TheChosenIdStandsInItsColourAndNoFieldCarriesAStyleSheet)
     EXPECT_TRUE(program.ran());
 }
 
+// Disabled, or on the other window colour, the chosen ID stands as the sheeted label stood.
+TEST_F(WriteDialogs, TheChosenIdKeepsTheSheetsColourDisabledAndOnEitherWindow)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        const bool darkWindow = d.palette().color(QPalette::Window).lightness() < 128;
+        QLabel sheeted(d.DestID->text(), &d);
+        sheeted.setGeometry(d.DestID->geometry().translated(0, 200));
+        sheeted.setFont(d.DestID->font());
+        sheeted.setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
+        sheeted.show();
+        d.DestID->setEnabled(false);
+        sheeted.setEnabled(false);
+        EXPECT_EQ(d.DestID->grab().toImage(), sheeted.grab().toImage());
+        d.DestID->setEnabled(true);
+        sheeted.setEnabled(true);
+        d.activateWindow();
+        EXPECT_EQ(d.DestID->palette().color(QPalette::Inactive, QPalette::WindowText),
+                  d.DestID->palette().color(QPalette::Active, QPalette::WindowText));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
+}
+
+// A channel on no stored ID (a library program sent to it) is offered an ID to write to, and the
+// dialog, cancelled, leaves it on no stored ID.
 TEST_F(WriteDialogs, WriteProgramInSongModeDoesNothingAndProgramZeroIsOfferedAnIDItDoesNotTake)
 {
     W::Mtn_Mode = 2;

@@ -137,3 +137,23 @@ TEST(LateListComboBox, ALetterTypedBeforeThePopUpLeavesItAtTheBoxsFont)
 }
 
 } // namespace
+
+namespace {
+
+// A click on the closed box pops its list up at the box's font, the rows a plain box's.
+TEST(LateListComboBox, AClickPopsTheListUpAtTheBoxsFont)
+{
+    QWidget window;
+    LateListComboBox late(&window);
+    fill(late, platform::sansFont(18), 10);
+    window.show();
+    ASSERT_FALSE(late.listBuilt());
+    ctl::click(late, 20, 10);
+    ASSERT_TRUE(late.view()->isVisible());
+    EXPECT_EQ(late.view()->font(), late.font());
+    EXPECT_EQ(late.view()->model()->rowCount(), 5);
+    EXPECT_EQ(late.view()->currentIndex().row(), 2);
+    late.hidePopup();
+}
+
+} // namespace

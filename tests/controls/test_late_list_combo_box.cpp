@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QImage>
 #include <QWidget>
@@ -154,6 +155,32 @@ TEST(LateListComboBox, AClickPopsTheListUpAtTheBoxsFont)
     EXPECT_EQ(late.view()->model()->rowCount(), 5);
     EXPECT_EQ(late.view()->currentIndex().row(), 2);
     late.hidePopup();
+}
+
+} // namespace
+
+namespace {
+
+// A screen reader reads the closed box as a plain one: its role, its value and its rows.
+TEST(LateListComboBox, AScreenReaderReadsTheClosedBoxAsAPlainOne)
+{
+    QWidget window;
+    QComboBox plain(&window);
+    LateListComboBox late(&window);
+    fill(plain, platform::sansFont(12), 10);
+    fill(late, platform::sansFont(12), 40);
+    window.show();
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&late);
+    QAccessibleInterface* b = QAccessible::queryAccessibleInterface(&plain);
+    ASSERT_TRUE(a && b);
+    EXPECT_EQ(a->role(), b->role());
+    EXPECT_EQ(a->text(QAccessible::Value), b->text(QAccessible::Value));
+    EXPECT_EQ(a->text(QAccessible::Value), "Organ");
+    ASSERT_EQ(a->childCount(), b->childCount());
+    QAccessibleInterface* rows = a->child(0);
+    ASSERT_TRUE(rows);
+    ASSERT_EQ(rows->childCount(), 5);
+    EXPECT_EQ(rows->child(3)->text(QAccessible::Name), "Strings");
 }
 
 } // namespace

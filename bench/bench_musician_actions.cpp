@@ -9,7 +9,8 @@
 // (over_frame_) and the median in milliseconds (median_ms_); over_frame and actions count them
 // all. The time still holds the musician's own looks for where to press and what to draw, so a
 // kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
-// plays n actions a seed (40 off line and 150 on the instrument otherwise).
+// plays n actions a seed (40 off line and 150 on the instrument otherwise);
+// VORLAN_MUSICIAN_ACTION_MS=1 says each action's time and step on the error output.
 #include "BenchOnStage.h"
 #include "BenchSupport.h"
 
@@ -22,6 +23,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <vector>
@@ -56,6 +58,7 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
     const bool onInstrument = state.range(0) != 0;
     const int actions = testsupport::RandomMusician::actionCount(onInstrument ? 150 : 40);
     std::map<std::string, std::vector<double>> byKind;
+    const bool timesSaid = std::getenv("VORLAN_MUSICIAN_ACTION_MS") != nullptr;
     for (auto _ : state) {
         byKind.clear();
         for (const uint32_t seed : kSeeds) {
@@ -81,8 +84,11 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
                 }
                 // The action done is the last step recorded (draws given up before it are marked
                 // "(not done)" and timed with it).
-                if (musician.recorded().size() > before && musician.recorded().back().rfind("(not done)", 0) != 0)
+                if (musician.recorded().size() > before && musician.recorded().back().rfind("(not done)", 0) != 0) {
                     byKind[kindOf(musician.recorded().back())].push_back(ms);
+                    if (timesSaid)
+                        std::fprintf(stderr, "%6.1f ms  %s\n", ms, musician.recorded().back().c_str());
+                }
             }
             stage.end();
             testsupport::resetEditorState(); // as after each test

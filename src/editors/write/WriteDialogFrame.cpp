@@ -78,9 +78,12 @@ WriteDialogFrame::WriteDialogFrame(const QString& title, WriteDestination::Range
     DestID = new QLabel("-", this);
     DestID->setGeometry(373, 0, 157, 20);
     DestID->setFont(platform::sansFont(12, true));
-    // Dark blue on a light window; on a dark one a light blue, so the choice stays legible.
+    // Dark blue on a light window; on a dark one a light blue, so the choice stays legible. Set in
+    // its palette: a style sheet would give the label a style of its own, built with every dialog.
     const bool darkWindow = palette().color(QPalette::Window).lightness() < 128;
-    DestID->setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
+    QPalette legible = DestID->palette();
+    legible.setColor(QPalette::WindowText, darkWindow ? QColor(150, 190, 255) : QColor(0, 0, 64));
+    DestID->setPalette(legible);
 
     NameCap = new QLabel("Name:", this);
     NameCap->setGeometry(373, 20, 166, 20);

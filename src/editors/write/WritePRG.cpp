@@ -5,6 +5,7 @@
 #include "model/Program_Banks_Module.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "model/Win_Manage_Module.h"
+#include "controls/LateListComboBox.h"
 #include "controls/PBarClass.h"
 #include "model/ProgramUsage.h"
 #include "midi/DumpReq_Module.h"
@@ -57,13 +58,14 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
     CatMainCap = new QLabel("Category:", this);
     CatMainCap->setGeometry(373, 81, 166, 16);
     CatMainCap->setFont(platform::sansFont(12));
-    CatMainMenu = new QComboBox(this);
+    // The menus' lists are built when they first pop up (most writes never open them).
+    CatMainMenu = new controls::LateListComboBox(this);
     CatMainMenu->setGeometry(373, 101, 224, 20);
     CatMainMenu->setFont(platform::sansFont(12));
     CatSubCapA = new QLabel("Sub Category:", this);
     CatSubCapA->setGeometry(373, 130, 166, 16);
     CatSubCapA->setFont(platform::sansFont(12));
-    CatSubMenu = new QComboBox(this);
+    CatSubMenu = new controls::LateListComboBox(this);
     CatSubMenu->setGeometry(373, 151, 224, 20);
     CatSubMenu->setFont(platform::sansFont(12));
 

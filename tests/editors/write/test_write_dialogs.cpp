@@ -15,6 +15,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/LateListComboBox.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/write/WriteCommands.h"
@@ -47,6 +48,7 @@
 #include "WriteDialogTabs.h"
 
 #include <QApplication>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -616,6 +618,79 @@ TEST_F(WriteDialogs, TheProgramAndMultiDialogsStandInTheirForms)
     });
     TMAIN_Module::open("write-multi");
     EXPECT_TRUE(multi.ran());
+}
+
+// The category menus build their lists when they first pop up, not at the dialog's opening;
+// their rows and keys serve as before.
+TEST_F(WriteDialogs, TheCategoryMenusBuildTheirListsOnlyWhenTheyPopUp)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        EXPECT_FALSE(controls::LateListComboBox::listBuilt(*d.CatMainMenu));
+        EXPECT_FALSE(controls::LateListComboBox::listBuilt(*d.CatSubMenu));
+        EXPECT_GT(d.CatMainMenu->count(), 1);
+        d.CatMainMenu->showPopup();
+        EXPECT_TRUE(controls::LateListComboBox::listBuilt(*d.CatMainMenu));
+        EXPECT_EQ(d.CatMainMenu->view()->font(), d.CatMainMenu->font());
+        d.CatMainMenu->hidePopup();
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
+}
+
+// The chosen ID stands in dark blue (light blue on a dark window), drawn as a label styled by a
+// sheet drew it; no field of the dialog carries a style sheet, which would build a style of its
+// own with every dialog opened.
+TEST_F(WriteDialogs, TheChosenIdStandsInItsColourAndNoFieldCarriesAStyleSheet)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        for (QWidget* w : d.findChildren<QWidget*>())
+            EXPECT_TRUE(w->styleSheet().isEmpty()) << w->metaObject()->className();
+        const bool darkWindow = d.palette().color(QPalette::Window).lightness() < 128;
+        QLabel sheeted(d.DestID->text(), &d);
+        sheeted.setGeometry(d.DestID->geometry());
+        sheeted.setFont(d.DestID->font());
+        sheeted.setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
+        sheeted.show();
+        const QImage shown = d.DestID->grab().toImage(), wanted = sheeted.grab().toImage();
+        EXPECT_EQ(shown, wanted);
+        const QColor ink = darkWindow ? QColor(150, 190, 255) : QColor(0, 0, 64);
+        bool inked = false;
+        for (int y = 0; y < shown.height() && !inked; ++y)
+            for (int x = 0; x < shown.width() && !inked; ++x)
+                inked = QColor(shown.pixel(x, y)).rgb() == ink.rgb();
+        EXPECT_TRUE(inked);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
+}
+
+// Disabled, or on the other window colour, the chosen ID stands as the sheeted label stood.
+TEST_F(WriteDialogs, TheChosenIdKeepsTheSheetsColourDisabledAndOnEitherWindow)
+{
+    D::CUR_Prg[0] = 4100;
+    WhileOpen<WritePRG> program([&](WritePRG& d) {
+        const bool darkWindow = d.palette().color(QPalette::Window).lightness() < 128;
+        QLabel sheeted(d.DestID->text(), &d);
+        sheeted.setGeometry(d.DestID->geometry().translated(0, 200));
+        sheeted.setFont(d.DestID->font());
+        sheeted.setStyleSheet(darkWindow ? "color: rgb(150, 190, 255);" : "color: rgb(0, 0, 64);");
+        sheeted.show();
+        d.DestID->setEnabled(false);
+        sheeted.setEnabled(false);
+        EXPECT_EQ(d.DestID->grab().toImage(), sheeted.grab().toImage());
+        d.DestID->setEnabled(true);
+        sheeted.setEnabled(true);
+        d.activateWindow();
+        EXPECT_EQ(d.DestID->palette().color(QPalette::Inactive, QPalette::WindowText),
+                  d.DestID->palette().color(QPalette::Active, QPalette::WindowText));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    EXPECT_TRUE(program.ran());
 }
 
 // A channel on no stored ID (a library program sent to it) is offered an ID to write to, and the

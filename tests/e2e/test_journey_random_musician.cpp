@@ -813,7 +813,24 @@ TEST_P(ALibraryProgramSent, ToAZoneAPickOfTheZonesProgramBringsThatBack)
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
-class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {};
+class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {
+protected:
+    // The librarian's bank list renames 4096 Renamed Lead, as a user does, and the store holds it.
+    void renameUserLeadInTheBankList()
+    {
+    ctl::click(*lib->ButBankF, 20, 10);
+    ASSERT_EQ(lib->LibCur_objBank, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    lib->menuItemChosen("mnuBankRename");
+    ASSERT_TRUE(lib->RenameCon->isVisible());
+    QLineEdit& field = *lib->RenameCon->field();
+    field.selectAll();
+    testsupport::typeText(field, "Renamed Lead");
+    ctl::click(*lib->RenameCon->okButton(), 5, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    }
+};
 
 // On the instrument channel 1 plays the user program 4096 (User Lead), and the librarian's move
 // button writes the library program over 4096 (the question answered Yes). The channel goes on
@@ -864,17 +881,8 @@ TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListStaysOnTheChannelTha
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[0], 4096);
 
-    ctl::click(*lib->ButBankF, 20, 10);
-    ASSERT_EQ(lib->LibCur_objBank, 1);
-    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
-    lib->menuItemChosen("mnuBankRename");
-    ASSERT_TRUE(lib->RenameCon->isVisible());
-    QLineEdit& field = *lib->RenameCon->field();
-    field.selectAll();
-    testsupport::typeText(field, "Renamed Lead");
-    ctl::click(*lib->RenameCon->okButton(), 5, 5);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+    renameUserLeadInTheBankList();
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(D::CUR_Prg[0], 4096);
     EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]->ProgramName()), "Renamed Lead");
@@ -936,17 +944,8 @@ TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListInMultiModePlaysUnde
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
 
-    ctl::click(*lib->ButBankF, 20, 10);
-    ASSERT_EQ(lib->LibCur_objBank, 1);
-    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
-    lib->menuItemChosen("mnuBankRename");
-    ASSERT_TRUE(lib->RenameCon->isVisible());
-    QLineEdit& field = *lib->RenameCon->field();
-    field.selectAll();
-    testsupport::typeText(field, "Renamed Lead");
-    ctl::click(*lib->RenameCon->okButton(), 5, 5);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+    renameUserLeadInTheBankList();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 
     ctl::click(*bank.ButPRG, 10, 10);

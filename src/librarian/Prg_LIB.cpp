@@ -685,9 +685,12 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
             break;
         }
         ++written;
+        // A program written over the one stored under the ID is another: the channels that played
+        // the ID leave it. A rename (`taken`) is the same program: its channels keep the ID.
         if (taken)
             taken(id);
-        WrittenOver::leaveTheID(id);
+        else
+            WrittenOver::leaveTheID(id);
         // Each program the store took shows at once: in every list of stored programs, and in the
         // main window's list of user programs and its display, as after every write.
         StoredProgramViews::current()->redrawProgramGrid();

@@ -158,9 +158,8 @@ private:
     void buildMenus();
     // Writes images into the bank; stops at the first the instrument does not take and says
     // which did not arrive. Answers how many were written.
-    // Writes each program under its ID until the instrument refuses one; how many were written.
-    // Channels that played an ID written over leave it, unless `taken` (told of each ID once the
-    // store took its program) made them play what was written (a rename of the program they play).
+    // Channels that played an ID written over leave it; with `taken` (a rename of the program they
+    // play) that is told each ID once the store took its program instead, and they keep the ID.
     Int writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items,
                     const std::function<void(Int id)>& taken = nullptr);
     std::vector<Int> selectedLibRows() const;

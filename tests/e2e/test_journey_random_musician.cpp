@@ -813,7 +813,24 @@ TEST_P(ALibraryProgramSent, ToAZoneAPickOfTheZonesProgramBringsThatBack)
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
-class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {};
+class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {
+protected:
+    // The librarian's bank list renames 4096 Renamed Lead, as a user does, and the store holds it.
+    void renameUserLeadInTheBankList()
+    {
+    ctl::click(*lib->ButBankF, 20, 10);
+    ASSERT_EQ(lib->LibCur_objBank, 1);
+    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    lib->menuItemChosen("mnuBankRename");
+    ASSERT_TRUE(lib->RenameCon->isVisible());
+    QLineEdit& field = *lib->RenameCon->field();
+    field.selectAll();
+    testsupport::typeText(field, "Renamed Lead");
+    ctl::click(*lib->RenameCon->okButton(), 5, 5);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    }
+};
 
 // On the instrument channel 1 plays the user program 4096 (User Lead), and the librarian's move
 // button writes the library program over 4096 (the question answered Yes). The channel goes on
@@ -864,17 +881,8 @@ TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListStaysOnTheChannelTha
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[0], 4096);
 
-    ctl::click(*lib->ButBankF, 20, 10);
-    ASSERT_EQ(lib->LibCur_objBank, 1);
-    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
-    lib->menuItemChosen("mnuBankRename");
-    ASSERT_TRUE(lib->RenameCon->isVisible());
-    QLineEdit& field = *lib->RenameCon->field();
-    field.selectAll();
-    testsupport::typeText(field, "Renamed Lead");
-    ctl::click(*lib->RenameCon->okButton(), 5, 5);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+    renameUserLeadInTheBankList();
+    ASSERT_FALSE(HasFatalFailure());
 
     EXPECT_EQ(D::CUR_Prg[0], 4096);
     EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]->ProgramName()), "Renamed Lead");
@@ -917,6 +925,36 @@ TEST_F(ALibraryProgramMovedOntoTheBank, InMultiModeLeavesAProgramModeChannelOnTh
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), played);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), played);
     EXPECT_EQ(bank.LCD_prg->Caption[0].find("Lib Organ"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// On the instrument channel 1 plays User Lead (4096) in program mode; in multi mode the librarian's
+// bank list renames 4096. Back in program mode the channel goes on playing 4096 under its new name,
+// on the instrument's channel too, as after the main display's rename of a stored program: a
+// rename is the program the channel played, not another written over it.
+TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListInMultiModePlaysUnderItsNewNameBackInProgramMode)
+{
+    startWithALibraryProgram(true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 4096);
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+
+    renameUserLeadInTheBankList();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_EQ(D::CUR_Prg[0], 4096);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]->ProgramName()), "Renamed Lead");
+    EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), "Renamed Lead");
+    EXPECT_FALSE(Program_Banks_Module::MtnEDIT[0]->UnsavedEdits);
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 

@@ -276,6 +276,29 @@ TEST_F(Strip, KnobsValueBoxesAndChainBoxesAreDrawnWhereAndAsTheStripLaysThem)
     }
 }
 
+// Values changed one by one (each drawing only its own place again) leave the strip as a strip
+// given the same values at once and drawn whole shows it, and a second strip draws the same
+// faces as the first (value boxes, PRE/POST faces, chain boxes and the ground are kept once drawn).
+TEST_F(Strip, ValuesChangedOneByOneShowAsTheStripDrawnWhole)
+{
+    s.chainName = [](Int chain) { return "Chain " + std::to_string(chain); };
+    const std::vector<std::pair<int, Int>> values{{4, 30}, {8, 77}, {11, -20}, {12, -7}, {1, 5}, {3, 6},
+                                                  {7, 9},  {6, 1},  {10, 1},   {0, 1},   {12, -30}, {4, 31}};
+    for (auto [c, v] : values)
+        s.ValueChanged_Hesta(c, v);
+    MixComp whole;
+    whole.chainName = s.chainName;
+    whole.show();
+    {
+        ControlHost::RepaintBatch batch;
+        for (auto [c, v] : values)
+            whole.ValueChanged_Hesta(c, v);
+    }
+    EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().convertToFormat(QImage::Format_RGB32),
+                                       whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
+              0);
+}
+
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
 {
     testsupport::HostDriver drive(s);

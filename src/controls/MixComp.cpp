@@ -311,8 +311,14 @@ void MixComp::ValueChanged_Hesta(int c, Int value)
         Caption[i] = chainName ? chainName(v) : std::to_string(v);
     }
     const QRect r = drawRect(c);
-    if (!r.isEmpty())
+    if (!r.isEmpty() && !(drawnLooks_[i] == lookOf(c)))
         repaintArea(r);
+}
+
+MixComp::Look MixComp::lookOf(int c) const
+{
+    const auto i = static_cast<std::size_t>(c);
+    return {Par_Value[i], KnobIndex[i], Caption[i], controls_[i].pressed, true};
 }
 
 void MixComp::Send_Change(int c)
@@ -350,6 +356,11 @@ void MixComp::paintBackground(QPainter& painter)
 {
     // Black, the strip picture and the black band at the foot of the strip: one ground for every
     // strip of a size, kept for the run and laid as a copy.
+    // What the ground covers no longer shows the controls' looks drawn there.
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+    for (int c = 0; c < kControls; ++c)
+        if (area.intersects(drawRect(c)))
+            drawnLooks_[static_cast<std::size_t>(c)].drawn = false;
     const QImage& picture = MixerPictures::picture("MixChan");
     const QSize size = this->size();
     painter.drawImage(QPoint(0, 0), controls::keptPicture(QStringLiteral("mixer strip ground"), size, picture.cacheKey(), [&] {
@@ -367,9 +378,17 @@ void MixComp::paintOverlay(QPainter& painter)
 {
     // A repaint of a part (a changed value, a press) draws only the controls that reach into it.
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
-    for (int c = 0; c < kControls; ++c)
-        if (area.intersects(drawRect(c).adjusted(-8, -8, 8, 8)))
-            paintControl(painter, c);
+    for (int c = 0; c < kControls; ++c) {
+        if (!area.intersects(drawRect(c).adjusted(-8, -8, 8, 8)))
+            continue;
+        paintControl(painter, c);
+        // A control drawn only in part keeps no look: the rest of it shows an older one.
+        auto& look = drawnLooks_[static_cast<std::size_t>(c)];
+        if (area.contains(drawRect(c)))
+            look = lookOf(c);
+        else
+            look.drawn = false;
+    }
 }
 
 void MixComp::paintControl(QPainter& p, int c)

@@ -406,3 +406,20 @@ TEST_F(MixerPaint, AMixerOpenedAgainLaysTheBackdropTheFirstDrew)
     EXPECT_GT(compared, 50000);
     EXPECT_EQ(mix().groundDrawings(), 0);
 }
+
+// The instrument's answers to the opening's requests bring every channel's program again: one
+// the strip already shows draws nothing of the strip again, and the strip shows what a whole
+// repaint of it shows.
+TEST_F(MixerPaint, AProgramBroughtAgainUnchangedDrawsNothingOfItsStrip)
+{
+    ControlHost& strip = *mix().ChnV(4);
+    const QImage before = shown();
+    const int drawn = strip.drawings();
+    mix().UpChannel(4);
+    const QImage now = shown();
+    EXPECT_EQ(strip.drawings(), drawn);
+    EXPECT_EQ(testsupport::pixelsApart(now, before), 0);
+    strip.repaintAll();
+    const QRect place(strip.mapTo(&MixerP::instance(), QPoint(0, 0)), strip.size());
+    EXPECT_EQ(testsupport::pixelsApart(shown(), now, place), 0);
+}

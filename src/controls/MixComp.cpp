@@ -57,45 +57,40 @@ QFont arial(int size)
 }
 
 // A face with a text on it (a value box, a PRE/POST button, a chain box), size `size`, as `draw`
-// paints it at the origin of an opaque page: drawn once a run for each key and laid as a copy
-// after that. Only a face that covers its place whole and keeps its text inside is kept: drawn
-// twice over two grounds, its place must come out the same and nothing may show outside it. A
-// null picture: the face is to be drawn in place (it depends on what lies under it).
-const QImage& keptFace(const QString& key, QSize size, const std::function<void(QPainter&)>& draw)
+// paints it at the origin, its text cut at the face's edge: drawn once a run for each key and
+// laid as a copy after that. Only a face whose ground covers its place whole is kept (it comes
+// out the same over whatever lies under it); for another one (a null picture) `draw` paints in
+// place.
+const QImage& keptFace(const QString& key, QSize size, const QImage& ground, QRect groundPart,
+                       const std::function<void(QPainter&)>& draw)
 {
     static QHash<QString, QImage> kept;
     if (auto it = kept.constFind(key); it != kept.constEnd())
         return *it;
     if (kept.size() >= 1024)
         kept.clear();
-    constexpr int kMargin = 6;
-    const QRect place(QPoint(kMargin, kMargin), size);
-    const auto over = [&](QRgb ground) {
-        QImage page(size + QSize(2 * kMargin, 2 * kMargin), QImage::Format_RGB32);
-        page.fill(ground);
-        QPainter p(&page);
-        p.translate(kMargin, kMargin);
+    QImage face;
+    if (groundPart.size() == size && controls::everyPixelOpaque(ground.copy(groundPart))) {
+        face = QImage(size, QImage::Format_RGB32);
+        face.fill(Qt::black);
+        QPainter p(&face);
         draw(p);
-        return page;
-    };
-    const QImage dark = over(0xFF000000u), light = over(0xFFFFFFFFu);
-    bool same = dark.copy(place) == light.copy(place);
-    for (int y = 0; same && y < dark.height(); ++y)
-        for (int x = 0; same && x < dark.width(); ++x)
-            same = place.contains(x, y) || (dark.pixel(x, y) == 0xFF000000u && light.pixel(x, y) == 0xFFFFFFFFu);
-    return *kept.insert(key, same ? dark.copy(place) : QImage());
+    }
+    return *kept.insert(key, face);
 }
 
-// The face kept for key laid at `at`, or drawn there when it cannot be kept.
-void layFace(QPainter& p, QPoint at, const QString& key, QSize size, const std::function<void(QPainter&)>& draw)
+// The face kept for key laid at `at`, or drawn there, cut at its edge, when it cannot be kept.
+void layFace(QPainter& p, QPoint at, const QString& key, QSize size, const QImage& ground, QRect groundPart,
+             const std::function<void(QPainter&)>& draw)
 {
-    const QImage& face = keptFace(key, size, draw);
+    const QImage& face = keptFace(key, size, ground, groundPart, draw);
     if (!face.isNull()) {
         p.drawImage(at, face);
         return;
     }
     p.save();
     p.translate(at);
+    p.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
     draw(p);
     p.restore();
 }
@@ -405,7 +400,8 @@ void MixComp::paintControl(QPainter& p, int c)
     auto valueBox = [&](int x, int y, const std::string& text) {
         const QImage& ground = MixerPictures::picture("MixChan");
         const QString t = QString::fromStdString(text);
-        layFace(p, QPoint(x, y), QStringLiteral("value|%1|%2").arg(ground.cacheKey()).arg(t), QSize(54, 11), [&](QPainter& q) {
+        layFace(p, QPoint(x, y), QStringLiteral("value|%1|%2").arg(ground.cacheKey()).arg(t), QSize(54, 11), ground,
+                QRect(1, 100, 54, 11), [&](QPainter& q) {
             q.drawImage(QPoint(0, 0), ground, QRect(1, 100, 54, 11));
             q.setFont(arial(10));
             q.setPen(QColor(0xEE, 0xEE, 0xEE));
@@ -419,7 +415,7 @@ void MixComp::paintControl(QPainter& p, int c)
         const QImage& face = MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up");
         const QString t = QString::fromStdString(prePostCaption(c));
         layFace(p, QPoint(L - 4, T), QStringLiteral("prepost|%1|%2|%3").arg(face.cacheKey()).arg(int(down)).arg(t), QSize(38, 12),
-                [&](QPainter& q) {
+                face, QRect(0, 0, 38, 12), [&](QPainter& q) {
                     q.drawImage(QPoint(0, 0), face, QRect(0, 0, 38, 12));
                     q.setFont(arial(9));
                     q.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
@@ -454,7 +450,8 @@ void MixComp::paintControl(QPainter& p, int c)
     } else if (isChain(c)) {
         const QImage& box = MixerPictures::picture("MixChanFX");
         const QString t = QString::fromStdString(Caption[i]);
-        layFace(p, QPoint(L, T), QStringLiteral("chain|%1|%2").arg(box.cacheKey()).arg(t), box.size(), [&](QPainter& q) {
+        layFace(p, QPoint(L, T), QStringLiteral("chain|%1|%2").arg(box.cacheKey()).arg(t), box.size(), box, box.rect(),
+                [&](QPainter& q) {
             q.drawImage(QPoint(0, 0), box);
             // The name whole, cut at the box's edge.
             q.setClipRect(QRect(QPoint(0, 0), box.size()), Qt::IntersectClip);

@@ -394,3 +394,26 @@ TEST(MixerHeader, APressOrReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer
 }
 
 } // namespace
+
+// A press and its release on each button and chain box (released over it, and released away
+// from it) leave the strip as a strip with the same values drawn whole shows it: no pressed
+// frame, face or LED is left behind.
+TEST_F(Strip, PressesReleasedLeaveTheStripAsDrawnWhole)
+{
+    s.chainName = [](Int chain) { return "Chain " + std::to_string(chain); };
+    testsupport::HostDriver drive(s);
+    for (int c : {0, 1, 3, 6, 7, 10}) {
+        drive.click(s.control(c), 5, 5);
+        drive.press(s.control(c), 5, 5);
+        drive.release(s.control(11), 10, 10);
+    }
+    MixComp whole;
+    whole.chainName = s.chainName;
+    whole.show();
+    for (int c = 0; c < MixComp::kControls; ++c)
+        whole.ValueChanged_Hesta(c, s.Par_Value[std::size_t(c)]);
+    whole.repaintAll();
+    EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().convertToFormat(QImage::Format_RGB32),
+                                       whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
+              0);
+}

@@ -466,7 +466,7 @@ void MixComp::paintControl(QPainter& p, int c)
             p.drawLine(L, T + 1, L, T + H - 1);
             p.setPen(QColor(0xCC, 0xCC, 0xCC));
             p.drawLine(L + 1, T + H - 1, L + W - 1, T + H - 1);
-            p.drawLine(L + W - 1, T + 1, L + W - 1, T + H);
+            p.drawLine(L + W - 1, T + 1, L + W - 1, T + H - 1);
         }
     }
 }

@@ -417,3 +417,21 @@ TEST_F(Strip, PressesReleasedLeaveTheStripAsDrawnWhole)
                                        whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
               0);
 }
+
+// A chain box held down while the whole strip is drawn again (a window shown over it), then
+// released, leaves nothing of its sunken frame: the frame lies within the box's place.
+TEST_F(Strip, AChainBoxHeldThroughAWholeRepaintLeavesNoFrameWhenReleased)
+{
+    testsupport::HostDriver drive(s);
+    for (int c : {1, 3, 7}) {
+        drive.press(s.control(c), 5, 5);
+        s.repaintAll();
+        drive.release(s.control(c), 5, 5);
+    }
+    MixComp whole;
+    whole.show();
+    whole.repaintAll();
+    EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().convertToFormat(QImage::Format_RGB32),
+                                       whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
+              0);
+}

@@ -377,11 +377,12 @@ void MixComp::paintOverlay(QPainter& painter)
         if (!area.intersects(drawRect(c).adjusted(-8, -8, 8, 8)))
             continue;
         paintControl(painter, c);
-        // A control drawn only in part keeps no look: the rest of it shows an older one.
+        // A control drawn only in part keeps no look: the rest of it shows an older one. One
+        // whose place the area does not reach (only its margin) keeps the look it shows.
         auto& look = drawnLooks_[static_cast<std::size_t>(c)];
         if (area.contains(drawRect(c)))
             look = lookOf(c);
-        else
+        else if (area.intersects(drawRect(c)))
             look.drawn = false;
     }
 }

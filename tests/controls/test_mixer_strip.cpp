@@ -435,3 +435,22 @@ TEST_F(Strip, AChainBoxHeldThroughAWholeRepaintLeavesNoFrameWhenReleased)
                                        whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
               0);
 }
+
+// A value changed on one control (its place drawn again, the edge of a neighbour's margin with
+// it) and then every value delivered again unchanged draws nothing: the neighbour's own place
+// was not touched, so it still shows the look it was drawn with.
+TEST_F(Strip, ValuesDeliveredAgainAfterOneChangedDrawNothing)
+{
+    s.chainName = [](Int chain) { return "Chain " + std::to_string(chain); };
+    const std::vector<std::pair<int, Int>> values{{1, 5}, {3, 6}, {4, 30}, {7, 9}, {8, 77}, {11, -20}, {12, -7}};
+    for (auto [c, v] : values)
+        s.ValueChanged_Hesta(c, v);
+    s.repaintAll();
+    s.ValueChanged_Hesta(4, 31);
+    s.ValueChanged_Hesta(8, 78);
+    const int before = s.drawings();
+    s.Par_mValue.fill(999);
+    for (auto [c, v] : values)
+        s.ValueChanged_Hesta(c, c == 4 ? 31 : c == 8 ? 78 : v);
+    EXPECT_EQ(s.drawings(), before);
+}

@@ -11,7 +11,9 @@
 //  - a switch between two channels of organ programs with the organ window open;
 //  - with the organ window closed, a switch to a channel of an organ program and the window opened
 //    from the Mode menu (its own loop: the close before it not counted);
-//  - a pick in the program chooser of a channel mixer strip;
+//  - a pick in the program chooser of a channel mixer strip, and the same with the mixer opened
+//    from the menu first (closed before each iteration, untimed), as the musician's pick on a
+//    strip does when the mixer is not open;
 //  - in multi mode, a pick in the program chooser of the multi window's zone display.
 // Each with the librarian's window closed and open beside. Counters: median_ms, over_frame (the
 // iterations over a frame), worst_ms, repaint_ms (the mean whole repaint of the windows touched)
@@ -147,7 +149,8 @@ bool settleTimed(double& ms)
 // each iteration timed from its first event until settled, with the whole repaint of the windows
 // in turn.
 void playAgainstRepaint(benchmark::State& state, const std::function<bool(Stage&)>& prepare,
-                        const std::function<bool(int)>& action, const std::function<std::vector<QWidget*>()>& windows)
+                        const std::function<bool(int)>& action, const std::function<std::vector<QWidget*>()>& windows,
+                        const std::function<void()>& untimedBefore = {})
 {
     const bool onInstrument = state.range(0) != 0;
     Stage stage;
@@ -181,6 +184,10 @@ void playAgainstRepaint(benchmark::State& state, const std::function<bool(Stage&
     double repaintTotal = 0;
     int n = 0;
     for (auto _ : state) {
+        if (untimedBefore) {
+            untimedBefore();
+            testsupport::settle();
+        }
         double t0 = testsupport::threadProcessorMs();
         std::vector<QWidget*> touched = windows();
         if (state.range(1) != 0)
@@ -373,6 +380,27 @@ void BM_PickOnAMixerStrip(benchmark::State& state)
         });
 }
 
+// The mixer opened from the menu (it was closed), then a pick in a strip's program chooser, as
+// the musician does when the mixer is not open.
+void BM_OpenTheMixerAndPickOnAStrip(benchmark::State& state)
+{
+    playAgainstRepaint(
+        state, [](Stage&) { return true; },
+        [](int n) {
+            if (!fromMenu("ModePROGRAMEDIT", "SETUPEDITMixer") || !testsupport::settle() || !MixerP::exists() ||
+                !MixerP::instance().isVisible())
+                return false;
+            ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1 + n % 2);
+            ctl::click(plate, 10, plate.height() / 2);
+            return chooseInChooser(kPrograms[n % 6]);
+        },
+        [] { return std::vector<QWidget*>{&TMAIN::instance(), PrgCOMM::existing()}; },
+        [] {
+            if (MixerP::exists() && MixerP::instance().isVisible())
+                MixerP::instance().close();
+        });
+}
+
 void BM_PickOnTheZoneDisplay(benchmark::State& state)
 {
     playAgainstRepaint(
@@ -400,6 +428,7 @@ BENCHMARK(BM_FromLayerToLayer)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->
 BENCHMARK(BM_FromOrganToOrgan)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ToAnOrganChannelThenTheOrganWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickOnAMixerStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenTheMixerAndPickOnAStrip)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PickOnTheZoneDisplay)->ArgsProduct({{0, 1}, {0, 1}})->UseManualTime()->Iterations(60)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) { return benchsupport::runOnStage(argc, argv); }

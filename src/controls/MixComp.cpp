@@ -1,6 +1,7 @@
 #include "controls/MixComp.h"
 
 #include "controls/CanvasSupport.h"
+#include "controls/ControlDrawing.h"
 #include "controls/ControlPictures.h"
 #include "controls/MixerPictures.h"
 #include "model/MixerImage.h"
@@ -8,10 +9,12 @@
 
 #include <QFont>
 #include <QFontMetrics>
+#include <QHash>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include <algorithm>
+#include <functional>
 #include <cmath>
 
 namespace {
@@ -51,6 +54,45 @@ QFont arial(int size)
     QFont f("Arial");
     f.setPixelSize(size);
     return f;
+}
+
+// A face with a text on it (a value box, a PRE/POST button, a chain box), size `size`, as `draw`
+// paints it at the origin, its text cut at the face's edge: drawn once a run for each key and
+// laid as a copy after that. Only a face whose ground covers its place whole is kept (it comes
+// out the same over whatever lies under it); for another one (a null picture) `draw` paints in
+// place.
+const QImage& keptFace(const QString& key, QSize size, const QImage& ground, QRect groundPart,
+                       const std::function<void(QPainter&)>& draw)
+{
+    static QHash<QString, QImage> kept;
+    if (auto it = kept.constFind(key); it != kept.constEnd())
+        return *it;
+    if (kept.size() >= 1024)
+        kept.clear();
+    QImage face;
+    if (groundPart.size() == size && controls::everyPixelOpaque(ground.copy(groundPart))) {
+        face = QImage(size, QImage::Format_RGB32);
+        face.fill(Qt::black);
+        QPainter p(&face);
+        draw(p);
+    }
+    return *kept.insert(key, face);
+}
+
+// The face kept for key laid at `at`, or drawn there, cut at its edge, when it cannot be kept.
+void layFace(QPainter& p, QPoint at, const QString& key, QSize size, const QImage& ground, QRect groundPart,
+             const std::function<void(QPainter&)>& draw)
+{
+    const QImage& face = keptFace(key, size, ground, groundPart, draw);
+    if (!face.isNull()) {
+        p.drawImage(at, face);
+        return;
+    }
+    p.save();
+    p.translate(at);
+    p.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
+    draw(p);
+    p.restore();
 }
 
 } // namespace
@@ -264,8 +306,14 @@ void MixComp::ValueChanged_Hesta(int c, Int value)
         Caption[i] = chainName ? chainName(v) : std::to_string(v);
     }
     const QRect r = drawRect(c);
-    if (!r.isEmpty())
+    if (!r.isEmpty() && !(drawnLooks_[i] == lookOf(c)))
         repaintArea(r);
+}
+
+MixComp::Look MixComp::lookOf(int c) const
+{
+    const auto i = static_cast<std::size_t>(c);
+    return {Par_Value[i], KnobIndex[i], Caption[i], controls_[i].pressed, true};
 }
 
 void MixComp::Send_Change(int c)
@@ -301,16 +349,42 @@ void MixComp::controlHandled(QvrVirPRGCont* control)
 
 void MixComp::paintBackground(QPainter& painter)
 {
-    painter.fillRect(rect(), QColor(0, 0, 0));
-    painter.drawImage(QPoint(0, 0), MixerPictures::picture("MixChan"));
-    // The black band at the foot of the strip.
-    painter.fillRect(0, height() - 10, width(), 10, QColor(0, 0, 0));
+    // Black, the strip picture and the black band at the foot of the strip: one ground for every
+    // strip of a size, kept for the run and laid as a copy.
+    // What the ground covers no longer shows the controls' looks drawn there.
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+    for (int c = 0; c < kControls; ++c)
+        if (area.intersects(drawRect(c)))
+            drawnLooks_[static_cast<std::size_t>(c)].drawn = false;
+    const QImage& picture = MixerPictures::picture("MixChan");
+    const QSize size = this->size();
+    painter.drawImage(QPoint(0, 0), controls::keptPicture(QStringLiteral("mixer strip ground"), size, picture.cacheKey(), [&] {
+        QImage ground(size.expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&ground);
+        p.fillRect(ground.rect(), QColor(0, 0, 0));
+        p.drawImage(QPoint(0, 0), picture);
+        p.fillRect(0, size.height() - 10, size.width(), 10, QColor(0, 0, 0));
+        p.end();
+        return controls::opaqueWithoutAlpha(std::move(ground));
+    }));
 }
 
 void MixComp::paintOverlay(QPainter& painter)
 {
-    for (int c = 0; c < kControls; ++c)
+    // A repaint of a part (a changed value, a press) draws only the controls that reach into it.
+    const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
+    for (int c = 0; c < kControls; ++c) {
+        if (!area.intersects(drawRect(c).adjusted(-8, -8, 8, 8)))
+            continue;
         paintControl(painter, c);
+        // A control drawn only in part keeps no look: the rest of it shows an older one. One
+        // whose place the area does not reach (only its margin) keeps the look it shows.
+        auto& look = drawnLooks_[static_cast<std::size_t>(c)];
+        if (area.contains(drawRect(c)))
+            look = lookOf(c);
+        else if (area.intersects(drawRect(c)))
+            look.drawn = false;
+    }
 }
 
 void MixComp::paintControl(QPainter& p, int c)
@@ -325,22 +399,30 @@ void MixComp::paintControl(QPainter& p, int c)
     // A value box: the strip picture's value-box ground (54 x 11 at 1, 100), the text centred on
     // baseline 11.
     auto valueBox = [&](int x, int y, const std::string& text) {
-        p.drawImage(QPoint(x, y), MixerPictures::picture("MixChan"), QRect(1, 100, 54, 11));
-        p.setFont(arial(10));
-        p.setPen(QColor(0xEE, 0xEE, 0xEE));
+        const QImage& ground = MixerPictures::picture("MixChan");
         const QString t = QString::fromStdString(text);
-        const int w = QFontMetrics(p.font()).horizontalAdvance(t);
-        p.drawText(QPoint(x + (54 - w) / 2, y + 11), t);
+        layFace(p, QPoint(x, y), QStringLiteral("value|%1|%2").arg(ground.cacheKey()).arg(t), QSize(54, 11), ground,
+                QRect(1, 100, 54, 11), [&](QPainter& q) {
+            q.drawImage(QPoint(0, 0), ground, QRect(1, 100, 54, 11));
+            q.setFont(arial(10));
+            q.setPen(QColor(0xEE, 0xEE, 0xEE));
+            const int w = QFontMetrics(q.font()).horizontalAdvance(t);
+            q.drawText(QPoint((54 - w) / 2, 11), t);
+        });
     };
     if (c == 0) {
         p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
     } else if (c == 6 || c == 10) {
-        p.drawImage(QPoint(L - 4, T), MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up"), QRect(0, 0, 38, 12));
-        p.setFont(arial(9));
-        p.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
+        const QImage& face = MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up");
         const QString t = QString::fromStdString(prePostCaption(c));
-        const int w = QFontMetrics(p.font()).horizontalAdvance(t);
-        p.drawText(QPoint((38 - w) / 2 + L - 4, T + 10), t);
+        layFace(p, QPoint(L - 4, T), QStringLiteral("prepost|%1|%2|%3").arg(face.cacheKey()).arg(int(down)).arg(t), QSize(38, 12),
+                face, QRect(0, 0, 38, 12), [&](QPainter& q) {
+                    q.drawImage(QPoint(0, 0), face, QRect(0, 0, 38, 12));
+                    q.setFont(arial(9));
+                    q.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
+                    const int w = QFontMetrics(q.font()).horizontalAdvance(t);
+                    q.drawText(QPoint((38 - w) / 2, 10), t);
+                });
     } else if (isKnob(c)) {
         const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
         const int frame = int(KnobIndex[i]);
@@ -368,14 +450,16 @@ void MixComp::paintControl(QPainter& p, int c)
         valueBox(2, T + int(SliderZone) + 1, Caption[i]);
     } else if (isChain(c)) {
         const QImage& box = MixerPictures::picture("MixChanFX");
-        p.drawImage(QPoint(L, T), box);
-        // The name whole, cut at the box's edge.
-        p.save();
-        p.setClipRect(QRect(QPoint(L, T), box.size()));
-        p.setFont(arial(8));
-        p.setPen(QColor(0xFF, 0xFF, 0xFF));
-        p.drawText(QPoint(L + 3, T + 9), QString::fromStdString(Caption[i]));
-        p.restore();
+        const QString t = QString::fromStdString(Caption[i]);
+        layFace(p, QPoint(L, T), QStringLiteral("chain|%1|%2").arg(box.cacheKey()).arg(t), box.size(), box, box.rect(),
+                [&](QPainter& q) {
+            q.drawImage(QPoint(0, 0), box);
+            // The name whole, cut at the box's edge.
+            q.setClipRect(QRect(QPoint(0, 0), box.size()), Qt::IntersectClip);
+            q.setFont(arial(8));
+            q.setPen(QColor(0xFF, 0xFF, 0xFF));
+            q.drawText(QPoint(3, 9), t);
+        });
         if (down) {
             const int W = int(pl.width), H = int(pl.height);
             p.setPen(QColor(0, 0, 0));
@@ -383,7 +467,7 @@ void MixComp::paintControl(QPainter& p, int c)
             p.drawLine(L, T + 1, L, T + H - 1);
             p.setPen(QColor(0xCC, 0xCC, 0xCC));
             p.drawLine(L + 1, T + H - 1, L + W - 1, T + H - 1);
-            p.drawLine(L + W - 1, T + 1, L + W - 1, T + H);
+            p.drawLine(L + W - 1, T + 1, L + W - 1, T + H - 1);
         }
     }
 }

@@ -100,7 +100,18 @@ protected:
 
 private:
     friend class MixStripControl;
+    // What a control's drawing shows: its value, knob frame or thumb, text and press. The look
+    // the back buffer holds is kept for each control wholly drawn; a delivered value that leaves
+    // the look as drawn draws nothing again (a program brought again unchanged).
+    struct Look {
+        Int value = 0, knob = 0;
+        std::string caption;
+        bool pressed = false, drawn = false;
+        bool operator==(const Look&) const = default;
+    };
+    Look lookOf(int c) const;
     void paintControl(QPainter& p, int c);
     void raise(Int kind, int c);
     std::array<MixStripControl, kControls> controls_;
+    std::array<Look, kControls> drawnLooks_{};
 };

@@ -276,6 +276,29 @@ TEST_F(Strip, KnobsValueBoxesAndChainBoxesAreDrawnWhereAndAsTheStripLaysThem)
     }
 }
 
+// Values changed one by one (each drawing only its own place again) leave the strip as a strip
+// given the same values at once and drawn whole shows it, and a second strip draws the same
+// faces as the first (value boxes, PRE/POST faces, chain boxes and the ground are kept once drawn).
+TEST_F(Strip, ValuesChangedOneByOneShowAsTheStripDrawnWhole)
+{
+    s.chainName = [](Int chain) { return "Chain " + std::to_string(chain); };
+    const std::vector<std::pair<int, Int>> values{{4, 30}, {8, 77}, {11, -20}, {12, -7}, {1, 5}, {3, 6},
+                                                  {7, 9},  {6, 1},  {10, 1},   {0, 1},   {12, -30}, {4, 31}};
+    for (auto [c, v] : values)
+        s.ValueChanged_Hesta(c, v);
+    MixComp whole;
+    whole.chainName = s.chainName;
+    whole.show();
+    {
+        ControlHost::RepaintBatch batch;
+        for (auto [c, v] : values)
+            whole.ValueChanged_Hesta(c, v);
+    }
+    EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().convertToFormat(QImage::Format_RGB32),
+                                       whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
+              0);
+}
+
 TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
 {
     testsupport::HostDriver drive(s);
@@ -371,3 +394,63 @@ TEST(MixerHeader, APressOrReleaseAtAFractionOfAPixelTakesThePixelUnderThePointer
 }
 
 } // namespace
+
+// A press and its release on each button and chain box (released over it, and released away
+// from it) leave the strip as a strip with the same values drawn whole shows it: no pressed
+// frame, face or LED is left behind.
+TEST_F(Strip, PressesReleasedLeaveTheStripAsDrawnWhole)
+{
+    s.chainName = [](Int chain) { return "Chain " + std::to_string(chain); };
+    testsupport::HostDriver drive(s);
+    for (int c : {0, 1, 3, 6, 7, 10}) {
+        drive.click(s.control(c), 5, 5);
+        drive.press(s.control(c), 5, 5);
+        drive.release(s.control(11), 10, 10);
+    }
+    MixComp whole;
+    whole.chainName = s.chainName;
+    whole.show();
+    for (int c = 0; c < MixComp::kControls; ++c)
+        whole.ValueChanged_Hesta(c, s.Par_Value[std::size_t(c)]);
+    whole.repaintAll();
+    EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().convertToFormat(QImage::Format_RGB32),
+                                       whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
+              0);
+}
+
+// A chain box held down while the whole strip is drawn again (a window shown over it), then
+// released, leaves nothing of its sunken frame: the frame lies within the box's place.
+TEST_F(Strip, AChainBoxHeldThroughAWholeRepaintLeavesNoFrameWhenReleased)
+{
+    testsupport::HostDriver drive(s);
+    for (int c : {1, 3, 7}) {
+        drive.press(s.control(c), 5, 5);
+        s.repaintAll();
+        drive.release(s.control(c), 5, 5);
+    }
+    MixComp whole;
+    whole.show();
+    whole.repaintAll();
+    EXPECT_EQ(testsupport::pixelsApart(s.backBuffer().convertToFormat(QImage::Format_RGB32),
+                                       whole.backBuffer().convertToFormat(QImage::Format_RGB32)),
+              0);
+}
+
+// A value changed on one control (its place drawn again, the edge of a neighbour's margin with
+// it) and then every value delivered again unchanged draws nothing: the neighbour's own place
+// was not touched, so it still shows the look it was drawn with.
+TEST_F(Strip, ValuesDeliveredAgainAfterOneChangedDrawNothing)
+{
+    s.chainName = [](Int chain) { return "Chain " + std::to_string(chain); };
+    const std::vector<std::pair<int, Int>> values{{1, 5}, {3, 6}, {4, 30}, {7, 9}, {8, 77}, {11, -20}, {12, -7}};
+    for (auto [c, v] : values)
+        s.ValueChanged_Hesta(c, v);
+    s.repaintAll();
+    s.ValueChanged_Hesta(4, 31);
+    s.ValueChanged_Hesta(8, 78);
+    const int before = s.drawings();
+    s.Par_mValue.fill(999);
+    for (auto [c, v] : values)
+        s.ValueChanged_Hesta(c, c == 4 ? 31 : c == 8 ? 78 : v);
+    EXPECT_EQ(s.drawings(), before);
+}

@@ -746,9 +746,13 @@ const QImage& MixerMtnClass::keptGround()
 {
     GroundKey key = groundKey();
     if (ground_.isNull() || !(key == groundKey_)) {
-        ground_ = controls::drawnPicture(size(), key.ratio, [this](QPainter& p) { paintBackdrop(p); });
+        // The backdrop depends only on the size, the ratio and the logo: drawn once a run and
+        // shared, so a mixer opened again lays the one the first drew.
+        ground_ = controls::keptPicture(QStringLiteral("mixer panel ground@%1").arg(key.ratio), key.size, key.logo, [&] {
+            ++groundDrawings_;
+            return controls::drawnPicture(key.size, key.ratio, [this](QPainter& p) { paintBackdrop(p); });
+        });
         groundKey_ = key;
-        ++groundDrawings_;
     }
     return ground_;
 }

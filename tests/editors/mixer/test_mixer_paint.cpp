@@ -387,3 +387,39 @@ TEST_F(MixerPaint, AProgramBroughtIntoAChannelDrawsItsStripOnceWithEveryValue)
     const QRect place(strip.mapTo(&MixerP::instance(), QPoint(0, 0)), strip.size());
     EXPECT_EQ(testsupport::pixelsApart(shown(), now, place), 0);
 }
+
+// The panel's backdrop depends only on its size and the logo: a mixer closed and opened again
+// lays the one the first drew (drawn once a run), and it is what the plain drawing lays.
+TEST_F(MixerPaint, AMixerOpenedAgainLaysTheBackdropTheFirstDrew)
+{
+    shown();
+    MixerP::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(MixerP::exists() && MixerP::instance().isVisible());
+    MixerP::open();
+    for (int ch = 0; ch < 16; ++ch)
+        mix().UpChannel(ch);
+    ASSERT_TRUE(testsupport::settle());
+    mix().showStatus("", 0, false);
+    int compared = 0;
+    EXPECT_EQ(groundPixelsApart(shown(), &compared), 0);
+    EXPECT_GT(compared, 50000);
+    EXPECT_EQ(mix().groundDrawings(), 0);
+}
+
+// The instrument's answers to the opening's requests bring every channel's program again: one
+// the strip already shows draws nothing of the strip again, and the strip shows what a whole
+// repaint of it shows.
+TEST_F(MixerPaint, AProgramBroughtAgainUnchangedDrawsNothingOfItsStrip)
+{
+    ControlHost& strip = *mix().ChnV(4);
+    const QImage before = shown();
+    const int drawn = strip.drawings();
+    mix().UpChannel(4);
+    const QImage now = shown();
+    EXPECT_EQ(strip.drawings(), drawn);
+    EXPECT_EQ(testsupport::pixelsApart(now, before), 0);
+    strip.repaintAll();
+    const QRect place(strip.mapTo(&MixerP::instance(), QPoint(0, 0)), strip.size());
+    EXPECT_EQ(testsupport::pixelsApart(shown(), now, place), 0);
+}

@@ -25,6 +25,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "controls/CntCnt.h"
+#include "controls/ControlHost.h"
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
 #include "controls/QvrCont.h"
@@ -468,6 +469,13 @@ double outsideWorkMs()
 
 WorkCountedAs::WorkCountedAs(Kind kind) : was_(counting().now) { countAs(kind); }
 WorkCountedAs::~WorkCountedAs() { countAs(was_); }
+WorkCountedAs::Kind WorkCountedAs::now() { return counting().now; }
+
+const QImage& drawnAsSeen(const ControlHost& host)
+{
+    const WorkCountedAs editor(WorkCountedAs::Editor);
+    return host.backBuffer();
+}
 
 bool settle(int timeoutMs)
 {

@@ -86,4 +86,27 @@ TEST(WorkCountedAs, ACanvasALookDrawsCountsAsTheEditorsDrawing)
         EXPECT_EQ(k, WorkCountedAs::Editor) << "the page's drawing counted as outside work";
 }
 
+// An object that notes what the time counted as while it went.
+class NotingObject : public QObject {
+public:
+    explicit NotingObject(std::vector<WorkCountedAs::Kind>& gone) : gone_(gone) {}
+    ~NotingObject() override { gone_.push_back(WorkCountedAs::now()); }
+
+private:
+    std::vector<WorkCountedAs::Kind>& gone_;
+};
+
+// The deletions a look delivers (a window closed with delete-on-close) are the editor's.
+TEST(WorkCountedAs, DeletionsDeliveredInsideOutsideWorkCountAsTheEditors)
+{
+    std::vector<WorkCountedAs::Kind> gone;
+    (new NotingObject(gone))->deleteLater();
+    {
+        const WorkCountedAs outside(WorkCountedAs::Outside);
+        runHeldAndDeletions();
+    }
+    ASSERT_EQ(gone.size(), 1u) << "the deletion was not delivered";
+    EXPECT_EQ(gone.front(), WorkCountedAs::Editor) << "the deletion counted as outside work";
+}
+
 } // namespace

@@ -314,6 +314,7 @@ EventLoopTurns::~EventLoopTurns() = default;
 
 void runHeldAndDeletions(int timeoutMs)
 {
+    const WorkCountedAs editor(WorkCountedAs::Editor); // the deletions are the editor's
     pumpUntil([] { return platform::heldCount() == 0; }, timeoutMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -371,7 +371,7 @@ std::string chainEditorProblem()
         FXRackCon* rack = w->FXRack[std::size_t(b)];
         if (!rack || !rack->isVisible())
             continue;
-        (void)rack->backBuffer();
+        (void)drawnAsSeen(*rack);
         for (QvrVirPRGCont* c : rack->controls()) {
             if (!c || !c->Visible)
                 continue;

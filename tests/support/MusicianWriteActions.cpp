@@ -670,7 +670,7 @@ std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControlsOf(QWidget& wi
     for (ControlHost* host : hosts) {
         if (!host->isVisible())
             continue;
-        (void)host->backBuffer();
+        (void)drawnAsSeen(*host);
         for (QvrVirPRGCont* c : host->controls())
             if (c && c->Visible && c->width > 4 && c->Height > 4 && c->Left >= 0 && c->Top >= 0 &&
                 c->Left + c->width <= host->width() && c->Top + c->Height <= host->height())

@@ -1485,7 +1485,7 @@ std::string layerWindow(RandomMusician&)
     // page draws (and its controls take their values) when it comes into sight, as before any
     // input acts on it; the check looks as the musician would.
     if (w.pages && w.pages->LRC_Out)
-        (void)w.pages->LRC_Out->backBuffer();
+        (void)drawnAsSeen(*w.pages->LRC_Out);
     for (Int n : {79}) {
         const QvrVirPRGCont* c = New_ProgramModule::QVRLAY(n);
         if (!c)
@@ -1522,7 +1522,7 @@ std::string organWindow(RandomMusician&)
         if (auto* host = dynamic_cast<ControlHost*>(child))
             hosts.push_back(host);
     for (ControlHost* host : hosts) {
-        (void)host->backBuffer();
+        (void)drawnAsSeen(*host);
         for (QvrVirPRGCont* c : host->controls()) {
             if (!c || !c->Visible)
                 continue;
@@ -1606,7 +1606,7 @@ std::vector<ControlHost*> shownHostsOf(QWidget& window)
     std::vector<ControlHost*> shown;
     for (ControlHost* host : hosts)
         if (host->isVisible()) {
-            (void)host->backBuffer(); // its controls take their values as it comes into sight
+            (void)drawnAsSeen(*host); // its controls take their values as it comes into sight
             shown.push_back(host);
         }
     return shown;
@@ -2260,6 +2260,7 @@ std::string RandomMusician::checkAll()
     if (!w.empty())
         return "the write: " + w;
     if (QWidget* popup = QApplication::activePopupWidget()) {
+        const WorkCountedAs editor(WorkCountedAs::Editor); // the menu's close is the editor's
         popup->close();
         return "a menu was left open";
     }

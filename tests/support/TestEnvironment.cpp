@@ -25,6 +25,7 @@
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/ProgramBankMenu.h"
 #include "controls/CntCnt.h"
+#include "controls/ControlHost.h"
 #include "controls/Cnt_POP_mod.h"
 #include "controls/Cnt_POP_nor.h"
 #include "controls/QvrCont.h"
@@ -313,6 +314,7 @@ EventLoopTurns::~EventLoopTurns() = default;
 
 void runHeldAndDeletions(int timeoutMs)
 {
+    const WorkCountedAs editor(WorkCountedAs::Editor); // the deletions are the editor's
     pumpUntil([] { return platform::heldCount() == 0; }, timeoutMs);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
@@ -468,6 +470,13 @@ double outsideWorkMs()
 
 WorkCountedAs::WorkCountedAs(Kind kind) : was_(counting().now) { countAs(kind); }
 WorkCountedAs::~WorkCountedAs() { countAs(was_); }
+WorkCountedAs::Kind WorkCountedAs::now() { return counting().now; }
+
+const QImage& drawnAsSeen(const ControlHost& host)
+{
+    const WorkCountedAs editor(WorkCountedAs::Editor);
+    return host.backBuffer();
+}
 
 bool settle(int timeoutMs)
 {

@@ -10,6 +10,9 @@
 #include <string>
 #include <vector>
 
+class ControlHost;
+class QImage;
+
 namespace testsupport {
 
 class TestEnvironment : public ::testing::Environment {
@@ -108,10 +111,16 @@ public:
     ~WorkCountedAs();
     WorkCountedAs(const WorkCountedAs&) = delete;
     WorkCountedAs& operator=(const WorkCountedAs&) = delete;
+    // What this thread's processor time counts as now.
+    static Kind now();
 
 private:
     Kind was_;
 };
+// A canvas's picture as an eye finds it, drawn first where a repaint was left for its next paint
+// (its controls take their values as it comes into sight). The drawing is the editor's work, and
+// counts as such inside outside work (a look of the musician's checks that draws a page).
+const QImage& drawnAsSeen(const ControlHost& host);
 // Runs the event loop until no deferred send or request waits (no run-once timer of the editor's
 // shared timers or of a window is armed) and what they brought has run: the state after a
 // window's own requests and the instrument's answers, on any machine. The loop sleeps between

@@ -11,6 +11,7 @@
 // timed. Counters: done (the actions done), and of them median_ms, worst_ms, over_frame. VORLAN_ACTION_TURNS=n plays
 // each n times (20 otherwise).
 #include "BenchOnStage.h"
+#include "MusicianBench.h"
 #include "BenchSupport.h"
 
 #include "app/TMAIN.h"
@@ -75,15 +76,9 @@ namespace L = Lib_Prg_Module;
 using Int = int64_t;
 using testsupport::settle;
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+using benchsupport::Stage;
+using benchsupport::countAgainstAFrame;
 constexpr Int kUserProgram = 4096;
-
-class Stage final : public testsupport::MusicianStage {
-public:
-    void TestBody() override {}
-    void begin(bool onInstrument) { start(onInstrument, /*varied=*/true); }
-    void end() { TearDown(); }
-};
 
 double threadMs()
 {
@@ -187,13 +182,10 @@ void timeAction(benchmark::State& state, const std::function<void(Prg_LIB&)>& se
         stage.end();
     }
     testsupport::resetEditorState();
-    std::sort(times.begin(), times.end());
     if (times.empty())
         return;
-    state.counters["median_ms"] = times[times.size() / 2];
-    state.counters["worst_ms"] = times.back();
+    countAgainstAFrame(state, times);
     state.counters["done"] = done;
-    state.counters["over_frame"] = double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameMs; }));
 }
 
 // ---- The librarian's bank list -------------------------------------------------------------------

@@ -12,6 +12,7 @@
 // plays n actions a seed (40 off line and 150 on the instrument otherwise);
 // VORLAN_MUSICIAN_ACTION_MS=1 says each action's time and step on the error output.
 #include "BenchOnStage.h"
+#include "MusicianBench.h"
 #include "BenchSupport.h"
 
 #include "support/MusicianStage.h"
@@ -30,17 +31,9 @@
 
 namespace {
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+using benchsupport::Stage;
+using benchsupport::kFrameMs;
 constexpr uint32_t kSeeds[] = {11, 12, 13, 14, 15};
-
-// The musician's stage outside a test: the same start and tear-down.
-class Stage final : public testsupport::MusicianStage {
-public:
-    void TestBody() override {}
-    void begin(bool onInstrument) { start(onInstrument, /*varied=*/true); }
-    void end() { TearDown(); }
-    testsupport::EditorOnSimulator& onStage() { return editor; }
-};
 
 // The kind of a recorded step: its row's name, before the colon of its draws, each character but a
 // letter or digit written as an underscore (a counter's name).

@@ -21,6 +21,7 @@
 // valgrind --tool=callgrind --instr-atstart=no bench_program_picks --benchmark_filter=NAME counts
 // the actions alone.
 #include "BenchOnStage.h"
+#include "MusicianBench.h"
 #include "BenchSupport.h"
 
 #include "app/App.h"
@@ -74,16 +75,12 @@ using Int = int64_t;
 using testsupport::musicianbasics::bank;
 using testsupport::musicianbasics::clickButton;
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+using benchsupport::Stage;
+using benchsupport::clickChannel;
+using benchsupport::countAgainstAFrame;
+using benchsupport::timedIteration;
 // The programs picked in turn: standard, FM and organ programs and their varied copies.
 constexpr Int kPrograms[] = {1, 2, 3, 10, 11, 12};
-
-class Stage final : public testsupport::MusicianStage {
-public:
-    void TestBody() override {}
-    void begin(bool onInstrument) { start(onInstrument, /*varied=*/true); }
-    void end() { TearDown(); }
-};
 
 bool fromMenu(const char* menu, const char* item)
 {
@@ -91,17 +88,6 @@ bool fromMenu(const char* menu, const char* item)
     for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
         QApplication::activePopupWidget()->close();
     return chosen;
-}
-
-// A click on channel `index` of the channel bar, put away after it, as the musician does.
-void clickChannel(Int index)
-{
-    BankCont& b = bank();
-    clickButton(*b.ButCHN);
-    ChannelCon& bar = *b.SETCHANNEL;
-    clickButton(*bar.ChanBut(int(index)));
-    const QRect r = bar.BarCan4()->geometry();
-    ctl::press(bar, r.left(), r.top() + 5);
 }
 
 // In the program chooser just opened, a click on the row of id (moving across the name column,
@@ -200,23 +186,14 @@ void playAgainstRepaint(benchmark::State& state, const std::function<bool(Stage&
         CALLGRIND_STOP_INSTRUMENTATION;
         double ms = testsupport::threadProcessorMs() - t0;
         done = done && settleTimed(ms);
-        if (!done) {
-            state.SkipWithError("the action was not done");
+        if (!timedIteration(state, times, ms, done, "the action was not done"))
             break;
-        }
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
         ratios.push_back(ms / std::max(repaint, 1e-3));
         repaintTotal += repaint;
     }
+    countAgainstAFrame(state, times);
     if (!times.empty()) {
-        std::vector<double> sorted = times;
-        std::sort(sorted.begin(), sorted.end());
         std::sort(ratios.begin(), ratios.end());
-        state.counters["median_ms"] = sorted[sorted.size() / 2];
-        state.counters["worst_ms"] = sorted.back();
-        state.counters["over_frame"] =
-            double(std::count_if(sorted.begin(), sorted.end(), [](double t) { return t > kFrameMs; }));
         state.counters["repaint_ms"] = repaintTotal / double(times.size());
         state.counters["x_repaint"] = ratios[ratios.size() / 2];
     }
@@ -343,20 +320,10 @@ void BM_ToAnOrganChannelThenTheOrganWindow(benchmark::State& state)
         CALLGRIND_STOP_INSTRUMENTATION;
         ms += testsupport::threadProcessorMs() - t0;
         done = done && settleTimed(ms) && ZuvWin::isOpen();
-        if (!done) {
-            state.SkipWithError("the organ window did not open");
+        if (!timedIteration(state, times, ms, done, "the organ window did not open"))
             break;
-        }
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
     }
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["worst_ms"] = times.back();
-        state.counters["over_frame"] =
-            double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameMs; }));
-    }
+    countAgainstAFrame(state, times);
     stage.end();
     testsupport::resetEditorState();
 }

@@ -11,6 +11,7 @@
 // Each with the librarian's window closed and open beside, and with Program Common open. Counters:
 // median_ms, over_frame, worst_ms.
 #include "BenchOnStage.h"
+#include "MusicianBench.h"
 #include "BenchSupport.h"
 
 #include "app/TMAIN.h"
@@ -63,25 +64,11 @@ using testsupport::musicianbasics::bank;
 using testsupport::musicianbasics::clickButton;
 using testsupport::musicianbasics::editBuffer;
 
-constexpr double kFrameMs = 1000.0 / 60.0;
+using benchsupport::Stage;
+using benchsupport::clickChannel;
+using benchsupport::countAgainstAFrame;
+using benchsupport::timedIteration;
 constexpr Int kUserProgram = 4096;
-
-class Stage final : public testsupport::MusicianStage {
-public:
-    void TestBody() override {}
-    void begin(bool onInstrument) { start(onInstrument, /*varied=*/true); }
-    void end() { TearDown(); }
-};
-
-void clickChannel(Int index)
-{
-    BankCont& b = bank();
-    clickButton(*b.ButCHN);
-    ChannelCon& bar = *b.SETCHANNEL;
-    clickButton(*bar.ChanBut(int(index)));
-    const QRect r = bar.BarCan4()->geometry();
-    ctl::press(bar, r.left(), r.top() + 5);
-}
 
 bool pickInTheMainList(Int id, int dx)
 {
@@ -184,20 +171,10 @@ void play(benchmark::State& state, const std::function<bool(Stage&)>& prepare, c
         double ms = testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0) -
                     (testsupport::deferredWorkLookMs() - look0);
         done = done && settleTimed(ms);
-        if (!done) {
-            state.SkipWithError("the action was not done");
+        if (!timedIteration(state, times, ms, done, "the action was not done"))
             break;
-        }
-        state.SetIterationTime(ms / 1e3);
-        times.push_back(ms);
     }
-    if (!times.empty()) {
-        std::sort(times.begin(), times.end());
-        state.counters["median_ms"] = times[times.size() / 2];
-        state.counters["worst_ms"] = times.back();
-        state.counters["over_frame"] =
-            double(std::count_if(times.begin(), times.end(), [](double t) { return t > kFrameMs; }));
-    }
+    countAgainstAFrame(state, times);
     stage.end();
     testsupport::resetEditorState();
 }
@@ -327,15 +304,19 @@ void BM_RenameInTheLibrariansBank(benchmark::State& state)
         });
 }
 
+// WRITE pressed, the write dialog driven to write under one of eight IDs in turn.
+bool writeWithTheDialog(int n)
+{
+    driveTheWriteDialog(4097 + n % 8);
+    clickButton(*bank().mButWRITE);
+    return true;
+}
+
 void BM_WriteToADestination(benchmark::State& state)
 {
     play(
         state, [](Stage&) { return pickInTheMainList(1, 25) && testsupport::settle(); },
-        [](int n) {
-            driveTheWriteDialog(4097 + n % 8);
-            clickButton(*bank().mButWRITE);
-            return true;
-        });
+        writeWithTheDialog);
 }
 
 void BM_WriteTheMulti(benchmark::State& state)
@@ -346,11 +327,7 @@ void BM_WriteTheMulti(benchmark::State& state)
             clickButton(*bank().ButMLT);
             return testsupport::settle() && testsupport::musicianbasics::multiMode();
         },
-        [](int n) {
-            driveTheWriteDialog(4097 + n % 8);
-            clickButton(*bank().mButWRITE);
-            return true;
-        });
+        writeWithTheDialog);
 }
 
 void BM_WriteFromTheReplaceQuestion(benchmark::State& state)

@@ -26,6 +26,15 @@ void fill(QComboBox& box, const QFont& font, int top)
     box.setCurrentIndex(2);
 }
 
+// The box's list shown pops up at the box's font.
+void popsUpAtItsFont(LateListComboBox& late)
+{
+    late.showPopup();
+    ASSERT_TRUE(late.view()->isVisible());
+    EXPECT_EQ(late.view()->font(), late.font());
+    late.hidePopup();
+}
+
 TEST(LateListComboBox, AFontGivenBeforeItShowsBuildsNoListAndThePopUpComesAsAPlainBoxs)
 {
     QWidget window;
@@ -110,10 +119,7 @@ TEST(LateListComboBox, AClosedBoxThatNeverPoppedUpAnswersAsAPlainOne)
     EXPECT_EQ(late.findText("Strings"), 3);
     EXPECT_EQ(late.count(), 5);
 
-    late.showPopup();
-    ASSERT_TRUE(late.view()->isVisible());
-    EXPECT_EQ(late.view()->font(), late.font());
-    late.hidePopup();
+    popsUpAtItsFont(late);
 }
 
 } // namespace
@@ -131,10 +137,7 @@ TEST(LateListComboBox, ALetterTypedBeforeThePopUpLeavesItAtTheBoxsFont)
     ASSERT_FALSE(late.listBuilt());
     ctl::key(late, Qt::Key_S, "s");
     EXPECT_EQ(late.currentText(), "Strings");
-    late.showPopup();
-    ASSERT_TRUE(late.view()->isVisible());
-    EXPECT_EQ(late.view()->font(), late.font());
-    late.hidePopup();
+    popsUpAtItsFont(late);
 }
 
 } // namespace

@@ -37,6 +37,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
@@ -440,95 +441,105 @@ TEST_F(JackTransport, ABurstLargerThanTheOutputBufferArrivesWholeAndInOrder)
 #ifdef VORLAN_HAVE_JACK
 namespace {
 
-// A JACK client that writes, in every period, a SysEx cut into two events, a clock and a note-on.
-class SplitSysexWriter {
+// A JACK client with one MIDI output; once started, each period `period` writes into its cleared
+// buffer. A writer starts at the end of its own constructor, so the period never meets a member
+// not yet made.
+class JackWriter {
 public:
-    SplitSysexWriter()
+    using Period = std::function<void(void* buffer)>;
+    JackWriter(const char* name, Period period) : period_(std::move(period))
     {
         jack_status_t status{};
-        client_ = jack_client_open("Vorlan Test Writer", JackNoStartServer, &status);
+        client_ = jack_client_open(name, JackNoStartServer, &status);
         if (!client_)
             return;
         port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
         jack_set_process_callback(
             client_,
             [](jack_nframes_t frames, void* arg) {
-                auto* w = static_cast<SplitSysexWriter*>(arg);
+                auto* w = static_cast<JackWriter*>(arg);
                 void* buffer = jack_port_get_buffer(w->port_, frames);
                 jack_midi_clear_buffer(buffer);
-                const unsigned char head[] = {0xF0, 0x7D, 0x01, 0x02}, tail[] = {0x03, 0x04, 0xF7};
-                const unsigned char clock[] = {0xF8}, note[] = {0x90, 0x3C, 0x40};
-                jack_midi_event_write(buffer, 0, head, sizeof head);
-                jack_midi_event_write(buffer, 1, tail, sizeof tail);
-                jack_midi_event_write(buffer, 2, clock, sizeof clock);
-                jack_midi_event_write(buffer, 3, note, sizeof note);
-                w->periods.fetch_add(1);
+                w->period_(buffer);
                 return 0;
             },
             this);
-        if (!port_ || jack_activate(client_) != 0) {
+        if (!port_) {
             jack_client_close(client_);
             client_ = nullptr;
         }
     }
-    ~SplitSysexWriter()
+    ~JackWriter() { stop(); }
+    JackWriter(const JackWriter&) = delete;
+    JackWriter& operator=(const JackWriter&) = delete;
+    bool ok() const { return client_ != nullptr; }
+    std::string portName() const { return jack_port_name(port_); }
+
+protected:
+    // Ends the periods; a writer stops at the start of its own destructor, before its members go.
+    void stop()
     {
         if (client_)
             jack_client_close(client_);
+        client_ = nullptr;
     }
-    bool ok() const { return client_ != nullptr; }
-    std::string portName() const { return jack_port_name(port_); }
-    std::atomic<int> periods{0};
+    void start()
+    {
+        if (client_ && jack_activate(client_) != 0) {
+            jack_client_close(client_);
+            client_ = nullptr;
+        }
+    }
 
 private:
+    Period period_;
     jack_client_t* client_ = nullptr;
     jack_port_t* port_ = nullptr;
 };
 
-// A JACK client that writes the given events, in order, in one period once it is told to go.
-class OnceWriter {
+// Writes, in every period, a SysEx cut into two events, a clock and a note-on.
+class SplitSysexWriter : public JackWriter {
 public:
-    explicit OnceWriter(std::vector<std::string> events) : events_(std::move(events))
+    SplitSysexWriter()
+        : JackWriter("Vorlan Test Writer", [this](void* buffer) {
+              const unsigned char head[] = {0xF0, 0x7D, 0x01, 0x02}, tail[] = {0x03, 0x04, 0xF7};
+              const unsigned char clock[] = {0xF8}, note[] = {0x90, 0x3C, 0x40};
+              jack_midi_event_write(buffer, 0, head, sizeof head);
+              jack_midi_event_write(buffer, 1, tail, sizeof tail);
+              jack_midi_event_write(buffer, 2, clock, sizeof clock);
+              jack_midi_event_write(buffer, 3, note, sizeof note);
+              periods.fetch_add(1);
+          })
     {
-        jack_status_t status{};
-        client_ = jack_client_open("Vorlan Test Once Writer", JackNoStartServer, &status);
-        if (!client_)
-            return;
-        port_ = jack_port_register(client_, "out", JACK_DEFAULT_MIDI_TYPE, JackPortIsOutput, 0);
-        jack_set_process_callback(
-            client_,
-            [](jack_nframes_t frames, void* arg) {
-                auto* w = static_cast<OnceWriter*>(arg);
-                void* buffer = jack_port_get_buffer(w->port_, frames);
-                jack_midi_clear_buffer(buffer);
-                if (w->go.load() && !w->written.load()) {
-                    jack_nframes_t time = 0;
-                    for (const std::string& e : w->events_)
-                        jack_midi_event_write(buffer, time++, reinterpret_cast<const unsigned char*>(e.data()),
-                                              e.size());
-                    w->written = true;
-                }
-                return 0;
-            },
-            this);
-        if (!port_ || jack_activate(client_) != 0) {
-            jack_client_close(client_);
-            client_ = nullptr;
-        }
+        start();
     }
-    ~OnceWriter()
+    ~SplitSysexWriter() { stop(); }
+    std::atomic<int> periods{0};
+};
+
+// Writes the given events, in order, in one period once it is told to go.
+class OnceWriter : public JackWriter {
+public:
+    explicit OnceWriter(std::vector<std::string> events)
+        : JackWriter("Vorlan Test Once Writer",
+                     [this](void* buffer) {
+                         if (!go.load() || written.load())
+                             return;
+                         jack_nframes_t time = 0;
+                         for (const std::string& e : events_)
+                             jack_midi_event_write(buffer, time++, reinterpret_cast<const unsigned char*>(e.data()),
+                                                   e.size());
+                         written = true;
+                     }),
+          events_(std::move(events))
     {
-        if (client_)
-            jack_client_close(client_);
+        start();
     }
-    bool ok() const { return client_ != nullptr; }
-    std::string portName() const { return jack_port_name(port_); }
+    ~OnceWriter() { stop(); }
     std::atomic<bool> go{false}, written{false};
 
 private:
     std::vector<std::string> events_;
-    jack_client_t* client_ = nullptr;
-    jack_port_t* port_ = nullptr;
 };
 
 std::string b(std::initializer_list<int> values)

@@ -1,7 +1,9 @@
 #pragma once
 // What the benchmarks that time the musician's actions on its stage share: the stage outside a
 // test (the same start, on the varied stage, and tear-down), a click on a channel of the channel
-// bar as the musician makes it, and the counters of a run of timed actions against a frame.
+// bar as the musician makes it, the settle that times the editor's deferred work, and the
+// counters of a run of timed actions against a frame.
+#include "BenchOnStage.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
@@ -13,10 +15,14 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QRect>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace benchsupport {
@@ -41,6 +47,32 @@ inline void clickChannel(std::int64_t index)
     testsupport::musicianbasics::clickButton(*bar.ChanBut(int(index)));
     const QRect r = bar.BarCan4()->geometry();
     ctl::press(bar, r.left(), r.top() + 5);
+}
+
+// Runs the event loop until no deferred work waits (nor what `alsoWaits` says waits) and what it
+// brought has run, adding the processor time of the event loop's turns to ms: the simulated
+// instrument's own work, the looks for deferred work and the wait's sleeps and wakes between turns
+// (a few hundred over a double click's time) are not counted. False when work still waited after
+// 30 s.
+inline bool settleTimed(double& ms, const std::function<bool()>& alsoWaits = {})
+{
+    QElapsedTimer wall;
+    wall.start();
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    for (;;) {
+        const double t0 = testsupport::threadProcessorMs(), out0 = testsupport::outsideWorkMs();
+        CALLGRIND_START_INSTRUMENTATION;
+        for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
+        }
+        CALLGRIND_STOP_INSTRUMENTATION;
+        ms += testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0);
+        if (!testsupport::deferredWorkWaits() && !(alsoWaits && alsoWaits()))
+            return true;
+        if (wall.elapsed() > 30000)
+            return false;
+        const testsupport::WorkCountedAs waiting(testsupport::WorkCountedAs::Outside);
+        QThread::msleep(1);
+    }
 }
 
 // Takes an iteration's time (milliseconds) into the run's; false, the run stopped with `why`,

@@ -77,6 +77,7 @@ using testsupport::musicianbasics::clickButton;
 
 using benchsupport::Stage;
 using benchsupport::clickChannel;
+using benchsupport::settleTimed;
 using benchsupport::countAgainstAFrame;
 using benchsupport::timedIteration;
 // The programs picked in turn: standard, FM and organ programs and their varied copies.
@@ -108,28 +109,6 @@ void repaintWhole(const std::vector<QWidget*>& windows)
     }
 }
 
-// Runs the event loop until no deferred work waits and what it brought has run, adding the
-// processor time of the event loop's turns to ms: the look for deferred work and the sleeps
-// between turns are not counted. False when work still waited after 30 s.
-bool settleTimed(double& ms)
-{
-    QElapsedTimer wall;
-    wall.start();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (;;) {
-        const double t0 = testsupport::threadProcessorMs();
-        CALLGRIND_START_INSTRUMENTATION;
-        for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
-        }
-        CALLGRIND_STOP_INSTRUMENTATION;
-        ms += testsupport::threadProcessorMs() - t0;
-        if (!testsupport::deferredWorkWaits())
-            return true;
-        if (wall.elapsed() > 30000)
-            return false;
-        QThread::msleep(1);
-    }
-}
 
 // The action (its argument the iteration's number) played on a stage made ready by prepare,
 // each iteration timed from its first event until settled, with the whole repaint of the windows

@@ -66,6 +66,7 @@ using testsupport::musicianbasics::editBuffer;
 
 using benchsupport::Stage;
 using benchsupport::clickChannel;
+using benchsupport::settleTimed;
 using benchsupport::countAgainstAFrame;
 using benchsupport::timedIteration;
 constexpr Int kUserProgram = 4096;
@@ -94,27 +95,6 @@ void pressReturn(QWidget& w)
     testsupport::events::keyRelease(&w, Qt::Key_Return, "\r");
 }
 
-// Runs the event loop until no deferred work waits, adding the processor time of its turns
-// (the simulated instrument's own work left out) to ms.
-bool settleTimed(double& ms)
-{
-    QElapsedTimer wall;
-    wall.start();
-    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
-    for (;;) {
-        const double t0 = testsupport::threadProcessorMs(), out0 = testsupport::outsideWorkMs();
-        CALLGRIND_START_INSTRUMENTATION;
-        for (int turn = 0; turn < 1000 && dispatcher->processEvents(QEventLoop::AllEvents); ++turn) {
-        }
-        CALLGRIND_STOP_INSTRUMENTATION;
-        ms += testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0);
-        if (!testsupport::deferredWorkWaits() && !PendingWrite::waiting())
-            return true;
-        if (wall.elapsed() > 30000)
-            return false;
-        QThread::msleep(1);
-    }
-}
 
 // The write dialog shown next (it runs its own loop): row `id` clicked on its name, then Return on
 // the name field; off line the refused write leaves it open, and Cancel closes it.
@@ -170,7 +150,7 @@ void play(benchmark::State& state, const std::function<bool(Stage&)>& prepare, c
         // The looks whether deferred work waits (the settles inside the action) are the waits'.
         double ms = testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0) -
                     (testsupport::deferredWorkLookMs() - look0);
-        done = done && settleTimed(ms);
+        done = done && settleTimed(ms, PendingWrite::waiting);
         if (!timedIteration(state, times, ms, done, "the action was not done"))
             break;
     }
@@ -199,20 +179,25 @@ bool renamed(const std::string& name)
            named(editBuffer(1)->ProgramName());
 }
 
+// The main display's name clicked, the n-th name typed into the rename box and Return pressed;
+// true when the channel's program took the name.
+bool renameOverTheMainDisplay(int n)
+{
+    ctl::click(*bank().LCD_prg, 40, 30);
+    RenWin* w = RenWin::existing();
+    if (!w || !w->isVisible())
+        return false;
+    const std::string name = "Take " + std::to_string(n % 100);
+    typeInto(*w->RenText, name);
+    pressReturn(*w->RenText);
+    return renamed(name);
+}
+
 void BM_RenameOverTheMainDisplay(benchmark::State& state)
 {
     play(
         state, [](Stage&) { return twoChannelsPlayTheUserProgram(); },
-        [](int n) {
-            ctl::click(*bank().LCD_prg, 40, 30);
-            RenWin* w = RenWin::existing();
-            if (!w || !w->isVisible())
-                return false;
-            const std::string name = "Take " + std::to_string(n % 100);
-            typeInto(*w->RenText, name);
-            pressReturn(*w->RenText);
-            return renamed(name);
-        });
+        renameOverTheMainDisplay);
 }
 
 // The musician's whole row: another channel given the user program from the main list, back to
@@ -227,7 +212,7 @@ void BM_RenameWhereTwoChannelsPlay(benchmark::State& state)
         const double t0 = testsupport::threadProcessorMs(), out0 = testsupport::outsideWorkMs();
         bool done = step();
         double ms = testsupport::threadProcessorMs() - t0 - (testsupport::outsideWorkMs() - out0);
-        done = done && settleTimed(ms);
+        done = done && settleTimed(ms, PendingWrite::waiting);
         parts[part] += ms;
         return done;
     };
@@ -246,16 +231,7 @@ void BM_RenameWhereTwoChannelsPlay(benchmark::State& state)
             bool done = timed(0, [] { clickChannel(1); return true; }) &&
                         timed(1, [] { return pickInTheMainList(kUserProgram, 25); }) &&
                         timed(0, [] { clickChannel(0); return true; });
-            done = done && timed(2, [n] {
-                ctl::click(*bank().LCD_prg, 40, 30);
-                RenWin* w = RenWin::existing();
-                if (!w || !w->isVisible())
-                    return false;
-                const std::string name = "Take " + std::to_string(n % 100);
-                typeInto(*w->RenText, name);
-                pressReturn(*w->RenText);
-                return renamed(name);
-            });
+            done = done && timed(2, [n] { return renameOverTheMainDisplay(n); });
             return done;
         },
         [](int n) {

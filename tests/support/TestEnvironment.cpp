@@ -319,6 +319,15 @@ void runHeldAndDeletions(int timeoutMs)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+namespace {
+// A wait's sleep between two turns of the event loop: its wake is no work of the editor's.
+void sleepBetweenTurns()
+{
+    const WorkCountedAs waiting(WorkCountedAs::Outside);
+    QThread::msleep(1);
+}
+} // namespace
+
 bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
 {
     const WorkCountedAs editor(WorkCountedAs::Editor);
@@ -328,7 +337,7 @@ bool pumpUntil(const std::function<bool()>& cond, int timeoutMs)
         if (t.elapsed() > timeoutMs)
             return false;
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        sleepBetweenTurns();
     }
     return true;
 }
@@ -340,7 +349,7 @@ void pumpFor(int ms)
     t.start();
     while (t.elapsed() < ms) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        QThread::msleep(1);
+        sleepBetweenTurns();
     }
     // On a busy machine the time may be up before what was posted meanwhile (a message and the
     // answer it brings) has run: the events still waiting run too, whatever the clock says.

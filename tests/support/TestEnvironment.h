@@ -97,8 +97,9 @@ double threadProcessorMs();
 // it waits, which a benchmark of the editor's own work leaves out.
 double deferredWorkLookMs();
 // The processor time in milliseconds this thread has spent so far on what stands in for the world
-// outside the editor: the simulated instrument taking and answering the editor's messages, and a
-// test's own looks at the state (the random musician's checks after each action). A benchmark of
+// outside the editor: the simulated instrument taking and answering the editor's messages, a
+// test's own looks at the state (the random musician's checks after each action), and a wait's
+// sleeps between turns of the event loop (their wakes). A benchmark of
 // the editor's own work leaves it out. What the editor does meanwhile (an event loop run by a
 // pump or a settle, an answer delivered at once) is not counted in it.
 double outsideWorkMs();

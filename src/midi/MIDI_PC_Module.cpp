@@ -130,7 +130,10 @@ void KeyboardThru(const std::string& bytes)
         return;
     int f = uint8_t(bytes[0]);
     if (f == 0xF0) {
-        if (MIDI_Module::isWellFormedSysex(bytes) && bytes.size() <= MIDIInPortKbdClass::kMaxSysexLength)
+        // The transport delivers a SysEx joined: one too long is one message dropped, said once.
+        if (bytes.size() > MIDIInPortKbdClass::kMaxSysexLength)
+            logSysExTooLong(MIDIInPortKbdClass::kSysexWhat, MIDIInPortKbdClass::kMaxSysexLength);
+        else if (MIDI_Module::isWellFormedSysex(bytes))
             transport().send(bytes);
         return;
     }

@@ -35,9 +35,10 @@ public:
     void Event_Read(const PacketList& packets);
     void SysFilt(const std::string& packet);
 
-    // The keyboard's SysEx messages being joined (a longer one is dropped whole, with its rest;
-    // a status byte between the pieces ends one unfinished).
-    SysExAssembly VMIDIMes{kMaxSysexLength};
+    // The keyboard's SysEx messages being joined (a longer one is dropped whole, with its rest,
+    // and the log says so once; a status byte between the pieces ends one unfinished).
+    static constexpr const char* kSysexWhat = "control keyboard SysEx";
+    SysExAssembly VMIDIMes{kMaxSysexLength, kSysexWhat};
     std::string MinmV; // the last complete one passed on
 };
 

@@ -88,7 +88,7 @@ void noteOn(Int channel, Int note, Int velocity)
 
 SysExAssembly& Assembly()
 {
-    static SysExAssembly assembly;
+    static SysExAssembly assembly(SysExAssembly::kMaxMessageSize, "instrument SysEx");
     return assembly;
 }
 

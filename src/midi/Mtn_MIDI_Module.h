@@ -51,7 +51,7 @@ Int Drawbar_8_Value_Get(Int value);
 Int VibChorSelect_get(Int value);
 
 // ---- State -----------------------------------------------------------------------------------
-// The SysEx assembly of the instrument's input.
+// The SysEx assembly of the instrument's input (a message too long is dropped, and logged once).
 SysExAssembly& Assembly();
 // The last complete SysEx message handed to the receive dispatcher.
 extern std::string MINM;

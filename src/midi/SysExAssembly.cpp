@@ -1,10 +1,17 @@
 #include "midi/SysExAssembly.h"
 
+#include <QtGlobal>
+
 namespace {
 constexpr uint8_t kStart = 0xF0;
 constexpr uint8_t kEnd = 0xF7;
 constexpr uint8_t kFirstRealTime = 0xF8;
 } // namespace
+
+void logSysExTooLong(const char* what, std::size_t limit)
+{
+    qWarning("%s longer than %zu bytes dropped", what, limit);
+}
 
 void SysExAssembly::Clear()
 {
@@ -42,8 +49,11 @@ std::vector<std::string> SysExAssembly::Add(const std::string& bytes)
         } else if (b < 0x80) {
             if (open_) {
                 if (gathering_.size() + 1 >= maxMessageSize_) {
+                    // Said here, once: the rest of the message is skipped without a word.
                     drop();
                     skipping_ = true;
+                    ++droppedTooLong_;
+                    logSysExTooLong(what_, maxMessageSize_);
                 } else {
                     gathering_.push_back(c);
                 }

@@ -9,7 +9,8 @@
 // - Any other status byte inside a message ends it unfinished: the gathered bytes are dropped.
 // - A new F0 drops an unfinished message.
 // - A message longer than its limit (kMaxMessageSize unless given) is dropped whole, with
-//   everything up to its F7.
+//   everything up to its F7, and the log says so once for the message ("<what> longer than N
+//   bytes dropped"), however many deliveries brought it.
 // - A status byte that comes in a delivery of its own (a channel or system common message the
 //   caller handles) ends a message still open unfinished, or the dropping of a long one: Cut().
 #include <cstddef>
@@ -25,7 +26,11 @@ public:
     static constexpr std::size_t kLargestImage = (std::size_t(1) << 21) - 1;
     static constexpr std::size_t kMaxMessageSize = (kLargestImage * 8 + 6) / 7 + 64;
 
-    explicit SysExAssembly(std::size_t maxMessageSize = kMaxMessageSize) : maxMessageSize_(maxMessageSize) {}
+    // what names the messages in the log line of one dropped as too long ("control keyboard SysEx").
+    explicit SysExAssembly(std::size_t maxMessageSize = kMaxMessageSize, const char* what = "SysEx")
+        : maxMessageSize_(maxMessageSize), what_(what)
+    {
+    }
 
     // Takes the bytes of one delivery; returns the messages that completed, in order.
     std::vector<std::string> Add(const std::string& bytes);
@@ -44,6 +49,8 @@ public:
     // Counts of what was dropped, for the log and for tests.
     std::size_t DroppedMessages() const { return droppedMessages_; }
     std::size_t DroppedStrayBytes() const { return droppedStray_; }
+    // Of the dropped messages, those dropped as longer than the limit.
+    std::size_t DroppedTooLong() const { return droppedTooLong_; }
     void Clear();
     // A status byte other than real time came apart from these bytes: a message still open is
     // dropped unfinished, and the rest of a long one is no longer skipped.
@@ -53,6 +60,7 @@ private:
     void drop();
 
     std::size_t maxMessageSize_;
+    const char* what_;
     std::string gathering_;
     bool open_ = false;
     // True after an oversized message was dropped, until its F7 or the next F0: its remaining
@@ -60,4 +68,9 @@ private:
     bool skipping_ = false;
     std::size_t droppedMessages_ = 0;
     std::size_t droppedStray_ = 0;
+    std::size_t droppedTooLong_ = 0;
 };
+
+// The log line of a SysEx message dropped as longer than limit bytes, what naming the messages
+// ("control keyboard SysEx"): said once for each message, by every path that drops one so.
+void logSysExTooLong(const char* what, std::size_t limit);

@@ -22,6 +22,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using platform::bytesToString;
@@ -31,6 +32,23 @@ using platform::MidiInputRole;
 namespace {
 
 std::string bytes(std::initializer_list<int> b) { return bytesToString(b); }
+
+// The log's lines while it lives.
+QStringList g_log;
+void keepLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_log.append(text); }
+class LogKept {
+public:
+    LogKept()
+    {
+        g_log.clear();
+        previous_ = qInstallMessageHandler(keepLog);
+    }
+    ~LogKept() { qInstallMessageHandler(previous_); }
+    qsizetype count(const QString& line) const { return g_log.filter(line).size(); }
+
+private:
+    QtMessageHandler previous_;
+};
 
 // Records what the input side hands to the incoming dispatcher.
 struct Recorder {
@@ -341,6 +359,46 @@ TEST_F(TransportTest, KeyboardSysexIsCappedAndStrayDataIsNeverSent)
     EXPECT_EQ(sent(), std::vector<std::string>{bytes({0xF0, 0x7D, 0x01, 0xF7})});
 }
 
+// A message too long is said once in the log, however many packets bring it; the next one too
+// long is said again.
+TEST_F(TransportTest, AKeyboardSysexTooLongIsLoggedOnceForTheMessage)
+{
+    MIDI_Module::MC_SysexOn = true;
+    MIDIInPortKbdClass kbd;
+    const QString line = "control keyboard SysEx longer than 65536 bytes dropped";
+    const LogKept log;
+    const std::string piece(MIDIInPortKbdClass::kMaxSysexLength / 2, '\x05');
+    kbd.Event_Read({bytes({0xF0}) + piece});
+    kbd.Event_Read({piece});
+    kbd.Event_Read({piece});
+    kbd.Event_Read({piece});
+    kbd.Event_Read({bytes({0x06, 0xF7})});
+    EXPECT_EQ(log.count(line), 1);
+    kbd.Event_Read({bytes({0xF0}) + piece + piece});
+    kbd.Event_Read({piece + bytes({0xF7})});
+    EXPECT_EQ(log.count(line), 2);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(kbd.VMIDIMes.DroppedTooLong(), 2u);
+}
+
+TEST_F(TransportTest, AnInstrumentSysexTooLongIsLoggedOnceForTheMessage)
+{
+    MidiInput::resetSinks();
+    Mtn_MIDI_Module::Assembly().Clear();
+    const QString line =
+        QString("instrument SysEx longer than %1 bytes dropped").arg(qulonglong(SysExAssembly::kMaxMessageSize));
+    const LogKept log;
+    const std::string piece(SysExAssembly::kMaxMessageSize / 2, '\x11');
+    MIDIInPortInClass in;
+    in.Event_Read({bytes({0xF0}) + piece});
+    in.Event_Read({piece});
+    in.Event_Read({piece});
+    in.Event_Read({bytes({0x12, 0xF7})});
+    EXPECT_EQ(log.count(line), 1);
+    EXPECT_FALSE(Mtn_MIDI_Module::Assembly().Open());
+    Mtn_MIDI_Module::Assembly().Clear();
+}
+
 TEST_F(TransportTest, KeyboardMessagesArriveThroughTheTransport)
 {
     MIDI_Module::MIDI_KBD_NUMBER = 0;
@@ -587,6 +645,29 @@ TEST_F(PortLayerTest, TheWindowsShapedLayerRunsOnTheSameTransport)
     EXPECT_EQ(t.openOutputIndex, -1);
     EXPECT_EQ(t.openInputIndex[0], -1);
     EXPECT_EQ(t.openInputIndex[1], -1);
+}
+
+// The Windows-shaped keyboard passes a SysEx on as the transport joined it: one too long is
+// dropped, and said once.
+TEST_F(PortLayerTest, TheWindowsShapedKeyboardLogsASysexTooLongOnce)
+{
+    MacModule::MACX = false;
+    auto& t = install({"In A", "Keys"}, {"Out A"});
+    MIDI_PC_Module::GetDeviceNamesPC();
+    MIDI_Module::MIDI_OUT_NUMBER = 0;
+    MIDI_Module::MIDI_KBD_NUMBER = 1;
+    MIDI_PC_Module::MIDI_OUT_PC_ACTIVATE();
+    MIDI_PC_Module::MIDI_KBD_PC_ACTIVATE();
+    const LogKept log;
+    std::string huge(MIDIInPortKbdClass::kMaxSysexLength + 1, '\x05');
+    huge.front() = char(0xF0);
+    huge.back() = char(0xF7);
+    t.receive(MidiInputRole::Keyboard, huge);
+    EXPECT_EQ(log.count("control keyboard SysEx longer than 65536 bytes dropped"), 1);
+    EXPECT_TRUE(t.sent.empty());
+    t.receive(MidiInputRole::Keyboard, bytes({0xF0, 0x7D, 0x01, 0xF7}));
+    EXPECT_EQ(t.sent, std::vector<std::string>{bytes({0xF0, 0x7D, 0x01, 0xF7})});
+    MIDI_PC_Module::KillMIDI_PC();
 }
 
 TEST(PortNamesTest, ComparisonsIgnoreCaseAndTheSystemAddress)

@@ -7,8 +7,11 @@
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
 
+#include <QObject>
 #include <QPointer>
+#include <QTimer>
 
+#include <set>
 #include <string>
 
 struct StoredRowsFollow::Hearing : StoredProgramViews {
@@ -21,15 +24,43 @@ struct StoredRowsFollow::Hearing : StoredProgramViews {
     std::unique_ptr<ViewRegistration<StoredProgramViews>> programs;
     std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> objectsRegistration;
 
+    // What the notices of this turn touched, told once after it (flush): one change of the store
+    // comes through several notices (an object the transfer stored: its list's change and the
+    // received program; a deletion: the list's change and the deletion).
+    std::set<Int> pendingIds;
+    bool pendingAll = false;
+    bool posted = false;
+    QObject turnEnd; // the flush dies with the follower
+
     // id 0: any object of the kind may have changed.
     void changed(Int id)
     {
         if (!rows)
             return;
         if (id > 0 && touches == Touches::ItsRow)
-            rows->rowsChanged(int(id - firstId), int(id - firstId));
+            pendingIds.insert(id);
         else
+            pendingAll = true;
+        if (!posted) {
+            posted = true;
+            QTimer::singleShot(0, &turnEnd, [this] { flush(); });
+        }
+    }
+    void flush()
+    {
+        posted = false;
+        const bool all = pendingAll;
+        const std::set<Int> ids = std::move(pendingIds);
+        pendingIds.clear();
+        pendingAll = false;
+        if (!rows)
+            return;
+        if (all) {
             rows->cellsChanged();
+            return;
+        }
+        for (Int id : ids)
+            rows->rowsChanged(int(id - firstId), int(id - firstId));
     }
     void ofKind(Int type)
     {

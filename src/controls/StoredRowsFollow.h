@@ -3,8 +3,10 @@
 // ID) in step with the store while it lives: it hears the store's change notices for one kind of
 // object (an object transfer's store, list change or deletion, a dump reply stored, the program
 // views' redraw and received program, the multi grid's redraw) and tells the model which rows
-// changed: the row of the ID when the notice names one, every row otherwise. The rows and the
-// selection stay; it changes nothing in the store.
+// changed: the row of the ID when the notice names one, every row otherwise. The notices of one
+// turn of the event loop are told once, after it: one change of the store that comes through
+// several notices (an object the transfer stored is a list change and a received program) is
+// one tell. The rows and the selection stay; it changes nothing in the store.
 #include <cstdint>
 #include <memory>
 

@@ -37,6 +37,14 @@ public:
                 return true;
         return false;
     }
+    // How many tells covered the row.
+    int times(int row) const
+    {
+        int n = 0;
+        for (const auto& [first, last] : ranges_)
+            n += first <= row && row <= last;
+        return n;
+    }
     int resets() const { return resets_; }
 
 private:

@@ -733,7 +733,11 @@ TEST(DestinationDialog, TheChosenIdStaysAndShowsANameTheInstrumentAnswers)
             return ObjectNames::shownName(D::MtnOBJ->Program[42].Name()) == "Renamed" &&
                    !ObjectModule::I_O_I().Receive_ON;
         }));
-        EXPECT_TRUE(told.told(41));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return told.told(41); }));
+        // One answer is one tell, though it comes as the transfer's list change and the
+        // received program.
+        testsupport::settle();
+        EXPECT_EQ(told.times(41), 1);
         EXPECT_EQ(told.resets(), 0);
         EXPECT_EQ(rows::text(*d.ListB, 41, 1), "Renamed");
         EXPECT_EQ(rows::selected(*d.ListB), 41);

@@ -25,6 +25,7 @@
 #include "editors/write/WritePresets.h"
 #include "editors/write/WriteSTP.h"
 #include "midi/IOClass.h"
+#include "midi/Master_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
@@ -292,8 +293,8 @@ TEST_F(WriteDialogs, TheListFollowsANameTheInstrumentAnswersWhileTheDialogIsOpen
             return trimmed(D::MtnOBJ->Program[4102].Name()) == "Answered" && !ObjectModule::I_O_I().Receive_ON;
         }));
         opened = sim.received().size();
-        // The list was told of the row, which shows the new name; the choice stays.
-        EXPECT_TRUE(told.told(6));
+        // The list is told of the row, which shows the new name; the choice stays.
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return told.told(6); }));
         EXPECT_EQ(told.resets(), 0);
         EXPECT_EQ(rows::text(*d.BankList, 6, 1).trimmed(), "Answered");
         EXPECT_EQ(rows::selected(*d.BankList), 6);
@@ -307,6 +308,43 @@ TEST_F(WriteDialogs, TheListFollowsANameTheInstrumentAnswersWhileTheDialogIsOpen
     // Nothing was written after the read.
     for (const std::string& m : sentSince(sim, opened))
         EXPECT_NE(uint8_t(m.front()), 0xF0);
+}
+
+// One change of the store is one tell to the open dialog's list, however many notices it comes
+// through: a program the instrument answers (the transfer's list change and the received program)
+// and a deletion it confirms (the list change and the deletion).
+TEST_F(WriteDialogs, OneChangeOfTheStoreIsToldToTheOpenListOnce)
+{
+    auto& sim = editor.sim();
+    D::CUR_Prg[0] = 4100;
+    D::MtnOBJ->Program[4102].CopyFrom(testsupport::programImage("Before", 0, 0, 0, {}, 3));
+    D::MtnOBJ->Program[4103].CopyFrom(testsupport::programImage("Going", 0, 0, 0, {}, 3));
+    const platform::ByteBuffer answered = testsupport::programImage("Answered", 0, 0, 0, {}, 4);
+    sim.transferObjects[{138, 4102}] = {"Answered", answered.mid(20, answered.size() - 20)};
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(rows::click(*d.BankList, 6, 1));
+        {
+            const rows::RowsTold told(*d.BankList);
+            ObjectModule::I_O_I().REQUEST_ROM_ONE(138, 4102, 4102, 0, 0);
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return told.told(6) && !ObjectModule::I_O_I().Receive_ON; }));
+            testsupport::settle();
+            EXPECT_EQ(told.times(6), 1);
+            EXPECT_EQ(rows::text(*d.BankList, 6, 1).trimmed(), "Answered");
+        }
+        {
+            const rows::RowsTold told(*d.BankList);
+            Master_Module::DeleteConfirmed(2, 4103);
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return told.told(7); }));
+            testsupport::settle();
+            EXPECT_EQ(told.times(7), 1);
+            EXPECT_TRUE(rows::text(*d.BankList, 7, 1).trimmed().isEmpty());
+        }
+        EXPECT_EQ(rows::selected(*d.BankList), 6);
+        EXPECT_EQ(d.heldId(), 4102);
+        clickButton(*d.CancelB);
+    });
+    clickButton(*bank->mButWRITE);
+    ASSERT_TRUE(user.ran());
 }
 
 TEST_F(WriteDialogs, CancelEscapeAndAnIdOutsideTheUserAreaSendNothing)

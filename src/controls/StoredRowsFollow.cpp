@@ -25,8 +25,8 @@ struct StoredRowsFollow::Hearing : StoredProgramViews {
     std::unique_ptr<ViewRegistration<StoredObjectViews::Views>> objectsRegistration;
 
     // What the notices of this turn touched, told once after it (flush): one change of the store
-    // comes through several notices (an object the transfer stored: its list's change and the
-    // received program; a deletion: the list's change and the deletion).
+    // may come through several notices (a program the transfer stored: its list's change and the
+    // received program; a confirmed write: the program grid's redraw and the list's change).
     std::set<Int> pendingIds;
     bool pendingAll = false;
     bool posted = false;

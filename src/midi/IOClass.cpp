@@ -65,7 +65,17 @@ void put(Listeners& table, const std::string& owner, std::function<void(int64_t)
 void listChanged(int64_t typeCode) { tell(hooks(), typeCode); }
 void setListChanged(std::function<void(int64_t)> fn) { setListChanged(std::string(), std::move(fn)); }
 void setListChanged(const std::string& owner, std::function<void(int64_t)> fn) { put(hooks(), owner, std::move(fn)); }
-void objectDeleted(int64_t typeCode) { tell(deleteHooks(), typeCode); }
+void objectDeleted(int64_t typeCode)
+{
+    // One deletion, one tell for each owner: by its deletion listener when it has one (which
+    // lists again what a list change would), otherwise as a list change.
+    const Listeners deletions = deleteHooks();
+    const Listeners lists = hooks();
+    for (const auto& [owner, fn] : lists)
+        if (fn && !deletions.count(owner))
+            fn(typeCode);
+    tell(deletions, typeCode);
+}
 void storedChanged(int64_t typeCode) { tell(storedHooks(), typeCode); }
 void setStoredChanged(const std::string& owner, std::function<void(int64_t)> fn)
 {
@@ -608,7 +618,6 @@ void IOClass::confirmDelete()
     endDelete();
     if (Declaration_Module::MtnOBJ && MtnClass::HasType(type)) {
         Declaration_Module::MtnOBJ->ClearObject(type, id);
-        TransferHooks::listChanged(type);
         TransferHooks::objectDeleted(type);
     }
 }

@@ -161,8 +161,9 @@ void listChanged(int64_t typeCode);
 void setListChanged(std::function<void(int64_t)> fn);
 // The same for one of several listeners, by its owner's name (an empty function removes it).
 void setListChanged(const std::string& owner, std::function<void(int64_t)> fn);
-// An object of that type that the instrument has deleted and the store emptied (told after
-// listChanged), by owner as above.
+// An object of that type that the instrument has deleted and the store emptied, by owner as
+// above: told in place of listChanged, once to each owner, to its deletion listener when it has
+// one and to its list-change listener otherwise.
 void objectDeleted(int64_t typeCode);
 void setObjectDeleted(const std::string& owner, std::function<void(int64_t)> fn);
 // Stored objects of that type that a dump reply (not the object transfer) stored or renamed, for

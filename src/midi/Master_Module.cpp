@@ -188,7 +188,6 @@ void DeleteConfirmed(Int kind, Int id)
     if (type == 0 || !Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
         return;
     Declaration_Module::MtnOBJ->ClearObject(type, id);
-    TransferHooks::listChanged(type);
     TransferHooks::objectDeleted(type);
 }
 

@@ -541,7 +541,8 @@ TEST_F(Selectors, AnIdWithoutASongIsAppliedAndItsStatusShowsNoNegativeSize)
 }
 
 // A song deleted from the row menu, once the instrument has confirmed it, brings the song list
-// back to its first view, whichever view was shown.
+// back to its first view, whichever view was shown. The deletion is one tell to the selector:
+// the view it showed is not listed again first. A listener of list changes alone still hears it.
 TEST_F(Selectors, AConfirmedSongDeleteListsTheFoundSongsAgain)
 {
     platform::ByteBuffer song = platform::ByteBuffer::fromString(std::string("Groove One") + std::string(10, '\0'));
@@ -555,10 +556,23 @@ TEST_F(Selectors, AConfirmedSongDeleteListsTheFoundSongsAgain)
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(4); });
     ctl::click(*w->ButView, 10, 8);
     ASSERT_EQ(w->Grid->Heading, "User:");
+    ASSERT_EQ(w->Grid->getRows(), 2);
+    // Told after the selector (its owner's name comes after), a list-change listener sees what
+    // the selector lists when the list change reaches it.
+    std::vector<std::pair<std::string, Int>> seen;
+    TransferHooks::setListChanged("~ probe", [&](int64_t typeCode) {
+        if (typeCode == ObjSongClass::kKind.typeCode)
+            seen.emplace_back(w->Grid->Heading, w->Grid->getRows());
+    });
+    struct ProbeOff {
+        ~ProbeOff() { TransferHooks::setListChanged("~ probe", nullptr); }
+    } probeOff;
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) { return std::optional<int64_t>(3); });
     testsupport::setMessageAnswer(1); // "Yes"
     ASSERT_TRUE(clickRow(*w->Grid, 4201, Qt::RightButton));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !D::MtnOBJ->Song[4201].OK(); }));
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, Int>>{{"User:", 2}}));
+    EXPECT_EQ(w->Grid->getRows(), 1);
     EXPECT_EQ(w->Grid->Heading, "Found:");
     EXPECT_EQ(w->ButView->Caption, "Found");
     EXPECT_EQ(w->Grid->GetValue(), -1);

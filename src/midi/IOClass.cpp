@@ -46,13 +46,24 @@ Listeners& storedHooks()
     static Listeners fns;
     return fns;
 }
+// Calls the owner's listener as the table holds it now; false when it has none (taken away by
+// a listener told before it: its owner may be gone). The call works on a copy, as a listener may
+// replace the table while it runs.
+bool callNow(const Listeners& table, const std::string& owner, int64_t typeCode)
+{
+    const auto now = table.find(owner);
+    if (now == table.end() || !now->second)
+        return false;
+    const std::function<void(int64_t)> fn = now->second;
+    fn(typeCode);
+    return true;
+}
+// Each owner the table held when the tell began, in order, as it holds it when its turn comes.
 void tell(const Listeners& table, int64_t typeCode)
 {
-    // A listener may replace the table while it runs: each call works on a copy.
-    const Listeners fns = table;
-    for (const auto& [owner, fn] : fns)
-        if (fn)
-            fn(typeCode);
+    const Listeners owners = table;
+    for (const auto& entry : owners)
+        callNow(table, entry.first, typeCode);
 }
 void put(Listeners& table, const std::string& owner, std::function<void(int64_t)> fn)
 {
@@ -68,13 +79,13 @@ void setListChanged(const std::string& owner, std::function<void(int64_t)> fn) {
 void objectDeleted(int64_t typeCode)
 {
     // One deletion, one tell for each owner: by its deletion listener when it has one (which
-    // lists again what a list change would), otherwise as a list change.
-    const Listeners deletions = deleteHooks();
+    // lists again what a list change would), otherwise as a list change; whether it has one is
+    // asked when its turn comes, as a listener told before may have taken it away.
     const Listeners lists = hooks();
-    for (const auto& [owner, fn] : lists)
-        if (fn && !deletions.count(owner))
-            fn(typeCode);
-    tell(deletions, typeCode);
+    for (const auto& entry : lists)
+        if (!deleteHooks().count(entry.first))
+            callNow(hooks(), entry.first, typeCode);
+    tell(deleteHooks(), typeCode);
 }
 void storedChanged(int64_t typeCode) { tell(storedHooks(), typeCode); }
 void setStoredChanged(const std::string& owner, std::function<void(int64_t)> fn)

@@ -160,6 +160,8 @@ namespace TransferHooks {
 void listChanged(int64_t typeCode);
 void setListChanged(std::function<void(int64_t)> fn);
 // The same for one of several listeners, by its owner's name (an empty function removes it).
+// Each tell goes to the owners in name order, to each as it listens when its turn comes: a
+// listener taken away by one told before it is not called.
 void setListChanged(const std::string& owner, std::function<void(int64_t)> fn);
 // An object of that type that the instrument has deleted and the store emptied, by owner as
 // above: told in place of listChanged, once to each owner, to its deletion listener when it has

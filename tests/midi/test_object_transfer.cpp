@@ -549,3 +549,39 @@ TEST_F(ObjectTransfer, AnInstrumentThatTalksButDoesNotSendTheObjectIsAskedAboutO
     EXPECT_EQ(platform::lastBoxIcon(), platform::BoxIcon::Question);
     EXPECT_FALSE(InstrumentPresence::offLine());
 }
+
+// A listener that one told before it took away is not called (its owner may be gone): of a list
+// change, and of a deletion, where an owner whose deletion listener was taken away hears the
+// deletion as a list change, once.
+TEST_F(ObjectTransfer, AListenerTakenAwayWhileAChangeIsToldIsNotCalled)
+{
+    std::vector<std::string> heard;
+    const std::vector<std::string> owners{"~ a", "~ b", "~ c"};
+    struct Off {
+        const std::vector<std::string>& owners;
+        ~Off()
+        {
+            for (const std::string& o : owners) {
+                TransferHooks::setListChanged(o, nullptr);
+                TransferHooks::setObjectDeleted(o, nullptr);
+            }
+        }
+    } off{owners};
+    auto listen = [&] {
+        TransferHooks::setListChanged("~ a", [&](int64_t) {
+            heard.push_back("a");
+            TransferHooks::setListChanged("~ b", nullptr);
+            TransferHooks::setObjectDeleted("~ c", nullptr);
+        });
+        TransferHooks::setListChanged("~ b", [&](int64_t) { heard.push_back("b"); });
+        TransferHooks::setListChanged("~ c", [&](int64_t) { heard.push_back("c"); });
+        TransferHooks::setObjectDeleted("~ c", [&](int64_t) { heard.push_back("c deleted"); });
+    };
+    listen();
+    TransferHooks::listChanged(138);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "c"}));
+    heard.clear();
+    listen();
+    TransferHooks::objectDeleted(138);
+    EXPECT_EQ(heard, (std::vector<std::string>{"a", "c"}));
+}

@@ -557,8 +557,8 @@ TEST_F(Selectors, AConfirmedSongDeleteListsTheFoundSongsAgain)
     ctl::click(*w->ButView, 10, 8);
     ASSERT_EQ(w->Grid->Heading, "User:");
     ASSERT_EQ(w->Grid->getRows(), 2);
-    // Told after the selector (its owner's name comes after), a list-change listener sees what
-    // the selector lists when the list change reaches it.
+    // A listener of list changes alone hears the deletion as a list change, before the deletion
+    // listeners: the selector still shows the view it showed, not listed again first.
     std::vector<std::pair<std::string, Int>> seen;
     TransferHooks::setListChanged("~ probe", [&](int64_t typeCode) {
         if (typeCode == ObjSongClass::kKind.typeCode)

@@ -102,6 +102,7 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    connect(NameText, &QLineEdit::textEdited, this, [this] { nameTyped_ = true; });
     connect(CatMainMenu, &QComboBox::currentIndexChanged, this, [this] { CatMainMenu_Change(); });
     connect(CatSubMenu, &QComboBox::currentIndexChanged, this, [this] { CatSubMenu_Change(); });
     connect(MoreB, &QPushButton::clicked, this, [this] { MoreB_Action(); });
@@ -115,6 +116,8 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     // takes 16 bytes.
     setNameBytes(loaderMode() ? 20 : 16);
     categoriesChanged_ = false;
+    nameTyped_ = false;
+    writtenChannel_ = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
     if (loaderMode()) {
         // The loader's program keeps these unless a menu is changed.
         openedCatM_ = mainCategory;
@@ -190,11 +193,10 @@ void WritePRG::Load_CategorySub()
     noGo_List = false;
 }
 
-void WritePRG::Prog_Set(const std::string& name, Int mainCategory, Int subCategory)
+void WritePRG::Prog_Set(Int mainCategory, Int subCategory)
 {
     C_pCat = mainCategory > 0 ? mainCategory : 1;
     C_pSubCat = subCategory;
-    showName(name);
     noGo_List = true;
     const int row = int(C_pCat - 1);
     CatMainMenu->setCurrentIndex(row < CatMainMenu->count() ? row : 0);
@@ -330,10 +332,18 @@ void WritePRG::writeAction(Int id, const std::string& name)
 
 bool WritePRG::writeDialogShown() { return isOpen(); }
 
-void WritePRG::writeDialogSet(const std::string& name, Int mainCategory, Int subCategory)
+void WritePRG::writeDialogSet(Int channel, const std::string& name, Int mainCategory, Int subCategory)
 {
-    if (isOpen())
-        Prog_Set(name, mainCategory, subCategory);
+    // Only the save-as dialog writes a channel's edit buffer (a loader's writes its file's
+    // program), and only that channel's display reaches it. What the user typed or chose stays
+    // until Write or Cancel; the rest follows the program (the instrument's answer to the
+    // opening, a rename from elsewhere before anything was typed).
+    if (!isOpen() || TypeX != 2 || channel != writtenChannel_)
+        return;
+    if (!nameTyped_)
+        showName(name);
+    if (!categoriesChanged_)
+        Prog_Set(mainCategory, subCategory);
 }
 
 WritePRG::InstrumentWrite WritePRG::instrumentWrite(Int id) const

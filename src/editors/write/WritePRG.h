@@ -28,8 +28,8 @@ public:
 
     // Fills the dialog and shows it modally; returns the choice once it has closed.
     WriteChoice ShowMe(Int id, Int mode, const std::string& name, Int mainCategory, Int subCategory);
-    // Name and categories as the instrument's edit buffer now holds them.
-    void Prog_Set(const std::string& name, Int mainCategory, Int subCategory);
+    // The category menus show these (the program's own), without a change of their own.
+    void Prog_Set(Int mainCategory, Int subCategory);
     // The usage area for a program ID (only while it is open).
     void DisplayProp(Int id);
     void MoreB_Action();
@@ -71,7 +71,7 @@ private:
     void CatSubMenu_Change();
     // ProgramViews: the edit buffer's common display reaches the open dialog.
     bool writeDialogShown() override;
-    void writeDialogSet(const std::string& name, Int mainCategory, Int subCategory) override;
+    void writeDialogSet(Int channel, const std::string& name, Int mainCategory, Int subCategory) override;
 
     bool loaderMode() const { return TypeX == 987 || TypeX == 988; }
     void keepCategories();
@@ -83,4 +83,9 @@ private:
     Int openedCatS_ = 0;
     Int openedChannel_ = 0;
     bool categoriesChanged_ = false;
+    // The channel whose program the save-as dialog writes (mode 2), and whether the name was
+    // typed in it since it opened: a display of that channel's program shows its name only until
+    // then, and its categories only until a menu was changed.
+    Int writtenChannel_ = 0;
+    bool nameTyped_ = false;
 };

@@ -486,6 +486,72 @@ TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesIt
     EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
 }
 
+// A name typed and a category chosen in the open dialog stay until Write or Cancel: the
+// instrument's answer for another channel's program, and a later answer for the dialog's own
+// channel, leave them as the user left them (before anything was typed, the answer to the
+// opening shows its name).
+TEST_F(WriteDialogs, ANameTypedAndACategoryChosenStayWhenProgramsArriveLater)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_GE(stored.size(), 3u);
+    const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    const ObjProgramClass& otherChannel = D::MtnOBJ->Program[std::size_t(stored[stored.size() - 2].first)];
+    // The instrument's edit buffer later holds a program of another main category than the one chosen.
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    ASSERT_NE(later, nullptr);
+    const std::string openingName = trimmed(opening.Name());
+    const std::string otherName = trimmed(otherChannel.Name());
+    const std::string laterName = trimmed(later->Name());
+    ASSERT_NE(openingName, Program_Banks_Module::MtnEDIT[0]->ProgramName());
+    sim.editPrograms[0] = opening.DATA;
+    sim.editPrograms[1] = otherChannel.DATA;
+    D::CUR_Prg[0] = 4300;
+    auto editName = [](int channel) {
+        const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+        return edit ? trimmed(edit->ProgramName()) : std::string();
+    };
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
+        d.NameText->setFocus();
+        typeInto(*d.NameText, "Typed Here");
+        ASSERT_EQ(d.NameText->text(), "Typed Here");
+
+        // Channel 2's program arrives.
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 1));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editName(1) == otherName; }));
+        EXPECT_EQ(d.NameText->text(), "Typed Here");
+
+        // The user picks the third main category; the instrument has it in its edit buffer.
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == 3;
+        }));
+
+        // The channel's own program arrives again, changed on the instrument meanwhile.
+        sim.editPrograms[0] = later->DATA;
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editName(0) == laterName; }));
+        EXPECT_EQ(d.NameText->text(), "Typed Here");
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 2);
+        EXPECT_EQ(d.C_pCat, 3);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+}
+
 TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
 {
     auto& sim = editor.sim();
@@ -938,6 +1004,32 @@ TEST_F(WriteDialogs, InALoadersModeTheMenusChangeOnlyTheChoice)
     EXPECT_EQ(choice.mainCategory, 5);
     EXPECT_EQ(choice.subCategory, 1);
     EXPECT_EQ(edit.ProgramCatM, 2);
+}
+
+// A loader's dialog writes its file's program: the channel's program arriving meanwhile leaves
+// its name and categories alone, before anything was typed too.
+TEST_F(WriteDialogs, InALoadersModeAProgramArrivingLeavesTheNameAndMenus)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_FALSE(stored.empty());
+    const ObjProgramClass& arriving = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    ASSERT_NE(arriving.CatM(), 4);
+    const std::string arrivingName = trimmed(arriving.Name());
+    sim.editPrograms[0] = arriving.DATA;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == arrivingName; }));
+        EXPECT_EQ(d.NameText->text(), "Loaded");
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 3);
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WritePRG::instance().ShowMe(12, 988, "Loaded", 4, 0);
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(trimmed(choice.name), "Loaded");
+    EXPECT_EQ(choice.mainCategory, 4);
 }
 
 TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesAsSevenBitBytes)

@@ -34,6 +34,12 @@ void resetSinks()
     sinks().acceptPC = [](const platform::ByteBuffer& b) { Mtn_MIDI_Module::Accept_PC(b); };
 }
 
+void install(platform::MidiTransport& transport)
+{
+    transport.setLargestSysex(SysExAssembly::kMaxMessageSize);
+    transport.setInputHandler(&deliver);
+}
+
 } // namespace MidiInput
 
 namespace {

@@ -257,6 +257,20 @@ void WritePRG::keepCategories()
     categoriesChanged_ = true;
 }
 
+void WritePRG::sendChosenCategories()
+{
+    if (!categoriesChanged_)
+        return;
+    const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)];
+    const Int main = CatMainMenu->currentIndex() + 1;
+    const Int sub = std::max(0, CatSubMenu->currentIndex());
+    if (!edit || (edit->ProgramCatM == main && edit->ProgramCatS == sub))
+        return;
+    // Both at once, in one send of the common block.
+    edit->ProgramCatS = sub;
+    Write_Module::Change_ProgCatMEdit(writtenChannel_, main);
+}
+
 void WritePRG::undoChanges()
 {
     if (!categoriesChanged_ || loaderMode())
@@ -314,9 +328,12 @@ void WritePRG::DisplayProp(Int id)
 void WritePRG::writeAction(Int id, const std::string& name)
 {
     if (TypeX == 2) {
+        // The categories chosen here are written, though the instrument's answer for the channel
+        // brought others into its edit buffer since (the menus kept the choice).
+        sendChosenCategories();
         // The channel keeps its program and its edit until the instrument confirms the write;
         // then the main window lists the user programs (WriteCommands).
-        PendingWrite::saveProgramAs(D::CUR_CHANNEL, id, name);
+        PendingWrite::saveProgramAs(writtenChannel_, id, name);
     } else {
         // The loaders read the choice once the dialog has closed and send the program themselves.
         MainWindowSeam::listUserPrograms();

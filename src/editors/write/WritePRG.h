@@ -75,6 +75,8 @@ private:
 
     bool loaderMode() const { return TypeX == 987 || TypeX == 988; }
     void keepCategories();
+    // The save-as: the menus' categories go to the channel's edit buffer where it holds others.
+    void sendChosenCategories();
 
     ViewRegistration<ProgramViews> views_{this};
     // The edit buffer's categories before the first menu change, put back by Cancel (mode 2); in

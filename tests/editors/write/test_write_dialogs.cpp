@@ -552,6 +552,59 @@ TEST_F(WriteDialogs, ANameTypedAndACategoryChosenStayWhenProgramsArriveLater)
     ASSERT_TRUE(user.ran());
 }
 
+// What the dialog shows is what is written: a category chosen there before the channel's
+// program came again from the instrument with another one is the written program's, as the
+// typed name is.
+TEST_F(WriteDialogs, TheChosenCategoryIsWrittenAfterTheChannelsProgramArrivesAgain)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_GE(stored.size(), 2u);
+    const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    ASSERT_NE(later, nullptr);
+    const std::string openingName = trimmed(opening.Name());
+    const std::string laterName = trimmed(later->Name());
+    sim.editPrograms[0] = opening.DATA;
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
+        d.NameText->setFocus();
+        typeInto(*d.NameText, "Chosen");
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == 3;
+        }));
+        sim.editPrograms[0] = later->DATA;
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == laterName; }));
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        clickButton(*d.WriteB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(D::MtnOBJ->Program[4300].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4300].Name()), "Chosen");
+    EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
+    ASSERT_TRUE(sim.transferObjects.count({138, 4300}));
+    ObjProgramClass written;
+    written.CopyFrom(sim.editPrograms[0]);
+    EXPECT_EQ(written.CatM(), 3);
+}
+
 TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
 {
     auto& sim = editor.sim();

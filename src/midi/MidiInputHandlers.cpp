@@ -36,7 +36,8 @@ void resetSinks()
 
 void install(platform::MidiTransport& transport)
 {
-    transport.setLargestSysex(SysExAssembly::kMaxMessageSize);
+    transport.setLargestSysex(platform::MidiInputRole::Instrument, SysExAssembly::kMaxMessageSize);
+    transport.setLargestSysex(platform::MidiInputRole::Keyboard, MIDIInPortKbdClass::kMaxSysexLength);
     transport.setInputHandler(&deliver);
 }
 

@@ -432,11 +432,13 @@ TEST_F(TransportTest, ASysexCutOffUnfinishedIsLoggedOnceForTheMessage)
     EXPECT_FALSE(Mtn_MIDI_Module::Assembly().Open());
 }
 
-// The editor's MIDI layer gives the transport the SysEx limit of its assembly for the inputs
-// the transport joins itself (JACK's).
+// The editor's MIDI layer gives the transport the SysEx limit of each input's assembly for the
+// inputs the transport joins itself (JACK's): the control keyboard's is its own, shorter one.
 TEST_F(TransportTest, TheTransportJoinsNoSysexLongerThanTheAssemblyTakes)
 {
-    EXPECT_EQ(platform::midiTransport().largestSysex(), SysExAssembly::kMaxMessageSize);
+    using platform::MidiInputRole;
+    EXPECT_EQ(platform::midiTransport().largestSysex(MidiInputRole::Instrument), SysExAssembly::kMaxMessageSize);
+    EXPECT_EQ(platform::midiTransport().largestSysex(MidiInputRole::Keyboard), MIDIInPortKbdClass::kMaxSysexLength);
 }
 
 TEST_F(TransportTest, KeyboardMessagesArriveThroughTheTransport)
@@ -702,7 +704,7 @@ TEST_F(PortLayerTest, TheWindowsShapedKeyboardLogsASysexTooLongOnce)
     std::string huge(MIDIInPortKbdClass::kMaxSysexLength + 1, '\x05');
     huge.front() = char(0xF0);
     huge.back() = char(0xF7);
-    EXPECT_EQ(t.largestSysex(), SysExAssembly::kMaxMessageSize);
+    EXPECT_EQ(t.largestSysex(MidiInputRole::Keyboard), MIDIInPortKbdClass::kMaxSysexLength);
     t.receive(MidiInputRole::Keyboard, huge);
     EXPECT_EQ(log.count("control keyboard SysEx longer than 65536 bytes dropped"), 1);
     EXPECT_TRUE(t.sent.empty());

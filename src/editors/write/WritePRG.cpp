@@ -137,7 +137,7 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     // bank. A loader's dialog never falls back to 4096 by itself: that would propose writing over
     // whatever program 4096 holds, one Return away from losing it.
     if (mode == 2)
-        DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
+        DumpReq_Module::ASK_PROGRAM_COMM(0, writtenChannel_);
     AssertObj(C_PrgNo);
     C_PrgNo = heldId();
     WriteChoice choice;
@@ -216,7 +216,8 @@ void WritePRG::CatMainMenu_Change()
         return; // the loader's program takes it with the choice
     }
     keepCategories();
-    Write_Module::Change_ProgCatMEdit(D::CUR_CHANNEL, row + 1);
+    Write_Module::Change_ProgCatMEdit(writtenChannel_, row + 1);
+    noteCategoriesSet();
     NameText->setText(typed);
 }
 
@@ -232,7 +233,8 @@ void WritePRG::CatSubMenu_Change()
     }
     const QString typed = NameText->text();
     keepCategories();
-    Write_Module::Change_ProgCatSEdit(D::CUR_CHANNEL, row);
+    Write_Module::Change_ProgCatSEdit(writtenChannel_, row);
+    noteCategoriesSet();
     NameText->setText(typed);
 }
 
@@ -248,8 +250,7 @@ void WritePRG::keepCategories()
     // opening may have changed it since the dialog opened).
     if (categoriesChanged_)
         return;
-    openedChannel_ = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
-    const auto& edit = PB::MtnEDIT[std::size_t(openedChannel_)];
+    const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)];
     if (!edit)
         return;
     openedCatM_ = edit->ProgramCatM;
@@ -271,17 +272,29 @@ void WritePRG::sendChosenCategories()
     Write_Module::Change_ProgCatMEdit(writtenChannel_, main);
 }
 
+void WritePRG::noteCategoriesSet()
+{
+    if (const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)]) {
+        setCatM_ = edit->ProgramCatM;
+        setCatS_ = edit->ProgramCatS;
+    }
+}
+
 void WritePRG::undoChanges()
 {
     if (!categoriesChanged_ || loaderMode())
         return;
     categoriesChanged_ = false;
-    const auto& edit = PB::MtnEDIT[std::size_t(openedChannel_)];
+    const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)];
     if (!edit)
+        return;
+    // A program the instrument answered for the channel since the menus set its categories
+    // keeps its own: the ones undone were another program's.
+    if (edit->ProgramCatM != setCatM_ || edit->ProgramCatS != setCatS_)
         return;
     // Both at once, in one send of the common block.
     edit->ProgramCatS = openedCatS_;
-    Write_Module::Change_ProgCatMEdit(openedChannel_, openedCatM_);
+    Write_Module::Change_ProgCatMEdit(writtenChannel_, openedCatM_);
 }
 
 void WritePRG::MoreB_Action()
@@ -368,5 +381,5 @@ WritePRG::InstrumentWrite WritePRG::instrumentWrite(Int id) const
     if (TypeX != 2)
         return {};
     return {"program " + std::to_string(id),
-            "Channel " + std::to_string(std::clamp<Int>(D::CUR_CHANNEL, 0, 15) + 1) + " keeps its program and your edit."};
+            "Channel " + std::to_string(writtenChannel_ + 1) + " keeps its program and your edit."};
 }

@@ -77,17 +77,22 @@ private:
     void keepCategories();
     // The save-as: the menus' categories go to the channel's edit buffer where it holds others.
     void sendChosenCategories();
+    // What the menus last set in the channel's edit buffer: Cancel gives back the categories it
+    // held before only while it holds these (not another program the instrument answered since).
+    void noteCategoriesSet();
+    Int setCatM_ = 0;
+    Int setCatS_ = 0;
 
     ViewRegistration<ProgramViews> views_{this};
     // The edit buffer's categories before the first menu change, put back by Cancel (mode 2); in
     // a loader's modes, the program's own, kept when no menu is changed.
     Int openedCatM_ = 0;
     Int openedCatS_ = 0;
-    Int openedChannel_ = 0;
     bool categoriesChanged_ = false;
-    // The channel whose program the save-as dialog writes (mode 2), and whether the name was
-    // typed in it since it opened: a display of that channel's program shows its name only until
-    // then, and its categories only until a menu was changed.
+    // The channel whose program the save-as dialog writes (mode 2: the current one when it opened,
+    // though the current channel changes while it is open), and whether the name was typed in it
+    // since it opened: a display of that channel's program shows its name only until then, and
+    // its categories only until a menu was changed.
     Int writtenChannel_ = 0;
     bool nameTyped_ = false;
 };

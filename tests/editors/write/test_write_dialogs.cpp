@@ -605,6 +605,92 @@ TEST_F(WriteDialogs, TheChosenCategoryIsWrittenAfterTheChannelsProgramArrivesAga
     EXPECT_EQ(written.CatM(), 3);
 }
 
+// Cancel gives the edit buffer back the categories it held before the menus changed them, but
+// a program the instrument answered for the channel since keeps its own.
+TEST_F(WriteDialogs, CancelLeavesTheCategoriesOfAProgramThatArrivedAfterTheMenusChanged)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_GE(stored.size(), 2u);
+    const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && p.CatM() != opening.CatM() &&
+            trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    ASSERT_NE(later, nullptr);
+    const std::string openingName = trimmed(opening.Name());
+    const std::string laterName = trimmed(later->Name());
+    sim.editPrograms[0] = opening.DATA;
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        sim.editPrograms[0] = later->DATA;
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == laterName; }));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramCatM, later->CatM());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramCatS, later->CatS());
+    // Nothing was sent to put another program's categories on it.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !PendingWrite::waiting(); }));
+    ObjProgramClass held;
+    held.CopyFrom(sim.editPrograms[0]);
+    EXPECT_EQ(held.CatM(), later->CatM());
+}
+
+// The dialog writes the channel it opened for: its menus, its Write and its Cancel stay with
+// that channel's edit buffer though the current channel changes while it is open.
+TEST_F(WriteDialogs, TheDialogKeepsToItsChannelWhenTheCurrentChannelChanges)
+{
+    const auto& edit0 = Program_Banks_Module::MtnEDIT[0];
+    const auto& edit1 = Program_Banks_Module::MtnEDIT[1];
+    ASSERT_TRUE(edit0 && edit1);
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_FALSE(stored.empty());
+    const ObjProgramClass& second = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    auto& sim = editor.sim();
+    sim.editPrograms[1] = second.DATA;
+    const Int64 before0 = edit0->ProgramCatM;
+    ASSERT_NE(before0, 3);
+    D::CUR_CHANNEL = 1;
+    D::CUR_Prg[1] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(d.NameText->text().toStdString()) == trimmed(second.Name()); }));
+        D::CUR_CHANNEL = 0; // the current channel changes while the dialog is open
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        EXPECT_EQ(edit1->ProgramCatM, 3);
+        EXPECT_EQ(edit0->ProgramCatM, before0);
+        d.NameText->setFocus();
+        d.NameText->selectAll();
+        typeInto(*d.NameText, "Channel Two");
+        clickButton(*d.WriteB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(D::MtnOBJ->Program[4300].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4300].Name()), "Channel Two");
+    EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
+    EXPECT_EQ(edit0->ProgramCatM, before0);
+    D::CUR_CHANNEL = 0;
+}
+
 TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
 {
     auto& sim = editor.sim();

@@ -102,7 +102,12 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
-    connect(NameText, &QLineEdit::textEdited, this, [this] { nameTyped_ = true; });
+    // Typed: the field kept what the user did (a key the full field refused typed nothing; the
+    // frame's own handler, connected first, has undone it by now).
+    connect(NameText, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        if (NameText->text() == edited)
+            nameTyped_ = true;
+    });
     connect(CatMainMenu, &QComboBox::currentIndexChanged, this, [this] { CatMainMenu_Change(); });
     connect(CatSubMenu, &QComboBox::currentIndexChanged, this, [this] { CatSubMenu_Change(); });
     connect(MoreB, &QPushButton::clicked, this, [this] { MoreB_Action(); });

@@ -30,6 +30,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "midi/PendingWrite.h"
+#include "midi/Write_Module.h"
 #include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
@@ -689,6 +690,30 @@ TEST_F(WriteDialogs, TheDialogKeepsToItsChannelWhenTheCurrentChannelChanges)
     EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
     EXPECT_EQ(edit0->ProgramCatM, before0);
     D::CUR_CHANNEL = 0;
+}
+
+// A key the full name field refuses types nothing: a rename from elsewhere still shows.
+TEST_F(WriteDialogs, AKeyTheFullNameFieldRefusedLeavesTheNameFollowingTheProgram)
+{
+    const std::string full = "Sixteen Chars Ok";
+    ASSERT_EQ(full.size(), 16u);
+    Write_Module::Change_ProgNameEdit(0, full);
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return d.NameText->text().toStdString() == full; }));
+        d.NameText->setFocus();
+        d.NameText->end(false);
+        ctl::key(*d.NameText, Qt::Key_Z, "z");
+        ASSERT_EQ(d.NameText->text().toStdString(), full);
+        Write_Module::Change_ProgNameEdit(0, "Renamed Later");
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == "Renamed Later"; }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return d.NameText->text() == "Renamed Later"; }));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
 }
 
 TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)

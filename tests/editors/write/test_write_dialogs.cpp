@@ -716,6 +716,32 @@ TEST_F(WriteDialogs, AKeyTheFullNameFieldRefusedLeavesTheNameFollowingTheProgram
     ASSERT_TRUE(user.ran());
 }
 
+// The algorithm dialog saves the layer it opened for, though the current channel and layer
+// change while it is open.
+TEST_F(WriteDialogs, TheAlgorithmDialogSavesTheLayerItOpenedFor)
+{
+    D::CUR_CHANNEL = 1;
+    D::CUR_LAYER = 1;
+    Int64 savedChannel = -1, savedLayer = -1;
+    const auto installed = Write_Module::AlgorithmSavedAs;
+    Write_Module::AlgorithmSavedAs = [&](Int64 channel, Int64 layer, Int64 id) {
+        savedChannel = channel;
+        savedLayer = layer;
+        if (installed)
+            installed(channel, layer, id);
+    };
+    WhileOpen<WriteAlg> user([&](WriteAlg& d) {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        clickButton(*d.WriteB);
+    });
+    WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited);
+    Write_Module::AlgorithmSavedAs = installed;
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(savedChannel, 1);
+    EXPECT_EQ(savedLayer, 1);
+}
+
 TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
 {
     auto& sim = editor.sim();

@@ -357,8 +357,9 @@ void MidiInput::State::take(const jack_midi_event_t& event)
         if (first == 0xF0)
             sysex.clear();
         if (sysex.size() + event.size > largestSysex) {
-            // Lost whole, said once: its rest up to its F7 is dropped without a word.
-            std::string().swap(sysex);
+            // Lost whole, said once: its rest up to its F7 is dropped without a word. What was
+            // joined is let go of, not freed: the period frees no memory.
+            sysex.clear();
             inSysex = false;
             dropping = last != 0xF7;
             told(tooLong.c_str());

@@ -39,8 +39,10 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <cstdlib>
 #include <mutex>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -51,6 +53,29 @@
 #endif
 
 namespace D = Declaration_Module;
+
+// The frees made on one thread (a JACK period's, once a test names it): the period frees no
+// memory, as it takes none.
+namespace {
+std::atomic<std::thread::id> g_countedThread{};
+std::atomic<int> g_countedFrees{0};
+void countFree()
+{
+    if (std::this_thread::get_id() == g_countedThread.load(std::memory_order_relaxed))
+        g_countedFrees.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+void operator delete(void* p) noexcept
+{
+    countFree();
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    countFree();
+    std::free(p);
+}
 using testsupport::JackInstrument;
 using testsupport::pumpUntil;
 
@@ -630,6 +655,48 @@ TEST_F(JackTransport, TheJackInputDropsASysexLongerThanItsLimitOnceWithItsRest)
     in.close();
     EXPECT_EQ(got, expected);
     EXPECT_EQ(said, std::vector<std::string>(2, "a SysEx message longer than 16 bytes"));
+}
+
+// A SysEx lost as longer than the limit frees nothing on the JACK period's thread (what was
+// joined of it stays for the next one).
+TEST_F(JackTransport, TheJackInputLosesASysexTooLongWithoutFreeingOnItsThread)
+{
+    const std::string data40(40, char(0x11));
+    OnceWriter writer({b({0x90, 0x3C, 0x40}), b({0xF0}) + data40, data40 + b({0xF7}), b({0x80, 0x3C, 0x00})});
+    ASSERT_TRUE(writer.ok());
+    std::mutex mutex;
+    std::vector<std::string> got;
+    std::vector<std::string> said;
+    got.reserve(8);
+    said.reserve(8);
+    platform::jack::MidiInput in;
+    std::string why;
+    auto take = [&](const std::string& bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (got.empty())
+            g_countedThread = std::this_thread::get_id(); // the period's thread, from its first message on
+        got.push_back(bytes);
+        if (got.size() == 2)
+            g_countedThread = std::thread::id();
+    };
+    auto failed = [&](const char* what) {
+        std::lock_guard<std::mutex> lock(mutex);
+        said.emplace_back(what);
+    };
+    g_countedFrees = 0;
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, failed, 64)) << why;
+    writer.go = true;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return got.size() >= 2;
+        },
+        30000));
+    in.close();
+    g_countedThread = std::thread::id();
+    EXPECT_EQ(got, (std::vector<std::string>{b({0x90, 0x3C, 0x40}), b({0x80, 0x3C, 0x00})}));
+    EXPECT_EQ(said, std::vector<std::string>(1, "a SysEx message longer than 64 bytes"));
+    EXPECT_EQ(g_countedFrees.load(), 0);
 }
 
 // The editor's JACK input joins a SysEx that comes in two events, leaves clock out, and closes

@@ -41,6 +41,7 @@
 #include <functional>
 #include <cstdlib>
 #include <mutex>
+#include <new>
 #include <stdexcept>
 #include <thread>
 #include <string>
@@ -66,6 +67,13 @@ void countFree()
 }
 } // namespace
 
+// Taken from malloc as they are given back to free (so a sanitizer sees the pairs match).
+void* operator new(std::size_t bytes)
+{
+    if (void* p = std::malloc(bytes ? bytes : 1))
+        return p;
+    throw std::bad_alloc();
+}
 void operator delete(void* p) noexcept
 {
     countFree();

@@ -235,7 +235,7 @@ void Initialize_MIDI_OSX()
     // Without a MIDI system the user is told once at start-up; the editor goes on off line.
     if (!transport().available())
         platform::messageBox(kNoClientText);
-    transport().setInputHandler(&MidiInput::deliver);
+    MidiInput::install(transport());
     transport().setLostHandler(&onSystemLost);
     clientOpen = transport().available();
     layerRunning = true;

@@ -46,7 +46,7 @@ Int NumberOfMidiOutputDevices() { return Int(PortNames::listPorts(systemOutputs(
 void GetDeviceNamesPC()
 {
     MIDI_PC_CLIENT = true;
-    transport().setInputHandler(&MidiInput::deliver);
+    MidiInput::install(transport());
     list(systemInputs(), MIDI_Module::MIDIPORT_IN_COUNT, MIDI_Module::MIDIPORT_IN_NAME, g_inputIndex);
     list(systemOutputs(), MIDI_Module::MIDIPORT_OUT_COUNT, MIDI_Module::MIDIPORT_OUT_NAME, g_outputIndex);
 }

@@ -34,6 +34,13 @@ void resetSinks()
     sinks().acceptPC = [](const platform::ByteBuffer& b) { Mtn_MIDI_Module::Accept_PC(b); };
 }
 
+void install(platform::MidiTransport& transport)
+{
+    transport.setLargestSysex(platform::MidiInputRole::Instrument, SysExAssembly::kMaxMessageSize);
+    transport.setLargestSysex(platform::MidiInputRole::Keyboard, MIDIInPortKbdClass::kMaxSysexLength);
+    transport.setInputHandler(&deliver);
+}
+
 } // namespace MidiInput
 
 namespace {

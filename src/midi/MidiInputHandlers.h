@@ -72,5 +72,8 @@ void resetSinks();
 // The transport's input handler: hands each delivered message to the receiver of its role on the
 // port layer in use. Both port layers install it.
 void deliver(platform::MidiInputRole role, const std::string& bytes);
+// Makes deliver the transport's input handler, each input joining no SysEx longer than the
+// SysEx assembly of its role takes (the instrument's, the control keyboard's).
+void install(platform::MidiTransport& transport);
 
 } // namespace MidiInput

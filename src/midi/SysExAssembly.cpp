@@ -13,6 +13,14 @@ void logSysExTooLong(const char* what, std::size_t limit)
     qWarning("%s longer than %zu bytes dropped", what, limit);
 }
 
+namespace {
+// The log line of a message cut off before its F7 (by a status byte, or by a new F0).
+void logSysExCut(const char* what, const char* by)
+{
+    qWarning("%s cut off by %s before its F7 dropped", what, by);
+}
+} // namespace
+
 void SysExAssembly::Clear()
 {
     gathering_.clear();
@@ -22,8 +30,10 @@ void SysExAssembly::Clear()
 
 void SysExAssembly::Cut()
 {
-    if (open_)
+    if (open_) {
         drop();
+        logSysExCut(what_, "a status byte");
+    }
     skipping_ = false;
 }
 
@@ -41,8 +51,10 @@ std::vector<std::string> SysExAssembly::Add(const std::string& bytes)
     for (char c : bytes) {
         const uint8_t b = static_cast<uint8_t>(c);
         if (b == kStart) {
-            if (open_)
+            if (open_) {
                 drop();
+                logSysExCut(what_, "a new F0");
+            }
             skipping_ = false;
             open_ = true;
             gathering_.assign(1, c);
@@ -75,8 +87,10 @@ std::vector<std::string> SysExAssembly::Add(const std::string& bytes)
         } else {
             // A status byte ends a SysEx message; one that ends it before its F7 leaves it
             // unfinished, and what follows belongs to no message.
-            if (open_)
+            if (open_) {
                 drop();
+                logSysExCut(what_, "a status byte");
+            }
             skipping_ = false;
             ++droppedStray_;
         }

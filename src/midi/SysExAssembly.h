@@ -8,6 +8,8 @@
 // - Real-time bytes (F8-FF) inside a message are left out of it, as MIDI allows them anywhere.
 // - Any other status byte inside a message ends it unfinished: the gathered bytes are dropped.
 // - A new F0 drops an unfinished message.
+// - A message so cut off is said once in the log ("<what> cut off by a status byte before its
+//   F7 dropped", "... by a new F0 ..."); real-time bytes cut nothing.
 // - A message longer than its limit (kMaxMessageSize unless given) is dropped whole, with
 //   everything up to its F7, and the log says so once for the message ("<what> longer than N
 //   bytes dropped"), however many deliveries brought it.

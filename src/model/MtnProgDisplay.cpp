@@ -144,9 +144,10 @@ void MtnProgClass::Display_Common(Int channel)
         }
     }
     if (views && views->writeDialogShown()) {
-        const auto& current = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(CUR_CHANNEL)];
-        if (current)
-            views->writeDialogSet(current->ProgramName(), current->ProgramCatM, current->ProgramCatS);
+        // The displayed channel's own program: the dialog takes it only for its channel.
+        const auto& shown = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+        if (shown)
+            views->writeDialogSet(channel, shown->ProgramName(), shown->ProgramCatM, shown->ProgramCatS);
     }
     if (views && MixerP_Win > 0)
         views->mixerUpChannel(channel);

@@ -79,7 +79,10 @@ public:
     }
     void layerMixUpdateControls(Int l) override { each([&](auto& x) { x.layerMixUpdateControls(l); }); }
     void arpeggiatorArrange(const platform::ByteBuffer& a) override { each([&](auto& x) { x.arpeggiatorArrange(a); }); }
-    void writeDialogSet(const std::string& n, Int m, Int s) override { each([&](auto& x) { x.writeDialogSet(n, m, s); }); }
+    void writeDialogSet(Int c, const std::string& n, Int m, Int s) override
+    {
+        each([&](auto& x) { x.writeDialogSet(c, n, m, s); });
+    }
     bool writeDialogShown() override
     {
         bool shown = false;

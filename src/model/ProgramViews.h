@@ -104,7 +104,9 @@ public:
 
     // ---- Other windows ----
     virtual void arpeggiatorArrange(const platform::ByteBuffer& arp) {}  // ArpEdit_ON
-    virtual void writeDialogSet(const std::string& name, Int main, Int sub) {} // write dialog shown
+    // The channel's edit buffer was displayed while the write dialog is shown: the dialog takes
+    // what it may of it (its own channel's, nothing typed or chosen there replaced).
+    virtual void writeDialogSet(Int channel, const std::string& name, Int main, Int sub) {}
     virtual bool writeDialogShown() { return false; }
     virtual void mixerUpChannel(Int channel) {} // MixerP_Win > 0
 };

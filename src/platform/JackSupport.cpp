@@ -276,6 +276,10 @@ struct MidiInput::State {
     // data bytes, up to and including the F7, are dropped; an F0 or another status byte ends the
     // dropping.
     bool dropping = false;
+    // The longest SysEx joined, and the words of one lost as longer (made at the opening: the
+    // period asks for no memory to say it).
+    std::size_t largestSysex = 0;
+    std::string tooLong;
 
     static int process(jack_nframes_t frames, void* arg);
     // One event of a period: a whole message to the handler, or part of a SysEx kept.
@@ -352,6 +356,15 @@ void MidiInput::State::take(const jack_midi_event_t& event)
     if (first == 0xF0 || (inSysex && isSysexRest(first))) {
         if (first == 0xF0)
             sysex.clear();
+        if (sysex.size() + event.size > largestSysex) {
+            // Lost whole, said once: its rest up to its F7 is dropped without a word. What was
+            // joined is let go of, not freed: the period frees no memory.
+            sysex.clear();
+            inSysex = false;
+            dropping = last != 0xF7;
+            told(tooLong.c_str());
+            return;
+        }
         sysex.append(bytes, event.size);
         inSysex = last != 0xF7;
         if (!inSysex && handler)
@@ -387,7 +400,7 @@ MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
 MidiInput::~MidiInput() { close(); }
 
 bool MidiInput::open(const std::string& clientName, const std::string& portName, const std::string& source,
-                     Handler onMessage, std::string* why, FailureHandler onFailure)
+                     Handler onMessage, std::string* why, FailureHandler onFailure, std::size_t largestSysex)
 {
     close();
     quietLibraryMessages();
@@ -409,6 +422,8 @@ bool MidiInput::open(const std::string& clientName, const std::string& portName,
     state_->sysex.clear();
     state_->inSysex = false;
     state_->dropping = false;
+    state_->largestSysex = largestSysex;
+    state_->tooLong = "a SysEx message longer than " + std::to_string(largestSysex) + " bytes";
     if (jack_set_process_callback(state_->client, &State::process, state_.get()) != 0 ||
         jack_activate(state_->client) != 0)
         return fail("the JACK input client could not start");
@@ -469,7 +484,8 @@ bool MidiOutput::drained() const { return true; }
 struct MidiInput::State {};
 MidiInput::MidiInput() : state_(std::make_unique<State>()) {}
 MidiInput::~MidiInput() = default;
-bool MidiInput::open(const std::string&, const std::string&, const std::string&, Handler, std::string* why, FailureHandler)
+bool MidiInput::open(const std::string&, const std::string&, const std::string&, Handler, std::string* why, FailureHandler,
+                     std::size_t)
 {
     if (why)
         *why = "this build has no JACK library";

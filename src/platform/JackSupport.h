@@ -93,8 +93,9 @@ private:
 // others connect to). Each whole message goes to the handler on the JACK period's thread (a SysEx
 // that comes in several events is joined first; clock, time code and active sensing are left
 // out); the owner hands it over to its own thread. A message that could not be taken in (no
-// memory to join it) is lost, with the rest of a SysEx it began or went on (its data up to its
-// F7, until an F0 or another status byte), and the failure handler hears why on that thread;
+// memory to join it, or a SysEx that grows longer than the limit the input is given) is lost,
+// with the rest of a SysEx it began or went on (its data up to its F7, until an F0 or another
+// status byte), and the failure handler hears why on that thread, once for the message;
 // nothing escapes to the JACK thread. Real-time messages between the pieces of a SysEx end
 // nothing, even one lost; any other status byte ends a SysEx still open, and what was kept of it
 // is dropped with the data events that follow up to its F7.
@@ -114,8 +115,9 @@ public:
 
     // Opens a client named clientName with one input port portName, connected from source (the
     // full name of another client's port; none when empty); false, with *why, when it cannot.
+    // A SysEx longer than largestSysex bytes, F0 and F7 counted, is lost.
     bool open(const std::string& clientName, const std::string& portName, const std::string& source,
-              Handler onMessage, std::string* why, FailureHandler onFailure = {});
+              Handler onMessage, std::string* why, FailureHandler onFailure, std::size_t largestSysex);
     // Stops the periods, then closes the port and its client; no handler call outlives it.
     void close();
     bool isOpen() const;

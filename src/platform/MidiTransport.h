@@ -9,6 +9,7 @@
 // CoreMIDI, Windows MIDI) for the real instrument, and an in-process loopback for tests and for
 // trying the editor without an instrument.
 #include <atomic>
+#include <cstddef>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -51,6 +52,15 @@ public:
 
     void setInputHandler(InputHandler handler) { handler_ = std::move(handler); }
 
+    // The longest SysEx message an input of the role opened after this joins from the pieces its
+    // MIDI system delivers (where the transport joins them itself: JACK); a longer one is lost
+    // with its rest up to its F7, and said once as a failed receive. The editor gives each role
+    // the limit of its own SysEx assembly (the control keyboard's is shorter than the
+    // instrument's); until then, kLargestSysex.
+    static constexpr std::size_t kLargestSysex = std::size_t(1) << 22;
+    void setLargestSysex(MidiInputRole role, std::size_t bytes) { largestSysex_[roleIndex(role)] = bytes; }
+    std::size_t largestSysex(MidiInputRole role) const { return largestSysex_[roleIndex(role)]; }
+
     // Told, on the user-interface thread, when the MIDI system in use goes away while the
     // editor runs (its server stopped). The transport has then closed its ports and reports
     // itself unavailable until retry() finds a system again.
@@ -90,6 +100,8 @@ private:
     void sayReceiveFailure();
 
     InputHandler handler_;
+    static std::size_t roleIndex(MidiInputRole role) { return role == MidiInputRole::Keyboard ? 1 : 0; }
+    std::size_t largestSysex_[2] = {kLargestSysex, kLargestSysex};
     // Held input of a transport that was replaced meanwhile is dropped.
     std::shared_ptr<int> alive_ = std::make_shared<int>(0);
     LostHandler lostHandler_;

@@ -383,7 +383,7 @@ private:
             });
         };
         auto onFailure = [this](const char* what) { receiveFailed(what); };
-        if (!in->open(kClientName, port, sources[std::size_t(index)], onMessage, &why, onFailure)) {
+        if (!in->open(kClientName, port, sources[std::size_t(index)], onMessage, &why, onFailure, largestSysex(role))) {
             qCWarning(lcRtMidi, "%s", why.c_str());
             return false;
         }

@@ -20,6 +20,7 @@
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/PortNames.h"
+#include "midi/SysExAssembly.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
@@ -38,8 +39,11 @@
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <cstdlib>
 #include <mutex>
+#include <new>
 #include <stdexcept>
+#include <thread>
 #include <string>
 #include <vector>
 #include <unistd.h>
@@ -50,6 +54,36 @@
 #endif
 
 namespace D = Declaration_Module;
+
+// The frees made on one thread (a JACK period's, once a test names it): the period frees no
+// memory, as it takes none.
+namespace {
+std::atomic<std::thread::id> g_countedThread{};
+std::atomic<int> g_countedFrees{0};
+void countFree()
+{
+    if (std::this_thread::get_id() == g_countedThread.load(std::memory_order_relaxed))
+        g_countedFrees.fetch_add(1, std::memory_order_relaxed);
+}
+} // namespace
+
+// Taken from malloc as they are given back to free (so a sanitizer sees the pairs match).
+void* operator new(std::size_t bytes)
+{
+    if (void* p = std::malloc(bytes ? bytes : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept
+{
+    countFree();
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    countFree();
+    std::free(p);
+}
 using testsupport::JackInstrument;
 using testsupport::pumpUntil;
 
@@ -573,7 +607,8 @@ TEST_F(JackTransport, TheJackInputKeepsASysexOverRealTimeAndDropsTheRestOfOneCut
         std::lock_guard<std::mutex> lock(mutex);
         got.push_back(bytes);
     };
-    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, [&](const char*) { ++failures; }))
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, [&](const char*) { ++failures; },
+                        SysExAssembly::kMaxMessageSize))
         << why;
     writer.go = true;
     const std::vector<std::string> expected = {b({0xF0, 0x7D, 0x01, 0x02, 0xF7}), b({0x90, 0x3C, 0x40}),
@@ -587,6 +622,89 @@ TEST_F(JackTransport, TheJackInputKeepsASysexOverRealTimeAndDropsTheRestOfOneCut
     in.close();
     EXPECT_EQ(got, expected);
     EXPECT_EQ(failures.load(), 1);
+}
+
+// A SysEx that grows past the input's limit is lost whole, with its rest up to its F7 (no
+// message of its own), and said once for the message; one of the limit's length, and what
+// follows a lost one, arrive.
+TEST_F(JackTransport, TheJackInputDropsASysexLongerThanItsLimitOnceWithItsRest)
+{
+    const std::string data10(10, char(0x11));
+    OnceWriter writer({b({0xF0}) + std::string(14, char(0x22)) + b({0xF7}),  // 16 bytes: the limit
+                       b({0xF0}) + data10, data10, b({0x01, 0x02}), b({0x03, 0xF7}), // grows past it
+                       b({0x90, 0x3C, 0x40}), b({0xF0, 0x7D, 0x08, 0xF7}),
+                       b({0xF0}) + data10 + data10 + b({0xF7}), // past it in one event
+                       b({0xB0, 0x07, 0x64})});
+    ASSERT_TRUE(writer.ok());
+    std::mutex mutex;
+    std::vector<std::string> got;
+    std::vector<std::string> said;
+    platform::jack::MidiInput in;
+    std::string why;
+    auto take = [&](const std::string& bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        got.push_back(bytes);
+    };
+    auto failed = [&](const char* what) {
+        std::lock_guard<std::mutex> lock(mutex);
+        said.emplace_back(what);
+    };
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, failed, 16)) << why;
+    writer.go = true;
+    const std::vector<std::string> expected = {b({0xF0}) + std::string(14, char(0x22)) + b({0xF7}),
+                                               b({0x90, 0x3C, 0x40}), b({0xF0, 0x7D, 0x08, 0xF7}),
+                                               b({0xB0, 0x07, 0x64})};
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return got.size() >= expected.size() || (!got.empty() && got.back() == expected.back());
+        },
+        30000));
+    in.close();
+    EXPECT_EQ(got, expected);
+    EXPECT_EQ(said, std::vector<std::string>(2, "a SysEx message longer than 16 bytes"));
+}
+
+// A SysEx lost as longer than the limit frees nothing on the JACK period's thread (what was
+// joined of it stays for the next one).
+TEST_F(JackTransport, TheJackInputLosesASysexTooLongWithoutFreeingOnItsThread)
+{
+    const std::string data40(40, char(0x11));
+    OnceWriter writer({b({0x90, 0x3C, 0x40}), b({0xF0}) + data40, data40 + b({0xF7}), b({0x80, 0x3C, 0x00})});
+    ASSERT_TRUE(writer.ok());
+    std::mutex mutex;
+    std::vector<std::string> got;
+    std::vector<std::string> said;
+    got.reserve(8);
+    said.reserve(8);
+    platform::jack::MidiInput in;
+    std::string why;
+    auto take = [&](const std::string& bytes) {
+        std::lock_guard<std::mutex> lock(mutex);
+        if (got.empty())
+            g_countedThread = std::this_thread::get_id(); // the period's thread, from its first message on
+        got.push_back(bytes);
+        if (got.size() == 2)
+            g_countedThread = std::thread::id();
+    };
+    auto failed = [&](const char* what) {
+        std::lock_guard<std::mutex> lock(mutex);
+        said.emplace_back(what);
+    };
+    g_countedFrees = 0;
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, failed, 64)) << why;
+    writer.go = true;
+    ASSERT_TRUE(pumpUntil(
+        [&] {
+            std::lock_guard<std::mutex> lock(mutex);
+            return got.size() >= 2;
+        },
+        30000));
+    in.close();
+    g_countedThread = std::thread::id();
+    EXPECT_EQ(got, (std::vector<std::string>{b({0x90, 0x3C, 0x40}), b({0x80, 0x3C, 0x00})}));
+    EXPECT_EQ(said, std::vector<std::string>(1, "a SysEx message longer than 64 bytes"));
+    EXPECT_EQ(g_countedFrees.load(), 0);
 }
 
 // The editor's JACK input joins a SysEx that comes in two events, leaves clock out, and closes
@@ -603,7 +721,8 @@ TEST_F(JackTransport, TheJackInputJoinsSysexAndClosesWhilePeriodsRun)
         std::lock_guard<std::mutex> lock(mutex);
         got.push_back(bytes);
     };
-    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why)) << why;
+    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, {}, SysExAssembly::kMaxMessageSize))
+            << why;
     auto count = [&] {
         std::lock_guard<std::mutex> lock(mutex);
         return got.size();
@@ -620,7 +739,8 @@ TEST_F(JackTransport, TheJackInputJoinsSysexAndClosesWhilePeriodsRun)
         in.close();
         EXPECT_FALSE(in.isOpen());
         const std::size_t before = count();
-        ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why)) << why;
+        ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, {}, SysExAssembly::kMaxMessageSize))
+            << why;
         ASSERT_TRUE(pumpUntil([&] { return count() > before; }, 30000));
     }
     in.close();

@@ -399,6 +399,48 @@ TEST_F(TransportTest, AnInstrumentSysexTooLongIsLoggedOnceForTheMessage)
     Mtn_MIDI_Module::Assembly().Clear();
 }
 
+// A SysEx cut off before its F7, by a status byte (in its packet or apart) or by a new F0, is
+// said once in the log for the message; real time inside one, and a status byte with no message
+// open, cut nothing.
+TEST_F(TransportTest, ASysexCutOffUnfinishedIsLoggedOnceForTheMessage)
+{
+    MIDI_Module::MC_SysexOn = true;
+    MIDIInPortKbdClass kbd;
+    const QString byStatus = "control keyboard SysEx cut off by a status byte before its F7 dropped";
+    const QString byStart = "control keyboard SysEx cut off by a new F0 before its F7 dropped";
+    const LogKept log;
+    kbd.Event_Read({bytes({0xF0, 0x7D, 0x01}), bytes({0x90, 0x3C, 0x40}), bytes({0x02, 0xF7})});
+    EXPECT_EQ(log.count(byStatus), 1);
+    kbd.Event_Read({bytes({0xF0, 0x7D, 0x03, 0xF2, 0x04, 0xF7})});
+    EXPECT_EQ(log.count(byStatus), 2);
+    kbd.Event_Read({bytes({0xF0, 0x7D, 0x05}), bytes({0xF0, 0x7D, 0x06, 0xF7})});
+    EXPECT_EQ(log.count(byStart), 1);
+    kbd.Event_Read({bytes({0xF0, 0x7D, 0x07}), bytes({0xF8}), bytes({0x08, 0xFE, 0xF7}), bytes({0x80, 0x3C, 0x00})});
+    EXPECT_EQ(log.count(byStatus), 2);
+    EXPECT_EQ(log.count(byStart), 1);
+    EXPECT_EQ(g_log.filter("cut off").size(), 3);
+    EXPECT_EQ(sent(), (std::vector<std::string>{bytes({0x90, 0x3C, 0x40}), bytes({0xF0, 0x7D, 0x06, 0xF7}),
+                                                bytes({0xF8}), bytes({0xF0, 0x7D, 0x07, 0x08, 0xF7}),
+                                                bytes({0x80, 0x3C, 0x00})}));
+
+    // The instrument's input says it in its own words.
+    MidiInput::resetSinks();
+    Mtn_MIDI_Module::Assembly().Clear();
+    MIDIInPortInClass in;
+    in.Event_Read({bytes({0xF0, 0x7D, 0x09}), bytes({0xB0, 0x07, 0x64})});
+    EXPECT_EQ(log.count("instrument SysEx cut off by a status byte before its F7 dropped"), 1);
+    EXPECT_FALSE(Mtn_MIDI_Module::Assembly().Open());
+}
+
+// The editor's MIDI layer gives the transport the SysEx limit of each input's assembly for the
+// inputs the transport joins itself (JACK's): the control keyboard's is its own, shorter one.
+TEST_F(TransportTest, TheTransportJoinsNoSysexLongerThanTheAssemblyTakes)
+{
+    using platform::MidiInputRole;
+    EXPECT_EQ(platform::midiTransport().largestSysex(MidiInputRole::Instrument), SysExAssembly::kMaxMessageSize);
+    EXPECT_EQ(platform::midiTransport().largestSysex(MidiInputRole::Keyboard), MIDIInPortKbdClass::kMaxSysexLength);
+}
+
 TEST_F(TransportTest, KeyboardMessagesArriveThroughTheTransport)
 {
     MIDI_Module::MIDI_KBD_NUMBER = 0;
@@ -662,6 +704,7 @@ TEST_F(PortLayerTest, TheWindowsShapedKeyboardLogsASysexTooLongOnce)
     std::string huge(MIDIInPortKbdClass::kMaxSysexLength + 1, '\x05');
     huge.front() = char(0xF0);
     huge.back() = char(0xF7);
+    EXPECT_EQ(t.largestSysex(MidiInputRole::Keyboard), MIDIInPortKbdClass::kMaxSysexLength);
     t.receive(MidiInputRole::Keyboard, huge);
     EXPECT_EQ(log.count("control keyboard SysEx longer than 65536 bytes dropped"), 1);
     EXPECT_TRUE(t.sent.empty());

@@ -91,7 +91,10 @@ struct RecordingViews : ProgramViews {
     void layerArrangementRow(Int layer, Int, bool, Int, Int) override { add("arrangement " + std::to_string(layer)); }
     void layerMixUpdateControls(Int layer) override { add("layer mix " + std::to_string(layer)); }
     void arpeggiatorArrange(const platform::ByteBuffer&) override { add("arp"); }
-    void writeDialogSet(const std::string& name, Int, Int) override { add("write " + name); }
+    void writeDialogSet(Int ch, const std::string& name, Int, Int) override
+    {
+        add("write " + std::to_string(ch) + " " + name);
+    }
     bool writeDialogShown() override { return writeShown; }
     void mixerUpChannel(Int ch) override { add("mixer channel " + std::to_string(ch)); }
 };
@@ -155,7 +158,7 @@ TEST_F(Display, CommonOfTheCurrentChannel)
     EXPECT_TRUE(views.has("close organ"));
     const std::string m = std::to_string(commonImage(3).byte(5)), s = std::to_string(commonImage(3).byte(6));
     EXPECT_TRUE(views.has("show common Warm Pad|Main" + m + "|Sub" + s + "|Layers:3| tiles 2"));
-    EXPECT_TRUE(views.has("write Warm Pad"));
+    EXPECT_TRUE(views.has("write 0 Warm Pad"));
     EXPECT_TRUE(views.has("mixer channel 0"));
     EXPECT_FALSE(Declaration_Module::Zuv_MODE[0]);
     EXPECT_TRUE(requests().empty());

@@ -1,5 +1,6 @@
 #include "support/JackInstrument.h"
 
+#include "midi/SysExAssembly.h"
 #include "platform/JackSupport.h"
 
 #include <QElapsedTimer>
@@ -63,7 +64,7 @@ bool JackInstrument::plugOnce()
         auto take = [receiver, sim](const std::string& bytes) {
             QMetaObject::invokeMethod(receiver, [sim, bytes] { sim->take(bytes); }, Qt::QueuedConnection);
         };
-        if (!in->open("Vorlan Synth In", "MIDI 1", "", take, &why)) {
+        if (!in->open("Vorlan Synth In", "MIDI 1", "", take, &why, {}, SysExAssembly::kMaxMessageSize)) {
             failure_ = "the instrument's JACK input did not open: " + why;
             return false;
         }

@@ -46,6 +46,8 @@ WriteChoice WriteAlg::ShowMe(Int, Int mode)
 {
     TypeX = mode;
     ToAlg = -1;
+    savedChannel_ = D::CUR_CHANNEL;
+    savedLayer_ = D::CUR_LAYER;
     // The proposal: the first ID that holds no algorithm (none when every one does).
     for (Int id = range().first; id <= range().last && ToAlg == -1; ++id)
         if (!holdsAlgorithm(id))
@@ -73,7 +75,7 @@ void WriteAlg::writeAction(Int id, const std::string&)
         // algorithm: the store takes what the instrument answers with, and that answer is the
         // save's confirmation (the command itself has none). A refusal or no answer is said.
         PendingWrite::waitFor(kAlgorithmDump, id, "algorithm " + std::to_string(id), {});
-        Write_Module::Write_Alg_As(D::CUR_CHANNEL, D::CUR_LAYER, id);
+        Write_Module::Write_Alg_As(savedChannel_, savedLayer_, id);
         finish(id, {});
     } else if (TypeX == kLoaderMode) {
         finish(id, {}); // the loader sends the algorithm itself

@@ -39,4 +39,8 @@ private:
     WriteAlg();
     // Escape and the arrows are the window's; anything else with a text goes to the piano.
     bool pianoKey(QKeyEvent* event);
+    // The layer whose algorithm the dialog saves: the current one when it opened, though the
+    // current channel or layer changes while it is open.
+    Int savedChannel_ = 0;
+    Int savedLayer_ = 0;
 };

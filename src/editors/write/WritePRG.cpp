@@ -102,6 +102,12 @@ WritePRG::WritePRG() : WriteDialogFrame("Write Program", WriteDestination::kUser
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
+    // Typed: the field kept what the user did (a key the full field refused typed nothing; the
+    // frame's own handler, connected first, has undone it by now).
+    connect(NameText, &QLineEdit::textEdited, this, [this](const QString& edited) {
+        if (NameText->text() == edited)
+            nameTyped_ = true;
+    });
     connect(CatMainMenu, &QComboBox::currentIndexChanged, this, [this] { CatMainMenu_Change(); });
     connect(CatSubMenu, &QComboBox::currentIndexChanged, this, [this] { CatSubMenu_Change(); });
     connect(MoreB, &QPushButton::clicked, this, [this] { MoreB_Action(); });
@@ -115,6 +121,8 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     // takes 16 bytes.
     setNameBytes(loaderMode() ? 20 : 16);
     categoriesChanged_ = false;
+    nameTyped_ = false;
+    writtenChannel_ = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
     if (loaderMode()) {
         // The loader's program keeps these unless a menu is changed.
         openedCatM_ = mainCategory;
@@ -134,7 +142,7 @@ WriteChoice WritePRG::ShowMe(Int id, Int mode, const std::string& name, Int main
     // bank. A loader's dialog never falls back to 4096 by itself: that would propose writing over
     // whatever program 4096 holds, one Return away from losing it.
     if (mode == 2)
-        DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
+        DumpReq_Module::ASK_PROGRAM_COMM(0, writtenChannel_);
     AssertObj(C_PrgNo);
     C_PrgNo = heldId();
     WriteChoice choice;
@@ -190,11 +198,10 @@ void WritePRG::Load_CategorySub()
     noGo_List = false;
 }
 
-void WritePRG::Prog_Set(const std::string& name, Int mainCategory, Int subCategory)
+void WritePRG::Prog_Set(Int mainCategory, Int subCategory)
 {
     C_pCat = mainCategory > 0 ? mainCategory : 1;
     C_pSubCat = subCategory;
-    showName(name);
     noGo_List = true;
     const int row = int(C_pCat - 1);
     CatMainMenu->setCurrentIndex(row < CatMainMenu->count() ? row : 0);
@@ -214,7 +221,8 @@ void WritePRG::CatMainMenu_Change()
         return; // the loader's program takes it with the choice
     }
     keepCategories();
-    Write_Module::Change_ProgCatMEdit(D::CUR_CHANNEL, row + 1);
+    Write_Module::Change_ProgCatMEdit(writtenChannel_, row + 1);
+    noteCategoriesSet();
     NameText->setText(typed);
 }
 
@@ -230,7 +238,8 @@ void WritePRG::CatSubMenu_Change()
     }
     const QString typed = NameText->text();
     keepCategories();
-    Write_Module::Change_ProgCatSEdit(D::CUR_CHANNEL, row);
+    Write_Module::Change_ProgCatSEdit(writtenChannel_, row);
+    noteCategoriesSet();
     NameText->setText(typed);
 }
 
@@ -246,8 +255,7 @@ void WritePRG::keepCategories()
     // opening may have changed it since the dialog opened).
     if (categoriesChanged_)
         return;
-    openedChannel_ = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
-    const auto& edit = PB::MtnEDIT[std::size_t(openedChannel_)];
+    const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)];
     if (!edit)
         return;
     openedCatM_ = edit->ProgramCatM;
@@ -255,17 +263,43 @@ void WritePRG::keepCategories()
     categoriesChanged_ = true;
 }
 
+void WritePRG::sendChosenCategories()
+{
+    if (!categoriesChanged_)
+        return;
+    const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)];
+    const Int main = CatMainMenu->currentIndex() + 1;
+    const Int sub = std::max(0, CatSubMenu->currentIndex());
+    if (!edit || (edit->ProgramCatM == main && edit->ProgramCatS == sub))
+        return;
+    // Both at once, in one send of the common block.
+    edit->ProgramCatS = sub;
+    Write_Module::Change_ProgCatMEdit(writtenChannel_, main);
+}
+
+void WritePRG::noteCategoriesSet()
+{
+    if (const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)]) {
+        setCatM_ = edit->ProgramCatM;
+        setCatS_ = edit->ProgramCatS;
+    }
+}
+
 void WritePRG::undoChanges()
 {
     if (!categoriesChanged_ || loaderMode())
         return;
     categoriesChanged_ = false;
-    const auto& edit = PB::MtnEDIT[std::size_t(openedChannel_)];
+    const auto& edit = PB::MtnEDIT[std::size_t(writtenChannel_)];
     if (!edit)
+        return;
+    // A program the instrument answered for the channel since the menus set its categories
+    // keeps its own: the ones undone were another program's.
+    if (edit->ProgramCatM != setCatM_ || edit->ProgramCatS != setCatS_)
         return;
     // Both at once, in one send of the common block.
     edit->ProgramCatS = openedCatS_;
-    Write_Module::Change_ProgCatMEdit(openedChannel_, openedCatM_);
+    Write_Module::Change_ProgCatMEdit(writtenChannel_, openedCatM_);
 }
 
 void WritePRG::MoreB_Action()
@@ -312,9 +346,12 @@ void WritePRG::DisplayProp(Int id)
 void WritePRG::writeAction(Int id, const std::string& name)
 {
     if (TypeX == 2) {
+        // The categories chosen here are written, though the instrument's answer for the channel
+        // brought others into its edit buffer since (the menus kept the choice).
+        sendChosenCategories();
         // The channel keeps its program and its edit until the instrument confirms the write;
         // then the main window lists the user programs (WriteCommands).
-        PendingWrite::saveProgramAs(D::CUR_CHANNEL, id, name);
+        PendingWrite::saveProgramAs(writtenChannel_, id, name);
     } else {
         // The loaders read the choice once the dialog has closed and send the program themselves.
         MainWindowSeam::listUserPrograms();
@@ -330,10 +367,18 @@ void WritePRG::writeAction(Int id, const std::string& name)
 
 bool WritePRG::writeDialogShown() { return isOpen(); }
 
-void WritePRG::writeDialogSet(const std::string& name, Int mainCategory, Int subCategory)
+void WritePRG::writeDialogSet(Int channel, const std::string& name, Int mainCategory, Int subCategory)
 {
-    if (isOpen())
-        Prog_Set(name, mainCategory, subCategory);
+    // Only the save-as dialog writes a channel's edit buffer (a loader's writes its file's
+    // program), and only that channel's display reaches it. What the user typed or chose stays
+    // until Write or Cancel; the rest follows the program (the instrument's answer to the
+    // opening, a rename from elsewhere before anything was typed).
+    if (!isOpen() || TypeX != 2 || channel != writtenChannel_)
+        return;
+    if (!nameTyped_)
+        showName(name);
+    if (!categoriesChanged_)
+        Prog_Set(mainCategory, subCategory);
 }
 
 WritePRG::InstrumentWrite WritePRG::instrumentWrite(Int id) const
@@ -341,5 +386,5 @@ WritePRG::InstrumentWrite WritePRG::instrumentWrite(Int id) const
     if (TypeX != 2)
         return {};
     return {"program " + std::to_string(id),
-            "Channel " + std::to_string(std::clamp<Int>(D::CUR_CHANNEL, 0, 15) + 1) + " keeps its program and your edit."};
+            "Channel " + std::to_string(writtenChannel_ + 1) + " keeps its program and your edit."};
 }

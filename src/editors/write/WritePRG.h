@@ -28,8 +28,8 @@ public:
 
     // Fills the dialog and shows it modally; returns the choice once it has closed.
     WriteChoice ShowMe(Int id, Int mode, const std::string& name, Int mainCategory, Int subCategory);
-    // Name and categories as the instrument's edit buffer now holds them.
-    void Prog_Set(const std::string& name, Int mainCategory, Int subCategory);
+    // The category menus show these (the program's own), without a change of their own.
+    void Prog_Set(Int mainCategory, Int subCategory);
     // The usage area for a program ID (only while it is open).
     void DisplayProp(Int id);
     void MoreB_Action();
@@ -71,16 +71,28 @@ private:
     void CatSubMenu_Change();
     // ProgramViews: the edit buffer's common display reaches the open dialog.
     bool writeDialogShown() override;
-    void writeDialogSet(const std::string& name, Int mainCategory, Int subCategory) override;
+    void writeDialogSet(Int channel, const std::string& name, Int mainCategory, Int subCategory) override;
 
     bool loaderMode() const { return TypeX == 987 || TypeX == 988; }
     void keepCategories();
+    // The save-as: the menus' categories go to the channel's edit buffer where it holds others.
+    void sendChosenCategories();
+    // What the menus last set in the channel's edit buffer: Cancel gives back the categories it
+    // held before only while it holds these (not another program the instrument answered since).
+    void noteCategoriesSet();
+    Int setCatM_ = 0;
+    Int setCatS_ = 0;
 
     ViewRegistration<ProgramViews> views_{this};
     // The edit buffer's categories before the first menu change, put back by Cancel (mode 2); in
     // a loader's modes, the program's own, kept when no menu is changed.
     Int openedCatM_ = 0;
     Int openedCatS_ = 0;
-    Int openedChannel_ = 0;
     bool categoriesChanged_ = false;
+    // The channel whose program the save-as dialog writes (mode 2: the current one when it opened,
+    // though the current channel changes while it is open), and whether the name was typed in it
+    // since it opened: a display of that channel's program shows its name only until then, and
+    // its categories only until a menu was changed.
+    Int writtenChannel_ = 0;
+    bool nameTyped_ = false;
 };

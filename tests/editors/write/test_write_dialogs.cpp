@@ -30,6 +30,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
 #include "midi/PendingWrite.h"
+#include "midi/Write_Module.h"
 #include "platform/EventLoop.h"
 #include "platform/Notice.h"
 #include "model/MtnClass.h"
@@ -486,6 +487,261 @@ TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesIt
     EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
 }
 
+// A name typed and a category chosen in the open dialog stay until Write or Cancel: the
+// instrument's answer for another channel's program, and a later answer for the dialog's own
+// channel, leave them as the user left them (before anything was typed, the answer to the
+// opening shows its name).
+TEST_F(WriteDialogs, ANameTypedAndACategoryChosenStayWhenProgramsArriveLater)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_GE(stored.size(), 3u);
+    const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    const ObjProgramClass& otherChannel = D::MtnOBJ->Program[std::size_t(stored[stored.size() - 2].first)];
+    // The instrument's edit buffer later holds a program of another main category than the one chosen.
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    ASSERT_NE(later, nullptr);
+    const std::string openingName = trimmed(opening.Name());
+    const std::string otherName = trimmed(otherChannel.Name());
+    const std::string laterName = trimmed(later->Name());
+    ASSERT_NE(openingName, Program_Banks_Module::MtnEDIT[0]->ProgramName());
+    sim.editPrograms[0] = opening.DATA;
+    sim.editPrograms[1] = otherChannel.DATA;
+    D::CUR_Prg[0] = 4300;
+    auto editName = [](int channel) {
+        const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+        return edit ? trimmed(edit->ProgramName()) : std::string();
+    };
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
+        d.NameText->setFocus();
+        typeInto(*d.NameText, "Typed Here");
+        ASSERT_EQ(d.NameText->text(), "Typed Here");
+
+        // Channel 2's program arrives.
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 1));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editName(1) == otherName; }));
+        EXPECT_EQ(d.NameText->text(), "Typed Here");
+
+        // The user picks the third main category; the instrument has it in its edit buffer.
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == 3;
+        }));
+
+        // The channel's own program arrives again, changed on the instrument meanwhile.
+        sim.editPrograms[0] = later->DATA;
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editName(0) == laterName; }));
+        EXPECT_EQ(d.NameText->text(), "Typed Here");
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 2);
+        EXPECT_EQ(d.C_pCat, 3);
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+}
+
+// What the dialog shows is what is written: a category chosen there before the channel's
+// program came again from the instrument with another one is the written program's, as the
+// typed name is.
+TEST_F(WriteDialogs, TheChosenCategoryIsWrittenAfterTheChannelsProgramArrivesAgain)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_GE(stored.size(), 2u);
+    const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    ASSERT_NE(later, nullptr);
+    const std::string openingName = trimmed(opening.Name());
+    const std::string laterName = trimmed(later->Name());
+    sim.editPrograms[0] = opening.DATA;
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
+        d.NameText->setFocus();
+        typeInto(*d.NameText, "Chosen");
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            ObjProgramClass p;
+            p.CopyFrom(sim.editPrograms[0]);
+            return p.CatM() == 3;
+        }));
+        sim.editPrograms[0] = later->DATA;
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == laterName; }));
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        clickButton(*d.WriteB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(D::MtnOBJ->Program[4300].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4300].Name()), "Chosen");
+    EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
+    ASSERT_TRUE(sim.transferObjects.count({138, 4300}));
+    ObjProgramClass written;
+    written.CopyFrom(sim.editPrograms[0]);
+    EXPECT_EQ(written.CatM(), 3);
+}
+
+// Cancel gives the edit buffer back the categories it held before the menus changed them, but
+// a program the instrument answered for the channel since keeps its own.
+TEST_F(WriteDialogs, CancelLeavesTheCategoriesOfAProgramThatArrivedAfterTheMenusChanged)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_GE(stored.size(), 2u);
+    const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && p.CatM() != opening.CatM() &&
+            trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    ASSERT_NE(later, nullptr);
+    const std::string openingName = trimmed(opening.Name());
+    const std::string laterName = trimmed(later->Name());
+    sim.editPrograms[0] = opening.DATA;
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        sim.editPrograms[0] = later->DATA;
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == laterName; }));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramCatM, later->CatM());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramCatS, later->CatS());
+    // Nothing was sent to put another program's categories on it.
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !PendingWrite::waiting(); }));
+    ObjProgramClass held;
+    held.CopyFrom(sim.editPrograms[0]);
+    EXPECT_EQ(held.CatM(), later->CatM());
+}
+
+// The dialog writes the channel it opened for: its menus, its Write and its Cancel stay with
+// that channel's edit buffer though the current channel changes while it is open.
+TEST_F(WriteDialogs, TheDialogKeepsToItsChannelWhenTheCurrentChannelChanges)
+{
+    const auto& edit0 = Program_Banks_Module::MtnEDIT[0];
+    const auto& edit1 = Program_Banks_Module::MtnEDIT[1];
+    ASSERT_TRUE(edit0 && edit1);
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_FALSE(stored.empty());
+    const ObjProgramClass& second = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    auto& sim = editor.sim();
+    sim.editPrograms[1] = second.DATA;
+    const Int64 before0 = edit0->ProgramCatM;
+    ASSERT_NE(before0, 3);
+    D::CUR_CHANNEL = 1;
+    D::CUR_Prg[1] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(d.NameText->text().toStdString()) == trimmed(second.Name()); }));
+        D::CUR_CHANNEL = 0; // the current channel changes while the dialog is open
+        d.CatMainMenu->setFocus();
+        d.CatMainMenu->setCurrentIndex(0);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
+        EXPECT_EQ(edit1->ProgramCatM, 3);
+        EXPECT_EQ(edit0->ProgramCatM, before0);
+        d.NameText->setFocus();
+        d.NameText->selectAll();
+        typeInto(*d.NameText, "Channel Two");
+        clickButton(*d.WriteB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(D::MtnOBJ->Program[4300].OK());
+    EXPECT_EQ(trimmed(D::MtnOBJ->Program[4300].Name()), "Channel Two");
+    EXPECT_EQ(D::MtnOBJ->Program[4300].CatM(), 3);
+    EXPECT_EQ(edit0->ProgramCatM, before0);
+    D::CUR_CHANNEL = 0;
+}
+
+// A key the full name field refuses types nothing: a rename from elsewhere still shows.
+TEST_F(WriteDialogs, AKeyTheFullNameFieldRefusedLeavesTheNameFollowingTheProgram)
+{
+    const std::string full = "Sixteen Chars Ok";
+    ASSERT_EQ(full.size(), 16u);
+    Write_Module::Change_ProgNameEdit(0, full);
+    D::CUR_Prg[0] = 4300;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return d.NameText->text().toStdString() == full; }));
+        d.NameText->setFocus();
+        d.NameText->end(false);
+        ctl::key(*d.NameText, Qt::Key_Z, "z");
+        ASSERT_EQ(d.NameText->text().toStdString(), full);
+        Write_Module::Change_ProgNameEdit(0, "Renamed Later");
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == "Renamed Later"; }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return d.NameText->text() == "Renamed Later"; }));
+        clickButton(*d.CancelB);
+    });
+    W::Write_Program();
+    ASSERT_TRUE(user.ran());
+}
+
+// The algorithm dialog saves the layer it opened for, though the current channel and layer
+// change while it is open.
+TEST_F(WriteDialogs, TheAlgorithmDialogSavesTheLayerItOpenedFor)
+{
+    D::CUR_CHANNEL = 1;
+    D::CUR_LAYER = 1;
+    Int64 savedChannel = -1, savedLayer = -1;
+    const auto installed = Write_Module::AlgorithmSavedAs;
+    Write_Module::AlgorithmSavedAs = [&](Int64 channel, Int64 layer, Int64 id) {
+        savedChannel = channel;
+        savedLayer = layer;
+        if (installed)
+            installed(channel, layer, id);
+    };
+    WhileOpen<WriteAlg> user([&](WriteAlg& d) {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        clickButton(*d.WriteB);
+    });
+    WriteAlg::instance().ShowMe(0, WriteAlg::kWriteEdited);
+    Write_Module::AlgorithmSavedAs = installed;
+    ASSERT_TRUE(user.ran());
+    EXPECT_EQ(savedChannel, 1);
+    EXPECT_EQ(savedLayer, 1);
+}
+
 TEST_F(WriteDialogs, NamesReachTheInstrumentAsAtMostSixteenSevenBitBytes)
 {
     auto& sim = editor.sim();
@@ -938,6 +1194,32 @@ TEST_F(WriteDialogs, InALoadersModeTheMenusChangeOnlyTheChoice)
     EXPECT_EQ(choice.mainCategory, 5);
     EXPECT_EQ(choice.subCategory, 1);
     EXPECT_EQ(edit.ProgramCatM, 2);
+}
+
+// A loader's dialog writes its file's program: the channel's program arriving meanwhile leaves
+// its name and categories alone, before anything was typed too.
+TEST_F(WriteDialogs, InALoadersModeAProgramArrivingLeavesTheNameAndMenus)
+{
+    auto& sim = editor.sim();
+    const auto stored = TMAIN_Module::storedPrograms(2, 4095);
+    ASSERT_FALSE(stored.empty());
+    const ObjProgramClass& arriving = D::MtnOBJ->Program[std::size_t(stored.back().first)];
+    ASSERT_NE(arriving.CatM(), 4);
+    const std::string arrivingName = trimmed(arriving.Name());
+    sim.editPrograms[0] = arriving.DATA;
+    WhileOpen<WritePRG> user([&](WritePRG& d) {
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+        ASSERT_TRUE(testsupport::pumpUntil(
+            [&] { return trimmed(Program_Banks_Module::MtnEDIT[0]->ProgramName()) == arrivingName; }));
+        EXPECT_EQ(d.NameText->text(), "Loaded");
+        EXPECT_EQ(d.CatMainMenu->currentIndex(), 3);
+        clickButton(*d.WriteB);
+    });
+    const WriteChoice choice = WritePRG::instance().ShowMe(12, 988, "Loaded", 4, 0);
+    ASSERT_TRUE(user.ran());
+    EXPECT_TRUE(choice.written);
+    EXPECT_EQ(trimmed(choice.name), "Loaded");
+    EXPECT_EQ(choice.mainCategory, 4);
 }
 
 TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesAsSevenBitBytes)

@@ -36,11 +36,13 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <mutex>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 #include <unistd.h>
 
@@ -542,6 +544,37 @@ private:
     std::vector<std::string> events_;
 };
 
+// Waits in each period, for a little over half of it at most, for the word to go, and writes
+// one message in the period in which the word comes: a period that began before what was done
+// meanwhile, as a period of a client that a busy machine runs late does.
+class LateInThePeriodWriter : public JackWriter {
+public:
+    explicit LateInThePeriodWriter(std::string message)
+        : JackWriter("Vorlan Test Late Writer",
+                     [this](void* buffer) {
+                         periods.fetch_add(1);
+                         if (written.load())
+                             return;
+                         for (int waited = 0; waited < 12 && !go.load(); ++waited)
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         if (!go.load())
+                             return;
+                         jack_midi_event_write(buffer, 0, reinterpret_cast<const unsigned char*>(message_.data()),
+                                               message_.size());
+                         written = true;
+                     }),
+          message_(std::move(message))
+    {
+        start();
+    }
+    ~LateInThePeriodWriter() { stop(); }
+    std::atomic<bool> go{false}, written{false};
+    std::atomic<int> periods{0};
+
+private:
+    std::string message_;
+};
+
 std::string b(std::initializer_list<int> values)
 {
     std::string s;
@@ -587,6 +620,42 @@ TEST_F(JackTransport, TheJackInputKeepsASysexOverRealTimeAndDropsTheRestOfOneCut
     in.close();
     EXPECT_EQ(got, expected);
     EXPECT_EQ(failures.load(), 1);
+}
+
+// What the source sends once the JACK input's open() has returned arrives, even in a period that
+// was running while the input connected (the server takes a new connection up only at the start
+// of a later period).
+TEST_F(JackTransport, TheJackInputTakesWhatItsSourceSendsOnceItIsOpen)
+{
+    const std::string message = b({0xF0, 0x7D, 0x01, 0x02, 0xF7});
+    // A period the test server did not finish in time (an xrun) loses, in JACK itself, what the
+    // input should have read in it: a try that met one is made again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        testsupport::XrunCount xruns;
+        LateInThePeriodWriter writer(message);
+        ASSERT_TRUE(writer.ok());
+        std::mutex mutex;
+        std::vector<std::string> got;
+        platform::jack::MidiInput in;
+        std::string why;
+        auto take = [&](const std::string& bytes) {
+            std::lock_guard<std::mutex> lock(mutex);
+            got.push_back(bytes);
+        };
+        ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why)) << why;
+        writer.go = true;
+        ASSERT_TRUE(pumpUntil([&] { return writer.written.load(); }));
+        // The input reads a period's events in that period; two periods more and it is past.
+        const int written = writer.periods.load();
+        ASSERT_TRUE(pumpUntil([&] { return writer.periods.load() >= written + 2; }));
+        in.close();
+        if (xruns.count() > 0)
+            continue;
+        std::lock_guard<std::mutex> lock(mutex);
+        EXPECT_EQ(got, std::vector<std::string>{message}) << "what the source sent once the input was open was lost";
+        return;
+    }
+    ADD_FAILURE() << "every try met an xrun of the JACK server";
 }
 
 // The editor's JACK input joins a SysEx that comes in two events, leaves clock out, and closes

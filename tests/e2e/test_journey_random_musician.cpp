@@ -119,9 +119,11 @@ void writtenOver(Int channel, Int id, const char* name)
 // The multi window's Edit > Duplicate Zone 1: zone 2 made and current.
 void duplicateZoneOne()
 {
-    testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-    ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
-    ASSERT_TRUE(duplicate.ran());
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 1);
 }
@@ -445,13 +447,7 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     ASSERT_NE(program, 3);
     ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(program)].OK());
     ASSERT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), D::MtnOBJ->Program[3].Name());
-    {
-        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
-        ASSERT_TRUE(duplicate.ran());
-    }
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NO_FATAL_FAILURE(duplicateZoneOne());
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
 
     const std::string name = D::MtnOBJ->Program[std::size_t(program)].Name();

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -22,6 +23,10 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#ifdef VORLAN_HAVE_JACK
+#include <jack/jack.h>
+#endif
 
 namespace {
 
@@ -86,8 +91,11 @@ struct JackRun {
     // no xrun can have lost it. After an xrun, once a few periods have run without another (what
     // was on its way then has come or is gone), a cond still false is a loss in JACK: lost is set
     // and the wait is over.
+    // Once a message was lost, the run says nothing more: every later wait is over at once.
     bool waitFor(const std::function<bool()>& cond)
     {
+        if (lost)
+            return true;
         const bool came = pumpUntil([&] { return cond() || goneInAnXrun(); });
         lost = lost || (!cond() && goneInAnXrun());
         xrunsBefore = xruns.count();
@@ -202,3 +210,68 @@ TEST(MidiThreadFailures, TheRestOfASysexTheJackInputLostIsDroppedUpToItsEnd)
 }
 
 } // namespace
+
+#ifdef VORLAN_HAVE_JACK
+// A JACK client of the test's own whose period, when asked, runs far past its end once: the
+// server has an xrun.
+class PeriodStall {
+public:
+    PeriodStall()
+    {
+        jack_status_t status{};
+        client_ = jack_client_open("Vorlan Test Stall", JackNoStartServer, &status);
+        if (!client_)
+            return;
+        jack_set_process_callback(
+            client_,
+            [](jack_nframes_t, void* arg) {
+                auto* self = static_cast<PeriodStall*>(arg);
+                if (self->stall.exchange(false))
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                return 0;
+            },
+            this);
+        if (jack_activate(client_) != 0) {
+            jack_client_close(client_);
+            client_ = nullptr;
+        }
+    }
+    ~PeriodStall()
+    {
+        if (client_)
+            jack_client_close(client_);
+    }
+    PeriodStall(const PeriodStall&) = delete;
+    PeriodStall& operator=(const PeriodStall&) = delete;
+    bool ok() const { return client_ != nullptr; }
+    std::atomic<bool> stall{false};
+
+private:
+    jack_client_t* client_ = nullptr;
+};
+
+// A run in which a message was gone in an xrun waits for nothing more: what the body waits for
+// next (here what can never come, as the notice of a message that never arrived) ends the wait
+// at once, so that the run is made again rather than judged.
+TEST(MidiThreadFailures, ARunThatLostAMessageInAnXrunWaitsForNothingMore)
+{
+    testsupport::JackServer server;
+    if (!server.start())
+        GTEST_SKIP() << "JACK cannot start on this machine, so the real-stack test is skipped: " << server.failure();
+    {
+        JackInstrument synth;
+        ASSERT_TRUE(synth.ok()) << synth.failure();
+        const std::vector<std::string> got;
+        JackRun run{synth, got, {}};
+        PeriodStall stall;
+        ASSERT_TRUE(stall.ok());
+        stall.stall = true;
+        ASSERT_TRUE(run.waitFor([] { return false; }));
+        ASSERT_TRUE(run.lost);
+        const auto started = std::chrono::steady_clock::now();
+        EXPECT_TRUE(run.waitFor([] { return false; }));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+    }
+    server.stop();
+}
+#endif

@@ -579,6 +579,11 @@ private:
 // refusal may throw first, as a handler that cannot take a message does).
 struct KeptInput {
     explicit KeptInput(std::function<void(const std::string&)> refusal = {}) : refusal_(std::move(refusal)) {}
+    // The input's periods stop before what its handler keeps goes (a test that ends early has
+    // not closed it).
+    ~KeptInput() { in.close(); }
+    KeptInput(const KeptInput&) = delete;
+    KeptInput& operator=(const KeptInput&) = delete;
     bool open(const std::string& source, std::string* why, platform::jack::MidiInput::FailureHandler onFailure = {})
     {
         return in.open(

@@ -149,6 +149,17 @@ namespace {
 const std::size_t kOutputRing = 256 * 1024;
 const std::size_t kLengthBytes = sizeof(std::uint32_t);
 
+// jack_connect changes the graph the server takes up at the start of a later period; a period
+// that began before it (on a busy machine one whose clients run late) still carries nothing
+// through the new connection, and what the other side sends into it is lost. Waits until the
+// periods run with the connection to other (a few seconds at most, for a server too busy to
+// run any), so that nothing sent after open() returns is lost that way.
+void waitUntilConnected(jack_port_t* port, const std::string& other)
+{
+    for (int waited = 0; waited < 5000 && !jack_port_connected_to(port, other.c_str()); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 } // namespace
 
 int MidiOutput::State::process(jack_nframes_t frames, void* arg)
@@ -216,6 +227,7 @@ bool MidiOutput::open(const std::string& clientName, const std::string& portName
         int connected = jack_connect(state_->client, jack_port_name(state_->port), destination.c_str());
         if (connected != 0 && connected != EEXIST)
             return fail("JACK could not connect to " + destination);
+        waitUntilConnected(state_->port, destination);
     }
     // The first period tells how long a message the port buffer takes. A server too busy to run
     // one within a second is judged by its port type's buffer size, less the buffer's own header.
@@ -431,6 +443,7 @@ bool MidiInput::open(const std::string& clientName, const std::string& portName,
         int connected = jack_connect(state_->client, source.c_str(), jack_port_name(state_->port));
         if (connected != 0 && connected != EEXIST)
             return fail("JACK could not connect from " + source);
+        waitUntilConnected(state_->port, source);
     }
     return true;
 }

@@ -68,8 +68,10 @@ public:
     MidiOutput& operator=(const MidiOutput&) = delete;
 
     // Opens a client named clientName with one output port portName, connected to destination
-    // (the full name of another client's port, "client:port"; none when empty), and waits for
-    // its first period (a second at most); false, with *why, when it cannot.
+    // (the full name of another client's port, "client:port"; none when empty), and waits until
+    // the periods run with the connection (a few seconds at most), so that a message written at
+    // once is not lost, and for its first period (a second at most); false, with *why, when it
+    // cannot.
     bool open(const std::string& clientName, const std::string& portName, const std::string& destination,
               std::string* why);
     // Closes the port and its client; what waits in the ring is dropped with them.
@@ -114,8 +116,10 @@ public:
     MidiInput& operator=(const MidiInput&) = delete;
 
     // Opens a client named clientName with one input port portName, connected from source (the
-    // full name of another client's port; none when empty); false, with *why, when it cannot.
-    // A SysEx longer than largestSysex bytes, F0 and F7 counted, is lost.
+    // full name of another client's port; none when empty), and waits until the periods run with
+    // the connection (a few seconds at most), so that what source sends once it returns arrives;
+    // false, with *why, when it cannot. A SysEx longer than largestSysex bytes, F0 and F7
+    // counted, is lost.
     bool open(const std::string& clientName, const std::string& portName, const std::string& source,
               Handler onMessage, std::string* why, FailureHandler onFailure, std::size_t largestSysex);
     // Stops the periods, then closes the port and its client; no handler call outlives it.

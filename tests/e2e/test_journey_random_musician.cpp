@@ -119,9 +119,11 @@ void writtenOver(Int channel, Int id, const char* name)
 // The multi window's Edit > Duplicate Zone 1: zone 2 made and current.
 void duplicateZoneOne()
 {
-    testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-    ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
-    ASSERT_TRUE(duplicate.ran());
+    {
+        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
+        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
+        ASSERT_TRUE(duplicate.ran());
+    }
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 1);
 }
@@ -150,6 +152,23 @@ void chooseChannelFromTheBar(int channel)
     ctl::press(*bank.SETCHANNEL, r.left(), r.top() + 5);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, channel);
+}
+
+// The main list's row of id clicked while channel 1 is current, settled: channel 1 plays id.
+void channelOneGiven(Int id)
+{
+    ASSERT_TRUE(testsupport::clickRowOf(*TMAIN::instance().BankCnt->PRGGrid, id));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], id);
+}
+
+// The main window's MULTI (multi) or PROGRAM, settled: the editor is in that mode.
+void modeFromTheMainWindow(bool multi)
+{
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(multi ? *bank.ButMLT : *bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, multi ? 1 : 0);
 }
 
 class ZoneProgramChosenAgain : public testsupport::MusicianStageWithParam<bool> {};
@@ -213,9 +232,7 @@ protected:
         });
         BankCont& bank = *TMAIN::instance().BankCnt;
         // Program mode's channel 1 plays Init FM, zone 1 of the multi another program.
-        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 2));
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_EQ(D::CUR_Prg[0], 2);
+        ASSERT_NO_FATAL_FAILURE(channelOneGiven(2));
         openTheMultiWindowOnZoneOne();
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(D::CUR_Prg[0], 2);
@@ -228,9 +245,7 @@ protected:
         name = edit.ProgramName();
         program = D::CUR_Prg[0];
 
-        ctl::click(*bank.ButPRG, 10, 10);
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+        ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
         EXPECT_TRUE(edit.UnsavedEdits);
         EXPECT_EQ(edit.LAY_X[0].lprm(79), panned);
         // The instrument's channel 1 holds the edit again, under the edited program's name.
@@ -432,13 +447,7 @@ TEST_F(TwoZonesOnOneChannel, TheCopyPlaysItsZonesProgramInItsOwnPlace)
     ASSERT_NE(program, 3);
     ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(program)].OK());
     ASSERT_EQ(Program_Banks_Module::MtnEDIT[1]->ProgramName(), D::MtnOBJ->Program[3].Name());
-    {
-        testsupport::ChoosePopupItem duplicate("Duplicate Zone 1");
-        ctl::click(*SetupWin::existing()->ButtM(1), 10, 10); // Edit
-        ASSERT_TRUE(duplicate.ran());
-    }
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NO_FATAL_FAILURE(duplicateZoneOne());
     ASSERT_EQ(multi.read_ZONE_Common_Program(1), program);
 
     const std::string name = D::MtnOBJ->Program[std::size_t(program)].Name();
@@ -622,9 +631,7 @@ TEST_P(WriteAtTheQuestionOfAnotherZone, MakesThatZoneCurrentInTheMultiWindow)
     ASSERT_TRUE(testsupport::settle());
 
     // PROGRAM, the multi's changes discarded: program mode's channel 1 is current.
-    ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
     EXPECT_EQ(D::CUR_CHANNEL, 0);
     EXPECT_EQ(bank.PRGGrid->Heading, "Channel: 1");
 }
@@ -794,9 +801,7 @@ TEST_P(ALibraryProgramSent, ToAZoneAPickOfTheZonesProgramBringsThatBack)
 {
     startWithALibraryProgram();
     ASSERT_FALSE(HasFatalFailure());
-    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
     ASSERT_EQ(D::CUR_CHANNEL, 0);
     ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 10);
     sendTheLibraryProgram();
@@ -815,20 +820,46 @@ TEST_P(ALibraryProgramSent, ToAZoneAPickOfTheZonesProgramBringsThatBack)
 
 class ALibraryProgramMovedOntoTheBank : public ALibraryProgramOnTheStage {
 protected:
+    // On the instrument, with the library program, channel 1 given the user program 4096 (User
+    // Lead) from the main list.
+    void startWithChannelOneOnUserLead()
+    {
+        startWithALibraryProgram(true);
+        ASSERT_FALSE(HasFatalFailure());
+        channelOneGiven(4096);
+    }
+    // The librarian on the user bank, its row of 4096 chosen.
+    void chooseUserLeadInTheBankList()
+    {
+        ctl::click(*lib->ButBankF, 20, 10);
+        ASSERT_EQ(lib->LibCur_objBank, 1);
+        ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
+    }
+    // The library program chosen and the librarian's move button: the question answered Yes, the
+    // library program is written over 4096 and the store holds it.
+    void moveTheLibraryProgramOntoUserLead()
+    {
+        chooseUserLeadInTheBankList();
+        ASSERT_FALSE(HasFatalFailure());
+        ctl::click(*lib->LIBGrid, int(lib->LIBGrid->ColWidth[0]) + 20, int(lib->LIBGrid->HeadHeight + 10));
+        testsupport::setMessageAnswer(0); // Yes
+        ctl::click(*lib->MoveToBankBut, 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Lib Organ", 0) == 0; }));
+        ASSERT_TRUE(testsupport::settle());
+    }
     // The librarian's bank list renames 4096 Renamed Lead, as a user does, and the store holds it.
     void renameUserLeadInTheBankList()
     {
-    ctl::click(*lib->ButBankF, 20, 10);
-    ASSERT_EQ(lib->LibCur_objBank, 1);
-    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
-    lib->menuItemChosen("mnuBankRename");
-    ASSERT_TRUE(lib->RenameCon->isVisible());
-    QLineEdit& field = *lib->RenameCon->field();
-    field.selectAll();
-    testsupport::typeText(field, "Renamed Lead");
-    ctl::click(*lib->RenameCon->okButton(), 5, 5);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+        chooseUserLeadInTheBankList();
+        ASSERT_FALSE(HasFatalFailure());
+        lib->menuItemChosen("mnuBankRename");
+        ASSERT_TRUE(lib->RenameCon->isVisible());
+        QLineEdit& field = *lib->RenameCon->field();
+        field.selectAll();
+        testsupport::typeText(field, "Renamed Lead");
+        ctl::click(*lib->RenameCon->okButton(), 5, 5);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Renamed Lead", 0) == 0; }));
+        ASSERT_TRUE(testsupport::settle());
     }
 };
 
@@ -838,23 +869,12 @@ protected:
 // stored ID, its displays name User Lead, and 4096 chosen again brings the program now stored.
 TEST_F(ALibraryProgramMovedOntoTheBank, LeavesAChannelThatPlayedTheIDOnTheProgramItHolds)
 {
-    startWithALibraryProgram(true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startWithChannelOneOnUserLead());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], 4096);
     ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[4096].Name());
     const std::string played = Program_Banks_Module::MtnEDIT[0]->ProgramName();
 
-    ctl::click(*lib->ButBankF, 20, 10);
-    ASSERT_EQ(lib->LibCur_objBank, 1);
-    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
-    ctl::click(*lib->LIBGrid, int(lib->LIBGrid->ColWidth[0]) + 20, int(lib->LIBGrid->HeadHeight + 10));
-    testsupport::setMessageAnswer(0); // Yes
-    ctl::click(*lib->MoveToBankBut, 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Lib Organ", 0) == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(moveTheLibraryProgramOntoUserLead());
 
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), played);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), played);
@@ -874,12 +894,8 @@ TEST_F(ALibraryProgramMovedOntoTheBank, LeavesAChannelThatPlayedTheIDOnTheProgra
 // playing 4096 under its new name, in its buffer, on the instrument's channel and on its displays.
 TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListStaysOnTheChannelThatPlaysItUnderItsNewName)
 {
-    startWithALibraryProgram(true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startWithChannelOneOnUserLead());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], 4096);
 
     renameUserLeadInTheBankList();
     ASSERT_FALSE(HasFatalFailure());
@@ -898,29 +914,14 @@ TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListStaysOnTheChannelTha
 // displays and buffer name User Lead, not the program now stored under 4096.
 TEST_F(ALibraryProgramMovedOntoTheBank, InMultiModeLeavesAProgramModeChannelOnTheProgramItHolds)
 {
-    startWithALibraryProgram(true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startWithChannelOneOnUserLead());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], 4096);
     const std::string played = Program_Banks_Module::MtnEDIT[0]->ProgramName();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
 
-    ctl::click(*lib->ButBankF, 20, 10);
-    ASSERT_EQ(lib->LibCur_objBank, 1);
-    ASSERT_TRUE(testsupport::clickRowOf(*lib->PRGGrid, 4096));
-    ctl::click(*lib->LIBGrid, int(lib->LIBGrid->ColWidth[0]) + 20, int(lib->LIBGrid->HeadHeight + 10));
-    testsupport::setMessageAnswer(0); // Yes
-    ctl::click(*lib->MoveToBankBut, 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnOBJ->Program[4096].Name().rfind("Lib Organ", 0) == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(moveTheLibraryProgramOntoUserLead());
 
-    ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
     EXPECT_EQ(D::CUR_Prg[0], 0);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), played);
     EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), played);
@@ -934,23 +935,15 @@ TEST_F(ALibraryProgramMovedOntoTheBank, InMultiModeLeavesAProgramModeChannelOnTh
 // rename is the program the channel played, not another written over it.
 TEST_F(ALibraryProgramMovedOntoTheBank, RenamedInTheBankListInMultiModePlaysUnderItsNewNameBackInProgramMode)
 {
-    startWithALibraryProgram(true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startWithChannelOneOnUserLead());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], 4096);
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
 
     renameUserLeadInTheBankList();
     ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 
-    ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
     EXPECT_EQ(D::CUR_Prg[0], 4096);
     EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]->ProgramName()), "Renamed Lead");
     EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), "Renamed Lead");
@@ -1186,9 +1179,7 @@ TEST_F(AProgramWrittenOverAnotherChannels, LeavesThatChannelAndItsInfoPageOnItsP
     start(true, /*varied=*/true);
     ASSERT_FALSE(HasFatalFailure());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    ASSERT_NO_FATAL_FAILURE(channelOneGiven(kUser));
     const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
     ASSERT_NE(before.find("User Lead"), std::string::npos) << before;
     chooseChannelFromTheBar(1);
@@ -1234,18 +1225,12 @@ TEST_F(AProgramRenamedInMultiMode, PlaysUnderItsNewNameOnTheInstrumentBackInProg
     });
     BankCont& bank = *TMAIN::instance().BankCnt;
     ASSERT_TRUE(D::MtnOBJ->Program[kUser].OK());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], kUser);
+    ASSERT_NO_FATAL_FAILURE(channelOneGiven(kUser));
     const std::string before = Program_Banks_Module::MtnEDIT[0]().ProgramName();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
     Write_Module::Change_ProgNameRom(kUser, "Renamed Lead");
     ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/false));
     ASSERT_EQ(D::CUR_Prg[0], kUser);
     const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
     EXPECT_NE(buffer.ProgramName().find("Renamed Lead"), std::string::npos) << buffer.ProgramName();
@@ -1365,9 +1350,7 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, AMultiWhoseZonePlaysItBringsItIntoTheZon
     editor.sim().objects[{11, int(id)}] = multi.DATA;
     editor.sim().objects[{11, 0}] = multi.DATA;
 
-    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(/*multi=*/true));
     expectZoneOneToHoldWhatItPlays();
 }
 

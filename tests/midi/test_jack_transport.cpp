@@ -37,6 +37,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdio>
 #include <functional>
 #include <cstdlib>
@@ -576,6 +577,73 @@ private:
     std::vector<std::string> events_;
 };
 
+// Waits in each period, for a little over half of it at most, for the word to go, and writes
+// one message in the period in which the word comes: a period that began before what was done
+// meanwhile, as a period of a client that a busy machine runs late does.
+class LateInThePeriodWriter : public JackWriter {
+public:
+    explicit LateInThePeriodWriter(std::string message)
+        : JackWriter("Vorlan Test Late Writer",
+                     [this](void* buffer) {
+                         periods.fetch_add(1);
+                         if (written.load())
+                             return;
+                         for (int waited = 0; waited < 12 && !go.load(); ++waited)
+                             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                         if (!go.load())
+                             return;
+                         jack_midi_event_write(buffer, 0, reinterpret_cast<const unsigned char*>(message_.data()),
+                                               message_.size());
+                         written = true;
+                     }),
+          message_(std::move(message))
+    {
+        start();
+    }
+    ~LateInThePeriodWriter() { stop(); }
+    std::atomic<bool> go{false}, written{false};
+    std::atomic<int> periods{0};
+
+private:
+    std::string message_;
+};
+
+// The editor's JACK input as a reader of the test's own, keeping every message it delivers (a
+// refusal may throw first, as a handler that cannot take a message does).
+struct KeptInput {
+    explicit KeptInput(std::function<void(const std::string&)> refusal = {}) : refusal_(std::move(refusal)) {}
+    // The input's periods stop before what its handler keeps goes (a test that ends early has
+    // not closed it).
+    ~KeptInput() { in.close(); }
+    KeptInput(const KeptInput&) = delete;
+    KeptInput& operator=(const KeptInput&) = delete;
+    bool open(const std::string& source, std::string* why, platform::jack::MidiInput::FailureHandler onFailure = {})
+    {
+        return in.open(
+            "Vorlan Test Reader", "in", source,
+            [this](const std::string& bytes) {
+                if (refusal_)
+                    refusal_(bytes);
+                std::lock_guard<std::mutex> lock(mutex_);
+                got_.push_back(bytes);
+            },
+            why, std::move(onFailure), SysExAssembly::kMaxMessageSize);
+    }
+    std::vector<std::string> got()
+    {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return got_;
+    }
+    std::size_t count() { return got().size(); }
+
+    platform::jack::MidiInput in;
+
+private:
+    std::function<void(const std::string&)> refusal_;
+    std::mutex mutex_;
+    std::vector<std::string> got_;
+};
+
 std::string b(std::initializer_list<int> values)
 {
     std::string s;
@@ -596,31 +664,19 @@ TEST_F(JackTransport, TheJackInputKeepsASysexOverRealTimeAndDropsTheRestOfOneCut
                        b({0xF0, 0x7D, 0x06}), b({0x90, 0x3C, 0x40}), b({0x07, 0xF7}),       // cut by a note
                        b({0xF0, 0x7D, 0x08}), b({0xFC}), b({0xF7}), b({0xB0, 0x07, 0x64})});
     ASSERT_TRUE(writer.ok());
-    std::mutex mutex;
-    std::vector<std::string> got;
     std::atomic<int> failures{0};
-    platform::jack::MidiInput in;
-    std::string why;
-    auto take = [&](const std::string& bytes) {
+    KeptInput reader([](const std::string& bytes) {
         if (bytes == b({0xFA}))
             throw std::runtime_error("no room for the start");
-        std::lock_guard<std::mutex> lock(mutex);
-        got.push_back(bytes);
-    };
-    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, [&](const char*) { ++failures; },
-                        SysExAssembly::kMaxMessageSize))
-        << why;
+    });
+    std::string why;
+    ASSERT_TRUE(reader.open(writer.portName(), &why, [&](const char*) { ++failures; })) << why;
     writer.go = true;
     const std::vector<std::string> expected = {b({0xF0, 0x7D, 0x01, 0x02, 0xF7}), b({0x90, 0x3C, 0x40}),
                                                b({0xFC}), b({0xF0, 0x7D, 0x08, 0xF7}), b({0xB0, 0x07, 0x64})};
-    ASSERT_TRUE(pumpUntil(
-        [&] {
-            std::lock_guard<std::mutex> lock(mutex);
-            return got.size() >= expected.size();
-        },
-        30000));
-    in.close();
-    EXPECT_EQ(got, expected);
+    ASSERT_TRUE(pumpUntil([&] { return reader.count() >= expected.size(); }, 30000));
+    reader.in.close();
+    EXPECT_EQ(reader.got(), expected);
     EXPECT_EQ(failures.load(), 1);
 }
 
@@ -707,42 +763,59 @@ TEST_F(JackTransport, TheJackInputLosesASysexTooLongWithoutFreeingOnItsThread)
     EXPECT_EQ(g_countedFrees.load(), 0);
 }
 
+// What the source sends once the JACK input's open() has returned arrives, even in a period that
+// was running while the input connected (the server takes a new connection up only at the start
+// of a later period).
+TEST_F(JackTransport, TheJackInputTakesWhatItsSourceSendsOnceItIsOpen)
+{
+    const std::string message = b({0xF0, 0x7D, 0x01, 0x02, 0xF7});
+    // A period the test server did not finish in time (an xrun) loses, in JACK itself, what the
+    // input should have read in it: a try that met one is made again.
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        testsupport::XrunCount xruns;
+        LateInThePeriodWriter writer(message);
+        ASSERT_TRUE(writer.ok());
+        KeptInput reader;
+        std::string why;
+        ASSERT_TRUE(reader.open(writer.portName(), &why)) << why;
+        writer.go = true;
+        ASSERT_TRUE(pumpUntil([&] { return writer.written.load(); }));
+        // The input reads a period's events in that period; two periods more and it is past.
+        const int written = writer.periods.load();
+        ASSERT_TRUE(pumpUntil([&] { return writer.periods.load() >= written + 2; }));
+        reader.in.close();
+        if (xruns.count() > 0)
+            continue;
+        EXPECT_EQ(reader.got(), std::vector<std::string>{message}) << "what the source sent once the input was open was lost";
+        return;
+    }
+    ADD_FAILURE() << "every try met an xrun of the JACK server";
+}
+
 // The editor's JACK input joins a SysEx that comes in two events, leaves clock out, and closes
 // while the periods bring messages, again and again, without harm.
 TEST_F(JackTransport, TheJackInputJoinsSysexAndClosesWhilePeriodsRun)
 {
     SplitSysexWriter writer;
     ASSERT_TRUE(writer.ok());
-    std::mutex mutex;
-    std::vector<std::string> got;
-    platform::jack::MidiInput in;
+    KeptInput reader;
     std::string why;
-    auto take = [&](const std::string& bytes) {
-        std::lock_guard<std::mutex> lock(mutex);
-        got.push_back(bytes);
-    };
-    ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, {}, SysExAssembly::kMaxMessageSize))
-            << why;
-    auto count = [&] {
-        std::lock_guard<std::mutex> lock(mutex);
-        return got.size();
-    };
-    ASSERT_TRUE(pumpUntil([&] { return count() >= 4; }, 30000));
+    ASSERT_TRUE(reader.open(writer.portName(), &why)) << why;
+    ASSERT_TRUE(pumpUntil([&] { return reader.count() >= 4; }, 30000));
     {
-        std::lock_guard<std::mutex> lock(mutex);
+        const std::vector<std::string> got = reader.got();
         EXPECT_EQ(got[0], std::string("\xF0\x7D\x01\x02\x03\x04\xF7", 7));
         EXPECT_EQ(got[1], std::string("\x90\x3C\x40", 3));
         EXPECT_EQ(got[2], got[0]);
     }
     // Closed and opened again while every period brings messages.
     for (int i = 0; i < 40; ++i) {
-        in.close();
-        EXPECT_FALSE(in.isOpen());
-        const std::size_t before = count();
-        ASSERT_TRUE(in.open("Vorlan Test Reader", "in", writer.portName(), take, &why, {}, SysExAssembly::kMaxMessageSize))
-            << why;
-        ASSERT_TRUE(pumpUntil([&] { return count() > before; }, 30000));
+        reader.in.close();
+        EXPECT_FALSE(reader.in.isOpen());
+        const std::size_t before = reader.count();
+        ASSERT_TRUE(reader.open(writer.portName(), &why)) << why;
+        ASSERT_TRUE(pumpUntil([&] { return reader.count() > before; }, 30000));
     }
-    in.close();
+    reader.in.close();
 }
 #endif

@@ -254,10 +254,19 @@ XrunCount::XrunCount()
     jack_set_xrun_callback(
         c,
         [](void* arg) {
-            static_cast<std::atomic<int>*>(arg)->fetch_add(1);
+            auto* self = static_cast<XrunCount*>(arg);
+            self->periodsAtXrun_.store(self->periods_.load());
+            self->count_.fetch_add(1);
             return 0;
         },
-        &count_);
+        this);
+    jack_set_process_callback(
+        c,
+        [](jack_nframes_t, void* arg) {
+            static_cast<XrunCount*>(arg)->periods_.fetch_add(1);
+            return 0;
+        },
+        this);
     if (jack_activate(c) != 0) {
         jack_client_close(c);
         return;

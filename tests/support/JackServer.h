@@ -48,7 +48,8 @@ private:
 
 // Counts the xruns of the JACK server in use while it lives: periods the graph did not finish in
 // time. A non-realtime test server on a loaded machine has them, and in such a period JACK itself
-// loses what a late client should have read.
+// loses what a late client should have read. It also counts the periods, so that a test can tell
+// when what was on its way at the last xrun can no longer come.
 class XrunCount {
 public:
     XrunCount();
@@ -56,10 +57,12 @@ public:
     XrunCount(const XrunCount&) = delete;
     XrunCount& operator=(const XrunCount&) = delete;
     int count() const { return count_.load(); }
+    // The periods that have run since the last xrun (since the count began when there was none).
+    int periodsSinceLastXrun() const { return periods_.load() - periodsAtXrun_.load(); }
 
 private:
     void* client_ = nullptr;
-    std::atomic<int> count_{0};
+    std::atomic<int> count_{0}, periods_{0}, periodsAtXrun_{0};
 };
 
 } // namespace testsupport

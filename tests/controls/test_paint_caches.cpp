@@ -344,3 +344,60 @@ TEST_F(PaintCaches, ASparsePictureLaysWhatTheWholePictureLays)
         EXPECT_EQ(apart, 0) << area.width();
     }
 }
+
+// A control's picture depends on the value it shows, not on the values it showed before: each
+// kind of every domain, taken to one end of its range, the other, back and then to a value
+// between (as program parts and a musician's drag change it), shows what the same control built
+// and glazed afresh shows at that value. (The FX box's controls are built by InitializeFX.)
+TEST_F(PaintCaches, APictureShowsItsValueAsAFreshControlShowsItWhateverItShowedBefore)
+{
+    const QImage ground = placedSkin();
+    auto setValue = [&](int64_t index, int64_t value) {
+        using controls::Source;
+        for (Source s : {Source::PRG_LAY, Source::PRG_COM, Source::PRG_Zuv, Source::Master, Source::Setup,
+                         Source::QVR_FXR, Source::QVR_FXF, Source::ARP_VAL})
+            for (int64_t layer : {0, 2}) {
+                page->set(s, 3, layer, index, value);
+                page->set(s, 0, layer, index, value);
+            }
+    };
+    std::vector<std::string> differing;
+    for (int64_t domain : {701, 703, 707, 709, 711, 713}) {
+        std::vector<ControlRow> rows = {knobRow(domain, 137, 60), vSliderRow(domain, 211, 40),
+                                        hSliderRow(domain, 33, 90),  ledRow(domain, 301, 77),
+                                        valueBoxRow(domain, 95, 12), panelRow(domain, 400, 150)};
+        for (int64_t face : {275, 2, 83})
+            rows.push_back(buttonRow(domain, face, 57, 31));
+        if (domain == 707)
+            rows.push_back(drawbarRow(250, 100));
+        for (const ControlRow& row : rows) {
+            const std::string name = std::to_string(domain) + " kind " + std::to_string(row.cntType) + " control " +
+                                     std::to_string(row.index);
+            const int64_t between = row.min + (row.max - row.min) * 2 / 5;
+            auto glazed = [&] {
+                auto c = make(row);
+                c->SetParamGlass(ground);
+                return c;
+            };
+            auto walked = glazed();
+            for (int64_t v : {row.min, row.max, row.min}) {
+                setValue(row.index, v);
+                walked->f_ImageX(3, 2);
+            }
+            // A drag: each step refreshes the control before its page draws it.
+            for (int64_t v : {row.max, row.min}) {
+                setValue(row.index, v);
+                walked->SetValue(3, 2, v);
+                walked->f_ImageX(3, 2);
+            }
+            setValue(row.index, between);
+            walked->f_ImageX(3, 2);
+            auto fresh = glazed();
+            fresh->f_ImageX(3, 2);
+            ASSERT_EQ(fresh->mValue, walked->mValue) << name;
+            if (testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()) != 0)
+                differing.push_back(name);
+        }
+    }
+    EXPECT_EQ(differing, std::vector<std::string>{});
+}

@@ -345,6 +345,15 @@ TEST_F(PaintCaches, ASparsePictureLaysWhatTheWholePictureLays)
     }
 }
 
+namespace {
+
+// The vertical slider of the FM, FX modulation and pads controls: its scale's third mark is an oval.
+struct RoundTickControl : QvrVirPRGCont {
+    bool roundThirdTick() const override { return true; }
+};
+
+} // namespace
+
 // A control's picture depends on the value it shows, not on the values it showed before: each
 // kind of every domain, taken to one end of its range, the other, back and then to a value
 // between (as program parts and a musician's drag change it), shows what the same control built
@@ -370,12 +379,15 @@ TEST_F(PaintCaches, APictureShowsItsValueAsAFreshControlShowsItWhateverItShowedB
             rows.push_back(buttonRow(domain, face, 57, 31));
         if (domain == 707)
             rows.push_back(drawbarRow(250, 100));
-        for (const ControlRow& row : rows) {
+        for (const ControlRow& row : rows)
+            for (bool roundTick : {false, true}) {
+            if (roundTick && row.cntType != 4)
+                continue;
             const std::string name = std::to_string(domain) + " kind " + std::to_string(row.cntType) + " control " +
-                                     std::to_string(row.index);
+                                     std::to_string(row.index) + (roundTick ? " (oval third tick)" : "");
             const int64_t between = row.min + (row.max - row.min) * 2 / 5;
             auto glazed = [&] {
-                auto c = make(row);
+                auto c = roundTick ? make<RoundTickControl>(row) : make(row);
                 c->SetParamGlass(ground);
                 return c;
             };
@@ -397,7 +409,7 @@ TEST_F(PaintCaches, APictureShowsItsValueAsAFreshControlShowsItWhateverItShowedB
             ASSERT_EQ(fresh->mValue, walked->mValue) << name;
             if (testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()) != 0)
                 differing.push_back(name);
-        }
+            }
     }
     EXPECT_EQ(differing, std::vector<std::string>{});
 }

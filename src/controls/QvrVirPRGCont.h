@@ -24,6 +24,7 @@
 #include <QImage>
 
 #include <QRect>
+#include <QSize>
 
 #include <array>
 #include <cstdint>
@@ -291,14 +292,16 @@ private:
     // Whether Repaint of the shared looks leaves an opaque picture opaque.
     bool redrawKeepsOpacity() const;
 
-    // The ground's pixels layGround took, by place, and the picture (the serial part of its
-    // cache key) they were taken from.
+    // The ground's pixels layGround took, by place, and the size of the picture they were taken
+    // from. A new ground (a picture made anew, new glass) drops them: newGround. The picture's
+    // cache key tells no new ground, as a copy someone holds moves it on the next drawing.
     struct GroundPatch {
         QRect place;
         QImage pixels;
     };
+    void newGround();
     std::vector<GroundPatch> grounds_;
-    qint64 groundOf_ = 0;
+    QSize groundSize_;
 
     bool searching_ = false;
     bool addressSet_ = false;

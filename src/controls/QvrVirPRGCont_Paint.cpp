@@ -144,11 +144,9 @@ void QvrVirPRGCont::PaintLed()
 
 void QvrVirPRGCont::layGround(QPainter& p, QRect place)
 {
-    const qint64 picture = ImageQ.cacheKey() >> 32;
-    if (picture != groundOf_) {
-        grounds_.clear();
-        groundOf_ = picture;
-    }
+    // A picture put in place from outside (of another size) is a new ground too.
+    if (ImageQ.size() != groundSize_)
+        newGround();
     place &= ImageQ.rect();
     if (place.isEmpty())
         return;
@@ -162,6 +160,12 @@ void QvrVirPRGCont::layGround(QPainter& p, QRect place)
         }
     // Nothing was drawn here since the ground was laid: these are its pixels.
     grounds_.push_back({place, ImageQ.copy(place)});
+}
+
+void QvrVirPRGCont::newGround()
+{
+    grounds_.clear();
+    groundSize_ = ImageQ.size();
 }
 
 void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
@@ -287,7 +291,7 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
         QPainter& p = draw.painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPointF(0, 0), background, QRectF(coord(Left), coord(Top), coord(width), coord(Height)));
-        grounds_.clear(); // a new ground
+        newGround();
     }
     SetCaption(caption);
 }

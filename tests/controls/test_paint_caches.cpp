@@ -413,3 +413,40 @@ TEST_F(PaintCaches, APictureShowsItsValueAsAFreshControlShowsItWhateverItShowedB
     }
     EXPECT_EQ(differing, std::vector<std::string>{});
 }
+
+// A picture that someone else holds a copy of (a screenshot, a test, a page keeping what it
+// copied) is copied away from on the next drawing, which gives it a new cache key: it is still
+// the same ground, and the lamps drawn on it afterwards still land on the glass, not on the lamp
+// the copy was taken with.
+TEST_F(PaintCaches, ALampDrawnAfterItsPictureWasCopiedStillLiesOnTheGlass)
+{
+    const QImage ground = placedSkin();
+    const ControlRow row = ledRow(709, 301, 77);
+    auto setValue = [&](int64_t value) {
+        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
+        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
+    };
+    auto glazed = [&] {
+        auto c = make(row);
+        c->SetParamGlass(ground);
+        return c;
+    };
+    auto walked = glazed();
+    setValue(row.max);
+    walked->f_ImageX(3, 2);
+    {
+        const QImage held = walked->ImageQ; // shares the pixels until the next drawing
+        setValue(row.min);
+        walked->SetValue(3, 2, row.min);
+        walked->f_ImageX(3, 2);
+        EXPECT_NE(held.cacheKey(), walked->ImageQ.cacheKey());
+    }
+    setValue(row.max);
+    walked->f_ImageX(3, 2);
+    setValue(row.min);
+    walked->f_ImageX(3, 2);
+    auto fresh = glazed();
+    fresh->f_ImageX(3, 2);
+    ASSERT_EQ(fresh->mValue, walked->mValue);
+    EXPECT_EQ(testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()), 0);
+}

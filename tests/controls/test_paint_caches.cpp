@@ -450,3 +450,43 @@ TEST_F(PaintCaches, ALampDrawnAfterItsPictureWasCopiedStillLiesOnTheGlass)
     ASSERT_EQ(fresh->mValue, walked->mValue);
     EXPECT_EQ(testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()), 0);
 }
+
+// The ground is the one under the lamp now, whatever came first: a lamp drawn before the glass
+// was laid, or a picture made anew (the control laid out again) after lamps were drawn on the
+// glass of its old picture, shows as a fresh control of the same history shows.
+TEST_F(PaintCaches, ALampLiesOnTheGroundLaidLastWhicheverCameFirst)
+{
+    const QImage ground = placedSkin();
+    const ControlRow row = ledRow(709, 301, 77);
+    auto setValue = [&](int64_t value) {
+        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
+        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
+    };
+    auto walk = [&](QvrVirPRGCont& c) {
+        for (int64_t v : {row.max, row.min, row.max}) {
+            setValue(v);
+            c.f_ImageX(3, 2);
+        }
+    };
+    // Lamps before the glass.
+    auto early = make(row);
+    walk(*early);
+    early->SetParamGlass(ground);
+    walk(*early);
+    // Lamps on the glass, then the control laid out again on a plain ground.
+    auto again = make(row);
+    again->SetParamGlass(ground);
+    walk(*again);
+    again->InitBounds(row.left, row.top, row.width, row.height, true, row.backStyle);
+    again->InitApear(row.cntType, row.valueLabWidth, row.align, row.hasBevel, row.hasCaption, row.sliderSize);
+    walk(*again);
+
+    auto glazed = make(row);
+    glazed->SetParamGlass(ground);
+    glazed->f_ImageX(3, 2);
+    auto plain = make(row);
+    plain->f_ImageX(3, 2);
+    ASSERT_EQ(glazed->mValue, early->mValue);
+    EXPECT_EQ(testsupport::pixelsApart(early->ImageQ, glazed->ImageQ, glazed->ImageQ.rect()), 0);
+    EXPECT_EQ(testsupport::pixelsApart(again->ImageQ, plain->ImageQ, plain->ImageQ.rect()), 0);
+}

@@ -23,9 +23,13 @@
 #include <QColor>
 #include <QImage>
 
+#include <QRect>
+#include <QSize>
+
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 class QPainter;
 
@@ -264,6 +268,11 @@ protected:
     bool layFieldAndText(QPainter& p, double fieldX, double fieldY, double x, double baseline);
     bool layStripAndText(QPainter& p, double x, double baseline);
     bool haveImage(const char* where) const;
+    // Lays again in place what the picture showed there before any face was drawn on its ground
+    // (the glass and caption), so a face with blended edges (an LED's lamp) lands on the same
+    // pixels whatever the picture showed before: the first call for a place on a new ground
+    // (a picture made anew, SetParamGlass) takes those pixels, later calls lay them.
+    void layGround(QPainter& p, QRect place);
     // The painter a whole redraw (f_ImageX) holds open on ImageQ, or nullptr: every drawing step
     // into ImageQ goes through a PicturePainter on it (controls/PicturePainter.h).
     QPainter* redrawPainter_ = nullptr;
@@ -282,6 +291,17 @@ private:
     DrawnFace drawnFace() const;
     // Whether Repaint of the shared looks leaves an opaque picture opaque.
     bool redrawKeepsOpacity() const;
+
+    // The ground's pixels layGround took, by place, and the size of the picture they were taken
+    // from. A new ground (a picture made anew, new glass) drops them: newGround. The picture's
+    // cache key tells no new ground, as a copy someone holds moves it on the next drawing.
+    struct GroundPatch {
+        QRect place;
+        QImage pixels;
+    };
+    void newGround();
+    std::vector<GroundPatch> grounds_;
+    QSize groundSize_;
 
     bool searching_ = false;
     bool addressSet_ = false;

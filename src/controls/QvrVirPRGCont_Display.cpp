@@ -223,6 +223,9 @@ void QvrVirPRGCont::SetValueFXR()
         }
         PicturePainter draw(ImageQ, redrawPainter_);
         QPainter& p = draw.painter();
+        // The badge's corners are blended: it goes on the metal, never on the badge drawn for
+        // the value before.
+        layGround(p, QRect(QPoint(15, 27), badge.size()));
         p.drawImage(QPointF(15, 27), badge);
         return;
     }

@@ -81,6 +81,7 @@ void QvrVirPRGCont::InitializeFX(Int algorithm, Int index)
     // The picture's background is the rack's brushed metal; the knob stands on its own dark
     // patch (the control keeps the plain background style it was made with).
     ImageQ.fill(QColor(0x14, 0x16, 0x18));
+    newGround();
     const QImage& metal = ControlPictures::picture("BlackBrushedAluminum.png");
     if (!metal.isNull()) {
         PicturePainter draw(ImageQ, redrawPainter_);

@@ -85,7 +85,10 @@ void QvrVirPRGCont::Indic_SliderHestaV(Int /*sliderLength*/)
         if (major) {
             p.fillRect(QRectF(x - 1, coord(y), 16, 2), tick);
         } else if (mark == 2 && roundThirdTick()) {
-            // The third mark of this family is an oval in the mark's box: its ends taper.
+            // The third mark of this family is an oval in the mark's box: its ends taper. Its
+            // edges are blended, so it goes on the ground it stands on, never on the oval the
+            // picture's last drawing left there.
+            layGround(p, QRectF(x, coord(y), 12, 1).toAlignedRect().adjusted(-1, -1, 1, 1));
             p.save();
             p.setRenderHint(QPainter::Antialiasing);
             p.setPen(Qt::NoPen);

@@ -125,14 +125,47 @@ void QvrVirPRGCont::PaintLed()
 {
     if (!haveImage("LED"))
         return;
-    const QImage& lamp = ControlPictures::picture(mValue == Min ? "iLed_Oval_White_OFF.png" : "iLed_Oval_White_ON.png");
+    const QImage& off = ControlPictures::picture("iLed_Oval_White_OFF.png");
+    const QImage& on = ControlPictures::picture("iLed_Oval_White_ON.png");
+    const QImage& lamp = mValue == Min ? off : on;
     if (lamp.isNull()) {
         logLine("LED picture missing for control " + std::to_string(xIndex));
         return;
     }
     PicturePainter draw(ImageQ, redrawPainter_);
     QPainter& p = draw.painter();
-    p.drawImage(QPointF(coord(KnLeft), coord(KnTop)), lamp);
+    // The lamp's edges are blended: it goes on the glass it stands on, never on the lamp of the
+    // value shown before, nor on itself when a value's refresh and the whole redraw both lay it
+    // (one place for both lamps, so both lie on the same ground).
+    const QPoint at(icoord(KnLeft), icoord(KnTop));
+    layGround(p, QRect(at, on.size().expandedTo(off.size())));
+    p.drawImage(at, lamp);
+}
+
+void QvrVirPRGCont::layGround(QPainter& p, QRect place)
+{
+    // A picture put in place from outside (of another size) is a new ground too.
+    if (ImageQ.size() != groundSize_)
+        newGround();
+    place &= ImageQ.rect();
+    if (place.isEmpty())
+        return;
+    for (const GroundPatch& g : grounds_)
+        if (g.place == place) {
+            p.save();
+            p.setCompositionMode(QPainter::CompositionMode_Source);
+            p.drawImage(place.topLeft(), g.pixels);
+            p.restore();
+            return;
+        }
+    // Nothing was drawn here since the ground was laid: these are its pixels.
+    grounds_.push_back({place, ImageQ.copy(place)});
+}
+
+void QvrVirPRGCont::newGround()
+{
+    grounds_.clear();
+    groundSize_ = ImageQ.size();
 }
 
 void QvrVirPRGCont::DrawBevel(Int w64, Int h64)
@@ -258,6 +291,7 @@ void QvrVirPRGCont::SetParamGlass(const QImage& background)
         QPainter& p = draw.painter();
         p.setCompositionMode(QPainter::CompositionMode_Source);
         p.drawImage(QPointF(0, 0), background, QRectF(coord(Left), coord(Top), coord(width), coord(Height)));
+        newGround();
     }
     SetCaption(caption);
 }

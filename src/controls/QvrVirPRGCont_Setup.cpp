@@ -62,11 +62,13 @@ void QvrVirPRGCont::InitBounds(Int left, Int top, Int w, Int h, bool visible, In
         logLine("InitBounds: " + describe(*this) + " has no drawable size " + std::to_string(w) + " x " +
                 std::to_string(h));
         ImageQ = QImage();
+        newGround();
         ScaleWN = 1.0f;
         return;
     }
     ImageQ = QImage(static_cast<int>(w), static_cast<int>(h), QImage::Format_ARGB32_Premultiplied);
     ImageQ.fill(Qt::transparent);
+    newGround();
     if (backStyle == 1) {
         ImageQ.fill(rgb(Global_Module::GetColor_EDIT()));
     } else if (backStyle == 2) {

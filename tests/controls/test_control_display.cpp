@@ -9,6 +9,7 @@
 #include "controls/ColourScheme.h"
 #include "controls/ControlDrawing.h"
 #include "controls/QvrVirFMCont.h"
+#include "support/PixelCompare.h"
 
 #include <QPainter>
 
@@ -292,6 +293,35 @@ TEST_F(ControlDisplay, FxBoxControlsAreDescribedFromTheCatalogue)
     // Past the catalogue: described empty, no failure.
     fx.InitializeFX(12, 40);
     EXPECT_EQ(fx.caption, "");
+    controls::setFxCatalogue(nullptr);
+}
+
+// An FX box control's picture depends on its value alone: a knob, a value box and a modulated
+// control (its badge) taken to one end of the range, the other, back and to a value between show
+// what the same control made afresh shows at that value.
+TEST_F(ControlDisplay, FxBoxPicturesShowTheirValueAsAFreshControlShowsIt)
+{
+    controls::setFxCatalogue(std::make_shared<FixedCatalogue>());
+    std::vector<std::string> differing;
+    for (int64_t index : {0, 1})
+        for (bool modulated : {false, true}) {
+            auto made = [&] {
+                auto fx = std::make_unique<QvrVirPRGCont>();
+                fx->InitFXR(3, 0, 80, 78);
+                fx->InitializeFX(12, index);
+                if (modulated)
+                    fx->SetFXMOD(true);
+                return fx;
+            };
+            auto walked = made(), fresh = made();
+            const int64_t between = walked->Min + (walked->Max - walked->Min) * 2 / 5;
+            for (int64_t v : {walked->Min, walked->Max, walked->Min, between})
+                walked->SetValue(0, 0, v);
+            fresh->SetValue(0, 0, between);
+            if (testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()) != 0)
+                differing.push_back("FX parameter " + std::to_string(index) + (modulated ? " modulated" : ""));
+        }
+    EXPECT_EQ(differing, std::vector<std::string>{});
     controls::setFxCatalogue(nullptr);
 }
 

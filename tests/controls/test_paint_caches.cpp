@@ -344,3 +344,149 @@ TEST_F(PaintCaches, ASparsePictureLaysWhatTheWholePictureLays)
         EXPECT_EQ(apart, 0) << area.width();
     }
 }
+
+namespace {
+
+// The vertical slider of the FM, FX modulation and pads controls: its scale's third mark is an oval.
+struct RoundTickControl : QvrVirPRGCont {
+    bool roundThirdTick() const override { return true; }
+};
+
+} // namespace
+
+// A control's picture depends on the value it shows, not on the values it showed before: each
+// kind of every domain, taken to one end of its range, the other, back and then to a value
+// between (as program parts and a musician's drag change it), shows what the same control built
+// and glazed afresh shows at that value. (The FX box's controls are built by InitializeFX.)
+TEST_F(PaintCaches, APictureShowsItsValueAsAFreshControlShowsItWhateverItShowedBefore)
+{
+    const QImage ground = placedSkin();
+    auto setValue = [&](int64_t index, int64_t value) {
+        using controls::Source;
+        for (Source s : {Source::PRG_LAY, Source::PRG_COM, Source::PRG_Zuv, Source::Master, Source::Setup,
+                         Source::QVR_FXR, Source::QVR_FXF, Source::ARP_VAL})
+            for (int64_t layer : {0, 2}) {
+                page->set(s, 3, layer, index, value);
+                page->set(s, 0, layer, index, value);
+            }
+    };
+    std::vector<std::string> differing;
+    for (int64_t domain : {701, 703, 707, 709, 711, 713}) {
+        std::vector<ControlRow> rows = {knobRow(domain, 137, 60), vSliderRow(domain, 211, 40),
+                                        hSliderRow(domain, 33, 90),  ledRow(domain, 301, 77),
+                                        valueBoxRow(domain, 95, 12), panelRow(domain, 400, 150)};
+        for (int64_t face : {275, 2, 83})
+            rows.push_back(buttonRow(domain, face, 57, 31));
+        if (domain == 707)
+            rows.push_back(drawbarRow(250, 100));
+        for (const ControlRow& row : rows)
+            for (bool roundTick : {false, true}) {
+            if (roundTick && row.cntType != 4)
+                continue;
+            const std::string name = std::to_string(domain) + " kind " + std::to_string(row.cntType) + " control " +
+                                     std::to_string(row.index) + (roundTick ? " (oval third tick)" : "");
+            const int64_t between = row.min + (row.max - row.min) * 2 / 5;
+            auto glazed = [&] {
+                auto c = roundTick ? make<RoundTickControl>(row) : make(row);
+                c->SetParamGlass(ground);
+                return c;
+            };
+            auto walked = glazed();
+            for (int64_t v : {row.min, row.max, row.min}) {
+                setValue(row.index, v);
+                walked->f_ImageX(3, 2);
+            }
+            // A drag: each step refreshes the control before its page draws it.
+            for (int64_t v : {row.max, row.min}) {
+                setValue(row.index, v);
+                walked->SetValue(3, 2, v);
+                walked->f_ImageX(3, 2);
+            }
+            setValue(row.index, between);
+            walked->f_ImageX(3, 2);
+            auto fresh = glazed();
+            fresh->f_ImageX(3, 2);
+            ASSERT_EQ(fresh->mValue, walked->mValue) << name;
+            if (testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()) != 0)
+                differing.push_back(name);
+            }
+    }
+    EXPECT_EQ(differing, std::vector<std::string>{});
+}
+
+// A picture that someone else holds a copy of (a screenshot, a test, a page keeping what it
+// copied) is copied away from on the next drawing, which gives it a new cache key: it is still
+// the same ground, and the lamps drawn on it afterwards still land on the glass, not on the lamp
+// the copy was taken with.
+TEST_F(PaintCaches, ALampDrawnAfterItsPictureWasCopiedStillLiesOnTheGlass)
+{
+    const QImage ground = placedSkin();
+    const ControlRow row = ledRow(709, 301, 77);
+    auto setValue = [&](int64_t value) {
+        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
+        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
+    };
+    auto glazed = [&] {
+        auto c = make(row);
+        c->SetParamGlass(ground);
+        return c;
+    };
+    auto walked = glazed();
+    setValue(row.max);
+    walked->f_ImageX(3, 2);
+    {
+        const QImage held = walked->ImageQ; // shares the pixels until the next drawing
+        setValue(row.min);
+        walked->SetValue(3, 2, row.min);
+        walked->f_ImageX(3, 2);
+        EXPECT_NE(held.cacheKey(), walked->ImageQ.cacheKey());
+    }
+    setValue(row.max);
+    walked->f_ImageX(3, 2);
+    setValue(row.min);
+    walked->f_ImageX(3, 2);
+    auto fresh = glazed();
+    fresh->f_ImageX(3, 2);
+    ASSERT_EQ(fresh->mValue, walked->mValue);
+    EXPECT_EQ(testsupport::pixelsApart(walked->ImageQ, fresh->ImageQ, fresh->ImageQ.rect()), 0);
+}
+
+// The ground is the one under the lamp now, whatever came first: a lamp drawn before the glass
+// was laid, or a picture made anew (the control laid out again) after lamps were drawn on the
+// glass of its old picture, shows as a fresh control of the same history shows.
+TEST_F(PaintCaches, ALampLiesOnTheGroundLaidLastWhicheverCameFirst)
+{
+    const QImage ground = placedSkin();
+    const ControlRow row = ledRow(709, 301, 77);
+    auto setValue = [&](int64_t value) {
+        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
+        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
+    };
+    auto walk = [&](QvrVirPRGCont& c) {
+        for (int64_t v : {row.max, row.min, row.max}) {
+            setValue(v);
+            c.f_ImageX(3, 2);
+        }
+    };
+    // Lamps before the glass.
+    auto early = make(row);
+    walk(*early);
+    early->SetParamGlass(ground);
+    walk(*early);
+    // Lamps on the glass, then the control laid out again on a plain ground.
+    auto again = make(row);
+    again->SetParamGlass(ground);
+    walk(*again);
+    again->InitBounds(row.left, row.top, row.width, row.height, true, row.backStyle);
+    again->InitApear(row.cntType, row.valueLabWidth, row.align, row.hasBevel, row.hasCaption, row.sliderSize);
+    walk(*again);
+
+    auto glazed = make(row);
+    glazed->SetParamGlass(ground);
+    glazed->f_ImageX(3, 2);
+    auto plain = make(row);
+    plain->f_ImageX(3, 2);
+    ASSERT_EQ(glazed->mValue, early->mValue);
+    EXPECT_EQ(testsupport::pixelsApart(early->ImageQ, glazed->ImageQ, glazed->ImageQ.rect()), 0);
+    EXPECT_EQ(testsupport::pixelsApart(again->ImageQ, plain->ImageQ, plain->ImageQ.rect()), 0);
+}

@@ -73,6 +73,22 @@ protected:
     }
 };
 
+// The channel 1 cache entry (current layer 0) a control of the organ window shows, or nullptr
+// for a control without a range or a place in the organ, common or layer cache.
+Int* cachedValue(const QvrVirPRGCont& c)
+{
+    if (c.xIndex < 0 || c.Max <= c.Min)
+        return nullptr;
+    const auto i = std::size_t(c.xIndex);
+    if (c.DomainType == descriptors::kDomainOrgan && i < PRG_Zuv[1].size())
+        return &PRG_Zuv[1][i];
+    if (c.DomainType == descriptors::kDomainCommon && i < PRG_COM[1].size())
+        return &PRG_COM[1][i];
+    if (c.DomainType == descriptors::kDomainLayer && i < PRG_LAY[1][0].size())
+        return &PRG_LAY[1][0][i];
+    return nullptr;
+}
+
 } // namespace
 
 TEST_F(OrganWindow, PanelRectanglesAndRowTops)
@@ -969,16 +985,7 @@ TEST_F(OrganWindow, EveryHostShowsEveryControlOfAnotherPartAsAWholeRepaintOfThat
     int changed = 0;
     for (ControlHost* host : hosts)
         for (QvrVirPRGCont* c : host->controls()) {
-            if (c->xIndex < 0 || c->Max <= c->Min)
-                continue;
-            const auto i = std::size_t(c->xIndex);
-            Int* value = nullptr;
-            if (c->DomainType == descriptors::kDomainOrgan && i < PRG_Zuv[1].size())
-                value = &PRG_Zuv[1][i];
-            else if (c->DomainType == descriptors::kDomainCommon && i < PRG_COM[1].size())
-                value = &PRG_COM[1][i];
-            else if (c->DomainType == descriptors::kDomainLayer && i < PRG_LAY[1][0].size())
-                value = &PRG_LAY[1][0][i];
+            Int* value = cachedValue(*c);
             if (!value)
                 continue;
             *value = *value == c->Max ? c->Min : c->Max;
@@ -996,4 +1003,147 @@ TEST_F(OrganWindow, EveryHostShowsEveryControlOfAnotherPartAsAWholeRepaintOfThat
         hosts[i]->setSkin(QImage(hosts[i]->skin()));
         EXPECT_EQ(hosts[i]->backBuffer(), shown) << "host " << i;
     }
+}
+
+namespace {
+
+// Each control of the organ panels by a name that tells it (its panel, set, number, caption and
+// kind) with the pixels its panel shows at its place; no panel frames a focused control.
+std::map<std::string, QImage> organPanelPictures(ZuvWin& w)
+{
+    std::map<std::string, QImage> seen;
+    int p = 0;
+    for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w)) {
+        QFocusEvent out(QEvent::FocusOut);
+        QApplication::sendEvent(panel, &out);
+        for (const organpanels::Entry& e : panel->entries()) {
+            const QvrVirPRGCont* c = organpanels::controlOf(e.set, e.number);
+            if (!c)
+                continue;
+            const char* set = e.set == organpanels::Set::Organ   ? "organ"
+                              : e.set == organpanels::Set::Layer ? "layer"
+                                                                 : "common";
+            const std::string name = "panel " + std::to_string(p) + " " + set + " " + std::to_string(e.number) + " \"" +
+                                     c->caption + "\" (kind " + std::to_string(c->CntType) + ")";
+            seen[name] = panel->backBuffer().copy(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+        }
+        ++p;
+    }
+    return seen;
+}
+
+// A value inside the range that is neither end.
+Int chosenValue(const QvrVirPRGCont& c) { return c.Min + (c.Max - c.Min) * 2 / 5; }
+
+// The organ window's panels as a musician sees them while the values change: each part drawn and
+// every panel's canvas as it shows when scrolled into sight.
+class OrganWindowPictures : public OrganWindow {
+protected:
+    ZuvWin& openWindow()
+    {
+        ZuvWin& w = ZuvWin::instance();
+        w.show();
+        D::ZuvWin_win = true;
+        EXPECT_TRUE(testsupport::settle());
+        w.grab();
+        return w;
+    }
+    static void look(ZuvWin& w)
+    {
+        w.grab();
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+            panel->backBuffer();
+    }
+    // A program part with the values of the channel's cache.
+    static void showPart(ZuvWin& w)
+    {
+        w.DisplayZv();
+        w.DisplayLayer();
+        w.DisplayCOM(1);
+        look(w);
+    }
+    // The listed controls that show a value of the channel's cache.
+    static std::vector<QvrVirPRGCont*> valuedControls(ZuvWin& w)
+    {
+        std::vector<QvrVirPRGCont*> all;
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w))
+            for (const organpanels::Entry& e : panel->entries())
+                if (QvrVirPRGCont* c = organpanels::controlOf(e.set, e.number); c && cachedValue(*c))
+                    all.push_back(c);
+        return all;
+    }
+    // The controls whose pictures, after walk took them through other values and a program part
+    // then gave each its chosen value, differ from a window opened on a fresh start with those values.
+    std::vector<std::string> differingFromFresh(const std::function<void(ZuvWin&)>& walk)
+    {
+        ZuvWin* w = &openWindow();
+        const std::vector<QvrVirPRGCont*> controls = valuedControls(*w);
+        EXPECT_GT(controls.size(), 80u);
+        walk(*w);
+        for (QvrVirPRGCont* c : controls)
+            *cachedValue(*c) = chosenValue(*c);
+        showPart(*w);
+        const std::map<std::string, QImage> walked = organPanelPictures(*w);
+        delete w;
+        // New control sets, caches and window.
+        TearDown();
+        SetUp();
+        w = &openWindow();
+        for (QvrVirPRGCont* c : valuedControls(*w))
+            *cachedValue(*c) = chosenValue(*c);
+        showPart(*w);
+        const std::map<std::string, QImage> fresh = organPanelPictures(*w);
+        EXPECT_EQ(fresh.size(), walked.size());
+        std::vector<std::string> differing;
+        for (const auto& [name, picture] : fresh)
+            if (auto it = walked.find(name); it == walked.end() || it->second != picture)
+                differing.push_back(name);
+        return differing;
+    }
+};
+
+} // namespace
+
+// Program parts take every control of the organ panels to one end of its range, the other and
+// back, then to a value between: each shows the pixels a window opened afresh on that value shows.
+TEST_F(OrganWindowPictures, EveryControlShowsItsValueAfterProgramPartsAsAFreshWindowShowsIt)
+{
+    const auto differing = differingFromFresh([](ZuvWin& w) {
+        for (bool top : {false, true, false}) {
+            for (QvrVirPRGCont* c : valuedControls(w))
+                *cachedValue(*c) = top ? c->Max : c->Min;
+            showPart(w);
+        }
+    });
+    EXPECT_EQ(differing, std::vector<std::string>{});
+}
+
+// A musician presses every control of the organ panels and drags it far up and right, then far
+// down and left (a switch turns at the press); a program part then brings a value between.
+TEST_F(OrganWindowPictures, EveryControlShowsItsValueAfterDragsAsAFreshWindowShowsIt)
+{
+    const auto differing = differingFromFresh([](ZuvWin& w) {
+        for (organpanels::OrganPanel* panel : testsupport::childrenOfType<organpanels::OrganPanel>(w)) {
+            testsupport::HostDriver drive(*panel);
+            for (const organpanels::Entry& e : panel->entries()) {
+                QvrVirPRGCont* c = organpanels::controlOf(e.set, e.number);
+                if (!c || !cachedValue(*c))
+                    continue;
+                const int x = int(c->width) / 2, y = int(c->Height) / 2;
+                drive.press(*c, x, y);
+                for (int k = 1; k <= 6; ++k) {
+                    drive.drag(*c, x + 60 * k, y - 60 * k);
+                    look(w);
+                }
+                for (int k = 1; k <= 12; ++k) {
+                    drive.drag(*c, x + 360 - 60 * k, y - 360 + 60 * k);
+                    look(w);
+                }
+                drive.release(*c, x - 360, y + 360);
+                look(w);
+            }
+        }
+        EXPECT_TRUE(testsupport::settle());
+    });
+    EXPECT_EQ(differing, std::vector<std::string>{});
 }

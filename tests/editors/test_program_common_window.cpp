@@ -906,3 +906,53 @@ TEST_F(CommonWindow, EveryCommonHostShowsAnotherProgramAsAWholeRepaintOfItShowsI
         }
     }
 }
+
+// Programs take every control of the common page, the FX panel and the sliders to one end of its
+// range, the other and back, then to a value between: each shows the pixels that a window opened
+// on a fresh start with that value shows.
+TEST_F(CommonWindow, EveryCommonControlShowsItsValueAfterOtherProgramsAsAFreshWindowShowsIt)
+{
+    using Pictures = std::map<std::string, QImage>;
+    auto hosts = [&] {
+        std::vector<ControlHost*> all;
+        for (ControlHost* host : testsupport::childrenOfType<ControlHost>(window()))
+            if (dynamic_cast<CMN_ComCon*>(host) || dynamic_cast<CMN_FXCon*>(host) || dynamic_cast<CMN_Sliders*>(host))
+                all.push_back(host);
+        return all;
+    };
+    auto show = [&](const std::function<Int(const QvrVirPRGCont&)>& valueOf) {
+        for (ControlHost* host : hosts())
+            for (QvrVirPRGCont* c : host->controls())
+                if (c->DomainType == 701 && c->xIndex >= 0 && c->Max > c->Min &&
+                    std::size_t(c->xIndex) < program(3).CMN_E.size())
+                    program(3).CMN_E[std::size_t(c->xIndex)] = valueOf(*c);
+        program(3).Display_Common(3);
+        window().grab();
+        Pictures seen;
+        int h = 0;
+        for (ControlHost* host : hosts()) {
+            for (QvrVirPRGCont* c : host->controls())
+                seen["host " + std::to_string(h) + " control " + std::to_string(c->xIndex) + " \"" + c->caption +
+                     "\" (kind " + std::to_string(c->CntType) + ")"] =
+                    host->backBuffer().copy(QRect(int(c->Left), int(c->Top), int(c->width), int(c->Height)));
+            ++h;
+        }
+        return seen;
+    };
+    auto between = [](const QvrVirPRGCont& c) { return c.Min + (c.Max - c.Min) * 2 / 5; };
+    ASSERT_GE(hosts().size(), 2u);
+    show([](const QvrVirPRGCont& c) { return c.Min; });
+    show([](const QvrVirPRGCont& c) { return c.Max; });
+    show([](const QvrVirPRGCont& c) { return c.Min; });
+    const Pictures walked = show(between);
+    // New control sets, caches and window.
+    TearDown();
+    SetUp();
+    const Pictures fresh = show(between);
+    ASSERT_EQ(fresh.size(), walked.size());
+    std::vector<std::string> differing;
+    for (const auto& [name, picture] : fresh)
+        if (auto it = walked.find(name); it == walked.end() || it->second != picture)
+            differing.push_back(name);
+    EXPECT_EQ(differing, std::vector<std::string>{});
+}

@@ -22,9 +22,11 @@ struct ControlRow {
     int64_t sliderSize;
 };
 
+// A family built on the parameter control comes as Control.
+template <class Control = QvrVirPRGCont>
 inline std::unique_ptr<QvrVirPRGCont> make(const ControlRow& r)
 {
-    auto c = std::make_unique<QvrVirPRGCont>();
+    std::unique_ptr<QvrVirPRGCont> c = std::make_unique<Control>();
     c->InitBounds(r.left, r.top, r.width, r.height, true, r.backStyle);
     c->InitParams(r.index, r.caption, r.domainType, r.min, r.max, r.domain, 5555, r.paramType, r.param, r.group, 1111);
     c->InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);

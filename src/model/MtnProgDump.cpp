@@ -6,7 +6,9 @@
 #include "model/MtnProgClass.h"
 
 #include "model/Declaration_Module.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/SpoolClass.h"
 #include "midi/Model_Module.h"
 #include "midi/Write_Module.h"
 #include "model/ObjProgramClass.h"
@@ -122,7 +124,19 @@ void MtnProgClass::Send(Int channel, Int id, bool freshSpool)
 {
     if (freshSpool || !Write_Module::SendSpool)
         Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    // Sent to a channel's edit buffer, the buffer goes whole: an answer to a request asked before
+    // (the windows that showed the buffer ask for its parts), and what the instrument says of
+    // the channel's program until it has confirmed the send, is the program it held before; the
+    // buffer keeps what it sent.
+    const bool wholeBuffer = id == 0 && channel >= 0 && channel < 16;
+    if (wholeBuffer)
+        DumpReq_Module::bufferSentWhole(channel);
     Spool(id, channel);
+    if (wholeBuffer)
+        Write_Module::SendSpool->WhenAllConfirmed([channel] { DumpReq_Module::wholeSendOver(channel); });
     // The small start: the first message goes out now, each acknowledgement sends the next.
     Write_Module::SendSpool->Start(1);
+    // Sent in a window of its own, the spool has ended here (confirmed, or stopped short).
+    if (wholeBuffer && !SpoolClass::Active())
+        DumpReq_Module::wholeSendOver(channel);
 }

@@ -3,6 +3,7 @@
 // editor, back on line after an off-line spell, sends the edited multi whole); once it comes, the
 // edit stays in the editor's copy, in the window that shows it and on the instrument.
 #include "app/App.h"
+#include "app/EditorCommands.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/AlgGroupButton.h"
@@ -14,6 +15,7 @@
 #include "editors/algorithm/AlgWin.h"
 #include "editors/ccseq/ccsWin.h"
 #include "editors/fx/auxfx/MultiFX.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/setup/MultiControllerPage.h"
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
@@ -29,6 +31,7 @@
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/MultiTestImages.h"
@@ -449,5 +452,55 @@ TEST_P(AnAlgorithmAnswerAskedBeforeAnEdit, LeavesTheEdit)
 
 INSTANTIATE_TEST_SUITE_P(Edits, AnAlgorithmAnswerAskedBeforeAnEdit, ::testing::ValuesIn(algorithmEdits()),
                          [](const ::testing::TestParamInfo<AlgorithmEdit>& info) { return std::string(info.param.what); });
+
+// Channel 1 plays an organ program whose lower transpose is -1 (byte 255), in the editor and on
+// the instrument alike. Edit > Paste puts a copied organ program with its lower transpose at 0
+// into the channel; shown before it goes, it asks for its organ part, and the instrument's answer
+// comes once the paste has gone, from the program it held before. It leaves the pasted program in
+// the buffer: what the buffer holds is what the paste sent, and the instrument holds it too.
+TEST_F(LateAnswers, AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram)
+{
+    constexpr Int kLowerTranspose = 85;
+    Int organ = -1;
+    for (Int id = 1; id < 100 && organ < 0; ++id)
+        if (D::MtnOBJ->Program[id].OK() && D::MtnOBJ->Program[id].Zuvon())
+            organ = id;
+    ASSERT_GT(organ, 0) << "the stage holds no organ program";
+    ObjProgramClass played;
+    played.CopyFrom(D::MtnOBJ->Program[organ].DATA);
+    played.PAR_SET_Zuv(kLowerTranspose, -1, false);
+    ASSERT_EQ(played.PAR_GET_Zuv(kLowerTranspose), 255);
+    sim().editPrograms[0] = played.DATA;
+    played.Bring_Program_Obj(0, 0);
+    ASSERT_TRUE(testsupport::settle());
+    MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[0]();
+    ASSERT_EQ(buffer.DAT_K.byte(std::size_t(kLowerTranspose)), 255);
+    ASSERT_TRUE(Copy_Module::Copy_Program_Fun(0, organ, true));
+    ASSERT_EQ(D::MtnOBJ->Program[organ].PAR_GET_Zuv(kLowerTranspose), 0);
+    const auto instrumentHolds = [this] {
+        ObjProgramClass p;
+        p.CopyFrom(sim().editPrograms[0]);
+        return p.PAR_GET_Zuv(kLowerTranspose);
+    };
+
+    const std::string organAnswer = sim().header() + platform::bytesToString({2, 0, 0, 0, 2});
+    // The organ part itself (an acknowledgement of the paste's organ part is short).
+    sim().holdBack([organAnswer](const std::string& m) {
+        return m.size() > organAnswer.size() + 40 && m.compare(0, organAnswer.size(), organAnswer) == 0;
+    });
+    ASSERT_TRUE(EditorCommands::PasteProgramToChannel(0));
+    // The paste showed the pasted program, which asked for its organ part before it went.
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return sim().heldCount() == 1; }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !sendGoing() && instrumentHolds() == 0; }))
+        << "the paste did not reach the instrument";
+
+    EXPECT_GE(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(buffer.DAT_K.byte(std::size_t(kLowerTranspose)), 0) << "the answer from before the paste replaced it";
+    EXPECT_EQ(instrumentHolds(), 0);
+    ObjProgramClass there;
+    there.CopyFrom(sim().editPrograms[0]);
+    EXPECT_TRUE(buffer.DAT_K == there.GET_Zuv()) << "the buffer's organ part is not the instrument's";
+}
 
 } // namespace

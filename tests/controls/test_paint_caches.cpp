@@ -41,6 +41,13 @@ int inkPixels(const QImage& img, QRect r, QColor ground)
 
 class PaintCaches : public ControlTestBench {
 protected:
+    // The value of row's layer parameter for layer 2 on channel 3, the one the pictures are drawn
+    // for, and on channel 0.
+    void setLayerValue(const ControlRow& row, int64_t value)
+    {
+        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
+        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
+    }
     // A glassed knob (at 0) alone on a page with an opaque skin, drawn once.
     std::unique_ptr<QvrVirPRGCont> glassedKnob(KeptPage& kept)
     {
@@ -422,10 +429,7 @@ TEST_F(PaintCaches, ALampDrawnAfterItsPictureWasCopiedStillLiesOnTheGlass)
 {
     const QImage ground = placedSkin();
     const ControlRow row = ledRow(709, 301, 77);
-    auto setValue = [&](int64_t value) {
-        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
-        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
-    };
+    auto setValue = [&](int64_t value) { setLayerValue(row, value); };
     auto glazed = [&] {
         auto c = make(row);
         c->SetParamGlass(ground);
@@ -458,10 +462,7 @@ TEST_F(PaintCaches, ALampLiesOnTheGroundLaidLastWhicheverCameFirst)
 {
     const QImage ground = placedSkin();
     const ControlRow row = ledRow(709, 301, 77);
-    auto setValue = [&](int64_t value) {
-        page->set(controls::Source::PRG_LAY, 3, 2, row.index, value);
-        page->set(controls::Source::PRG_LAY, 0, 2, row.index, value);
-    };
+    auto setValue = [&](int64_t value) { setLayerValue(row, value); };
     auto walk = [&](QvrVirPRGCont& c) {
         for (int64_t v : {row.max, row.min, row.max}) {
             setValue(v);

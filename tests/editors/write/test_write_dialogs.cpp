@@ -116,6 +116,23 @@ int indexOf(const std::vector<std::string>& sent, const std::string& m)
 
 using ctl::typeInto;
 
+// The user picks the third main category of a program write dialog by keys.
+void pickTheThirdMainCategory(WritePRG& d)
+{
+    d.CatMainMenu->setFocus();
+    d.CatMainMenu->setCurrentIndex(0);
+    ctl::key(*d.CatMainMenu, Qt::Key_Down);
+    ctl::key(*d.CatMainMenu, Qt::Key_Down);
+}
+
+// Whether the instrument's edit buffer of channel 1 holds the main category cat.
+bool instrumentsEditBufferHoldsMainCategory(testsupport::SimulatedInstrument& sim, int cat)
+{
+    ObjProgramClass p;
+    p.CopyFrom(sim.editPrograms[0]);
+    return p.CatM() == cat;
+}
+
 std::string trimmed(std::string name)
 {
     while (!name.empty() && (name.back() == ' ' || name.back() == '\0'))
@@ -464,18 +481,11 @@ TEST_F(WriteDialogs, NameAndCategoriesFollowTheInstrumentAndAMenuChangeReachesIt
         EXPECT_EQ(d.CatMainMenu->currentIndex(), int(std::max<Int64>(catM, 1) - 1));
         EXPECT_EQ(d.CatSubMenu->itemText(0), "--------");
         // The user picks the third main category: the edit buffer on the instrument gets it.
-        d.CatMainMenu->setFocus();
-        d.CatMainMenu->setCurrentIndex(0);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        pickTheThirdMainCategory(d);
         EXPECT_EQ(d.CatMainMenu->currentIndex(), 2);
         EXPECT_EQ(d.C_pCat, 3);
         EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramCatM, 3);
-        ASSERT_TRUE(testsupport::pumpUntil([&] {
-            ObjProgramClass p;
-            p.CopyFrom(sim.editPrograms[0]);
-            return p.CatM() == 3;
-        }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentsEditBufferHoldsMainCategory(sim, 3); }));
         EXPECT_EQ(trimmed(d.NameText->text().toStdString()), instrumentName); // the name stays as it was
         clickButton(*d.WriteB);
     });
@@ -529,16 +539,9 @@ TEST_F(WriteDialogs, ANameTypedAndACategoryChosenStayWhenProgramsArriveLater)
         EXPECT_EQ(d.NameText->text(), "Typed Here");
 
         // The user picks the third main category; the instrument has it in its edit buffer.
-        d.CatMainMenu->setFocus();
-        d.CatMainMenu->setCurrentIndex(0);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        pickTheThirdMainCategory(d);
         ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
-        ASSERT_TRUE(testsupport::pumpUntil([&] {
-            ObjProgramClass p;
-            p.CopyFrom(sim.editPrograms[0]);
-            return p.CatM() == 3;
-        }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentsEditBufferHoldsMainCategory(sim, 3); }));
 
         // The channel's own program arrives again, changed on the instrument meanwhile.
         sim.editPrograms[0] = later->DATA;
@@ -577,16 +580,9 @@ TEST_F(WriteDialogs, TheChosenCategoryIsWrittenAfterTheChannelsProgramArrivesAga
         ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
         d.NameText->setFocus();
         typeInto(*d.NameText, "Chosen");
-        d.CatMainMenu->setFocus();
-        d.CatMainMenu->setCurrentIndex(0);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        pickTheThirdMainCategory(d);
         ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
-        ASSERT_TRUE(testsupport::pumpUntil([&] {
-            ObjProgramClass p;
-            p.CopyFrom(sim.editPrograms[0]);
-            return p.CatM() == 3;
-        }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentsEditBufferHoldsMainCategory(sim, 3); }));
         sim.editPrograms[0] = later->DATA;
         ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
         ASSERT_TRUE(testsupport::pumpUntil(
@@ -628,10 +624,7 @@ TEST_F(WriteDialogs, CancelLeavesTheCategoriesOfAProgramThatArrivedAfterTheMenus
     D::CUR_Prg[0] = 4300;
     WhileOpen<WritePRG> user([&](WritePRG& d) {
         ASSERT_TRUE(testsupport::pumpUntil([&] { return trimmed(d.NameText->text().toStdString()) == openingName; }));
-        d.CatMainMenu->setFocus();
-        d.CatMainMenu->setCurrentIndex(0);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        pickTheThirdMainCategory(d);
         ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
         sim.editPrograms[0] = later->DATA;
         ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
@@ -670,10 +663,7 @@ TEST_F(WriteDialogs, TheDialogKeepsToItsChannelWhenTheCurrentChannelChanges)
         ASSERT_TRUE(testsupport::pumpUntil(
             [&] { return trimmed(d.NameText->text().toStdString()) == trimmed(second.Name()); }));
         D::CUR_CHANNEL = 0; // the current channel changes while the dialog is open
-        d.CatMainMenu->setFocus();
-        d.CatMainMenu->setCurrentIndex(0);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
-        ctl::key(*d.CatMainMenu, Qt::Key_Down);
+        pickTheThirdMainCategory(d);
         ASSERT_EQ(d.CatMainMenu->currentIndex(), 2);
         EXPECT_EQ(edit1->ProgramCatM, 3);
         EXPECT_EQ(edit0->ProgramCatM, before0);

@@ -140,6 +140,22 @@ std::string trimmed(std::string name)
     return name;
 }
 
+// A stored program the instrument's edit buffer holds later in a test: another name than
+// opening's and a main category set, not the third (the one the tests choose) and, where
+// otherCategory, not opening's either; the last such of stored, or nullptr.
+const ObjProgramClass* laterProgram(const TMAIN_Module::IdNames& stored, const ObjProgramClass& opening,
+                                    bool otherCategory)
+{
+    const ObjProgramClass* later = nullptr;
+    for (const auto& [id, unused] : stored) {
+        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
+        if (p.CatM() >= 1 && p.CatM() != 3 && (!otherCategory || p.CatM() != opening.CatM()) &&
+            trimmed(p.Name()) != trimmed(opening.Name()))
+            later = &p;
+    }
+    return later;
+}
+
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
 namespace rows = testsupport::listrows;
@@ -509,12 +525,7 @@ TEST_F(WriteDialogs, ANameTypedAndACategoryChosenStayWhenProgramsArriveLater)
     const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
     const ObjProgramClass& otherChannel = D::MtnOBJ->Program[std::size_t(stored[stored.size() - 2].first)];
     // The instrument's edit buffer later holds a program of another main category than the one chosen.
-    const ObjProgramClass* later = nullptr;
-    for (const auto& [id, unused] : stored) {
-        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
-        if (p.CatM() >= 1 && p.CatM() != 3 && trimmed(p.Name()) != trimmed(opening.Name()))
-            later = &p;
-    }
+    const ObjProgramClass* later = laterProgram(stored, opening, false);
     ASSERT_NE(later, nullptr);
     const std::string openingName = trimmed(opening.Name());
     const std::string otherName = trimmed(otherChannel.Name());
@@ -565,12 +576,7 @@ TEST_F(WriteDialogs, TheChosenCategoryIsWrittenAfterTheChannelsProgramArrivesAga
     const auto stored = TMAIN_Module::storedPrograms(2, 4095);
     ASSERT_GE(stored.size(), 2u);
     const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
-    const ObjProgramClass* later = nullptr;
-    for (const auto& [id, unused] : stored) {
-        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
-        if (p.CatM() >= 1 && p.CatM() != 3 && trimmed(p.Name()) != trimmed(opening.Name()))
-            later = &p;
-    }
+    const ObjProgramClass* later = laterProgram(stored, opening, false);
     ASSERT_NE(later, nullptr);
     const std::string openingName = trimmed(opening.Name());
     const std::string laterName = trimmed(later->Name());
@@ -610,13 +616,7 @@ TEST_F(WriteDialogs, CancelLeavesTheCategoriesOfAProgramThatArrivedAfterTheMenus
     const auto stored = TMAIN_Module::storedPrograms(2, 4095);
     ASSERT_GE(stored.size(), 2u);
     const ObjProgramClass& opening = D::MtnOBJ->Program[std::size_t(stored.back().first)];
-    const ObjProgramClass* later = nullptr;
-    for (const auto& [id, unused] : stored) {
-        const ObjProgramClass& p = D::MtnOBJ->Program[std::size_t(id)];
-        if (p.CatM() >= 1 && p.CatM() != 3 && p.CatM() != opening.CatM() &&
-            trimmed(p.Name()) != trimmed(opening.Name()))
-            later = &p;
-    }
+    const ObjProgramClass* later = laterProgram(stored, opening, true);
     ASSERT_NE(later, nullptr);
     const std::string openingName = trimmed(opening.Name());
     const std::string laterName = trimmed(later->Name());

@@ -4,13 +4,15 @@
 
 void ColClass::Add(Int a, Int b, Int c)
 {
+    // A full queue stores nothing: the triple is lost and the queue keeps what it holds. (Storing
+    // it would write past the arrays.)
     if (Count >= kCapacity) {
-        Remove();
         ++dropped_;
         if (!overflowLogged_) {
             overflowLogged_ = true;
-            qInfo("note queue full (%d notes): the oldest notes are dropped until it is read again", kCapacity);
+            qInfo("note queue full (%d notes): later notes are lost until it is read again", kCapacity);
         }
+        return;
     }
     const auto i = static_cast<std::size_t>(Count);
     A[i] = a;

@@ -3,8 +3,8 @@
 // index 0 of A, B and C directly. The arrays have their full size from the start.
 //
 // The queue carries what the instrument sends (one triple per note-on), so a flood must never
-// overflow it: a full queue drops its oldest triple to take the newest, and says so once in the
-// log until it has been drained again.
+// overflow it: a full queue (2001 triples) takes no more, the triples that find it full are lost,
+// and it says so once in the log until it has been drained again.
 #include <cstdint>
 #include <vector>
 
@@ -18,11 +18,11 @@ public:
     std::vector<Int> C = std::vector<Int>(kCapacity);
     Int Count = 0;
 
-    // Appends the triple at index Count; on a full queue the oldest triple goes first.
+    // Appends the triple at index Count; a full queue is left as it is and the triple is lost.
     void Add(Int a, Int b, Int c);
     // Drops the oldest triple; nothing when empty.
     void Remove();
-    // Triples dropped from the front of a full queue since it was made.
+    // Triples lost to a full queue since it was made.
     Int dropped() const { return dropped_; }
 
 private:

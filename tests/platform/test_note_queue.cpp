@@ -26,7 +26,7 @@ TEST(NoteQueue, OldestFirst)
     EXPECT_EQ((std::array<int64_t, 3>{q.A[1], q.B[1], q.C[1]}), (std::array<int64_t, 3>{2, 64, 80}));
 }
 
-TEST(NoteQueue, AFloodDropsTheOldestAndSaysSoOnceUntilDrained)
+TEST(NoteQueue, AFullQueueLosesTheNewTriplesAndSaysSoOnceUntilDrained)
 {
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepLog);
@@ -40,8 +40,14 @@ TEST(NoteQueue, AFloodDropsTheOldestAndSaysSoOnceUntilDrained)
         q.Add(i % 16, i % 128, i);
     EXPECT_EQ(q.Count, ColClass::kCapacity);
     EXPECT_EQ(q.dropped(), 5000 - ColClass::kCapacity);
-    EXPECT_EQ(q.C[0], 5000 - ColClass::kCapacity); // the newest 2001 notes, oldest first
-    EXPECT_EQ(q.C[2000], 4999);
+    EXPECT_EQ(q.C[0], 0); // the first 2001 notes, oldest first; the later ones are lost
+    EXPECT_EQ(q.C[2000], 2000);
+    // A full queue read once takes one more.
+    q.Remove();
+    q.Add(3, 61, 7777);
+    EXPECT_EQ(q.Count, ColClass::kCapacity);
+    EXPECT_EQ(q.C[0], 1);
+    EXPECT_EQ(q.C[2000], 7777);
     EXPECT_EQ(g_log.filter("note queue full").size(), 1);
     // Read empty, a later flood is told again.
     while (q.Count > 0)

@@ -3,12 +3,12 @@
 // the control, which runs the ordinary value-change path; a closed menu changes nothing.
 #include "editors/setup/New_SetupModule.h"
 
-#include "controls/ControlDomains.h"
 #include "controls/Modul_Menus.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/program/ProgramPageHooks.h"
 #include "editors/setup/SetupPageHooks.h"
+#include "editors/setup/Setup_Menu_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MultiClass.h"
@@ -26,17 +26,11 @@ MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
 
 QPoint menuPlace(Int dx, Int dy) { return QCursor::pos() + QPoint(int(dx), int(dy)); }
 
-// The control's values from Min to Max that have a text, as a pop-up list; the chosen value.
+// The control's values from Min to Max that have a text, as the setup value menu; the chosen value.
 std::optional<Int> valueList(const QvrVirPRGCont& c, Int dx, Int dy)
 {
-    MenuTree::Node root = MenuTree::Node::submenu("");
-    for (Int v = c.Min; v <= c.Max; ++v) {
-        std::string text = controls::labels().Let_Setup_Label(c.Param, v);
-        if (!text.empty())
-            root.add(MenuTree::Node::leaf(std::move(text), v));
-    }
     const QPoint at = menuPlace(dx, dy);
-    return PopupMenu::choose(root, at.x(), at.y());
+    return Setup_Module::PopMenuSetupPar(c.Param, c.Min, c.Max, at.x(), at.y());
 }
 
 std::optional<Int> fromMenu(Int chosen)

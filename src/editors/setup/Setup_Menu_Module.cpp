@@ -277,8 +277,7 @@ std::optional<Int> PopMenuSetupPar(Int kind, Int first, Int last, Int x, Int y)
     MenuTree::Node root = MenuTree::Node::submenu("");
     for (auto& [v, text] : valueMenuItems(kind, first, last))
         root.add(MenuTree::Node::leaf(std::move(text), v));
-    if (root.children.empty())
-        return std::nullopt;
+    // A range with no value that has a text still pops its (empty) menu; closing it chooses nothing.
     return PopupMenu::choose(root, x, y);
 }
 

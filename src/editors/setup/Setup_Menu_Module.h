@@ -56,7 +56,8 @@ namespace Setup_Module {
 using Int = int64_t;
 
 // The value menu of a setup parameter: every value first..last with a text; the chosen value, or
-// nothing when the menu was closed (every value, 999 too, can be chosen).
+// nothing when the menu was closed (every value, 999 too, can be chosen). A range without a
+// value that has a text pops an empty menu.
 std::optional<Int> PopMenuSetupPar(Int kind, Int first, Int last, Int x, Int y);
 // The zone's MIDI channel (1-16) as if the user had changed its "Channel"; others do nothing.
 void Set_Zone_Channel(Int zone, Int channel);

@@ -907,7 +907,16 @@ TEST(MultiMenus, AValueMenuTellsBank999FromNoChoice)
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::optional<Int>(999));
     PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(); });
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(0, 0, 2048, 0, 0), std::nullopt);
+    // A kind with no text for any value in the range still pops its menu, an empty one, and
+    // closing it chooses nothing.
+    int popped = 0;
+    PopupMenu::setChooser([&popped](const MenuTree::Node& root, Int, Int) {
+        ++popped;
+        EXPECT_TRUE(root.children.empty());
+        return std::optional<Int>();
+    });
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(250, 0, 99, 0, 0), std::nullopt) << "no value has a text";
+    EXPECT_EQ(popped, 1) << "the empty menu pops up";
     PopupMenu::setChooser({});
 }
 

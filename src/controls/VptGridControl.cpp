@@ -77,7 +77,7 @@ void VptGridControl::SetRow(Int row)
 
 void VptGridControl::ResizeMe(Int h, Int)
 {
-    resize(width(), int(rowHeight() * std::max<Int>(1, (h - 5) / rowHeight())));
+    resize(width(), int(rowHeight() * ((h - 5) / rowHeight())));
     reDraw(false);
 }
 

@@ -157,6 +157,19 @@ TEST(VptGrid, AGridShorterThanARowStillPages)
     t.g.RePaint(p);
 }
 
+// ResizeMe makes the grid as many whole rows high as fit in the height given less 5 pixels, none
+// when not one fits; the width stays.
+TEST(VptGrid, ResizeMeTakesTheWholeRowsThatFit)
+{
+    const std::pair<Int, int> cases[] = {{400, 360}, {401, 396}, {77, 72}, {76, 36}, {41, 36}, {40, 0}, {5, 0}};
+    for (const auto& [given, high] : cases) {
+        Grid t;
+        t.g.ResizeMe(given, 900);
+        EXPECT_EQ(t.g.height(), high) << given;
+        EXPECT_EQ(t.g.width(), 640) << given;
+    }
+}
+
 TEST(VptGrid, PaintsTheSelectedRowAndTheGridLines)
 {
     Grid t;

@@ -26,6 +26,9 @@ void AlgSmControl::Initialize()
 
 bool AlgSmControl::SetMe(const std::string& image)
 {
+    // No image at all: the thumbnail and its fields stay as they are.
+    if (image.empty())
+        return false;
     const AlgWiring::Decoded d = AlgWiring::decodeImage(image);
     if (!d.ok()) {
         problem_ = d.problem;

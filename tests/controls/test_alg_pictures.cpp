@@ -613,6 +613,18 @@ TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
     EXPECT_TRUE(sm.problem().empty());
 }
 
+TEST(AlgThumbnail, AnEmptyImageChangesNothing)
+{
+    AlgSmControl sm;
+    ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {2, 2}, {3, 2}, {23, 1}, {13, 8}}))); // one box
+    const AlgWiring::AlgFields before = sm;
+    const QImage picture = sm.GG.copy();
+    EXPECT_FALSE(sm.SetMe(""));
+    EXPECT_TRUE(static_cast<const AlgWiring::AlgFields&>(sm) == before);
+    EXPECT_TRUE(sm.GG == picture) << "an empty image redrew the thumbnail";
+    EXPECT_TRUE(sm.problem().empty());
+}
+
 TEST(AlgThumbnail, AStoredAlgorithmsPictureIsItsOwn)
 {
     const QImage one = AlgSmControl::thumbnailOf(algImage({{1, 2}, {2, 2}, {3, 2}}));

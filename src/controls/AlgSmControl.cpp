@@ -48,7 +48,12 @@ bool AlgSmControl::SetMe(const std::string& image)
 
 void AlgSmControl::SetAlg()
 {
-    const std::string problem = AlgWiring::shapeProblem(*this);
+    // A grouping outside the eight draws block 1 and the output stage alone, with no box; only
+    // input and output kinds other than one or two are not drawn.
+    AlgWiring::AlgFields kinds = *this;
+    if (!AlgWiring::isGrouping(kinds.AlgTypeNo))
+        kinds.AlgTypeNo = 7;
+    const std::string problem = AlgWiring::shapeProblem(kinds);
     if (!problem.empty()) {
         problem_ = problem;
         drawUnknown();

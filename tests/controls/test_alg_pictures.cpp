@@ -613,6 +613,26 @@ TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
     EXPECT_TRUE(sm.problem().empty());
 }
 
+TEST(AlgThumbnail, AGroupingOutsideTheEightDrawsBlockOneAndTheOutputWithoutABox)
+{
+    AlgSmControl sm;
+    ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {2, 2}, {3, 2}, {23, 1}, {13, 8}}))); // one box
+    sm.AlgTypeNo = 9;
+    sm.SetAlg();
+    EXPECT_TRUE(sm.problem().empty());
+    EXPECT_TRUE(sm.BOXE[0]);
+    EXPECT_FALSE(sm.BOXE[1] || sm.BOXE[2] || sm.BOXE[3]);
+    EXPECT_EQ(sm.PointOutLeft[0], 32);
+    int grey = 0, white = 0;
+    for (int y = 0; y < sm.GG.height(); ++y)
+        for (int x = 0; x < sm.GG.width(); ++x) {
+            grey += rgbAt(sm.GG, x, y) == 0x808080u;
+            white += rgbAt(sm.GG, x, y) == 0xFFFFFFu;
+        }
+    EXPECT_EQ(grey, 0) << "a box was drawn";
+    EXPECT_GT(white, 0) << "block 1's pipes are missing";
+}
+
 TEST(AlgThumbnail, AnEmptyImageChangesNothing)
 {
     AlgSmControl sm;

@@ -48,17 +48,9 @@ bool AlgSmControl::SetMe(const std::string& image)
 
 void AlgSmControl::SetAlg()
 {
-    // A grouping outside the eight draws block 1 and the output stage alone, with no box; only
-    // input and output kinds other than one or two are not drawn.
-    AlgWiring::AlgFields kinds = *this;
-    if (!AlgWiring::isGrouping(kinds.AlgTypeNo))
-        kinds.AlgTypeNo = 7;
-    const std::string problem = AlgWiring::shapeProblem(kinds);
-    if (!problem.empty()) {
-        problem_ = problem;
-        drawUnknown();
-        return;
-    }
+    // Whatever the fields hold is drawn as the driver lays it out: a grouping outside the eight
+    // gives block 1 and the output stage with no box, an input or output kind other than one or
+    // two gives that side no stubs and no wires.
     QPainter p(&GG);
     p.fillRect(GG.rect(), colour(kBackground));
     drawAlgorithm(p);

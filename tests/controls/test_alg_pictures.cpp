@@ -633,6 +633,27 @@ TEST(AlgThumbnail, AGroupingOutsideTheEightDrawsBlockOneAndTheOutputWithoutABox)
     EXPECT_GT(white, 0) << "block 1's pipes are missing";
 }
 
+TEST(AlgThumbnail, FieldsOutsideTheirRangesChangeOnlyWhatIsDrawn)
+{
+    for (Int grouping : {0, 3, 7, 8, 12, -1})
+        for (Int kind : {2, 5, -1}) {
+            AlgSmControl sm;
+            ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {23, 1}, {13, 8}})));
+            sm.AlgTypeNo = grouping;
+            sm.NoIns = {kind, 0, kind, 1, kind};
+            sm.NoOuts = {kind, kind, 0, 1};
+            for (auto& stage : sm.ConnectIN)
+                stage = {9, 5};
+            EXPECT_NO_THROW(sm.SetAlg()) << grouping << " " << kind;
+            int grey = 0;
+            for (int y = 0; y < sm.GG.height(); ++y)
+                for (int x = 0; x < sm.GG.width(); ++x)
+                    grey += rgbAt(sm.GG, x, y) == 0x808080u;
+            // The boxes of the grouping are drawn; a grouping outside the eight has none.
+            EXPECT_EQ(grey > 0, grouping >= 0 && grouping <= 7) << grouping << " " << kind;
+        }
+}
+
 TEST(AlgThumbnail, AnEmptyImageChangesNothing)
 {
     AlgSmControl sm;

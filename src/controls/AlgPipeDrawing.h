@@ -115,8 +115,9 @@ public:
 
 protected:
     // Draws the algorithm held in the fields: the two input stubs, the input pass, the output's
-    // stubs, the wiring of every stage the grouping has, and the boxes last. Expects the fields
-    // drawable (AlgWiring::shapeProblem empty) and the background painted.
+    // stubs, the wiring of every stage the grouping has, and the boxes last. Expects the
+    // background painted; fields outside their ranges draw less (no box for a grouping outside
+    // the eight, no stubs or wires for an input or output kind other than one or two).
     void drawAlgorithm(QPainter& painter);
     // No box is placed: a painting that draws no algorithm leaves no anchors for connectors.
     void forgetAnchors();

@@ -26,6 +26,9 @@ void AlgSmControl::Initialize()
 
 bool AlgSmControl::SetMe(const std::string& image)
 {
+    // No image at all: the thumbnail and its fields stay as they are.
+    if (image.empty())
+        return false;
     const AlgWiring::Decoded d = AlgWiring::decodeImage(image);
     if (!d.ok()) {
         problem_ = d.problem;
@@ -45,12 +48,9 @@ bool AlgSmControl::SetMe(const std::string& image)
 
 void AlgSmControl::SetAlg()
 {
-    const std::string problem = AlgWiring::shapeProblem(*this);
-    if (!problem.empty()) {
-        problem_ = problem;
-        drawUnknown();
-        return;
-    }
+    // Whatever the fields hold is drawn as the driver lays it out: a grouping outside the eight
+    // gives block 1 and the output stage with no box, an input or output kind other than one or
+    // two gives that side no stubs and no wires.
     QPainter p(&GG);
     p.fillRect(GG.rect(), colour(kBackground));
     drawAlgorithm(p);

@@ -24,9 +24,10 @@ public:
     // The geometry, the pipe pictures and a cleared GG.
     void Initialize();
     // Decodes the image into the fields and redraws GG. False when the image is refused: the
-    // fields are unchanged and GG shows "unknown"; problem() says why.
+    // fields are unchanged and GG shows "unknown"; problem() says why. An empty image changes
+    // nothing and returns false.
     bool SetMe(const std::string& image);
-    // Redraws GG from the fields.
+    // Redraws GG from the fields, whatever they hold.
     void SetAlg();
 
     // AlgThumbnailPainter: the thumbnail of the image (the unknown picture for a refused one).

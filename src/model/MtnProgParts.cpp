@@ -45,7 +45,7 @@ void MtnProgClass::Display_Extra()
 {
     // The window reads the block's first two bytes: a shorter block from the instrument is kept
     // but not shown, rather than read past its end.
-    if (Declaration_Module::PrgCOMM_Win && DAT_EX && DAT_EX->size() >= 2 && isShownProgram())
+    if (Declaration_Module::PrgCOMM_Win && DAT_EX && DAT_EX->size() >= 2)
         if (ProgramViews* views = ProgramViews::current())
             views->showExtra(*DAT_EX);
 }
@@ -58,8 +58,9 @@ void MtnProgClass::Unpack_Pads(const std::string& payload)
 
 void MtnProgClass::Display_Pads()
 {
-    // The pads panel reads the current channel's buffer: only that buffer's pads refresh it.
-    if (Declaration_Module::PrgCOMM_Win && isShownProgram())
+    // The pads panel reads the current channel's buffer, whichever buffer took the part: any
+    // pads part makes the open window read it again.
+    if (Declaration_Module::PrgCOMM_Win)
         if (ProgramViews* views = ProgramViews::current())
             views->showPads(DAT_PAD);
 }

@@ -66,8 +66,9 @@ void STCollection::Insert(const std::vector<std::string>& texts, Int index)
 
 void STCollection::ExhangeTwo(Int a, Int b)
 {
+    if (a > Count - 1 || b > Count - 1)
+        return;
     checkIndex(a);
     checkIndex(b);
-    if (a <= Count - 1 && b <= Count - 1)
-        std::swap(Item[static_cast<std::size_t>(a)], Item[static_cast<std::size_t>(b)]);
+    std::swap(Item[static_cast<std::size_t>(a)], Item[static_cast<std::size_t>(b)]);
 }

@@ -158,6 +158,9 @@ TEST(STCollection, InsertExchangeRemoveFirst)
     EXPECT_EQ(itemsOf(e), (std::vector<std::string>{"C", "B", "A"}));
     e.ExhangeTwo(0, 3);
     EXPECT_EQ(itemsOf(e), (std::vector<std::string>{"C", "B", "A"}));
+    e.ExhangeTwo(-1, 3); // an index past the end: nothing is read, so nothing fails
+    EXPECT_EQ(itemsOf(e), (std::vector<std::string>{"C", "B", "A"}));
+    EXPECT_THROW(e.ExhangeTwo(-1, 0), platform::OutOfBoundsException);
     auto f = collectionOf({"A"});
     f.Remove1st();
     EXPECT_EQ(f.Count, 0);

@@ -613,6 +613,59 @@ TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
     EXPECT_TRUE(sm.problem().empty());
 }
 
+TEST(AlgThumbnail, AGroupingOutsideTheEightDrawsBlockOneAndTheOutputWithoutABox)
+{
+    AlgSmControl sm;
+    ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {2, 2}, {3, 2}, {23, 1}, {13, 8}}))); // one box
+    sm.AlgTypeNo = 9;
+    sm.SetAlg();
+    EXPECT_TRUE(sm.problem().empty());
+    EXPECT_TRUE(sm.BOXE[0]);
+    EXPECT_FALSE(sm.BOXE[1] || sm.BOXE[2] || sm.BOXE[3]);
+    EXPECT_EQ(sm.PointOutLeft[0], 32);
+    int grey = 0, white = 0;
+    for (int y = 0; y < sm.GG.height(); ++y)
+        for (int x = 0; x < sm.GG.width(); ++x) {
+            grey += rgbAt(sm.GG, x, y) == 0x808080u;
+            white += rgbAt(sm.GG, x, y) == 0xFFFFFFu;
+        }
+    EXPECT_EQ(grey, 0) << "a box was drawn";
+    EXPECT_GT(white, 0) << "block 1's pipes are missing";
+}
+
+TEST(AlgThumbnail, FieldsOutsideTheirRangesChangeOnlyWhatIsDrawn)
+{
+    for (Int grouping : {0, 3, 7, 8, 12, -1})
+        for (Int kind : {2, 5, -1}) {
+            AlgSmControl sm;
+            ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {23, 1}, {13, 8}})));
+            sm.AlgTypeNo = grouping;
+            sm.NoIns = {kind, 0, kind, 1, kind};
+            sm.NoOuts = {kind, kind, 0, 1};
+            for (auto& stage : sm.ConnectIN)
+                stage = {9, 5};
+            EXPECT_NO_THROW(sm.SetAlg()) << grouping << " " << kind;
+            int grey = 0;
+            for (int y = 0; y < sm.GG.height(); ++y)
+                for (int x = 0; x < sm.GG.width(); ++x)
+                    grey += rgbAt(sm.GG, x, y) == 0x808080u;
+            // The boxes of the grouping are drawn; a grouping outside the eight has none.
+            EXPECT_EQ(grey > 0, grouping >= 0 && grouping <= 7) << grouping << " " << kind;
+        }
+}
+
+TEST(AlgThumbnail, AnEmptyImageChangesNothing)
+{
+    AlgSmControl sm;
+    ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {2, 2}, {3, 2}, {23, 1}, {13, 8}}))); // one box
+    const AlgWiring::AlgFields before = sm;
+    const QImage picture = sm.GG.copy();
+    EXPECT_FALSE(sm.SetMe(""));
+    EXPECT_TRUE(static_cast<const AlgWiring::AlgFields&>(sm) == before);
+    EXPECT_TRUE(sm.GG == picture) << "an empty image redrew the thumbnail";
+    EXPECT_TRUE(sm.problem().empty());
+}
+
 TEST(AlgThumbnail, AStoredAlgorithmsPictureIsItsOwn)
 {
     const QImage one = AlgSmControl::thumbnailOf(algImage({{1, 2}, {2, 2}, {3, 2}}));

@@ -23,6 +23,7 @@
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
+#include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/Global_Module.h"
@@ -388,6 +389,24 @@ TEST_F(PadsPage, ArrivingPadsRefreshThePageAndTheNextTogglesBack)
     ctl::click(*window().ButC(2), 10, 10);
     EXPECT_FALSE(window().padsOn());
     EXPECT_FALSE(page().isVisible());
+}
+
+// The page shows the current channel's pads: a pads part that another channel's buffer takes
+// makes it read them again.
+TEST_F(PadsPage, APadsPartOfAnotherChannelRereadsTheCurrentChannelsPads)
+{
+    constexpr int kOther = 5;
+    QvrCont& key = page().Pad(3).PadPar(5);
+    ASSERT_EQ(key.ValueLabel, "C 4");
+    platform::ByteBuffer pads = program(kChannel).DAT_PAD;
+    pads.setByte(57, 50);
+    program(kChannel).DAT_PAD = pads;
+    sim.padBlocks[kChannel] = pads;
+    program(kOther).Unpack_Pads(MIDI_codec_Module::Data_Pack(platform::ByteBuffer(PadBlock::kMinSize)).toString());
+    EXPECT_EQ(key.ValueLabel, "D 3");
+    EXPECT_EQ(program(kOther).DAT_PAD.size(), std::size_t(PadBlock::kMinSize));
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(key.ValueLabel, "D 3");
 }
 
 // The page put away is not labelled again at each pads part that arrives (a pick brings one):

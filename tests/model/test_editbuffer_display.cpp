@@ -337,14 +337,19 @@ TEST_F(Display, VirtualParameterTableOfAnOrganProgram)
     EXPECT_TRUE(views.has("organ zv"));
 }
 
-TEST_F(Display, FurtherPartsShowOnlyInOpenWindowsOfTheCurrentChannel)
+TEST_F(Display, FurtherPartsShowOnlyInOpenWindows)
 {
     Declaration_Module::ArpEdit_ON = true;
     Declaration_Module::PrgCOMM_Win = true;
+    // The arpeggiator window lays itself out from the current channel's block alone; the
+    // program window reads the current channel's pads and extra values again at any such part.
     channel(3).Unpack_Arp(withHeader(pattern(74, 1)));
-    channel(3).Unpack_Pads(packed(pattern(22, 1)));
     EXPECT_TRUE(views.calls.empty());
+    channel(3).Unpack_Pads(packed(pattern(22, 1)));
+    channel(3).Unpack_Extra(packed(pattern(6, 1)));
+    EXPECT_EQ(views.calls, (std::vector<std::string>{"pads", "extra"}));
     EXPECT_EQ(channel(3).DAT_PAD, pattern(22, 1));
+    views.calls.clear();
     channel(0).Unpack_Arp(withHeader(pattern(74, 1)));
     channel(0).Unpack_Pads(packed(pattern(22, 1)));
     EXPECT_EQ(views.calls, (std::vector<std::string>{"arp", "pads"}));

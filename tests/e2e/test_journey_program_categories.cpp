@@ -46,24 +46,13 @@ constexpr int kStandardId = 6;
 // A program made from the factory's first one, of main category 1 and sub-category 1.
 platform::ByteBuffer pianoImage(const char* name, bool organ)
 {
-    const ObjProgramClass& base = D::MtnOBJ->Program[1];
-    platform::ByteBuffer common = base.GET_Common();
-    common.setByte(5, 1);
-    common.setByte(6, 1);
-    common.setByte(35, 1);
-    if (organ)
-        common.setByte(132, 120);
-    MtnProgClass p;
-    p.Unpack_Common(editbuftest::commonPart(name, common));
-    p.Set_Layer(0, base.GET_Layer(0));
-    if (organ) {
-        platform::ByteBuffer segment = base.GET_Zuv();
-        segment.setByte(0, 120);
-        p.DAT_K = segment;
-    }
-    ObjProgramClass stored;
-    stored.CopyFrom(p.Render_Obj());
-    return stored.DATA;
+    return editbuftest::programFrom(D::MtnOBJ->Program[1], name, [organ](platform::ByteBuffer& common) {
+        common.setByte(5, 1);
+        common.setByte(6, 1);
+        common.setByte(35, 1);
+        if (organ)
+            common.setByte(132, 120);
+    });
 }
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }

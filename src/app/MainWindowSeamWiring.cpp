@@ -7,6 +7,7 @@
 #include "app/Menu_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "app/TMAIN.h"
+#include "controls/StatClass.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
 #include "app/mainwin/ZoneArrayCont.h"
@@ -108,6 +109,7 @@ namespace {
         });
     };
     h.hideProgramSearch = [] { TMAIN::ifOpen([](TMAIN& main) { main.BankCnt->FrameView_prg->hideSearch(); }); };
+    h.clearObjectStatus = [] { TMAIN::ifOpen([](TMAIN& main) { main.StatO->setCaption({}); }); };
     // A delete question leaves the main window's next activation without its mode command.
     Master_Module::setBeforeDeleteQuestion([] {
         if (TMAIN* main = TMAIN::existing())

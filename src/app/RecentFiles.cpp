@@ -59,12 +59,8 @@ void FileHistory(const std::string& mode)
                 if (!line.empty())
                     list->push_back(line);
         } else if ((mode == "W" || mode == "w") && !g_refused) {
-            std::vector<std::string> lines;
-            if (list)
-                for (const auto& entry : *list)
-                    if (!entry.empty()) // an empty line would read back as nothing
-                        lines.push_back(entry);
-            if (!platform::writeTextLines(path, lines))
+            // Every entry, one a line, an empty one too (which the next load skips).
+            if (!platform::writeTextLines(path, list ? *list : std::vector<std::string>{}))
                 qWarning("%s", platform::notSavedText("The recent-files list", path).c_str());
         }
     } catch (const std::exception& e) {

@@ -6,14 +6,17 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
 
 void FXVP_LabelClass::Initialize(Int w, Int h)
 {
-    const int pw = int(std::clamp<Int>(w, 1, 4096)), ph = int(std::clamp<Int>(h, 1, 4096));
-    PB = QImage(pw, ph, QImage::Format_ARGB32_Premultiplied);
+    // A size the picture cannot have (none, or beyond what can be made) leaves no picture, and
+    // Paint then draws nothing.
+    PB = QImage(int(std::clamp<Int>(w, 0, INT32_MAX)), int(std::clamp<Int>(h, 0, INT32_MAX)),
+                QImage::Format_ARGB32_Premultiplied);
     PB.fill(Qt::black);
-    Width = pw;
-    Height = ph;
+    Width = w;
+    Height = h;
 }
 
 void FXVP_LabelClass::Paint(QPainter& target, const std::string& text, Int x, Int y)

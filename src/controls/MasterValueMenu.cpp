@@ -12,8 +12,6 @@ namespace Mtn_MIDI_MODE_Module {
 std::optional<int64_t> PopUPMidModes(int64_t code, int64_t first, int64_t last, int64_t x, int64_t y)
 {
     const auto items = ValueMenuItems(code, first, last);
-    if (items.empty())
-        return std::nullopt;
     QMenu menu;
     for (const ValueMenuItem& item : items) {
         // A value text is shown as it stands: "&" is not a shortcut marker here.

@@ -27,7 +27,6 @@ VptGridControl::VptGridControl(QWidget* parent) : QWidget(parent)
     Color_BackSel.fill(Qt::black);
     Color_ForeSel.fill(Qt::black);
     setFocusPolicy(Qt::StrongFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void VptGridControl::Initialize(const std::vector<Int>& widths, Int count)
@@ -382,8 +381,9 @@ void VptGridControl::Zud_Repaint(QPainter& g)
 
 void VptGridControl::paintEvent(QPaintEvent*)
 {
+    // The table area and the scroll strip are painted; the gap between them and the bottom pixel
+    // row are not, so the window behind shows there.
     QPainter g(this);
-    g.fillRect(rect(), Color_BackGrd);
     RePaint(g);
     Zud_Repaint(g);
 }

@@ -32,11 +32,7 @@ std::unique_ptr<SetupArrangeClass> refused(std::string* why, const std::string& 
 
 } // namespace
 
-const MtnClass* factoryStore()
-{
-    ROM_Obj_Module::Initialize_ROM_Obj();
-    return ROM_Obj_Module::rom_OBJECT.get();
-}
+const MtnClass* factoryStore() { return &ROM_Obj_Module::store(); }
 
 std::unique_ptr<SetupArrangeClass> ProgramFromText(std::string text, Int slot, std::string* why,
                                                    const MtnClass* factory)

@@ -26,7 +26,8 @@ struct FileType {
 inline constexpr FileType kProgramArrangement{9, "Vorlan Program Arrangement", ".vorlan_prg"};
 inline constexpr FileType kMultiArrangement{14, "Vorlan Multi Arrangement", ".vorlan_mlt"};
 
-// The built-in FX chains and algorithms the arrangements compare with (built on first use).
+// The built-in FX chains and algorithms the arrangements compare with, which the loader panels
+// build as they open; raises NilObjectException before any of them has.
 const MtnClass* factoryStore();
 
 // A program arrangement from a file's text, built in slot `slot` (the channel the user works on):

@@ -10,6 +10,7 @@
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
 #include "model/ProgramViews.h"
+#include "model/Program_Banks_Module.h"
 
 #include <algorithm>
 
@@ -65,10 +66,8 @@ void FIFOClass::Receive_ROM_Prog_Comm_Cur(Int id, const std::string&)
     std::vector<std::string> captions(4);
     captions[0] = std::to_string(id) + "   " + p.Name();
     const Int m = p.CatM(), s = p.CatS();
-    if (views) {
-        captions[1] = views->mainCategoryName(m);
-        captions[2] = views->subCategoryName(m, s);
-    }
+    captions[1] = Program_Banks_Module::categoryMain(m);
+    captions[2] = Program_Banks_Module::categorySub(m, s);
     std::string channelLine = captions[0];
     if (p.Zuvon()) {
         captions[3] = "-Zuv-";

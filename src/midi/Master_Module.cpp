@@ -13,6 +13,7 @@
 #include "midi/Opcode_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 
 namespace Master_Module {
 
@@ -50,8 +51,10 @@ std::function<void()>& beforeDeleteQuestion()
 
 void COM_ChangeProgram(Int ch, Int id, bool bringStored)
 {
-    if (ch >= 0 && ch < Int(Declaration_Module::CUR_Prg.size()))
-        Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
+    // A channel with no program entry is the framework's index error: nothing is sent.
+    if (ch < 0 || ch >= Int(Declaration_Module::CUR_Prg.size()))
+        throw platform::OutOfBoundsException("no program entry for channel " + std::to_string(ch));
+    Declaration_Module::CUR_Prg[std::size_t(ch)] = id;
     COM_PlayProgram(ch, id);
     // The instrument's channel and the editor's now play the same stored program.
     if (ch >= 0 && ch < 16)
@@ -103,7 +106,6 @@ void COM_FXBOXInsert(Int chain, Int box)
         return;
     Opcode_Module::ACK_OPCODE = 1301;
     Opcode_Module::ACK_LayerPlus = chain;
-    Opcode_Module::ACK_Type = 0;
     command({0x23, channel(), chain, box});
 }
 

@@ -22,8 +22,8 @@ void MtnProgClass::Display_Name(Int channel) const
     // The name without the blanks the instrument pads it with.
     captions[0] = std::to_string(Declaration_Module::CUR_Prg[static_cast<std::size_t>(channel)]) + "   " +
                   ObjectNames::unpadded(pName);
-    captions[1] = views->mainCategoryName(ProgramCatM);
-    captions[2] = views->subCategoryName(ProgramCatM, ProgramCatS);
+    captions[1] = Program_Banks_Module::categoryMain(ProgramCatM);
+    captions[2] = Program_Banks_Module::categorySub(ProgramCatM, ProgramCatS);
     if (Zuvon) {
         captions[3] = "-Zuv-";
     } else {
@@ -109,9 +109,9 @@ void MtnProgClass::Display_Common(Int channel)
     std::vector<std::string> captions(5);
     captions[0] = ObjectNames::unpadded(pName);
     const std::string programText = std::to_string(CUR_Prg[static_cast<std::size_t>(channel)]) + "   " + captions[0];
+    captions[1] = Program_Banks_Module::categoryMain(ProgramCatM);
+    captions[2] = Program_Banks_Module::categorySub(ProgramCatM, ProgramCatS);
     if (views) {
-        captions[1] = views->mainCategoryName(ProgramCatM);
-        captions[2] = views->subCategoryName(ProgramCatM, ProgramCatS);
         views->channelButtonCaption(channel, ObjectNames::channelButtonCaption(channel, programText));
     }
     Display_Name(channel);

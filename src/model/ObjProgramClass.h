@@ -221,8 +221,8 @@ private:
 };
 
 // The windows a stored program reaches: the main window's program grid, the properties window,
-// the program-common window's layer strip, the info-page model, the where-used search and the
-// category names. Windows register with ViewHub<StoredProgramViews> while open (model/ViewHub.h);
+// the program-common window's layer strip, the info-page model and the where-used search.
+// (Category names come from the tables of model/Program_Banks_Module.h.) Windows register with ViewHub<StoredProgramViews> while open (model/ViewHub.h);
 // every member does nothing by default.
 class StoredProgramViews {
 public:
@@ -237,9 +237,6 @@ public:
     // A stored program came in from the instrument (a receive, a read back): the views that name
     // it show what it now holds.
     virtual void programReceived(Int) {}
-    // By default the names the program edit buffer's views give.
-    virtual std::string mainCategoryName(Int main);
-    virtual std::string subCategoryName(Int main, Int sub);
     // Appends one line per multi zone that plays the program.
     virtual void findProgramInSetups(Int, std::vector<std::string>&) {}
     // Fills the properties window and shows it modally.

@@ -66,8 +66,8 @@ ObjProgramClass::PropertyTexts ObjProgramClass::ProgramPropertyTexts(Int id) con
     if (id > 0)
         views.findProgramInSetups(id, texts.usedIn);
     texts.captions[0] = id > 0 ? std::to_string(id) + "   " + Name() : Name();
-    texts.captions[2] = views.mainCategoryName(CatM());
-    texts.captions[1] = views.subCategoryName(CatM(), CatS());
+    texts.captions[2] = Program_Banks_Module::categoryMain(CatM());
+    texts.captions[1] = Program_Banks_Module::categorySub(CatM(), CatS());
 
     auto reference = [&](const std::string& label, Int v) {
         texts.routing.push_back(v == 0 ? label + "NONE" : label + std::to_string(v) + " " + chainName(v));

@@ -10,33 +10,10 @@ namespace {
 
 using StoredHub = ViewHub<StoredProgramViews>;
 
-// Tells every registered view; questions take the first answer that says anything, and with no
-// view registered the defaults of StoredProgramViews answer.
+// Tells every registered view; with none registered nothing is told.
 class AllStoredProgramViews final : public StoredProgramViews {
 public:
     void redrawProgramGrid() override { StoredHub::get().each([](auto& v) { v.redrawProgramGrid(); }); }
-    std::string mainCategoryName(Int main) override
-    {
-        if (StoredHub::get().empty())
-            return StoredProgramViews::mainCategoryName(main);
-        std::string name;
-        StoredHub::get().each([&](auto& v) {
-            if (name.empty())
-                name = v.mainCategoryName(main);
-        });
-        return name;
-    }
-    std::string subCategoryName(Int main, Int sub) override
-    {
-        if (StoredHub::get().empty())
-            return StoredProgramViews::subCategoryName(main, sub);
-        std::string name;
-        StoredHub::get().each([&](auto& v) {
-            if (name.empty())
-                name = v.subCategoryName(main, sub);
-        });
-        return name;
-    }
     void findProgramInSetups(Int id, std::vector<std::string>& lines) override
     {
         StoredHub::get().each([&](auto& v) { v.findProgramInSetups(id, lines); });
@@ -70,18 +47,6 @@ void StoredProgramViews::install(StoredProgramViews* views)
     StoredHub::get().remove(g_installed);
     g_installed = views;
     StoredHub::get().add(views);
-}
-
-std::string StoredProgramViews::mainCategoryName(Int main)
-{
-    ProgramViews* views = ProgramViews::current();
-    return views ? views->mainCategoryName(main) : std::string();
-}
-
-std::string StoredProgramViews::subCategoryName(Int main, Int sub)
-{
-    ProgramViews* views = ProgramViews::current();
-    return views ? views->subCategoryName(main, sub) : std::string();
 }
 
 void ObjProgramClass::need(Int offset, std::size_t length, const char* what) const

@@ -21,24 +21,6 @@ public:
     {
         each([&](auto& x) { x.currentProgramDisplay(c, t, m, s); });
     }
-    std::string mainCategoryName(Int m) override
-    {
-        std::string name;
-        each([&](auto& x) {
-            if (name.empty())
-                name = x.mainCategoryName(m);
-        });
-        return name;
-    }
-    std::string subCategoryName(Int m, Int s) override
-    {
-        std::string name;
-        each([&](auto& x) {
-            if (name.empty())
-                name = x.subCategoryName(m, s);
-        });
-        return name;
-    }
     void closeProgramCommon() override { each([&](auto& x) { x.closeProgramCommon(); }); }
     void showProgramCommon(Int c, const std::vector<std::string>& t, Int m, Int s, Int last) override
     {

@@ -43,8 +43,6 @@ public:
     // (captions: ID and name, main and sub category, "Layers: n" or "-Zuv-", "FM" or nothing);
     // a view ignores it for a channel that is not the current one.
     virtual void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) {}
-    virtual std::string mainCategoryName(Int main) { return {}; }
-    virtual std::string subCategoryName(Int main, Int sub) { return {}; }
 
     // ---- Program-common window (only while PrgCOMM_Win) ----
     virtual void closeProgramCommon() {}

@@ -99,6 +99,7 @@ TEST(InstalledHooks, TheRunningEditorInstallsEveryHookWhoseAbsenceIsSilent)
         {"main window: select channel", bool(seam.selectChannel)},
         {"main window: edit multi changed", bool(seam.editMultiChanged)},
         {"main window: hide program search", bool(seam.hideProgramSearch)},
+        {"main window: clear object status", bool(seam.clearObjectStatus)},
         {"MIDI windows: off line", bool(midi.reportOffLine)},
         {"MIDI windows: on line", bool(midi.reportOnLine)},
         {"MIDI windows: port lists", bool(midi.displayDevices)},

@@ -350,6 +350,8 @@ TEST_F(RecentFiles, WriteThenLoadGivesSameEntries)
 {
     D::Mtn_File_Hist = std::vector<std::string>{"/x/1.mtn", "/x/1.mtn", "", "C:\\old\\2.mtn"};
     MacModule::FileHistory("W");
+    // Every position, one a line: the empty entry is an empty line.
+    EXPECT_EQ(platform::readWholeFile(logPath()), "/x/1.mtn\n/x/1.mtn\n\nC:\\old\\2.mtn\n");
     D::Mtn_File_Hist.reset();
     MacModule::FileHistory("R");
     EXPECT_EQ(*D::Mtn_File_Hist, (std::vector<std::string>{"/x/1.mtn", "/x/1.mtn", "C:\\old\\2.mtn"}));

@@ -235,9 +235,9 @@ TEST(NoUpdateMakesAWindow, PollIdentityNotesSpeechAndCommonRequestsLeaveTheWindo
 namespace {
 struct CountingProgramViews : ProgramViews {
     int updates = 0;
-    std::string main;
+    bool writeShown = false;
     void updateLayerWindow() override { ++updates; }
-    std::string mainCategoryName(Int) override { return main; }
+    bool writeDialogShown() override { return writeShown; }
 };
 struct CountingMultiViews : MultiViews {
     std::vector<std::string> lines;
@@ -249,7 +249,7 @@ TEST(ViewHub, EveryRegisteredViewOfAProgramHearsOfAChange)
 {
     EXPECT_EQ(ProgramViews::current(), nullptr);
     CountingProgramViews a, b;
-    b.main = "Keys";
+    b.writeShown = true;
     {
         ViewRegistration<ProgramViews> ra(&a);
         ViewRegistration<ProgramViews> rb(&b);
@@ -257,8 +257,8 @@ TEST(ViewHub, EveryRegisteredViewOfAProgramHearsOfAChange)
         ProgramViews::current()->updateLayerWindow();
         EXPECT_EQ(a.updates, 1);
         EXPECT_EQ(b.updates, 1);
-        // A question takes the first answer that says anything.
-        EXPECT_EQ(ProgramViews::current()->mainCategoryName(1), "Keys");
+        // A question is answered yes when any view says so.
+        EXPECT_TRUE(ProgramViews::current()->writeDialogShown());
     }
     EXPECT_EQ(ProgramViews::current(), nullptr);
     // The older single install is one registration among the others.

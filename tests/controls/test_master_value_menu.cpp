@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <functional>
 
 using Mtn_MIDI_MODE_Module::PopUPMidModes;
@@ -79,8 +80,15 @@ TEST(MasterValueMenu, NineHundredNinetyNineIsARealChoice)
     EXPECT_EQ(captions.size(), 11);
 }
 
-TEST(MasterValueMenu, AnEmptyRangeOpensNothing)
+TEST(MasterValueMenu, AnEmptyRangeOpensAnEmptyMenu)
 {
-    EXPECT_EQ(PopUPMidModes(206, 3, 0, 100, 100), std::nullopt);
-    EXPECT_EQ(PopUPMidModes(250, 0, 5, 100, 100), std::nullopt);
+    for (const auto& [first, last, code] : {std::array<int64_t, 3>{3, 0, 206}, std::array<int64_t, 3>{0, 5, 250}}) {
+        QStringList captions{"not opened"};
+        whenOpen(captions, [&captions](QMenu& menu) {
+            captions.removeFirst();
+            press(menu, Qt::Key_Escape);
+        });
+        EXPECT_EQ(PopUPMidModes(code, first, last, 100, 100), std::nullopt);
+        EXPECT_EQ(captions, QStringList{}) << "code " << code << " from " << first << " to " << last;
+    }
 }

@@ -193,6 +193,30 @@ TEST(VptGrid, PaintsTheSelectedRowAndTheGridLines)
     EXPECT_EQ(QColor(img.pixel(500, 359)), QColor(Qt::white)); // the bottom row is the grid's to leave
 }
 
+// On its window the grid paints its table area and its scroll strip; the 6-pixel gap between them
+// and the bottom pixel row show the window behind.
+TEST(VptGrid, TheGapBeforeTheStripAndTheBottomRowShowTheWindowBehind)
+{
+    const QColor behind(200, 0, 200);
+    QWidget window;
+    window.resize(640, 360);
+    QPalette pal = window.palette();
+    pal.setColor(QPalette::Window, behind);
+    window.setPalette(pal);
+    window.setAutoFillBackground(true);
+    Grid t;
+    t.g.setParent(&window);
+    t.g.move(0, 0);
+    t.g.Color_BackGrd = QColor(10, 20, 30);
+    const QImage img = window.grab().toImage();
+    for (const int x : {616, 618, 621})
+        EXPECT_EQ(QColor(img.pixel(x, 100)), behind) << "gap column " << x;
+    for (const int x : {0, 300, 615})
+        EXPECT_EQ(QColor(img.pixel(x, 359)), behind) << "bottom row at " << x;
+    EXPECT_EQ(QColor(img.pixel(300, 3)), QColor(Qt::black)); // a cell of the table
+    EXPECT_EQ(QColor(img.pixel(640 - 18, 200)), QColor(56, 58, 65)); // the strip's frame
+}
+
 // The scroll strip, when scrolling is needed: 17 shaded lines from (53, 53, 62) down to
 // (5, 5, 14) and a frame 16 wide in (56, 58, 65), its right edge on the strip's 16th column.
 TEST(VptGrid, TheScrollStripIsShadedAndFramedSixteenWide)

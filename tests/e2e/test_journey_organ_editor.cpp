@@ -48,27 +48,20 @@ constexpr int kStandardId = 4301;
 // instrument's bytes), the EQ's low gain at +2.0 dB, percussion off.
 platform::ByteBuffer organImage(const char* name, bool organ)
 {
-    const ObjProgramClass& base = D::MtnOBJ->Program[1];
-    platform::ByteBuffer common = base.GET_Common();
-    common.setByte(35, 1);
-    if (organ)
-        common.setByte(132, 120);
-    MtnProgClass p;
-    p.Unpack_Common(editbuftest::commonPart(name, common));
-    p.Set_Layer(0, base.GET_Layer(0));
-    if (organ) {
-        platform::ByteBuffer seg = base.GET_Zuv();
-        seg.setByte(0, 120);
-        seg.setByte(8, 255); // nine-step drawbars
-        for (int n = 72; n <= 80; ++n)
-            seg.setByte(std::size_t(n), n <= 74 ? 127 : 0); // 16', 5 1/3', 8' pulled out
-        seg.setByte(28, 10);  // low shelf gain
-        seg.setByte(43, 0);   // percussion off
-        p.DAT_K = seg;
-    }
-    ObjProgramClass stored;
-    stored.CopyFrom(p.Render_Obj());
-    return stored.DATA;
+    return editbuftest::programFrom(
+        D::MtnOBJ->Program[1], name,
+        [organ](platform::ByteBuffer& common) {
+            common.setByte(35, 1);
+            if (organ)
+                common.setByte(132, 120);
+        },
+        [](platform::ByteBuffer& seg) {
+            seg.setByte(8, 255); // nine-step drawbars
+            for (int n = 72; n <= 80; ++n)
+                seg.setByte(std::size_t(n), n <= 74 ? 127 : 0); // 16', 5 1/3', 8' pulled out
+            seg.setByte(28, 10); // low shelf gain
+            seg.setByte(43, 0);  // percussion off
+        });
 }
 
 // The bytes of one organ parameter message after the address cache was reset.

@@ -2,6 +2,7 @@
 // under their destination IDs, read back into a new arrangement; damaged files refused whole;
 // images holding marker bytes framed safely; files written through a temporary name.
 #include "files/ArrangementFiles.h"
+#include "files/ROM_Obj_Module.h"
 
 #include "model/MtnClass.h"
 #include "platform/EventLoop.h"
@@ -137,6 +138,7 @@ TEST_F(ArrangementFilesTest, AMultiFileCarriesItsZonesAndReadsBack)
     const std::string path = folders.path("Split.vorlan_mlt");
     std::string why;
     ASSERT_TRUE(ArrangementFiles::SaveMulti(*a, 4400, path, &why)) << why;
+    ROM_Obj_Module::Initialize_ROM_Obj(); // as a loader panel does when it opens
     EXPECT_TRUE(ArrangementFiles::MultiFromFile(path, &why)) << why;
     auto b = ArrangementFiles::MultiFromText(*platform::readWholeFile(path), &why, &factory);
     ASSERT_TRUE(b) << why;

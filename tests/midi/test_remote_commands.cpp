@@ -12,6 +12,7 @@
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/StoredObjectViews.h"
+#include "platform/Exceptions.h"
 #include "support/ReceiveTestBench.h"
 
 #include <QApplication>
@@ -195,6 +196,9 @@ TEST_F(Commands, RemoteCommandsHaveTheirBytes)
     Master_Module::COM_ChangeProgram(2, 300);
     EXPECT_EQ(lastBody(), bytesToString({0x20, 2, 2, 0x2C, 0xF7}));
     EXPECT_EQ(Declaration_Module::CUR_Prg[2], 300);
+    // The channel is no argument the command checks: one with no program entry is the index error.
+    EXPECT_THROW(Master_Module::COM_ChangeProgram(17, 300), platform::OutOfBoundsException);
+    EXPECT_EQ(sent().size(), 1u);
     Master_Module::COM_ChangeSetup(-1);
     EXPECT_EQ(sent().size(), 1u);
     Master_Module::COM_FXBOXChange(33, 4, 4100);
@@ -202,9 +206,14 @@ TEST_F(Commands, RemoteCommandsHaveTheirBytes)
     Master_Module::COM_FXBOXInsert(1, 16);
     EXPECT_EQ(sent().size(), 2u);
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 0);
+    // The insert records the follow-up code and the chain, nothing else of the register.
+    Opcode_Module::ACK_Type = 11;
     Master_Module::COM_FXBOXInsert(1, 15);
     EXPECT_EQ(lastBody(), bytesToString({0x23, 5, 1, 15, 0xF7}));
     EXPECT_EQ(Opcode_Module::ACK_OPCODE, 1301);
+    EXPECT_EQ(Opcode_Module::ACK_LayerPlus, 1);
+    EXPECT_EQ(Opcode_Module::ACK_Type, 11);
+    Opcode_Module::ACK_Type = 0;
 
     // The acknowledgement asks for the chain again on the channel current at that moment.
     Declaration_Module::CUR_CHANNEL = 3;

@@ -4,8 +4,10 @@
 #include "midi/MIDI_codec_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/ByteBuffer.h"
 
+#include <functional>
 #include <string>
 
 namespace editbuftest {
@@ -104,6 +106,30 @@ inline std::string withHeader(const platform::ByteBuffer& block)
         {0, 0, static_cast<int>(block.size() / 256), static_cast<int>(block.size() % 256)});
     all.append(block);
     return packed(all);
+}
+
+// A stored program's image made from a stored program base (the factory's neutral one, say): base's
+// common part as common changes it, base's first layer and, for an organ program (common byte 132
+// of 120), base's organ part as organ changes it.
+inline platform::ByteBuffer programFrom(const ObjProgramClass& base, const std::string& name,
+                                        const std::function<void(platform::ByteBuffer&)>& common,
+                                        const std::function<void(platform::ByteBuffer&)>& organ = {})
+{
+    platform::ByteBuffer c = base.GET_Common();
+    common(c);
+    MtnProgClass p;
+    p.Unpack_Common(commonPart(name, c));
+    p.Set_Layer(0, base.GET_Layer(0));
+    if (c.byte(132) == 120) {
+        platform::ByteBuffer segment = base.GET_Zuv();
+        segment.setByte(0, 120);
+        if (organ)
+            organ(segment);
+        p.DAT_K = segment;
+    }
+    ObjProgramClass stored;
+    stored.CopyFrom(p.Render_Obj());
+    return stored.DATA;
 }
 
 } // namespace editbuftest

@@ -56,8 +56,6 @@ struct RecordingViews : ProgramViews {
         add("alg " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c) + " " + std::to_string(d));
     }
     void channelButtonCaption(Int ch, const std::string& caption) override { add("button " + caption); }
-    std::string mainCategoryName(Int m) override { return "Main" + std::to_string(m); }
-    std::string subCategoryName(Int m, Int s) override { return "Sub" + std::to_string(s); }
     void closeProgramCommon() override { add("close common"); }
     void showProgramCommon(Int ch, const std::vector<std::string>& captions, Int, Int, Int lastTile) override
     {
@@ -147,7 +145,11 @@ protected:
 
 TEST_F(Display, CommonOfTheCurrentChannel)
 {
-    fill(0, commonImage(3), 3);
+    Program_Banks_Module::loadCategories();
+    platform::ByteBuffer common = commonImage(3);
+    common.setByte(5, 1); // main category 1, sub-category 1
+    common.setByte(6, 1);
+    fill(0, common, 3);
     Declaration_Module::PrgCOMM_Win = true;
     Declaration_Module::ZuvWin_win = true;
     Declaration_Module::MixerP_Win = 1;
@@ -156,8 +158,7 @@ TEST_F(Display, CommonOfTheCurrentChannel)
     EXPECT_TRUE(views.has("button 01:  128   Warm Pad"));
     EXPECT_TRUE(views.has("common cache 0"));
     EXPECT_TRUE(views.has("close organ"));
-    const std::string m = std::to_string(commonImage(3).byte(5)), s = std::to_string(commonImage(3).byte(6));
-    EXPECT_TRUE(views.has("show common Warm Pad|Main" + m + "|Sub" + s + "|Layers:3| tiles 2"));
+    EXPECT_TRUE(views.has("show common Warm Pad|PIANO|German|Layers:3| tiles 2"));
     EXPECT_TRUE(views.has("write 0 Warm Pad"));
     EXPECT_TRUE(views.has("mixer channel 0"));
     EXPECT_FALSE(Declaration_Module::Zuv_MODE[0]);

@@ -243,8 +243,6 @@ struct RecordingViews : StoredProgramViews {
         calls.push_back("find " + std::to_string(id));
         lines.push_back("0003  Split:  Zone 2");
     }
-    std::string mainCategoryName(Int m) override { return "main " + std::to_string(m); }
-    std::string subCategoryName(Int m, Int s) override { return "sub " + std::to_string(m) + "/" + std::to_string(s); }
     void showProgramProperties(Int id, const ObjProgramClass::PropertyTexts& t) override
     {
         calls.push_back("show " + std::to_string(id));
@@ -340,8 +338,9 @@ TEST_F(ProgramLayers, PropertiesTexts)
     StoredProgramViews::install(&views);
     store().FXXChain[4097].CopyFrom(ByteBuffer::fromString(std::string("Big Hall") + std::string(12, '\0') + "xx"));
     ObjProgramClass p = makeProgram(3);
+    Program_Banks_Module::loadCategories();
     p.ReCatM(2);
-    p.ReCatS(5);
+    p.ReCatS(3);
     p.Change_Insert(0);
     p.Change_AUX1(4097);
     p.Change_AUX2(12);
@@ -355,7 +354,7 @@ TEST_F(ProgramLayers, PropertiesTexts)
     p.DATA.setByte(l + 636 + 280, 3);
     p.Change_LayAlg(2, 5);
     const ObjProgramClass::PropertyTexts t = p.ProgramPropertyTexts(12);
-    EXPECT_EQ(t.captions, (std::vector<std::string>{"12   Fixture 1", "sub 2/5", "main 2", "", ""}));
+    EXPECT_EQ(t.captions, (std::vector<std::string>{"12   Fixture 1", "Pimbly", "E. PIANO", "", ""}));
     EXPECT_EQ(t.usedIn, (std::vector<std::string>{"0003  Split:  Zone 2"}));
     EXPECT_EQ(t.routing, (std::vector<std::string>{"FX Insert: NONE", "Aux 1: 4097 Big Hall", "Aux 2: 12 ", "Layers: 3",
                                                    "Layer 1 FX: 4097 Big Hall", "Layer 1 ALG: NONE", "Layer 2 FX: NONE",

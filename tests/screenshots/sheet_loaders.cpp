@@ -11,6 +11,7 @@
 #include "editors/loader/SetProgCont.h"
 #include "editors/loader/SetupLoader.h"
 #include "files/ArrangementFiles.h"
+#include "files/ROM_Obj_Module.h"
 #include "midi/ObjectModule.h"
 #include "support/LoaderRig.h"
 #include "support/TestEnvironment.h"
@@ -36,6 +37,7 @@ static screenshots::Sheet sheet("loaders", [](const screenshots::Output& out) {
                        testsupport::programImage(programs[i], 4200 + i % 2, i == 0 ? 4203 : 0, 0,
                                                  {{1, 4202, 1100 + i % 3}, {1, 4203, 1101}}, i + 4));
     holdEverywhere(sim, 155, 4400, testsupport::multiImage("Live Set", {4100, 4101, 4102}));
+    ROM_Obj_Module::Initialize_ROM_Obj(); // as the loader panels do when they open
     auto a = SetupArrangeClass::ForMulti(D::MtnOBJ(), 4400, ArrangementFiles::factoryStore());
     const std::string path = editor.folders().path("Live Set.vorlan_mlt");
     std::string why;

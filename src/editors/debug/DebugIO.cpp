@@ -1,5 +1,6 @@
 #include "editors/debug/DebugIO.h"
 
+#include "editors/shell/MainWindowSeam.h"
 #include "midi/IOClass.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
@@ -62,9 +63,15 @@ DebugIO::DebugIO()
     QFont small = Stat->font();
     small.setPointSize(11);
     Stat->setFont(small);
-    // "Dump Obj" reads the type and ID like "Open Obj" but sends nothing; Stat1 stays "-".
+    // "Dump Obj" reads the type and ID like "Open Obj" and empties the main window's
+    // object-status line when both are set, but sends nothing; Stat1 stays "-".
     DumpButton = new QPushButton("Dump Obj", this);
     DumpButton->setGeometry(395, 20, 95, 19);
+    connect(DumpButton, &QPushButton::clicked, this, [this] {
+        const auto [type, id] = typeAndId();
+        if (type != 0 && id != 0)
+            MainWindowSeam::clearObjectStatus();
+    });
     Stat1 = new QLabel("-", this);
     Stat1->setGeometry(395, 45, 389, 20);
     Stat1->setFont(small);
@@ -202,12 +209,18 @@ void DebugIO::SetPC(const std::optional<std::string>& image, Int offset)
     OfsLabP->setText(QString::number(offset));
 }
 
+std::pair<DebugIO::Int, DebugIO::Int> DebugIO::typeAndId() const
+{
+    return {MonitorTexts::leadingInteger(EType->currentText().toStdString()),
+            MonitorTexts::leadingInteger(EId->text().toStdString())};
+}
+
 std::string DebugIO::OpenObject()
 {
-    const Int type = MonitorTexts::leadingInteger(EType->currentText().toStdString());
-    const Int id = MonitorTexts::leadingInteger(EId->text().toStdString());
+    const auto [type, id] = typeAndId();
     if (type == 0 || id == 0)
         return "no type or ID";
+    MainWindowSeam::clearObjectStatus();
     // Type and ID go out as two 7-bit bytes each.
     if (type < 0 || type > 16383 || id < 0 || id > 16383) {
         Stat->setText("type and ID must lie within 1..16383: nothing sent");

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 
 class QComboBox;
 class QLabel;
@@ -76,6 +77,8 @@ private:
     struct StoreSlot {
         Int type = 0, id = 0;
     };
+    // The typed type and ID, each read as a decimal number (0 when the text is none).
+    std::pair<Int, Int> typeAndId() const;
     void showUpper(const std::string& image, Int offset);
     // TESTOB read again from the store's object it stands for (the store may have changed it).
     void refreshUpper();

@@ -77,15 +77,11 @@ MasterPage::MasterPage(Kind kind, QWidget* parent) : ControlHost(parent), kind_(
     }
 
     std::vector<QvrVirPRGCont*> list;
+    // Every control of the page is made at start-up, before any window opens: one missing is the
+    // nil-object failure.
     for (int n : s.controls) {
-        // A control missing from the table leaves its place empty; the rest of the page is built.
-        if (QvrVirPRGCont* c = New_MasterModule::MSTPAR(n)) {
-            cntP_.push_back(n);
-            list.push_back(c);
-        } else {
-            controls::logLine("global settings: master control " + std::to_string(n) + " is missing; left out of the " +
-                              caption_ + " page");
-        }
+        cntP_.push_back(n);
+        list.push_back(&New_MasterModule::control(n));
     }
     setControls(std::move(list));
     if (kind == Kind::Audio)

@@ -13,6 +13,7 @@
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ArrangementFiles.h"
+#include "files/ROM_Obj_Module.h"
 #include "files/ObjectLoaderData.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
@@ -140,6 +141,7 @@ const MtnClass* factory() { return ArrangementFiles::factoryStore(); }
 
 MtnLoadCont::MtnLoadCont(QWidget* parent) : QWidget(parent), store_(std::make_unique<MtnClass>())
 {
+    ROM_Obj_Module::Initialize_ROM_Obj(); // the factory objects the loaded ones are compared with
     resize(960, 340);
     LCDs = new LCDClass(this);
     LCDs->setGeometry(296, 0, 220, 20);

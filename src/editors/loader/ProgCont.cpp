@@ -6,6 +6,7 @@
 #include "editors/shell/ProgramReplace.h"
 #include "editors/write/WritePRG.h"
 #include "files/ArrangementFiles.h"
+#include "files/ROM_Obj_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
@@ -24,6 +25,7 @@ using Int = ProgCont::Int;
 
 ProgCont::ProgCont(QWidget* parent) : ArrangementPanel(parent, {36, 0, 293, 38}, {354, 1, 536, 326})
 {
+    ROM_Obj_Module::Initialize_ROM_Obj(); // the factory objects the arrangements compare with
     resize(890, 351);
     // The program's name: 14 points, centred, not bold, white; its three info slots below.
     LCD->Add_Label(0, 0, 280, 20, true, 14, false, Qt::white);

@@ -4,6 +4,7 @@
 #include "controls/LCDClass.h"
 #include "editors/write/WriteSTP.h"
 #include "files/ArrangementFiles.h"
+#include "files/ROM_Obj_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
@@ -42,6 +43,7 @@ public:
 
 SetProgCont::SetProgCont(QWidget* parent) : ArrangementPanel(parent, {63, 0, 220, 20}, {353, 1, 538, 329})
 {
+    ROM_Obj_Module::Initialize_ROM_Obj(); // the factory objects the arrangements compare with
     resize(890, 351);
     LCD->Add_Label(0, 0, 220, 20, false, 13, true, Qt::white);
     // Thin dotted lines between the rows, thin solid ones between the columns.

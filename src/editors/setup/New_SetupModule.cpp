@@ -7,6 +7,8 @@
 #include "tables/AuxFXDescriptors.h"
 #include "tables/SetupDescriptors.h"
 
+#include <algorithm>
+#include <array>
 #include <span>
 
 namespace New_SetupModule {
@@ -74,13 +76,23 @@ void describe(T& table, const char* name, std::span<const descriptors::SetContRo
                                           r.segment, r.instance, r.parameter, r.param);
 }
 
+void placeBounds(QvrVirPRGCont& c, const descriptors::PlacementRow& r)
+{
+    c.InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
+}
+
+void placeLooks(QvrVirPRGCont& c, const descriptors::PlacementRow& r)
+{
+    c.InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
+}
+
 template <class T>
 void place(T& table, const char* name, std::span<const descriptors::PlacementRow> rows)
 {
     for (const auto& r : rows) {
         QvrVirPRGCont& c = table.ref(r.index, name);
-        c.InitBounds(r.left, r.top, r.width, r.height, r.visible, r.backStyle);
-        c.InitApear(r.cntType, r.valueLabWidth, r.align, r.hasBevel, r.hasCaption, r.sliderSize);
+        placeBounds(c, r);
+        placeLooks(c, r);
     }
 }
 
@@ -214,11 +226,30 @@ void Initialize_QVRSTP_ini_Ribbon()
 
 void Initialize_QVRSTP_IF_Zone()
 {
-    // "Single Pad" is described again with its place, as the strip shows it.
+    // The strip's controls are placed in this order (a missing control ends the placement there,
+    // and those before it keep theirs): 2 and 3 whole, the bounds of the middle block, then its
+    // looks, 37 and 38 whole, and "Single Pad", described again with its place, last.
+    constexpr std::array<int, 19> kBoundsOrder{4, 11, 12, 13, 14, 17, 18, 21, 19, 26, 28, 31, 33, 36, 34, 35, 93, 5, 95};
+    constexpr std::array<int, 19> kLooksOrder{4, 11, 12, 13, 14, 17, 18, 19, 21, 26, 28, 31, 33, 36, 34, 35, 93, 5, 95};
+    const auto rows = descriptors::zoneStripPlacement();
+    auto row = [&](int n) -> const descriptors::PlacementRow& {
+        return *std::find_if(rows.begin(), rows.end(), [n](const auto& r) { return r.index == n; });
+    };
+    auto bounds = [&](int n) { placeBounds(MLT_ZONE.ref(n, "MLT_ZONE"), row(n)); };
+    auto looks = [&](int n) { placeLooks(MLT_ZONE.ref(n, "MLT_ZONE"), row(n)); };
+    auto whole = [&](int n) { place(MLT_ZONE, "MLT_ZONE", std::span(&row(n), 1)); };
+    whole(2);
+    whole(3);
+    for (int n : kBoundsOrder)
+        bounds(n);
+    for (int n : kLooksOrder)
+        looks(n);
+    whole(37);
+    whole(38);
     for (const auto& r : descriptors::zoneRows())
         if (r.index == 96)
             describe(MLT_ZONE, "MLT_ZONE", std::span(&r, 1));
-    place(MLT_ZONE, "MLT_ZONE", descriptors::zoneStripPlacement());
+    whole(96);
 }
 
 void Initialize_QVRSTP_IF_riff() { place(MLT_RIFF, "MLT_RIFF", descriptors::riffPagePlacement()); }

@@ -102,4 +102,10 @@ void hideProgramSearch()
         hooks().hideProgramSearch();
 }
 
+void clearObjectStatus()
+{
+    if (hooks().clearObjectStatus)
+        hooks().clearObjectStatus();
+}
+
 } // namespace MainWindowSeam

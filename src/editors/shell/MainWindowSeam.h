@@ -51,6 +51,8 @@ struct Hooks {
     std::function<void()> editMultiChanged;
     // The main window's program search box is put away.
     std::function<void()> hideProgramSearch;
+    // The main window's object-status line (the bottom bar's right field) is emptied.
+    std::function<void()> clearObjectStatus;
 };
 
 Hooks& hooks();
@@ -75,5 +77,6 @@ void selectChannel(Int channel);
 void pressChannelButton(Int channel);
 void editMultiChanged();
 void hideProgramSearch();
+void clearObjectStatus();
 
 } // namespace MainWindowSeam

@@ -17,6 +17,7 @@
 #include "editors/debug/NRPNORAMA.h"
 #include "editors/debug/TSAORAMA.h"
 #include "editors/debug/TestTPN.h"
+#include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
 #include "midi/DeveloperSend.h"
 #include "midi/DumpReq_Module.h"
@@ -61,6 +62,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 
@@ -869,6 +871,33 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     w.close();
     ASSERT_TRUE(pumpUntil([] { return !DebugIO::exists(); })) << "the closed window is not destroyed";
     EXPECT_FALSE(MonitorTap::objectReceived);
+}
+
+// "Open Obj" and "Dump Obj" empty the main window's object-status line when both the type and
+// the ID are set, and leave it alone when either is none.
+TEST_F(DebugWindowsTest, CompareWindowsOpenAndDumpEmptyTheMainWindowsObjectStatusLine)
+{
+    ASSERT_TRUE(DebugWindows::open("DebugObjectIO"));
+    DebugIO& w = DebugIO::instance();
+    int cleared = 0;
+    const auto before = std::exchange(MainWindowSeam::hooks().clearObjectStatus, [&] { ++cleared; });
+    struct Case {
+        const char* type;
+        const char* id;
+        bool open; // "Open Obj", else "Dump Obj"
+        bool clears;
+    };
+    for (const Case& c : {Case{"138", "1", true, true}, Case{"138", "1", false, true}, Case{"138.7", "5", false, true},
+                          Case{"0", "1", true, false}, Case{"138", "0", false, false}, Case{"", "1", false, false},
+                          Case{"138", "x", true, false}, Case{"20000", "1", true, true}}) {
+        SCOPED_TRACE(std::string(c.open ? "Open Obj" : "Dump Obj") + " type '" + c.type + "' ID '" + c.id + "'");
+        cleared = 0;
+        w.EType->setEditText(c.type);
+        w.EId->setText(c.id);
+        qt::click(c.open ? w.OpenButton : w.DumpButton);
+        EXPECT_EQ(cleared, c.clears ? 1 : 0);
+    }
+    MainWindowSeam::hooks().clearObjectStatus = before;
 }
 
 TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHanded)

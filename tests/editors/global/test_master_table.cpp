@@ -3,12 +3,14 @@
 // controls that stand for nothing) on the simulated instrument, and which presses toggle and
 // which open a menu.
 #include "controls/QvrVirPRGCont.h"
+#include "editors/global/MasterPage.h"
 #include "editors/master/New_MasterControls.h"
 #include "editors/select/SetupSel.h"
 #include "model/MtnClass.h"
 #include "midi/NRPN_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
+#include "platform/Exceptions.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 #include "tables/MasterPageDescriptors.h"
@@ -60,6 +62,16 @@ void dismissNextMenu(bool& opened, bool* looked = nullptr)
 }
 
 } // namespace
+
+// A page of the global settings window hosts controls the start-up made; before the table is
+// built, a page's first control is missing, which is the nil-object failure (this runs before any
+// test of this program builds the table).
+TEST(MasterPageControls, AMissingControlIsTheNilObjectFailure)
+{
+    ASSERT_EQ(M::MSTPAR(43), nullptr) << "the table is built already";
+    for (const auto kind : {MasterPage::Kind::Main1, MasterPage::Kind::Midi, MasterPage::Kind::Audio})
+        EXPECT_THROW(MasterPage page(kind), platform::NilObjectException);
+}
 
 TEST_F(MasterTable, EveryPageRowFitsItsPageAndTheAddressesAreWhereTheyBelong)
 {

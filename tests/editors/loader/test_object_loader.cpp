@@ -8,6 +8,8 @@
 #include "controls/LCDClass.h"
 #include "app/App.h"
 #include "editors/loader/MtnLoadCont.h"
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/SetProgCont.h"
 #include "editors/loader/Mtn_Loader.h"
 #include "editors/loader/SelectLoadALL.h"
 #include "editors/loader/ObjSelect.h"
@@ -17,6 +19,7 @@
 #include "editors/write/WriteSTP.h"
 #include "files/ArrangementFiles.h"
 #include "files/ObjectDataFiles.h"
+#include "files/ROM_Obj_Module.h"
 #include "files/Xel_FileM_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
@@ -28,9 +31,11 @@
 #include "model/StepPattern.h"
 #include "model/StoredObjectViews.h"
 #include "model/ViewHub.h"
+#include "platform/Exceptions.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
+#include "platform/Paths.h"
 #include "support/ArrangementImages.h"
 #include "support/CloseDuringTurns.h"
 #include "support/EditorOnSimulator.h"
@@ -145,6 +150,32 @@ protected:
 };
 
 } // namespace
+
+// Each loader panel builds the built-in store of factory algorithms and FX chains as it opens,
+// once per process: the next panel finds it ready.
+TEST(LoaderPanels, EachBuildsTheBuiltInStoreAsItOpens)
+{
+    platform::setResourcesFolderOverride(VORLAN_SOURCE_RESOURCES);
+    const std::vector<std::pair<const char*, std::function<std::unique_ptr<QWidget>()>>> panels{
+        {"program loader", [] { return std::make_unique<ProgCont>(nullptr); }},
+        {"multi loader", [] { return std::make_unique<SetProgCont>(nullptr); }},
+        {"object loader", [] { return std::make_unique<MtnLoadCont>(nullptr); }},
+    };
+    for (std::size_t i = 0; i < panels.size(); ++i) {
+        SCOPED_TRACE(panels[i].first);
+        ROM_Obj_Module::resetForTests();
+        EXPECT_THROW(ROM_Obj_Module::store(), platform::NilObjectException);
+        const auto panel = panels[i].second();
+        ASSERT_NO_THROW(ROM_Obj_Module::store());
+        const MtnClass* built = &ROM_Obj_Module::store();
+        EXPECT_TRUE(built->Alg[16].OK());
+        EXPECT_TRUE(built->FXXChain[5].OK());
+        const auto next = panels[(i + 1) % panels.size()].second();
+        EXPECT_EQ(&ROM_Obj_Module::store(), built);
+    }
+    ROM_Obj_Module::resetForTests();
+    platform::setResourcesFolderOverride("");
+}
 
 TEST_F(ObjectLoader, SendToOriginalLocationsPutsBackWhatTheFileHeld)
 {

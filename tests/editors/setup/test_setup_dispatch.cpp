@@ -682,6 +682,22 @@ TEST_F(SetupDispatch, ZoneStripAndRiffPagePlaceTheirControls)
     EXPECT_TRUE(riff(277).ImageQ.isNull());
 }
 
+// The strip places the bounds of its middle block before the looks of any of them: with "Note
+// Map" (19) missing, "Transpose" (21), whose bounds come before 19's, has its place but none of
+// the middle block has its looks, and the controls after 19 are not placed.
+TEST_F(SetupDispatch, AMissingZoneControlEndsThePlacementWhereItsTurnComes)
+{
+    S::MLT_ZONE.clear();
+    for (Int n : {2, 3, 4, 11, 12, 13, 14, 17, 18, 21, 26, 28})
+        S::MLT_ZONE.make(n);
+    EXPECT_THROW(S::Initialize_QVRSTP_IF_Zone(), platform::NilObjectException);
+    EXPECT_EQ(zone(3).Left, 15);
+    EXPECT_EQ(zone(3).ValueLabWidth, 40);
+    EXPECT_EQ((std::array<Int, 2>{zone(21).Left, zone(21).Top}), (std::array<Int, 2>{418, 38}));
+    EXPECT_EQ(zone(11).ValueLabWidth, QvrVirPRGCont().ValueLabWidth) << "no looks before every bound is set";
+    EXPECT_EQ(zone(26).Left, QvrVirPRGCont().Left) << "after the missing control";
+}
+
 TEST_F(SetupDispatch, RibbonAndArpRefreshesFollowTheirRanges)
 {
     std::vector<std::string> calls;

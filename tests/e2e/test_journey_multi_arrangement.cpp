@@ -4,6 +4,7 @@
 // the instrument then holds exactly those objects, pointing at each other under the new IDs. After
 // a quit and a start the editor's store still agrees with the instrument.
 #include "files/ArrangementFiles.h"
+#include "files/ROM_Obj_Module.h"
 #include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -25,6 +26,7 @@ TEST(Journey, AMultiArrangementFromAFileGoesIntoFreeIdsOfTheInstrument)
     editor.start();
     ASSERT_TRUE(editor.identify());
     auto& sim = editor.sim();
+    ROM_Obj_Module::Initialize_ROM_Obj(); // as the multi loader panel does when it opens
     ObjectModule::Chunk_Size_OUT = 512;
     MtnClass& store = D::MtnOBJ();
     // The user's own objects sit where the file's objects came from.

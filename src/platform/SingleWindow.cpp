@@ -2,7 +2,9 @@
 
 #include "platform/WindowPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QTimer>
 
 #include <set>
 
@@ -47,6 +49,25 @@ void WindowPresence::setOpen(bool open)
         *options_.openCount = open ? 1 : 0;
 }
 
+namespace {
+
+// Once the closed window has gone (the window system may give the activation to another window of
+// the editor on its own), the window after a close takes the keyboard when none has it.
+void handKeyboardOn(QWidget* closed)
+{
+    QTimer::singleShot(0, qApp, [closed = QPointer<QWidget>(closed)] {
+        if (QApplication::activeWindow() && QApplication::activeWindow() != closed)
+            return;
+        if (!platform::hooks().windowAfterClose)
+            return;
+        QWidget* next = platform::hooks().windowAfterClose();
+        if (next && next != closed && next->isVisible() && !next->isMinimized())
+            next->activateWindow();
+    });
+}
+
+} // namespace
+
 bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
@@ -59,10 +80,19 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
                 window_->raise();
             }
             break;
+        case QEvent::Close:
+            // The window system takes the activation away before the window is hidden: whether it
+            // had the keyboard is seen here.
+            handOnAtHide_ = QApplication::activeWindow() == window_;
+            break;
         case QEvent::Hide:
             // A window the user minimises is hidden by the window system, but still open.
-            if (!event->spontaneous())
+            if (!event->spontaneous()) {
                 setOpen(false);
+                if (handOnAtHide_ || QApplication::activeWindow() == window_)
+                    handKeyboardOn(window_);
+            }
+            handOnAtHide_ = false;
             break;
         case QEvent::WindowActivate:
             if (options_.frontEditorCode != 0 && platform::hooks().activated)

@@ -10,6 +10,7 @@
 #include "files/SingleObjectFiles.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MixerImage.h"
 #include "model/MtnClass.h"
 #include "platform/Files.h"
 #include "support/ArrangementImages.h"
@@ -105,7 +106,13 @@ TEST_F(FilesCutShort, EveryReaderNamesWhereItsFileWasCutAndChangesNothing)
                                                           allData.find(chains.bankOpen));
     const std::string firstChainClose = std::string(chains.chunkClose) + "0012";
     const std::size_t firstChainEnd = chainBank.find(firstChainClose) + firstChainClose.size();
+    const std::string mixer = MixerImage::packMixer(0, MixerImage::Mixer{});
+
     using Read = std::function<Outcome(const std::string&)>;
+    const Read mixerReader = [](const std::string& t) {
+        std::string why;
+        return Outcome{MixerImage::readMixer(t, 0, &why).has_value(), why};
+    };
     const Read programArrangementReader = [&](const std::string& t) {
         std::string why;
         return Outcome{ArrangementFiles::ProgramFromText(t, 0, &why, &factory) != nullptr, why};
@@ -167,6 +174,8 @@ TEST_F(FilesCutShort, EveryReaderNamesWhereItsFileWasCutAndChangesNothing)
         {"chain bank after a whole chunk", &chainBankReader, cutAt(chainBank, firstChainEnd),
          {"cut short after object 12"}},
         {"chain bank, its marker overwritten", &chainBankReader, overwritten(chainBank, 10), {"holds no FX chain bank"}},
+        {"mixer inside a channel", &mixerReader, cutAt(mixer, 815), {"cut short", "ends at byte 815", "without channel"}},
+        {"mixer before its end marker", &mixerReader, cutAt(mixer, mixer.size() - 3), {"cut short", "without its end marker"}},
         {"all-data file in the loader, cut in its first bank", &objectLoader, cutAt(allData, 600), {"no end"}},
         {"all-data file in the loader, the bank's marker overwritten", &objectLoader, overwritten(allData, 14),
          {"damaged at byte 1"}},
@@ -191,4 +200,5 @@ TEST_F(FilesCutShort, EveryReaderNamesWhereItsFileWasCutAndChangesNothing)
     EXPECT_TRUE(layerReader(layerFile).taken);
     EXPECT_TRUE(algReader(algFile).taken);
     EXPECT_TRUE(chainBankReader(chainBank).taken);
+    EXPECT_TRUE(mixerReader(mixer).taken);
 }

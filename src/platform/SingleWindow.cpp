@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include <set>
+#include <vector>
 
 namespace platform {
 
@@ -51,17 +52,38 @@ void WindowPresence::setOpen(bool open)
 
 namespace {
 
+// The editor's windows by their last activation, the latest first.
+std::vector<QPointer<QWidget>>& activations()
+{
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+void activated(QWidget* window)
+{
+    auto& list = activations();
+    std::erase_if(list, [window](const QPointer<QWidget>& w) { return !w || w == window; });
+    list.insert(list.begin(), window);
+}
+
 // Once the closed window has gone (the window system may give the activation to another window of
-// the editor on its own), the window after a close takes the keyboard when none has it.
+// the editor on its own), the window the musician was in before it takes the keyboard when none
+// has it, as a window manager hands it back; the main window when none of those is up.
 void handKeyboardOn(QWidget* closed)
 {
     QTimer::singleShot(0, qApp, [closed = QPointer<QWidget>(closed)] {
-        if (QApplication::activeWindow() && QApplication::activeWindow() != closed)
+        if ((QApplication::activeWindow() && QApplication::activeWindow() != closed) || (closed && closed->isVisible()))
             return;
-        if (!platform::hooks().windowAfterClose)
-            return;
-        QWidget* next = platform::hooks().windowAfterClose();
-        if (next && next != closed && next->isVisible() && !next->isMinimized())
+        const auto up = [&closed](QWidget* w) { return w && w != closed && w->isVisible() && !w->isMinimized(); };
+        QWidget* next = nullptr;
+        for (const QPointer<QWidget>& w : activations())
+            if (up(w)) {
+                next = w;
+                break;
+            }
+        if (!next && platform::hooks().windowAfterClose && up(platform::hooks().windowAfterClose()))
+            next = platform::hooks().windowAfterClose();
+        if (next)
             next->activateWindow();
     });
 }
@@ -89,12 +111,15 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
             // A window the user minimises is hidden by the window system, but still open.
             if (!event->spontaneous()) {
                 setOpen(false);
-                if (handOnAtHide_ || QApplication::activeWindow() == window_)
+                // Only a close hands the keyboard on: a window hidden to be shown again (placed
+                // anew) keeps it.
+                if (handOnAtHide_)
                     handKeyboardOn(window_);
             }
             handOnAtHide_ = false;
             break;
         case QEvent::WindowActivate:
+            activated(window_);
             if (options_.frontEditorCode != 0 && platform::hooks().activated)
                 platform::hooks().activated(options_.frontEditorCode);
             break;

@@ -19,8 +19,9 @@
 // the hooks the application installs (WindowPatternHooks); without them those steps do nothing.
 //
 // A window that closes while it is the active window hands the keyboard on: when no window of the
-// editor is active once it has gone, the hooks' windowAfterClose (the main window) is activated, so
-// the application's keys (Ctrl+Q) work at once and not only after a click.
+// editor is active once it has gone, the window of the pattern activated last before it that is
+// still up is activated, or else the hooks' windowAfterClose (the main window), so the
+// application's keys (Ctrl+Q) work at once and not only after a click.
 //
 // When a window opens, its WindowPresence puts it on the screen and in front through
 // WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
@@ -61,7 +62,8 @@ struct WindowPatternHooks {
     // order (0: none), registered once.
     std::function<void(int order, std::function<void()> closeIfOpen)> closesOnModeChange;
     // The window that takes the keyboard when the active window closes and leaves no window of
-    // the editor active (the main window); nullptr when it is not up.
+    // the editor active, when no other window of the pattern that was active before is up (the
+    // main window); nullptr when there is none.
     std::function<QWidget*()> windowAfterClose;
 };
 void setWindowPatternHooks(WindowPatternHooks hooks);

@@ -974,6 +974,17 @@ TEST_F(CommonWindow, EscapeClosesItAndTheMainWindowHasTheKeyboard)
     window().activateWindow();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window(); }));
 
+    // A window opened from it gives the keyboard back to it, as a window manager would.
+    SlidWin& sliders = SlidWin::instance();
+    const QPointer<SlidWin> slidersShown(&sliders);
+    sliders.show();
+    sliders.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &sliders; }));
+    testsupport::events::keyAtFocus(sliders, Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !slidersShown || !slidersShown->isVisible(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window(); }))
+        << "the keyboard is not back in Program Common";
+
     testsupport::events::keyAtFocus(window(), Qt::Key_Escape);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown || !shown->isVisible(); })) << "Escape left it up";
     EXPECT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &main; }))

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QEvent>
-#include <QTimer>
 
 #include <set>
 #include <vector>
@@ -66,26 +65,25 @@ void activated(QWidget* window)
     list.insert(list.begin(), window);
 }
 
-// Once the closed window has gone (the window system may give the activation to another window of
-// the editor on its own), the window the musician was in before it takes the keyboard when none
-// has it, as a window manager hands it back; the main window when none of those is up.
+// The window the musician was in before the closed one takes the keyboard, as a window manager
+// hands it back; the main window when none of those is up. Asked for at once, as the window goes:
+// a window opened after it (a box the close led to) comes later and keeps the keyboard.
 void handKeyboardOn(QWidget* closed)
 {
-    QTimer::singleShot(0, qApp, [closed = QPointer<QWidget>(closed)] {
-        if ((QApplication::activeWindow() && QApplication::activeWindow() != closed) || (closed && closed->isVisible()))
-            return;
-        const auto up = [&closed](QWidget* w) { return w && w != closed && w->isVisible() && !w->isMinimized(); };
-        QWidget* next = nullptr;
-        for (const QPointer<QWidget>& w : activations())
-            if (up(w)) {
-                next = w;
-                break;
-            }
-        if (!next && platform::hooks().windowAfterClose && up(platform::hooks().windowAfterClose()))
-            next = platform::hooks().windowAfterClose();
-        if (next)
-            next->activateWindow();
-    });
+    // A modal window up (one opened as this one went) takes the keyboard itself.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != closed)
+        return;
+    const auto up = [closed](QWidget* w) { return w && w != closed && w->isVisible() && !w->isMinimized(); };
+    QWidget* next = nullptr;
+    for (const QPointer<QWidget>& w : activations())
+        if (up(w)) {
+            next = w;
+            break;
+        }
+    if (!next && platform::hooks().windowAfterClose && up(platform::hooks().windowAfterClose()))
+        next = platform::hooks().windowAfterClose();
+    if (next && (!QApplication::activeWindow() || QApplication::activeWindow() == closed))
+        next->activateWindow();
 }
 
 } // namespace

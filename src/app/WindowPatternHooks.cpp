@@ -2,6 +2,7 @@
 // front editor and the mode clean-up. Installed when the library loads, before any window can
 // exist, so every window (and every test that makes one) is served the same way.
 #include "app/App.h"
+#include "app/TMAIN.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/SingleWindow.h"
 
@@ -16,6 +17,7 @@ namespace {
     h.closesOnModeChange = [](int order, std::function<void()> closeIfOpen) {
         Win_Manage_Module::registerModeWindow(std::move(closeIfOpen), order);
     };
+    h.windowAfterClose = []() -> QWidget* { return TMAIN::existing(); };
     platform::setWindowPatternHooks(std::move(h));
     return true;
 }();

@@ -201,6 +201,9 @@ public:
     void SetValueVIR(Int channel);
     void SetValueCOM(Int channel);
     void SetValueZuv(Int channel);
+    // An organ control that shows its maximum minus the value it holds (a drawbar: pushed in is
+    // 0 held, Max shown).
+    bool showsMaxMinusValue() const;
     void SetValueMST();
     void SetValueSTP();
     void SetValueARP();

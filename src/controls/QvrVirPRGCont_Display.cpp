@@ -122,6 +122,11 @@ void QvrVirPRGCont::SetValueCOM(Int channel)
     }
 }
 
+bool QvrVirPRGCont::showsMaxMinusValue() const
+{
+    return DomainType == controls::kOrganLayer && (Domain == 99 || Param == 25);
+}
+
 void QvrVirPRGCont::SetValueZuv(Int channel)
 {
     if (!refreshGate())
@@ -130,7 +135,7 @@ void QvrVirPRGCont::SetValueZuv(Int channel)
         paintRefreshFace(true);
     if (Domain == -1)
         ValueLab(std::to_string(mValue));
-    else if (Domain == 99 || Param == 25)
+    else if (showsMaxMinusValue())
         ValueLab(std::to_string(Max - mValue));
     else
         ValueLab(labels().Let_Zuv_Label(channel, Param, mValue));

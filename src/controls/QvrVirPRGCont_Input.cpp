@@ -219,7 +219,9 @@ bool QvrVirPRGCont::EH_MouseWheel(Int channel, Int layer, Int /*x*/, Int /*y*/, 
 {
     if (ParamType == 567)
         return true;
-    const Int p = Win_Manage_Module::Pref_Control[0];
+    // The preference says which way the value the musician sees goes: a control that shows its
+    // maximum minus what it holds steps what it holds the other way.
+    const Int p = Win_Manage_Module::Pref_Control[0] * (showsMaxMinusValue() ? -1 : 1);
     if (delta < 0)
         Increment(channel, layer, -p);
     else if (delta > 0)

@@ -2,6 +2,7 @@
 
 #include "midi/Speech_Module.h"
 #include "controls/ControlDrawing.h"
+#include "platform/Notice.h"
 
 #include <QAbstractItemView>
 #include <algorithm>
@@ -84,7 +85,13 @@ void ValueComboBox::confirm()
             apply(v);
         return;
     }
-    ChangeValue(textBytes());
+    const std::string typed = textBytes();
+    // A text that is no value of the list (out of the range, not a number) is not taken; the
+    // musician is told so, as the pop-up closes with the value as it was.
+    if (typed.find_first_not_of(" \t") != std::string::npos && !list.match(typed, matching))
+        platform::notice("\"" + typed + "\" is not a value of this control; it stays " +
+                         (Caption.empty() ? std::string("as it was") : "at " + Caption) + ".");
+    ChangeValue(typed);
 }
 
 bool ValueComboBox::Event_KeyDown(const std::string& key)

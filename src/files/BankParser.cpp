@@ -700,6 +700,14 @@ struct PendingChunk {
     }
 };
 
+// What a bank whose text ends between or inside chunk markers lacks: all that follows its last
+// whole object.
+std::string cutShortAfter(int lastId)
+{
+    return lastId > 0 ? "the bank is cut short after object " + std::to_string(lastId)
+                      : std::string("the bank is cut short before its first object");
+}
+
 // The parse of a bank. Each chunk goes to emit(id, body) once the bytes behind it show it whole:
 // the chunk before may still grow where its end turns out to lie in its own image (endLater).
 // With stopOutOfOrder, the parse stops at the first chunk whose ID does not ascend, and chunks
@@ -950,13 +958,19 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
                 skippedEnd = pos;
                 continue;
             }
-            out.error = gap.end >= text.size() ? "the bank is cut short" : "unexpected bytes between objects";
+            // The text that stops inside a chunk's opening marker or the bank's closing one was cut.
+            const std::string_view rest = text.substr(std::min(gap.end, text.size()));
+            const auto beginsOf = [rest](std::string_view marker) {
+                return rest.size() < marker.size() && marker.substr(0, rest.size()) == rest;
+            };
+            out.error = beginsOf(layout.chunkOpen) || beginsOf(layout.bankClose) ? cutShortAfter(lastId)
+                                                                                  : "unexpected bytes between objects";
             return;
         }
         pos += layout.chunkOpen.size();
         int id = digitsAt(text, pos, 4);
         if (id < 0) {
-            out.error = pos + 4 > text.size() ? "the bank is cut short" : "an object number is damaged";
+            out.error = pos + 4 > text.size() ? cutShortAfter(lastId) : "an object number is damaged";
             return;
         }
         pos += 4;

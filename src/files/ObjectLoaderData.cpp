@@ -91,6 +91,19 @@ bool endsInsideOpening(std::string_view text, std::size_t from)
     return false;
 }
 
+// Where bytes from from to to that stand in no bank hold what is left of a bank whose opening
+// marker was damaged (its closing marker): their first byte that is neither blank nor a line
+// break; npos when they hold no such thing. Such a bank's objects would otherwise be passed over
+// and the file taken without them. Other bytes outside the banks are passed over as they are.
+std::size_t damagedBankAt(std::string_view text, std::size_t from, std::size_t to)
+{
+    const std::string_view stray = text.substr(from, to - from);
+    for (const Mtn_File_Module::BankKind& kind : Mtn_File_Module::kBankKinds)
+        if (*kind.bankClose && stray.find(kind.bankClose) != std::string_view::npos)
+            return from + stray.find_first_not_of(" \t\r\n");
+    return npos;
+}
+
 int sectionOf(int typeCode)
 {
     for (std::size_t k = 0; k < kSections.size(); ++k)
@@ -103,7 +116,8 @@ int sectionOf(int typeCode)
 // where no bank stands, before the first or after the end of the one before it, and it ends
 // where its parse meets its closing marker between two of its chunks. What the images of a bank
 // hold (another bank's markers, its own closing marker) is never looked into. Bytes that are no
-// bank are passed over as they are. A bank of the four is the first one of its kind; every other
+// bank are passed over as they are, unless they hold a bank's closing marker: what is left of a
+// bank whose opening marker was damaged refuses the file. A bank of the four is the first one of its kind; every other
 // bank the file holds (the kinds the loader does not take, a second bank of a kind) is checked
 // whole as the main store's reader checks it (Mtn_File_Module::checkBank) and passed over. Any
 // bank that does not parse, or holds an object not of its kind's form, refuses the file: a file
@@ -130,7 +144,13 @@ FoundBanks findBanks(std::string_view text, const Sinks* sinks)
         if (opening.at == npos) {
             if (pos > 0 && endsInsideOpening(text, pos))
                 found.refusal = Mtn_File_Module::damagedAt(pos);
+            else if (const std::size_t at = damagedBankAt(text, pos, text.size()); pos > 0 && at != npos)
+                found.refusal = Mtn_File_Module::damagedAt(at) + ": a bank's opening marker is missing there";
             break;
+        }
+        if (const std::size_t at = damagedBankAt(text, pos, opening.at); at != npos) {
+            found.refusal = Mtn_File_Module::damagedAt(at) + ": a bank's opening marker is missing there";
+            return found;
         }
         const int section = sectionOf(opening.typeCode);
         const bool reads = section >= 0 && !found.banks[std::size_t(section)];

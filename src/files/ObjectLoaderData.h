@@ -23,7 +23,9 @@
 // first one or after the end of the one before) and ends where its closing marker follows one of
 // its chunks, so the bytes of an object (a program named "Set**Bank>") never start or end a bank.
 // Bytes between banks, banks of the kinds the loader does not take, and the four in any order are
-// passed over; the first bank of each kind is the one read.
+// passed over; the first bank of each kind is the one read. Bytes outside every bank that hold a
+// bank's closing marker (what a damaged opening marker leaves, with its bank's objects behind it)
+// refuse the file, naming where they begin.
 #include <array>
 #include <cstdint>
 #include <memory>

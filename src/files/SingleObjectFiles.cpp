@@ -78,6 +78,14 @@ bool readInto(int64_t fileType, bool ask, const std::string& path)
 
 bool isOrganImage(const platform::ByteBuffer& image) { return image.size() > 157 && image.byte(157) == 120; }
 
+// A file that does not read as one object of its kind: where it was cut when it was cut short,
+// otherwise that it is no such file. Nothing is changed either way.
+void refuseFile(const std::string& notOne, std::initializer_list<Markers> chunks, const std::string& text)
+{
+    const std::string cut = cutShortReason(chunks, text);
+    platform::messageBox((cut.empty() ? notOne : platform::sentenceStart(cut)) + ". Nothing was changed.");
+}
+
 bool validChannelAndLayer(int64_t channel, int64_t layer) { return channel >= 0 && channel < 16 && layer >= 0 && layer < 32; }
 
 } // namespace
@@ -158,7 +166,8 @@ bool LoadTo_Single_Layer_Edit(int64_t channel, int64_t layer, bool ask, const st
     if (data.size() >= 100)
         image = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data));
     if (image.size() != kLayerImageSize) {
-        platform::messageBox("The file is not a layer file of this editor. Nothing was changed.");
+        refuseFile("The file is not a layer file of this editor", {{kLayerOpen, kLayerClose}},
+                   Xel_FileM_Module::FILEMANData);
         return false;
     }
     // A refused image (the hook says why) is a failed load, not a loaded layer.
@@ -185,7 +194,7 @@ bool LoadTo_Single_FXChain_Edit(bool ask, const std::string& path)
     const std::shared_ptr<const std::string> held = Xel_FileM_Module::FILEMANData.shared();
     const std::string& text = *held;
     if (GET_DATA_FROM_FILE("FXCh*Data>", "<FXCh*Data", text).empty()) {
-        platform::messageBox("The file is not an FX chain file of this editor. Nothing was changed.");
+        refuseFile("The file is not an FX chain file of this editor", {{"FXCh*Data>", "<FXCh*Data"}}, text);
         return false;
     }
     FXChainClass chain;
@@ -268,7 +277,8 @@ bool LoadTo_Single_Alg_Edit(int64_t channel, int64_t layer, bool ask, const std:
     if (!validChannelAndLayer(channel, layer) || !readInto(2, ask, path))
         return false;
     if (!isAlgorithmFile(Xel_FileM_Module::FILEMANData)) {
-        platform::messageBox("The file is not an algorithm file of this editor. Nothing was changed.");
+        refuseFile("The file is not an algorithm file of this editor", {{kAlgOpen, kAlgClose}, {kAlgFnOpen, kAlgFnClose}},
+                   Xel_FileM_Module::FILEMANData);
         return false;
     }
     AlgorithmFile file = U_Format_Mtn_AlgFun(Xel_FileM_Module::FILEMANData);

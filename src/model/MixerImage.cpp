@@ -165,11 +165,15 @@ std::optional<Mixer> readMixer(const std::string& text, Int blockNumber, std::st
         return std::nullopt;
     }
     const std::size_t blockSize = kStart.size() + number.size() + kChannels * kImageSize + kEnd.size() + number.size();
+    const std::size_t images = start + kStart.size() + number.size();
     if (text.size() - start < blockSize) {
-        fail(error, "the mixer is cut short");
+        // Where the text ends, and what of the mixer it lacks from there.
+        const std::size_t whole = text.size() > images ? (text.size() - images) / kImageSize : 0;
+        const std::string lacks = whole >= std::size_t(kChannels) ? "its end marker"
+                                  : "channel " + std::to_string(whole + 1) + " on";
+        fail(error, "the mixer is cut short: the text ends at byte " + std::to_string(text.size()) + ", without " + lacks);
         return std::nullopt;
     }
-    const std::size_t images = start + kStart.size() + number.size();
     const std::size_t end = images + kChannels * kImageSize;
     if (text.compare(end, kEnd.size() + number.size(), kEnd + number) != 0) {
         fail(error, "the mixer has no end marker");

@@ -2,9 +2,11 @@
 
 #include "platform/WindowPlacement.h"
 
+#include <QApplication>
 #include <QEvent>
 
 #include <set>
+#include <vector>
 
 namespace platform {
 
@@ -47,6 +49,45 @@ void WindowPresence::setOpen(bool open)
         *options_.openCount = open ? 1 : 0;
 }
 
+namespace {
+
+// The editor's windows by their last activation, the latest first.
+std::vector<QPointer<QWidget>>& activations()
+{
+    static std::vector<QPointer<QWidget>> list;
+    return list;
+}
+
+void activated(QWidget* window)
+{
+    auto& list = activations();
+    std::erase_if(list, [window](const QPointer<QWidget>& w) { return !w || w == window; });
+    list.insert(list.begin(), window);
+}
+
+// The window the musician was in before the closed one takes the keyboard, as a window manager
+// hands it back; the main window when none of those is up. Asked for at once, as the window goes:
+// a window opened after it (a box the close led to) comes later and keeps the keyboard.
+void handKeyboardOn(QWidget* closed)
+{
+    // A modal window up (one opened as this one went) takes the keyboard itself.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != closed)
+        return;
+    const auto up = [closed](QWidget* w) { return w && w != closed && w->isVisible() && !w->isMinimized(); };
+    QWidget* next = nullptr;
+    for (const QPointer<QWidget>& w : activations())
+        if (up(w)) {
+            next = w;
+            break;
+        }
+    if (!next && platform::hooks().windowAfterClose && up(platform::hooks().windowAfterClose()))
+        next = platform::hooks().windowAfterClose();
+    if (next && (!QApplication::activeWindow() || QApplication::activeWindow() == closed))
+        next->activateWindow();
+}
+
+} // namespace
+
 bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == window_) {
@@ -59,12 +100,24 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
                 window_->raise();
             }
             break;
+        case QEvent::Close:
+            // The window system takes the activation away before the window is hidden: whether it
+            // had the keyboard is seen here.
+            handOnAtHide_ = QApplication::activeWindow() == window_;
+            break;
         case QEvent::Hide:
             // A window the user minimises is hidden by the window system, but still open.
-            if (!event->spontaneous())
+            if (!event->spontaneous()) {
                 setOpen(false);
+                // Only a close hands the keyboard on: a window hidden to be shown again (placed
+                // anew) keeps it.
+                if (handOnAtHide_)
+                    handKeyboardOn(window_);
+            }
+            handOnAtHide_ = false;
             break;
         case QEvent::WindowActivate:
+            activated(window_);
             if (options_.frontEditorCode != 0 && platform::hooks().activated)
                 platform::hooks().activated(options_.frontEditorCode);
             break;

@@ -18,6 +18,11 @@
 // Edit-menu handler of its code, becoming the front editor, closing on a mode change) goes through
 // the hooks the application installs (WindowPatternHooks); without them those steps do nothing.
 //
+// A window that closes while it is the active window hands the keyboard on: when no window of the
+// editor is active once it has gone, the window of the pattern activated last before it that is
+// still up is activated, or else the hooks' windowAfterClose (the main window), so the
+// application's keys (Ctrl+Q) work at once and not only after a click.
+//
 // When a window opens, its WindowPresence puts it on the screen and in front through
 // WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
 // typical one is allowed for. Activation sets Win_Manage_Module::FRMcur and the Edit menu (through
@@ -56,6 +61,10 @@ struct WindowPatternHooks {
     // A window class that closes on every mode change: its closer with its place in the closing
     // order (0: none), registered once.
     std::function<void(int order, std::function<void()> closeIfOpen)> closesOnModeChange;
+    // The window that takes the keyboard when the active window closes and leaves no window of
+    // the editor active, when no other window of the pattern that was active before is up (the
+    // main window); nullptr when there is none.
+    std::function<QWidget*()> windowAfterClose;
 };
 void setWindowPatternHooks(WindowPatternHooks hooks);
 
@@ -75,6 +84,7 @@ private:
     QWidget* window_;
     WindowOptions options_;
     bool open_ = false;
+    bool handOnAtHide_ = false; // closed while it had the keyboard
 };
 
 // Registers a closer with the mode clean-up once per window class.

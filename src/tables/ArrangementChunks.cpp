@@ -35,6 +35,19 @@ bool startsWithAt(std::string_view text, std::size_t at, std::string_view what)
 
 std::string at(std::size_t position) { return " at byte " + std::to_string(position + 1); }
 
+// Where a text that stops inside a chunk was cut, and what it lacks.
+std::string endsAt(std::size_t size) { return ": the file ends at byte " + std::to_string(size); }
+
+// Whether the text from at on is the first bytes of an opening marker, not the whole of it.
+bool endsInsideOpening(std::string_view text, std::size_t at)
+{
+    const std::string_view rest = text.substr(at);
+    for (const Kind k : kKinds)
+        if (rest.size() < outerOpen(k).size() && outerOpen(k).substr(0, rest.size()) == rest)
+            return true;
+    return false;
+}
+
 } // namespace
 
 namespace {
@@ -76,10 +89,16 @@ Walk walk(std::string_view text)
         for (const Kind& k : kKinds)
             if (startsWithAt(text, pos, outerOpen(k)))
                 found = &k;
+        if (!found && endsInsideOpening(text, pos))
+            return refuse("the object that begins" + at(pos) + " is cut short inside its opening marker" +
+                          endsAt(text.size()));
         if (!found)
             return refuse("the file holds bytes that begin no object" + at(pos));
         const Kind kind = *found;
         const std::size_t digits = pos + kTag;
+        if (digits + kDigits > text.size())
+            return refuse(std::string("the ") + kindName(kind) + " that begins" + at(pos) +
+                          " is cut short inside its object number" + endsAt(text.size()));
         if (!digitsAt(text, digits))
             return refuse(std::string("a ") + kindName(kind) + " has no object number" + at(pos));
         const int64_t id = numberAt(text, digits);
@@ -117,7 +136,8 @@ Walk walk(std::string_view text)
         }
         if (end == std::string_view::npos)
             return refuse(std::string("the ") + kindName(kind) + " " + std::string(text.substr(digits, kDigits)) +
-                          " is cut short" + at(pos));
+                          " that begins" + at(pos) + " is cut short" + endsAt(text.size()) +
+                          " with no closing marker of it");
         c.length = end - pos;
         w.chunks.push_back(std::move(c));
         pos = end;

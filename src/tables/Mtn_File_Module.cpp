@@ -43,6 +43,31 @@ std::string GET_DATA_FROM_FILE(std::string_view open, std::string_view close, st
     return GET_DATA_FROM_FILE_fast(open, close, text, position);
 }
 
+std::string cutShortReason(std::initializer_list<Markers> chunks, std::string_view text)
+{
+    const std::string ends = "the file is cut short: it ends at byte " + std::to_string(text.size());
+    std::size_t from = 0;
+    for (const Markers& chunk : chunks) {
+        const std::size_t openAt = text.find(chunk.open, from);
+        if (openAt == std::string_view::npos) {
+            // Nothing but the first bytes of the marker (or nothing at all after a whole chunk).
+            // The object number a closing marker carries is no part of the next chunk.
+            std::string_view rest = text.substr(from);
+            while (from > 0 && !rest.empty() && rest.front() >= '0' && rest.front() <= '9')
+                rest.remove_prefix(1);
+            const bool cut = rest.size() < chunk.open.size() && chunk.open.substr(0, rest.size()) == rest &&
+                             (from > 0 || !rest.empty());
+            return cut ? ends + (rest.empty() ? ", before its next section" : ", inside an opening marker")
+                       : std::string();
+        }
+        const std::size_t closeAt = text.find(chunk.close, openAt + chunk.open.size());
+        if (closeAt == std::string_view::npos)
+            return ends + ", before a closing marker";
+        from = closeAt + chunk.close.size();
+    }
+    return {};
+}
+
 std::string GET_DATA_FROM_FILE_fast(std::string_view open, std::string_view close, std::string_view text)
 {
     return GET_DATA_FROM_FILE_fast(open, close, text, PosInString);

@@ -24,6 +24,15 @@ extern int64_t PosInString;
 // marker does not lie after the opening one.
 std::string GET_DATA_FROM_FILE(std::string_view open, std::string_view close, std::string_view text);
 
+// Where a file of one object, made of chunks each between its opening and closing marker one
+// after the other, was cut: "the file is cut short: it ends at byte N, ..." when it stops inside
+// an opening marker, before a closing one or right after a whole chunk that has a next; empty when
+// every chunk is whole or the file is of no such form at all.
+struct Markers {
+    std::string_view open, close;
+};
+std::string cutShortReason(std::initializer_list<Markers> chunks, std::string_view text);
+
 // The same, searching the opening marker from PosInString and the closing marker from
 // PosInString + 15. A hit moves PosInString to the closing marker's position; a miss leaves it.
 std::string GET_DATA_FROM_FILE_fast(std::string_view open, std::string_view close, std::string_view text);

@@ -400,3 +400,43 @@ TEST_F(ControlInput, OnlyTheFocusedControlShowsAWholeFocusFrame)
     EXPECT_FALSE(anyFramePixel(host, box));
     host.setParent(nullptr);
 }
+
+// Every kind of parameter control takes the wheel the way the preference says: with "Scroll Up to
+// Increase values" a turn up raises the value the control shows, with "Scroll Down to Increase
+// values" a turn down does. A drawbar shows its maximum minus the value it holds (a bar pushed in
+// is 0), and it is what it shows that the turn raises.
+TEST_F(ControlInput, EveryKindTakesTheWheelInTheDirectionOfThePreference)
+{
+    const struct Kind {
+        const char* what;
+        testsupport::ControlRow row;
+        int64_t start;
+        bool showsMaxMinus;
+    } kinds[] = {
+        {"knob", testsupport::knobRow(711, 0, 0), 64, false},
+        {"vertical slider", testsupport::vSliderRow(711, 100, 0), 64, false},
+        {"horizontal slider", testsupport::hSliderRow(711, 200, 0), 0, false},
+        {"LED", testsupport::ledRow(711, 450, 0), 0, false},
+        {"value box", testsupport::valueBoxRow(713, 520, 0), 0, false},
+        {"panel", testsupport::panelRow(713, 620, 0), 50, false},
+        {"organ drawbar", testsupport::drawbarRow(720, 0, 72), 4, true},
+    };
+    const int64_t kept = Win_Manage_Module::Pref_Control[0];
+    for (const Kind& k : kinds) {
+        QvrVirPRGCont& c = add(k.row);
+        host.repaintAll();
+        const std::tuple<int64_t, int, const char*> turns[] = {{-1, 1, "Scroll Up to Increase, a turn up"},
+                                                               {1, -1, "Scroll Down to Increase, a turn down"}};
+        for (const auto& [pref, notches, name] : turns) {
+            SCOPED_TRACE(std::string(k.what) + ": " + name);
+            Win_Manage_Module::Pref_Control[0] = pref;
+            // The LED's range is 0..1: it is raised from 0 each time.
+            c.mValue = k.showsMaxMinus ? c.Max - k.start : k.start;
+            const auto shown = [&] { return k.showsMaxMinus ? c.Max - c.mValue : c.mValue; };
+            const int64_t before = shown();
+            drive.wheel(c, int(k.row.width / 2), int(k.row.height / 2), notches);
+            EXPECT_EQ(shown(), before + 1);
+        }
+    }
+    Win_Manage_Module::Pref_Control[0] = kept;
+}

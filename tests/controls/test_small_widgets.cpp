@@ -26,6 +26,8 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace controltest;
 
 namespace {
@@ -765,3 +767,42 @@ TEST(MidiSetupControls, CheckBoxAndChannelSelector)
 }
 
 } // namespace
+
+// The small sliders against the wheel preference: the horizontal slider steps by it (with "Scroll
+// Up to Increase values" a turn up raises, with "Scroll Down" a turn down); the thin slider steps
+// by one, a turn down raising, whatever the preference, as it always has.
+TEST(SmallSliders, EachTakesTheWheelInItsOwnDirection)
+{
+    HSlider h;
+    h.resize(130, 12);
+    h.setMin(0);
+    h.setMax(100);
+    SMSlidVClass thin;
+    thin.resize(10, 100);
+    thin.Min = 0;
+    thin.Max = 100;
+    thin.Event_Open();
+    const struct Case {
+        const char* what;
+        QWidget* widget;
+        std::function<void(Int)> set;
+        std::function<Int()> value;
+        bool followsPreference;
+    } cases[] = {
+        {"horizontal slider", &h, [&](Int v) { h.SetValue(v); }, [&] { return h.Value(); }, true},
+        {"thin slider", &thin, [&](Int v) { thin.SetValue(v); }, [&] { return thin.Value(); }, false},
+    };
+    const Int kept = Win_Manage_Module::Pref_Control[0];
+    for (const Case& c : cases)
+        for (const Int pref : {Int(-1), Int(1)})
+            for (const bool down : {false, true}) {
+                SCOPED_TRACE(std::string(c.what) + (pref < 0 ? ", Scroll Up" : ", Scroll Down") +
+                             (down ? ", a turn down" : ", a turn up"));
+                Win_Manage_Module::Pref_Control[0] = pref;
+                c.set(50);
+                wheel(c.widget, QPoint(5, 5), down);
+                const bool raises = c.followsPreference ? down == (pref > 0) : down;
+                EXPECT_EQ(c.value(), raises ? 51 : 49);
+            }
+    Win_Manage_Module::Pref_Control[0] = kept;
+}

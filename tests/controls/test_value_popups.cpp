@@ -29,6 +29,8 @@
 
 #include <functional>
 
+#include "platform/Notice.h"
+
 #include <gtest/gtest.h>
 
 using namespace controls;
@@ -334,18 +336,31 @@ TEST_F(ValuePopups, NoMatchAppliesNothingButCloses)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, 0, 10);
-    c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
-    type(edit(), "99");
-    key(edit(), Qt::Key_Return);
-    EXPECT_TRUE(calls(kLayer).empty());
-    flushDeletes();
-    EXPECT_FALSE(Cnt_POP_nor::exists());
+    // Out of the range, not a number: nothing is applied, the pop-up closes, and one line says
+    // the text was not taken and what the value stays at.
+    for (const char* typed : {"99", "200", "abc"}) {
+        SCOPED_TRACE(typed);
+        platform::closeNotice();
+        c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
+        type(edit(), typed);
+        key(edit(), Qt::Key_Return);
+        EXPECT_TRUE(calls(kLayer).empty());
+        flushDeletes();
+        EXPECT_FALSE(Cnt_POP_nor::exists());
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_EQ(platform::noticeText().rfind("\"" + std::string(typed) + "\" is not a value of this control; it stays",
+                                               0),
+                  0u)
+            << platform::noticeText();
+    }
+    platform::closeNotice();
     // Enter (the keypad's) applies like Return.
     c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
     type(edit(), "7");
     key(edit(), Qt::Key_Enter);
     ASSERT_EQ(calls(kLayer).size(), 1u);
     EXPECT_EQ(calls(kLayer)[0].value, 7);
+    EXPECT_FALSE(platform::noticeOpen()) << "a value taken says nothing";
 }
 
 TEST_F(ValuePopups, WhichWindowOpens)

@@ -38,6 +38,7 @@
 #include <QApplication>
 #include <QPointer>
 
+#include <QToolTip>
 #include <gtest/gtest.h>
 
 namespace D = Declaration_Module;
@@ -190,6 +191,10 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
               QStringLiteral("The Arp Mode cannot be changed here. Select Arp Presets instead."));
     drive.release(mode, 70, 12);
     EXPECT_EQ(window().windowTitle(), QStringLiteral("Arp Settings - Zone 2")) << "the release gives the title back whole";
+    // The click is over before the title could be read: the line stays at the box.
+    EXPECT_TRUE(QToolTip::isVisible());
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("The Arp Mode cannot be changed here. Select Arp Presets instead."));
+    QToolTip::hideText();
     // A contextual press on it says the same and asks the instrument for nothing either.
     drive.press(mode, 70, 12, Qt::RightButton);
     EXPECT_EQ(window().windowTitle(),

@@ -50,6 +50,10 @@
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
+#include "app/TMAIN.h"
+
+#include <QApplication>
+#include <QPointer>
 #include "../controls/ControlEvents.h"
 
 #include <string>
@@ -955,4 +959,35 @@ TEST_F(CommonWindow, EveryCommonControlShowsItsValueAfterOtherProgramsAsAFreshWi
         if (auto it = walked.find(name); it == walked.end() || it->second != picture)
             differing.push_back(name);
     EXPECT_EQ(differing, std::vector<std::string>{});
+}
+
+// Escape closes the window and leaves the keyboard with the main window: the application's keys
+// (Ctrl+Q) work at once, with no click first.
+TEST_F(CommonWindow, EscapeClosesItAndTheMainWindowHasTheKeyboard)
+{
+    TMAIN& main = TMAIN::instance();
+    main.showMe();
+    main.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &main; }));
+    const QPointer<PrgCOMM> shown(&window());
+    window().show();
+    window().activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window(); }));
+
+    // A window opened from it gives the keyboard back to it, as a window manager would.
+    SlidWin& sliders = SlidWin::instance();
+    const QPointer<SlidWin> slidersShown(&sliders);
+    sliders.show();
+    sliders.activateWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &sliders; }));
+    testsupport::events::keyAtFocus(sliders, Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !slidersShown || !slidersShown->isVisible(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &window(); }))
+        << "the keyboard is not back in Program Common";
+
+    testsupport::events::keyAtFocus(window(), Qt::Key_Escape);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !shown || !shown->isVisible(); })) << "Escape left it up";
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return QApplication::activeWindow() == &main; }))
+        << "no window has the keyboard";
+    main.hide();
 }

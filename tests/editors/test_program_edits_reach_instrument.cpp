@@ -161,7 +161,7 @@ TEST_F(EditsReachInstrument, OrganUpperVolume)
     D::ZuvWin_win = true;
     QvrVirPRGCont& c = organControl(25);
     c.InitBounds(10, 10, 110, 18, true, 0);
-    c.InitParams(25, "Upper Vol", 707, -96, 24, 0, 0, 0, 25, 254, 1111);
+    c.InitParams(25, "Upper Vol", 707, -96, 24, 0, 0, 0, 8, 254, 1111); // shown in decibels, as the organ table has it
     c.InitApear(0, 40, 0, false, true, 0);
     PRG_Zuv[3][25] = -1;
     wheel(c, 1); // one step down

@@ -187,9 +187,9 @@ TEST(BankParser, BytesBetweenChunksThatAreNeitherBlankNorAWholeChunkRefuseTheBan
         {"another kind's chunk with a damaged number",
          "Song*Bank>" + song(1, "a") + "KeyM*Dat*>00x1k<KeyM*Dat*00x1" + song(2, "b") + "<Song*Bank",
          "unexpected bytes between objects"},
-        {"cut after a line break", "Song*Bank>" + song(1, "a") + "\r\n", "the bank is cut short"},
+        {"cut after a line break", "Song*Bank>" + song(1, "a") + "\r\n", "the bank is cut short after object 1"},
         {"cut inside another kind's chunk", "Song*Bank>" + song(1, "a") + "\r\nKeyM*Dat*>0001kk",
-         "the bank is cut short"},
+         "the bank is cut short after object 1"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(parseBank(c.text, kSong).error, c.error) << c.what;

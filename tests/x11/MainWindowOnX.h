@@ -24,7 +24,7 @@ using xtest::xid;
 namespace {
 
 constexpr int kWaitMs = 20000;
-constexpr uint32_t kControl = 0xffe3, kLetterQ = 0x71;
+constexpr uint32_t kControl = 0xffe3, kLetterQ = 0x71, kEscape = 0xff1b;
 
 // Takes the Quit item's shortcut before it acts: the test sees that the key reached it, and the
 // editor goes on.

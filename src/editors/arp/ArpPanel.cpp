@@ -20,6 +20,7 @@
 #include <QFont>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolTip>
 #include <QPainter>
 #include <QWheelEvent>
 
@@ -342,6 +343,9 @@ void ArpPanel::mouseReleaseEvent(QMouseEvent* e)
     if (zoneModePress_) {
         zoneModePress_ = false;
         setTitle(ownTitle ? ownTitle() : QString::fromLatin1(kTitle));
+        // A click is over before the title could be read: the line stays at the box until the
+        // pointer moves on.
+        QToolTip::showText(e->globalPosition().toPoint(), QString::fromLatin1(kZoneModeRefused), this);
         e->accept();
         return;
     }

@@ -8,8 +8,9 @@
 //
 // Run from the installed bin folder, the editor finds its Resources from its own location and
 // keeps its settings and data in the user's own folder: the editor claims that folder once,
-// starts, and writes its settings there at the end. That editor is this program again, put
-// beside the installed one and run as a child process running only InstalledStartChild.Run
+// starts, and writes its settings there at the end. That editor is this program again, installed
+// beside the installed one (with the prefix's RUNPATH, so it too needs nothing of the build) and
+// run as a child process running only InstalledStartChild.Run
 // (the installed executable itself starts and quits on a desktop in tests/x11).
 #include "app/App.h"
 #include "app/HelpPages.h"
@@ -69,6 +70,8 @@ bool isElf(const QString& path)
 TEST(InstalledFiles, PointNowhereOutsideThePrefix)
 {
     const testsupport::ScratchInstall install;
+    if (!install.skipReason().empty() && !install.ok())
+        GTEST_SKIP() << install.skipReason();
     ASSERT_TRUE(install.ok()) << install.installOutput();
     int elfFiles = 0;
     QDirIterator it(install.prefix(), QDir::Files, QDirIterator::Subdirectories);
@@ -153,9 +156,11 @@ TEST(InstalledStartChild, Run)
 TEST(InstalledStart, AnEditorInTheInstalledBinFolderFindsItsResourcesAndKeepsItsSettingsInTheUsersFolder)
 {
     testsupport::ScratchInstall install;
+    if (!install.skipReason().empty())
+        GTEST_SKIP() << install.skipReason();
     ASSERT_TRUE(install.ok()) << install.installOutput();
-    const QString program = install.placeInBin(QCoreApplication::applicationFilePath());
-    ASSERT_FALSE(program.isEmpty());
+    const QString program = install.installTestProgram();
+    ASSERT_FALSE(program.isEmpty()) << install.installOutput();
     const QStringList installed = install.installedEntries();
     QProcess child;
     QProcessEnvironment extra;
@@ -206,9 +211,11 @@ TEST(InstalledForeignHomeChild, Run)
 TEST(InstalledStart, AHomeWhoseNameIsNotUtf8KeepsTheSettingsAndTheData)
 {
     testsupport::ScratchInstall install;
+    if (!install.skipReason().empty())
+        GTEST_SKIP() << install.skipReason();
     ASSERT_TRUE(install.ok()) << install.installOutput();
-    const QString program = install.placeInBin(QCoreApplication::applicationFilePath());
-    ASSERT_FALSE(program.isEmpty());
+    const QString program = install.installTestProgram();
+    ASSERT_FALSE(program.isEmpty()) << install.installOutput();
     QProcess child;
     QProcessEnvironment extra;
     extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());

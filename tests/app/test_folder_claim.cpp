@@ -166,6 +166,21 @@ TEST_F(FolderClaim, TheFoldersOfAnEditorThatCrashedAreTakenOverAndItsLeftoversRe
     editor.quit();
 }
 
+// An editor that closed in order but could not remove its lock file (its folder read-only then)
+// left a line saying so: the next start says what happened, never that the run did not close.
+TEST_F(FolderClaim, ALockLeftByAnEditorThatClosedButCouldNotRemoveItIsToldAsSuch)
+{
+    const std::string lock = platform::joinPath(platform::applicationFolder(), platform::kFolderLockName);
+    ASSERT_TRUE(platform::writeWholeFile(lock, "4711\nVorlan Editor\nstudio\n" + std::string(platform::kLetGoLine) +
+                                                   "Permission denied\n"));
+    editor.start();
+    EXPECT_FALSE(App::instance().foldersInUse());
+    EXPECT_FALSE(said("ended without closing"));
+    EXPECT_TRUE(said("The last run of the Vorlan Editor closed, but could not remove its lock file "
+                     "\"vorlan-editor.lock\" (Permission denied)."));
+    editor.quit();
+}
+
 } // namespace
 
 namespace {

@@ -53,7 +53,10 @@ public:
         } else {
             ok_ = ok_ && setPrefixWritable(false);
         }
-        ok_ = ok_ && QFile::setPermissions(home_ + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The runtime folder is its user's alone: the ordinary user's in the home, the installer's beside it.
+        for (const QString& run : {home_ + "/run", base + "/installer-run"})
+            ok_ = ok_ && QDir().mkpath(run) &&
+                  QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
         if (ok_ && root()) {
             const int reach = userReach(editor());
             if (reach == kNoUser)
@@ -117,6 +120,21 @@ public:
     void startAsUser(QProcess& child, const QString& program, const QStringList& arguments, const QString& platform,
                      const QProcessEnvironment& extra = {}) const
     {
+        start(child, program, arguments, platform, extra, true);
+    }
+    // The same, as the one who installed (root when the tests run as root), who may write the
+    // prefix: writable now for this user too.
+    void startAsInstaller(QProcess& child, const QString& program, const QStringList& arguments,
+                          const QString& platform, const QProcessEnvironment& extra = {}) const
+    {
+        setPrefixWritable(true);
+        start(child, program, arguments, platform, extra, false);
+    }
+
+private:
+    void start(QProcess& child, const QString& program, const QStringList& arguments, const QString& platform,
+               const QProcessEnvironment& extra, bool asUser) const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("LD_LIBRARY_PATH");
         env.remove("LD_PRELOAD");
@@ -125,14 +143,14 @@ public:
         env.remove("XDG_DATA_HOME");
         env.remove("XDG_STATE_HOME");
         env.insert("HOME", home_);
-        env.insert("XDG_RUNTIME_DIR", home_ + "/run");
+        env.insert("XDG_RUNTIME_DIR", asUser ? home_ + "/run" : QFileInfo(home_).path() + "/installer-run");
         env.insert("TMPDIR", home_ + "/tmp");
         env.insert("QT_QPA_PLATFORM", platform);
         for (const QString& name : extra.keys())
             env.insert(name, extra.value(name));
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(home_);
-        if (root())
+        if (root() && asUser)
             child.setChildProcessModifier([] {
                 // An ordinary user: these fail only where root could not give up its rights.
                 if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
@@ -142,7 +160,6 @@ public:
         child.start(program, arguments);
     }
 
-private:
     static constexpr QFileDevice::Permissions kAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                      QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                                      QFileDevice::ExeGroup | QFileDevice::ReadOther |

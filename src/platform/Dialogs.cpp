@@ -4,7 +4,9 @@
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
+#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -214,6 +216,15 @@ int askBox(const std::string& text, const std::vector<std::string>& buttons, int
         return g_handler(text, buttons);
     if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
         return defaultButton;
+    // One box at a time: a notice still up (the next start's word on the last run) is answered
+    // before the box shows, so the box never stands stacked on it.
+    if (QWidget* shown = noticeWindow()) {
+        QEventLoop wait;
+        if (auto* dialog = qobject_cast<QDialog*>(shown))
+            QObject::connect(dialog, &QDialog::finished, &wait, &QEventLoop::quit);
+        QObject::connect(shown, &QObject::destroyed, &wait, &QEventLoop::quit);
+        wait.exec();
+    }
     if (g_presenter)
         return g_presenter(text, buttons, defaultButton, icon);
     QMessageBox box;

@@ -158,6 +158,28 @@ TEST(InstalledStartChild, Run)
     EXPECT_FALSE(platform::fileExists(lock));
 }
 
+// The child part named of this program, installed beside the installed editor (program), run as
+// the ordinary user or as the installer, who may write the prefix: passed, or its output.
+::testing::AssertionResult childPassed(const testsupport::ScratchInstall& install, const QString& program,
+                                       const std::string& test, bool byInstaller)
+{
+    QProcess child;
+    QProcessEnvironment extra;
+    extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
+    extra.insert("VORLAN_PREFIX_WRITABLE", byInstaller ? "1" : "0");
+    const QStringList arguments{QString::fromStdString("--gtest_filter=" + test)};
+    if (byInstaller)
+        install.startAsInstaller(child, program, arguments, "offscreen", extra);
+    else
+        install.startAsUser(child, program, arguments, "offscreen", extra);
+    const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
+    const std::string output = child.readAll().toStdString();
+    if (ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+        output.find("[       OK ] " + test) != std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << output;
+}
+
 // The folders an editor made in a home, with their modes: they are the user's alone.
 std::vector<std::pair<std::string, int>> madeFolderModes(const QString& home)
 {
@@ -181,20 +203,7 @@ TEST(InstalledStart, AnEditorInTheInstalledBinFolderFindsItsResourcesAndKeepsIts
         const QString program = install.installTestProgram();
         ASSERT_FALSE(program.isEmpty()) << install.installOutput();
         const QStringList installed = install.installedEntries();
-        QProcess child;
-        QProcessEnvironment extra;
-        extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
-        extra.insert("VORLAN_PREFIX_WRITABLE", byInstaller ? "1" : "0");
-        const QStringList arguments{"--gtest_filter=InstalledStartChild.Run"};
-        if (byInstaller)
-            install.startAsInstaller(child, program, arguments, "offscreen", extra);
-        else
-            install.startAsUser(child, program, arguments, "offscreen", extra);
-        const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
-        const std::string output = child.readAll().toStdString();
-        EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                    output.find("[       OK ] InstalledStartChild.Run") != std::string::npos)
-            << output;
+        EXPECT_TRUE(childPassed(install, program, "InstalledStartChild.Run", byInstaller));
         // The settings are the user's; nothing came into the installed folders.
         EXPECT_TRUE(QFile::exists(install.userFolder() + "/tvoredit.ini"));
         EXPECT_TRUE(QFile::exists(install.userFolder() + "/tmtnmed.ini"));
@@ -332,15 +341,7 @@ TEST(InstalledStart, AHomeWhoseNameIsNotUtf8KeepsTheSettingsAndTheData)
     ASSERT_TRUE(install.ok()) << install.installOutput();
     const QString program = install.installTestProgram();
     ASSERT_FALSE(program.isEmpty()) << install.installOutput();
-    QProcess child;
-    QProcessEnvironment extra;
-    extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
-    install.startAsUser(child, program, {"--gtest_filter=InstalledForeignHomeChild.Run"}, "offscreen", extra);
-    const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
-    const std::string output = child.readAll().toStdString();
-    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.find("[       OK ] InstalledForeignHomeChild.Run") != std::string::npos)
-        << output;
+    EXPECT_TRUE(childPassed(install, program, "InstalledForeignHomeChild.Run", false));
     // Qt's removal of the scratch folder would not find a name that is not UTF-8.
     std::error_code error;
     std::filesystem::remove_all(QFile::encodeName(install.home()).toStdString() + "/" + kForeignHome, error);

@@ -134,3 +134,36 @@ TEST(OneBoxAtATime, ABoxRaisedWhileANoticeIsUpShowsOnceTheNoticeIsAnswered)
 }
 
 } // namespace
+
+namespace {
+
+// The end of the editor asked while the notice is up (a signal at the start after a crash): the
+// notice closes with every window, and the box waiting behind it says its text on the error output
+// instead of showing, as every box does once nobody is there to answer.
+TEST(OneBoxAtATime, ABoxWaitingBehindTheNoticeShowsNothingOnceTheEndWasAsked)
+{
+    platform::setMessageHandler({}); // the real boxes
+    platform::notice("The last run ended by a fault.");
+    ASSERT_NE(platform::noticeWindow(), nullptr);
+    bool boxShown = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box && box != platform::noticeWindow()) {
+            boxShown = true;
+            box->close();
+        }
+    });
+    watch.start(10);
+    QTimer::singleShot(0, [] {
+        platform::setUnattended(true);
+        platform::noticeWindow()->close(); // as the end closes every window
+    });
+    platform::clearLastMessage();
+    EXPECT_EQ(platform::askBox("No MIDI system was found.", {"OK", "Cancel"}, 1), 1);
+    platform::setUnattended(false);
+    EXPECT_FALSE(boxShown);
+    EXPECT_EQ(platform::lastMessage(), "No MIDI system was found.");
+    testsupport::recordMessageBoxes();
+}
+
+} // namespace

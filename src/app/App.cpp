@@ -257,14 +257,16 @@ bool App::claimFolders()
                              (holder.empty() ? std::string() : "It runs as " + holder + ". ") +
                              "This one closes without changing the folder.");
     } else if (const auto& left = claim.leftBehind(); left && !left->notRemoved.empty()) {
-        // The last run closed in order; only its lock file stayed.
-        platform::notice(std::string("The last run of the Vorlan Editor closed, but could not remove its lock file \"") +
-                         platform::kFolderLockName + "\" (" + left->notRemoved + ").");
+        // The last run closed in order; only its lock file stayed. Said once, in a box of its own
+        // before the start goes on, so the start's next box (the MIDI system's) never stands
+        // stacked on it: one box at a time.
+        platform::messageBox(std::string("The last run of the Vorlan Editor closed, but could not remove its lock file \"") +
+                             platform::kFolderLockName + "\" (" + left->notRemoved + ").");
     } else if (const auto& left = claim.leftBehind()) {
-        // The last run ended without its closing routine: said once, as the start goes on.
-        platform::notice("The last run of the Vorlan Editor ended " +
-                         (left->fault.empty() ? std::string("without closing") : "by a fault (" + left->fault + ")") +
-                         ": the settings and data it saves as it closes were not saved then.");
+        // The last run ended without its closing routine: said once, as above.
+        platform::messageBox("The last run of the Vorlan Editor ended " +
+                             (left->fault.empty() ? std::string("without closing") : "by a fault (" + left->fault + ")") +
+                             ": the settings and data it saves as it closes were not saved then.");
     }
     return !foldersInUse_;
 }

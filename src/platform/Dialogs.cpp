@@ -4,9 +4,7 @@
 #include "platform/WindowSystem.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QEvent>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -198,29 +196,10 @@ void keepInFrontOf(QWidget* box, QWidget* owner, BoxLoop loop)
         standFor(box, owner, loop);
 }
 
-namespace {
-// A notice still up (the next start's word on the last run) is answered before a box shows, so
-// the box never stands stacked on it: one box at a time.
-void waitForTheNotice()
-{
-    QWidget* shown = noticeWindow();
-    if (!shown)
-        return;
-    QEventLoop wait;
-    if (auto* dialog = qobject_cast<QDialog*>(shown))
-        QObject::connect(dialog, &QDialog::finished, &wait, &QEventLoop::quit);
-    QObject::connect(shown, &QObject::destroyed, &wait, &QEventLoop::quit);
-    wait.exec();
-}
-} // namespace
-
 int askBox(const std::string& text, const std::vector<std::string>& buttons, int defaultButton, BoxIcon icon)
 {
     g_last = text;
     g_lastIcon = icon;
-    if (!g_unattended && !modalBoxesHeld() && !g_handler && noticeWindow())
-        waitForTheNotice();
-    // Nobody is there to answer (also when the end came while the notice was up).
     if (g_unattended) {
         std::fprintf(stderr, "%s\n", text.c_str());
         return defaultButton;

@@ -158,6 +158,20 @@ TEST(InstalledStartChild, Run)
     EXPECT_FALSE(platform::fileExists(lock));
 }
 
+// This program installed beside the installed editor: its path, or empty when the test skipped
+// (no ordinary user here, said why) or failed.
+QString installedTestProgram(testsupport::ScratchInstall& install)
+{
+    if (!install.skipReason().empty()) {
+        [&] { GTEST_SKIP() << install.skipReason(); }();
+        return {};
+    }
+    const QString program = install.ok() ? install.installTestProgram() : QString();
+    if (program.isEmpty())
+        ADD_FAILURE() << install.installOutput();
+    return program;
+}
+
 // The child part named of this program, installed beside the installed editor (program), run as
 // the ordinary user or as the installer, who may write the prefix: passed, or its output.
 ::testing::AssertionResult childPassed(const testsupport::ScratchInstall& install, const QString& program,
@@ -197,11 +211,9 @@ TEST(InstalledStart, AnEditorInTheInstalledBinFolderFindsItsResourcesAndKeepsIts
     for (const bool byInstaller : {false, true}) {
         SCOPED_TRACE(byInstaller ? "run by the installer, who may write the prefix" : "run by an ordinary user");
         testsupport::ScratchInstall install;
-        if (!install.skipReason().empty())
-            GTEST_SKIP() << install.skipReason();
-        ASSERT_TRUE(install.ok()) << install.installOutput();
-        const QString program = install.installTestProgram();
-        ASSERT_FALSE(program.isEmpty()) << install.installOutput();
+        const QString program = installedTestProgram(install);
+        if (program.isEmpty())
+            return;
         const QStringList installed = install.installedEntries();
         EXPECT_TRUE(childPassed(install, program, "InstalledStartChild.Run", byInstaller));
         // The settings are the user's; nothing came into the installed folders.
@@ -336,11 +348,9 @@ TEST(InstalledForeignHomeChild, Run)
 TEST(InstalledStart, AHomeWhoseNameIsNotUtf8KeepsTheSettingsAndTheData)
 {
     testsupport::ScratchInstall install;
-    if (!install.skipReason().empty())
-        GTEST_SKIP() << install.skipReason();
-    ASSERT_TRUE(install.ok()) << install.installOutput();
-    const QString program = install.installTestProgram();
-    ASSERT_FALSE(program.isEmpty()) << install.installOutput();
+    const QString program = installedTestProgram(install);
+    if (program.isEmpty())
+        return;
     EXPECT_TRUE(childPassed(install, program, "InstalledForeignHomeChild.Run", false));
     // Qt's removal of the scratch folder would not find a name that is not UTF-8.
     std::error_code error;

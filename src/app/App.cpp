@@ -100,7 +100,9 @@
 #include <QMenuBar>
 #include <QtGlobal>
 
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 std::unique_ptr<App>& theApp()
@@ -109,6 +111,39 @@ std::unique_ptr<App>& theApp()
     return app;
 }
 constexpr const char* kVersion = "1.0";
+
+constexpr const char* kUsage = "Usage: vorlan-editor [--help | --version]\n"
+                               "Edits and keeps the sounds of a Vorlan synthesizer over MIDI.\n";
+
+// What the terminal asks of the program (--help, -h, --version) is answered there, before any
+// window system is asked for and any folder claimed: the status to end with, or -1 to start.
+int answerTerminalOptions(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--help" || option == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (option == "--version") {
+            std::printf("Vorlan Editor %s\n", kVersion);
+            return 0;
+        }
+    }
+    return -1;
+}
+
+// An option left once the window system took its own (-platform, -style ...) is none of the
+// editor's: said on the terminal, and the editor does not start.
+bool unknownOptionSaid(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        if (arguments[i].startsWith('-')) {
+            std::fprintf(stderr, "vorlan-editor: unknown option %s\n%s", qPrintable(arguments[i]), kUsage);
+            return true;
+        }
+    return false;
+}
 
 // The settings and data folders this editor holds while it runs.
 platform::FolderClaim& folderClaim()
@@ -221,11 +256,17 @@ bool App::claimFolders()
         platform::messageBox("Another Vorlan Editor is already using the folder\n" + claim.heldElsewhere() + "\n" +
                              (holder.empty() ? std::string() : "It runs as " + holder + ". ") +
                              "This one closes without changing the folder.");
+    } else if (const auto& left = claim.leftBehind(); left && !left->notRemoved.empty()) {
+        // The last run closed in order; only its lock file stayed. Said once, in a box of its own
+        // before the start goes on, so the start's next box (the MIDI system's) never stands
+        // stacked on it: one box at a time.
+        platform::messageBox(std::string("The last run of the Vorlan Editor closed, but could not remove its lock file \"") +
+                             platform::kFolderLockName + "\" (" + left->notRemoved + ").");
     } else if (const auto& left = claim.leftBehind()) {
-        // The last run ended without its closing routine: said once, as the start goes on.
-        platform::notice("The last run of the Vorlan Editor ended " +
-                         (left->fault.empty() ? std::string("without closing") : "by a fault (" + left->fault + ")") +
-                         ": the settings and data it saves as it closes were not saved then.");
+        // The last run ended without its closing routine: said once, as above.
+        platform::messageBox("The last run of the Vorlan Editor ended " +
+                             (left->fault.empty() ? std::string("without closing") : "by a fault (" + left->fault + ")") +
+                             ": the settings and data it saves as it closes were not saved then.");
     }
     return !foldersInUse_;
 }
@@ -513,7 +554,11 @@ void App::RestartApp()
 
 int App::run(int argc, char** argv)
 {
+    if (const int answered = answerTerminalOptions(argc, argv); answered >= 0)
+        return answered;
     platform::GuardedApplication qapp(argc, argv);
+    if (unknownOptionSaid(QCoreApplication::arguments()))
+        return 2;
     QApplication::setApplicationName("Vorlan Editor");
     QApplication::setApplicationVersion(kVersion);
     DarkLook::apply();

@@ -179,8 +179,11 @@ std::string documentationPage()
     // A page whose writing was stopped part-way leaves its temporary file; it goes first.
     platform::removeLeftoverTemporaryFiles(folder);
     const std::string readmeFolder = platform::folderOf(readmePath);
-    if (!platform::createFolder(folder)) {
-        platform::messageBox("The help page could not be written: the folder " + folder + " could not be made.");
+    std::string why;
+    if (!platform::createFolder(folder, &why)) {
+        // The documentation is still there to read, where the editor keeps it.
+        platform::messageBox(platform::afterColon("The help page could not be written", why) +
+                             "\nThe documentation is the file " + readmePath + "; open it in a web browser or a text viewer.");
         return {};
     }
     if (!platform::writeWholeFile(page, renderedReadme(*readme, readmeFolder))) {

@@ -218,11 +218,8 @@ bool writeSettings()
         lines.push_back("");
     lines.push_back("0");
     const std::string path = settingsPath();
-    if (!platform::writeTextLines(path, lines)) {
-        qWarning("%s", platform::notSavedText("The settings file", path).c_str());
-        return false;
-    }
-    return true;
+    // A failure is said once, by the caller (the closing routine's box).
+    return platform::writeTextLines(path, lines);
 }
 
 } // namespace

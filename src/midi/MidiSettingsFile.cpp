@@ -111,11 +111,8 @@ bool writeFile()
     lines.push_back(onOff(MI_Update));
     for (bool* s : kSwitches)
         lines.push_back(onOff(*s));
-    if (!platform::writeTextLines(midiSettingsPath(), lines)) {
-        qWarning("%s", platform::notSavedText("The MIDI settings file", midiSettingsPath()).c_str());
-        return false;
-    }
-    return true;
+    // A failure is said once, by the caller (the closing routine's box).
+    return platform::writeTextLines(midiSettingsPath(), lines);
 }
 
 } // namespace

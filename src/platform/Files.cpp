@@ -126,13 +126,21 @@ bool createFolder(const std::string& path, std::string* why)
 {
     if (path.empty())
         return false;
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path), error);
+    // Each missing folder is made the user's alone (0700), as the desktop's base-folder rules ask
+    // of the folders a program makes in a home: the settings, the data, the cache.
+    int error = 0;
+    for (std::size_t end = path.find('/', 1);; end = path.find('/', end + 1)) {
+        const std::string part = path.substr(0, end);
+        if (!part.empty() && !folderExists(part) && ::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST && !error)
+            error = errno;
+        if (end == std::string::npos)
+            break;
+    }
     if (folderExists(path))
         return true;
     if (why)
         *why = "The folder " + path + " could not be made" +
-               (error ? " (" + std::string(std::strerror(error.value())) + ")" : std::string()) + ".";
+               (error ? " (" + std::string(std::strerror(error)) + ")" : std::string()) + ".";
     return false;
 }
 

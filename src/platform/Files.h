@@ -29,9 +29,9 @@ bool folderExists(const std::string& path);
 // Length in bytes, or -1 when the file is not there.
 long long fileLength(const std::string& path);
 bool removeFile(const std::string& path);
-// Creates the folder and any missing parents; true when it exists afterwards. Otherwise *why
-// (when given) says why in a sentence naming the folder ("The folder /x could not be made
-// (Read-only file system).").
+// Creates the folder and any missing parents, each made the user's alone (0700); true when it
+// exists afterwards. Otherwise *why (when given) says why in a sentence naming the folder
+// ("The folder /x could not be made (Read-only file system).").
 bool createFolder(const std::string& path, std::string* why = nullptr);
 // The end of a sentence telling that a failed save left the file as it was: "; the earlier file
 // is kept" when a file stands under the path (through links), else nothing (there was none).

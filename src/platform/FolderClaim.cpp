@@ -167,9 +167,14 @@ Outcome takeLock(const std::string& path, int& fdOut, std::string* holderText, s
 void letGo(int fd, const std::string& path)
 {
     forgetFatalEndIn(fd);
-    // Removed while still held, so no other editor takes the lock of a file about to go.
-    if (stillNamed(fd, path))
-        ::unlink(path.c_str());
+    // Removed while still held, so no other editor takes the lock of a file about to go. A file
+    // that cannot be removed (the folder made read-only meanwhile) says that its editor let it go
+    // and why it stayed, so the next start does not take it for an editor that never closed.
+    if (stillNamed(fd, path) && ::unlink(path.c_str()) != 0) {
+        const std::string line = std::string(kLetGoLine) + std::strerror(errno) + "\n";
+        if (::lseek(fd, 0, SEEK_END) >= 0)
+            (void)!::write(fd, line.data(), line.size());
+    }
     ::close(fd);
 }
 
@@ -202,10 +207,13 @@ std::optional<LeftLock> leftLockOf(const std::string& text)
     const long long self = app ? QCoreApplication::applicationPid() : static_cast<long long>(::getpid());
     if (!holder || (holder->pid == self && holder->host == shownField(QSysInfo::machineHostName().toStdString())))
         return std::nullopt;
-    LeftLock left{*holder, {}};
-    for (const std::string& line : splitLines(text.substr(0, kLockFileRead)))
+    LeftLock left{*holder, {}, {}};
+    for (const std::string& line : splitLines(text.substr(0, kLockFileRead))) {
         if (line.rfind(kFatalEndLine, 0) == 0)
             left.fault = shownField(line.substr(std::strlen(kFatalEndLine)));
+        if (line.rfind(kLetGoLine, 0) == 0)
+            left.notRemoved = shownField(line.substr(std::strlen(kLetGoLine)));
+    }
     return left;
 }
 

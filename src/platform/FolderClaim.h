@@ -34,11 +34,16 @@ std::optional<LockHolder> lockHolderOf(const std::string& text);
 std::string lockFileText();
 
 // What a lock file left by an editor that never let it go said: its holder, and the fault that
-// ended it ("segmentation fault, signal 11"), empty when no fault was noted.
+// ended it ("segmentation fault, signal 11"), empty when no fault was noted. An editor that let
+// the folder go but could not remove the file (its folder made read-only) adds why
+// (notRemoved, "Permission denied"): it closed in order.
 struct LeftLock {
     LockHolder holder;
-    std::string fault; // printable, at most kLongestLockField bytes
+    std::string fault;      // printable, at most kLongestLockField bytes
+    std::string notRemoved; // as fault
 };
+// The line an editor that let its folder go adds to a lock file it could not remove.
+inline constexpr const char* kLetGoLine = "let go, not removed: ";
 // The left lock a lock file's text tells of; nothing when it names no holder, or names this process.
 std::optional<LeftLock> leftLockOf(const std::string& text);
 

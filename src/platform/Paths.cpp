@@ -86,12 +86,30 @@ std::string configFallback()
     createFolder(dir);
     return dir;
 }
+
+// The installed executable's Resources, PREFIX/share/vorlan-editor beside PREFIX/bin/<executable>.
+std::string installedResources(const std::string& exeFolder)
+{
+    return named(QDir::cleanPath(pathText(exeFolder) + "/" + QStringLiteral(VORLAN_INSTALLED_RESOURCES)));
+}
+}
+
+bool runsInstalled()
+{
+    if (!QCoreApplication::instance())
+        return false;
+    const std::string exeFolder = executableFolder();
+    return !folderExists(joinPath(exeFolder, "Resources")) && folderExists(installedResources(exeFolder));
 }
 
 std::string applicationFolder()
 {
     if (!g_appOverride.empty())
         return g_appOverride;
+    // An installed editor keeps what it writes in the user's folder, whoever runs it (also one who
+    // may write the prefix); one run from its own folder keeps it there where it may write.
+    if (runsInstalled())
+        return configFallback();
     const std::string dir = QCoreApplication::instance() ? executableFolder() : workingFolder();
     if (folderExists(dir) && ::access(dir.c_str(), W_OK) == 0)
         return dir;
@@ -125,7 +143,7 @@ std::string resourcesFolder()
     if (folderExists(beside))
         return beside;
     // Installed: PREFIX/bin/<executable> and PREFIX/share/vorlan-editor.
-    std::string installed = named(QDir::cleanPath(exeDir + "/" + QStringLiteral(VORLAN_INSTALLED_RESOURCES)));
+    std::string installed = installedResources(exeFolder);
     if (folderExists(installed))
         return installed;
     // A macOS bundle: Contents/MacOS/<executable> beside Contents/Resources.

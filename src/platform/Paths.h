@@ -10,8 +10,13 @@
 namespace platform {
 
 // Folder of the running executable; falls back to the user's configuration folder when the
-// executable's folder cannot be written, so settings are never silently lost.
+// executable's folder cannot be written, so settings are never silently lost. An installed
+// editor (runsInstalled) always uses the user's configuration folder, whoever runs it: nothing
+// is written into the prefix.
 std::string applicationFolder();
+// Whether the executable runs from an installed layout: no "Resources" beside it, the installed
+// share/vorlan-editor beside its bin folder.
+bool runsInstalled();
 // The user's preferences folder (the editor makes its own folder inside it).
 std::string preferencesFolder();
 // The bundle resources folder: "Resources" beside the executable (the build), the installed

@@ -4,6 +4,7 @@
 // own says so, and a write into a pipe whose reader went does not end it. The editor is this
 // program again in a process of its own (support/EndedEditor.h).
 #include "support/EndedEditor.h"
+#include "platform/Files.h"
 
 #include <gtest/gtest.h>
 
@@ -38,6 +39,31 @@ TEST_P(EndRequests, TheClosingRoutineSavesWithoutAQuestionAndLetsTheFoldersGo)
     // Nobody is asked: neither whether to quit nor whether to discard the unsaved edit.
     EXPECT_EQ(editor.output().find("Are you sure you want to exit?"), std::string::npos) << editor.output();
     EXPECT_EQ(editor.output().find("Quit and discard"), std::string::npos) << editor.output();
+}
+
+// A save that fails as the editor closes on a request (here a folder stands under each settings
+// file's name) is said once on the error output, as the one box that would say it.
+TEST(EndRequestsWithFailedSaves, EachFailedSaveIsSaidOnce)
+{
+    testsupport::EndedEditor editor;
+    ASSERT_TRUE(editor.ok());
+    ASSERT_TRUE(editor.start("offscreen")) << editor.output();
+    const std::vector<std::string> blocked{platform::joinPath(editor.appFolder(), "tvoredit.ini"),
+                                           platform::joinPath(editor.appFolder(), "tmtnmed.ini")};
+    for (const std::string& file : blocked) {
+        platform::removeFile(file); // the MIDI settings the start wrote
+        ASSERT_TRUE(platform::createFolder(file)) << file;
+    }
+    ASSERT_EQ(::kill(static_cast<pid_t>(editor.processId()), SIGTERM), 0);
+    ASSERT_TRUE(editor.waitForEnd()) << editor.output();
+    const std::string& output = editor.output();
+    for (const std::string& file : blocked) {
+        std::size_t times = 0;
+        for (std::size_t at = output.find("could not be saved to " + file); at != std::string::npos;
+             at = output.find("could not be saved to " + file, at + 1))
+            ++times;
+        EXPECT_EQ(times, 1u) << output;
+    }
 }
 
 // A request that comes while the opening routine still runs (here while its box about the

@@ -19,6 +19,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 #include <csignal>
 #include <functional>
 #include <cstdio>
@@ -114,6 +118,18 @@ bool said(const std::string& part)
     return false;
 }
 
+// The texts of the boxes (with a loop of their own, unlike the notice) shown from now on in this test.
+const std::vector<std::string>& boxesShown()
+{
+    static std::vector<std::string> boxes;
+    boxes.clear();
+    testsupport::setQuestionAnswerer([](const std::string& text, const std::vector<std::string>&) -> std::optional<int> {
+        boxes.push_back(text);
+        return std::nullopt;
+    });
+    return boxes;
+}
+
 TEST_F(FolderClaim, ASecondEditorOnTheSameFoldersSaysSoAndWritesNothing)
 {
     startChild();
@@ -156,13 +172,33 @@ TEST_F(FolderClaim, TheFoldersOfAnEditorThatCrashedAreTakenOverAndItsLeftoversRe
     ASSERT_TRUE(platform::fileExists(platform::joinPath(platform::applicationFolder(), platform::kFolderLockName)));
     ASSERT_TRUE(platform::fileExists(platform::temporaryNameOf(all)));
 
+    const std::vector<std::string>& boxes = boxesShown();
     editor.start();
     EXPECT_FALSE(App::instance().foldersInUse());
     EXPECT_FALSE(said("Another Vorlan Editor"));
     EXPECT_FALSE(platform::fileExists(platform::temporaryNameOf(all)));
-    // The user learns, once, that the last run never closed.
-    EXPECT_TRUE(said("The last run of the Vorlan Editor ended without closing: the settings and data it saves as it "
-                     "closes were not saved then."));
+    // The user learns, once, that the last run never closed: in a box of its own, which the
+    // start's next box waits for.
+    const std::string told = "The last run of the Vorlan Editor ended without closing: the settings and data it saves "
+                             "as it closes were not saved then.";
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), told), 1) << testsupport::shownMessages().size();
+    editor.quit();
+}
+
+// An editor that closed in order but could not remove its lock file (its folder read-only then)
+// left a line saying so: the next start says what happened, never that the run did not close.
+TEST_F(FolderClaim, ALockLeftByAnEditorThatClosedButCouldNotRemoveItIsToldAsSuch)
+{
+    const std::string lock = platform::joinPath(platform::applicationFolder(), platform::kFolderLockName);
+    ASSERT_TRUE(platform::writeWholeFile(lock, "4711\nVorlan Editor\nstudio\n" + std::string(platform::kLetGoLine) +
+                                                   "Permission denied\n"));
+    const std::vector<std::string>& boxes = boxesShown();
+    editor.start();
+    EXPECT_FALSE(App::instance().foldersInUse());
+    EXPECT_FALSE(said("ended without closing"));
+    const std::string told = "The last run of the Vorlan Editor closed, but could not remove its lock file "
+                             "\"vorlan-editor.lock\" (Permission denied).";
+    EXPECT_EQ(std::count(boxes.begin(), boxes.end(), told), 1);
     editor.quit();
 }
 

@@ -129,9 +129,12 @@ TEST_F(Help, WhatCannotBeOpenedIsSaidOnce)
     ASSERT_TRUE(platform::writeWholeFile(blocked, "a file"));
     platform::setCacheFolderOverride(platform::joinPath(blocked, "cache"));
     EXPECT_FALSE(HelpPages::open(Page::UsersGuide));
+    // Why, as every failure box says, and where the documentation is to read all the same.
+    ASSERT_FALSE(HelpPages::documentPath().empty());
     EXPECT_EQ(testsupport::shownMessages(),
               std::vector<std::string>{"The help page could not be written: the folder " + blocked +
-                                       "/cache could not be made."});
+                                       "/cache could not be made (Not a directory).\nThe documentation is the file " +
+                                       HelpPages::documentPath() + "; open it in a web browser or a text viewer."});
     platform::setCacheFolderOverride(folders.cache());
     EXPECT_TRUE(catcher.urls.empty());
 }

@@ -8,8 +8,9 @@
 //
 // Run from the installed bin folder, the editor finds its Resources from its own location and
 // keeps its settings and data in the user's own folder: the editor claims that folder once,
-// starts, and writes its settings there at the end. That editor is this program again, put
-// beside the installed one and run as a child process running only InstalledStartChild.Run
+// starts, and writes its settings there at the end. That editor is this program again, installed
+// beside the installed one (with the prefix's RUNPATH, so it too needs nothing of the build) and
+// run as a child process running only InstalledStartChild.Run
 // (the installed executable itself starts and quits on a desktop in tests/x11).
 #include "app/App.h"
 #include "app/HelpPages.h"
@@ -30,11 +31,14 @@
 #include <QImage>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +73,8 @@ bool isElf(const QString& path)
 TEST(InstalledFiles, PointNowhereOutsideThePrefix)
 {
     const testsupport::ScratchInstall install;
+    if (!install.skipReason().empty() && !install.ok())
+        GTEST_SKIP() << install.skipReason();
     ASSERT_TRUE(install.ok()) << install.installOutput();
     int elfFiles = 0;
     QDirIterator it(install.prefix(), QDir::Files, QDirIterator::Subdirectories);
@@ -109,7 +115,7 @@ TEST(InstalledFiles, PointNowhereOutsideThePrefix)
     entry.beginGroup("Desktop Entry");
     EXPECT_EQ(entry.value("Type").toString(), "Application");
     EXPECT_EQ(entry.value("Name").toString(), "Vorlan Editor");
-    EXPECT_TRUE(QFileInfo(install.bin() + "/" + entry.value("Exec").toString()).isExecutable());
+    EXPECT_TRUE(QFileInfo(entry.value("Exec").toString()).isExecutable());
     const QString icon = install.prefix() + "/share/icons/hicolor/128x128/apps/" + entry.value("Icon").toString() + ".png";
     EXPECT_TRUE(QImage(icon).size() == QSize(128, 128)) << icon.toStdString();
     // The Resources with the documentation the Help menu shows.
@@ -124,7 +130,9 @@ TEST(InstalledStartChild, Run)
     if (prefix.isEmpty())
         GTEST_SKIP() << "runs only as the child of the test below";
     ASSERT_EQ(QCoreApplication::applicationDirPath().toStdString(), prefix.toStdString() + "/bin");
-    ASSERT_NE(::access(prefix.constData(), W_OK), 0) << "the installed folder is writable";
+    // Run by an ordinary user the prefix takes no writes; run by the installer it does, and the
+    // editor still writes nothing there.
+    ASSERT_EQ(::access(prefix.constData(), W_OK) == 0, qgetenv("VORLAN_PREFIX_WRITABLE") == "1");
     QCoreApplication::setApplicationName("Vorlan Editor"); // as the editor names itself
     testsupport::EditorOnSimulator editor;
     // The folders are the platform's own choice (the test's overrides taken away): the user's
@@ -150,25 +158,159 @@ TEST(InstalledStartChild, Run)
     EXPECT_FALSE(platform::fileExists(lock));
 }
 
-TEST(InstalledStart, AnEditorInTheInstalledBinFolderFindsItsResourcesAndKeepsItsSettingsInTheUsersFolder)
+// This program installed beside the installed editor: its path, or empty when the test skipped
+// (no ordinary user here, said why) or failed.
+QString installedTestProgram(testsupport::ScratchInstall& install)
 {
-    testsupport::ScratchInstall install;
-    ASSERT_TRUE(install.ok()) << install.installOutput();
-    const QString program = install.placeInBin(QCoreApplication::applicationFilePath());
-    ASSERT_FALSE(program.isEmpty());
-    const QStringList installed = install.installedEntries();
+    if (!install.skipReason().empty()) {
+        [&] { GTEST_SKIP() << install.skipReason(); }();
+        return {};
+    }
+    const QString program = install.ok() ? install.installTestProgram() : QString();
+    if (program.isEmpty())
+        ADD_FAILURE() << install.installOutput();
+    return program;
+}
+
+// The child part named of this program, installed beside the installed editor (program), run as
+// the ordinary user or as the installer, who may write the prefix: passed, or its output.
+::testing::AssertionResult childPassed(const testsupport::ScratchInstall& install, const QString& program,
+                                       const std::string& test, bool byInstaller)
+{
     QProcess child;
     QProcessEnvironment extra;
     extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
-    install.startAsUser(child, program, {"--gtest_filter=InstalledStartChild.Run"}, "offscreen", extra);
+    extra.insert("VORLAN_PREFIX_WRITABLE", byInstaller ? "1" : "0");
+    const QStringList arguments{QString::fromStdString("--gtest_filter=" + test)};
+    if (byInstaller)
+        install.startAsInstaller(child, program, arguments, "offscreen", extra);
+    else
+        install.startAsUser(child, program, arguments, "offscreen", extra);
     const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
     const std::string output = child.readAll().toStdString();
-    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.find("[       OK ] InstalledStartChild.Run") != std::string::npos)
-        << output;
-    // The settings are the user's; nothing came into the installed folders.
-    EXPECT_TRUE(QFile::exists(install.userFolder() + "/tvoredit.ini"));
-    EXPECT_EQ(install.installedEntries(), installed);
+    if (ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
+        output.find("[       OK ] " + test) != std::string::npos)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << output;
+}
+
+// The folders an editor made in a home, with their modes: they are the user's alone.
+std::vector<std::pair<std::string, int>> madeFolderModes(const QString& home)
+{
+    std::vector<std::pair<std::string, int>> out;
+    for (const QString& folder : {home + "/.config/Vorlan Editor", home + "/.cache/Vorlan Editor"}) {
+        struct stat st {};
+        if (::stat(QFile::encodeName(folder).constData(), &st) == 0)
+            out.emplace_back(folder.toStdString(), int(st.st_mode & 07777));
+    }
+    return out;
+}
+
+TEST(InstalledStart, AnEditorInTheInstalledBinFolderFindsItsResourcesAndKeepsItsSettingsInTheUsersFolder)
+{
+    for (const bool byInstaller : {false, true}) {
+        SCOPED_TRACE(byInstaller ? "run by the installer, who may write the prefix" : "run by an ordinary user");
+        testsupport::ScratchInstall install;
+        const QString program = installedTestProgram(install);
+        if (program.isEmpty())
+            return;
+        const QStringList installed = install.installedEntries();
+        EXPECT_TRUE(childPassed(install, program, "InstalledStartChild.Run", byInstaller));
+        // The settings are the user's; nothing came into the installed folders.
+        EXPECT_TRUE(QFile::exists(install.userFolder() + "/tvoredit.ini"));
+        EXPECT_TRUE(QFile::exists(install.userFolder() + "/tmtnmed.ini"));
+        EXPECT_EQ(install.installedEntries(), installed);
+        const auto modes = madeFolderModes(install.home());
+        ASSERT_FALSE(modes.empty());
+        for (const auto& [folder, mode] : modes)
+            EXPECT_EQ(mode, 0700) << folder;
+    }
+}
+
+// The desktop entry starts the installed editor by its full path (a prefix's bin folder is on no
+// user's PATH), and what the terminal asks (--help, -h, --version) is answered there: its line,
+// status 0, no window system asked for (none here) and no folder claimed or made; an option the
+// editor does not know is said on the error output with status 2. By an ordinary user and by the
+// installer, each through the entry's Exec line in a shell.
+TEST(InstalledStart, TheDesktopEntryStartsTheEditorWhichAnswersTheTerminalsOptionsThere)
+{
+    testsupport::ScratchInstall install;
+    if (!install.skipReason().empty())
+        GTEST_SKIP() << install.skipReason();
+    ASSERT_TRUE(install.ok()) << install.installOutput();
+    const QString entryPath = install.prefix() + "/share/applications/vorlan-editor.desktop";
+    QFile entry(entryPath);
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    QString exec;
+    for (const QByteArray& line : entry.readAll().split('\n'))
+        if (line.startsWith("Exec="))
+            exec = QString::fromUtf8(line.mid(5));
+    EXPECT_EQ(exec, "\"" + install.editor() + "\"");
+    if (const QString validator = QStandardPaths::findExecutable("desktop-file-validate"); !validator.isEmpty())
+        EXPECT_EQ(outputOf(validator, {entryPath}), "");
+
+    struct Row {
+        const char* option;
+        int status;
+        const char* says;
+        const char* platform;
+    };
+    const Row rows[] = {
+        {"--version", 0, "Vorlan Editor 1.0\n", "xcb"},
+        {"--help", 0, "Usage: vorlan-editor [--help | --version]\n", "xcb"},
+        {"-h", 0, "Usage: vorlan-editor [--help | --version]\n", "xcb"},
+        {"--no-such-option", 2, "vorlan-editor: unknown option --no-such-option\n", "offscreen"},
+    };
+    QProcessEnvironment extra;
+    extra.insert("PATH", "/usr/bin:/bin");
+    extra.insert("DISPLAY", "");
+    extra.insert("WAYLAND_DISPLAY", "");
+    for (const bool byInstaller : {false, true})
+        for (const Row& row : rows) {
+            SCOPED_TRACE(std::string(row.option) + (byInstaller ? ", by the installer" : ", by an ordinary user"));
+            QProcess shell;
+            const QStringList arguments{"-c", exec + " " + row.option};
+            if (byInstaller)
+                install.startAsInstaller(shell, "/bin/sh", arguments, row.platform, extra);
+            else
+                install.startAsUser(shell, "/bin/sh", arguments, row.platform, extra);
+            ASSERT_TRUE(shell.waitForStarted(10000) && shell.waitForFinished(60000));
+            const std::string output = shell.readAll().toStdString();
+            EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit) << output;
+            EXPECT_EQ(shell.exitCode(), row.status) << output;
+            EXPECT_EQ(output.rfind(row.says, 0), 0u) << output;
+            EXPECT_TRUE(madeFolderModes(install.home()).empty()) << output;
+        }
+}
+
+// Installed by a root whose umask is 077: every folder of the prefix is still open to every user
+// (755; 555 once the tests' own user took away its writes), the files 644 and the programs 755,
+// and the ordinary user runs the editor from there.
+TEST(InstalledFiles, AnInstallUnderAClosedUmaskLeavesEveryFolderOpen)
+{
+    const mode_t before = ::umask(077);
+    testsupport::ScratchInstall install;
+    ::umask(before);
+    if (!install.skipReason().empty())
+        GTEST_SKIP() << install.skipReason();
+    ASSERT_TRUE(install.ok()) << install.installOutput();
+    QStringList entries = install.installedEntries();
+    entries.prepend(".");
+    for (const QString& relative : entries) {
+        const QString path = QDir(install.prefix()).filePath(relative);
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0) << path.toStdString();
+        const int mode = int(st.st_mode & 07777);
+        if (S_ISDIR(st.st_mode))
+            EXPECT_EQ(mode & 0577, 0555) << path.toStdString() << " " << std::oct << mode;
+        else
+            EXPECT_TRUE(mode == 0644 || mode == 0755) << path.toStdString() << " " << std::oct << mode;
+    }
+    QProcess editor;
+    install.startAsUser(editor, install.editor(), {"--version"}, "offscreen");
+    ASSERT_TRUE(editor.waitForStarted(10000) && editor.waitForFinished(60000));
+    EXPECT_EQ(editor.exitCode(), 0);
+    EXPECT_EQ(editor.readAll().toStdString(), "Vorlan Editor 1.0\n");
 }
 
 // A home named in Latin-1, as older systems named their users' folders.
@@ -206,18 +348,10 @@ TEST(InstalledForeignHomeChild, Run)
 TEST(InstalledStart, AHomeWhoseNameIsNotUtf8KeepsTheSettingsAndTheData)
 {
     testsupport::ScratchInstall install;
-    ASSERT_TRUE(install.ok()) << install.installOutput();
-    const QString program = install.placeInBin(QCoreApplication::applicationFilePath());
-    ASSERT_FALSE(program.isEmpty());
-    QProcess child;
-    QProcessEnvironment extra;
-    extra.insert("VORLAN_INSTALLED_PREFIX", install.prefix());
-    install.startAsUser(child, program, {"--gtest_filter=InstalledForeignHomeChild.Run"}, "offscreen", extra);
-    const bool ended = child.waitForStarted(10000) && child.waitForFinished(180000);
-    const std::string output = child.readAll().toStdString();
-    EXPECT_TRUE(ended && child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0 &&
-                output.find("[       OK ] InstalledForeignHomeChild.Run") != std::string::npos)
-        << output;
+    const QString program = installedTestProgram(install);
+    if (program.isEmpty())
+        return;
+    EXPECT_TRUE(childPassed(install, program, "InstalledForeignHomeChild.Run", false));
     // Qt's removal of the scratch folder would not find a name that is not UTF-8.
     std::error_code error;
     std::filesystem::remove_all(QFile::encodeName(install.home()).toStdString() + "/" + kForeignHome, error);

@@ -414,16 +414,20 @@ void largeFile(const std::string& path, std::uintmax_t size)
 QStringList g_log;
 void keepLog(QtMsgType, const QMessageLogContext&, const QString& text) { g_log << text; }
 
-// The log lines of saves that fail say why, and that the earlier file is kept only when there is
-// one: in a folder that is not there, none of the three files has an earlier file.
+// The words of saves that fail say why, and that the earlier file is kept only when there is one:
+// in a folder that is not there, none of the three files has an earlier file. The settings files'
+// failures are said by their callers (the closing routine's boxes) in the words notSavedText gives
+// right after the write, the recent-files list's in the log.
 TEST_F(SettingsFile, TheLogOfAFailedSaveKeepsNoEarlierFileThatIsNotThere)
 {
     const std::string gone = platform::joinPath(folders.app(), "gone");
     platform::setApplicationFolderOverride(gone);
     g_log.clear();
     const QtMessageHandler previous = qInstallMessageHandler(keepLog);
-    MacModule::ReadWriteIni("W");
-    MIDI_Module::ReadWriteMIDI("W");
+    EXPECT_FALSE(MacModule::ReadWriteIni("W"));
+    g_log << QString::fromStdString(platform::notSavedText("The settings", platform::joinPath(gone, "tvoredit.ini")));
+    EXPECT_FALSE(MIDI_Module::ReadWriteMIDI("W"));
+    g_log << QString::fromStdString(platform::notSavedText("The MIDI settings", platform::joinPath(gone, "tmtnmed.ini")));
     MacModule::FileHistory("R"); // read afresh (nothing there): no earlier test's refusal holds the write back
     MacModule::FileHistory("W");
     qInstallMessageHandler(previous);

@@ -329,3 +329,43 @@ TEST(FolderLock, ALockFileTheUserCannotOpenRefusesTheClaimSayingWhy)
 }
 
 } // namespace
+
+namespace {
+
+// A folder made read-only while its editor holds it: the lock file cannot be removed when the
+// editor lets the folder go, and it says so (why it stayed), so the next claim finds an editor
+// that closed, not one that never did. The holder runs in a child process, as the unprivileged
+// user "nobody" when the tests run as root (root removes files from any folder).
+TEST(FolderLock, ALockThatCannotBeRemovedWhenLetGoSaysItsEditorClosed)
+{
+    QTemporaryDir dir;
+    const std::string folder = dir.path().toStdString() + "/Vorlan Editor";
+    ASSERT_TRUE(platform::createFolder(folder));
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+        ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            ::_exit(3);
+        platform::FolderClaim claim;
+        if (!claim.claim({folder}) || ::chmod(folder.c_str(), 0555) != 0)
+            ::_exit(1);
+        claim.release();
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    ASSERT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(::chmod(folder.c_str(), 0755), 0);
+    ASSERT_TRUE(platform::fileExists(lockIn(folder)));
+    platform::FolderClaim next;
+    ASSERT_TRUE(next.claim({folder}));
+    ASSERT_TRUE(next.leftBehind().has_value());
+    EXPECT_EQ(next.leftBehind()->notRemoved, "Permission denied");
+    EXPECT_EQ(next.leftBehind()->fault, "");
+}
+
+} // namespace

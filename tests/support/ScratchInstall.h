@@ -2,8 +2,12 @@
 // The editor installed as a user gets it: `cmake --install` of this build folder (the folder of
 // the test program) into a scratch prefix that the user cannot write (as /opt or /usr are), run
 // from there by an ordinary user with a home of its own (as the unprivileged user "nobody" when
-// the tests run as root, since root writes any folder). The scratch folder lies beside the test
-// programs, where programs may run (a temporary folder may forbid it), and goes with the object.
+// the tests run as root, since root writes any folder). What the user runs holds everything it
+// needs inside the prefix, so it reaches nothing of the checkout or the build folder: the
+// scratch folder lies beside the test programs where every user may enter it and programs may
+// run there, else in a temporary folder that allows both; a test program run beside the
+// installed editor is installed there too (its own install component), with the prefix's
+// RUNPATH. Where no ordinary user can be had or no such folder exists, skipReason() says why.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -13,7 +17,11 @@
 #include <QTemporaryDir>
 
 #include <grp.h>
+#include <memory>
 #include <string>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -23,16 +31,19 @@ public:
     static constexpr uid_t kNobody = 65534;
 
     ScratchInstall()
-        : scratch_(QCoreApplication::applicationDirPath() + "/installed-XXXXXX")
     {
-        const QString base = scratch_.path();
+        const QString parent = scratchParent();
+        if (parent.isEmpty())
+            return;
+        scratch_ = std::make_unique<QTemporaryDir>(parent + "/vorlan-installed-XXXXXX");
+        const QString base = scratch_->path();
         prefix_ = base + "/opt/vorlan-test";
         home_ = base + "/home";
-        ok_ = scratch_.isValid() && QDir().mkpath(base + "/opt") && QDir().mkpath(home_ + "/.config") &&
+        ok_ = scratch_->isValid() && QDir().mkpath(base + "/opt") && QDir().mkpath(home_ + "/.config") &&
               QDir().mkpath(home_ + "/tmp") && QDir().mkpath(home_ + "/run");
         for (const QString& path : {base, base + "/opt"})
             ok_ = ok_ && QFile::setPermissions(path, kAll);
-        ok_ = ok_ && install();
+        ok_ = ok_ && install({});
         if (!ok_)
             return;
         if (root()) {
@@ -42,14 +53,31 @@ public:
         } else {
             ok_ = ok_ && setPrefixWritable(false);
         }
-        ok_ = ok_ && QFile::setPermissions(home_ + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        // The runtime folder is its user's alone: the ordinary user's in the home, the installer's beside it.
+        for (const QString& run : {home_ + "/run", base + "/installer-run"})
+            ok_ = ok_ && QDir().mkpath(run) &&
+                  QFile::setPermissions(run, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        if (ok_ && root()) {
+            const int reach = userReach(editor());
+            if (reach == kNoUser)
+                skip_ = "root cannot act as the ordinary user \"nobody\" (uid 65534) here";
+            ok_ = reach != kUnreachable;
+            if (reach == kUnreachable)
+                output_ += "\nthe ordinary user cannot run " + editor().toStdString();
+        }
     }
-    ~ScratchInstall() { setPrefixWritable(true); } // so the scratch folder goes whole
+    ~ScratchInstall()
+    {
+        if (scratch_)
+            setPrefixWritable(true); // so the scratch folder goes whole
+    }
 
     ScratchInstall(const ScratchInstall&) = delete;
     ScratchInstall& operator=(const ScratchInstall&) = delete;
 
     bool ok() const { return ok_; }
+    // Why a test of the ordinary user's run cannot be made here (empty when it can).
+    const std::string& skipReason() const { return skip_; }
     // What the install printed (the reason when it failed).
     const std::string& installOutput() const { return output_; }
     static bool root() { return ::geteuid() == 0; }
@@ -75,13 +103,13 @@ public:
         return out;
     }
 
-    // A program of the build put into the installed bin folder, beside the installed editor (a
-    // test program whose child part runs as that editor would). Answers its path, empty when it
-    // could not be copied.
-    QString placeInBin(const QString& program)
+    // This test program installed into the installed bin folder, beside the installed editor (a
+    // test program whose child part runs as that editor would), by the install component of the
+    // test programs that run so. Answers its path, empty when it could not be installed.
+    QString installTestProgram()
     {
-        const QString to = bin() + "/" + QFileInfo(program).fileName();
-        bool placed = setPrefixWritable(true) && QFile::copy(program, to) && QFile::setPermissions(to, kAll);
+        const QString to = bin() + "/" + QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+        bool placed = setPrefixWritable(true) && install("vorlan-installed-tests") && QFileInfo(to).isExecutable();
         if (!root())
             placed = setPrefixWritable(false) && placed;
         return placed ? to : QString();
@@ -92,6 +120,21 @@ public:
     void startAsUser(QProcess& child, const QString& program, const QStringList& arguments, const QString& platform,
                      const QProcessEnvironment& extra = {}) const
     {
+        start(child, program, arguments, platform, extra, true);
+    }
+    // The same, as the one who installed (root when the tests run as root), who may write the
+    // prefix: writable now for this user too.
+    void startAsInstaller(QProcess& child, const QString& program, const QStringList& arguments,
+                          const QString& platform, const QProcessEnvironment& extra = {}) const
+    {
+        setPrefixWritable(true);
+        start(child, program, arguments, platform, extra, false);
+    }
+
+private:
+    void start(QProcess& child, const QString& program, const QStringList& arguments, const QString& platform,
+               const QProcessEnvironment& extra, bool asUser) const
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove("LD_LIBRARY_PATH");
         env.remove("LD_PRELOAD");
@@ -100,14 +143,14 @@ public:
         env.remove("XDG_DATA_HOME");
         env.remove("XDG_STATE_HOME");
         env.insert("HOME", home_);
-        env.insert("XDG_RUNTIME_DIR", home_ + "/run");
+        env.insert("XDG_RUNTIME_DIR", asUser ? home_ + "/run" : QFileInfo(home_).path() + "/installer-run");
         env.insert("TMPDIR", home_ + "/tmp");
         env.insert("QT_QPA_PLATFORM", platform);
         for (const QString& name : extra.keys())
             env.insert(name, extra.value(name));
         child.setProcessEnvironment(env);
         child.setWorkingDirectory(home_);
-        if (root())
+        if (root() && asUser)
             child.setChildProcessModifier([] {
                 // An ordinary user: these fail only where root could not give up its rights.
                 if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
@@ -117,7 +160,6 @@ public:
         child.start(program, arguments);
     }
 
-private:
     static constexpr QFileDevice::Permissions kAll = QFileDevice::ReadOwner | QFileDevice::WriteOwner |
                                                      QFileDevice::ExeOwner | QFileDevice::ReadGroup |
                                                      QFileDevice::ExeGroup | QFileDevice::ReadOther |
@@ -138,7 +180,9 @@ private:
         return {};
     }
 
-    bool install()
+    // `cmake --install` of this build into the prefix: all that a plain install puts there, or the
+    // component named.
+    bool install(const QString& component)
     {
         const QString build = QCoreApplication::applicationDirPath();
         const QString cmake = cmakeOfBuild(build);
@@ -146,13 +190,68 @@ private:
             output_ = "no CMakeCache.txt naming cmake in " + build.toStdString();
             return false;
         }
+        QStringList arguments{"--install", build, "--prefix", prefix_};
+        if (!component.isEmpty())
+            arguments << "--component" << component;
         QProcess run;
         run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(cmake, {"--install", build, "--prefix", prefix_});
+        run.start(cmake, arguments);
         const bool ended = run.waitForStarted(10000) && run.waitForFinished(120000);
-        output_ = run.readAll().toStdString();
+        output_ += run.readAll().toStdString();
         return ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
                QFileInfo(editor()).isExecutable();
+    }
+
+    // Whether every user may enter the folder (each folder from the root down to it).
+    static bool openToEveryUser(const QString& folder)
+    {
+        for (QString at = QFileInfo(folder).canonicalFilePath(); !at.isEmpty(); at = QFileInfo(at).path()) {
+            struct stat st;
+            if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+                return false;
+            if (at == "/")
+                return true;
+        }
+        return false;
+    }
+
+    // Whether programs may run from the folder's file system (a temporary one may forbid it).
+    static bool programsMayRun(const QString& folder)
+    {
+        struct statvfs fs;
+        return ::statvfs(QFile::encodeName(folder).constData(), &fs) == 0 && !(fs.f_flag & ST_NOEXEC) &&
+               QFileInfo(folder).isWritable();
+    }
+
+    // Where the scratch folder goes: beside the test programs when the user reaches them there,
+    // else the first temporary folder the user reaches and runs programs from.
+    QString scratchParent()
+    {
+        QStringList tried;
+        for (const QString& folder : {QCoreApplication::applicationDirPath(), QDir::tempPath(), QString("/var/tmp"), QString("/dev/shm")}) {
+            if (QFileInfo(folder).isDir() && programsMayRun(folder) && (!root() || openToEveryUser(folder)))
+                return folder;
+            tried << folder;
+        }
+        skip_ = "no folder every user may enter and run programs from: " + tried.join(", ").toStdString();
+        return {};
+    }
+
+    // Whether the ordinary user may run the program (root gives up its rights in a child).
+    enum Reach { kRuns = 0, kUnreachable = 1, kNoUser = 2 };
+    static int userReach(const QString& program)
+    {
+        const QByteArray path = QFile::encodeName(program);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0)
+                ::_exit(kNoUser);
+            ::_exit(::access(path.constData(), X_OK) == 0 ? kRuns : kUnreachable);
+        }
+        int status = 0;
+        if (child <= 0 || ::waitpid(child, &status, 0) != child || !WIFEXITED(status))
+            return kNoUser;
+        return WEXITSTATUS(status);
     }
 
     // The prefix's folders writable by their owner, or by no one.
@@ -170,9 +269,9 @@ private:
         return done;
     }
 
-    QTemporaryDir scratch_;
+    std::unique_ptr<QTemporaryDir> scratch_;
     QString prefix_, home_;
-    std::string output_;
+    std::string output_, skip_;
     bool ok_ = false;
 };
 

@@ -42,6 +42,8 @@ TEST(InstalledEditorOnX, StartsAndQuitsForAnOrdinaryUserWithEverythingFromItsPre
     ASSERT_TRUE(x.connected());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return x.windowManagerReady(); }, kWaitMs)) << "no window manager";
     testsupport::ScratchInstall install;
+    if (!install.skipReason().empty())
+        GTEST_SKIP() << install.skipReason();
     ASSERT_TRUE(install.ok()) << install.installOutput();
     const QStringList installed = install.installedEntries();
     const QString lock = install.userFolder() + "/" + platform::kFolderLockName;

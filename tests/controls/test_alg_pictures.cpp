@@ -178,12 +178,27 @@ TEST(AlgDiagram, ConnectorIndexesAreCheckedBeforeAnythingIsDrawn)
     pic.record = &rec;
     EXPECT_THROW(pic.Con_OUT_IN_Str(4), platform::OutOfBoundsException);
     EXPECT_THROW(pic.Con_OUTB_INB_Str(-1), platform::OutOfBoundsException);
-    EXPECT_THROW(pic.Con_OUT_IN_Bridge(3, 4), platform::OutOfBoundsException); // block 4 has no bridge line
+    EXPECT_THROW(pic.Con_OUT_IN_Bridge(4, 4), platform::OutOfBoundsException);
+    EXPECT_THROW(pic.Con_OUTB_IN_Bridge(-1, 2), platform::OutOfBoundsException);
     EXPECT_THROW(pic.Con_OUTA_INB_Bridge(0, 5), platform::OutOfBoundsException);
-    EXPECT_THROW(pic.Con_OUTB_INA_Bridge(2, 2), platform::OutOfBoundsException);
+    EXPECT_THROW(pic.Con_OUTB_INA_Bridge(2, -1), platform::OutOfBoundsException);
     EXPECT_THROW(pic.SetInputs(4), platform::OutOfBoundsException);
     pic.record = nullptr;
     EXPECT_TRUE(rec.empty()) << text(rec);
+}
+
+// A bridge from block 4 runs along the top edge, and one into a stage at or before its source is
+// drawn as its ends give: the connectors choose nothing beyond the bridge row.
+TEST(AlgDiagram, ABridgeFromBlockFourOrBackwardsIsDrawnAsItsEndsGive)
+{
+    AlgControlPicture pic;
+    AlgWiring::AlgFields f; // grouping 0: output points 105, 205, 305, 405
+    setFields(pic, f);
+    pic.SetAlg();
+    EXPECT_EQ(paintRecorded(pic, [&] { pic.Con_OUT_IN_Bridge(3, 4); }),
+              (Pieces{H(405, 0, 20), V(425, 0, 40), V(405, 0, 43)}));
+    EXPECT_EQ(paintRecorded(pic, [&] { pic.Con_OUTB_INA_Bridge(2, 2); }),
+              (Pieces{V(305, 47, 28), H(305, 75, -80), V(225, 33, 45)}));
 }
 
 // Vertical pipes are 3 pixels wide whatever the horizontal pipe picture's height.

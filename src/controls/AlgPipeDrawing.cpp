@@ -296,15 +296,16 @@ std::optional<Int> AlgPipeDrawing::runStart(Int s) const
 
 std::optional<AlgPipeDrawing::BridgeEnds> AlgPipeDrawing::bridgeEnds(Int s, Int d, bool lower) const
 {
-    // Only blocks 1 to 3 have bridge lines, and a bridge ends at block 3, block 4 or the output.
-    if (s < 0 || s > 2)
+    if (s < 0 || s > 3)
         throw platform::OutOfBoundsException("algorithm bridge from block " + std::to_string(s));
-    if (d < 2 || d > 4 || d <= s)
+    if (d < 0 || d > 4)
         throw platform::OutOfBoundsException("algorithm bridge into stage " + std::to_string(d));
     if (!outSet_[idx(s)])
         return std::nullopt;
+    // Blocks 1 to 3 have bridge lines; a bridge from block 4 runs along the top edge.
     static constexpr std::array<std::size_t, 3> kUpper{1, 7, 8}, kLower{5, 9, 10};
-    return BridgeEnds{PointOutLeft[idx(s)], PointINLeft[idx(d)], LineTop[(lower ? kLower : kUpper)[idx(s)]]};
+    const Int row = s <= 2 ? LineTop[(lower ? kLower : kUpper)[idx(s)]] : 0;
+    return BridgeEnds{PointOutLeft[idx(s)], PointINLeft[idx(d)], row};
 }
 
 void AlgPipeDrawing::Con_OUT_IN_Str(Int s)

@@ -149,8 +149,9 @@ private:
     struct BridgeEnds {
         Int from, to, row;
     };
-    // A bridge's output point, input point and bridge line; none when this painting placed no
-    // box at block s. Raises OutOfBoundsException for s outside 0..2 or d outside s+1..4 (2..4).
+    // A bridge's output point, input point and bridge line (the top edge, 0, from block 4); none
+    // when this painting placed no box at block s. Raises OutOfBoundsException for s outside 0..3
+    // or d outside 0..4.
     std::optional<BridgeEnds> bridgeEnds(Int s, Int d, bool lower) const;
 
     QPainter* painter_ = nullptr;

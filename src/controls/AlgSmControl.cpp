@@ -40,6 +40,9 @@ bool AlgSmControl::SetMe(const std::string& image)
     for (std::size_t s = 0; s < fields.ConnectIN.size(); ++s)
         if (fields.NoIns[s] == 0)
             fields.ConnectIN[s][1] = ConnectIN[s][1];
+    // A grouping outside the eight reads no output byte: the output kinds stay as they were.
+    if (!AlgWiring::isGrouping(fields.AlgTypeNo))
+        fields.NoOuts = NoOuts;
     static_cast<AlgWiring::AlgFields&>(*this) = fields;
     problem_.clear();
     SetAlg();

@@ -173,11 +173,8 @@ Decoded decodeImage(const std::string& image)
         return d;
     }
     auto b = [&](std::size_t i) { return static_cast<Int>(static_cast<unsigned char>(image[i])); };
-    for (std::size_t k = 1; k <= 3; ++k)
-        if (b(k) > 3) {
-            d.problem = "join byte " + std::to_string(k) + " holds " + std::to_string(b(k));
-            return d;
-        }
+    // A join byte is read by halving it, as the editor's own algorithm reading does: one above 3
+    // carries into the next join (4 in byte 1 joins blocks 2 and 3) or past the eight groupings.
     AlgFields f;
     f.AlgTypeNo = b(1) / 2 + 2 * (b(2) / 2) + 4 * (b(3) / 2);
     const Boxes boxes = boxesOf(f.AlgTypeNo);
@@ -212,7 +209,8 @@ Decoded decodeImage(const std::string& image)
         }
         return -1;
     };
-    for (Int s = 0; s <= 4; ++s) {
+    // A grouping outside the eight has no boxes to number: its sources stay as the image names them.
+    for (Int s = 0; s <= 4 && isGrouping(f.AlgTypeNo); ++s) {
         if (!stageIsWired(f.AlgTypeNo, s))
             continue;
         for (int input = 0; input <= f.NoIns[idx(s)]; ++input) {

@@ -92,9 +92,11 @@ Wire wireOfCase(Int connectorCase);
 // A stored algorithm's 24-byte image decoded into the diagram's fields: the grouping from bytes
 // 1-3, each box's output kind from the byte of its last block (20-23, odd is dual), the sources of
 // every stage from bytes 5-14 (an input-B byte of 0 is a single input; 10 is the top input), and
-// the image's source numbers (by each box's last block) turned into the diagram's. An image that
-// is shorter than 24 bytes, or that holds a join byte above 3 or a source that names nothing its
-// stage can be fed by, is refused: `problem` says why and `fields` stays empty.
+// the image's source numbers (by each box's last block) turned into the diagram's. A join byte
+// above 3 carries into the grouping as its halving gives (4 in byte 1 is grouping 2, 16 is 8); a
+// grouping outside 0..7 has no output kinds and keeps the image's source numbers. An image that
+// is shorter than 24 bytes, or that holds a source that names nothing its stage can be fed by, is
+// refused: `problem` says why and `fields` stays empty.
 struct Decoded {
     AlgFields fields;
     std::string problem;

@@ -80,12 +80,9 @@ void MtnProgClass::SetAlgData(Int layer, const std::string& data)
 namespace {
 
 // Writes a 16-bit ID high byte first: the high byte is stored and read back, the low byte is the
-// rest.
+// rest. An image that ends before the low byte takes the high byte and then raises.
 void writeId(platform::ByteBuffer& image, std::size_t high, std::size_t low, int64_t id)
 {
-    // Both bytes must be there before either is written: an image that ends between them would
-    // otherwise keep the new high byte beside the old low one, naming an object nobody chose.
-    image.byte(low);
     image.setByte(high, static_cast<int>(id / 256));
     image.setByte(low, static_cast<int>(id - int64_t(image.byte(high)) * 256));
 }

@@ -178,12 +178,27 @@ TEST(AlgDiagram, ConnectorIndexesAreCheckedBeforeAnythingIsDrawn)
     pic.record = &rec;
     EXPECT_THROW(pic.Con_OUT_IN_Str(4), platform::OutOfBoundsException);
     EXPECT_THROW(pic.Con_OUTB_INB_Str(-1), platform::OutOfBoundsException);
-    EXPECT_THROW(pic.Con_OUT_IN_Bridge(3, 4), platform::OutOfBoundsException); // block 4 has no bridge line
+    EXPECT_THROW(pic.Con_OUT_IN_Bridge(4, 4), platform::OutOfBoundsException);
+    EXPECT_THROW(pic.Con_OUTB_IN_Bridge(-1, 2), platform::OutOfBoundsException);
     EXPECT_THROW(pic.Con_OUTA_INB_Bridge(0, 5), platform::OutOfBoundsException);
-    EXPECT_THROW(pic.Con_OUTB_INA_Bridge(2, 2), platform::OutOfBoundsException);
+    EXPECT_THROW(pic.Con_OUTB_INA_Bridge(2, -1), platform::OutOfBoundsException);
     EXPECT_THROW(pic.SetInputs(4), platform::OutOfBoundsException);
     pic.record = nullptr;
     EXPECT_TRUE(rec.empty()) << text(rec);
+}
+
+// A bridge from block 4 runs along the top edge, and one into a stage at or before its source is
+// drawn as its ends give: the connectors choose nothing beyond the bridge row.
+TEST(AlgDiagram, ABridgeFromBlockFourOrBackwardsIsDrawnAsItsEndsGive)
+{
+    AlgControlPicture pic;
+    AlgWiring::AlgFields f; // grouping 0: output points 105, 205, 305, 405
+    setFields(pic, f);
+    pic.SetAlg();
+    EXPECT_EQ(paintRecorded(pic, [&] { pic.Con_OUT_IN_Bridge(3, 4); }),
+              (Pieces{H(405, 0, 20), V(425, 0, 40), V(405, 0, 43)}));
+    EXPECT_EQ(paintRecorded(pic, [&] { pic.Con_OUTB_INA_Bridge(2, 2); }),
+              (Pieces{V(305, 47, 28), H(305, 75, -80), V(225, 33, 45)}));
 }
 
 // Vertical pipes are 3 pixels wide whatever the horizontal pipe picture's height.
@@ -594,7 +609,7 @@ TEST(AlgThumbnail, ARefusedImageDrawsUnknownAndKeepsTheFields)
     ASSERT_TRUE(sm.SetMe(algImage({{1, 2}, {2, 2}, {3, 2}, {23, 1}, {13, 8}}))); // one box, dual output
     const AlgWiring::AlgFields before = sm;
     EXPECT_EQ(rgbAt(sm.GG, 50, 12), 0x808080u);
-    for (const std::string& bad : {algImage({}).substr(0, 23), algImage({{2, 9}}), algImage({{9, 6}}), std::string("x")}) {
+    for (const std::string& bad : {algImage({}).substr(0, 23), algImage({{13, 11}}), algImage({{9, 6}}), std::string("x")}) {
         EXPECT_FALSE(sm.SetMe(bad));
         EXPECT_FALSE(sm.problem().empty());
         EXPECT_TRUE(static_cast<const AlgWiring::AlgFields&>(sm) == before);
@@ -652,6 +667,29 @@ TEST(AlgThumbnail, FieldsOutsideTheirRangesChangeOnlyWhatIsDrawn)
             // The boxes of the grouping are drawn; a grouping outside the eight has none.
             EXPECT_EQ(grey > 0, grouping >= 0 && grouping <= 7) << grouping << " " << kind;
         }
+}
+
+// A join byte above 3 draws the grouping its halving gives: 4 in byte 1 is blocks 2 and 3 joined,
+// the picture of 2 in byte 2. Past the eight groupings the output kinds stay as they were.
+TEST(AlgThumbnail, AJoinByteAboveThreeDrawsTheGroupingItCarriesInto)
+{
+    AlgSmControl sm;
+    ASSERT_TRUE(sm.SetMe(algImage({{2, 2}, {13, 6}})));
+    const QImage joined = sm.GG.copy();
+    ASSERT_TRUE(sm.SetMe(algImage({{1, 4}, {13, 6}}))) << sm.problem();
+    EXPECT_EQ(sm.AlgTypeNo, 2);
+    EXPECT_TRUE(sm.GG == joined) << "4 in byte 1 draws another picture than blocks 2 and 3 joined";
+
+    ASSERT_TRUE(sm.SetMe(algImage({{20, 1}, {21, 1}, {22, 1}, {23, 1}})));
+    ASSERT_TRUE(sm.SetMe(algImage({{1, 16}, {13, 8}}))) << sm.problem();
+    EXPECT_EQ(sm.AlgTypeNo, 8);
+    EXPECT_EQ(sm.NoOuts, (std::array<Int, 4>{1, 1, 1, 1}));
+    EXPECT_EQ(sm.ConnectIN[4][0], 8);
+    int grey = 0;
+    for (int y = 0; y < sm.GG.height(); ++y)
+        for (int x = 0; x < sm.GG.width(); ++x)
+            grey += rgbAt(sm.GG, x, y) == 0x808080u;
+    EXPECT_EQ(grey, 0) << "a grouping outside the eight drew a box";
 }
 
 TEST(AlgThumbnail, AnEmptyImageChangesNothing)

@@ -407,6 +407,18 @@ TEST_F(PadsPage, APadsPartOfAnotherChannelRereadsTheCurrentChannelsPads)
     EXPECT_EQ(program(kOther).DAT_PAD.size(), std::size_t(PadBlock::kMinSize));
     EXPECT_TRUE(testsupport::settle());
     EXPECT_EQ(key.ValueLabel, "D 3");
+
+    // The current channel told of another program (its program change came first), and before
+    // its own parts arrive another channel's pads: the page reads again and asks for nothing.
+    const uint64_t edits = program(kChannel).EditCount;
+    sim.transport().clearSent();
+    const Int played = D::CUR_Prg[kChannel];
+    D::CUR_Prg[kChannel] = played + 1;
+    program(kOther).Unpack_Pads(MIDI_codec_Module::Data_Pack(platform::ByteBuffer(PadBlock::kMinSize)).toString());
+    EXPECT_TRUE(sentHex().empty()) << "another channel's pads sent a request";
+    EXPECT_EQ(key.ValueLabel, "D 3");
+    EXPECT_EQ(program(kChannel).EditCount, edits);
+    D::CUR_Prg[kChannel] = played;
 }
 
 // The page put away is not labelled again at each pads part that arrives (a pick brings one):

@@ -307,12 +307,33 @@ TEST(AlgImage, DecodesGroupingKindsAndInputs)
     EXPECT_EQ(d.fields.NoOuts[1], 0);
 }
 
-TEST(AlgImage, ShortOrOutOfCodingImagesAreRefusedWithAReason)
+// A join byte is halved as it stands: above 3 it carries into the next join or past the eight
+// groupings, and a grouping outside them keeps the image's source numbers.
+TEST(AlgImage, AJoinByteAboveThreeCarriesIntoTheGrouping)
+{
+    const struct {
+        int byte1, byte2, byte3;
+        Int grouping;
+    } cases[] = {{3, 0, 0, 1}, {1, 0, 0, 0}, {4, 0, 0, 2}, {4, 2, 0, 4}, {16, 0, 0, 8}, {0, 0, 9, 16}};
+    for (const auto& c : cases) {
+        const Decoded d = decodeImage(image({{1, c.byte1}, {2, c.byte2}, {3, c.byte3}}));
+        ASSERT_TRUE(d.ok()) << c.byte1 << " " << c.byte2 << " " << c.byte3 << ": " << d.problem;
+        EXPECT_EQ(d.fields.AlgTypeNo, c.grouping) << c.byte1 << " " << c.byte2 << " " << c.byte3;
+    }
+    // 4 in byte 1 is the grouping of blocks 2 and 3 joined: the box's output (6) is number 3.
+    Decoded d = decodeImage(image({{1, 4}, {13, 6}}));
+    ASSERT_TRUE(d.ok()) << d.problem;
+    EXPECT_EQ(d.fields.ConnectIN[4][0], 3);
+    d = decodeImage(image({{1, 16}, {13, 8}, {14, 9}}));
+    EXPECT_EQ(d.fields.ConnectIN[4], (std::array<Int, 2>{8, 9}));
+    EXPECT_EQ(d.fields.NoOuts, (std::array<Int, 4>{}));
+}
+
+TEST(AlgImage, ShortOrMiswiredImagesAreRefusedWithAReason)
 {
     EXPECT_FALSE(decodeImage("").ok());
     EXPECT_FALSE(decodeImage(image({}).substr(0, 23)).ok());
     EXPECT_TRUE(decodeImage(image({}) + "more").ok());
-    EXPECT_NE(decodeImage(image({{1, 4}})).problem.find("join byte 1"), std::string::npos);
     EXPECT_FALSE(decodeImage(image({{5, 2}})).ok());  // block 1 fed by an output
     EXPECT_FALSE(decodeImage(image({{7, 4}})).ok());  // block 2 fed by block 2's own output
     EXPECT_FALSE(decodeImage(image({{13, 11}})).ok()); // no such number

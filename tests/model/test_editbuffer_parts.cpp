@@ -246,9 +246,9 @@ TEST_F(EditBuffer, ReferencesArePointedEverywhere)
     EXPECT_THROW(p.Change_LayAlg(33, 1), platform::OutOfBoundsException);
 }
 
-// An image that ends between the two bytes of a reference keeps both old bytes: writing the high
-// byte alone would leave the image naming an object nobody chose.
-TEST_F(EditBuffer, AReferenceIsNeverHalfWrittenIntoAShortImage)
+// An image that ends between the two bytes of a reference takes the high byte and then raises;
+// the property and the value entry already hold the new ID.
+TEST_F(EditBuffer, AShortImageTakesAReferencesHighByteAndRaises)
 {
     struct Case { const char* what; int high; int low; std::size_t size; };
     const Case cases[] = {
@@ -261,16 +261,28 @@ TEST_F(EditBuffer, AReferenceIsNeverHalfWrittenIntoAShortImage)
         image.setByte(std::size_t(c.high), 7);
         const bool layer = c.high >= 150;
         (layer ? p.LAY_X[2].MLbL : p.DAT_C) = image;
-        if (c.high == 84)
+        Int held = 0;
+        if (c.high == 84) {
             EXPECT_THROW(p.Change_Insert(4101), platform::OutOfBoundsException);
-        else if (c.high == 96)
+            held = p.ID_Insert;
+            EXPECT_EQ(p.CMN_E[84], 4101);
+        } else if (c.high == 96) {
             EXPECT_THROW(p.Change_AUX1(4101), platform::OutOfBoundsException);
-        else if (c.high == 108)
+            held = p.ID_Aux1;
+            EXPECT_EQ(p.CMN_E[96], 4101);
+        } else if (c.high == 108) {
             EXPECT_THROW(p.Change_AUX2(4101), platform::OutOfBoundsException);
-        else if (c.high == 276)
+            held = p.ID_Aux2;
+            EXPECT_EQ(p.CMN_E[108], 4101);
+        } else if (c.high == 276) {
             EXPECT_THROW(p.Change_LayInsert(2, 4101), platform::OutOfBoundsException);
-        else
+            held = p.ID_LayInsert[2];
+        } else {
             EXPECT_THROW(p.Change_LayAlg(2, 4101), platform::OutOfBoundsException);
+            held = p.ID_Alg[2];
+        }
+        EXPECT_EQ(held, 4101);
+        image.setByte(std::size_t(c.high), 16);
         EXPECT_EQ((layer ? p.LAY_X[2].MLbL : p.DAT_C), image);
     }
 }

@@ -685,11 +685,16 @@ void PrgCOMM::showExtra(const platform::ByteBuffer& /*extra*/)
     Par_SetValueC(401);
 }
 
-void PrgCOMM::showPads(const platform::ByteBuffer& /*pads*/)
+void PrgCOMM::showPads(const platform::ByteBuffer& pads)
 {
     // Another program brought onto the page's channel (a pick) brings its pads as the page
-    // opening does: read from the buffer, asked for, or said to be missing off line.
-    if (padsOn_ && D::CUR_Prg[std::size_t(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))] != padsProgram_) {
+    // opening does: read from the buffer, asked for, or said to be missing off line. Pads that
+    // another channel's buffer took only make the page read the current channel's again: they
+    // bring nothing to ask for.
+    const Int ch = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);
+    const auto& edit = Program_Banks_Module::MtnEDIT[std::size_t(ch)];
+    const bool ownChannel = edit && &edit->DAT_PAD == &pads;
+    if (padsOn_ && ownChannel && D::CUR_Prg[std::size_t(ch)] != padsProgram_) {
         showChannelPads();
         return;
     }

@@ -102,7 +102,8 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
 
 void PrefWin::showStoredValues()
 {
-    showing_ = true; // showing a value stores nothing back
+    // Each control that changes stores its value as a choice would: a stored value the rows
+    // hold in another form (a wheel step of 0, a USB switch of 5) is stored as the row shown.
     ECcom[0]->setCurrentIndex(W::Pref_Control[0] == 1 ? 0 : 1);
     ECcom[1]->setCurrentIndex(rowOf(W::Pref_Control[1], 5));
     ECcom[2]->setCurrentIndex(rowOf(W::Pref_Control[2], 2));
@@ -112,12 +113,11 @@ void PrefWin::showStoredValues()
     // The value-entry method shows its stored row as well: showing the first row of a freshly
     // made window would offer "List Box" while "Autocomplete Combo" is in force.
     VMcom->setCurrentIndex(W::Pref_Control[3] == 0 ? 0 : 1);
-    showing_ = false;
 }
 
 void PrefWin::ECcom_Change(int member, int row)
 {
-    if (showing_ || row < 0)
+    if (row < 0)
         return;
     if (member == 0)
         W::Pref_Control[0] = row == 0 ? 1 : -1;
@@ -127,14 +127,12 @@ void PrefWin::ECcom_Change(int member, int row)
 
 void PrefWin::SUCom_Change(int row)
 {
-    if (!showing_ && row >= 0)
+    if (row >= 0)
         W::Pref_StartUp[0] = row;
 }
 
 void PrefWin::SUBox_Action(int member, bool checked)
 {
-    if (showing_)
-        return;
     if (member == 1)
         W::Pref_StartUp[1] = checked ? 1 : 0;
     else if (member == 2)
@@ -143,7 +141,7 @@ void PrefWin::SUBox_Action(int member, bool checked)
 
 void PrefWin::VMcom_Change(int row)
 {
-    if (!showing_ && row >= 0)
+    if (row >= 0)
         W::Pref_Control[3] = row == 0 ? 0 : 1;
 }
 

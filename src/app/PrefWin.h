@@ -4,7 +4,7 @@
 // keeps no data of its own: each choice goes at once into Win_Manage_Module::Pref_Control or
 // Pref_StartUp, which the controls read on every event and the settings file keeps between runs
 // (written when the editor quits, through a temporary file). Each activation shows the stored
-// values; showing them stores nothing back.
+// values, and a control that changes as it shows one stores what it shows, as a choice does.
 //
 // File -> Preferences and Help -> Version open it (App menu commands); OK, Escape and the close
 // button close it.
@@ -54,5 +54,4 @@ private:
     void SUCom_Change(int row);
     void SUBox_Action(int member, bool checked);
     void VMcom_Change(int row);
-    bool showing_ = false;
 };

@@ -1,19 +1,15 @@
 #include "platform/ColClass.h"
 
-#include <QtGlobal>
+#include "platform/Exceptions.h"
+
+#include <string>
 
 void ColClass::Add(Int a, Int b, Int c)
 {
-    // A full queue stores nothing: the triple is lost and the queue keeps what it holds. (Storing
-    // it would write past the arrays.)
-    if (Count >= kCapacity) {
-        ++dropped_;
-        if (!overflowLogged_) {
-            overflowLogged_ = true;
-            qInfo("note queue full (%d notes): later notes are lost until it is read again", kCapacity);
-        }
-        return;
-    }
+    // There is no position 2001: the store fails before anything is stored, and the failure
+    // goes to the caller.
+    if (Count >= kCapacity)
+        throw platform::OutOfBoundsException("note queue position " + std::to_string(Count));
     const auto i = static_cast<std::size_t>(Count);
     A[i] = a;
     B[i] = b;
@@ -32,6 +28,4 @@ void ColClass::Remove()
         C[to] = C[from];
     }
     --Count;
-    if (Count == 0)
-        overflowLogged_ = false; // drained: a later flood is told again
 }

@@ -2,9 +2,9 @@
 // A first-in first-out queue of integer triples in three parallel arrays; readers use Count and
 // index 0 of A, B and C directly. The arrays have their full size from the start.
 //
-// The queue carries what the instrument sends (one triple per note-on), so a flood must never
-// overflow it: a full queue (2001 triples) takes no more, the triples that find it full are lost,
-// and it says so once in the log until it has been drained again.
+// It holds 2001 triples. Adding to a full queue raises platform::OutOfBoundsException and leaves
+// the queue as it is: the note path does not catch it, so a note-on that finds the queue full
+// ends its handling there (the note timer is not started again, so it still drains the queue).
 #include <cstdint>
 #include <vector>
 
@@ -18,14 +18,9 @@ public:
     std::vector<Int> C = std::vector<Int>(kCapacity);
     Int Count = 0;
 
-    // Appends the triple at index Count; a full queue is left as it is and the triple is lost.
+    // Appends the triple at index Count; on a full queue raises platform::OutOfBoundsException
+    // before anything is stored.
     void Add(Int a, Int b, Int c);
     // Drops the oldest triple; nothing when empty.
     void Remove();
-    // Triples lost to a full queue since it was made.
-    Int dropped() const { return dropped_; }
-
-private:
-    Int dropped_ = 0;
-    bool overflowLogged_ = false;
 };

@@ -570,6 +570,26 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     EXPECT_EQ(W::Pref_Control[0], 1);
 }
 
+// Showing a stored value changes the control as a choice does, and the control stores what it
+// shows: a wheel step of 0 (from an empty settings line) shows "Scroll Up to Increase values"
+// and becomes -1, a USB switch of 5 is checked and becomes 1.
+TEST_F(Frame, PreferencesStoreTheRowsTheyShow)
+{
+    W::Pref_Control[0] = 0;
+    W::Pref_StartUp[1] = 5;
+    W::Pref_StartUp[2] = -3;
+    PrefWin::ShowMe();
+    PrefWin& w = PrefWin::instance();
+    EXPECT_EQ(w.ECcom[0]->currentIndex(), 1);
+    EXPECT_EQ(W::Pref_Control[0], -1);
+    EXPECT_TRUE(w.SUBox[1]->isChecked());
+    EXPECT_EQ(W::Pref_StartUp[1], 1);
+    EXPECT_TRUE(w.SUBox[2]->isChecked());
+    EXPECT_EQ(W::Pref_StartUp[2], 0);
+    w.close();
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); }));
+}
+
 TEST_F(Frame, ADamagedSettingsFileReadsWhatItCanAndSaysWhichLinesItCouldNot)
 {
     ASSERT_TRUE(choose(bar(), item("FileExit")));

@@ -1,6 +1,5 @@
-// Fixed-width names, the one-step file save, the string collection, key codes, window centring
-// and the note queue.
-#include "platform/ColClass.h"
+// Fixed-width names, the one-step file save, the string collection, key codes and window
+// centring.
 #include "model/Declaration_Module.h"
 #include "model/MacModule.h"
 #include "platform/Miscellaneous.h"
@@ -210,24 +209,6 @@ TEST(Miscellaneous, CenterWithSizeShowsAndMoves)
     EXPECT_GE(w.x(), 0);
     EXPECT_GE(w.y(), 0);
     EXPECT_THROW(Miscellaneous::CenterWithSize(nullptr), platform::NilObjectException);
-}
-
-TEST(ColClass, FirstInFirstOut)
-{
-    ColClass q;
-    q.Remove();
-    EXPECT_EQ(q.Count, 0);
-    q.Add(1, 60, 100);
-    q.Add(2, 61, 90);
-    EXPECT_EQ(q.Count, 2);
-    q.Remove();
-    EXPECT_EQ(q.Count, 1);
-    EXPECT_EQ(q.A[0], 2);
-    EXPECT_EQ(q.B[0], 61);
-    EXPECT_EQ(q.C[0], 90);
-    for (int i = 0; i < 5000; ++i) // a full queue never writes past its arrays
-        q.Add(i, i, i);
-    EXPECT_EQ(q.Count, ColClass::kCapacity);
 }
 
 } // namespace

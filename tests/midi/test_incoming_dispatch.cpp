@@ -4,12 +4,16 @@
 
 #include "model/Declaration_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "midi/ClockWin.h"
 #include "midi/FIFOClass.h"
 #include "midi/IncomingViews.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/SysExAssembly.h"
 #include "midi/Key_Piano_Module.h"
+#include "platform/ColClass.h"
+#include "platform/Exceptions.h"
+#include "platform/Timer.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -167,6 +171,37 @@ TEST_F(IncomingDispatch, NotesReachTheOpenViewsOnly)
     // A window whose flag is set but which installed nothing is left alone.
     IncomingViews::clear();
     in({0x95, 0x41, 0x40});
+}
+
+// A note-on that finds the note queue full ends its handling at the queue: the failure leaves
+// the input event (dropped and logged there), the note timer is not started again and the
+// later steps (the virtual keyboard) do not take the note. Read empty (the timer's work), the
+// queue takes the next note again.
+TEST_F(IncomingDispatch, ANoteOnThatFindsTheNoteQueueFullEndsThere)
+{
+    Mtn_MIDI_Module::Accept_Note = 2;
+    Mtn_MIDI_Module::PRMC = ColClass();
+    for (int i = 0; i < ColClass::kCapacity; ++i)
+        Mtn_MIDI_Module::PRMC.Add(0, 60, 100);
+    platform::Timer& timer = *ClockWin::instance().TimerNTO;
+    timer.setMode(platform::Timer::Mode::Off);
+    const int dropped = platform::droppedFailureCount();
+    EXPECT_FALSE(platform::guardEvent("MIDI input", [&] { in({0x90, 0x3E, 0x40}); }));
+    EXPECT_EQ(platform::droppedFailureCount(), dropped + 1);
+    EXPECT_EQ(Mtn_MIDI_Module::PRMC.Count, 2001);
+    EXPECT_EQ(Mtn_MIDI_Module::PRMC.B[2000], 60);
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Off);
+    EXPECT_TRUE(log.empty());
+
+    while (Mtn_MIDI_Module::PRMC.Count > 0)
+        Mtn_MIDI_Module::PRMC.Remove();
+    in({0x90, 0x3E, 0x40});
+    EXPECT_EQ(Mtn_MIDI_Module::PRMC.Count, 1);
+    EXPECT_EQ(timer.mode(), platform::Timer::Mode::Single);
+    EXPECT_EQ(log, std::vector<std::string>{"on 62"});
+    timer.setMode(platform::Timer::Mode::Off);
+    Mtn_MIDI_Module::PRMC = ColClass();
+    Mtn_MIDI_Module::Accept_Note = 0;
 }
 
 TEST_F(IncomingDispatch, CompleteSysExGoesToTheReceiveDispatcher)

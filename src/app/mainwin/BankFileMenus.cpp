@@ -112,7 +112,7 @@ void HandlerPopUpSetupBank(Int tag)
     case 6: Mtn_File_Module::Save_Bank_Obj(15, true, ""); break;
     case 7: InitializeSetupBank(); break;
     // The multi loader on the current multi (no menu item offers it; the loader's own callers do).
-    case 8: TMAIN_Module::open("multi-loader", std::max<Int>(D::CUR_SetNo, 1), 0); break;
+    case 8: TMAIN_Module::open("multi-loader", D::CUR_SetNo, 0); break;
     default: break;
     }
 }

@@ -87,7 +87,7 @@ void ByteListCompare::show(const std::string& bytes)
     // The comparison walks the dump just shown; an offset the other dump lacks counts as a
     // difference and shows "-" for it.
     std::vector<std::size_t> d;
-    for (std::size_t i = 0; i < bytes.size() && d.size() < kMaxDifferenceLines; ++i)
+    for (std::size_t i = 0; i < bytes.size(); ++i)
         if (i >= a.size() || i >= b.size() || a[i] != b[i])
             d.push_back(i);
     for (std::size_t i : d) {

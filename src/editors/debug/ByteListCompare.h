@@ -30,11 +30,6 @@ public:
     // offset that one dump lacks shows "-" for it.
     const std::string& differenceText() const { return diff_; }
 
-    // The difference text stops after this many lines: a buffer handed in can be of any length,
-    // and a line for every offset of a long one that differs throughout would hold the window up
-    // building a text nobody reads (the lists still show every byte).
-    static constexpr std::size_t kMaxDifferenceLines = 2000;
-
 private:
     std::array<QListWidget*, 2> lists_{};
     QScrollBar* bar_;

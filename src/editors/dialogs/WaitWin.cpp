@@ -123,10 +123,9 @@ void WaitWin::mousePressEvent(QMouseEvent* event)
 
 void WaitWin::keyPressEvent(QKeyEvent* event)
 {
-    // Escape would close the box without its follow-up: it ends the wait as a click does.
+    // The wait takes no keys; Escape, which would close a dialog without its follow-up, is used up.
     if (event->key() == Qt::Key_Escape) {
         event->accept();
-        ExecutFun();
         return;
     }
     QDialog::keyPressEvent(event);

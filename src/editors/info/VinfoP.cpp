@@ -434,7 +434,7 @@ void VinfoP::ResizeMe()
     DBar->move(W - DBar->width(), H - int(kBarHeight));
     // The grid keeps its place and width and takes the height above the bars; the headings
     // stay where the form put them.
-    IPT->resize(IPT->width(), std::max(int(IPT->RowHeight), H - int(kBarHeight) - int(kGridTop) - 10));
+    IPT->resize(IPT->width(), H - int(kBarHeight) - int(kGridTop) - 10);
     if (ModEdit->isVisible())
         ModEdit->ShowMe("VirDesc", 0, 0, W, H, 64);
     if (VPadd->isVisible())

@@ -354,7 +354,7 @@ void ProgSelect::ResizeMe()
     }
     // Only the list follows the height, in whole rows; OK and NONE keep their places.
     const int free = height() - PRGSGrid->y() - 30;
-    PRGSGrid->ResizeMe(Int(free > 0 ? free / 20 : 0) * 20 + 24, PRGSGrid->width());
+    PRGSGrid->ResizeMe(Int(free / 20) * 20 + 24, PRGSGrid->width());
 }
 
 void ProgSelect::paintEvent(QPaintEvent* e)

@@ -955,6 +955,12 @@ TEST_F(DebugWindowsTest, GlobalSettingsDumpAsksForSectionsAndComparesWhatItIsHan
     w.ShowMESS(std::string(4, '\x02'));
     EXPECT_EQ(w.set(0)->list(1)->count(), 4);
     EXPECT_TRUE(w.set(0)->differenceText().starts_with(" inx 0   V1  1   V2  2\n"));
+    // Every differing offset has its line, however many there are.
+    w.ShowFX(std::string(3000, '\x01'));
+    w.ShowFX(std::string(3000, '\x02'));
+    const std::string& lines = w.set(3)->differenceText();
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), '\n'), 3000);
+    EXPECT_TRUE(lines.ends_with(" inx 2999   V1  1   V2  2\n"));
     // The edit and messages requests go out too; Hide keeps the lists.
     qt::click(w.GetEdit);
     qt::click(w.GetMess);

@@ -313,6 +313,25 @@ TEST_F(Wait, AClickEndsTheWaitAtOnceAndAsksForTheCurrentZoneOnce)
     EXPECT_EQ(sent, expected);
 }
 
+// Escape is no key of the wait: it stays up, asks for nothing, and ends by its click or period.
+TEST_F(Wait, EscapeLeavesTheWaitUp)
+{
+    D::CUR_CHANNEL = 5;
+    const auto expected = sentDuring([] { DumpReq_Module::ASK_SETUP_ZONE(0, 5); });
+    const auto sent = sentDuring([&] {
+        testsupport::WhileOpen<WaitWin> open([this](WaitWin& w) {
+            const std::size_t before = editor.sim().received().size();
+            ctl::key(w, Qt::Key_Escape, QStringLiteral("\x1b"));
+            EXPECT_TRUE(w.isVisible()) << "Escape closed the wait";
+            EXPECT_EQ(editor.sim().received().size(), before) << "Escape ran the wait's follow-up";
+            ctl::click(w, 5, 5);
+        });
+        WaitWin::ShowWait("Deleting Zone 6 ...", WaitWin::kRequestZone, 60000);
+        EXPECT_TRUE(open.ran());
+    });
+    EXPECT_EQ(sent, expected);
+}
+
 TEST_F(Wait, ThePeriodEndsTheWaitAndOtherCodesSendNothing)
 {
     QElapsedTimer clock;

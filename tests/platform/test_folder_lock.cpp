@@ -74,6 +74,7 @@ struct LeftLock {
     std::string text;
     long long leftBy = 0; // the holder the claim finds it was left by; 0: none
     std::string fault;    // and the fault that ended it
+    std::string notRemoved; // or why a closed editor's lock file stayed
 };
 
 // A lock file nobody holds is taken over; one that names a holder was left by an editor that never
@@ -91,6 +92,10 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
         {"the lock of an editor a fault ended",
          "999999999\nVorlan Editor\n" + here + "\n" + platform::kFatalEndLine + "segmentation fault, signal 11\n", 999999999,
          "segmentation fault, signal 11"},
+        {"the lock of an editor that closed, its reason with control bytes and too long",
+         "999999999\nVorlan Editor\n" + here + "\n" + platform::kLetGoLine + "Permission\tdenied\x1b[2J" +
+             std::string(100, 'x') + "\n",
+         999999999, "", "Permission?denied?[2J" + std::string(platform::kLongestLockField - 21, 'x')},
         {"this process's own", std::to_string(::getpid()) + "\nVorlan Editor\n" + here + "\n"},
     };
     for (const LeftLock& left : cases) {
@@ -106,6 +111,7 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
         if (claim.leftBehind()) {
             EXPECT_EQ(claim.leftBehind()->holder.pid, left.leftBy);
             EXPECT_EQ(claim.leftBehind()->fault, left.fault);
+            EXPECT_EQ(claim.leftBehind()->notRemoved, left.notRemoved);
         }
         // Claimed again while held, the folder was left by nobody: it is told once.
         EXPECT_TRUE(claim.claim({folder}));

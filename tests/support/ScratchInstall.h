@@ -193,6 +193,28 @@ public:
                                             : "/install_manifest_" + component + ".txt");
     }
 
+    // Whether every user may enter the folder (each folder from the root down to it).
+    static bool openToEveryUser(const QString& folder)
+    {
+        for (QString at = QFileInfo(folder).canonicalFilePath(); !at.isEmpty(); at = QFileInfo(at).path()) {
+            struct stat st;
+            if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
+                return false;
+            if (at == "/")
+                return true;
+        }
+        return false;
+    }
+    // The first temporary folder (the user's own, /tmp, /var/tmp, /dev/shm) this user may write
+    // and every user may enter, for a scratch folder another user works in; empty when none is.
+    static QString temporaryFolderEveryUserEnters()
+    {
+        for (const QString& folder : {QDir::tempPath(), QString("/tmp"), QString("/var/tmp"), QString("/dev/shm")})
+            if (QFileInfo(folder).isDir() && QFileInfo(folder).isWritable() && openToEveryUser(folder))
+                return folder;
+        return {};
+    }
+
 private:
     // `cmake --install` of this build into the prefix: all that a plain install puts there, or the
     // component named.
@@ -237,18 +259,6 @@ private:
                QFileInfo(editor()).isExecutable();
     }
 
-    // Whether every user may enter the folder (each folder from the root down to it).
-    static bool openToEveryUser(const QString& folder)
-    {
-        for (QString at = QFileInfo(folder).canonicalFilePath(); !at.isEmpty(); at = QFileInfo(at).path()) {
-            struct stat st;
-            if (::stat(QFile::encodeName(at).constData(), &st) != 0 || !(st.st_mode & S_IXOTH))
-                return false;
-            if (at == "/")
-                return true;
-        }
-        return false;
-    }
 
     // Whether programs may run from the folder's file system (a temporary one may forbid it).
     static bool programsMayRun(const QString& folder)

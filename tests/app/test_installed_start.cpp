@@ -37,6 +37,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <vector>
 #include <sys/stat.h>
@@ -311,6 +312,31 @@ TEST(InstalledFiles, AnInstallUnderAClosedUmaskLeavesEveryFolderOpen)
     ASSERT_TRUE(editor.waitForStarted(10000) && editor.waitForFinished(60000));
     EXPECT_EQ(editor.exitCode(), 0);
     EXPECT_EQ(editor.readAll().toStdString(), "Vorlan Editor 1.0\n");
+}
+
+// The scratch installs leave the build folder's lists of installed files as they were (the list
+// an uninstall of the user's own install of this build removes), there or not there.
+TEST(InstalledFiles, TheScratchInstallsKeepTheListsOfTheUsersOwnInstall)
+{
+    const QString build = QCoreApplication::applicationDirPath();
+    auto read = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? std::optional<std::string>(file.readAll().toStdString()) : std::nullopt;
+    };
+    const QStringList lists{testsupport::ScratchInstall::installManifest(build, {}),
+                            testsupport::ScratchInstall::installManifest(build, "vorlan-installed-tests")};
+    std::vector<std::optional<std::string>> before;
+    for (const QString& list : lists)
+        before.push_back(read(list));
+    {
+        testsupport::ScratchInstall install;
+        if (!install.skipReason().empty())
+            GTEST_SKIP() << install.skipReason();
+        ASSERT_TRUE(install.ok()) << install.installOutput();
+        ASSERT_FALSE(install.installTestProgram().isEmpty()) << install.installOutput();
+    }
+    for (std::size_t i = 0; i < lists.size(); ++i)
+        EXPECT_EQ(read(lists[i]), before[i]) << lists[i].toStdString();
 }
 
 // A home named in Latin-1, as older systems named their users' folders.

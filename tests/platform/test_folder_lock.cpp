@@ -4,9 +4,11 @@
 #include "platform/Ending.h"
 #include "platform/FolderClaim.h"
 #include "platform/Files.h"
+#include "support/ScratchInstall.h"
 #include "support/SmallDrive.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QLockFile>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -14,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <memory>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,6 +24,17 @@
 namespace {
 
 std::string lockIn(const std::string& folder) { return platform::joinPath(folder, platform::kFolderLockName); }
+
+// A scratch folder a child process works in as the user "nobody" when the tests run as root: in a
+// temporary folder that user may enter. Nothing when there is none.
+std::unique_ptr<QTemporaryDir> folderForAnotherUser()
+{
+    const QString parent = ::geteuid() == 0 ? testsupport::ScratchInstall::temporaryFolderEveryUserEnters() : QDir::tempPath();
+    if (parent.isEmpty())
+        return nullptr;
+    return std::make_unique<QTemporaryDir>(parent + "/vorlan-lock-XXXXXX");
+}
+constexpr const char* kNoFolderForAnotherUser = "no temporary folder the user \"nobody\" may enter";
 
 // Another running editor: a process of its own holding the folder's lock until it is told to go.
 class OtherEditor {
@@ -74,6 +88,7 @@ struct LeftLock {
     std::string text;
     long long leftBy = 0; // the holder the claim finds it was left by; 0: none
     std::string fault;    // and the fault that ended it
+    std::string notRemoved; // or why a closed editor's lock file stayed
 };
 
 // A lock file nobody holds is taken over; one that names a holder was left by an editor that never
@@ -91,6 +106,10 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
         {"the lock of an editor a fault ended",
          "999999999\nVorlan Editor\n" + here + "\n" + platform::kFatalEndLine + "segmentation fault, signal 11\n", 999999999,
          "segmentation fault, signal 11"},
+        {"the lock of an editor that closed, its reason with control bytes and too long",
+         "999999999\nVorlan Editor\n" + here + "\n" + platform::kLetGoLine + "Permission\tdenied\x1b[2J" +
+             std::string(100, 'x') + "\n",
+         999999999, "", "Permission?denied?[2J" + std::string(platform::kLongestLockField - 21, 'x')},
         {"this process's own", std::to_string(::getpid()) + "\nVorlan Editor\n" + here + "\n"},
     };
     for (const LeftLock& left : cases) {
@@ -106,6 +125,7 @@ TEST(FolderLock, ALockFileNobodyHoldsIsTakenOverWhateverItSays)
         if (claim.leftBehind()) {
             EXPECT_EQ(claim.leftBehind()->holder.pid, left.leftBy);
             EXPECT_EQ(claim.leftBehind()->fault, left.fault);
+            EXPECT_EQ(claim.leftBehind()->notRemoved, left.notRemoved);
         }
         // Claimed again while held, the folder was left by nobody: it is told once.
         EXPECT_TRUE(claim.claim({folder}));
@@ -228,8 +248,10 @@ namespace {
 // unprivileged user "nobody" when the tests run as root (root writes any file).
 TEST(FolderLock, AnotherUsersStaleLockFileInASharedFolderIsReplaced)
 {
-    QTemporaryDir dir;
-    const std::string folder = dir.path().toStdString();
+    const auto dir = folderForAnotherUser();
+    if (!dir)
+        GTEST_SKIP() << kNoFolderForAnotherUser;
+    const std::string folder = dir->path().toStdString();
     ASSERT_EQ(::chmod(folder.c_str(), 0777), 0);
     ASSERT_TRUE(platform::writeWholeFile(lockIn(folder), "4711\nVorlan Editor\nstudio\n"));
     ASSERT_EQ(::chmod(lockIn(folder).c_str(), 0444), 0);
@@ -299,8 +321,10 @@ TEST(FolderLock, ALockFileTheUserCannotOpenRefusesTheClaimSayingWhy)
         SCOPED_TRACE(rootsOwn ? "root's, 0600" : "the user's own, 0000");
         if (rootsOwn && ::geteuid() != 0)
             continue; // only root makes a file of root's
-        QTemporaryDir dir;
-        const std::string folder = dir.path().toStdString();
+        const auto dir = folderForAnotherUser();
+        if (!dir)
+            GTEST_SKIP() << kNoFolderForAnotherUser;
+        const std::string folder = dir->path().toStdString();
         ASSERT_TRUE(platform::writeWholeFile(lockIn(folder), "4711\nVorlan Editor\nstudio\n"));
         if (::geteuid() == 0) {
             ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
@@ -338,11 +362,13 @@ namespace {
 // user "nobody" when the tests run as root (root removes files from any folder).
 TEST(FolderLock, ALockThatCannotBeRemovedWhenLetGoSaysItsEditorClosed)
 {
-    QTemporaryDir dir;
-    const std::string folder = dir.path().toStdString() + "/Vorlan Editor";
+    const auto dir = folderForAnotherUser();
+    if (!dir)
+        GTEST_SKIP() << kNoFolderForAnotherUser;
+    const std::string folder = dir->path().toStdString() + "/Vorlan Editor";
     ASSERT_TRUE(platform::createFolder(folder));
     if (::geteuid() == 0) {
-        ASSERT_EQ(::chmod(dir.path().toLocal8Bit().constData(), 0755), 0);
+        ASSERT_EQ(::chmod(dir->path().toLocal8Bit().constData(), 0755), 0);
         ASSERT_EQ(::chown(folder.c_str(), 65534, 65534), 0);
     }
     const pid_t child = ::fork();

@@ -7,18 +7,23 @@
 // scratch folder lies beside the test programs where every user may enter it and programs may
 // run there, else in a temporary folder that allows both; a test program run beside the
 // installed editor is installed there too (its own install component), with the prefix's
-// RUNPATH. Where no ordinary user can be had or no such folder exists, skipReason() says why.
+// RUNPATH. The build folder's list of the user's own installed files (install_manifest.txt)
+// stays as it was. Where no ordinary user can be had or no such folder exists, skipReason() says why.
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QSaveFile>
 #include <QTemporaryDir>
 
+#include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <memory>
 #include <string>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/wait.h>
@@ -180,26 +185,12 @@ private:
         return {};
     }
 
-    // `cmake --install` of this build into the prefix: all that a plain install puts there, or the
-    // component named.
-    bool install(const QString& component)
+public:
+    // The list of installed files an install of the component (empty: of all) leaves in the build.
+    static QString installManifest(const QString& build, const QString& component)
     {
-        const QString build = QCoreApplication::applicationDirPath();
-        const QString cmake = cmakeOfBuild(build);
-        if (cmake.isEmpty()) {
-            output_ = "no CMakeCache.txt naming cmake in " + build.toStdString();
-            return false;
-        }
-        QStringList arguments{"--install", build, "--prefix", prefix_};
-        if (!component.isEmpty())
-            arguments << "--component" << component;
-        QProcess run;
-        run.setProcessChannelMode(QProcess::MergedChannels);
-        run.start(cmake, arguments);
-        const bool ended = run.waitForStarted(10000) && run.waitForFinished(120000);
-        output_ += run.readAll().toStdString();
-        return ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
-               QFileInfo(editor()).isExecutable();
+        return build + (component.isEmpty() ? QString("/install_manifest.txt")
+                                            : "/install_manifest_" + component + ".txt");
     }
 
     // Whether every user may enter the folder (each folder from the root down to it).
@@ -214,6 +205,60 @@ private:
         }
         return false;
     }
+    // The first temporary folder (the user's own, /tmp, /var/tmp, /dev/shm) this user may write
+    // and every user may enter, for a scratch folder another user works in; empty when none is.
+    static QString temporaryFolderEveryUserEnters()
+    {
+        for (const QString& folder : {QDir::tempPath(), QString("/tmp"), QString("/var/tmp"), QString("/dev/shm")})
+            if (QFileInfo(folder).isDir() && QFileInfo(folder).isWritable() && openToEveryUser(folder))
+                return folder;
+        return {};
+    }
+
+private:
+    // `cmake --install` of this build into the prefix: all that a plain install puts there, or the
+    // component named.
+    bool install(const QString& component)
+    {
+        const QString build = QCoreApplication::applicationDirPath();
+        const QString cmake = cmakeOfBuild(build);
+        if (cmake.isEmpty()) {
+            output_ = "no CMakeCache.txt naming cmake in " + build.toStdString();
+            return false;
+        }
+        QStringList arguments{"--install", build, "--prefix", prefix_};
+        if (!component.isEmpty())
+            arguments << "--component" << component;
+        // The install writes its list of installed files into the build folder, where the user's
+        // own install of this build keeps the list an uninstall removes: that list is put back as
+        // it was. One scratch install of this build at a time, so each puts back the list the
+        // user's install left.
+        const int buildFolder = ::open(QFile::encodeName(build).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (buildFolder >= 0 && ::flock(buildFolder, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        const QString manifest = installManifest(build, component);
+        QFile before(manifest);
+        const bool listed = before.open(QIODevice::ReadOnly);
+        const QByteArray list = listed ? before.readAll() : QByteArray();
+        before.close();
+        QProcess run;
+        run.setProcessChannelMode(QProcess::MergedChannels);
+        run.start(cmake, arguments);
+        const bool ended = run.waitForStarted(10000) && run.waitForFinished(120000);
+        output_ += run.readAll().toStdString();
+        if (!listed) {
+            QFile::remove(manifest);
+        } else {
+            QSaveFile after(manifest);
+            if (!after.open(QIODevice::WriteOnly) || after.write(list) != list.size() || !after.commit())
+                output_ += "\nthe list of the user's install, " + manifest.toStdString() + ", could not be put back";
+        }
+        if (buildFolder >= 0)
+            ::close(buildFolder);
+        return ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
+               QFileInfo(editor()).isExecutable();
+    }
+
 
     // Whether programs may run from the folder's file system (a temporary one may forbid it).
     static bool programsMayRun(const QString& folder)

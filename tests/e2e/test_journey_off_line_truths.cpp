@@ -49,6 +49,7 @@
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/MenuSafety.h"
+#include "support/QuitQuestion.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 
@@ -60,7 +61,6 @@
 #include <QSlider>
 #include <QTimer>
 
-#include <cctype>
 #include <functional>
 #include <memory>
 #include <set>
@@ -73,6 +73,7 @@ namespace D = Declaration_Module;
 namespace L = Lib_Prg_Module;
 namespace W = Win_Manage_Module;
 using Int = int64_t;
+using testsupport::chooseFromPopup;
 using testsupport::clickRowOf;
 
 namespace {
@@ -80,54 +81,6 @@ namespace {
 constexpr Int kInitFM = 2, kInitOrgan = 3;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// Presses `press`, and in the pop-up menu it opens clicks the item whose text begins with `item`;
-// false when no such item was shown.
-bool chooseFromPopup(const std::function<void()>& press, const std::string& item)
-{
-    bool found = false;
-    QTimer::singleShot(0, [&found, item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        testsupport::closeIfLeftOpen(*menu);
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator() || !a->text().startsWith(QString::fromStdString(item)))
-                continue;
-            found = true;
-            const QRect r = menu->actionGeometry(a);
-            ctl::click(*menu, r.center().x(), r.center().y());
-            return;
-        }
-        menu->close();
-    });
-    press();
-    QApplication::processEvents();
-    return found;
-}
-
-// The channels (1-16) a quit question names, read from the words after "channel".
-std::set<int> channelsNamedIn(const std::string& question)
-{
-    std::set<int> named;
-    const std::size_t at = question.find("channel");
-    if (at == std::string::npos)
-        return named;
-    const std::size_t end = question.find_first_of(".\n", at);
-    const std::string list = question.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    for (std::size_t i = 0; i < list.size();) {
-        if (!std::isdigit(static_cast<unsigned char>(list[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < list.size() && std::isdigit(static_cast<unsigned char>(list[j])))
-            ++j;
-        named.insert(std::stoi(list.substr(i, j - i)));
-        i = j;
-    }
-    return named;
-}
 
 class OffLine : public ::testing::Test {
 public:
@@ -180,11 +133,7 @@ public:
     // File > Quit's question, answered Cancel: what it asks ("" when it names no edit).
     static std::string quitQuestion()
     {
-        testsupport::setMessageAnswer(0);
-        testsupport::shownMessages().clear();
-        (void)App::instance().confirmQuit();
-        const std::string asked = testsupport::shownMessages().empty() ? std::string() : testsupport::shownMessages().back();
-        testsupport::shownMessages().clear();
+        const std::string asked = testsupport::quitQuestionAsked();
         return asked.find("unsaved edits") == std::string::npos ? std::string() : asked;
     }
 
@@ -279,6 +228,22 @@ void PrintTo(const PasteRoad& r, std::ostream* os) { *os << r.what; }
 
 class Pastes : public OffLine, public ::testing::WithParamInterface<PasteRoad> {
 public:
+    // Channel 1 on a library program (its pan then turned up where `edited`), copied in the mixer
+    // and pasted to channel 7: channel 7 plays the same program, under no stored ID.
+    void libraryProgramPastedOnChannelSeven(bool edited)
+    {
+        channelOneOnALibraryProgram();
+        ASSERT_FALSE(HasFatalFailure());
+        if (edited) {
+            dragPan(0);
+            ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+        }
+        mixerCopy("Copy Channel 1 ");
+        mixerPaste("Paste to Channel 7");
+        ASSERT_EQ(D::CUR_Prg[6], 0);
+        EXPECT_EQ(editBuffer(6).ProgramName(), editBuffer(0).ProgramName());
+        EXPECT_EQ(editBuffer(6).CMN_E[58], editBuffer(0).CMN_E[58]);
+    }
     // Whether any category of the library holds a program of that name.
     static bool libraryHolds(const std::string& name)
     {
@@ -297,7 +262,7 @@ TEST_P(Pastes, EachIsNamedAtQuitAndGivenUpByItOrKeptOverARestart)
     road.paste(*this);
     ASSERT_FALSE(HasFatalFailure());
     const std::string asked = quitQuestion();
-    EXPECT_EQ(channelsNamedIn(asked), road.named) << asked;
+    EXPECT_EQ(testsupport::namedByQuitQuestion(asked).channels, road.named) << asked;
     if (road.named.empty())
         EXPECT_EQ(asked, "");
 
@@ -318,30 +283,11 @@ INSTANTIATE_TEST_SUITE_P(
     Journey, Pastes,
     ::testing::Values(
         PasteRoad{"the mixer's Paste to Channel 7 of a channel playing a library program",
-                  [](OffLine& t) {
-                      Pastes& p = static_cast<Pastes&>(t);
-                      p.channelOneOnALibraryProgram();
-                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
-                      p.dragPan(0);
-                      ASSERT_TRUE(Pastes::editBuffer(0).UnsavedEdits);
-                      p.mixerCopy("Copy Channel 1 ");
-                      p.mixerPaste("Paste to Channel 7");
-                      ASSERT_EQ(D::CUR_Prg[6], 0);
-                      EXPECT_EQ(Pastes::editBuffer(6).ProgramName(), Pastes::editBuffer(0).ProgramName());
-                      EXPECT_EQ(Pastes::editBuffer(6).CMN_E[58], Pastes::editBuffer(0).CMN_E[58]);
-                  },
+                  [](OffLine& t) { static_cast<Pastes&>(t).libraryProgramPastedOnChannelSeven(true); },
                   {1, 7},
                   {}},
         PasteRoad{"the mixer's Paste to Channel 7 of a channel playing a library program unedited",
-                  [](OffLine& t) {
-                      Pastes& p = static_cast<Pastes&>(t);
-                      p.channelOneOnALibraryProgram();
-                      ASSERT_FALSE(::testing::Test::HasFatalFailure());
-                      p.mixerCopy("Copy Channel 1 ");
-                      p.mixerPaste("Paste to Channel 7");
-                      ASSERT_EQ(D::CUR_Prg[6], 0);
-                      EXPECT_EQ(Pastes::editBuffer(6).ProgramName(), Pastes::editBuffer(0).ProgramName());
-                  },
+                  [](OffLine& t) { static_cast<Pastes&>(t).libraryProgramPastedOnChannelSeven(false); },
                   {}, // the library holds what both channels play
                   {}},
         PasteRoad{"the mixer's Paste to Channel 7 of a bank program's channel with its pan turned",

@@ -36,7 +36,10 @@
 // instrument carries out names it (WriteDialogFrame::instrumentWrite): off line that Write is
 // refused at once and the dialog stays open with its choice; the info page's Write, which sends
 // before it opens the program write dialog, is refused before anything is sent or opened; the
-// loaders refuse their sends before any write dialog opens.
+// loaders refuse their sends before any write dialog opens. A road whose end is a send or a
+// receive is refused before its question or window: the bulk transmit and receive dialogs do not
+// open, a bank file's offer to send what it loaded is not asked, the librarian's writes into the
+// bank ask nothing first.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -467,6 +467,7 @@ void App::Open_Editor()
         addUnsavedEdits("the FX chain", [] { return FX_Module::FXCHANGED && FXWin::isOpen(); });
         // Global settings turned while no instrument answers live only in the editor until it does.
         addUnsavedEdits("the global settings", [] { return InstrumentPresence::settingsWaitForInstrument(); }, true);
+        addUnsavedEdits("the master FX", [] { return InstrumentPresence::settingsWaitForInstrument(true); });
     });
     step("SpeechCheck", [this] {
         QAction* item = MenuBars::item(menuBar_, "OptionsSpeechEnable");

@@ -7,6 +7,7 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Write_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjProgramClass.h"
@@ -161,6 +162,14 @@ bool askYes(const std::string& first, const std::string& second)
 
 } // namespace
 
+void offerTransmit(int kind, const std::string& question, const std::string& detail, const std::string& what)
+{
+    if (InstrumentPresence::refuseOffLine("sending " + what))
+        return;
+    if (askYes(question, detail))
+        showTransmitDialog(kind);
+}
+
 int bankTypeOfLoadFileType(int64_t fileType)
 {
     for (const LoadKind& k : kLoadKinds)
@@ -187,8 +196,7 @@ void LoadTo_Bank_Setup(bool ask, const std::string& path, bool offer)
         return;
     if (repaintList)
         repaintList(kTypeMulti);
-    if (askYes("Transmit Multi Data?", "This may replace existing Multis."))
-        showTransmitDialog(8);
+    offerTransmit(8, "Transmit Multi Data?", "This may replace existing Multis.", "the loaded multis");
 }
 
 bool LoadTo_Bank_Program_USER(bool ask, const std::string& path, bool offer)
@@ -310,8 +318,8 @@ bool LoadTo_Bank_Program_USER_Data(bool offer)
         return true;
     if (repaintList)
         repaintList(kTypeProgram);
-    if (askYes("Transmit Program Data to USER Bank ", "This will replace existing programs in USER Bank."))
-        showTransmitDialog(1);
+    offerTransmit(1, "Transmit Program Data to USER Bank ", "This will replace existing programs in USER Bank.",
+                  "the loaded user programs");
     return true;
 }
 

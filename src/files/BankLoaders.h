@@ -52,5 +52,9 @@ struct BankOfferHooks {
 extern BankOfferHooks bankLoadHooks;
 // The bulk transmit dialog for a kind (the hook when set, else the editor's dialog).
 void showTransmitDialog(int kind);
+// The offer to send what a file just loaded (what: "the loaded multis"): the question, and on Yes
+// the transmit dialog of the kind. Off line nothing would take them: one line says so at once,
+// with no question and no dialog (the editor keeps what was loaded).
+void offerTransmit(int kind, const std::string& question, const std::string& detail, const std::string& what);
 
 } // namespace Mtn_File_Module

@@ -300,14 +300,8 @@ bool LoadTo_Bank_Alg_File(bool ask, const std::string& path)
         return false;
     if ((Declaration_Module::ALG_Win > 0 || Declaration_Module::ALGBank_Win > 0) && bankLoadHooks.redrawAlgorithmLists)
         bankLoadHooks.redrawAlgorithmLists();
-    if (Declaration_Module::ALGBank_Win > 0) {
-        int answer = platform::askBox("Transmit Alg User Data?" + Declaration_Module::NL +
-                                          "This may replace existing User Algs.",
-                                      {"Cancel", "Yes", "No"}, 0);
-        Declaration_Module::OKSelect = answer;
-        if (answer == 1)
-            showTransmitDialog(200);
-    }
+    if (Declaration_Module::ALGBank_Win > 0)
+        offerTransmit(200, "Transmit Alg User Data?", "This may replace existing User Algs.", "the loaded algorithms");
     return true;
 }
 

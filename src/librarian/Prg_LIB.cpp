@@ -653,6 +653,12 @@ void Prg_LIB::StoredPrograms::redrawProgramGrid()
         window->PRGGrid->PaintMe();
 }
 
+bool Prg_LIB::refusedOffLine()
+{
+    // Only the instrument writes its bank: off line that is said at once, before any question.
+    return InstrumentPresence::refuseOffLine("writing programs into the bank");
+}
+
 Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>& items,
                          const std::function<void(Int id)>& taken)
 {
@@ -768,7 +774,7 @@ void Prg_LIB::Paste_ToBank()
         say("Choose the bank place to paste the programs to first.");
         return;
     }
-    if (L::is_ROM(start))
+    if (L::is_ROM(start) || refusedOffLine())
         return;
     const Int count = Int(LIB_COPY.size());
     const Int last = count == 1 ? start : std::min(start + count - 1, UpperLimit());
@@ -813,7 +819,7 @@ void Prg_LIB::Move_LibToBank()
         say("Choose the library programs to write and the bank place to write them to first.");
         return;
     }
-    if (L::is_ROM(start))
+    if (L::is_ROM(start) || refusedOffLine())
         return;
     const std::vector<Int> rows = selectedLibRows();
     const Int n = Int(rows.size());
@@ -966,6 +972,8 @@ void Prg_LIB::Rename_Bank()
         say("Program " + std::to_string(v) + " is empty: there is no name to change.");
         return;
     }
+    if (refusedOffLine())
+        return;
     RenameCon->ShowMe("Bank", p->Name(), 0, 0, Content->width(), Content->height(), v, 290);
     RenameCon->field()->setMaxLength(kNameLength);
 }

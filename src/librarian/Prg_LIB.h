@@ -156,6 +156,8 @@ protected:
 private:
     Prg_LIB();
     void buildMenus();
+    // Off line, said in one line: a write into the bank is refused before anything is asked.
+    static bool refusedOffLine();
     // Writes images into the bank; stops at the first the instrument does not take and says
     // which did not arrive. Answers how many were written.
     // Channels that played an ID written over leave it; with `taken` (a rename of the program they

@@ -474,7 +474,13 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
         keep(g_settingMessages, {0, msgClass, 0, address2, address3, parameter}, msb, lsb);
 }
 
-bool settingsWaitForInstrument() { return g_noAnswer && !g_settingMessages.empty(); }
+bool settingsWaitForInstrument(bool masterFX)
+{
+    // The master FX's messages are their own class; every other kept message is a global setting.
+    return g_noAnswer && std::any_of(g_settingMessages.begin(), g_settingMessages.end(), [&](const PartMessage& m) {
+               return (m.address[1] == NRPN_Module::kGlobalFXClass) == masterFX;
+           });
+}
 
 void zoneBuffersMovedUp(int64_t z, int64_t n)
 {

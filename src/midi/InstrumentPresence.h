@@ -36,7 +36,10 @@
 // instrument carries out names it (WriteDialogFrame::instrumentWrite): off line that Write is
 // refused at once and the dialog stays open with its choice; the info page's Write, which sends
 // before it opens the program write dialog, is refused before anything is sent or opened; the
-// loaders refuse their sends before any write dialog opens.
+// loaders refuse their sends before any write dialog opens. A road whose end is a send or a
+// receive is refused before its question or window: the bulk transmit and receive dialogs do not
+// open, a bank file's offer to send what it loaded is not asked, the librarian's writes into the
+// bank ask nothing first.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -169,9 +172,9 @@ void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64
 // and the global settings window hold the edits made meanwhile.
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
                         int64_t lsb);
-// Whether the editor alone holds global settings edited while no instrument answers: the kept
-// messages wait for it, and quitting now would lose them.
-bool settingsWaitForInstrument();
+// Whether the editor alone holds global settings (or, with masterFX, master FX settings) edited
+// while no instrument answers: the kept messages wait for it, and quitting now would lose them.
+bool settingsWaitForInstrument(bool masterFX = false);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves

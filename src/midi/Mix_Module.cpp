@@ -15,6 +15,8 @@ std::string COPY_MIXER;
 std::string COPY_MIXER_CH;
 platform::ByteBuffer COPY_MIXER_CH_PROGRAM;
 std::array<platform::ByteBuffer, 16> COPY_MIXER_PROGRAMS;
+bool COPY_MIXER_CH_PROGRAM_EDITED = false;
+std::array<bool, 16> COPY_MIXER_PROGRAMS_EDITED{};
 
 namespace {
 

@@ -54,5 +54,8 @@ extern std::string COPY_MIXER_CH;
 // for a channel that plays a stored program.
 extern platform::ByteBuffer COPY_MIXER_CH_PROGRAM;
 extern std::array<platform::ByteBuffer, 16> COPY_MIXER_PROGRAMS;
+// And whether that program held unsaved edits when it was copied: pasted, it holds them still.
+extern bool COPY_MIXER_CH_PROGRAM_EDITED;
+extern std::array<bool, 16> COPY_MIXER_PROGRAMS_EDITED;
 
 } // namespace Mix_Module

@@ -70,9 +70,7 @@ std::string keeps(const Waiting& w)
 {
     if (!ownKind(w))
         return "The editor keeps its copy as it was.";
-    return w.type == kProgramType
-               ? "Channel " + std::to_string(w.channel + 1) + " keeps its program and your edit."
-               : "The current multi and your edit are kept.";
+    return w.type == kProgramType ? keptUnwrittenProgram(w.channel) : keptUnwrittenMulti();
 }
 
 void wait(Int type, Int id, Int channel, bool own = true, const std::string& name = {})
@@ -142,6 +140,20 @@ void saveProgramAs(Int channel, Int id, const std::string& name)
         InstrumentPresence::sendChannels({std::size_t(channel)}, write, "the write of program " + std::to_string(id));
     else
         write();
+}
+
+std::string keptUnwrittenProgram(Int channel)
+{
+    bool edited = false;
+    if (channel >= 0 && channel < 16)
+        if (const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+            edited = buffer->UnsavedEdits;
+    return "Channel " + std::to_string(channel + 1) + " keeps its program" + (edited ? " and your edit." : ".");
+}
+
+std::string keptUnwrittenMulti()
+{
+    return Win_Manage_Module::SetupHasChanged ? "The current multi and your edit are kept." : "The current multi is kept.";
 }
 
 void saveMultiAs(Int id, const std::string& name)

@@ -31,6 +31,10 @@ inline constexpr int kTimeoutMs = 3000;
 void saveProgramAs(Int channel, Int id, const std::string& name);
 // Sends the save-as of the edit multi under id with name, and waits.
 void saveMultiAs(Int id, const std::string& name);
+// What a save-as of channel's edit program (or of the edit multi) that was not carried out
+// leaves as it was, said in one sentence: the program (the multi), and its edit where it holds one.
+std::string keptUnwrittenProgram(Int channel);
+std::string keptUnwrittenMulti();
 
 // Any other save-as (an FX chain, an arpeggiator or CC-sequencer preset): waits for the
 // acknowledgement of dump type dumpType and id, which the caller's message then asks for. The

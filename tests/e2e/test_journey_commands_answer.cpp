@@ -62,6 +62,7 @@
 namespace D = Declaration_Module;
 namespace L = Lib_Prg_Module;
 using Int = int64_t;
+using testsupport::chooseFromPopup;
 using testsupport::clickRowOf;
 
 namespace {
@@ -69,31 +70,6 @@ namespace {
 constexpr Int kInitOrgan = 3;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-// Presses `press`, and in the pop-up menu it opens clicks the item whose text begins with `item`;
-// false when no such item was shown.
-bool chooseFromPopup(const std::function<void()>& press, const std::string& item)
-{
-    bool found = false;
-    QTimer::singleShot(0, [&found, item] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        testsupport::closeIfLeftOpen(*menu);
-        for (QAction* a : menu->actions()) {
-            if (a->isSeparator() || !a->text().startsWith(QString::fromStdString(item)))
-                continue;
-            found = true;
-            const QRect r = menu->actionGeometry(a);
-            ctl::click(*menu, r.center().x(), r.center().y());
-            return;
-        }
-        menu->close();
-    });
-    press();
-    QApplication::processEvents();
-    return found;
-}
 
 class CommandsAnswer : public ::testing::Test {
 protected:

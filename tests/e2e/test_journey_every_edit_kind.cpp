@@ -56,6 +56,7 @@
 #include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
 #include "support/MusicianWriteActions.h"
+#include "support/QuitQuestion.h"
 #include "support/SimulatedInstrument.h"
 #include "support/WindowTruth.h"
 
@@ -63,7 +64,6 @@
 #include <QLineEdit>
 #include <QMenuBar>
 
-#include <cctype>
 #include <functional>
 #include <set>
 #include <string>
@@ -83,38 +83,7 @@ constexpr int kZone = 1; // zone 2
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-// The channels (1-16) the quit question names as holding unsaved program edits, and whether it
-// names the multi: read from the words after "channel", whatever the sentence around them.
-struct Named {
-    std::set<int> channels;
-    bool multi = false;
-};
-Named namedIn(const std::string& question)
-{
-    Named n;
-    // "The multi and the program on channel 1 have unsaved edits.", "… and the multi …"
-    std::string lower = question;
-    for (char& c : lower)
-        c = char(std::tolower(static_cast<unsigned char>(c)));
-    n.multi = lower.find("the multi") != std::string::npos;
-    const std::size_t at = question.find("channel");
-    if (at == std::string::npos)
-        return n;
-    const std::size_t end = question.find_first_of(".\n", at);
-    const std::string list = question.substr(at, end == std::string::npos ? std::string::npos : end - at);
-    for (std::size_t i = 0; i < list.size();) {
-        if (!std::isdigit(static_cast<unsigned char>(list[i]))) {
-            ++i;
-            continue;
-        }
-        std::size_t j = i;
-        while (j < list.size() && std::isdigit(static_cast<unsigned char>(list[j])))
-            ++j;
-        n.channels.insert(std::stoi(list.substr(i, j - i)));
-        i = j;
-    }
-    return n;
-}
+using Named = testsupport::QuitNamed;
 
 class EveryEditKind : public ::testing::Test {
 public:
@@ -177,15 +146,7 @@ public:
 
     // File > Quit's question, answered with its first button (Cancel where it names unsaved
     // edits): what it names.
-    Named quitQuestion()
-    {
-        testsupport::setMessageAnswer(0);
-        testsupport::shownMessages().clear();
-        (void)App::instance().confirmQuit();
-        const std::string asked = testsupport::shownMessages().empty() ? std::string() : testsupport::shownMessages().back();
-        testsupport::shownMessages().clear();
-        return namedIn(asked);
-    }
+    Named quitQuestion() { return testsupport::namedByQuitQuestion(testsupport::quitQuestionAsked()); }
 
     // ---- the windows the edits are made in ----------------------------------------------------
     PrgCOMM& openProgramCommon()

@@ -9,12 +9,15 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/QvrVirPRGCont.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "editors/fx/FXWin.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SelectLoad.h"
 #include "editors/loader/SetupLoader.h"
+#include "editors/program/CMN_ComCon.h"
+#include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/FXSelect.h"
 #include "editors/write/WriteFX.h"
@@ -30,6 +33,7 @@
 #include "platform/Notice.h"
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
 #include "support/InsertChainChooser.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
@@ -88,10 +92,22 @@ protected:
 
 } // namespace
 
+// The line says what stays as it was: the channel's program, and its edit only where it holds one
+// (a wheel turn on Program Common's control 53).
 TEST_F(OffLineWrites, ProgramCommonsWriteIsRefusedAtOnceAndTheDialogKeepsTheTypedName)
 {
     clickWidget(*bank->ButEDIT);
     ASSERT_TRUE(PrgCOMM::isOpen());
+    for (const bool edited : {false, true}) {
+    SCOPED_TRACE(edited ? "after an edit" : "with no edit");
+    if (edited) {
+        QvrVirPRGCont& c = *New_ProgramModule::QVRCOM(53);
+        ASSERT_TRUE(c.Visible);
+        testsupport::HostDriver(PrgCOMM::instance().CMN_Com()).wheel(c, int(c.width / 2), int(c.Height / 2), 1);
+        ASSERT_TRUE(editBuffer().UnsavedEdits);
+    } else {
+        ASSERT_FALSE(editBuffer().UnsavedEdits);
+    }
     const std::string name = editBuffer().ProgramName();
     const Int program = D::CUR_Prg[0];
     bool stayed = false;
@@ -116,7 +132,8 @@ TEST_F(OffLineWrites, ProgramCommonsWriteIsRefusedAtOnceAndTheDialogKeepsTheType
     clickWidget(*PrgCOMM::instance().ButC(5)); // "Write"
     ASSERT_TRUE(write.ran());
     EXPECT_EQ(line.rfind("No instrument answered: writing program ", 0), 0u) << line;
-    EXPECT_TRUE(contains(line, "Nothing was written. Channel 1 keeps its program and your edit.")) << line;
+    const std::string kept = edited ? "Channel 1 keeps its program and your edit." : "Channel 1 keeps its program.";
+    EXPECT_TRUE(contains(line, "Nothing was written. " + kept)) << line;
     EXPECT_EQ(sentAfter, sentBefore);
     EXPECT_FALSE(waits);
     EXPECT_TRUE(stayed) << "the dialog closed";
@@ -125,6 +142,7 @@ TEST_F(OffLineWrites, ProgramCommonsWriteIsRefusedAtOnceAndTheDialogKeepsTheType
     EXPECT_FALSE(PendingWrite::waiting());
     EXPECT_EQ(editBuffer().ProgramName(), name);
     EXPECT_EQ(D::CUR_Prg[0], program);
+    }
 }
 
 TEST_F(OffLineWrites, TheChainEditorsWriteAndReceiveSayAtOnceThatTheyNeedTheInstrument)

@@ -183,7 +183,7 @@ TEST_F(SmallFaults, TheLayerWindowsWriteOpensTheProgramWriteDialogWhoseWriteIsRe
     ASSERT_TRUE(write.ran()) << "the layer window's Write opened no dialog";
     EXPECT_EQ(shownName, name);
     EXPECT_EQ(line.rfind("No instrument answered: writing program ", 0), 0u) << line;
-    EXPECT_TRUE(contains(line, "Nothing was written. Channel 1 keeps its program and your edit.")) << line;
+    EXPECT_TRUE(contains(line, "Nothing was written. Channel 1 keeps its program.")) << line;
     EXPECT_EQ(sentAfter, sentBefore);
     EXPECT_TRUE(stayed) << "the dialog closed";
     EXPECT_FALSE(PendingWrite::waiting());

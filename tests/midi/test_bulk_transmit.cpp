@@ -362,13 +362,29 @@ namespace {
 // Off line nothing would acknowledge a message: Start is refused at once in one line, for a range
 // that holds objects and for one that holds none alike, nothing goes out and the dialog stays open
 // with its range.
+// Off line the dialog does not open: one line says at once that sending needs the instrument.
+// Opened before the instrument stopped answering, its Start is refused the same way.
 TEST_F(BulkTransmit, OffLineStartIsRefusedAtOnceInOneLineWhetherTheRangeHoldsObjectsOrNot)
 {
+    const std::vector<std::string> refused{InstrumentPresence::offLineText("sending to the instrument")};
     InstrumentPresence::waitTimedOut("a test's wait");
     ASSERT_TRUE(InstrumentPresence::offLine());
+    platform::closeNotice();
+    shownMessages().clear();
+    bool opened = false;
+    showWith(465, [&](M_TRN& d) { // a dialog that opened all the same is cancelled
+        opened = d.isVisible();
+        d.CancelCom->click();
+    });
+    EXPECT_EQ(shownMessages(), refused);
+    EXPECT_FALSE(opened) << "the dialog opened off line";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    InstrumentPresence::reset();
+
     std::vector<std::vector<std::string>> said;
     bool open = false;
     showWith(465, [&](M_TRN& d) {
+        InstrumentPresence::waitTimedOut("a test's wait");
         for (const auto& [from, to] : std::vector<std::pair<const char*, const char*>>{{"4096", "8191"}, {"100", "200"}}) {
             platform::closeNotice();
             shownMessages().clear();
@@ -380,7 +396,6 @@ TEST_F(BulkTransmit, OffLineStartIsRefusedAtOnceInOneLineWhetherTheRangeHoldsObj
         open = d.isVisible();
         d.CancelCom->click();
     });
-    const std::vector<std::string> refused{InstrumentPresence::offLineText("sending to the instrument")};
     ASSERT_EQ(said.size(), 2u);
     EXPECT_EQ(said[0], refused) << "a range holding patterns";
     EXPECT_EQ(said[1], refused) << "a range holding none";

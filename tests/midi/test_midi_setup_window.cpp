@@ -205,6 +205,34 @@ TEST_F(SetupWindowTest, PageButtonsSwitchPagesAndAReleaseOutsideChangesNothing)
     platform::closeNotice();
 }
 
+// The port page's button pressed on the port page lists the ports again and says in one line
+// what it found: the counts and the chosen ports opened again, or that there are none.
+TEST_F(SetupWindowTest, ListingThePortsAgainSaysWhatItFound)
+{
+    struct Case {
+        std::vector<std::string> in, out;
+        std::string said;
+    };
+    const Case cases[] = {
+        {{"Keys", "Belmar In"}, {"Belmar Out"}, "The MIDI ports were listed again (2 in, 1 out) and the chosen ones opened again."},
+        {{}, {}, "The MIDI ports were listed again: there are none, so none was opened."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.said);
+        install(c.in, c.out);
+        MIDI_IO& w = window();
+        w.show();
+        ASSERT_EQ(w.currentPage(), 0);
+        platform::closeNotice();
+        click(w.MSButton1);
+        ASSERT_TRUE(platform::noticeOpen());
+        EXPECT_EQ(platform::noticeCount(), 1);
+        EXPECT_EQ(platform::noticeText(), c.said);
+        platform::closeNotice();
+        closeWindow();
+    }
+}
+
 TEST_F(SetupWindowTest, ClosingDestroysTheWindowAndTheNextOneStartsOnPageZero)
 {
     MIDI_IO* w = &window();

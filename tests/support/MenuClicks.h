@@ -3,7 +3,7 @@
 // title (for a submenu, on its row in the menu above), then a click on the item. The bar need
 // not be shown inside a window: a menu that does not open on the click is popped up under its
 // title. False when the menu or the item is missing, hidden or disabled, or the menu stayed open.
-// And acting on a pop-up menu once it is open (whenMenuOpens).
+// And acting on a pop-up menu once it is open (whenMenuOpens, chooseFromPopup).
 #include "app/MenuBars.h"
 #include "controls/ControlEvents.h"
 #include "support/MenuSafety.h"
@@ -15,6 +15,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -54,6 +55,31 @@ inline void whenMenuOpens(std::function<void(QMenu&)> act)
         closeIfLeftOpen(*menu);
         act(*menu);
     });
+}
+
+// Presses `press`, and in the pop-up menu it opens clicks the item whose text begins with `item`;
+// false when no such item was shown (the menu is then closed).
+inline bool chooseFromPopup(const std::function<void()>& press, const std::string& item)
+{
+    bool found = false;
+    QTimer::singleShot(0, [&found, item] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        closeIfLeftOpen(*menu);
+        for (QAction* a : menu->actions()) {
+            if (a->isSeparator() || !a->text().startsWith(QString::fromStdString(item)))
+                continue;
+            found = true;
+            const QRect r = menu->actionGeometry(a);
+            ctl::click(*menu, r.center().x(), r.center().y());
+            return;
+        }
+        menu->close();
+    });
+    press();
+    QApplication::processEvents();
+    return found;
 }
 
 } // namespace testsupport

@@ -12,6 +12,7 @@
 #include "editors/layer/RenWin.h"
 #include "editors/program/PrgCOMM.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -423,6 +424,13 @@ std::string renameAProgram(RandomMusician& m, bool storedAndConfirmed)
                 return {};
             if (!chooseFromMenu(*lib->menuBar(), "BankMenu", "mnuBankRename"))
                 return {};
+            if (InstrumentPresence::offLine() && !lib->RenameCon->isVisible()) {
+                // Off line the bank's rename is refused at once, before its box: the name and the
+                // way out are drawn all the same, so a recorded path goes on as it was recorded.
+                (void)m.pick(100);
+                (void)m.pick(3);
+                return "the librarian's bank rename, refused off line";
+            }
             r.kind = Rename::Kind::Stored;
             r.id = kUserProgram;
             r.where = "the librarian's bank rename box";

@@ -2,8 +2,7 @@
 // the window system's own word on the stacking (this program runs on a display of its own, see
 // scripts/with-x-display.sh). A box stays above the window it belongs to when that window is
 // clicked with the real pointer, and a box that asks or refuses is modal to it: the refusal of
-// MIDI > Receive Data > Programs > Start off line, once its dialog has closed, stands for the main
-// window; a refusal or a question raised over the save dialog stands for the save dialog; a box
+// MIDI > Receive Data > Programs off line stands for the main window; a refusal or a question raised over the save dialog stands for the save dialog; a box
 // raised over a progress window stays where it appeared when that window closes behind it.
 #include "app/App.h"
 #include "app/TMAIN.h"
@@ -113,17 +112,9 @@ protected:
 
 TEST_F(BoxesInFront, TheRefusalOfAReceiveStaysAboveTheMainWindowAndKeepsWriteFromOpening)
 {
-    // MIDI > Receive Data > Programs, then Start: refused in one line, and the dialog closes.
-    bool started = false;
-    QTimer::singleShot(0, [&] {
-        M_REC* d = nullptr;
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return (d = M_REC::existing()) && d->isVisible(); }, kWaitMs));
-        started = true;
-        ctl::click(*d->StartCom, 5, 5);
-    });
+    // MIDI > Receive Data > Programs: refused at once in one line, with no receive dialog.
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "MIDIReceive", "ReceiveProgramBank"));
-    ASSERT_TRUE(started);
-    ASSERT_FALSE(M_REC::existing() && M_REC::existing()->isVisible()) << "the receive dialog stayed";
+    ASSERT_FALSE(M_REC::existing() && M_REC::existing()->isVisible()) << "the receive dialog opened";
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(platform::noticeOpen());
     QWidget* refusal = platform::noticeWindow();

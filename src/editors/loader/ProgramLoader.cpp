@@ -70,8 +70,9 @@ void ProgramLoader::ShowMeX(Int channel, Int programID)
     ArrPrgC->mCHAN = channel;
     ArrPrgC->mPrgID = programID < 0 ? 1 : programID;
     // The program asked for is shown, also in place of an arrangement read from a file: the window
-    // never names one program while its list holds another.
-    ArrPrgC->ReloadAll(true);
+    // never names one program while its list holds another. Off line it is the editor's copy,
+    // shown without a word about the instrument (a receive asked for says it needs it).
+    ArrPrgC->ReloadAll(true, !InstrumentPresence::offLine());
 }
 
 void ProgramLoader::LoadProgram(Int programID, Int channel)

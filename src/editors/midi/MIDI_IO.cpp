@@ -179,7 +179,11 @@ void MIDI_IO::buildControls()
         MIDI_OSX_Module::ReconnectChosenPorts();
         DisplayDevices();
         // On the page shown already the window may look as it did: one line says what was done.
-        if (shownAlready)
+        if (!shownAlready)
+            return;
+        if (MIDI_Module::MIDIPORT_IN_COUNT == 0 && MIDI_Module::MIDIPORT_OUT_COUNT == 0)
+            platform::notice("The MIDI ports were listed again: there are none, so none was opened.");
+        else
             platform::notice("The MIDI ports were listed again (" + std::to_string(MIDI_Module::MIDIPORT_IN_COUNT) +
                              " in, " + std::to_string(MIDI_Module::MIDIPORT_OUT_COUNT) +
                              " out) and the chosen ones opened again.");

@@ -2,6 +2,7 @@
 
 #include "files/ObjectDataFiles.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/RunReport.h"
@@ -130,6 +131,11 @@ void M_REC::toChanged()
 
 void M_REC::ShowMe(Int kind)
 {
+    // Off line nothing would answer: refused at once in one line, with no dialog.
+    if (InstrumentPresence::refuseOffLine("receiving objects")) {
+        modalRunEnded();
+        return;
+    }
     RecType = kind;
     Mtn_MIDI_Declarations_Module::Reset_IOI();
     if (const Kind* k = kindOf(kind)) {

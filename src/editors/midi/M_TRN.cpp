@@ -119,6 +119,11 @@ void M_TRN::ShowMe(Int kind)
     const Kind* k = kindOf(kind);
     if (!k)
         return;
+    // Off line nothing would take what is sent: refused at once in one line, with no dialog.
+    if (InstrumentPresence::refuseOffLine("sending to the instrument")) {
+        modalRunEnded();
+        return;
+    }
     RTT = k->caption;
     IO_IDL = k->from;
     IO_IDH = k->to;

@@ -440,7 +440,8 @@ bool MixerMtnClass::channelPlays(Int channel)
            (Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->zoneHeld(channel));
 }
 
-void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored, bool pasted)
+void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored, bool pasted,
+                                 bool unstoredEdited)
 {
     MixComp* s = ChnV(channel);
     // A channel recorded without a program (ID 0) and without the program it played is left as
@@ -474,10 +475,10 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
     for (int k = 0; k < MI::kControls; ++k)
         xMIX_Parameter(channel, s->Par_kIndex[std::size_t(k)], c.values[std::size_t(k)], true);
     // The levels of a loaded mix are part of what was loaded (its file keeps them), not edits of
-    // the program. A pasted channel's levels that differ from the program's own are edits of it:
-    // nothing else holds them.
+    // the program. A pasted channel's levels that differ from the program's own are edits of it,
+    // and so are the unsaved edits of a pasted program under no stored ID: nothing else holds them.
     if (MtnProgClass* e = editBuffer(channel))
-        e->UnsavedEdits = pasted && taken && e->CMN_E != *taken;
+        e->UnsavedEdits = pasted && ((c.program < 1 && unstoredEdited) || (taken && e->CMN_E != *taken));
     ChanBut(channel)->SetCaptions(c.program >= 1 ? c.program : 0, channelProgramName(channel, c.program >= 1 ? c.program : 0));
     if (MtnProgClass* e = editBuffer(channel); e && (stored || c.program < 1))
         MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
@@ -489,7 +490,7 @@ bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platfo
 }
 
 bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std::string* error,
-                               const platform::ByteBuffer& unstored, bool pasted)
+                               const platform::ByteBuffer& unstored, bool pasted, bool unstoredEdited)
 {
     if (!ChnV(channel))
         return false;
@@ -504,12 +505,13 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
     // Unsaved edits of the channel's program go only when the user lets them.
     if (takesProgram(channel, *c, unstored) && !ProgramReplace::mayReplace(channel))
         return true;
-    applyChannel(channel, *c, unstored, pasted);
+    applyChannel(channel, *c, unstored, pasted, unstoredEdited);
     return true;
 }
 
 bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::string* error,
-                            const std::array<platform::ByteBuffer, 16>* unstored, bool pasted)
+                            const std::array<platform::ByteBuffer, 16>* unstored, bool pasted,
+                            const std::array<bool, 16>* unstoredEdited)
 {
     const auto unstoredOf = [unstored](Int ch) -> const platform::ByteBuffer& {
         static const platform::ByteBuffer none;
@@ -527,7 +529,8 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
     for (Int ch = 0; ch < 16; ++ch)
-        applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted);
+        applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted,
+                     unstoredEdited && (*unstoredEdited)[std::size_t(ch)]);
     return true;
 }
 
@@ -568,11 +571,14 @@ void MixerMtnClass::CommandMenuCopy(Int x, Int y)
         return;
     if (*tag == 17) {
         Mix_Module::COPY_MIXER = PackMixer(0);
-        for (Int ch = 0; ch < 16; ++ch)
+        for (Int ch = 0; ch < 16; ++ch) {
             Mix_Module::COPY_MIXER_PROGRAMS[std::size_t(ch)] = unstoredProgram(ch);
+            Mix_Module::COPY_MIXER_PROGRAMS_EDITED[std::size_t(ch)] = unstoredProgramEdited(ch);
+        }
     } else if (*tag >= 1 && *tag <= 16) {
         Mix_Module::COPY_MIXER_CH = ChannelGet(*tag - 1);
         Mix_Module::COPY_MIXER_CH_PROGRAM = unstoredProgram(*tag - 1);
+        Mix_Module::COPY_MIXER_CH_PROGRAM_EDITED = unstoredProgramEdited(*tag - 1);
     }
 }
 
@@ -582,6 +588,12 @@ platform::ByteBuffer MixerMtnClass::unstoredProgram(Int channel) const
     if (!ChnV(channel) || D::CUR_Prg[std::size_t(channel)] >= 1 || !e || !e->holdsProgram())
         return {};
     return e->Render_Obj();
+}
+
+bool MixerMtnClass::unstoredProgramEdited(Int channel) const
+{
+    const MtnProgClass* e = editBuffer(channel);
+    return !unstoredProgram(channel).empty() && e && e->UnsavedEdits;
 }
 
 void MixerMtnClass::CommandMenuPaste(Int x, Int y)
@@ -601,12 +613,14 @@ void MixerMtnClass::CommandMenuPaste(Int x, Int y)
     if (*tag == 17) {
         if (Mix_Module::COPY_MIXER.size() < kChannelImage)
             return;
-        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why, &Mix_Module::COPY_MIXER_PROGRAMS, true))
+        if (!LoadMix(Mix_Module::COPY_MIXER, 0, &why, &Mix_Module::COPY_MIXER_PROGRAMS, true,
+                     &Mix_Module::COPY_MIXER_PROGRAMS_EDITED))
             showProblem("Paste", platform::afterColon("The copied mixer cannot be pasted", why) + ".");
     } else if (*tag >= 1 && *tag <= 16) {
         if (Mix_Module::COPY_MIXER_CH.size() < kChannelImage)
             return;
-        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why, Mix_Module::COPY_MIXER_CH_PROGRAM, true))
+        if (!ChannelSet(*tag - 1, Mix_Module::COPY_MIXER_CH, true, &why, Mix_Module::COPY_MIXER_CH_PROGRAM, true,
+                        Mix_Module::COPY_MIXER_CH_PROGRAM_EDITED))
             showProblem("Paste", platform::afterColon("The copied channel cannot be pasted", why) + ".");
     }
 }

@@ -93,19 +93,23 @@ public:
     // own); unsaved edits of its program are asked about first, and kept edits change nothing
     // (no error).
     // A channel image that names no program (a channel that played no stored ID) puts `unstored`
-    // on the channel when that holds a program image (what the copied channel played).
+    // on the channel when that holds a program image (what the copied channel played); pasted,
+    // the channel is marked edited where that program held unsaved edits (unstoredEdited).
     bool ChannelSet(Int channel, const std::string& image, bool send, std::string* error = nullptr,
-                    const platform::ByteBuffer& unstored = {}, bool pasted = false);
+                    const platform::ByteBuffer& unstored = {}, bool pasted = false, bool unstoredEdited = false);
     std::string PackMixer(Int blockNumber) const;
     // The program of a channel that plays no stored ID (a library program) as a stored program
     // image, for a copy to take along; empty for a channel that plays a stored program.
     platform::ByteBuffer unstoredProgram(Int channel) const;
+    // Whether that program holds unsaved edits.
+    bool unstoredProgramEdited(Int channel) const;
     // Applies a mixer block found in the text, each channel as ChannelSet does (with the channel's
     // entry of `unstored`, when given); false (nothing changed) when it is refused. Every channel
     // with unsaved edits is asked about before any channel changes; an edit kept loads nothing
     // (no error).
     bool LoadMix(const std::string& text, Int blockNumber, std::string* error = nullptr,
-                 const std::array<platform::ByteBuffer, 16>* unstored = nullptr, bool pasted = false);
+                 const std::array<platform::ByteBuffer, 16>* unstored = nullptr, bool pasted = false,
+                 const std::array<bool, 16>* unstoredEdited = nullptr);
 
     // ---- commands ----
     void ToolB_QvrButAct(Int code, Int x, Int y);
@@ -135,7 +139,8 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    void applyChannel(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored, bool pasted);
+    void applyChannel(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored, bool pasted,
+                      bool unstoredEdited);
     // Whether applying the image (with the unstored program beside it) puts a program on the channel.
     bool takesProgram(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored) const;
     // Whether the channel has a program to change (in multi mode: a zone of the edit multi).

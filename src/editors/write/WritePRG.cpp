@@ -385,6 +385,5 @@ WritePRG::InstrumentWrite WritePRG::instrumentWrite(Int id) const
 {
     if (TypeX != 2)
         return {};
-    return {"program " + std::to_string(id),
-            "Channel " + std::to_string(writtenChannel_ + 1) + " keeps its program and your edit."};
+    return {"program " + std::to_string(id), PendingWrite::keptUnwrittenProgram(writtenChannel_)};
 }

@@ -63,5 +63,5 @@ WriteSTP::InstrumentWrite WriteSTP::instrumentWrite(Int id) const
 {
     if (TypeX != 11)
         return {};
-    return {"multi " + std::to_string(id), "The current multi and your edit are kept."};
+    return {"multi " + std::to_string(id), PendingWrite::keptUnwrittenMulti()};
 }

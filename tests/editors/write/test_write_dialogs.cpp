@@ -1225,9 +1225,10 @@ TEST_F(WriteDialogs, AMultiWriteRefusedOrUnansweredChangesNothingAndItsNameGoesA
         const char* told;
     };
     const Case cases[] = {
-        {"no answer", [] {}, "No instrument answered: multi 5000 was not written. The current multi and your edit are kept."},
+        // The multi holds no edit: only it is kept.
+        {"no answer", [] {}, "No instrument answered: multi 5000 was not written. The current multi is kept."},
         {"refused", [&] { sim.send(msg(sim, {11, 39, 8, 0, 0, 0, 3})); },
-         "The instrument did not store multi 5000 (error 3). The current multi and your edit are kept."},
+         "The instrument did not store multi 5000 (error 3). The current multi is kept."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

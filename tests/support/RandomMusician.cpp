@@ -1257,12 +1257,15 @@ std::string openALoader(RandomMusician&)
 
 // A click on the main window while another is in front: it comes to the front, the others stay
 // open.
+// A main window already in front (a window closed hands it the keyboard) is where the click
+// would bring it: the step is done as it stands.
 std::string mainWindowToTheFront(RandomMusician&)
 {
     TMAIN* main = TMAIN::existing();
-    if (!main || !main->isVisible() || main->isActiveWindow() || QApplication::activeModalWidget() ||
-        QApplication::activePopupWidget())
+    if (!main || !main->isVisible() || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return {};
+    if (main->isActiveWindow())
+        return "the main window to the front (it was there)";
     main->activateWindow();
     if (!pumpUntil([main] { return main->isActiveWindow(); }))
         return {};

@@ -4,6 +4,7 @@
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MidiWindows.h"
+#include "midi/Mix_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/PendingWrite.h"
@@ -435,6 +436,7 @@ void identified()
         requestWatchdog().setMode(platform::Timer::Mode::Off); // the instrument speaks
     }
     set(false);
+    Mix_Module::instrumentBack();
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.

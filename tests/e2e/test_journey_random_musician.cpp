@@ -47,6 +47,9 @@
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/Global_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -1379,4 +1382,44 @@ TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInst
     const std::string& display = bank.LCD_prg->Caption[0];
     EXPECT_EQ(display.rfind("4 ", 0), 0u) << display;
     EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
+}
+
+// ---- A mode changed while the instrument was away -------------------------------------------------
+
+class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
+// row, PROGRAM after it once back in multi mode), then plugged in again: the instrument is told
+// the mode at its return, so each channel (zone) plays the program its buffer holds.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    auto awayThenPress = [&](QWidget& button) {
+        sim.setSilent(true);
+        InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+        ctl::click(button, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        sim.setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    };
+    for (bool multi : {true, false}) {
+        SCOPED_TRACE(multi ? "MULTI" : "PROGRAM");
+        awayThenPress(multi ? *bank.ButMLT : *bank.ButPRG);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, multi ? 1 : 0);
+        EXPECT_EQ(sim.programModePrograms.has_value(), multi) << "the instrument plays the other mode";
+        for (int ch = 0; ch < 4; ++ch) {
+            ObjProgramClass heard;
+            heard.CopyFrom(sim.editPrograms[ch]);
+            EXPECT_EQ(ObjectNames::shownName(heard.Name()),
+                      ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName()))
+                << "channel " << ch + 1;
+        }
+    }
 }

@@ -168,6 +168,21 @@ struct MusicianSwitches {
     // buffer before its program came in, and the replies to what that asked landed in it
     // (mended).
     bool multiModeAfterAnOrganPickOnTheInstrument = true;
+    // The instrument's side (MusicianInstrumentSide.h), each off while what it met waits on a
+    // mend. Away: silent (its ports listed) or unplugged, at once or at an action's first message,
+    // and back some actions later. It met, after the return, the instrument playing "Take 62" on
+    // channel 13 whose buffer holds "Chapel Organ" (seed 436924, 148 actions), and (with the other
+    // rows of the instrument's side on) the replace question's Write off line leaving the channel
+    // marked edited, and the Global Settings window opened over Program Common.
+    bool instrumentAway = false;
+    // Its dumps held on the wire over two of the musician's actions, then released. It met, in
+    // multi mode, zone 1's buffer holding "Init FM" under the edit multi's 10 "Warm Pad" (seed
+    // 669531, 93 actions).
+    bool instrumentAnswersLate = false;
+    // Every request of the current channel's parts refused for one action.
+    bool instrumentRefuses = true;
+    // A program change on its panel or the control keyboard, in program mode.
+    bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -215,9 +230,16 @@ public:
     // the recorded one.
     int pick(int n);
     bool chance(int percent) { return pick(100) < percent; }
-    bool onInstrument() const { return onInstrument_; }
+    // Whether the run plays on the instrument and the editor is on line now (the instrument's
+    // side may take it away for a while: the actions and checks then play as off line).
+    bool onInstrument() const;
+    // Whether the run plays on the instrument at all (away or not).
+    bool runsOnInstrument() const { return onInstrument_; }
     EditorOnSimulator& editor() { return editor_; }
     const MusicianSwitches& switches() const { return switches_; }
+    // Plays the action row of that name now, as part of the action being played (its draws and
+    // answers are this action's): its description, empty when it could not be done.
+    std::string actAs(const std::string& rowName);
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }

@@ -1423,3 +1423,78 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturn)
         }
     }
 }
+
+// ---- Two zones sent again while the written multi is read back ------------------------------------
+
+class TwoZonesSentWhileTheWrittenMultiIsReadBack : public RandomMusicianJourney,
+                                                   public ::testing::WithParamInterface<bool> {};
+
+// On the instrument (a varied stage), in multi mode, zones 1 and 2 edited, then the multi written:
+// the instrument stores it, the editor reads it back and sends both zones' buffers again. Either
+// the zones' acknowledgements are held until the read back's window has run its closing timer, or
+// the read back's answers are held until the send has ended: both runs go on to their end, both
+// zones play their edits on the instrument, and nothing says the instrument did not answer.
+TEST_P(TwoZonesSentWhileTheWrittenMultiIsReadBack, BothGoOnToTheirEnd)
+{
+    const bool sendWaits = GetParam();
+    constexpr Int kMulti = 4106;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t pan1 = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(pan1, 0);
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t pan2 = testsupport::turnPanOneUp();
+    ASSERT_NE(pan2, 0);
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    const std::string h = sim.header();
+    testsupport::shownMessages().clear();
+    if (sendWaits) {
+        // The acknowledgements of what goes to an edit buffer (program type, ID 0).
+        sim.holdBack([h](const std::string& a) {
+            return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+                   a[h.size() + 1] == 0 && a[h.size() + 2] == 0;
+        });
+    } else {
+        // The object transfer's answers (the read back).
+        sim.holdBack([h](const std::string& a) { return a.size() > h.size() && uint8_t(a[h.size()]) == 0x5A; });
+    }
+    bool closing = false, released = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (released || sim.heldCount() == 0)
+            return;
+        M_BAR_PN* w = M_BAR_PN::existing();
+        const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
+        closing = closing || armed;
+        const bool release = sendWaits ? (closing && !armed) || !w || !w->isVisible() : !SpoolClass::Active();
+        if (release) {
+            released = true;
+            sim.releaseHeld();
+        }
+    });
+    watch.start();
+    PendingWrite::saveMultiAs(kMulti, "Night Multi");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
+    watch.stop();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim.currentMulti, kMulti);
+    EXPECT_EQ(panOf(sim.editPrograms[0]), pan1) << "the instrument's zone 1 does not play the zone's edit";
+    EXPECT_EQ(panOf(sim.editPrograms[1]), pan2) << "the instrument's zone 2 does not play the zone's edit";
+    for (const std::string& m : testsupport::shownMessages())
+        EXPECT_EQ(m.find("did not answer"), std::string::npos) << m;
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, TwoZonesSentWhileTheWrittenMultiIsReadBack, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "TheSendWaits" : "TheReadBackWaits";
+                         });

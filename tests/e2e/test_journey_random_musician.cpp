@@ -102,6 +102,25 @@ void openTheMultiWindowOnZoneOne()
     ASSERT_TRUE(testsupport::settle());
 }
 
+// The multi write dialog's Write of the edit multi as "Night Multi" under id, carried to the
+// instrument's answer and on until the answers a test holds are released.
+void multiWrittenTillReleased(Int id, const bool& released)
+{
+    PendingWrite::saveMultiAs(id, "Night Multi");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+}
+
+// Whether the receive window that reads back has run its closing timer (or is gone); closing
+// remembers that the timer was armed once.
+bool readBackWindowClosed(bool& closing)
+{
+    M_BAR_PN* w = M_BAR_PN::existing();
+    const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
+    closing = closing || armed;
+    return (closing && !armed) || !w || !w->isVisible();
+}
+
 void RandomMusicianJourney::startInTheMultiWindowOnZoneOne()
 {
     start(true, /*varied=*/true);
@@ -1089,10 +1108,7 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (released)
             return;
-        M_BAR_PN* w = M_BAR_PN::existing();
-        const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
-        closing = closing || armed;
-        if ((closing && !armed) || !w || !w->isVisible()) {
+        if (readBackWindowClosed(closing)) {
             if (sim.heldCount() > 0) {
                 released = true;
                 sim.releaseHeld();
@@ -1100,9 +1116,8 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
         }
     });
     watch.start();
-    PendingWrite::saveMultiAs(kMulti, "Night Multi"); // the multi write dialog's Write
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    multiWrittenTillReleased(kMulti, released); // the multi write dialog's Write
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
     watch.stop();
     ASSERT_TRUE(testsupport::settle());
@@ -1153,9 +1168,8 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, LeavesTheReadBackItsWindow)
         sim.releaseHeld();
     });
     watch.start();
-    PendingWrite::saveMultiAs(kMulti, "Night Multi");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    multiWrittenTillReleased(kMulti, released);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
     watch.stop();
     ASSERT_TRUE(testsupport::settle());
@@ -1468,19 +1482,15 @@ TEST_P(TwoZonesSentWhileTheWrittenMultiIsReadBack, BothGoOnToTheirEnd)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (released || sim.heldCount() == 0)
             return;
-        M_BAR_PN* w = M_BAR_PN::existing();
-        const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
-        closing = closing || armed;
-        const bool release = sendWaits ? (closing && !armed) || !w || !w->isVisible() : !SpoolClass::Active();
+        const bool release = sendWaits ? readBackWindowClosed(closing) : !SpoolClass::Active();
         if (release) {
             released = true;
             sim.releaseHeld();
         }
     });
     watch.start();
-    PendingWrite::saveMultiAs(kMulti, "Night Multi");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    multiWrittenTillReleased(kMulti, released);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil(
         [] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
     watch.stop();

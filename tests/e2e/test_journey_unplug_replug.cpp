@@ -143,6 +143,23 @@ private:
 #endif
 };
 
+// Falls silent once the object transfer opens object (type code, ID): a read back cut there.
+struct StopsAtReadBack : testsupport::SimHandler {
+    int type = 0;
+    Int id = 0;
+    int opens = 0;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+            uint8_t(m[8]) + 128 * uint8_t(m[9]) == type && uint8_t(m[10]) + 128 * uint8_t(m[11]) == id) {
+            if (++opens == 1)
+                sim.setSilent(true);
+        }
+        return false;
+    }
+};
+
 class UnplugReplug : public ::testing::Test {
 protected:
     void SetUp() override
@@ -197,6 +214,29 @@ protected:
     }
 
     testsupport::SimulatedInstrument& sim() { return synth->sim(); }
+    // The CC step sequencer window opened on channel (program mode), the instrument's sequencer of
+    // eight steps in its buffer; none when it did not come.
+    ccsWin* openTheSequencerOn(int channel)
+    {
+        D::CUR_CHANNEL = channel;
+        Win_Manage_Module::Mtn_Mode = 0;
+        sim().ccsPrograms[channel] = testsupport::ccsBlock(8);
+        if (!TMAIN_Module::open("program-cc-seq") || !ccsWin::existing())
+            return nullptr;
+        ccsWin* w = ccsWin::existing();
+        w->Event_Activate();
+        const auto& data = *Program_Banks_Module::MtnEDIT[std::size_t(channel)]().CC_S;
+        return pumpUntil([&] { return data.get_StepNo() == 8; }, kConnectMs) ? w : nullptr;
+    }
+    StopsAtReadBack& stopsAtReadBack(int type, Int id)
+    {
+        auto owned = std::make_unique<StopsAtReadBack>();
+        owned->type = type;
+        owned->id = id;
+        StopsAtReadBack& watch = *owned;
+        sim().addHandlerFirst(std::move(owned));
+        return watch;
+    }
     static bool onLine()
     {
         return Global_Module::offline && !InstrumentPresence::offLine() &&
@@ -314,22 +354,7 @@ TEST_F(UnplugReplug, AnUnplugDuringAWritesReadBackKeepsTheWrittenProgramListedAn
 {
     // The instrument stops answering once the read back opens the written program; the test
     // unplugs it then.
-    struct StopsAtReadBack : testsupport::SimHandler {
-        int opens = 0;
-        bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
-        {
-            const std::string h = sim.header();
-            if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
-                uint8_t(m[8]) + 128 * uint8_t(m[9]) == 138 && uint8_t(m[10]) + 128 * uint8_t(m[11]) == kUserId) {
-                if (++opens == 1)
-                    sim.setSilent(true);
-            }
-            return false;
-        }
-    };
-    auto owned = std::make_unique<StopsAtReadBack>();
-    StopsAtReadBack& watch = *owned;
-    sim().addHandlerFirst(std::move(owned));
+    StopsAtReadBack& watch = stopsAtReadBack(138, kUserId);
     ASSERT_FALSE(D::MtnOBJ->Program[kUserId].OK());
     ASSERT_TRUE(editBuffer().holdsProgram());
     BankCont& bank = *TMAIN::instance().BankCnt;
@@ -434,15 +459,8 @@ TEST_F(UnplugReplug, AfterASilenceTheFirstAnswerBringsTheEditorBackOnLine)
 TEST_F(UnplugReplug, ASequencerPresetWrittenOverRealPortsKeepsItsNameWhenAnEarlierAnswerComesLate)
 {
     constexpr int kChannel = 1;
-    D::CUR_CHANNEL = kChannel;
-    Win_Manage_Module::Mtn_Mode = 0;
-    sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
-    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
-    ccsWin* w = ccsWin::existing();
+    ccsWin* w = openTheSequencerOn(kChannel);
     ASSERT_NE(w, nullptr);
-    w->Event_Activate();
-    auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
-    ASSERT_TRUE(pumpUntil([&] { return data.get_StepNo() == 8; }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
     // Part 10 of the program dump: the sequencer.
     sim().holdBack([](const std::string& a) { return a.size() > 12 && uint8_t(a[5]) == 2 && uint8_t(a[9]) == 10; });
@@ -484,31 +502,9 @@ TEST_F(UnplugReplug, AnUnplugDuringASequencerPresetsReadBackIsSaidAndTheReplugRe
     constexpr Int kPreset = 4102;
     constexpr Int kPresetType = 174;
     // The instrument stops answering once the read back opens the written preset.
-    struct StopsAtReadBack : testsupport::SimHandler {
-        int opens = 0;
-        bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
-        {
-            const std::string h = sim.header();
-            if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
-                uint8_t(m[8]) + 128 * uint8_t(m[9]) == kPresetType &&
-                uint8_t(m[10]) + 128 * uint8_t(m[11]) == kPreset) {
-                if (++opens == 1)
-                    sim.setSilent(true);
-            }
-            return false;
-        }
-    };
-    auto owned = std::make_unique<StopsAtReadBack>();
-    StopsAtReadBack& watch = *owned;
-    sim().addHandlerFirst(std::move(owned));
-    D::CUR_CHANNEL = kChannel;
-    Win_Manage_Module::Mtn_Mode = 0;
-    sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
-    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
-    ccsWin* w = ccsWin::existing();
+    StopsAtReadBack& watch = stopsAtReadBack(kPresetType, kPreset);
+    ccsWin* w = openTheSequencerOn(kChannel);
     ASSERT_NE(w, nullptr);
-    w->Event_Activate();
-    ASSERT_TRUE(pumpUntil([&] { return Program_Banks_Module::MtnEDIT[kChannel]().CC_S->get_StepNo() == 8; }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(D::MtnOBJ->ObjectOf(kPresetType, kPreset).OK());
     testsupport::WhileOpen<WriteCCS> write([](WriteCCS& d) {

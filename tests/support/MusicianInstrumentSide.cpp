@@ -134,6 +134,7 @@ std::string heldAnswers(RandomMusician& m)
     std::string did = around(m, false);
     // Then another action (an edit, often) before the answers come.
     did += ", then " + around(m, false);
+    m.editsMoreThanOneChannel();
     const std::size_t late = sim.releaseHeld();
     settle();
     return did + ", " + std::to_string(late) + " answers late";

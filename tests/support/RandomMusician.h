@@ -254,6 +254,9 @@ public:
         editsChannel(channel);
         editsOnly_ = channel;
     }
+    // The action plays more than one of the rows (the instrument's side around them): what one
+    // of them edits is not all the action changes.
+    void editsMoreThanOneChannel() { editsOnly_ = -1; }
     // The action's input changed a layer of the channel's buffer at once (before any answer of
     // the instrument could bring the layer back): that edit's message is looked for among those sent.
     void layerEditedAtOnce(int64_t channel) { layerEdited_ = channel; }

@@ -44,6 +44,15 @@ const char* const kAround[] = {
     "write to a destination", // the last: left out where the write would wait on answers
 };
 
+// The musician's edits, which a late answer must not take back.
+const char* const kEdits[] = {
+    "wheel on a control",
+    "drag Pan 1",
+    "drag on a control",
+    "edit the arpeggiator, pads or sequencer",
+    "edit in the open arpeggiator window",
+};
+
 const char* const kPorts = "Vorlan Synth MIDI Out / Vorlan Synth MIDI In";
 
 bool questionOrPopupUp() { return QApplication::activeModalWidget() || QApplication::activePopupWidget(); }
@@ -132,8 +141,10 @@ std::string heldAnswers(RandomMusician& m)
         return a.size() > h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) != 0x5A;
     });
     std::string did = around(m, false);
-    // Then another action (an edit, often) before the answers come.
-    did += ", then " + around(m, false);
+    // Then an edit before the answers come.
+    const std::string edit = kEdits[m.pick(int(std::size(kEdits)))];
+    const std::string edited = m.actAs(edit);
+    did += ", then " + (edited.empty() ? "nothing (" + edit + " could not be done)" : edited);
     m.editsMoreThanOneChannel();
     const std::size_t late = sim.releaseHeld();
     settle();

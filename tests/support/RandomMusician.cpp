@@ -1319,7 +1319,7 @@ const std::vector<Row>& actions()
         {"go from layer to layer", 8, fromLayerToLayer},
         {"the instrument goes away", 4, musicianinstrument::goesAway},
         {"the instrument comes back", 8, musicianinstrument::comesBack},
-        {"the instrument's answers come late", 5, musicianinstrument::heldAnswers},
+        {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
     };

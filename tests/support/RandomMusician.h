@@ -175,10 +175,11 @@ struct MusicianSwitches {
     // rows of the instrument's side on) the replace question's Write off line leaving the channel
     // marked edited, and the Global Settings window opened over Program Common.
     bool instrumentAway = false;
-    // Its dumps held on the wire over two of the musician's actions, then released. It met, in
-    // multi mode, zone 1's buffer holding "Init FM" under the edit multi's 10 "Warm Pad" (seed
-    // 669531, 93 actions).
-    bool instrumentAnswersLate = false;
+    // Its dumps held on the wire over one of the musician's actions and an edit, then released.
+    // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"
+    // under the edit multi's 10 "Warm Pad" (seed 669531, 93 actions); not met since its two
+    // rows stopped counting as one edit of one channel.
+    bool instrumentAnswersLate = true;
     // Every request of the current channel's parts refused for one action.
     bool instrumentRefuses = true;
     // A program change on its panel or the control keyboard, in program mode. It met a keyboard

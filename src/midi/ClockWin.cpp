@@ -7,6 +7,7 @@
 #include "midi/MidiWindows.h"
 #include "midi/Master_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/PendingWrite.h"
 #include "midi/Sent_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/Notice.h"
@@ -187,6 +188,8 @@ void ClockWin::TimerRR_Action()
         stopped(tell ? "the instrument did not answer for it" : "it was not asked for again");
         const bool watcherTells = io.WatcherTellsStop;
         io.STOP_RECEIVE();
+        if (tell)
+            PendingWrite::readBackStopped(io.mOb_Type, io.mOb_ID);
         if (tell && !watcherTells)
             platform::notice(text);
     };
@@ -198,6 +201,7 @@ void ClockWin::TimerRR_Action()
             stopped("the instrument stopped answering");
             io.STOP_RECEIVE();
             InstrumentPresence::waitTimedOut(object);
+            PendingWrite::readBackStopped(io.mOb_Type, io.mOb_ID);
             return;
         }
         // The instrument talks but not about this object: it is not asked forever.

@@ -4,7 +4,9 @@
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MidiWindows.h"
+#include "midi/Mix_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
@@ -43,6 +45,9 @@ bool g_wentOffLine = false;
 std::array<uint64_t, 16> g_editsWhenHeard{};
 // The edit multi's image when the instrument was last heard, for the same purpose.
 platform::ByteBuffer g_multiWhenHeard;
+// The editor's mode (program or multi) when the instrument was last heard: a change of mode
+// made while it does not answer reaches it at its return.
+int64_t g_modeWhenHeard = 0;
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -105,6 +110,8 @@ void noteEditsHeard()
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
+    if (Win_Manage_Module::Mtn_Mode == 0 || Win_Manage_Module::Mtn_Mode == 1)
+        g_modeWhenHeard = Win_Manage_Module::Mtn_Mode;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
@@ -435,10 +442,16 @@ void identified()
         requestWatchdog().setMode(platform::Timer::Mode::Off); // the instrument speaks
     }
     set(false);
+    Mix_Module::instrumentBack();
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
     if (g_wentOffLine) {
+        // The instrument plays the mode it was last told: a change made meanwhile is told now,
+        // before the settings and the buffers that follow it.
+        const int64_t mode = Win_Manage_Module::Mtn_Mode;
+        if ((mode == 0 || mode == 1) && mode != g_modeWhenHeard)
+            Master_Module::COM_Mode(mode);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));

@@ -9,7 +9,8 @@
 // chosen ports leave the listing (portsGone; the MIDI system's stop does the same after its own
 // box), opens them again by name and asks when they are listed again, and asks every few seconds
 // while off line. Any message of the instrument brings it back on line. The identification after
-// an off-line spell sends each edit buffer edited since the instrument was last heard whole to its
+// an off-line spell tells the instrument a change between program and multi mode made meanwhile,
+// then sends each edit buffer edited since the instrument was last heard whole to its
 // channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
 // then (kept marked changed), so the instrument holds what the editor shows; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).

@@ -1,6 +1,7 @@
 #include "midi/Mix_Module.h"
 
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "model/Global_Module.h"
 #include "platform/Timer.h"
 
@@ -23,6 +24,9 @@ namespace {
 Int waiting = -1;
 int triesLeft = 0;
 Progress state;
+// The chain stopped because no instrument answered (off line, or a channel left unanswered): the
+// instrument's return runs it again for the window that shows it.
+bool stoppedAway = false;
 // The channels whose request the instrument answered with an error reply, and the codes.
 std::vector<Int> refusedChannels;
 std::vector<Int> refusalCodes;
@@ -69,8 +73,9 @@ void tell()
         progressChanged(state);
 }
 
-void finish(const std::string& problem)
+void finish(const std::string& problem, bool away = false)
 {
+    stoppedAway = away;
     waiting = -1;
     timer().setMode(platform::Timer::Mode::Off);
     state.running = false;
@@ -78,11 +83,21 @@ void finish(const std::string& problem)
     tell();
 }
 
+std::string notAnsweredText(Int channel)
+{
+    return "The instrument did not answer for channel " + std::to_string(channel + 1) + ".";
+}
+
 void ask(Int channel)
 {
     waiting = channel;
     if (!DumpReq_Module::ASK_PROGRAM_COMM(0, channel)) {
-        finish("The request for channel " + std::to_string(channel + 1) + " could not be sent.");
+        // Off line no request goes: the editor went off line while the chain waited, because the
+        // instrument left a request unanswered (this chain's or another's).
+        if (InstrumentPresence::offLine())
+            finish(notAnsweredText(channel), true);
+        else
+            finish("The request for channel " + std::to_string(channel + 1) + " could not be sent.");
         return;
     }
     timer().setMode(platform::Timer::Mode::Single);
@@ -96,8 +111,8 @@ void Start_Request_Mixer()
     refusedChannels.clear();
     refusalCodes.clear();
     // The connection flag is true once the instrument has answered (in spite of its name).
-    if (!Global_Module::offline) {
-        finish("Off line: the channels cannot be received.");
+    if (!Global_Module::offline || InstrumentPresence::offLine()) {
+        finish("Off line: the channels cannot be received.", true);
         return;
     }
     state.running = true;
@@ -141,11 +156,18 @@ void timedOut()
         ask(waiting);
         return;
     }
-    finish("The instrument did not answer for channel " + std::to_string(waiting + 1) + ".");
+    finish(notAnsweredText(waiting), true);
+}
+
+void instrumentBack()
+{
+    if (stoppedAway && waiting < 0 && progressChanged)
+        Start_Request_Mixer();
 }
 
 void stop()
 {
+    stoppedAway = false;
     waiting = -1;
     timer().setMode(platform::Timer::Mode::Off);
     state = {};

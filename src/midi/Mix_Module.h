@@ -5,7 +5,9 @@
 // (asked by another part of the editor) never moves it on. A channel that does not answer in
 // kTimeoutMs is asked again kRetries times, then the chain stops and says so; a channel the
 // instrument refuses (an error reply) is passed over and named at the end; off line it says
-// so at once and sends nothing. The clipboards live for the run (not in the mixer window).
+// so at once and sends nothing. A chain stopped because no instrument answered (off line, or a
+// channel left unanswered) runs again when the instrument is back, while a window shows it
+// (instrumentBack). The clipboards live for the run (not in the mixer window).
 #include "platform/ByteBuffer.h"
 
 #include <array>
@@ -27,6 +29,8 @@ void commonPartStored(Int channel);
 // The instrument answered the request for a channel's program-common part with an error reply
 // (its code): the chain goes on, and its end names the refused channels and the codes.
 void commonPartRefused(Int channel, Int code);
+// The instrument answers again after an off-line spell (its identification).
+void instrumentBack();
 // Stops the chain (the editor resets; tests).
 void stop();
 bool receiving();

@@ -7,6 +7,7 @@
 #include "midi/Write_Module.h"
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/ObjectModule.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
@@ -22,6 +23,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -50,6 +52,13 @@ Waiting g_waiting;
 // Programs and multis the instrument confirmed it stored whose read back has not come yet
 // (type code, ID): asked for again once the instrument answers after an off-line spell.
 std::set<std::pair<Int, Int>> g_unread;
+// The other objects read back through the object transfer (a written preset), in words, and
+// whether the cut of their read back was told since it was last asked.
+struct TransferReadBack {
+    std::string what;
+    bool told = false;
+};
+std::map<std::pair<Int, Int>, TransferReadBack> g_unreadTransfers;
 
 platform::Timer& watchdog()
 {
@@ -297,10 +306,36 @@ void timedOut()
     decided();
 }
 
-void objectReadBack(Int typeCode, Int id) { g_unread.erase({typeCode, id}); }
+void objectReadBack(Int typeCode, Int id)
+{
+    g_unread.erase({typeCode, id});
+    g_unreadTransfers.erase({typeCode, id});
+}
+
+void readBack(Int typeCode, Int id, const std::string& what)
+{
+    g_unreadTransfers[{typeCode, id}] = {what, false};
+    ObjectModule::I_O_I().REQUEST_ROM_ONE(typeCode, id, id, 0, 0);
+}
+
+void readBackStopped(Int typeCode, Int id)
+{
+    const auto it = g_unreadTransfers.find({typeCode, id});
+    if (it == g_unreadTransfers.end() || it->second.told)
+        return;
+    it->second.told = true;
+    platform::notice("The instrument stored " + it->second.what +
+                     ", but the editor's copy of it was not read back: it is read once the instrument answers again.");
+}
 
 void askUnreadAgain()
 {
+    // The object transfer reads one object at a time: the first written object still unread.
+    if (!g_unreadTransfers.empty() && !ObjectModule::I_O_I().Receive_ON) {
+        auto& [key, readBackOf] = *g_unreadTransfers.begin();
+        readBackOf.told = false;
+        ObjectModule::I_O_I().REQUEST_ROM_ONE(key.first, key.second, key.second, 0, 0);
+    }
     const auto unread = g_unread;
     for (const auto& [typeCode, id] : unread) {
         if (typeCode == ObjProgramClass::kKind.typeCode)
@@ -315,6 +350,7 @@ void clear()
     g_waiting = {};
     g_afterDecided.clear();
     g_unread.clear();
+    g_unreadTransfers.clear();
     if (ClockWin::exists())
         watchdog().setMode(platform::Timer::Mode::Off);
 }

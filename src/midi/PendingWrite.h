@@ -66,6 +66,12 @@ void clear();
 // tells of the copy's arrival, or of the instrument holding nothing under the ID.
 void objectReadBack(Int typeCode, Int id);
 void askUnreadAgain();
+// Any other written object the instrument confirmed (a preset: what names it) is read back
+// through the object transfer, and asked for again in the same way until it is in. When its
+// read back stops unanswered (an unplug, a silence: readBackStopped, from the transfer's
+// watchdog), one notice says the instrument holds it and the editor's copy is still to come.
+void readBack(Int typeCode, Int id, const std::string& what);
+void readBackStopped(Int typeCode, Int id);
 
 // The windows that follow a confirmed write (the main window lists the user programs or
 // multis and selects the new one). Unset, nothing more happens.

@@ -95,6 +95,7 @@ void SpoolClass::commitConfirmed() { putIntoStore(list_.TakeConfirmedCommits());
 
 void SpoolClass::sendItem(std::size_t index)
 {
+    heardAtSend_ = InstrumentPresence::heardCount();
     MIDI_Module::Send_sysex(list_.MessageOf(index));
     if (timeout_)
         timeout_->start(std::max(1, Write_Module::SpoolTimeoutMs));
@@ -320,17 +321,22 @@ void SpoolClass::timedOut()
         return;
     // No box: the editor goes off line and says so once; what was not confirmed is undone, and
     // the objects not sent are named (also when the editor was off line already, an unplug).
+    // An instrument that said something since the message went is there: it did not confirm
+    // the message, and the editor stays on line.
+    const bool heard = InstrumentPresence::heardCount() != heardAtSend_;
+    const char* why = heard ? kUnconfirmedText : kTimedOutText;
     const std::string what = status_.empty() ? std::string("sending to the instrument") : status_;
-    const std::string report = StopText(kTimedOutText);
-    stopReason_ = kTimedOutText;
-    setStatus(kTimedOutText);
+    const std::string report = StopText(why);
+    stopReason_ = why;
+    setStatus(why);
     qWarning("transmit spool stopped: %s", report.c_str());
     undoUnconfirmed();
     if (!OwnerTellsStop)
         waitingOnConfirm_.clear(); // the report names it
     end(true);
-    InstrumentPresence::waitTimedOut(what);
-    if (!OwnerTellsStop && report != kTimedOutText)
+    if (!heard)
+        InstrumentPresence::waitTimedOut(what);
+    if (!OwnerTellsStop && (heard || report != kTimedOutText))
         platform::notice(report);
 }
 

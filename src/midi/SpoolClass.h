@@ -3,7 +3,9 @@
 // instrument, with a status text per message, shown in a modal progress window.
 //
 // Nothing waits forever: when the instrument leaves a sent message unanswered for
-// Write_Module::SpoolTimeoutMs, the spool stops and says so. Objects written through the object
+// Write_Module::SpoolTimeoutMs, the spool stops and says so: no answer at all takes the editor off
+// line; an instrument that said something else meanwhile did not confirm the message, which is
+// what is said, and the editor stays on line. Objects written through the object
 // transfer are put back in the editor's store as they were unless the instrument confirmed
 // their save (a refused, timed-out or cancelled write leaves the store unchanged).
 //
@@ -68,6 +70,10 @@ public:
     // What the status line says when no acknowledgement came in time (the editor then works off
     // line, said once in the notice window, and the objects not sent are named in a notice).
     static constexpr const char* kTimedOutText = "The instrument did not answer; the transfer was stopped.";
+    // The same when the instrument said something meanwhile but did not confirm the message: it
+    // is there (the editor stays on line), and no silence is blamed.
+    static constexpr const char* kUnconfirmedText =
+        "The instrument did not confirm what was sent; the transfer was stopped.";
     // What is said when the transfer ends (its window closed, its Cancel, another send over a
     // halted one) before the instrument confirmed all, and something waited on that (a write).
     static constexpr const char* kStoppedText = "The transfer stopped before the instrument confirmed it.";
@@ -148,6 +154,8 @@ private:
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool paused_ = false;
     bool running_ = false;
+    // How many messages of the instrument had come in when the last message was sent.
+    unsigned long heardAtSend_ = 0;
     std::string status_;
     std::string stopReason_;
 };

@@ -47,6 +47,9 @@
 #include "model/ObjMultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
+#include "model/Global_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -97,6 +100,25 @@ void openTheMultiWindowOnZoneOne()
     ctl::click(*bank.ButEDIT, 10, 10);
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
     ASSERT_TRUE(testsupport::settle());
+}
+
+// The multi write dialog's Write of the edit multi as "Night Multi" under id, carried to the
+// instrument's answer and on until the answers a test holds are released.
+void multiWrittenTillReleased(Int id, const bool& released)
+{
+    PendingWrite::saveMultiAs(id, "Night Multi");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+}
+
+// Whether the receive window that reads back has run its closing timer (or is gone); closing
+// remembers that the timer was armed once.
+bool readBackWindowClosed(bool& closing)
+{
+    M_BAR_PN* w = M_BAR_PN::existing();
+    const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
+    closing = closing || armed;
+    return (closing && !armed) || !w || !w->isVisible();
 }
 
 void RandomMusicianJourney::startInTheMultiWindowOnZoneOne()
@@ -1086,10 +1108,7 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         if (released)
             return;
-        M_BAR_PN* w = M_BAR_PN::existing();
-        const bool armed = w && w->TimerClose && w->TimerClose->mode() == platform::Timer::Mode::Single;
-        closing = closing || armed;
-        if ((closing && !armed) || !w || !w->isVisible()) {
+        if (readBackWindowClosed(closing)) {
             if (sim.heldCount() > 0) {
                 released = true;
                 sim.releaseHeld();
@@ -1097,9 +1116,8 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, GoesOnToItsEnd)
         }
     });
     watch.start();
-    PendingWrite::saveMultiAs(kMulti, "Night Multi"); // the multi write dialog's Write
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    multiWrittenTillReleased(kMulti, released); // the multi write dialog's Write
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
     watch.stop();
     ASSERT_TRUE(testsupport::settle());
@@ -1150,9 +1168,8 @@ TEST_F(AZoneSentWhileTheWrittenMultiIsReadBack, LeavesTheReadBackItsWindow)
         sim.releaseHeld();
     });
     watch.start();
-    PendingWrite::saveMultiAs(kMulti, "Night Multi");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return released; }));
+    multiWrittenTillReleased(kMulti, released);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
     watch.stop();
     ASSERT_TRUE(testsupport::settle());
@@ -1380,3 +1397,114 @@ TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInst
     EXPECT_EQ(display.rfind("4 ", 0), 0u) << display;
     EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
 }
+
+// ---- A mode changed while the instrument was away -------------------------------------------------
+
+class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
+// row, PROGRAM after it once back in multi mode), then plugged in again: the instrument is told
+// the mode at its return, so each channel (zone) plays the program its buffer holds.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    auto awayThenPress = [&](QWidget& button) {
+        sim.setSilent(true);
+        InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+        ctl::click(button, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        sim.setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    };
+    for (bool multi : {true, false}) {
+        SCOPED_TRACE(multi ? "MULTI" : "PROGRAM");
+        awayThenPress(multi ? *bank.ButMLT : *bank.ButPRG);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, multi ? 1 : 0);
+        EXPECT_EQ(sim.programModePrograms.has_value(), multi) << "the instrument plays the other mode";
+        for (int ch = 0; ch < 4; ++ch) {
+            ObjProgramClass heard;
+            heard.CopyFrom(sim.editPrograms[ch]);
+            EXPECT_EQ(ObjectNames::shownName(heard.Name()),
+                      ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName()))
+                << "channel " << ch + 1;
+        }
+    }
+}
+
+// ---- Two zones sent again while the written multi is read back ------------------------------------
+
+class TwoZonesSentWhileTheWrittenMultiIsReadBack : public RandomMusicianJourney,
+                                                   public ::testing::WithParamInterface<bool> {};
+
+// On the instrument (a varied stage), in multi mode, zones 1 and 2 edited, then the multi written:
+// the instrument stores it, the editor reads it back and sends both zones' buffers again. Either
+// the zones' acknowledgements are held until the read back's window has run its closing timer, or
+// the read back's answers are held until the send has ended: both runs go on to their end, both
+// zones play their edits on the instrument, and nothing says the instrument did not answer.
+TEST_P(TwoZonesSentWhileTheWrittenMultiIsReadBack, BothGoOnToTheirEnd)
+{
+    const bool sendWaits = GetParam();
+    constexpr Int kMulti = 4106;
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t pan1 = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(pan1, 0);
+    chooseChannelFromTheBar(1);
+    ASSERT_FALSE(HasFatalFailure());
+    const int64_t pan2 = testsupport::turnPanOneUp();
+    ASSERT_NE(pan2, 0);
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    const std::string h = sim.header();
+    testsupport::shownMessages().clear();
+    if (sendWaits) {
+        // The acknowledgements of what goes to an edit buffer (program type, ID 0).
+        sim.holdBack([h](const std::string& a) {
+            return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+                   a[h.size() + 1] == 0 && a[h.size() + 2] == 0;
+        });
+    } else {
+        // The object transfer's answers (the read back).
+        sim.holdBack([h](const std::string& a) { return a.size() > h.size() && uint8_t(a[h.size()]) == 0x5A; });
+    }
+    bool closing = false, released = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (released || sim.heldCount() == 0)
+            return;
+        const bool release = sendWaits ? readBackWindowClosed(closing) : !SpoolClass::Active();
+        if (release) {
+            released = true;
+            sim.releaseHeld();
+        }
+    });
+    watch.start();
+    multiWrittenTillReleased(kMulti, released);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }));
+    watch.stop();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim.currentMulti, kMulti);
+    EXPECT_EQ(panOf(sim.editPrograms[0]), pan1) << "the instrument's zone 1 does not play the zone's edit";
+    EXPECT_EQ(panOf(sim.editPrograms[1]), pan2) << "the instrument's zone 2 does not play the zone's edit";
+    for (const std::string& m : testsupport::shownMessages())
+        EXPECT_EQ(m.find("did not answer"), std::string::npos) << m;
+    EXPECT_FALSE(InstrumentPresence::offLine());
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(EitherOrder, TwoZonesSentWhileTheWrittenMultiIsReadBack, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "TheSendWaits" : "TheReadBackWaits";
+                         });

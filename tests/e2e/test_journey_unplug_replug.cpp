@@ -38,6 +38,7 @@
 #include "model/Global_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjArpClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
@@ -142,6 +143,23 @@ private:
 #endif
 };
 
+// Falls silent once the object transfer opens object (type code, ID): a read back cut there.
+struct StopsAtReadBack : testsupport::SimHandler {
+    int type = 0;
+    Int id = 0;
+    int opens = 0;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string h = sim.header();
+        if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+            uint8_t(m[8]) + 128 * uint8_t(m[9]) == type && uint8_t(m[10]) + 128 * uint8_t(m[11]) == id) {
+            if (++opens == 1)
+                sim.setSilent(true);
+        }
+        return false;
+    }
+};
+
 class UnplugReplug : public ::testing::Test {
 protected:
     void SetUp() override
@@ -196,6 +214,29 @@ protected:
     }
 
     testsupport::SimulatedInstrument& sim() { return synth->sim(); }
+    // The CC step sequencer window opened on channel (program mode), the instrument's sequencer of
+    // eight steps in its buffer; none when it did not come.
+    ccsWin* openTheSequencerOn(int channel)
+    {
+        D::CUR_CHANNEL = channel;
+        Win_Manage_Module::Mtn_Mode = 0;
+        sim().ccsPrograms[channel] = testsupport::ccsBlock(8);
+        if (!TMAIN_Module::open("program-cc-seq") || !ccsWin::existing())
+            return nullptr;
+        ccsWin* w = ccsWin::existing();
+        w->Event_Activate();
+        const auto& data = *Program_Banks_Module::MtnEDIT[std::size_t(channel)]().CC_S;
+        return pumpUntil([&] { return data.get_StepNo() == 8; }, kConnectMs) ? w : nullptr;
+    }
+    StopsAtReadBack& stopsAtReadBack(int type, Int id)
+    {
+        auto owned = std::make_unique<StopsAtReadBack>();
+        owned->type = type;
+        owned->id = id;
+        StopsAtReadBack& watch = *owned;
+        sim().addHandlerFirst(std::move(owned));
+        return watch;
+    }
     static bool onLine()
     {
         return Global_Module::offline && !InstrumentPresence::offLine() &&
@@ -313,22 +354,7 @@ TEST_F(UnplugReplug, AnUnplugDuringAWritesReadBackKeepsTheWrittenProgramListedAn
 {
     // The instrument stops answering once the read back opens the written program; the test
     // unplugs it then.
-    struct StopsAtReadBack : testsupport::SimHandler {
-        int opens = 0;
-        bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
-        {
-            const std::string h = sim.header();
-            if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
-                uint8_t(m[8]) + 128 * uint8_t(m[9]) == 138 && uint8_t(m[10]) + 128 * uint8_t(m[11]) == kUserId) {
-                if (++opens == 1)
-                    sim.setSilent(true);
-            }
-            return false;
-        }
-    };
-    auto owned = std::make_unique<StopsAtReadBack>();
-    StopsAtReadBack& watch = *owned;
-    sim().addHandlerFirst(std::move(owned));
+    StopsAtReadBack& watch = stopsAtReadBack(138, kUserId);
     ASSERT_FALSE(D::MtnOBJ->Program[kUserId].OK());
     ASSERT_TRUE(editBuffer().holdsProgram());
     BankCont& bank = *TMAIN::instance().BankCnt;
@@ -433,15 +459,8 @@ TEST_F(UnplugReplug, AfterASilenceTheFirstAnswerBringsTheEditorBackOnLine)
 TEST_F(UnplugReplug, ASequencerPresetWrittenOverRealPortsKeepsItsNameWhenAnEarlierAnswerComesLate)
 {
     constexpr int kChannel = 1;
-    D::CUR_CHANNEL = kChannel;
-    Win_Manage_Module::Mtn_Mode = 0;
-    sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
-    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
-    ccsWin* w = ccsWin::existing();
+    ccsWin* w = openTheSequencerOn(kChannel);
     ASSERT_NE(w, nullptr);
-    w->Event_Activate();
-    auto& data = *Program_Banks_Module::MtnEDIT[kChannel]().CC_S;
-    ASSERT_TRUE(pumpUntil([&] { return data.get_StepNo() == 8; }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
     // Part 10 of the program dump: the sequencer.
     sim().holdBack([](const std::string& a) { return a.size() > 12 && uint8_t(a[5]) == 2 && uint8_t(a[9]) == 10; });
@@ -470,6 +489,56 @@ TEST_F(UnplugReplug, ASequencerPresetWrittenOverRealPortsKeepsItsNameWhenAnEarli
     ctl::click(*w->writeButton(), 10, 10);
     ASSERT_TRUE(next.ran());
     EXPECT_EQ(proposed, "Walk CCS 9b");
+    w->close();
+}
+
+// Unplugged after the instrument confirmed a sequencer preset write, while its read back runs:
+// one line says the instrument holds the preset and the editor's copy is still to come; plugged
+// in again, the preset is asked for again, and the store and the write dialog's list hold it as
+// the instrument does.
+TEST_F(UnplugReplug, AnUnplugDuringASequencerPresetsReadBackIsSaidAndTheReplugReadsItAgain)
+{
+    constexpr int kChannel = 1;
+    constexpr Int kPreset = 4102;
+    constexpr Int kPresetType = 174;
+    // The instrument stops answering once the read back opens the written preset.
+    StopsAtReadBack& watch = stopsAtReadBack(kPresetType, kPreset);
+    ccsWin* w = openTheSequencerOn(kChannel);
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(D::MtnOBJ->ObjectOf(kPresetType, kPreset).OK());
+    testsupport::WhileOpen<WriteCCS> write([](WriteCCS& d) {
+        ctl::typeInto(*d.EFT, QString::number(kPreset));
+        ctl::typeInto(*d.NameText, "Cut Seq");
+        clickButton(*d.WriteB);
+    });
+    ctl::click(*w->writeButton(), 10, 10);
+    ASSERT_TRUE(write.ran());
+    ASSERT_TRUE(pumpUntil([&] { return watch.opens > 0; }, kConnectMs)) << "the preset was not read back";
+    synth->unplug();
+    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+    const std::string told = "The instrument stored CC sequencer preset " + std::to_string(kPreset);
+    ASSERT_TRUE(pumpUntil([&] { return shownContaining(told) > 0; }, kNoticeMs)) << "the cut read back went unsaid";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(shownContaining(told), 1);
+    ASSERT_TRUE(sim().transferObjects.count({kPresetType, kPreset})) << "the instrument did not store the preset";
+
+    sim().setSilent(false);
+    ASSERT_TRUE(synth->plug()) << synth->failure();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
+    ASSERT_TRUE(pumpUntil([&] { return watch.opens > 1; }, kConnectMs)) << "the written preset was not asked for again";
+    ASSERT_TRUE(pumpUntil([&] { return D::MtnOBJ->ObjectOf(kPresetType, kPreset).OK(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(StoredPresets::trimmed(D::MtnOBJ->ObjectOf(kPresetType, kPreset).Name()), "Cut Seq");
+    EXPECT_EQ(shownContaining(told), 1);
+    bool listed = false;
+    testsupport::WhileOpen<WriteCCS> next([&](WriteCCS& d) {
+        listed = testsupport::listrows::rowShowing(*d.BankList, 1, "Cut Seq") >= 0;
+        d.reject();
+    });
+    ctl::click(*w->writeButton(), 10, 10);
+    ASSERT_TRUE(next.ran());
+    EXPECT_TRUE(listed) << "the write dialog's list shows the slot empty";
     w->close();
 }
 

@@ -75,6 +75,36 @@ TEST_F(ProgramSend, SendEditToAnInstrumentLeavingItsSectionsUnansweredStopsAtThe
     InstrumentPresence::reset();
 }
 
+// The same instrument speaking all the while (a short message of its own after each section it
+// takes) but confirming nothing: the send stops at the first section and says the instrument did
+// not confirm it, blames no silence, and the editor stays on line.
+TEST_F(ProgramSend, SendEditToAnInstrumentThatSpeaksButConfirmsNothingBlamesNoSilence)
+{
+    struct SpeaksAfterEachSection : testsupport::SimHandler {
+        bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+        {
+            const std::string h = sim.header();
+            if (m.size() > h.size() + 6 && m.compare(0, h.size(), h) == 0 && uint8_t(m[h.size()]) == 2 &&
+                uint8_t(m[h.size() + 6]) == 3)
+                sim.send(h + "\xF7");
+            return false;
+        }
+    };
+    Write_Module::SpoolTimeoutMs = 300;
+    sim->acknowledgesProgramSections = false;
+    sim->addHandlerFirst(std::make_unique<SpeaksAfterEachSection>());
+    InstrumentPresence::reset();
+    testsupport::shownMessages().clear();
+    sim->transport().clearSent();
+    makeProgram(2, false, 21).Send_EDIT(3);
+    EXPECT_FALSE(Write_Module::SendSpoolON);
+    ASSERT_EQ(sent().size(), 1u) << "a section went out before the one before was acknowledged";
+    EXPECT_FALSE(InstrumentPresence::offLine()) << "a silence was blamed";
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0].rfind(SpoolClass::kUnconfirmedText, 0), 0u) << testsupport::shownMessages()[0];
+    InstrumentPresence::reset();
+}
+
 TEST_F(ProgramSend, SendRomWritesThroughTheObjectTransfer)
 {
     Write_Module::SpoolTimeoutMs = 300;

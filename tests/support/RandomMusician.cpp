@@ -71,6 +71,7 @@
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/MusicianObjectActions.h"
+#include "support/MusicianInstrumentSide.h"
 #include "support/MusicianLibraryActions.h"
 #include "support/MusicianWriteActions.h"
 #include "support/SimMaster.h"
@@ -1319,6 +1320,11 @@ const std::vector<Row>& actions()
         {"open the arpeggiator window", 8, openArpeggiatorWindow},
         {"go from organ to organ", 10, fromOrganToOrgan},
         {"go from layer to layer", 8, fromLayerToLayer},
+        {"the instrument goes away", 4, musicianinstrument::goesAway},
+        {"the instrument comes back", 8, musicianinstrument::comesBack},
+        {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
+        {"the instrument refuses", 2, musicianinstrument::refusedRequests},
+        {"a program change on the instrument", 5, musicianinstrument::programChange},
     };
     return rows;
 }
@@ -1672,6 +1678,10 @@ std::string instrumentCopy(RandomMusician& m)
             continue;
         const std::string who = std::string(multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                                 shown(p->ProgramName()) + "\")";
+        // The instrument changed the channel's program while the buffer kept an edit, and the
+        // musician kept the edit: the editor knows the instrument plays another program there.
+        if (InstrumentPresence::playsAnother(std::size_t(ch)))
+            continue;
         const auto heard = m.editor().sim().editPrograms.find(int(ch));
         if (heard == m.editor().sim().editPrograms.end() || heard->second.empty())
             return "the instrument holds no program for " + who;
@@ -1943,6 +1953,10 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"writeThroughTheDialogOnTheInstrument", &MusicianSwitches::writeThroughTheDialogOnTheInstrument},
     {"soundEditsOnTheInstrument", &MusicianSwitches::soundEditsOnTheInstrument},
     {"multiModeAfterAnOrganPickOnTheInstrument", &MusicianSwitches::multiModeAfterAnOrganPickOnTheInstrument},
+    {"instrumentAway", &MusicianSwitches::instrumentAway},
+    {"instrumentAnswersLate", &MusicianSwitches::instrumentAnswersLate},
+    {"instrumentRefuses", &MusicianSwitches::instrumentRefuses},
+    {"instrumentProgramChange", &MusicianSwitches::instrumentProgramChange},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
 {
@@ -2422,6 +2436,16 @@ bool readStep(const std::string& line, std::string& row, std::vector<int>& draws
     return true;
 }
 } // namespace
+
+bool RandomMusician::onInstrument() const { return onInstrument_ && !InstrumentPresence::offLine(); }
+
+std::string RandomMusician::actAs(const std::string& rowName)
+{
+    for (const Row& row : actions())
+        if (row.name == rowName)
+            return row.act(*this);
+    return {};
+}
 
 std::string RandomMusician::playOne(int n, const Row& row)
 {

@@ -168,6 +168,25 @@ struct MusicianSwitches {
     // buffer before its program came in, and the replies to what that asked landed in it
     // (mended).
     bool multiModeAfterAnOrganPickOnTheInstrument = true;
+    // The instrument's side (MusicianInstrumentSide.h), each off while what it met waits on a
+    // mend. Away: silent (its ports listed) or unplugged, at once or at an action's first message,
+    // and back some actions later. It met, after the return, the instrument playing "Take 62" on
+    // channel 13 whose buffer holds "Chapel Organ" (seed 436924, 148 actions), and (with the other
+    // rows of the instrument's side on) the replace question's Write off line leaving the channel
+    // marked edited, and the Global Settings window opened over Program Common.
+    bool instrumentAway = false;
+    // Its dumps held on the wire over one of the musician's actions and an edit, then released.
+    // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"
+    // under the edit multi's 10 "Warm Pad" (seed 669531, 93 actions); not met since its two
+    // rows stopped counting as one edit of one channel.
+    bool instrumentAnswersLate = true;
+    // Every request of the current channel's parts refused for one action.
+    bool instrumentRefuses = true;
+    // A program change on its panel or the control keyboard, in program mode. It met a keyboard
+    // program change on channel 1 (not current) over its unsaved edit, asked nothing, and the
+    // channel mixer's receive then put the instrument's program into the edited buffer (seed
+    // 646098, 119 actions).
+    bool instrumentProgramChange = false;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -215,9 +234,16 @@ public:
     // the recorded one.
     int pick(int n);
     bool chance(int percent) { return pick(100) < percent; }
-    bool onInstrument() const { return onInstrument_; }
+    // Whether the run plays on the instrument and the editor is on line now (the instrument's
+    // side may take it away for a while: the actions and checks then play as off line).
+    bool onInstrument() const;
+    // Whether the run plays on the instrument at all (away or not).
+    bool runsOnInstrument() const { return onInstrument_; }
     EditorOnSimulator& editor() { return editor_; }
     const MusicianSwitches& switches() const { return switches_; }
+    // Plays the action row of that name now, as part of the action being played (its draws and
+    // answers are this action's): its description, empty when it could not be done.
+    std::string actAs(const std::string& rowName);
     // Notes a fact the checks use after the action (a channel whose edit may go, an edit made).
     void editMayGo(int64_t channel) { mayDrop_.push_back(channel); }
     void editsChannel(int64_t channel) { editing_.push_back(channel); }
@@ -229,6 +255,9 @@ public:
         editsChannel(channel);
         editsOnly_ = channel;
     }
+    // The action plays more than one of the rows (the instrument's side around them): what one
+    // of them edits is not all the action changes.
+    void editsMoreThanOneChannel() { editsOnly_ = -1; }
     // The action's input changed a layer of the channel's buffer at once (before any answer of
     // the instrument could bring the layer back): that edit's message is looked for among those sent.
     void layerEditedAtOnce(int64_t channel) { layerEdited_ = channel; }

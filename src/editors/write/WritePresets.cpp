@@ -1,6 +1,5 @@
 #include "editors/write/WritePresets.h"
 
-#include "midi/ObjectModule.h"
 #include "midi/IOClass.h"
 #include "midi/PendingWrite.h"
 #include "midi/Write_Module.h"
@@ -55,11 +54,12 @@ void WritePresetDialog::writeAction(Int id, const std::string& name)
     // The name as the preset display shows it: without the zeros and blanks of its field.
     std::string shown = name.substr(0, name.find('\0'));
     shown = StoredPresets::trimmed(shown);
-    PendingWrite::waitFor(kind_.dumpKind, id, std::string(kind_.what) + " " + std::to_string(id),
-                          {[transferType, id, arp, shown] {
+    const std::string what = std::string(kind_.what) + " " + std::to_string(id);
+    PendingWrite::waitFor(kind_.dumpKind, id, what,
+                          {[transferType, id, arp, shown, what] {
                                // Stored under the ID: the editor's store takes it as the
                                // instrument now holds it.
-                               ObjectModule::I_O_I().REQUEST_ROM_ONE(transferType, id, id, 0, 0);
+                               PendingWrite::readBack(transferType, id, what);
                                // The editor's preset display names what it edits as written.
                                StoredObjectViews::views();
                                if (arp && D::ArpEdit_ON)

@@ -533,6 +533,55 @@ TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherCh
     EXPECT_NE(mix().statusText().find("Off line"), std::string::npos);
 }
 
+// The instrument goes away while the chain runs or before the window asks: a silence (the first
+// channel's request unanswered, so the editor goes off line before the chain's next try) or its
+// ports gone. The status line names the channel left unanswered, never a request that "could not
+// be sent", or says the editor is off line; once the instrument answers again the chain runs anew
+// and the line no longer says it is away.
+TEST_F(ChannelMixer, AChainTheInstrumentLeftSaysSoAndRunsAgainWhenItIsBack)
+{
+    struct Case {
+        const char* name;
+        bool silence;
+        const char* said;
+    };
+    for (const Case& c : {Case{"a silence", true, "did not answer for channel 1"},
+                          Case{"the ports gone", false, "Off line"}}) {
+        SCOPED_TRACE(c.name);
+        InstrumentPresence::reset();
+        Mix_Module::stop();
+        connectInput();
+        if (c.silence) {
+            sim.setSilent(true);
+        } else {
+            InstrumentPresence::portsGone("Vorlan In / Vorlan Out", false);
+        }
+        MixerP::open();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return MixerP::instance().isActiveWindow(); }, 30000));
+        if (c.silence) {
+            ASSERT_EQ(Mix_Module::waitingFor(), 0);
+            // The request's watchdog runs out before the chain's own: the editor is off line when
+            // the chain tries the channel again.
+            InstrumentPresence::waitTimedOut("the request for channel 1's program");
+            for (int i = 0; i <= Mix_Module::kRetries && Mix_Module::receiving(); ++i)
+                Mix_Module::timedOut();
+        }
+        ASSERT_FALSE(Mix_Module::receiving());
+        EXPECT_NE(mix().statusText().find(c.said), std::string::npos) << mix().statusText();
+        EXPECT_EQ(mix().statusText().find("could not be sent"), std::string::npos) << mix().statusText();
+        // The instrument answers again.
+        sim.setSilent(false);
+        Global_Module::offline = true;
+        InstrumentPresence::identified();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16; }, 30000))
+            << mix().statusText();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !Mix_Module::receiving(); }));
+        EXPECT_EQ(mix().statusText(), "");
+        delete MixerP::existing();
+        ASSERT_TRUE(testsupport::settle());
+    }
+}
+
 // What the status line says stands whole between the EFFECT/CONTROLS frame and the logo: the
 // off-line line and a channel that did not answer, each laid out in the line's own font.
 TEST_F(ChannelMixer, TheStatusLineShowsItsWholeTextClearOfTheLogo)

@@ -136,8 +136,17 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         const std::string heldName = program.ProgramName();
         const Int heldLayers = program.ProgramLayerNo;
         const bool heldProgram = program.holdsProgram();
+        const bool wasKnown = program.Origin.known();
         take(part, sub);
-        if (!wholeRun && !fromEditor && !layersFit(program, heldProgram, heldName, heldLayers)) {
+        // The layers the buffer held belong with the common part only where the buffer's
+        // content was known: over content never read they are asked for too, and the buffer is
+        // the instrument's once each has come (ContentOrigin).
+        const bool fit = layersFit(program, heldProgram, heldName, heldLayers);
+        if (!hold && !fromEditor && !(fit && wasKnown)) {
+            MtnProgClass& b = editBuffer(slot);
+            b.Origin.readBegun(int(std::min<Int>(b.ProgramLayerNo, MtnProgClass::kMaxLayers)));
+        }
+        if (!wholeRun && !fromEditor && !(fit && wasKnown)) {
             for (Int n = 0; n < std::min<Int>(program.ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
                 DumpReq_Module::ASK_PROGRAM_LAYER(0, slot, n);
             DumpReq_Module::ASK_PROGRAM_ARP(0, slot);
@@ -195,6 +204,9 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(sub + 1));
         if (predates)
             break;
+        // Counted before it is shown, so the windows it is shown in know the read whole.
+        if (!hold && !fromEditor)
+            editBuffer(slot).Origin.partRead(int(sub));
         take(part, sub);
         if (RecType == 205 && inRun) {
             const Int n = program.ProgramLayerNo;
@@ -371,6 +383,9 @@ void FIFOClass::takeHeldParts()
     const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
+    // The whole program came: the buffer holds the instrument's.
+    if (validChannel(channel))
+        editBuffer(channel).Origin.read();
 }
 
 void FIFOClass::Receive_Edit_Prog_Comm(Int channel, const std::string& data)

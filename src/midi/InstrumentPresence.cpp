@@ -52,6 +52,9 @@ struct PartMessage {
 };
 std::vector<PartMessage> g_partMessages;
 bool g_resendingParts = false;
+// The program messages (common, layers, organ) kept the same way: they go again in place of a
+// whole send for a buffer whose content is not known (ContentOrigin).
+std::vector<PartMessage> g_programMessages;
 // The global settings' messages kept the same way (channel 0, class, 0, 112, 113, 114).
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
@@ -103,6 +106,7 @@ void noteEditsHeard()
         g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_partMessages.clear();
+    g_programMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
@@ -144,13 +148,38 @@ std::vector<std::size_t> editedBuffers()
     return edited;
 }
 
+// A buffer whose content is not known: its edits' kept messages go again (program and parts), and
+// its program is asked for.
+void sendNotKnown(std::size_t channel)
+{
+    std::vector<PartMessage> own;
+    for (auto* kept : {&g_programMessages, &g_partMessages}) {
+        for (const PartMessage& m : *kept)
+            if (std::size_t(m.address[0]) == channel)
+                own.push_back(m);
+        std::erase_if(*kept, [channel](const PartMessage& m) { return std::size_t(m.address[0]) == channel; });
+    }
+    resend(own);
+    DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(channel));
+}
+
 // Sends the edit multi (when multiToo) and then each listed channel's edit buffer whole to its
 // channel, through the transmit spool; the instrument then holds what the editor shows, and a
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
 // first, so the programs sent after it are what the instrument's channels hold.
-void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::function<void()> thenConfirmed = {},
+void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::function<void()> thenConfirmed = {},
                std::string whatWaits = {})
 {
+    // Only a buffer whose content the instrument gave or the musician made goes whole; one not
+    // known gets its edits' own messages again and is then read, so the editor shows what the
+    // instrument now plays. What the instrument's channel held is never replaced by the rest the
+    // editor invented.
+    std::vector<std::size_t> channels;
+    for (std::size_t ch : listed)
+        if (MtnProgClass* b = editBuffer(ch); b && b->Origin.known())
+            channels.push_back(ch);
+        else if (b)
+            sendNotKnown(ch);
     if (channels.empty() && !multiToo) {
         if (thenConfirmed)
             thenConfirmed();
@@ -303,10 +332,12 @@ void sendPendingEdits()
     }
     // What was sent since the instrument was last heard goes again with the buffers.
     std::vector<PartMessage> parts = std::move(g_partMessages);
+    std::vector<PartMessage> programs = std::move(g_programMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
     noteEditsHeard();
     g_partMessages = std::move(parts);
+    g_programMessages = std::move(programs);
     sendEdits(channels, multiEdited);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
@@ -458,6 +489,13 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     if (g_resendingParts)
         return;
     keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+}
+
+void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                        int64_t parameter, int64_t msb, int64_t lsb)
+{
+    if (!g_resendingParts)
+        keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
 }
 
 void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,

@@ -149,6 +149,13 @@ void portsGone(const std::string& ports, bool tell);
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
 
+// A parameter message of a channel's program went out (its common part, a layer, the organ:
+// classes 1-3). Kept the same way; once the instrument answers again after an off-line spell
+// they go again in place of the whole send for a buffer whose content is not known
+// (MtnProgClass::Origin, model/ContentOrigin.h), and that buffer is then read.
+void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                        int64_t parameter, int64_t msb, int64_t lsb);
+
 // ---- FX chain edits ----
 // A parameter message of the FX chain being edited went out (the chain editor's boxes, base and
 // modulation rows: classes 7 and 8 on its channel). No dump of the program carries it: the last

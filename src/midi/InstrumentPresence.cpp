@@ -25,6 +25,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace InstrumentPresence {
 
@@ -62,6 +63,13 @@ std::vector<PartMessage> g_chainMessages;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
+// The stored program the instrument put such a channel on while another channel was shown (-1:
+// none, or the editor put the channel on a program since).
+std::array<int64_t, 16> g_playedElsewhere = [] {
+    std::array<int64_t, 16> a{};
+    a.fill(-1);
+    return a;
+}();
 
 void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
 {
@@ -646,13 +654,33 @@ void reset()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_playsAnother.fill(false);
+    g_playedElsewhere.fill(-1);
+    g_programMessages.clear();
     noteEditsHeard();
 }
 
 void setPlaysAnother(std::size_t channel, bool another)
 {
-    if (channel < g_playsAnother.size())
+    if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = another;
+        if (!another)
+            g_playedElsewhere[channel] = -1;
+    }
+}
+
+void playedWhileNotShown(std::size_t channel, int64_t id)
+{
+    if (channel < g_playsAnother.size()) {
+        g_playsAnother[channel] = true;
+        g_playedElsewhere[channel] = id;
+    }
+}
+
+std::optional<int64_t> playedWhileNotShown(std::size_t channel)
+{
+    if (channel >= g_playsAnother.size() || !g_playsAnother[channel] || g_playedElsewhere[channel] < 0)
+        return std::nullopt;
+    return g_playedElsewhere[channel];
 }
 
 bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }

@@ -39,6 +39,7 @@
 // loaders refuse their sends before any write dialog opens.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,13 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // plays.
 void setPlaysAnother(std::size_t channel, bool another);
 bool playsAnother(std::size_t channel);
+// The instrument put the channel, not the one shown, on stored program id in program mode (a
+// program change made on its panel, also while a box was up): it plays another program than the
+// buffer holds, and once the channel is shown it is taken as a program change on the shown
+// channel is (CommandModule::Select_ProgramChannel): asked over unsaved edits, else brought in.
+void playedWhileNotShown(std::size_t channel, int64_t id);
+// That program while the channel still plays it (the editor has not put the channel on another).
+std::optional<int64_t> playedWhileNotShown(std::size_t channel);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

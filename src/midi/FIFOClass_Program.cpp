@@ -13,6 +13,7 @@
 #include "model/VP_Module.h"
 #include "model/ReplyFields.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/ReceiveHooks.h"
 
 #include <algorithm>
@@ -102,7 +103,9 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // that comes before then is the program the channel held before, and the editor's copy,
     // which the send carries, is kept. A single-layer run still ends on its layer: the layer it
     // copies is then the editor's own.
-    if (!hold && tracked && DumpReq_Module::wholeSendDue(slot)) {
+    // So too while the buffer holds edits whose whole send stopped short: they are not the
+    // instrument's, and its answer never replaces them.
+    if (!hold && tracked && (DumpReq_Module::wholeSendDue(slot) || InstrumentPresence::editsUnsent(std::size_t(slot)))) {
         if (part == 1 && RecType == 206 && inRun)
             CloseMe(0, slot, sub);
         return;

@@ -44,6 +44,11 @@ bool g_wentOffLine = false;
 std::array<uint64_t, 16> g_editsWhenHeard{};
 // The edit multi's image when the instrument was last heard, for the same purpose.
 platform::ByteBuffer g_multiWhenHeard;
+// The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
+// did not reach the instrument, so no answer of it replaces them, and they go again with the
+// edits made off line once it is back.
+std::array<bool, 16> g_bufferUnsent{};
+bool g_multiUnsent = false;
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -111,13 +116,15 @@ void noteEditsHeard()
         return; // what was edited off line is still to be sent
     for (std::size_t ch = 0; ch < g_editsWhenHeard.size(); ++ch) {
         const MtnProgClass* b = editBuffer(ch);
-        g_editsWhenHeard[ch] = b ? b->EditCount : 0;
+        if (!g_bufferUnsent[ch])
+            g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_partMessages.clear();
     g_programMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
-    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
+    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
+        multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
 
@@ -219,6 +226,15 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
             DumpReq_Module::wholeSendOver(DumpReq_Module::kEditMulti);
     };
     Write_Module::SendSpool->WhenAllConfirmed(sendOver);
+    // Confirmed, the edits are the instrument's; stopped short, they are still to be sent.
+    const auto confirmed = std::make_shared<bool>(false);
+    Write_Module::SendSpool->WhenAllConfirmed([channels, multiToo, confirmed] {
+        *confirmed = true;
+        for (std::size_t ch : channels)
+            g_bufferUnsent[ch] = false;
+        if (multiToo)
+            g_multiUnsent = false;
+    });
     // The instrument's channels play their buffers once it has confirmed them all; a send that
     // stopped short leaves them marked as playing another program, so a later write sends again.
     Write_Module::SendSpool->WhenAllConfirmed([channels] {
@@ -256,8 +272,19 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
     follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
     // window already running, or behind another spool, it goes on.
-    if (!SpoolClass::Active())
+    if (!SpoolClass::Active()) {
         sendOver();
+        if (!*confirmed) {
+            for (std::size_t ch : channels) {
+                g_bufferUnsent[ch] = true;
+                g_editsWhenHeard[ch] = ~uint64_t(0);
+            }
+            if (multiToo) {
+                g_multiUnsent = true;
+                g_multiWhenHeard = {};
+            }
+        }
+    }
     if (follow->then && follow->confirmed)
         follow->then();
 }
@@ -655,6 +682,8 @@ void reset()
     g_chainMessages.clear();
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
+    g_bufferUnsent.fill(false);
+    g_multiUnsent = false;
     g_programMessages.clear();
     noteEditsHeard();
 }
@@ -682,6 +711,14 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel)
         return std::nullopt;
     return g_playedElsewhere[channel];
 }
+
+bool editsUnsent(std::size_t channel)
+{
+    const MtnProgClass* b = editBuffer(channel);
+    return channel < g_bufferUnsent.size() && g_bufferUnsent[channel] && b && b->UnsavedEdits;
+}
+
+bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 
 bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }
 

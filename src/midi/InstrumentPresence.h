@@ -90,6 +90,12 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // whole first (PendingWrite::saveProgramAs), so the instrument stores the edit and not what it
 // plays.
 void setPlaysAnother(std::size_t channel, bool another);
+// The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
+// instrument does not hold them. No answer of the instrument replaces them (the receive
+// dispatcher leaves the editor's copy), and they go again once it is back after an off-line
+// spell. Cleared by a confirmed whole send, or once the edits are given up.
+bool editsUnsent(std::size_t channel);
+bool multiEditsUnsent();
 bool playsAnother(std::size_t channel);
 // The instrument put the channel, not the one shown, on stored program id in program mode (a
 // program change made on its panel, also while a box was up): it plays another program than the

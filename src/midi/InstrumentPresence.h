@@ -11,7 +11,12 @@
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell sends each edit buffer edited since the instrument was last heard whole to its
 // channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
-// then (kept marked changed), so the instrument holds what the editor shows; modeChanged does the
+// then (kept marked changed), so the instrument holds what the editor shows; only a buffer whose
+// content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
+// its edits' parameter messages again (programMessageSent) and is then read, so what the
+// instrument's channel plays is never replaced by a program the editor invented. A whole send that
+// stops short leaves its buffers and the edit multi marked unsent (editsUnsent): no answer of the
+// instrument replaces them, and they go again at the next return on line; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
 // Part messages (NRPN_Module::Send_NRPN_Part) follow such a buffer once the spool's last message
 // is acknowledged (SpoolClass::WhenAllConfirmed). From the decision until the instrument has

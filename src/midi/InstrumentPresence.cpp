@@ -164,9 +164,17 @@ std::vector<std::size_t> editedBuffers()
 }
 
 // A buffer whose content is not known: its edits' kept messages go again (program and parts), and
-// its program is asked for.
-void sendNotKnown(std::size_t channel)
+// its program is asked for, which then holds them. A send asked for on line (a send back, the
+// mixer's Send, a write's send first) has no kept messages to give: nothing goes, the buffer and
+// its edits stay, and a line says why.
+void sendNotKnown(std::size_t channel, bool backOnLine)
 {
+    if (!backOnLine) {
+        platform::notice("Channel " + std::to_string(channel + 1) +
+                         "'s program was never read whole from the instrument: it was not sent whole, so as not "
+                         "to replace what the channel plays.");
+        return;
+    }
     std::vector<PartMessage> own;
     for (auto* kept : {&g_programMessages, &g_partMessages}) {
         for (const PartMessage& m : *kept)
@@ -183,7 +191,7 @@ void sendNotKnown(std::size_t channel)
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
 // first, so the programs sent after it are what the instrument's channels hold.
 void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::function<void()> thenConfirmed = {},
-               std::string whatWaits = {})
+               std::string whatWaits = {}, bool backOnLine = false)
 {
     // Only a buffer whose content the instrument gave or the musician made goes whole; one not
     // known gets its edits' own messages again and is then read, so the editor shows what the
@@ -194,7 +202,7 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
         if (MtnProgClass* b = editBuffer(ch); b && b->Origin.known())
             channels.push_back(ch);
         else if (b)
-            sendNotKnown(ch);
+            sendNotKnown(ch, backOnLine);
     if (channels.empty() && !multiToo) {
         if (thenConfirmed)
             thenConfirmed();
@@ -373,7 +381,7 @@ void sendPendingEdits()
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
-    sendEdits(channels, multiEdited);
+    sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;

@@ -104,3 +104,36 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
 }
+
+// On line, a send of channel 1's buffer whole (as the mixer's Send Channel, a send back after a
+// question and a write's send first go) while the buffer was never read: nothing goes whole, the
+// instrument keeps what it plays, the buffer keeps its edit, and one line says why.
+TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWhy)
+{
+    D::CUR_CHANNEL = 0;
+    D::CUR_LAYER = 0;
+    editor.start();
+    MtnProgClass own;
+    own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    own.Rename("Warm Pad");
+    for (int ch = 0; ch < 16; ++ch)
+        editor.sim().editPrograms[ch] = own.Render_Obj();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    editBuffer().Store_CommonParameter(37, 9);
+    editBuffer().NoteEdit();
+    testsupport::shownMessages().clear();
+
+    bool confirmed = false;
+    InstrumentPresence::sendChannels({0}, [&confirmed] { confirmed = true; });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(playedName(0), "Warm Pad") << "the instrument's program was replaced";
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().CMN_E[37], 9);
+    EXPECT_TRUE(confirmed);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0],
+              "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
+              "replace what the channel plays.");
+}

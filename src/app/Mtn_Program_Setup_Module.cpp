@@ -129,8 +129,12 @@ void showZonePrograms()
         if (!held && InstrumentPresence::offLine())
             continue;
         auto& buffer = Program_Banks_Module::MtnEDIT[zone];
-        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id)
+        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id) {
+            // The zone now plays the stored program the unedited buffer holds: as one brought in.
+            if (held && !buffer->UnsavedEdits)
+                buffer->Origin.made();
             continue;
+        }
         // A buffer holding unsaved edits keeps them: the zone's program control asks before it
         // takes another program.
         if (buffer && buffer->UnsavedEdits)

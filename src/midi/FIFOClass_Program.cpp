@@ -205,8 +205,13 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         if (!validLayer(sub))
             return;
         ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(sub + 1));
-        if (predates)
+        if (predates) {
+            // The buffer's layer was edited since it was asked for: it holds the musician's edit
+            // of it, which is no part the read still waits for.
+            if (!hold && !fromEditor)
+                editBuffer(slot).Origin.partRead(int(sub));
             break;
+        }
         // Counted before it is shown, so the windows it is shown in know the read whole.
         if (!hold && !fromEditor)
             editBuffer(slot).Origin.partRead(int(sub));

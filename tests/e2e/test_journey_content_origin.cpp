@@ -35,6 +35,20 @@ protected:
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
     QMenuBar& bar() { return *App::instance().menuBar(); }
     MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    // The editor starts on channel 1; the instrument's channels play a program of their own, the
+    // store's first renamed "Warm Pad", its pitch bend range changed.
+    void startPlayingOwnProgram()
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        MtnProgClass own;
+        own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        own.Rename("Warm Pad");
+        own.Store_CommonParameter(37, 5);
+        for (int ch = 0; ch < 16; ++ch)
+            editor.sim().editPrograms[ch] = own.Render_Obj();
+    }
     // Pan 1 of layer 1 of what the instrument's channel plays.
     Int playedPan(int channel)
     {
@@ -61,18 +75,8 @@ protected:
 // instrument's program is never replaced by the one the editor held.
 TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramIsThenRead)
 {
-    D::CUR_CHANNEL = 0;
-    D::CUR_LAYER = 0;
-    editor.start();
-    // The instrument's channels play a program of their own: the store's first renamed, its
-    // pitch bend range changed.
-    MtnProgClass own;
-    own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
-    own.Rename("Warm Pad");
-    own.Store_CommonParameter(37, 5);
+    startPlayingOwnProgram();
     const std::string played = "Warm Pad";
-    for (int ch = 0; ch < 16; ++ch)
-        editor.sim().editPrograms[ch] = own.Render_Obj();
     ASSERT_TRUE(editor.identify());
     TMAIN::instance().showMe();
     ASSERT_TRUE(testsupport::settle());
@@ -110,14 +114,7 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
 // instrument keeps what it plays, the buffer keeps its edit, and one line says why.
 TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWhy)
 {
-    D::CUR_CHANNEL = 0;
-    D::CUR_LAYER = 0;
-    editor.start();
-    MtnProgClass own;
-    own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
-    own.Rename("Warm Pad");
-    for (int ch = 0; ch < 16; ++ch)
-        editor.sim().editPrograms[ch] = own.Render_Obj();
+    startPlayingOwnProgram();
     ASSERT_TRUE(editor.identify());
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(editBuffer().Origin.known());

@@ -12,6 +12,10 @@
 #include "editors/program/PrgCOMM.h"
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/Master_Module.h"
+#include "midi/ReceiveHooks.h"
+#include "model/Win_Manage_Module.h"
 #include "editors/ccseq/CCSSelect.h"
 #include "editors/midi/M_REC.h"
 #include "editors/select/ArpSelect.h"
@@ -71,6 +75,16 @@ void Select_ProgramChannel(Int channel)
 {
     if (!TMAIN_Module::Select_ProgramChannel(channel))
         return;
+    // The instrument changed the channel's program while another channel was shown: taken now,
+    // as a change on the shown channel is (asked over unsaved edits).
+    if (const auto played = InstrumentPresence::playedWhileNotShown(std::size_t(channel));
+        played && Win_Manage_Module::Mtn_Mode == 0) {
+        if (ReceiveHooks::playedOverEdits(channel, *played))
+            return;
+        ProgramSelection::Select_Prg_Program(channel, *played);
+        Master_Module::takePlayedProgram(channel, *played);
+        return;
+    }
     DumpReq_Module::ASK_PROGRAM_COMM(0, channel);
 }
 

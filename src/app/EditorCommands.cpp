@@ -262,6 +262,7 @@ bool PasteProgramToChannel(Int channel)
     // longer holds the stored program the channel plays, and keeps the paste as any edit (a pick
     // of that program again keeps it, another program asks first).
     p.NoteEdit();
+    p.Origin.made();
     p.Bring_Program(channel);
     // The open arpeggiator window and pads page show the blocks the buffer now holds, as after
     // a pick; left as they were they would show, and step from, the program before.

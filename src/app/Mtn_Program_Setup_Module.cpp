@@ -21,6 +21,7 @@
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
@@ -113,6 +114,22 @@ std::array<Int, 16> zonePrograms()
 
 } // namespace
 
+
+namespace {
+// Whether the buffer's common part and layers are the stored program's: an unedited buffer that
+// is not (an edit given up, its image left behind) takes the stored program the zone now plays.
+bool holdsStored(const MtnProgClass& buffer, const ObjProgramClass& stored)
+{
+    if (!(buffer.DAT_C == stored.GET_Common()))
+        return false;
+    const Int count = std::min<Int>(buffer.ProgramLayerNo, MtnProgClass::kMaxLayers);
+    for (Int n = 0; n < count; ++n)
+        if (!(buffer.LAY_X[std::size_t(n)].MLbL == stored.GET_Layer(n)))
+            return false;
+    return true;
+}
+} // namespace
+
 void showZonePrograms()
 {
     namespace D = Declaration_Module;
@@ -129,8 +146,13 @@ void showZonePrograms()
         if (!held && InstrumentPresence::offLine())
             continue;
         auto& buffer = Program_Banks_Module::MtnEDIT[zone];
-        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id)
+        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id &&
+            !(held && !buffer->UnsavedEdits && !holdsStored(*buffer, D::MtnOBJ->Program[std::size_t(id)]))) {
+            // The zone now plays the stored program the unedited buffer holds: as one brought in.
+            if (held && !buffer->UnsavedEdits)
+                buffer->Origin.made();
             continue;
+        }
         // A buffer holding unsaved edits keeps them: the zone's program control asks before it
         // takes another program.
         if (buffer && buffer->UnsavedEdits)

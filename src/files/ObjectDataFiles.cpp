@@ -319,6 +319,9 @@ void bringCurrentPrograms(MtnClass& store)
         if (!edit || edit->DAT_C.size() == MtnProgClass::kCommonSize || id < 1 || id >= MtnClass::kSlots)
             continue;
         store.Program[std::size_t(id)].Bring_Program_Obj(int64_t(ch), 0);
+        // The store's copy of what the channel played when the editor last ran: nothing says the
+        // instrument's channel holds it now.
+        edit->Origin.forget();
     }
 }
 

@@ -105,6 +105,9 @@ void FIFOClass::holdChainBox(const std::string& data, Int box)
 void FIFOClass::takeHeldChainParts()
 {
     // The whole chain is in: now, and only now, it goes into the chain being edited.
+    const Int chain = heldChain_;
+    if (chain >= 0 && chain < kChains)
+        chainEdit(chain).Origin.read();
     for (const HeldPart& h : releaseHeldParts()) {
         if (h.part == 0)
             storeEditChainBase(h.data, h.sub, false);
@@ -124,6 +127,13 @@ void FIFOClass::Receive_Edit_FX_Chain(const std::string& data, Int chain)
         return;
     const std::string name = chainEdit(chain).ChainName();
     w->SetStatus("Base: " + name);
+    // A fresh read of the chain has its base: the chain is the instrument's once each of its
+    // boxes (parts 1 on) has come too (ContentOrigin).
+    if (w->FlagX() == 0 && chain == ObjectModule::Cur_Chain && chainEdit(chain).Origin.cutShort()) {
+        ContentOrigin& origin = chainEdit(chain).Origin;
+        origin.readBegun(int(chainEdit(chain).NoOfBoxes()) + 1);
+        origin.partRead(0);
+    }
     if (Declaration_Module::FXMODWin_Win == 1) {
         // With the FX modulation editor open the base only carries the info send on.
         if (w->FlagX() == FXTransferView::kSendModInfo)
@@ -154,6 +164,8 @@ void FIFOClass::Receive_Edit_FX_ChainBox(const std::string& data, Int box)
     FXChainClass& chain = chainEdit(ObjectModule::Cur_Chain);
     chain.SetChainBox(data, box);
     FXTransferView* w = FXTransferView::current();
+    if (w && w->FlagX() == 0)
+        chain.Origin.partRead(int(box) + 1);
     if (!w)
         return;
     w->SetStatus("Receiving FX Box: " + std::to_string(box + 1));

@@ -13,6 +13,7 @@
 #include "model/VP_Module.h"
 #include "model/ReplyFields.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/ReceiveHooks.h"
 
 #include <algorithm>
@@ -102,7 +103,9 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // that comes before then is the program the channel held before, and the editor's copy,
     // which the send carries, is kept. A single-layer run still ends on its layer: the layer it
     // copies is then the editor's own.
-    if (!hold && tracked && DumpReq_Module::wholeSendDue(slot)) {
+    // So too while the buffer holds edits whose whole send stopped short: they are not the
+    // instrument's, and its answer never replaces them.
+    if (!hold && tracked && (DumpReq_Module::wholeSendDue(slot) || InstrumentPresence::editsUnsent(std::size_t(slot)))) {
         if (part == 1 && RecType == 206 && inRun)
             CloseMe(0, slot, sub);
         return;
@@ -136,8 +139,17 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         const std::string heldName = program.ProgramName();
         const Int heldLayers = program.ProgramLayerNo;
         const bool heldProgram = program.holdsProgram();
+        const bool wasKnown = program.Origin.known();
         take(part, sub);
-        if (!wholeRun && !fromEditor && !layersFit(program, heldProgram, heldName, heldLayers)) {
+        // The layers the buffer held belong with the common part only where the buffer's
+        // content was known: over content never read they are asked for too, and the buffer is
+        // the instrument's once each has come (ContentOrigin).
+        const bool fit = layersFit(program, heldProgram, heldName, heldLayers);
+        if (!hold && !fromEditor && !(fit && wasKnown)) {
+            MtnProgClass& b = editBuffer(slot);
+            b.Origin.readBegun(int(std::min<Int>(b.ProgramLayerNo, MtnProgClass::kMaxLayers)));
+        }
+        if (!wholeRun && !fromEditor && !(fit && wasKnown)) {
             for (Int n = 0; n < std::min<Int>(program.ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
                 DumpReq_Module::ASK_PROGRAM_LAYER(0, slot, n);
             DumpReq_Module::ASK_PROGRAM_ARP(0, slot);
@@ -193,8 +205,16 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         if (!validLayer(sub))
             return;
         ReplyFields::require(unpacked(data), ReplyFields::layer(), "layer " + std::to_string(sub + 1));
-        if (predates)
+        if (predates) {
+            // The buffer's layer was edited since it was asked for: it holds the musician's edit
+            // of it, which is no part the read still waits for.
+            if (!hold && !fromEditor)
+                editBuffer(slot).Origin.partRead(int(sub));
             break;
+        }
+        // Counted before it is shown, so the windows it is shown in know the read whole.
+        if (!hold && !fromEditor)
+            editBuffer(slot).Origin.partRead(int(sub));
         take(part, sub);
         if (RecType == 205 && inRun) {
             const Int n = program.ProgramLayerNo;
@@ -371,6 +391,9 @@ void FIFOClass::takeHeldParts()
     const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
+    // The whole program came: the buffer holds the instrument's.
+    if (validChannel(channel))
+        editBuffer(channel).Origin.read();
 }
 
 void FIFOClass::Receive_Edit_Prog_Comm(Int channel, const std::string& data)

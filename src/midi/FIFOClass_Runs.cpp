@@ -6,6 +6,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/ObjectModule.h"
+#include "model/FXChainClass.h"
 #include "model/MultiClass.h"
 #include "midi/ReceiveHooks.h"
 #include "platform/Timer.h"
@@ -84,6 +85,10 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         break;
     case 502:
         heldChain_ = ObjectModule::Cur_Chain;
+        // What the chain held before is no longer known to be the channel's until the whole
+        // chain has come.
+        if (heldChain_ >= 0 && heldChain_ < Declaration_Module::kFXChainSlots)
+            Declaration_Module::MtnChain[std::size_t(heldChain_)]().Origin.readBegun(1);
         DumpReq_Module::ASK_FX_CHAIN(0, Declaration_Module::CUR_CHANNEL, ObjectModule::Cur_Chain);
         break;
     case 505:

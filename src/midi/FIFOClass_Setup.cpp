@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MultiClass.h"
@@ -65,6 +66,13 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     // sent whole: the edit multi's part, which holds the edit, stays (after an edit the part has
     // been asked for again). A whole-multi run asks part after part itself and takes each.
     auto predates = [&](Int p, Int s) { return DumpReq_Module::setupReplyPredatesEdit(p, s, RecType != 10); };
+    // The edit multi holds edits whose whole send stopped short: the instrument's answer is of a
+    // multi without them, and the editor's copy stays (a single zone's receive still ends).
+    if (!hold && (part <= 2 || part == 4) && InstrumentPresence::multiEditsUnsent()) {
+        if (part == 2 && RecType == 2006 && validZone(sub))
+            CloseMe(0, slot, sub);
+        return;
+    }
     // The multi the run's zone count is read from; asked only by the parts that read it.
     auto setup = [&]() -> MultiClass& { return hold ? *heldSetup_ : editedSetup(); };
     auto take = [&] {

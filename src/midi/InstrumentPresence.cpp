@@ -27,6 +27,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 namespace InstrumentPresence {
 
@@ -48,6 +49,11 @@ platform::ByteBuffer g_multiWhenHeard;
 // The editor's mode (program or multi) when the instrument was last heard: a change of mode
 // made while it does not answer reaches it at its return.
 int64_t g_modeWhenHeard = 0;
+// The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
+// did not reach the instrument, so no answer of it replaces them, and they go again with the
+// edits made off line once it is back.
+std::array<bool, 16> g_bufferUnsent{};
+bool g_multiUnsent = false;
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -57,6 +63,9 @@ struct PartMessage {
 };
 std::vector<PartMessage> g_partMessages;
 bool g_resendingParts = false;
+// The program messages (common, layers, organ) kept the same way: they go again in place of a
+// whole send for a buffer whose content is not known (ContentOrigin).
+std::vector<PartMessage> g_programMessages;
 // The global settings' messages kept the same way (channel 0, class, 0, 112, 113, 114).
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
@@ -64,6 +73,13 @@ std::vector<PartMessage> g_chainMessages;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
+// The stored program the instrument put such a channel on while another channel was shown (-1:
+// none, or the editor put the channel on a program since).
+std::array<int64_t, 16> g_playedElsewhere = [] {
+    std::array<int64_t, 16> a{};
+    a.fill(-1);
+    return a;
+}();
 
 void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
 {
@@ -105,14 +121,17 @@ void noteEditsHeard()
         return; // what was edited off line is still to be sent
     for (std::size_t ch = 0; ch < g_editsWhenHeard.size(); ++ch) {
         const MtnProgClass* b = editBuffer(ch);
-        g_editsWhenHeard[ch] = b ? b->EditCount : 0;
+        if (!g_bufferUnsent[ch])
+            g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
     g_partMessages.clear();
+    g_programMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
     if (Win_Manage_Module::Mtn_Mode == 0 || Win_Manage_Module::Mtn_Mode == 1)
         g_modeWhenHeard = Win_Manage_Module::Mtn_Mode;
-    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && !(multi->DATA == g_multiWhenHeard))
+    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
+        multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
 }
 
@@ -151,13 +170,46 @@ std::vector<std::size_t> editedBuffers()
     return edited;
 }
 
+// A buffer whose content is not known: its edits' kept messages go again (program and parts), and
+// its program is asked for, which then holds them. A send asked for on line (a send back, the
+// mixer's Send, a write's send first) has no kept messages to give: nothing goes, the buffer and
+// its edits stay, and a line says why.
+void sendNotKnown(std::size_t channel, bool backOnLine)
+{
+    if (!backOnLine) {
+        platform::notice("Channel " + std::to_string(channel + 1) +
+                         "'s program was never read whole from the instrument: it was not sent whole, so as not "
+                         "to replace what the channel plays.");
+        return;
+    }
+    std::vector<PartMessage> own;
+    for (auto* kept : {&g_programMessages, &g_partMessages}) {
+        for (const PartMessage& m : *kept)
+            if (std::size_t(m.address[0]) == channel)
+                own.push_back(m);
+        std::erase_if(*kept, [channel](const PartMessage& m) { return std::size_t(m.address[0]) == channel; });
+    }
+    resend(own);
+    DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(channel));
+}
+
 // Sends the edit multi (when multiToo) and then each listed channel's edit buffer whole to its
 // channel, through the transmit spool; the instrument then holds what the editor shows, and a
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
 // first, so the programs sent after it are what the instrument's channels hold.
-void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::function<void()> thenConfirmed = {},
-               std::string whatWaits = {})
+void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::function<void()> thenConfirmed = {},
+               std::string whatWaits = {}, bool backOnLine = false)
 {
+    // Only a buffer whose content the instrument gave or the musician made goes whole; one not
+    // known gets its edits' own messages again and is then read, so the editor shows what the
+    // instrument now plays. What the instrument's channel held is never replaced by the rest the
+    // editor invented.
+    std::vector<std::size_t> channels;
+    for (std::size_t ch : listed)
+        if (MtnProgClass* b = editBuffer(ch); b && b->Origin.known())
+            channels.push_back(ch);
+        else if (b)
+            sendNotKnown(ch, backOnLine);
     if (channels.empty() && !multiToo) {
         if (thenConfirmed)
             thenConfirmed();
@@ -189,6 +241,15 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::fun
             DumpReq_Module::wholeSendOver(DumpReq_Module::kEditMulti);
     };
     Write_Module::SendSpool->WhenAllConfirmed(sendOver);
+    // Confirmed, the edits are the instrument's; stopped short, they are still to be sent.
+    const auto confirmed = std::make_shared<bool>(false);
+    Write_Module::SendSpool->WhenAllConfirmed([channels, multiToo, confirmed] {
+        *confirmed = true;
+        for (std::size_t ch : channels)
+            g_bufferUnsent[ch] = false;
+        if (multiToo)
+            g_multiUnsent = false;
+    });
     // The instrument's channels play their buffers once it has confirmed them all; a send that
     // stopped short leaves them marked as playing another program, so a later write sends again.
     Write_Module::SendSpool->WhenAllConfirmed([channels] {
@@ -226,8 +287,19 @@ void sendEdits(const std::vector<std::size_t>& channels, bool multiToo, std::fun
     follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
     // window already running, or behind another spool, it goes on.
-    if (!SpoolClass::Active())
+    if (!SpoolClass::Active()) {
         sendOver();
+        if (!*confirmed) {
+            for (std::size_t ch : channels) {
+                g_bufferUnsent[ch] = true;
+                g_editsWhenHeard[ch] = ~uint64_t(0);
+            }
+            if (multiToo) {
+                g_multiUnsent = true;
+                g_multiWhenHeard = {};
+            }
+        }
+    }
     if (follow->then && follow->confirmed)
         follow->then();
 }
@@ -310,11 +382,13 @@ void sendPendingEdits()
     }
     // What was sent since the instrument was last heard goes again with the buffers.
     std::vector<PartMessage> parts = std::move(g_partMessages);
+    std::vector<PartMessage> programs = std::move(g_programMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
     noteEditsHeard();
     g_partMessages = std::move(parts);
-    sendEdits(channels, multiEdited);
+    g_programMessages = std::move(programs);
+    sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;
@@ -473,6 +547,13 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
     keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
 }
 
+void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                        int64_t parameter, int64_t msb, int64_t lsb)
+{
+    if (!g_resendingParts)
+        keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+}
+
 void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                       int64_t parameter, int64_t msb, int64_t lsb)
 {
@@ -627,14 +708,44 @@ void reset()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_playsAnother.fill(false);
+    g_playedElsewhere.fill(-1);
+    g_bufferUnsent.fill(false);
+    g_multiUnsent = false;
+    g_programMessages.clear();
     noteEditsHeard();
 }
 
 void setPlaysAnother(std::size_t channel, bool another)
 {
-    if (channel < g_playsAnother.size())
+    if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = another;
+        if (!another)
+            g_playedElsewhere[channel] = -1;
+    }
 }
+
+void playedWhileNotShown(std::size_t channel, int64_t id)
+{
+    if (channel < g_playsAnother.size()) {
+        g_playsAnother[channel] = true;
+        g_playedElsewhere[channel] = id;
+    }
+}
+
+std::optional<int64_t> playedWhileNotShown(std::size_t channel)
+{
+    if (channel >= g_playsAnother.size() || !g_playsAnother[channel] || g_playedElsewhere[channel] < 0)
+        return std::nullopt;
+    return g_playedElsewhere[channel];
+}
+
+bool editsUnsent(std::size_t channel)
+{
+    const MtnProgClass* b = editBuffer(channel);
+    return channel < g_bufferUnsent.size() && g_bufferUnsent[channel] && b && b->UnsavedEdits;
+}
+
+bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 
 bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }
 

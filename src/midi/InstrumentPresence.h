@@ -12,7 +12,12 @@
 // an off-line spell tells the instrument a change between program and multi mode made meanwhile,
 // then sends each edit buffer edited since the instrument was last heard whole to its
 // channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
-// then (kept marked changed), so the instrument holds what the editor shows; modeChanged does the
+// then (kept marked changed), so the instrument holds what the editor shows; only a buffer whose
+// content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
+// its edits' parameter messages again (programMessageSent) and is then read, so what the
+// instrument's channel plays is never replaced by a program the editor invented. A whole send that
+// stops short leaves its buffers and the edit multi marked unsent (editsUnsent): no answer of the
+// instrument replaces them, and they go again at the next return on line; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).
 // Part messages (NRPN_Module::Send_NRPN_Part) follow such a buffer once the spool's last message
 // is acknowledged (SpoolClass::WhenAllConfirmed). From the decision until the instrument has
@@ -43,6 +48,7 @@
 // bank ask nothing first.
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -93,7 +99,20 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // whole first (PendingWrite::saveProgramAs), so the instrument stores the edit and not what it
 // plays.
 void setPlaysAnother(std::size_t channel, bool another);
+// The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
+// instrument does not hold them. No answer of the instrument replaces them (the receive
+// dispatcher leaves the editor's copy), and they go again once it is back after an off-line
+// spell. Cleared by a confirmed whole send, or once the edits are given up.
+bool editsUnsent(std::size_t channel);
+bool multiEditsUnsent();
 bool playsAnother(std::size_t channel);
+// The instrument put the channel, not the one shown, on stored program id in program mode (a
+// program change made on its panel, also while a box was up): it plays another program than the
+// buffer holds, and once the channel is shown it is taken as a program change on the shown
+// channel is (CommandModule::Select_ProgramChannel): asked over unsaved edits, else brought in.
+void playedWhileNotShown(std::size_t channel, int64_t id);
+// That program while the channel still plays it (the editor has not put the channel on another).
+std::optional<int64_t> playedWhileNotShown(std::size_t channel);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran
@@ -152,6 +171,13 @@ void portsGone(const std::string& ports, bool tell);
 // messages follow, in the order they went, once the instrument has confirmed the whole program.
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
+
+// A parameter message of a channel's program went out (its common part, a layer, the organ:
+// classes 1-3). Kept the same way; once the instrument answers again after an off-line spell
+// they go again in place of the whole send for a buffer whose content is not known
+// (MtnProgClass::Origin, model/ContentOrigin.h), and that buffer is then read.
+void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
+                        int64_t parameter, int64_t msb, int64_t lsb);
 
 // ---- FX chain edits ----
 // A parameter message of the FX chain being edited went out (the chain editor's boxes, base and

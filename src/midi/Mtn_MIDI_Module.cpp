@@ -150,14 +150,17 @@ void Accept_PC(const platform::ByteBuffer& buffer)
         return;
     const Int channel = status % 16;
     MIDI_Pr[channel] = byteAt(buffer, 1);
+    const Int program = MIDI_bn[channel] * 128 + MIDI_Pr[channel];
     if (channel != Declaration_Module::CUR_CHANNEL || Win_Manage_Module::Mtn_Mode != 0) {
         // Not taken here: the instrument's channel now plays another program than the channel's
         // edit buffer holds, and a write of that buffer sends it whole first (the save-as stores
-        // what the channel plays).
-        InstrumentPresence::setPlaysAnother(std::size_t(channel), true);
+        // what the channel plays). In program mode the program is taken once the channel is shown.
+        if (Win_Manage_Module::Mtn_Mode == 0 && program < 8192)
+            InstrumentPresence::playedWhileNotShown(std::size_t(channel), program);
+        else
+            InstrumentPresence::setPlaysAnother(std::size_t(channel), true);
         return;
     }
-    const Int program = MIDI_bn[channel] * 128 + MIDI_Pr[channel];
     if (program >= 8192) {
         // A bank of 64 or more names no stored program.
         ++g_refusedProgramChanges;

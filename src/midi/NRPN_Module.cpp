@@ -86,6 +86,8 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
     NRPN_4 = address3;
     if (isGlobalSetting(channel, msgClass, address1))
         settingSent(msgClass, address2, address3, parameter, msb, lsb);
+    else if (msgClass >= 1 && msgClass <= 3)
+        InstrumentPresence::programMessageSent(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
     noteEditObject(channel, msgClass, address1, parameter);
     return true;
 }

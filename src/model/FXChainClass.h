@@ -7,6 +7,7 @@
 // Dumps from outside are checked before anything is stored: a chain base with more than 16
 // boxes, too short for its box IDs, or with a box preset ID outside 0-8191, and a box dump for
 // a box outside 0-15, are refused with FormatException and the object stays as it was.
+#include "model/ContentOrigin.h"
 #include "platform/ByteBuffer.h"
 
 #include <array>
@@ -21,6 +22,10 @@ public:
     using Int = int64_t;
     static constexpr int kBoxes = 16;
     static constexpr int kRecords = 30;
+    // Where the chain's content came from (model/ContentOrigin.h): read once a whole-chain
+    // receive brought its base and every box; a receive begun and stopped before leaves it not
+    // known, and the chain editor says so.
+    ContentOrigin Origin;
     static constexpr std::size_t kImageSize = 500;
     static constexpr std::size_t kBoxCountOffset = 351;
     static constexpr std::size_t kFirstBoxId = 352;

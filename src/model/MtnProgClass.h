@@ -13,6 +13,7 @@
 // Everything from outside is checked before it replaces a part: a layer image must be 318
 // bytes, a common image 133 bytes, an organ segment 92 bytes; anything else raises
 // FormatException and the buffer keeps what it held.
+#include "model/ContentOrigin.h"
 #include "model/LayerIntClass.h"
 #include "platform/ByteBuffer.h"
 
@@ -58,7 +59,12 @@ public:
     {
         UnsavedEdits = true;
         ++EditCount;
+        Origin.edited();
     }
+    // Where the buffer's content came from (model/ContentOrigin.h): read when the instrument gave
+    // the common part and every layer it counts, made when a stored program, a paste or a file
+    // came in whole; not known from the start, and while a read of it is incomplete.
+    ContentOrigin Origin;
     Int ProgramLayerNo = 0;
     Int ProgramCatS = 0;
     Int ProgramCatM = 0;

@@ -70,6 +70,7 @@ void MtnProgClass::CopyFrom_MtnProgClass(const MtnProgClass& source)
     CopyFrom_VPS(source.DAT_VPS);
     CopyFrom_ARP(source.DAT_ARP);
     CopyFrom_PAD(source.DAT_PAD);
+    Origin = source.Origin;
 }
 
 void MtnProgClass::CopyFrom_Obj(const ObjProgramClass& source)

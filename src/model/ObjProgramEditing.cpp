@@ -121,7 +121,13 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     // Whatever the views do while the program comes in, the buffer then holds the stored program.
     struct Clean {
         MtnProgClass& edit;
-        ~Clean() { edit.UnsavedEdits = false; }
+        ~Clean()
+        {
+            edit.UnsavedEdits = false;
+            // A stored program chosen for the channel: the channel plays it, and the buffer
+            // holds it whole.
+            edit.Origin.made();
+        }
     } clean{edit};
     edit.CopyFrom_Common(Name(), GET_Common());
     const bool organ = Zuvon();

@@ -453,6 +453,61 @@ TEST_P(AnAlgorithmAnswerAskedBeforeAnEdit, LeavesTheEdit)
 INSTANTIATE_TEST_SUITE_P(Edits, AnAlgorithmAnswerAskedBeforeAnEdit, ::testing::ValuesIn(algorithmEdits()),
                          [](const ::testing::TestParamInfo<AlgorithmEdit>& info) { return std::string(info.param.what); });
 
+namespace {
+// The instrument falls silent as it takes the first zone of the editor's whole dump of the edit
+// multi: the send stops short.
+struct FallsSilentAtTheMultisSend : testsupport::SimHandler {
+    bool armed = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        const std::string zoneDump = sim.header() + platform::bytesToString({11, 0, 0, 0, 2});
+        if (armed && m.size() > zoneDump.size() + 3 && m.compare(0, zoneDump.size(), zoneDump) == 0 &&
+            uint8_t(m[zoneDump.size() + 1]) == 3) {
+            armed = false;
+            sim.setSilent(true);
+            return true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+// Off line, zone 2's "Pitch Up" scale turned. Back on line the edit multi's whole send stops
+// short (the instrument falls silent at its first zone): the edit is kept, no answer of the
+// instrument replaces it, and once the instrument is back it is sent again and reaches it.
+TEST_F(LateAnswers, AMultiSendStoppedShortKeepsTheEditAndSendsItAgain)
+{
+    auto* silent = new FallsSilentAtTheMultisSend;
+    sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(goOffLine());
+    const Int turned = turnPitchUpScale(w);
+    ASSERT_NE(instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned);
+
+    silent->armed = true;
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the edit multi was not sent";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return InstrumentPresence::offLine() && !sendGoing(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned);
+
+    // Back again: the instrument is given the edit, and an answer of zone 2 leaves it.
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    const bool given = testsupport::pumpUntil([&] {
+        return instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale) == turned && !sendGoing();
+    }, 8000);
+    EXPECT_TRUE(given) << "the instrument's zone 2 holds " << instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale);
+    DumpReq_Module::ASK_SETUP_ZONE(0, kZone);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned) << "the edit was replaced";
+    EXPECT_EQ(shownPitchUpScale(w), turned);
+    EXPECT_TRUE(W::SetupHasChanged);
+}
+
 // Channel 1 plays an organ program whose lower transpose is -1 (byte 255), in the editor and on
 // the instrument alike. Edit > Paste puts a copied organ program with its lower transpose at 0
 // into the channel; shown before it goes, it asks for its organ part, and the instrument's answer

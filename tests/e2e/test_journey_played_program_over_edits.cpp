@@ -44,6 +44,9 @@
 
 #include "app/App.h"
 #include "app/mainwin/BankCont.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
+#include "controls/ControlEvents.h"
 
 #include <QPushButton>
 
@@ -355,6 +358,39 @@ INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, CancelRoads,
                                            CancelRoad{"KeyboardReturn", CancelRoad::Answer::Return, true},
                                            CancelRoad{"KeyboardEscape", CancelRoad::Answer::Escape, true}),
                          [](const ::testing::TestParamInfo<CancelRoad>& info) { return std::string(info.param.name); });
+
+// While channel 1's question is up, the instrument changes channel 2's program on its panel. The
+// question answered (Cancel), channel 2 chosen: it holds the played program, its ID and its name,
+// in the editor's record, its buffer and the main window's display.
+TEST_F(PlayedProgramOverEdits, AChangeOnAnotherChannelWhileTheQuestionIsUpIsTakenOnceItIsAnswered)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(D::CUR_Prg[1], kPlayedLast);
+    showRealBoxes();
+    testsupport::WhileOpen<MsgWin> answer([&](MsgWin& box) {
+        testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+        EXPECT_TRUE(testsupport::pumpUntil([] {
+            return Mtn_MIDI_Module::MIDI_bn[1] * 128 + Mtn_MIDI_Module::MIDI_Pr[1] == kPlayedLast;
+        }));
+        if (QPushButton* cancel = buttonOf(box, "Cancel"))
+            testsupport::clickWidget(*cancel);
+    });
+    instrumentPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return answer.ran() && !MsgWin::existing(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast) << "channel 2's change was lost";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]().ProgramName(), storedName(kPlayedLast));
+    EXPECT_FALSE(InstrumentPresence::playsAnother(1));
+}
 
 // Write opens the write dialog for the edited program, by then back on the instrument's channel
 // (the write stores what the channel plays); the dialog's Cancel keeps the edit.

@@ -383,6 +383,14 @@ std::string chainEditorProblem()
     }
     if (!look.onInstrument || !stage().editor)
         return {};
+    // A receive of the chain stopped before it was whole: the editor shows its own copy, and the
+    // window must say that it is not the instrument's.
+    if (chain->Origin.cutShort()) {
+        const std::string title = w->windowTitle().toStdString();
+        if (title.find("Read cut short") == std::string::npos)
+            return "the chain editor shows a chain whose receive was cut short, and its title says \"" + title + "\"";
+        return {};
+    }
     const auto it = stage().editor->sim().fxChains.find({int(look.channel), int(ObjectModule::Cur_Chain)});
     if (it == stage().editor->sim().fxChains.end())
         return {};

@@ -262,8 +262,13 @@ void FXWin::showChainName()
 {
     if (D::FXMODWin_Win == 1)
         return;
-    if (FXChainClass* chain = editedChain())
+    FXChainClass* chain = editedChain();
+    if (chain)
         LCD->SetCaption(0, ObjectNames::shownName(chain->ChainName()), 0, 0);
+    // The title says in one line when the chain shown is not the instrument's (a receive of it
+    // stopped before it was whole).
+    const std::string line = chain && chain->Origin.cutShort() ? chain->Origin.line("the chain") : std::string();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Effect Chain") : "Effect Chain - " + line));
 }
 
 void FXWin::OrganizeChain(Int count)

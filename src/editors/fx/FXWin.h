@@ -74,11 +74,14 @@ protected:
     void closeEvent(QCloseEvent*) override;
     void changeEvent(QEvent*) override;
 
+public:
+    // The chain's name, and in the title whether the chain shown is not the instrument's.
+    void showChainName();
+
 private:
     FXWin();
     // The write dialog; true when the chain was written.
     bool writeChain();
-    void showChainName();
 
     FXChainViews::Views views_;
     ViewRegistration<FXChainViews::Views> registration_{&views_};

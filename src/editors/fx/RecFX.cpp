@@ -7,7 +7,9 @@
 #include "midi/FIFOClass.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
+#include "editors/fx/FXWin.h"
 #include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
 #include "model/FXBoxObjClass.h"
 #include "model/FXChainViews.h"
 #include "model/FX_menu_Module.h"
@@ -105,7 +107,12 @@ void RecFX::ShowMe(Int action, Int a, Int b)
     watch_.start();
     if (action == kCopyBox)
         DumpReq_Module::ASK_FX_CHAINBOX(0, D::CUR_CHANNEL, a, ObjectModule::Cur_Chain);
-    else
+    else if (action == 0 && ObjectModule::Cur_Chain >= 0 && ObjectModule::Cur_Chain < D::kFXChainSlots) {
+        // A fresh read of the chain: what the chain being edited holds is not the channel's
+        // until its base and each of its boxes have come.
+        D::MtnChain[std::size_t(ObjectModule::Cur_Chain)]().Origin.readBegun(1);
+        DumpReq_Module::ASK_FX_CHAIN(0, D::CUR_CHANNEL, ObjectModule::Cur_Chain);
+    } else
         DumpReq_Module::ASK_FX_CHAIN(0, D::CUR_CHANNEL, ObjectModule::Cur_Chain);
     if (running_ || finished_)
         return; // the open window goes on with the new action
@@ -159,6 +166,8 @@ void RecFX::finish()
     watch_.stop();
     New_FXModule::RecFX_ON = false;
     FXTransferView::install(nullptr);
+    // The chain editor says whether what it shows is the instrument's chain.
+    FXWin::ifOpen([](FXWin& w) { w.showChainName(); });
     forgetInstance();
     goAway();
 }

@@ -656,16 +656,26 @@ void PrgCOMM::showProgramCommon(Int channel, const std::vector<std::string>& cap
     texts.resize(4);
     texts[0] = std::to_string(D::CUR_Prg[static_cast<size_t>(channel)]) + "   " + texts[0];
     LCD_->SetCaptions(texts, main, sub);
+    showOrigin();
     setTileCount(lastTile);
     if (channel == D::CUR_CHANNEL)
         showSoloMute(channel);
     DisplayProg(channel);
 }
 
+void PrgCOMM::showOrigin()
+{
+    const auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<size_t>(D::CUR_CHANNEL)];
+    const std::string line =
+        buffer ? buffer->Origin.line("channel " + std::to_string(D::CUR_CHANNEL + 1) + "'s program") : std::string();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Program Common") : "Program Common - " + line));
+}
+
 void PrgCOMM::showLayerTile(Int layer, const LayerTile& t)
 {
     if (layer < 0 || layer >= kTiles)
         return;
+    showOrigin();
     ButtonLayerClass& b = tile(layer);
     if (t.keyMapFirst)
         b.Set_KeyMap(0, t.keyMap1);

@@ -131,6 +131,9 @@ private:
     // channel's pads part (off line, with no pads block held, it says once that the settings
     // shown are not the program's).
     void showChannelPads();
+    // The title says in one line when the channel's buffer holds content the instrument never
+    // gave (MtnProgClass::Origin): never read, or a read cut short.
+    void showOrigin();
 
     // ProgramViews, while the window lives.
     void closeProgramCommon() override;

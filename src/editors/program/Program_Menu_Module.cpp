@@ -211,6 +211,7 @@ void PasteProgram(Int channel)
     target.U_Format_PRG(Copy_Module::Copy_Program[0].substr(20));
     // An edit of the channel's program, as a pasted layer is (EditorCommands::PasteProgramToChannel).
     target.NoteEdit();
+    target.Origin.made();
     target.Bring_Program(channel);
     // Off line the edit is kept and reaches the instrument once it answers again (as every edit
     // made off line does): nothing is sent now, so no refusal follows the paste.

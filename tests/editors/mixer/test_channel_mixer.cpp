@@ -75,6 +75,9 @@ protected:
             platform::ByteBuffer image = editbuftest::commonImage(1, ch + 2);
             const std::string common = editbuftest::commonPart("Prog " + std::to_string(ch + 1), image);
             sim.dumps[{2, 0, ch, 0, 0}] = common.substr(0, common.size() - 1);
+            // And its one layer, so a buffer read from it holds the instrument's program whole.
+            const std::string layer = editbuftest::packed(editbuftest::layerImage(ch));
+            sim.dumps[{2, 0, ch, 1, 0}] = layer.substr(0, layer.size() - 1);
         }
         PopupMenu::setChooser([this](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
             menus.push_back(menu);
@@ -802,6 +805,7 @@ TEST_F(ChannelMixer, AChannelPlayingAnotherProgramBringsItsArpeggiatorAndPadsToo
     // Channel 6 already holds the program the instrument plays: nothing more is asked of it.
     program(5).Unpack_Common(editbuftest::commonPart("Prog 6", editbuftest::commonImage(1, 7)));
     program(5).Set_Layer(0, editbuftest::layerImage(0));
+    program(5).Origin.read();
     const platform::ByteBuffer arp5 = block(74, 1, 2);
     program(5).DAT_ARP = arp5;
     sim.arpBlocks[5] = block(74, 3, 4);

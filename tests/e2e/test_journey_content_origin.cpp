@@ -1,0 +1,136 @@
+// Where each edit object's content came from, and what that allows: a buffer the instrument never
+// gave is never shown as the instrument's, nor sent whole in place of what the instrument plays.
+#include "app/App.h"
+#include "app/TMAIN.h"
+#include "editors/layer/LAYR.h"
+#include "editors/program/PrgCOMM.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
+#include "model/ObjProgramClass.h"
+#include "model/Program_Banks_Module.h"
+#include "support/BusyMachine.h"
+#include "support/EditorOnSimulator.h"
+#include "support/LayerEdits.h"
+#include "support/MenuClicks.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+#include <gtest/gtest.h>
+
+namespace D = Declaration_Module;
+using Int = int64_t;
+using testsupport::chooseFromMenu;
+using platform::ByteBuffer;
+
+namespace {
+
+class WhereContentCame : public ::testing::Test {
+protected:
+    void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+    QMenuBar& bar() { return *App::instance().menuBar(); }
+    MtnProgClass& editBuffer(Int channel = 0) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
+    // The editor starts on channel 1; the instrument's channels play a program of their own, the
+    // store's first renamed "Warm Pad", its pitch bend range changed.
+    void startPlayingOwnProgram()
+    {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        MtnProgClass own;
+        own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        own.Rename("Warm Pad");
+        own.Store_CommonParameter(37, 5);
+        for (int ch = 0; ch < 16; ++ch)
+            editor.sim().editPrograms[ch] = own.Render_Obj();
+    }
+    // Pan 1 of layer 1 of what the instrument's channel plays.
+    Int playedPan(int channel)
+    {
+        ObjProgramClass stored;
+        stored.DATA = editor.sim().editPrograms[channel];
+        MtnProgClass p;
+        p.CopyFrom_Obj(stored);
+        return p.layerAt(0).valueOf(79);
+    }
+    std::string playedName(int channel)
+    {
+        ObjProgramClass stored;
+        stored.DATA = editor.sim().editPrograms[channel];
+        return stored.Name();
+    }
+    testsupport::EditorOnSimulator editor;
+};
+
+} // namespace
+
+// Channel 1's buffer was never read (the editor holds the program its store gives the channel's
+// ID) when the instrument goes; Program Common shows it and says so, Pan 1 is turned up. Back on
+// line the pan goes as its own message to what the channel plays, which is then read: the
+// instrument's program is never replaced by the one the editor held.
+TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramIsThenRead)
+{
+    startPlayingOwnProgram();
+    const std::string played = "Warm Pad";
+    ASSERT_TRUE(editor.identify());
+    TMAIN::instance().showMe();
+    ASSERT_TRUE(testsupport::settle());
+    const std::string held = editBuffer().ProgramName();
+    ASSERT_NE(held, played);
+    EXPECT_FALSE(editBuffer().Origin.known());
+
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(),
+              "Program Common - Not read from the instrument: channel 1's program is shown as the editor holds it.");
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    const Int pan = testsupport::turnPanOneUp();
+    ASSERT_NE(pan, 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    const bool read = testsupport::pumpUntil([&] {
+        return editBuffer().Origin.known() && editBuffer().ProgramName() == played &&
+               !(Write_Module::SendSpool && Write_Module::SendSpool->Running());
+    });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(playedName(0), played) << "the instrument's program was replaced";
+    EXPECT_EQ(playedPan(0), pan) << "the pan did not reach it";
+    EXPECT_TRUE(read) << "the buffer holds " << editBuffer().ProgramName();
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+}
+
+// On line, a send of channel 1's buffer whole (as the mixer's Send Channel, a send back after a
+// question and a write's send first go) while the buffer was never read: nothing goes whole, the
+// instrument keeps what it plays, the buffer keeps its edit, and one line says why.
+TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWhy)
+{
+    startPlayingOwnProgram();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    editBuffer().Store_CommonParameter(37, 9);
+    editBuffer().NoteEdit();
+    testsupport::shownMessages().clear();
+
+    bool confirmed = false;
+    InstrumentPresence::sendChannels({0}, [&confirmed] { confirmed = true; });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(playedName(0), "Warm Pad") << "the instrument's program was replaced";
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().CMN_E[37], 9);
+    EXPECT_TRUE(confirmed);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+    EXPECT_EQ(testsupport::shownMessages()[0],
+              "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
+              "replace what the channel plays.");
+}

@@ -83,11 +83,9 @@ std::string trimmed(const std::string& s)
 
 std::string categoryName(Int c)
 {
-    if (c < 0 || c >= Program_Banks_Module::kMainCategories)
-        return {};
-    const std::string& name = Program_Banks_Module::CategoryPrg_M[std::size_t(c)];
+    const std::string name = Program_Banks_Module::categoryMain(c);
     // The library has 21 categories; those the instrument gives no name are numbered.
-    return name.empty() && c < Prg_LIB::kCategories ? "Category " + std::to_string(c) : name;
+    return name.empty() && c >= 0 && c < Prg_LIB::kCategories ? "Category " + std::to_string(c) : name;
 }
 
 const char* dragType() { return MacModule::MACX ? "Panel" : "Text"; }

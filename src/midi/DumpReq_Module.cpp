@@ -341,6 +341,12 @@ void bufferSentWhole(Int object)
     }
 }
 
+void programChanged(Int channel)
+{
+    if (validChannel(channel))
+        ++wholeSends()[std::size_t(channel)].count;
+}
+
 void wholeSendOver(Int object)
 {
     if (validObject(object))

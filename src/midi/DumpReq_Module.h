@@ -94,6 +94,10 @@ void bufferSentWhole(Int object);
 // The instrument confirmed the object's whole send, or the send is over without (the spool
 // stopped short).
 void wholeSendOver(Int object);
+// The editor changed the program the channel (0-15) plays: the instrument's edit buffer of the
+// channel holds another program now, and the replies to the requests asked before answer with
+// the program it held before; the editor's copy, which took the program chosen, is kept.
+void programChanged(Int channel);
 // The send is decided, to go after the current input handling: the replies to the requests
 // asked before the decision, and to those asked from then until the send goes
 // (bufferSentWhole), answer from before the send.

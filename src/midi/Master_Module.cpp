@@ -68,6 +68,8 @@ void COM_ChangeProgram(Int ch, Int id, bool bringStored)
 
 void COM_PlayProgram(Int ch, Int id)
 {
+    // What was asked of the channel's edit buffer before now answers with the program it held.
+    DumpReq_Module::programChanged(ch);
     command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
 }
 

@@ -221,9 +221,9 @@ private:
 };
 
 // The windows a stored program reaches: the main window's program grid, the properties window,
-// the program-common window's layer strip, the info-page model and the where-used search.
-// (Category names come from the tables of model/Program_Banks_Module.h.) Windows register with ViewHub<StoredProgramViews> while open (model/ViewHub.h);
-// every member does nothing by default.
+// the program-common window's layer strip, the info-page model and the where-used search
+// (category names come from the tables of model/Program_Banks_Module.h). Windows register with
+// ViewHub<StoredProgramViews> while open (model/ViewHub.h); every member does nothing by default.
 class StoredProgramViews {
 public:
     using Int = int64_t;

@@ -47,7 +47,7 @@ protected:
         D::ALG_Win = 0;
     }
     // A stored program of `layers` standard layers, or an organ program, at the ID.
-    void store(int id, int layers, bool organ)
+    void store(int id, int layers, bool organ, const char* name = nullptr)
     {
         const ObjProgramClass& base = D::MtnOBJ->Program[1];
         platform::ByteBuffer common = base.GET_Common();
@@ -55,7 +55,7 @@ protected:
         if (organ)
             common.setByte(132, 120);
         MtnProgClass p;
-        p.Unpack_Common(editbuftest::commonPart(organ ? "Tonewheel" : "Three Layers", common));
+        p.Unpack_Common(editbuftest::commonPart(name ? name : organ ? "Tonewheel" : "Three Layers", common));
         for (int n = 0; n < (organ ? 1 : layers); ++n)
             p.Set_Layer(n, base.GET_Layer(0));
         if (organ)
@@ -106,6 +106,27 @@ TEST_F(EditProgramCommands, TheFirstEditOfARunKeepsTheChannelsProgramAndOpensThe
     EXPECT_FALSE(sentSince(again, changeProgram(3, 1)));
     EXPECT_EQ(sent(), again) << "the first edit's request is not made again";
     EXPECT_TRUE(PrgCOMM::isOpen());
+}
+
+// A channel's button pressed and a program picked from the list at once: the channel's own
+// program, asked for when the channel was chosen, answers after the pick and is no longer what
+// the channel plays; the edit buffer keeps the program picked.
+TEST_F(EditProgramCommands, AProgramPickedRightAfterItsChannelStaysInTheEditBuffer)
+{
+    store(4300, 3, false, "Played Before");
+    store(4301, 2, false, "Picked Now");
+    for (int id : {4300, 4301})
+        editor.sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4300));
+    CommandModule::Select_ProgramChannel(1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), "Played Before");
+    CommandModule::Select_ProgramChannel(0);
+    ASSERT_TRUE(CommandModule::Select_Program(0, 4301));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], 4301);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), "Picked Now");
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, 2);
 }
 
 TEST_F(EditProgramCommands, RefusedNumbersSendAndChangeNothing)

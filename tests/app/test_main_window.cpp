@@ -203,6 +203,37 @@ TEST_F(MainWindow, ClickOnAProgramRowSendsTheProgramChangeOnTheCurrentChannel)
     EXPECT_EQ(grid.GetValue(), id);
 }
 
+// Channel 1 chosen on the channel bar and a program row clicked before the instrument has
+// answered the channel's program request: that answer holds the program the channel played
+// before the click, and the channel's edit buffer keeps the program clicked.
+TEST_F(MainWindow, AProgramClickedRightAfterAChannelButtonIsTheOneTheChannelEdits)
+{
+    auto& sim = editor.sim();
+    QvrPrgGridControl& grid = *bank->PRGGrid;
+    ASSERT_GT(grid.getRows(), 3);
+    const Int64 before = grid.rowValue(2), picked = grid.rowValue(3);
+    const ObjProgramClass& pickedProgram = D::MtnOBJ->Program[std::size_t(picked)];
+    ASSERT_NE(D::MtnOBJ->Program[std::size_t(before)].Name(), pickedProgram.Name());
+    for (Int64 id : {before, picked})
+        sim.objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
+    auto clickRow = [&](int row) { ctl::click(grid, 100, int(grid.HeadHeight + row * grid.RowHeight + grid.RowHeight / 2)); };
+    clickRow(2);
+    clickButton(*bank->ButCHN);
+    ChannelCon& bar = *bank->SETCHANNEL;
+    clickButton(*bar.ChanBut(1));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), D::MtnOBJ->Program[std::size_t(before)].Name());
+    clickButton(*bar.ChanBut(0));
+    const QRect edge = bar.BarCan4()->geometry();
+    ctl::press(bar, edge.left(), edge.top() + 5);
+    ASSERT_FALSE(bar.isVisible());
+    clickRow(3);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[0], picked);
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramName(), pickedProgram.Name());
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]().ProgramLayerNo, pickedProgram.FUN_Layer_Count());
+}
+
 TEST_F(MainWindow, ChannelBarSelectsAChannelAndClosesOnAPressOutside)
 {
     auto& sim = editor.sim();

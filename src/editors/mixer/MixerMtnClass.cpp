@@ -118,12 +118,6 @@ std::string channelProgramName(Int channel, Int id)
     return e && e->holdsProgram() ? e->ProgramName() : storedName(id);
 }
 
-std::string categoryName(Int main)
-{
-    const auto& names = Program_Banks_Module::CategoryPrg_M;
-    return main >= 0 && main < Int(names.size()) ? names[std::size_t(main)] : std::string();
-}
-
 MenuTree::Node separator()
 {
     MenuTree::Node n;
@@ -248,7 +242,7 @@ void MixerMtnClass::UpChannel(Int channel)
     if (!e || !s)
         return;
     ChanBut(channel)->SetCaptions(D::CUR_Prg[std::size_t(channel)], e->ProgramName());
-    MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
+    MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
     s->dbt[4] = e->CMN_E[MI::kSendType1];
     s->dbt[8] = e->CMN_E[MI::kSendType2];
     D::Zuv_MODE[std::size_t(channel)] = e->Zuvon;
@@ -272,7 +266,7 @@ void MixerMtnClass::SetPrgChannel(Int channel, Int id)
         return;
     ChanBut(channel)->SetCaptions(id, channelProgramName(channel, id));
     if (MtnProgClass* e = editBuffer(channel))
-        MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
+        MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
 }
 
 void MixerMtnClass::UpdateVolp()
@@ -287,7 +281,7 @@ void MixerMtnClass::UpdateVolp()
         if (Win_Manage_Module::Mtn_Mode == 0 && e && e->holdsEdit() && ChanBut(i) &&
             ChanBut(i)->xNum == std::to_string(id)) {
             ChanBut(i)->SetCaptions(id, e->ProgramName());
-            MixCat(i)->SetCatCap(categoryName(e->ProgramCatM));
+            MixCat(i)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
             continue;
         }
         SetStoredPrgChannel(i, id);
@@ -300,7 +294,7 @@ void MixerMtnClass::SetStoredPrgChannel(Int channel, Int id)
         return;
     ChanBut(channel)->SetCaptions(id, channelProgramName(channel, id));
     const Int cat = D::MtnOBJ && id >= 0 && id < MtnClass::kSlots ? D::MtnOBJ->Program[id].CatM() : 0;
-    MixCat(channel)->SetCatCap(categoryName(cat));
+    MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(cat));
 }
 
 void MixerMtnClass::showStatus(const std::string& text, Int received, bool running)
@@ -481,7 +475,7 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
         e->UnsavedEdits = pasted && ((c.program < 1 && unstoredEdited) || (taken && e->CMN_E != *taken));
     ChanBut(channel)->SetCaptions(c.program >= 1 ? c.program : 0, channelProgramName(channel, c.program >= 1 ? c.program : 0));
     if (MtnProgClass* e = editBuffer(channel); e && (stored || c.program < 1))
-        MixCat(channel)->SetCatCap(categoryName(e->ProgramCatM));
+        MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
 }
 
 bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const

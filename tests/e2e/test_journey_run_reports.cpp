@@ -190,6 +190,7 @@ TEST_F(RunReports, ARefusedChannelSendIsSaidAtOnceAsARefusalAndTheEditorStaysOnL
     ObjProgramClass stored;
     stored.CopyFrom(D::MtnOBJ->Program[1].DATA);
     buffer.CopyFrom_Obj(stored);
+    buffer.Origin.made(); // a stored program chosen for the channel
     ASSERT_TRUE(buffer.holdsProgram());
     // Any dump into channel 3's edit buffer (type 2, ID 0, slot 2) is refused with code 7.
     onMessage(

@@ -63,6 +63,7 @@ void ValueComboBox::fillRows()
         clearEditText();
     }
     pickedRow_.reset();
+    appliedText_.reset();
     BlockMe = was;
 }
 
@@ -70,8 +71,11 @@ void ValueComboBox::ChangeValue(const std::string& text)
 {
     if (BlockMe)
         return;
-    if (auto v = list.match(text, matching))
+    if (auto v = list.match(text, matching)) {
         apply(*v);
+        if (const auto row = list.findIndex(text, matching))
+            appliedText_ = list.text(*row);
+    }
 }
 
 void ValueComboBox::confirm()
@@ -81,16 +85,21 @@ void ValueComboBox::confirm()
     if (pickedRow_ && *pickedRow_ >= 0 && static_cast<std::size_t>(*pickedRow_) < list.size() &&
         currentText() == itemText(*pickedRow_)) {
         const Int v = list.value(static_cast<std::size_t>(*pickedRow_));
-        if (v != ValueList::kNoValue)
+        if (v != ValueList::kNoValue) {
             apply(v);
+            appliedText_ = list.text(static_cast<std::size_t>(*pickedRow_));
+        }
         return;
     }
     const std::string typed = textBytes();
     // A text that is no value of the list (out of the range, not a number) is not taken; the
     // musician is told so, as the pop-up closes with the value as it was.
-    if (typed.find_first_not_of(" \t") != std::string::npos && !list.match(typed, matching))
+    // Applied while typing, it stays at what the typing applied last.
+    if (typed.find_first_not_of(" \t") != std::string::npos && !list.match(typed, matching)) {
+        const std::string& stays = appliedText_ ? *appliedText_ : Caption;
         platform::notice("\"" + typed + "\" is not a value of this control; it stays " +
-                         (Caption.empty() ? std::string("as it was") : "at " + Caption) + ".");
+                         (stays.empty() ? std::string("as it was") : "at " + stays) + ".");
+    }
     ChangeValue(typed);
 }
 
@@ -122,8 +131,10 @@ void ValueComboBox::picked(int row)
     if (applyWhileTyping)
         return;
     const Int v = list.value(static_cast<std::size_t>(row));
-    if (v != ValueList::kNoValue)
+    if (v != ValueList::kNoValue) {
         apply(v);
+        appliedText_ = list.text(static_cast<std::size_t>(row));
+    }
     if (!StandAlone)
         closeHost();
 }

@@ -78,6 +78,8 @@ private:
     // true when the key was used.
     bool handleKey(QKeyEvent* e);
     void picked(int row);
+    // The text of the entry applied since the list was built (while typing, or a pick), if any.
+    std::optional<std::string> appliedText_;
     void textChanged(const QString& text);
     void step(int delta);
 

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QEvent>
 
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -86,6 +87,25 @@ void handKeyboardOn(QWidget* closed)
         next->activateWindow();
 }
 
+// The windows up that can take the keyboard (pop-up menus and tooltips cannot).
+std::vector<QPointer<QWidget>> windowsUp()
+{
+    std::vector<QPointer<QWidget>> up;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+            up.emplace_back(w);
+    return up;
+}
+
+// Whether a window is up now that was not when the closed one was asked to close.
+bool openedSince(const std::vector<QPointer<QWidget>>& before, QWidget* closed)
+{
+    for (const QPointer<QWidget>& w : windowsUp())
+        if (w != closed && std::find(before.begin(), before.end(), w) == before.end())
+            return true;
+    return false;
+}
+
 } // namespace
 
 bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
@@ -104,6 +124,7 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
             // The window system takes the activation away before the window is hidden: whether it
             // had the keyboard is seen here.
             handOnAtHide_ = QApplication::activeWindow() == window_;
+            upAtClose_ = handOnAtHide_ ? windowsUp() : std::vector<QPointer<QWidget>>{};
             break;
         case QEvent::Hide:
             // A window the user minimises is hidden by the window system, but still open.
@@ -111,10 +132,13 @@ bool WindowPresence::eventFilter(QObject* watched, QEvent* event)
                 setOpen(false);
                 // Only a close hands the keyboard on: a window hidden to be shown again (placed
                 // anew) keeps it.
-                if (handOnAtHide_)
+                // A window opened as it went (from its close) is given the keyboard by the window
+                // system; handed to another, it would end up behind that one.
+                if (handOnAtHide_ && !openedSince(upAtClose_, window_))
                     handKeyboardOn(window_);
             }
             handOnAtHide_ = false;
+            upAtClose_.clear();
             break;
         case QEvent::WindowActivate:
             activated(window_);

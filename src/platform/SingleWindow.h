@@ -21,7 +21,8 @@
 // A window that closes while it is the active window hands the keyboard on: when no window of the
 // editor is active once it has gone, the window of the pattern activated last before it that is
 // still up is activated, or else the hooks' windowAfterClose (the main window), so the
-// application's keys (Ctrl+Q) work at once and not only after a click.
+// application's keys (Ctrl+Q) work at once and not only after a click. A window opened as it closes
+// (from its own close) takes the keyboard itself: it is handed to no other.
 //
 // When a window opens, its WindowPresence puts it on the screen and in front through
 // WindowPlacement: the frame must fit, and until the window manager has reported a title bar a
@@ -33,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 struct WindowOptions {
     // Flags the rest of the editor tests: true, or 1, exactly while the window is shown.
@@ -85,6 +87,7 @@ private:
     WindowOptions options_;
     bool open_ = false;
     bool handOnAtHide_ = false; // closed while it had the keyboard
+    std::vector<QPointer<QWidget>> upAtClose_; // the windows up when it was asked to close
 };
 
 // Registers a closer with the mode clean-up once per window class.

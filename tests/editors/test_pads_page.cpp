@@ -32,6 +32,7 @@
 #include "model/EditBufferTestImages.h"
 #include "model/PadBlock.h"
 #include "model/ProgramSelection.h"
+#include "platform/Notice.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 #include "../controls/ControlEvents.h"
@@ -301,6 +302,18 @@ TEST_F(PadsPage, EachKeyTypedIntoThePopupAppliesTheFirstRowThatBeginsWithItAndEs
     })) << "Escape leaves the pop-up open";
     EXPECT_EQ(key.mValue, -1);
     EXPECT_EQ(key.ValueLabel, "None");
+
+    // Typed on past every row: what the typing applied last stays, and the line says so.
+    platform::closeNotice();
+    drive.click(key, 50, 8);
+    ASSERT_TRUE(controls::Cnt_STPOP_nor::instance().isVisible());
+    type("d 4x");
+    keyInPopup(Qt::Key_Return);
+    EXPECT_EQ(key.mValue, 62);
+    expectBothHold(57, 62);
+    ASSERT_TRUE(platform::noticeOpen());
+    EXPECT_EQ(platform::noticeText(), "\"d 4x\" is not a value of this control; it stays at D 4.");
+    platform::closeNotice();
 }
 
 // The window of the pads closes (as a change of mode closes it) while the value pop-up of a key

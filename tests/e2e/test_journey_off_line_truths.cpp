@@ -39,6 +39,7 @@
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -49,6 +50,7 @@
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/MenuSafety.h"
+#include "support/MultiEditMenu.h"
 #include "support/QuitQuestion.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -222,6 +224,7 @@ struct PasteRoad {
     std::set<int> named; // the channels the quit question names afterwards
     // Where the library keeps the paste, true once the editor has started again after the quit.
     std::function<bool()> keptAfterRestart;
+    bool multi = false; // whether it names the multi too (given its second zone here)
 };
 
 void PrintTo(const PasteRoad& r, std::ostream* os) { *os << r.what; }
@@ -244,6 +247,34 @@ public:
         EXPECT_EQ(editBuffer(6).ProgramName(), editBuffer(0).ProgramName());
         EXPECT_EQ(editBuffer(6).CMN_E[58], editBuffer(0).CMN_E[58]);
     }
+    // Multi mode, its edit multi given a second zone by the multi window's Edit > Duplicate Zone.
+    void multiModeWithTwoZones()
+    {
+        clickButton(*bank->ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::chooseFromMenu(bar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+        SetupWin* w = SetupWin::existing();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Duplicate Zone 1"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(Program_Banks_Module::MtnSET->zoneHeld(1));
+        clickButton(*w->ButZ(0));
+        ASSERT_EQ(D::CUR_CHANNEL, 0);
+        w->close();
+        ASSERT_TRUE(testsupport::settle());
+        testsupport::shownMessages().clear();
+    }
+    void libraryProgramPastedOnZoneTwo()
+    {
+        channelOneOnALibraryProgram();
+        ASSERT_FALSE(HasFatalFailure());
+        dragPan(0);
+        ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+        mixerCopy("Copy Channel 1 ");
+        mixerPaste("Paste to Channel 2");
+        EXPECT_EQ(editBuffer(1).ProgramName(), editBuffer(0).ProgramName());
+        EXPECT_EQ(editBuffer(1).CMN_E[58], editBuffer(0).CMN_E[58]);
+    }
     // Whether any category of the library holds a program of that name.
     static bool libraryHolds(const std::string& name)
     {
@@ -263,6 +294,7 @@ TEST_P(Pastes, EachIsNamedAtQuitAndGivenUpByItOrKeptOverARestart)
     ASSERT_FALSE(HasFatalFailure());
     const std::string asked = quitQuestion();
     EXPECT_EQ(testsupport::namedByQuitQuestion(asked).channels, road.named) << asked;
+    EXPECT_EQ(testsupport::namedByQuitQuestion(asked).multi, road.multi) << asked;
     if (road.named.empty())
         EXPECT_EQ(asked, "");
 
@@ -272,6 +304,8 @@ TEST_P(Pastes, EachIsNamedAtQuitAndGivenUpByItOrKeptOverARestart)
     EXPECT_TRUE(App::instance().confirmQuit());
     restart();
     ASSERT_FALSE(HasFatalFailure());
+    // The edit multi's mark is this process's own: a new start of the editor begins unmarked.
+    W::SetupHasChanged = false;
     EXPECT_EQ(quitQuestion(), "");
     if (road.keptAfterRestart)
         EXPECT_TRUE(road.keptAfterRestart()) << "the paste was not kept";
@@ -318,6 +352,27 @@ INSTANTIATE_TEST_SUITE_P(
                   },
                   {1},
                   {}},
+        PasteRoad{"in multi mode, the mixer's Paste to Zone 2 of a zone playing a library program",
+                  [](OffLine& t) {
+                      Pastes& p = static_cast<Pastes&>(t);
+                      p.multiModeWithTwoZones();
+                      p.libraryProgramPastedOnZoneTwo();
+                  },
+                  {1, 2},
+                  {},
+                  true},
+        PasteRoad{"in multi mode, the mixer's Paste to Zone 2 of a bank program's zone with its pan turned",
+                  [](OffLine& t) {
+                      Pastes& p = static_cast<Pastes&>(t);
+                      p.multiModeWithTwoZones();
+                      p.dragPan(0);
+                      p.mixerCopy("Copy Channel 1 ");
+                      p.mixerPaste("Paste to Channel 2");
+                      EXPECT_EQ(Pastes::editBuffer(1).CMN_E[58], Pastes::editBuffer(0).CMN_E[58]);
+                  },
+                  {1, 2},
+                  {},
+                  true},
         PasteRoad{"the librarian's Paste into the library of a bank program",
                   [](OffLine& t) {
                       Pastes& p = static_cast<Pastes&>(t);

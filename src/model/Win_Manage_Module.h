@@ -21,9 +21,9 @@ bool AskToSaveSetup();
 // Control-handling options of the preferences window; element 0 is the mouse-wheel step,
 // 1 ("Scroll Down to Increase values") or -1 ("Scroll Up to Increase values").
 extern std::array<Int, 11> Pref_Control;
-// The wheel step before the settings file says otherwise: turning the wheel away from the user
-// raises a value, as every desktop control does.
-constexpr Int kDefaultWheelStep = -1;
+// The wheel step before the settings file says otherwise: "Scroll Down to Increase values"
+// (turning the wheel towards the user raises a value).
+constexpr Int kDefaultWheelStep = 1;
 // Start-up options of the preferences window.
 extern std::array<Int, 11> Pref_StartUp;
 // Layer-editor type value; only the settings file reads and writes it.

@@ -511,16 +511,16 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     EXPECT_EQ(w.TabPanel1->size(), QSize(452, 269));
     EXPECT_EQ(w.PushButton1->size(), QSize(80, 18));
     EXPECT_GE(w.PushButton1->y(), w.TabPanel1->geometry().bottom());
-    // First start: the wheel raises values when turned up, as desktop controls do.
-    EXPECT_EQ(W::Pref_Control[0], -1);
-    EXPECT_EQ(w.ECcom[0]->currentIndex(), 1);
+    // First start: "Scroll Down to Increase values".
+    EXPECT_EQ(W::Pref_Control[0], 1);
+    EXPECT_EQ(w.ECcom[0]->currentIndex(), 0);
     EXPECT_TRUE(w.SUBox[2]->isChecked());
     EXPECT_FALSE(w.SUBox[1]->isChecked());
     EXPECT_FALSE(w.SUCom->isVisibleTo(&w));
 
     w.ECcom[0]->setFocus();
-    ctl::key(*w.ECcom[0], Qt::Key_Up); // "Scroll Down to Increase values"
-    EXPECT_EQ(W::Pref_Control[0], 1);
+    ctl::key(*w.ECcom[0], Qt::Key_Down); // "Scroll Up to Increase values"
+    EXPECT_EQ(W::Pref_Control[0], -1);
     ctl::key(*w.ECcom[2], Qt::Key_Down); // "Circular"
     EXPECT_EQ(W::Pref_Control[2], 1);
     ctl::key(*w.ECcom[1], Qt::Key_Down);
@@ -546,20 +546,20 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     const auto lines = platform::readTextLines(Default_Module::Get_PREFER_path(MacModule::INI_FILE));
     ASSERT_TRUE(lines && lines->size() > 25);
     EXPECT_EQ((*lines)[14], "1");
-    EXPECT_EQ((*lines)[22], "1");
+    EXPECT_EQ((*lines)[22], "-1");
     EXPECT_EQ((*lines)[23], "2");
     EXPECT_EQ((*lines)[24], "1");
     EXPECT_EQ((*lines)[25], "1");
     W::Pref_Control.fill(0);
     W::Pref_StartUp.fill(0);
     editor.start();
-    EXPECT_EQ(W::Pref_Control[0], 1);
+    EXPECT_EQ(W::Pref_Control[0], -1);
     EXPECT_EQ(W::Pref_Control[2], 1);
     EXPECT_EQ(W::Pref_StartUp[2], 1);
     EXPECT_TRUE(MacModule::settingsReadReport().empty());
     PrefWin::ShowMe();
     PrefWin& again = PrefWin::instance();
-    EXPECT_EQ(again.ECcom[0]->currentIndex(), 0);
+    EXPECT_EQ(again.ECcom[0]->currentIndex(), 1);
     EXPECT_EQ(again.ECcom[1]->currentIndex(), 2);
     EXPECT_EQ(again.ECcom[2]->currentIndex(), 1);
     EXPECT_FALSE(again.SUBox[2]->isChecked());
@@ -567,7 +567,7 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     // Escape closes; the values stay in force.
     ctl::key(again, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); })) << "Escape never closed the preferences";
-    EXPECT_EQ(W::Pref_Control[0], 1);
+    EXPECT_EQ(W::Pref_Control[0], -1);
 }
 
 // Showing a stored value changes the control as a choice does, and the control stores what it

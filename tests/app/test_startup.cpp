@@ -160,7 +160,7 @@ TEST_F(Startup, OpeningOrderAndDefaultsWithoutSettingsFile)
     App::instance().Open_Editor();
     EXPECT_TRUE(controls::valuePopup()); // the parameter controls' value pop-ups are installed
     EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
-    EXPECT_EQ(W::Pref_Control[0], -1); // "Scroll Up to Increase values", as desktop controls do
+    EXPECT_EQ(W::Pref_Control[0], 1); // "Scroll Down to Increase values"
     EXPECT_EQ(D::MIDIVolume, 100);
     EXPECT_EQ(D::Octave, 60);
     EXPECT_EQ(ObjectModule::Chunk_Size_IN, 2048);
@@ -301,7 +301,7 @@ TEST_F(Startup, SettingsFileValuesReplaceDefaults)
 {
     std::vector<std::string> lines(56);
     lines[5] = "90";
-    lines[22] = "1";
+    lines[22] = "-1";
     lines[38] = "4096";
     lines[39] = "256";
     lines[41] = "1";
@@ -309,7 +309,7 @@ TEST_F(Startup, SettingsFileValuesReplaceDefaults)
     App::instance().Open_Editor();
     EXPECT_EQ(App::instance().lifecycleTrace(), kOpeningSteps);
     EXPECT_EQ(D::MIDIVolume, 90);
-    EXPECT_EQ(W::Pref_Control[0], 1);
+    EXPECT_EQ(W::Pref_Control[0], -1);
     EXPECT_EQ(ObjectModule::Chunk_Size_IN, 4096);
     EXPECT_EQ(ObjectModule::Chunk_Size_OUT, 256);
     EXPECT_EQ(D::Octave, 60);

@@ -348,7 +348,7 @@ TEST_F(CommandsAnswer, OffLineTheWindowsShowTheEditorsCopyAndAskTheInstrumentNot
     std::size_t sent = editor.sim().received().size();
     testsupport::HostDriver drive(common.CMN_Com());
     drive.hover(mono, int(mono.width / 2), int(mono.Height / 2));
-    drive.wheel(mono, int(mono.width / 2), int(mono.Height / 2), before == 0 ? 1 : -1);
+    drive.wheel(mono, int(mono.width / 2), int(mono.Height / 2), before == 0 ? -1 : 1); // towards the user raises
     ASSERT_TRUE(testsupport::settle());
     EXPECT_NE(editBuffer().CMN_E[102], before) << "the switch did not turn";
     EXPECT_EQ(mono.mValue, editBuffer().CMN_E[102]);

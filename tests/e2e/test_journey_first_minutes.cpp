@@ -548,7 +548,7 @@ TEST_F(FirstMinutes, ATurnedDownRangeShowsTheSameValueWhenTheProgramIsShownAgain
     const Int before = c.mValue;
     testsupport::HostDriver drive(PrgCOMM::instance().CMN_Com());
     for (int i = 0; i < 2; ++i)
-        drive.wheel(c, int(c.width / 2), int(c.Height / 2), 1);
+        drive.wheel(c, int(c.width / 2), int(c.Height / 2), -1); // towards the user: up
     const Int turned = c.mValue;
     ASSERT_EQ(turned, before + 2);
     ASSERT_TRUE(testsupport::settle());

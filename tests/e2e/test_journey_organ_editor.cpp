@@ -205,9 +205,10 @@ TEST_F(OrganEditorJourney, AnEqKnobTurnedIsSentOnceWhenTheHandLetsGo)
     ASSERT_TRUE(gain.BlockDragSend);
     testsupport::HostDriver drive(*w.ZvC_EQ);
     drive.hover(gain, 30, 30);
-    drive.wheel(gain, 30, 30, 1);
-    drive.wheel(gain, 30, 30, 1);
-    drive.wheel(gain, 30, 30, 1);
+    // Towards the user: three notches up ("Scroll Down to Increase values").
+    drive.wheel(gain, 30, 30, -1);
+    drive.wheel(gain, 30, 30, -1);
+    drive.wheel(gain, 30, 30, -1);
     const Int v = NP::PRG_Zuv[kChannel][30];
     EXPECT_EQ(v, 3);
     EXPECT_EQ(editBuffer().DAT_K.byte(30), 3); // stored at once
@@ -233,9 +234,9 @@ TEST_F(OrganEditorJourney, TwoKnobsTurnedWithinOnePeriodBothReachTheInstrument)
     QvrVirPRGCont& low = NP::organControl(28);
     QvrVirPRGCont& high = NP::organControl(36);
     eq.hover(low, 30, 30);
-    eq.wheel(low, 30, 30, 1);
+    eq.wheel(low, 30, 30, -1); // towards the user: up
     eq.hover(high, 30, 30);
-    eq.wheel(high, 30, 30, -1);
+    eq.wheel(high, 30, 30, 1); // away: down
     EXPECT_EQ(w.pendingSends(), 2u);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return organMessages() >= 2; }, 30000));
     ASSERT_TRUE(testsupport::settle());

@@ -268,8 +268,9 @@ protected:
     void turn(QvrVirPRGCont& c, int notches)
     {
         testsupport::HostDriver drive(PrgCOMM::instance().CMN_Com());
+        // Towards the user: each notch raises the value ("Scroll Down to Increase values").
         for (int i = 0; i < notches; ++i)
-            drive.wheel(c, int(c.width / 2), int(c.Height / 2), 1);
+            drive.wheel(c, int(c.width / 2), int(c.Height / 2), -1);
     }
     MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[0](); }
     // A common setting of a stored-program image, and of the instrument's own edit program of

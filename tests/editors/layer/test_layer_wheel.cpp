@@ -24,7 +24,7 @@ protected:
         LayerBoundsModule::MakeLayerBounds();
         New_ProgramModule::Initialize_QVRLAY();
         saved = Win_Manage_Module::Pref_Control[0];
-        Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep;
+        Win_Manage_Module::Pref_Control[0] = -1; // "Scroll Up to Increase values"
     }
     void TearDown() override
     {

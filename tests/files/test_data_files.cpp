@@ -716,6 +716,42 @@ TEST_F(DataFiles, UserProgramBankReadsProgramsInTheSectionedForm)
     }
 }
 
+// An all-data file's program may stand in the sectioned form the edit buffer writes: the main
+// store's reader and the object loader both read it as a stored program reads it, and both refuse
+// the file, for the same reason, when its sections are malformed.
+TEST_F(DataFiles, AllDataFileReadsProgramsInTheSectionedFormThroughBothReaders)
+{
+    const ObjProgramClass program = programtest::makeProgram(2, true, 4);
+    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4); // the template
+    const std::string sectioned = programtest::sectionedChunk(program);
+    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    struct Case {
+        const char* what;
+        std::string body;
+        bool loads;
+    } cases[] = {{"sectioned", sectioned, true}, {"sectioned, a layer section missing", cut, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "Prog*Bank>" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 4200, c.body) + "<Prog*Bank";
+        ASSERT_GT(text.size(), ObjectLoaderData::kLongestRefused);
+        MtnClass store;
+        store.Program[4200].DATA = platform::ByteBuffer::fromString("kept");
+        EXPECT_EQ(loadAllData(store, text), c.loads) << Mtn_File_Module::LastLoadError;
+        const std::string mainWhy = Mtn_File_Module::LastLoadError;
+        std::string why;
+        const auto loaded = ObjectLoaderData::readAllData(text, nullptr, &why);
+        EXPECT_EQ(loaded != nullptr, c.loads) << why;
+        if (c.loads) {
+            EXPECT_EQ(store.Program[4200].DATA, program.DATA);
+            EXPECT_EQ(loaded->Program[4200].DATA, program.DATA);
+        } else {
+            EXPECT_EQ(store.Program[4200].DATA.toString(), "kept");
+            EXPECT_EQ(mainWhy, "the program bank is damaged: object 4200 is not of the right form");
+            EXPECT_NE(why.find(mainWhy), std::string::npos) << why;
+        }
+    }
+}
+
 TEST_F(DataFiles, BankLoadIntoAPanelStore)
 {
     auto source = filledStore();

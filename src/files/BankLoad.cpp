@@ -1,5 +1,6 @@
 #include "files/BankLoad.h"
 
+#include "files/BankLoaders.h"
 #include "files/BankParser.h"
 #include "tables/Mtn_File_Module.h"
 #include "files/StoreAccess.h"
@@ -73,7 +74,7 @@ public:
             return;
         }
         if (!image) {
-            std::optional<std::string> converted = imageFromBody(typeCode_, body);
+            std::optional<std::string> converted = bankChunkImage(typeCode_, body);
             if (!converted) {
                 damaged = id;
                 return;

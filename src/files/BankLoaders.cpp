@@ -142,6 +142,14 @@ std::optional<std::string> sectionedProgramImage(std::string_view body)
     return program.DATA.toString();
 }
 
+std::optional<std::string> bankChunkImage(int typeCode, std::string_view body)
+{
+    std::optional<std::string> image = imageFromBody(typeCode, body);
+    if (!image && typeCode == kTypeProgram)
+        image = sectionedProgramImage(body);
+    return image;
+}
+
 void showTransmitDialog(int kind)
 {
     if (bankLoadHooks.showTransmitDialog)
@@ -266,7 +274,7 @@ bool checkUserProgramBank(std::string_view text, CheckedBank& out, std::string* 
                 add(id, *image, true);
             continue;
         }
-        std::optional<std::string> image = sectionedProgramImage(chunk.body);
+        std::optional<std::string> image = bankChunkImage(kTypeProgram, chunk.body);
         if (!image)
             return fail("the user program bank is damaged: program " + std::to_string(chunk.id) +
                         " is not of the right form");

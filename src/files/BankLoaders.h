@@ -41,6 +41,10 @@ bool loadUserProgramBank(MtnClass& store, const std::shared_ptr<const std::strin
 // table sections), read as a stored program reads it: the program's image, or nothing when the
 // body is of no program form or its sections are malformed.
 std::optional<std::string> sectionedProgramImage(std::string_view body);
+// The image a bank's chunk body carries, as the bank readers take it: the kind's own form
+// (imageFromBody) and, for a program, also the edit buffer's sectioned form; nothing when the
+// body is of no form of its kind.
+std::optional<std::string> bankChunkImage(int typeCode, std::string_view body);
 
 // What the loaders ask of the windows besides the list repaints (Mtn_File_Module::repaintList).
 struct BankOfferHooks {

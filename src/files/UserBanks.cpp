@@ -32,17 +32,6 @@ bool tooShortForItsKind(int typeCode, std::size_t size)
            size < kShortestSectionedBody;
 }
 
-// The image of a body that does not carry it as it stands: an algorithm in its 7-bit form, a
-// program in the edit buffer's sectioned form (rebuilt from its sections, as a stored program
-// reads it); nothing when the body is of no form of its kind.
-std::optional<std::string> convertedImage(int typeCode, std::string_view body)
-{
-    std::optional<std::string> image = Mtn_File_Module::imageFromBody(typeCode, body);
-    if (!image && typeCode == Mtn_File_Module::kTypeProgram)
-        image = Mtn_File_Module::sectionedProgramImage(body);
-    return image;
-}
-
 bool isUserBankKind(int typeCode)
 {
     using namespace Mtn_File_Module;
@@ -101,7 +90,7 @@ bool loadParsedBank(MtnClass& store, const MtnClass& reference, int typeCode, co
     if (bank)
         for (const BankChunk& chunk : bank->chunks)
             if (!tooShortForItsKind(typeCode, chunk.body.size()) && !imageViewFromBody(typeCode, chunk.body) &&
-                !convertedImage(typeCode, chunk.body))
+                !Mtn_File_Module::bankChunkImage(typeCode, chunk.body))
                 return fail(formText(typeCode, chunk.id));
     platform::LongLoop loop;
     UserBankSink sink(store, reference, typeCode, &loop);
@@ -235,7 +224,7 @@ void UserBankSink::storeRun(UserBankSink& sink, int firstId, int lastId, const c
 template <auto Array>
 bool UserBankSink::takeConverted(int id, std::string_view body)
 {
-    const std::optional<std::string> image = convertedImage(typeCode_, body);
+    const std::optional<std::string> image = Mtn_File_Module::bankChunkImage(typeCode_, body);
     if (!image) {
         damaged_ = id;
         return false;

@@ -681,21 +681,39 @@ TEST_F(DataFiles, UserProgramBankPassesOverChunksTooShortForAProgram)
     }
 }
 
+namespace {
+
+// A program of two layers to write in the sectioned form the edit buffer writes (the template a
+// sectioned program is read into is set in the main store), and its chunk bodies in that form:
+// sound, and with a layer section missing.
+ObjProgramClass sectionedTestProgram()
+{
+    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4);
+    return programtest::makeProgram(2, true, 4);
+}
+
+struct SectionedCase {
+    const char* what;
+    std::string body;
+    bool loads;
+};
+
+std::vector<SectionedCase> sectionedCases(const ObjProgramClass& program)
+{
+    const std::string sectioned = programtest::sectionedChunk(program);
+    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    return {{"sectioned", sectioned, true}, {"sectioned, a layer section missing", cut, false}};
+}
+
+} // namespace
+
 // A user program bank may hold programs in the sectioned form the edit buffer writes: each is
 // read as a stored program reads it. One whose sections are malformed refuses the bank.
 TEST_F(DataFiles, UserProgramBankReadsProgramsInTheSectionedForm)
 {
-    const ObjProgramClass program = programtest::makeProgram(2, true, 4);
-    Declaration_Module::MtnOBJ().Program[2047] = programtest::makeProgram(1, false, 4); // the template
-    const std::string sectioned = programtest::sectionedChunk(program);
-    const std::string cut = sectioned.substr(0, sectioned.find("Layer*Dat>001")) + "<InfoPages";
+    const ObjProgramClass program = sectionedTestProgram();
     const std::string raw = std::string(kProgImageOpen) + std::string(120, 'r') + kProgImageClose;
-    struct Case {
-        const char* what;
-        std::string body;
-        bool loads;
-    } cases[] = {{"sectioned", sectioned, true}, {"sectioned, a layer section missing", cut, false}};
-    for (const Case& c : cases) {
+    for (const SectionedCase& c : sectionedCases(program)) {
         SCOPED_TRACE(c.what);
         testsupport::shownMessages().clear();
         MtnClass& store = Declaration_Module::MtnOBJ();
@@ -713,6 +731,34 @@ TEST_F(DataFiles, UserProgramBankReadsProgramsInTheSectionedForm)
         // A refusal is said; a whole load says nothing.
         EXPECT_EQ(testsupport::shownMessages().size(), c.loads ? 0u : 1u);
         EXPECT_FALSE(platform::noticeOpen());
+    }
+}
+
+// An all-data file's program may stand in the sectioned form the edit buffer writes: the main
+// store's reader and the object loader both read it as a stored program reads it, and both refuse
+// the file, for the same reason, when its sections are malformed.
+TEST_F(DataFiles, AllDataFileReadsProgramsInTheSectionedFormThroughBothReaders)
+{
+    const ObjProgramClass program = sectionedTestProgram();
+    for (const SectionedCase& c : sectionedCases(program)) {
+        SCOPED_TRACE(c.what);
+        const std::string text = "Prog*Bank>" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 4200, c.body) + "<Prog*Bank";
+        ASSERT_GT(text.size(), ObjectLoaderData::kLongestRefused);
+        MtnClass store;
+        store.Program[4200].DATA = platform::ByteBuffer::fromString("kept");
+        EXPECT_EQ(loadAllData(store, text), c.loads) << Mtn_File_Module::LastLoadError;
+        const std::string mainWhy = Mtn_File_Module::LastLoadError;
+        std::string why;
+        const auto loaded = ObjectLoaderData::readAllData(text, nullptr, &why);
+        EXPECT_EQ(loaded != nullptr, c.loads) << why;
+        if (c.loads) {
+            EXPECT_EQ(store.Program[4200].DATA, program.DATA);
+            EXPECT_EQ(loaded->Program[4200].DATA, program.DATA);
+        } else {
+            EXPECT_EQ(store.Program[4200].DATA.toString(), "kept");
+            EXPECT_EQ(mainWhy, "the program bank is damaged: object 4200 is not of the right form");
+            EXPECT_NE(why.find(mainWhy), std::string::npos) << why;
+        }
     }
 }
 

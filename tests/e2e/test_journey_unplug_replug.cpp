@@ -614,3 +614,49 @@ TEST_F(PluggedInLater, ItsSavedPortsOpenAndItIsIdentifiedWithoutAProgramSentOver
         EXPECT_FALSE(editBufferDump) << "a program part was sent to edit buffer " << int(m[8]) + 1;
     }
 }
+
+// The walk a musician takes with the instrument playing a three-layer program on channel 1 that
+// no window has yet asked for: unplugged, EDIT pressed, Out Gain turned with the wheel, plugged in
+// again. The instrument keeps its own program (its layers and name), with the Out Gain edit in it.
+TEST_F(UnplugReplug, AnEditOfAProgramNeverReadMadeOffLineReachesTheInstrumentsOwnThreeLayerProgram)
+{
+    // The program the instrument's channel 1 plays: a stored program of its own name with its
+    // first layer duplicated twice on the instrument (domain 1, action 3).
+    MtnProgClass own;
+    own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    own.Rename("Three Layers");
+    sim().editPrograms[0] = own.Render_Obj();
+    for (int i = 0; i < 2; ++i)
+        testsupport::applyLayerCommand(sim(), 0, 1, 0, 3, 0, 0);
+    ObjProgramClass played;
+    played.CopyFrom(sim().editPrograms[0]);
+    ASSERT_EQ(played.FUN_Layer_Count(), 3);
+    const std::string playedName = played.Name();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known()) << "channel 1's program was read before any window asked";
+
+    synth->unplug();
+    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+    QvrVirPRGCont& gain = openOutGain();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(PrgCOMM::instance().windowTitle().contains("Not read from the instrument"))
+        << PrgCOMM::instance().windowTitle().toStdString();
+    const Int before = gain.mValue;
+    turn(gain, 3);
+    ASSERT_EQ(editBuffer().CMN_E[kOutGain], before + 3);
+
+    ASSERT_TRUE(synth->plug()) << synth->failure();
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
+    ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(kOutGain) == before + 3; }, kConnectMs))
+        << "the Out Gain edit did not reach the instrument (it holds " << instrumentCommon(kOutGain) << ")";
+    ASSERT_TRUE(pumpUntil([&] { return editBuffer().Origin.known(); }, kConnectMs)) << "the program was not read";
+    ASSERT_TRUE(testsupport::settle());
+    ObjProgramClass now;
+    now.CopyFrom(sim().editPrograms[0]);
+    EXPECT_EQ(now.FUN_Layer_Count(), 3) << "the instrument's program was replaced";
+    EXPECT_EQ(now.Name(), playedName);
+    EXPECT_EQ(instrumentCommon(kOutGain), before + 3);
+    EXPECT_EQ(editBuffer().ProgramName(), playedName);
+    EXPECT_EQ(editBuffer().CMN_E[kOutGain], before + 3);
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+}

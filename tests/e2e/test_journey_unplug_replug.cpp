@@ -24,6 +24,9 @@
 #include "model/CCS_Class.h"
 #include "model/Win_Manage_Module.h"
 #include "editors/midi/MIDI_IO.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "midi/Mix_Module.h"
 #include "editors/midi/MidiListClass.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/PrgCOMM.h"
@@ -659,4 +662,41 @@ TEST_F(UnplugReplug, AnEditOfAProgramNeverReadMadeOffLineReachesTheInstrumentsOw
     EXPECT_EQ(editBuffer().ProgramName(), playedName);
     EXPECT_EQ(editBuffer().CMN_E[kOutGain], before + 3);
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+}
+
+// The mixer open while the instrument falls silent and speaks again: its receive, asked again,
+// stops at the silence with a line that says the instrument did not answer (the request went),
+// and at the return the channels are received again and the line no longer says off line.
+TEST_F(UnplugReplug, TheMixersStatusLineAcrossASilenceAndTheReturn)
+{
+    // Each of the instrument's channels plays a program of its own.
+    for (int ch = 1; ch < 16; ++ch)
+        sim().editPrograms[ch] = D::MtnOBJ->Program[D::CUR_Prg[std::size_t(ch)]].DATA;
+    ASSERT_TRUE(TMAIN_Module::open("mixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    ASSERT_TRUE(pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }, kConnectMs))
+        << Mix_Module::progress().received << " channels received: " << mix.statusText();
+    ASSERT_TRUE(testsupport::settle());
+    const std::string received = mix.statusText();
+
+    sim().setSilent(true);
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    ASSERT_TRUE(pumpUntil([] { return InstrumentPresence::offLine() && !Mix_Module::receiving(); }, kConnectMs))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    const std::string silent = mix.statusText();
+    EXPECT_EQ(silent.find("could not be sent"), std::string::npos) << silent;
+    EXPECT_NE(silent.find("did not answer"), std::string::npos) << silent;
+
+    sim().setSilent(false);
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor stayed off line";
+    ASSERT_TRUE(pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }, kConnectMs))
+        << "the channels were not received again at the return";
+    ASSERT_TRUE(testsupport::settle());
+    const std::string back = mix.statusText();
+    EXPECT_EQ(back.find("Off line"), std::string::npos) << back;
+    EXPECT_EQ(back, received);
+    mix.close();
 }

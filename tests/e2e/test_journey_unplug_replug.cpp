@@ -16,6 +16,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/MSButton.h"
+#include "controls/MixComp.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/LCDClass.h"
 #include "editors/ccseq/ccsWin.h"
@@ -619,49 +620,77 @@ TEST_F(PluggedInLater, ItsSavedPortsOpenAndItIsIdentifiedWithoutAProgramSentOver
 }
 
 // The walk a musician takes with the instrument playing a three-layer program on channel 1 that
-// no window has yet asked for: unplugged, EDIT pressed, Out Gain turned with the wheel, plugged in
-// again. The instrument keeps its own program (its layers and name), with the Out Gain edit in it.
-TEST_F(UnplugReplug, AnEditOfAProgramNeverReadMadeOffLineReachesTheInstrumentsOwnThreeLayerProgram)
+// no window has yet asked for: unplugged, an edit made (Out Gain turned with the wheel in Program
+// Common after EDIT, or channel 1's pan dragged on its mixer strip), plugged in again. The
+// instrument keeps its own program (its layers and name) with the edit in it, and the editor then
+// holds that program.
+class NeverReadWalk : public UnplugReplug {
+protected:
+    // edit: makes the edit off line and gives the common setting's number it changed.
+    void walk(const std::function<int()>& edit)
+    {
+        // The program the instrument's channel 1 plays: a stored program of its own name with its
+        // first layer duplicated twice on the instrument (domain 1, action 3).
+        MtnProgClass own;
+        own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        own.Rename("Three Layers");
+        sim().editPrograms[0] = own.Render_Obj();
+        for (int i = 0; i < 2; ++i)
+            testsupport::applyLayerCommand(sim(), 0, 1, 0, 3, 0, 0);
+        ObjProgramClass played;
+        played.CopyFrom(sim().editPrograms[0]);
+        ASSERT_EQ(played.FUN_Layer_Count(), 3);
+        const std::string playedName = played.Name();
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_FALSE(editBuffer().Origin.known()) << "channel 1's program was read before any window asked";
+
+        synth->unplug();
+        ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+        const int number = edit();
+        ASSERT_FALSE(HasFatalFailure());
+        const Int value = editBuffer().CMN_E[std::size_t(number)];
+        ASSERT_NE(value, instrumentCommon(number));
+
+        ASSERT_TRUE(synth->plug()) << synth->failure();
+        ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
+        ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(number) == value; }, kConnectMs))
+            << "the edit did not reach the instrument (it holds " << instrumentCommon(number) << ")";
+        ASSERT_TRUE(pumpUntil([&] { return editBuffer().Origin.known(); }, kConnectMs)) << "the program was not read";
+        ASSERT_TRUE(testsupport::settle());
+        ObjProgramClass now;
+        now.CopyFrom(sim().editPrograms[0]);
+        EXPECT_EQ(now.FUN_Layer_Count(), 3) << "the instrument's program was replaced";
+        EXPECT_EQ(now.Name(), playedName);
+        EXPECT_EQ(instrumentCommon(number), value);
+        EXPECT_EQ(editBuffer().ProgramName(), playedName);
+        EXPECT_EQ(editBuffer().ProgramLayerNo, 3);
+        EXPECT_EQ(editBuffer().CMN_E[std::size_t(number)], value);
+    }
+};
+
+TEST_F(NeverReadWalk, OutGainTurnedInProgramCommonReachesTheInstrumentsOwnProgram)
 {
-    // The program the instrument's channel 1 plays: a stored program of its own name with its
-    // first layer duplicated twice on the instrument (domain 1, action 3).
-    MtnProgClass own;
-    own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
-    own.Rename("Three Layers");
-    sim().editPrograms[0] = own.Render_Obj();
-    for (int i = 0; i < 2; ++i)
-        testsupport::applyLayerCommand(sim(), 0, 1, 0, 3, 0, 0);
-    ObjProgramClass played;
-    played.CopyFrom(sim().editPrograms[0]);
-    ASSERT_EQ(played.FUN_Layer_Count(), 3);
-    const std::string playedName = played.Name();
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_FALSE(editBuffer().Origin.known()) << "channel 1's program was read before any window asked";
-
-    synth->unplug();
-    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
-    QvrVirPRGCont& gain = openOutGain();
-    ASSERT_FALSE(HasFatalFailure());
-    EXPECT_TRUE(PrgCOMM::instance().windowTitle().contains("Not read from the instrument"))
-        << PrgCOMM::instance().windowTitle().toStdString();
-    const Int before = gain.mValue;
-    turn(gain, 3);
-    ASSERT_EQ(editBuffer().CMN_E[kOutGain], before + 3);
-
-    ASSERT_TRUE(synth->plug()) << synth->failure();
-    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
-    ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(kOutGain) == before + 3; }, kConnectMs))
-        << "the Out Gain edit did not reach the instrument (it holds " << instrumentCommon(kOutGain) << ")";
-    ASSERT_TRUE(pumpUntil([&] { return editBuffer().Origin.known(); }, kConnectMs)) << "the program was not read";
-    ASSERT_TRUE(testsupport::settle());
-    ObjProgramClass now;
-    now.CopyFrom(sim().editPrograms[0]);
-    EXPECT_EQ(now.FUN_Layer_Count(), 3) << "the instrument's program was replaced";
-    EXPECT_EQ(now.Name(), playedName);
-    EXPECT_EQ(instrumentCommon(kOutGain), before + 3);
-    EXPECT_EQ(editBuffer().ProgramName(), playedName);
-    EXPECT_EQ(editBuffer().CMN_E[kOutGain], before + 3);
+    walk([&] {
+        QvrVirPRGCont& gain = openOutGain();
+        EXPECT_TRUE(PrgCOMM::instance().windowTitle().contains("Not read from the instrument"))
+            << PrgCOMM::instance().windowTitle().toStdString();
+        turn(gain, 3);
+        return kOutGain;
+    });
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+}
+
+TEST_F(NeverReadWalk, APanDraggedOnTheMixerReachesTheInstrumentsOwnProgram)
+{
+    constexpr int kPan = 58;
+    walk([&] {
+        EXPECT_TRUE(TMAIN_Module::open("mixer"));
+        MixComp& strip = *MixerP::instance().Mix().ChnV(0);
+        testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 10, 3);
+        EXPECT_EQ(editBuffer().CMN_E[kPan], strip.Par_Value[11]);
+        return kPan;
+    });
+    MixerP::instance().close();
 }
 
 // The mixer open while the instrument falls silent and speaks again: its receive, asked again,

@@ -3,8 +3,9 @@
 // (a JACK server of the test's own, dummy back end). The instrument is unplugged (its JACK
 // clients go, as a USB device's ports do) and plugged in again; it falls silent and speaks
 // again; the connections are cut in the patchbay and made again from MIDI Setup; a CC sequencer
-// preset is written while the instrument's answers come late, as they do over real ports. Where
-// JACK cannot start, every test here says so and is skipped.
+// preset is written while the instrument's answers come late, as they do over real ports; a program
+// no window had read is edited while the instrument is gone; the mixer's status line goes through
+// a silence and the return. Where JACK cannot start, every test here says so and is skipped.
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"

@@ -362,6 +362,12 @@ void bufferToBeSentWhole(Int object)
     }
 }
 
+void wholeSendNotToGo(Int object)
+{
+    if (validObject(object))
+        wholeSends()[std::size_t(object)].due = false;
+}
+
 void decidedSendsDone()
 {
     for (WholeSends& w : wholeSends())

@@ -102,6 +102,9 @@ void programChanged(Int channel);
 // asked before the decision, and to those asked from then until the send goes
 // (bufferSentWhole), answer from before the send.
 void bufferToBeSentWhole(Int object);
+// The object's decided send does not go after all (it is not sent whole): the replies to the
+// requests asked from now on answer from the instrument's copy as it is.
+void wholeSendNotToGo(Int object);
 // The turn of the decided sends came: each went, or is no longer to go.
 void decidedSendsDone();
 // The object is to be sent whole and the instrument has not confirmed the send yet: what the

@@ -190,6 +190,9 @@ void sendNotKnown(std::size_t channel, bool backOnLine)
         std::erase_if(*kept, [channel](const PartMessage& m) { return std::size_t(m.address[0]) == channel; });
     }
     resend(own);
+    // The send decided at the return does not go: the program asked for now is what the channel
+    // plays, the edits in it, and is taken as such.
+    DumpReq_Module::wholeSendNotToGo(MtnProgClass::Int(channel));
     DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(channel));
 }
 

@@ -3,8 +3,9 @@
 // (a JACK server of the test's own, dummy back end). The instrument is unplugged (its JACK
 // clients go, as a USB device's ports do) and plugged in again; it falls silent and speaks
 // again; the connections are cut in the patchbay and made again from MIDI Setup; a CC sequencer
-// preset is written while the instrument's answers come late, as they do over real ports. Where
-// JACK cannot start, every test here says so and is skipped.
+// preset is written while the instrument's answers come late, as they do over real ports; a program
+// no window had read is edited while the instrument is gone; the mixer's status line goes through
+// a silence and the return. Where JACK cannot start, every test here says so and is skipped.
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
@@ -16,6 +17,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/MSButton.h"
+#include "controls/MixComp.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/LCDClass.h"
 #include "editors/ccseq/ccsWin.h"
@@ -24,6 +26,9 @@
 #include "model/CCS_Class.h"
 #include "model/Win_Manage_Module.h"
 #include "editors/midi/MIDI_IO.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "midi/Mix_Module.h"
 #include "editors/midi/MidiListClass.h"
 #include "editors/program/CMN_ComCon.h"
 #include "editors/program/PrgCOMM.h"
@@ -614,4 +619,115 @@ TEST_F(PluggedInLater, ItsSavedPortsOpenAndItIsIdentifiedWithoutAProgramSentOver
                                     m[6] == 0 && m[7] == 0 && (m[11] == 1 || m[11] == 3);
         EXPECT_FALSE(editBufferDump) << "a program part was sent to edit buffer " << int(m[8]) + 1;
     }
+}
+
+// The walk a musician takes with the instrument playing a three-layer program on channel 1 that
+// no window has yet asked for: unplugged, an edit made (Out Gain turned with the wheel in Program
+// Common after EDIT, or channel 1's pan dragged on its mixer strip), plugged in again. The
+// instrument keeps its own program (its layers and name) with the edit in it, and the editor then
+// holds that program.
+class NeverReadWalk : public UnplugReplug {
+protected:
+    // edit: makes the edit off line and gives the common setting's number it changed.
+    void walk(const std::function<int()>& edit)
+    {
+        // The program the instrument's channel 1 plays: a stored program of its own name with its
+        // first layer duplicated twice on the instrument (domain 1, action 3).
+        MtnProgClass own;
+        own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        own.Rename("Three Layers");
+        sim().editPrograms[0] = own.Render_Obj();
+        for (int i = 0; i < 2; ++i)
+            testsupport::applyLayerCommand(sim(), 0, 1, 0, 3, 0, 0);
+        ObjProgramClass played;
+        played.CopyFrom(sim().editPrograms[0]);
+        ASSERT_EQ(played.FUN_Layer_Count(), 3);
+        const std::string playedName = played.Name();
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_FALSE(editBuffer().Origin.known()) << "channel 1's program was read before any window asked";
+
+        synth->unplug();
+        ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+        const int number = edit();
+        ASSERT_FALSE(HasFatalFailure());
+        const Int value = editBuffer().CMN_E[std::size_t(number)];
+        ASSERT_NE(value, instrumentCommon(number));
+
+        ASSERT_TRUE(synth->plug()) << synth->failure();
+        ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not connect again by itself";
+        ASSERT_TRUE(pumpUntil([&] { return instrumentCommon(number) == value; }, kConnectMs))
+            << "the edit did not reach the instrument (it holds " << instrumentCommon(number) << ")";
+        ASSERT_TRUE(pumpUntil([&] { return editBuffer().Origin.known(); }, kConnectMs)) << "the program was not read";
+        ASSERT_TRUE(testsupport::settle());
+        ObjProgramClass now;
+        now.CopyFrom(sim().editPrograms[0]);
+        EXPECT_EQ(now.FUN_Layer_Count(), 3) << "the instrument's program was replaced";
+        EXPECT_EQ(now.Name(), playedName);
+        EXPECT_EQ(instrumentCommon(number), value);
+        EXPECT_EQ(editBuffer().ProgramName(), playedName);
+        EXPECT_EQ(editBuffer().ProgramLayerNo, 3);
+        EXPECT_EQ(editBuffer().CMN_E[std::size_t(number)], value);
+    }
+};
+
+TEST_F(NeverReadWalk, OutGainTurnedInProgramCommonReachesTheInstrumentsOwnProgram)
+{
+    walk([&] {
+        QvrVirPRGCont& gain = openOutGain();
+        EXPECT_TRUE(PrgCOMM::instance().windowTitle().contains("Not read from the instrument"))
+            << PrgCOMM::instance().windowTitle().toStdString();
+        turn(gain, 3);
+        return kOutGain;
+    });
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+}
+
+TEST_F(NeverReadWalk, APanDraggedOnTheMixerReachesTheInstrumentsOwnProgram)
+{
+    constexpr int kPan = 58;
+    walk([&] {
+        EXPECT_TRUE(TMAIN_Module::open("mixer"));
+        MixComp& strip = *MixerP::instance().Mix().ChnV(0);
+        testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 10, 3);
+        EXPECT_EQ(editBuffer().CMN_E[kPan], strip.Par_Value[11]);
+        return kPan;
+    });
+    MixerP::instance().close();
+}
+
+// The mixer open while the instrument falls silent and speaks again: its receive, asked again,
+// stops at the silence with a line that says the instrument did not answer (the request went),
+// and at the return the channels are received again and the line no longer says off line.
+TEST_F(UnplugReplug, TheMixersStatusLineAcrossASilenceAndTheReturn)
+{
+    // Each of the instrument's channels plays a program of its own.
+    for (int ch = 1; ch < 16; ++ch)
+        sim().editPrograms[ch] = D::MtnOBJ->Program[D::CUR_Prg[std::size_t(ch)]].DATA;
+    ASSERT_TRUE(TMAIN_Module::open("mixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    ASSERT_TRUE(pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }, kConnectMs))
+        << Mix_Module::progress().received << " channels received: " << mix.statusText();
+    ASSERT_TRUE(testsupport::settle());
+    const std::string received = mix.statusText();
+
+    sim().setSilent(true);
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    ASSERT_TRUE(pumpUntil([] { return InstrumentPresence::offLine() && !Mix_Module::receiving(); }, kConnectMs))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    const std::string silent = mix.statusText();
+    EXPECT_EQ(silent.find("could not be sent"), std::string::npos) << silent;
+    EXPECT_NE(silent.find("did not answer"), std::string::npos) << silent;
+
+    sim().setSilent(false);
+    ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor stayed off line";
+    ASSERT_TRUE(pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }, kConnectMs))
+        << "the channels were not received again at the return";
+    ASSERT_TRUE(testsupport::settle());
+    const std::string back = mix.statusText();
+    EXPECT_EQ(back.find("Off line"), std::string::npos) << back;
+    EXPECT_EQ(back, received);
+    mix.close();
 }

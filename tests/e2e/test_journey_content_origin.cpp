@@ -6,6 +6,7 @@
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -133,4 +134,32 @@ TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWh
     EXPECT_EQ(testsupport::shownMessages()[0],
               "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
               "replace what the channel plays.");
+}
+
+// The instrument put channel 1 on another program while its buffer, never read, kept an edit; a
+// write of it would send the buffer first, which cannot go whole, and would then store the other
+// program in place of the edit: the write is refused in one line, nothing is stored, the edit is
+// kept and the channel plays on.
+TEST_F(WhereContentCame, AWriteOfABufferNeverReadWhileTheChannelPlaysAnotherIsRefusedAndSaysWhy)
+{
+    startPlayingOwnProgram();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    editBuffer().Store_CommonParameter(37, 9);
+    editBuffer().NoteEdit();
+    InstrumentPresence::setPlaysAnother(0, true);
+    const auto before = editor.sim().objects;
+    testsupport::shownMessages().clear();
+
+    PendingWrite::saveProgramAs(0, 300, "Edited Pad");
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().objects, before) << "the write stored what the channel plays, not the edit";
+    EXPECT_EQ(playedName(0), "Warm Pad");
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().CMN_E[37], 9);
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Program 300 was not written: channel 1 now plays another program and its own "
+                                       "was never read whole from the instrument, so the write would not store your "
+                                       "edit. Your edit is kept."});
 }

@@ -3,6 +3,9 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "editors/layer/LAYR.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "midi/Mix_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
@@ -168,4 +171,31 @@ TEST_F(WhereContentCame, AWriteOfABufferNeverReadWhileTheChannelPlaysAnotherIsRe
               std::vector<std::string>{"Program 300 was not written: channel 1 now plays another program and its own "
                                        "was never read whole from the instrument, so the write would not store your "
                                        "edit. Your edit is kept."});
+}
+
+// Off line before any program was read, the channel mixer shows what the editor holds for every
+// channel, and its status line says which were not read; back on line its receive reads them all
+// and the line goes.
+TEST_F(WhereContentCame, TheChannelMixerSaysWhichChannelsWereNotReadUntilItsReceiveReadsThem)
+{
+    startPlayingOwnProgram();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    ASSERT_TRUE(editor.goOffLine());
+    MixerP::instance().showMe();
+    MixerP::instance().Event_Activate();
+    ASSERT_TRUE(testsupport::settle());
+    const std::string offLine = MixerP::instance().Mix().statusText();
+    EXPECT_NE(offLine.find("Not read from the instrument: channels 1, 2,"), std::string::npos) << offLine;
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    MixerP::instance().Event_Activate();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().Origin.known() && !Mix_Module::progress().running; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(MixerP::instance().Mix().statusText().find("Not read"), std::string::npos)
+        << MixerP::instance().Mix().statusText();
 }

@@ -11,6 +11,8 @@
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -20,6 +22,25 @@
 #include <QPainter>
 
 namespace D = Declaration_Module;
+
+namespace {
+
+// "Not read from the instrument: channels 1, 3." for the channels whose buffers the instrument
+// never gave whole ("" when it gave them all).
+std::string notReadLine()
+{
+    std::string channels;
+    int count = 0;
+    for (std::size_t ch = 0; ch < Program_Banks_Module::MtnEDIT.size(); ++ch)
+        if (const auto& b = Program_Banks_Module::MtnEDIT[ch]; b && !b->Origin.known()) {
+            channels += (count++ ? ", " : "") + std::to_string(ch + 1);
+        }
+    if (count == 0)
+        return {};
+    return std::string("Not read from the instrument: channel") + (count > 1 ? "s " : " ") + channels + ".";
+}
+
+} // namespace
 
 MixerP::MixerP()
 {
@@ -56,6 +77,11 @@ MixerP::MixerP()
             text = p.problem;
         else if (p.running)
             text = "Receiving channel " + std::to_string(p.received + 1) + " of 16...";
+        // The strips of channels whose programs were never read whole show what the editor holds.
+        if (!p.running) {
+            if (const std::string line = notReadLine(); !line.empty())
+                text += (text.empty() ? "" : " ") + line;
+        }
         mix_->showStatus(text, p.received, p.running);
     };
 }

@@ -174,7 +174,7 @@ TEST_F(WhereContentCame, AWriteOfABufferNeverReadWhileTheChannelPlaysAnotherIsRe
 }
 
 // Off line before any program was read, the channel mixer shows what the editor holds for every
-// channel, and its status line says which were not read; back on line its receive reads them all
+// channel, and its title says which were not read; back on line its receive reads them all
 // and the line goes.
 TEST_F(WhereContentCame, TheChannelMixerSaysWhichChannelsWereNotReadUntilItsReceiveReadsThem)
 {
@@ -186,8 +186,8 @@ TEST_F(WhereContentCame, TheChannelMixerSaysWhichChannelsWereNotReadUntilItsRece
     MixerP::instance().showMe();
     MixerP::instance().Event_Activate();
     ASSERT_TRUE(testsupport::settle());
-    const std::string offLine = MixerP::instance().Mix().statusText();
-    EXPECT_NE(offLine.find("Not read from the instrument: channels 1, 2,"), std::string::npos) << offLine;
+    const std::string offLine = MixerP::instance().windowTitle().toStdString();
+    EXPECT_NE(offLine.find("Channel Mixer - Not read from the instrument: channels 1, 2,"), std::string::npos) << offLine;
 
     editor.sim().setSilent(false);
     MIDI_Module::POLL();
@@ -196,6 +196,5 @@ TEST_F(WhereContentCame, TheChannelMixerSaysWhichChannelsWereNotReadUntilItsRece
     MixerP::instance().Event_Activate();
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().Origin.known() && !Mix_Module::progress().running; }));
     ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(MixerP::instance().Mix().statusText().find("Not read"), std::string::npos)
-        << MixerP::instance().Mix().statusText();
+    EXPECT_EQ(MixerP::instance().windowTitle().toStdString(), "Channel Mixer");
 }

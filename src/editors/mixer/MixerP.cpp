@@ -77,13 +77,17 @@ MixerP::MixerP()
             text = p.problem;
         else if (p.running)
             text = "Receiving channel " + std::to_string(p.received + 1) + " of 16...";
-        // The strips of channels whose programs were never read whole show what the editor holds.
-        if (!p.running) {
-            if (const std::string line = notReadLine(); !line.empty())
-                text += (text.empty() ? "" : " ") + line;
-        }
         mix_->showStatus(text, p.received, p.running);
+        showOrigin();
     };
+}
+
+// The strips of channels whose programs were never read whole show what the editor holds: the
+// title says which.
+void MixerP::showOrigin()
+{
+    const std::string line = notReadLine();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Channel Mixer") : "Channel Mixer - " + line));
 }
 
 MixerP::~MixerP()
@@ -106,6 +110,7 @@ void MixerP::showMe()
         // The strips show what the editor holds; the receive chain the activation starts then
         // brings what the instrument plays (off line its status line says nothing can come).
         mix_->ShowEditBuffers();
+        showOrigin();
     }
     // The activation that follows asks the instrument, the first one as every other.
 }

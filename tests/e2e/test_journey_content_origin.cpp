@@ -94,10 +94,6 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(),
               "Program Common - Not read from the instrument: channel 1's program is shown as the editor holds it.");
     ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
-    ASSERT_TRUE(LAYR::isOpen());
-    const std::string notRead = " - Not read from the instrument: channel 1's program is shown as the editor holds it.";
-    const std::string layerTitle = LAYR::instance().windowTitle().toStdString();
-    EXPECT_TRUE(layerTitle.size() > notRead.size() && layerTitle.ends_with(notRead)) << layerTitle;
     const Int pan = testsupport::turnPanOneUp();
     ASSERT_NE(pan, 0);
     ASSERT_TRUE(editBuffer().UnsavedEdits);
@@ -115,8 +111,6 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_TRUE(read) << "the buffer holds " << editBuffer().ProgramName();
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
-    ASSERT_TRUE(LAYR::isOpen());
-    EXPECT_EQ(LAYR::instance().windowTitle().toStdString().find("Not read"), std::string::npos);
 }
 
 // On line, a send of channel 1's buffer whole (as the mixer's Send Channel, a send back after a

@@ -522,16 +522,7 @@ void LAYR::closeLayerWindow() { close(); }
 
 void LAYR::updateLayerWindow() { UpdateLR(); }
 
-void LAYR::showTitle()
-{
-    // Over a buffer not read whole from the instrument, the line that says so follows.
-    std::string t = title();
-    if (const MtnProgClass* p = currentProgram(); p && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 15)
-        if (const std::string line = p->Origin.line("channel " + std::to_string(D::CUR_CHANNEL + 1) + "'s program");
-            !line.empty())
-            t += " - " + line;
-    setWindowTitle(bytesText(t));
-}
+void LAYR::showTitle() { setWindowTitle(bytesText(title())); }
 
 void LAYR::currentProgramDisplay(Int channel, const std::vector<std::string>&, Int, Int)
 {

@@ -53,6 +53,16 @@ protected:
         for (int ch = 0; ch < 16; ++ch)
             editor.sim().editPrograms[ch] = own.Render_Obj();
     }
+    // On line, channel 1's buffer never read, its bend range edited (9).
+    void editNeverRead()
+    {
+        startPlayingOwnProgram();
+        ASSERT_TRUE(editor.identify());
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_FALSE(editBuffer().Origin.known());
+        editBuffer().Store_CommonParameter(37, 9);
+        editBuffer().NoteEdit();
+    }
     // Pan 1 of layer 1 of what the instrument's channel plays.
     Int playedPan(int channel)
     {
@@ -118,12 +128,8 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
 // instrument keeps what it plays, the buffer keeps its edit, and one line says why.
 TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWhy)
 {
-    startPlayingOwnProgram();
-    ASSERT_TRUE(editor.identify());
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_FALSE(editBuffer().Origin.known());
-    editBuffer().Store_CommonParameter(37, 9);
-    editBuffer().NoteEdit();
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
     testsupport::shownMessages().clear();
 
     bool confirmed = false;
@@ -145,12 +151,8 @@ TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWh
 // kept and the channel plays on.
 TEST_F(WhereContentCame, AWriteOfABufferNeverReadWhileTheChannelPlaysAnotherIsRefusedAndSaysWhy)
 {
-    startPlayingOwnProgram();
-    ASSERT_TRUE(editor.identify());
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_FALSE(editBuffer().Origin.known());
-    editBuffer().Store_CommonParameter(37, 9);
-    editBuffer().NoteEdit();
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
     InstrumentPresence::setPlaysAnother(0, true);
     const auto before = editor.sim().objects;
     testsupport::shownMessages().clear();

@@ -110,6 +110,17 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             CloseMe(0, slot, sub);
         return;
     }
+    // The instrument put the channel on another program over the buffer's unsaved edit (a program
+    // change on a channel not shown, taken once it is chosen, or one whose question is still to
+    // be answered): a part it gives now is that other program's, and only the question's answer
+    // lets it replace the edit. The mixer's receive chain goes on over it.
+    if (!hold && tracked && InstrumentPresence::playsAnother(std::size_t(slot)) && editBuffer(slot).UnsavedEdits) {
+        if (part == 0)
+            Mix_Module::commonPartStored(slot);
+        if (part == 1 && RecType == 206 && inRun)
+            CloseMe(0, slot, sub);
+        return;
+    }
     auto take = [&](Int p, Int s) {
         if (hold)
             holdPart(p, s, data);

@@ -145,6 +145,18 @@ void saveProgramAs(Int channel, Int id, const std::string& name)
     // The save-as stores what the instrument's channel holds. Where the instrument changed the
     // channel's program since its buffer was last sent whole, that is another program: the
     // buffer goes first, and the save-as once the instrument holds it, so the edit is stored.
+    // A buffer never read whole cannot go first (it would replace what the channel plays with
+    // what the editor invented), and the write would then store the other program in place of
+    // the edit: refused, edit and program kept.
+    if (channel >= 0 && InstrumentPresence::playsAnother(std::size_t(channel))) {
+        const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+        if (buffer && !buffer->Origin.known()) {
+            platform::notice("Program " + std::to_string(id) + " was not written: channel " + std::to_string(channel + 1) +
+                             " now plays another program and its own was never read whole from the instrument, so "
+                             "the write would not store your edit. Your edit is kept.");
+            return;
+        }
+    }
     if (channel >= 0 && InstrumentPresence::playsAnother(std::size_t(channel)))
         InstrumentPresence::sendChannels({std::size_t(channel)}, write, "the write of program " + std::to_string(id));
     else

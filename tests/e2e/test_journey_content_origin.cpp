@@ -3,9 +3,13 @@
 #include "app/App.h"
 #include "app/TMAIN.h"
 #include "editors/layer/LAYR.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "midi/Mix_Module.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
+#include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -48,6 +52,16 @@ protected:
         own.Store_CommonParameter(37, 5);
         for (int ch = 0; ch < 16; ++ch)
             editor.sim().editPrograms[ch] = own.Render_Obj();
+    }
+    // On line, channel 1's buffer never read, its bend range edited (9).
+    void editNeverRead()
+    {
+        startPlayingOwnProgram();
+        ASSERT_TRUE(editor.identify());
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_FALSE(editBuffer().Origin.known());
+        editBuffer().Store_CommonParameter(37, 9);
+        editBuffer().NoteEdit();
     }
     // Pan 1 of layer 1 of what the instrument's channel plays.
     Int playedPan(int channel)
@@ -114,12 +128,8 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
 // instrument keeps what it plays, the buffer keeps its edit, and one line says why.
 TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWhy)
 {
-    startPlayingOwnProgram();
-    ASSERT_TRUE(editor.identify());
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_FALSE(editBuffer().Origin.known());
-    editBuffer().Store_CommonParameter(37, 9);
-    editBuffer().NoteEdit();
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
     testsupport::shownMessages().clear();
 
     bool confirmed = false;
@@ -133,4 +143,54 @@ TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWh
     EXPECT_EQ(testsupport::shownMessages()[0],
               "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
               "replace what the channel plays.");
+}
+
+// The instrument put channel 1 on another program while its buffer, never read, kept an edit; a
+// write of it would send the buffer first, which cannot go whole, and would then store the other
+// program in place of the edit: the write is refused in one line, nothing is stored, the edit is
+// kept and the channel plays on.
+TEST_F(WhereContentCame, AWriteOfABufferNeverReadWhileTheChannelPlaysAnotherIsRefusedAndSaysWhy)
+{
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
+    InstrumentPresence::setPlaysAnother(0, true);
+    const auto before = editor.sim().objects;
+    testsupport::shownMessages().clear();
+
+    PendingWrite::saveProgramAs(0, 300, "Edited Pad");
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().objects, before) << "the write stored what the channel plays, not the edit";
+    EXPECT_EQ(playedName(0), "Warm Pad");
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(editBuffer().CMN_E[37], 9);
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Program 300 was not written: channel 1 now plays another program and its own "
+                                       "was never read whole from the instrument, so the write would not store your "
+                                       "edit. Your edit is kept."});
+}
+
+// Off line before any program was read, the channel mixer shows what the editor holds for every
+// channel, and its title says which were not read; back on line its receive reads them all
+// and the line goes.
+TEST_F(WhereContentCame, TheChannelMixerSaysWhichChannelsWereNotReadUntilItsReceiveReadsThem)
+{
+    startPlayingOwnProgram();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    ASSERT_TRUE(editor.goOffLine());
+    MixerP::instance().showMe();
+    MixerP::instance().Event_Activate();
+    ASSERT_TRUE(testsupport::settle());
+    const std::string offLine = MixerP::instance().windowTitle().toStdString();
+    EXPECT_NE(offLine.find("Channel Mixer - Not read from the instrument: channels 1, 2,"), std::string::npos) << offLine;
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    MixerP::instance().Event_Activate();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().Origin.known() && !Mix_Module::progress().running; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(MixerP::instance().windowTitle().toStdString(), "Channel Mixer");
 }

@@ -18,6 +18,7 @@
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/ReceiveHooks.h"
 #include "midi/Master_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "editors/shell/MainWindowSeam.h"
@@ -757,4 +758,36 @@ TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
     EXPECT_EQ(boxes.shown(), 0);
     EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayed));
     windowsAgree(panOf(D::MtnOBJ->Program[std::size_t(kPlayed)].DATA));
+}
+
+// Channel 1 edited, channel 2 chosen; the control keyboard puts channel 1 on another program (not
+// shown, nothing asked yet). The channel mixer opened then receives every channel: channel 1's
+// answer is the played program, and it never replaces the unsaved edit; choosing channel 1 asks
+// the question.
+TEST_F(PlayedProgramOverEdits, AReceiveAfterAKeyboardChangeOnAChannelNotShownKeepsItsEditUntilAsked)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    keyboardPlays(kPlayed);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayed); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kPlayed));
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(editBuffer().UnsavedEdits) << "the receive dropped the edit";
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), panned) << "the receive replaced the edit";
+    EXPECT_EQ(editBuffer().ProgramName(), storedName(kEdited));
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    // Channel 1 chosen: the question over the edit.
+    bool asked = false;
+    ReceiveHooks::programPlayedOverEdits = [&asked](int64_t channel, int64_t id) {
+        asked = channel == 0 && id == kPlayed;
+    };
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(asked) << "choosing channel 1 asked nothing over its edit";
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), panned);
 }

@@ -183,10 +183,10 @@ struct MusicianSwitches {
     // Every request of the current channel's parts refused for one action.
     bool instrumentRefuses = true;
     // A program change on its panel or the control keyboard, in program mode. It met a keyboard
-    // program change on channel 1 (not current) over its unsaved edit, asked nothing, and the
-    // channel mixer's receive then put the instrument's program into the edited buffer (seed
-    // 646098, 119 actions).
-    bool instrumentProgramChange = false;
+    // program change on channel 1 (not current) over its unsaved edit, and the channel mixer's
+    // receive then put the instrument's program into the edited buffer (seed 646098, 119
+    // actions); mended: the edit is kept until the question asked when the channel is chosen.
+    bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

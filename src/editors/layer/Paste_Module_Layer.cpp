@@ -147,6 +147,14 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
     }
     if (channel < 0 || channel > 15)
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
+    // The program goes whole after the removal: from a buffer never read whole that would put
+    // what the editor invented on the channel in place of what it plays.
+    if (!program.Origin.known()) {
+        platform::messageBox("Channel " + std::to_string(channel + 1) +
+                             "'s program was never read whole from the instrument: no layer was removed, so as not "
+                             "to replace what the channel plays.");
+        return false;
+    }
     const Int count = std::min<Int>(n, kMaxLayers);
     const platform::ByteBuffer removed = program.LAY_X[std::size_t(d)].MLbL;
     const bool removedWhole = removed.size() == LayerIntClass::kImageSize;

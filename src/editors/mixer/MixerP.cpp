@@ -11,6 +11,8 @@
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MixerViews.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -20,6 +22,25 @@
 #include <QPainter>
 
 namespace D = Declaration_Module;
+
+namespace {
+
+// "Not read from the instrument: channels 1, 3." for the channels whose buffers the instrument
+// never gave whole ("" when it gave them all).
+std::string notReadLine()
+{
+    std::string channels;
+    int count = 0;
+    for (std::size_t ch = 0; ch < Program_Banks_Module::MtnEDIT.size(); ++ch)
+        if (const auto& b = Program_Banks_Module::MtnEDIT[ch]; b && !b->Origin.known()) {
+            channels += (count++ ? ", " : "") + std::to_string(ch + 1);
+        }
+    if (count == 0)
+        return {};
+    return std::string("Not read from the instrument: channel") + (count > 1 ? "s " : " ") + channels + ".";
+}
+
+} // namespace
 
 MixerP::MixerP()
 {
@@ -57,7 +78,16 @@ MixerP::MixerP()
         else if (p.running)
             text = "Receiving channel " + std::to_string(p.received + 1) + " of 16...";
         mix_->showStatus(text, p.received, p.running);
+        showOrigin();
     };
+}
+
+// The strips of channels whose programs were never read whole show what the editor holds: the
+// title says which.
+void MixerP::showOrigin()
+{
+    const std::string line = notReadLine();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Channel Mixer") : "Channel Mixer - " + line));
 }
 
 MixerP::~MixerP()
@@ -80,6 +110,7 @@ void MixerP::showMe()
         // The strips show what the editor holds; the receive chain the activation starts then
         // brings what the instrument plays (off line its status line says nothing can come).
         mix_->ShowEditBuffers();
+        showOrigin();
     }
     // The activation that follows asks the instrument, the first one as every other.
 }

@@ -23,6 +23,8 @@ public:
     void showMe();
     // Runs each time the window becomes the front window, the activation of its opening too.
     void Event_Activate();
+    // The title, with the line naming the channels not read from the instrument.
+    void showOrigin();
     // Asks for a mixer library file and applies it; says what is wrong with a file refused.
     void LoadMIXER();
     // Asks where and writes the mixer block as a mixer library file.

@@ -99,6 +99,7 @@ protected:
         ObjProgramClass p;
         p.CopyFrom(image);
         program(ch).CopyFrom_Obj(p);
+        program(ch).Origin.read();
         sim->transport().clearSent();
     }
 

@@ -231,6 +231,18 @@ TEST_F(Clipboard, RemovingALayerIsRefusedWhereItCannotBe)
     EXPECT_TRUE(shownMessages().empty());
     EXPECT_EQ(program(1).ProgramLayerNo, 3);
     EXPECT_TRUE(sent().empty());
+    // A buffer never read whole from the instrument: the removal would send it whole in place of
+    // what the channel plays.
+    program(1).Zuvon = false;
+    program(1).Origin.forget();
+    EXPECT_FALSE(Paste_Module_Layer::DeleteLayer(program(1), 1, 1));
+    EXPECT_EQ(program(1).ProgramLayerNo, 3);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(shownMessages(), (std::vector<std::string>{"Channel 2's program was never read whole from the instrument: "
+                                                         "no layer was removed, so as not to replace what the channel "
+                                                         "plays."}));
+    shownMessages().clear();
+    program(1).Origin.read();
     // The last layer: nothing moves, the count drops.
     program(1).Zuvon = false;
     const ByteBuffer first = editorLayer(1, 0), second = editorLayer(1, 1);

@@ -32,6 +32,7 @@
 namespace InstrumentPresence {
 
 std::function<void()> changed;
+std::function<void()> backOnLine;
 
 namespace {
 
@@ -406,8 +407,11 @@ void sendPendingEdits()
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
     auto askAgain = [] {
-        if (!g_noAnswer)
-            PendingWrite::askUnreadAgain();
+        if (g_noAnswer)
+            return;
+        PendingWrite::askUnreadAgain();
+        if (backOnLine)
+            backOnLine();
     };
     if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
         Write_Module::SendSpool->WhenAllConfirmed(askAgain);

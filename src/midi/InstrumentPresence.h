@@ -210,5 +210,9 @@ void zoneBuffersMovedUp(int64_t z, int64_t n);
 
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;
+// Called back on line once what was edited meanwhile has gone to the instrument (its send
+// confirmed, or at once when nothing went): a window that holds nothing of the instrument's asks
+// for it again then, so its answer is not taken for one from before the send.
+extern std::function<void()> backOnLine;
 
 } // namespace InstrumentPresence

@@ -25,6 +25,9 @@ struct Found {
     std::vector<std::string> steps;
     // Played on the varied stage (channels on programs of their own, a user program stored).
     bool varied = false;
+    // An action left out of the fresh runs that the path plays too (a MusicianSwitches member's
+    // name), on besides the switches as they stand.
+    const char* alsoOn = "";
 };
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
@@ -37,7 +40,7 @@ TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
     ASSERT_FALSE(HasFatalFailure());
     // Every action and check whose fault is mended (the switches as they stand): a check that
     // waits on its mend stays out, as in the fresh runs.
-    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches{});
+    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::plus(f.alsoOn));
     const std::string failure = musician.replay(f.steps);
     EXPECT_TRUE(failure.empty()) << failure;
 }
@@ -1440,6 +1443,49 @@ const Found kFound[] = {
       "(not done) open a window: 3", "(not done) drag Pan 1:", "(not done) open a window: 3",
       "edit the arpeggiator, pads or sequencer: 2 10 2 0 29 33", "switch mode:"},
      true},
+    // On the instrument, the instrument unplugged while the arpeggiator window was open on a
+    // program whose arpeggiator never came, and back: the window went on saying nothing of the
+    // arpeggiator came while the buffer held the instrument's (seed 1105, 64 actions).
+    {"ArpeggiatorWindowAtTheInstrumentsReturn", true,
+     {"(not done) the algorithm bank:", "open a window: 2", "pick from the main list: 3",
+      "(not done) write from the replace question:", "drag on a control: 0 15 153", "wheel on a control: 1 81 134",
+      "EDIT:", "(not done) the key map selector:", "switch channel or zone: 2", "(not done) the key map selector:",
+      "EDIT:", "(not done) write from the replace question:", "(not done) open a part of the program: 2",
+      "rename a program two channels play: 0 58 2", "(not done) write from the replace question:",
+      "from the menu bar: 5 155", "edit the arpeggiator, pads or sequencer: 1 0 24 16",
+      "(not done) edit in the open arpeggiator window:", "open a part of the program: 4",
+      "switch channel or zone: 4", "write to a destination: 1 1 58 39 6 40 79 6", "pick from the main list: 6",
+      "(not done) the library list: 2", "switch mode:", "(not done) go from organ to organ:",
+      "(not done) the key map selector:", "go from layer to layer:", "(not done) pick from the main list:",
+      "a receive: 0", "open a window: 0", "switch channel or zone: 1", "the library list: 0 3", "open a window: 1",
+      "(not done) pick from the main list:", "(not done) remove a zone:", "open the arpeggiator window:",
+      "(not done) the key map selector:", "(not done) the algorithm bank:", "pick on the zone display: 2",
+      "(not done) a key map row:", "(not done) edit the arpeggiator, pads or sequencer:",
+      "(not done) a Program Common button:", "close a window by a key: 0 14", "(not done) the algorithm window:",
+      "(not done) remove a zone:", "wheel on a control: 0 75 376", "pick from the librarian: 2",
+      "the instrument's answers come late: 0 1", "(not done) a block's function:", "(not done) drag Pan 1:",
+      "close a window by its close box: 1", "open a window: 2", "switch channel or zone: 1",
+      "close a window by a key: 2 82", "switch channel or zone: 0", "open a window: 4", "a receive: 2",
+      "open a window: 2", "(not done) the FX chain selector:", "pick from the librarian: 1",
+      "open the arpeggiator window:", "open a part of the program: 3",
+      "the instrument's answers come late: 3 1 2 141 31 60", "(not done) the algorithm window:",
+      "step the zone's program: 69 | Discard", "switch mode: | Stay in Multi Mode",
+      "(not done) edit in the open arpeggiator window:", "(not done) edit the arpeggiator, pads or sequencer:",
+      "the algorithm bank: 6 86", "wheel on a control: 19 2 798", "the FX chain selector: 31 68 5",
+      "(not done) write from the replace question:", "open a window: 3", "drag on a control: 34 10 580",
+      "the main window to the front:", "go from layer to layer: 1", "open a part of the program: 0",
+      "the instrument goes away: 0 0", "switch channel or zone: 3",
+      "(not done) edit the arpeggiator, pads or sequencer:", "the key map selector: 0 1 1 32",
+      "(not done) the instrument's answers come late:", "drag between the librarian's lists: 2 0 47 3",
+      "pick on the zone display: 4 | Discard", "wheel on a control: 122 76 758", "(not done) the algorithm bank:",
+      "(not done) a program change on the instrument:", "switch channel or zone: 3", "wheel on a control: 59 9 985",
+      "(not done) rename a program two channels play:", "pick on the zone display: 5 | Cancel",
+      "the FX chain selector: 69 98 2", "(not done) edit in the open arpeggiator window:",
+      "(not done) go from organ to organ:", "close a window by its close box: 6",
+      "(not done) the instrument goes away:", "a Program Common button: 1 939", "(not done) remove a zone:",
+      "(not done) the instrument's answers come late:", "wheel on a control: 148 50 57",
+      "step the zone's program: 44 | Cancel", "the instrument comes back:"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

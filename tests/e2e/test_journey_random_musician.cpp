@@ -54,6 +54,7 @@
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ChooserClicks.h"
 #include "support/LoaderRig.h"
@@ -1509,6 +1510,30 @@ INSTANTIATE_TEST_SUITE_P(EitherOrder, TwoZonesSentWhileTheWrittenMultiIsReadBack
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? "TheSendWaits" : "TheReadBackWaits";
                          });
+
+// On the instrument, the instrument unplugged and Mode > GLOBAL SETTINGS chosen, then plugged in
+// again: the instrument is told its global mode at its return, as the window is open; the window
+// closed, it is back in program mode.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanwhileIsToldAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    sim.setSilent(true);
+    InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::masterState(sim).mode, 3) << "the instrument is not in its global mode";
+    MasterVorlan::existing()->close();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not back in program mode";
+}
 
 // ---- A window that holds nothing of the instrument's, at its return -------------------------------
 

@@ -25,9 +25,10 @@ struct Found {
     std::vector<std::string> steps;
     // Played on the varied stage (channels on programs of their own, a user program stored).
     bool varied = false;
-    // An action left out of the fresh runs that the path plays too (a MusicianSwitches member's
-    // name), on besides the switches as they stand.
+    // An action left out of the fresh runs that the path plays too, and one the path was found
+    // without (MusicianSwitches members' names), besides the switches as they stand.
     const char* alsoOn = "";
+    const char* leftOut = "";
 };
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
@@ -40,7 +41,7 @@ TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
     ASSERT_FALSE(HasFatalFailure());
     // Every action and check whose fault is mended (the switches as they stand): a check that
     // waits on its mend stays out, as in the fresh runs.
-    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::plus(f.alsoOn));
+    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::asFound(f.alsoOn, f.leftOut));
     const std::string failure = musician.replay(f.steps);
     EXPECT_TRUE(failure.empty()) << failure;
 }
@@ -1485,7 +1486,7 @@ const Found kFound[] = {
       "(not done) the instrument goes away:", "a Program Common button: 1 939", "(not done) remove a zone:",
       "(not done) the instrument's answers come late:", "wheel on a control: 148 50 57",
       "step the zone's program: 44 | Cancel", "the instrument comes back:"},
-     true, "instrumentAway"},
+     true, "instrumentAway", "instrumentProgramChange"},
     // On the instrument, unplugged, Mode > GLOBAL SETTINGS (the multi left, discarded) and back:
     // the instrument stayed in program mode while the Global Settings window was open, as nothing
     // told it its global mode at its return (seed 436924, 48 actions).
@@ -1526,7 +1527,7 @@ const Found kFound[] = {
       "the library list: 2 0", "drag between the librarian's lists: 1 18", "(not done) the algorithm window:",
       "the main window to the front:", "(not done) a block's function:", "from the menu bar: 0 434 | Discard",
       "open the arpeggiator window:", "the library list: 1 0", "the instrument comes back:"},
-     true, "instrumentAway"},
+     true, "instrumentAway", "instrumentProgramChange"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -186,7 +186,7 @@ struct MusicianSwitches {
     // program change on channel 1 (not current) over its unsaved edit, asked nothing, and the
     // channel mixer's receive then put the instrument's program into the edited buffer (seed
     // 646098, 119 actions).
-    bool instrumentProgramChange = false;
+    bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -195,6 +195,9 @@ struct MusicianSwitches {
     static MusicianSwitches only(const std::string& name);
     // The switches as they stand, with the one named on too.
     static MusicianSwitches plus(const std::string& name);
+    // The switches as they stand, with `on` on and `off` off: how a path found before a switch
+    // was turned on (or with one left out of the fresh runs played) replays.
+    static MusicianSwitches asFound(const std::string& on, const std::string& off);
 };
 
 class RandomMusician {

@@ -533,6 +533,10 @@ void identified()
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
+        if (g_modeChanged) {
+            sendDecided(editedBuffers());
+            sendDecided(g_modeAlsoSend);
+        }
         if (multiEdited)
             DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
         resendTimer().setMode(platform::Timer::Mode::Single);
@@ -595,12 +599,14 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
 
 void modeChanged(const std::vector<std::size_t>& alsoSend)
 {
-    // Off line the instrument heard no mode change either; what was edited meanwhile goes when
-    // it is back.
-    if (g_noAnswer || !ClockWin::exists())
+    if (!ClockWin::exists())
         return;
     g_modeChanged = true;
     g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    // Off line the instrument heard no mode change either: it is told the mode at its return,
+    // and these buffers follow it then, with what was edited meanwhile.
+    if (g_noAnswer)
+        return;
     sendDecided(editedBuffers());
     sendDecided(alsoSend);
     // After the input handling that changed the mode (the spool shows its window).

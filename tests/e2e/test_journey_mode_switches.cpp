@@ -27,11 +27,8 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/InstrumentPresence.h"
-#include "midi/MIDI_Module.h"
-#include "midi/SpoolClass.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
-#include "model/Global_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -557,13 +554,7 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiModeIsTakenB
 {
     ASSERT_NE(editChannelOnesPan(), 0);
     ASSERT_FALSE(HasFailure());
-    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
-        std::optional<int> choice;
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i] == "Discard")
-                choice = int(i);
-        return choice;
-    });
+    testsupport::answerEveryQuestionDiscard();
     clickButton(*bank().ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
     ASSERT_TRUE(testsupport::settle());
@@ -571,17 +562,12 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiModeIsTakenB
     ASSERT_TRUE(clickRowOf(*bank().PRGGrid, 1));
     ASSERT_TRUE(testsupport::settle());
     auto& sim = editor.sim();
-    sim.setSilent(true);
-    InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+    testsupport::unplugTheInstrument(sim);
     clickButton(*bank().ButPRG);
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(editBuffer(0).UnsavedEdits);
-    sim.setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_FALSE(sim.programModePrograms.has_value());
     EXPECT_EQ(panOf(sim.editPrograms[0]), editBuffer(0).LAY_X[0].lprm(79)) << "the instrument's channel 1 differs from its buffer";
 }

@@ -1414,15 +1414,10 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturn)
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
     auto awayThenPress = [&](QWidget& button) {
-        sim.setSilent(true);
-        InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+        testsupport::unplugTheInstrument(sim);
         ctl::click(button, 10, 10);
         ASSERT_TRUE(testsupport::settle());
-        sim.setSilent(false);
-        MIDI_Module::POLL();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     };
     for (bool multi : {true, false}) {
         SCOPED_TRACE(multi ? "MULTI" : "PROGRAM");
@@ -1519,16 +1514,11 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
     start(true, /*varied=*/true);
     ASSERT_FALSE(HasFatalFailure());
     auto& sim = editor.sim();
-    sim.setSilent(true);
-    InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+    testsupport::unplugTheInstrument(sim);
     ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
     ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
     ASSERT_TRUE(testsupport::settle());
-    sim.setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     EXPECT_EQ(testsupport::masterState(sim).mode, 3) << "the instrument is not in its global mode";
     MasterVorlan::existing()->close();
     ASSERT_TRUE(testsupport::settle());
@@ -1552,8 +1542,7 @@ TEST_P(TheInstrumentBack, AnArpeggiatorWindowThatHeldNothingShowsTheInstrumentsA
         if (multi)
             ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(true));
         auto& sim = editor.sim();
-        sim.setSilent(true);
-        InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+        testsupport::unplugTheInstrument(sim);
         ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
         ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
         ctl::click(*PrgCOMM::instance().ButC(9), 10, 10); // "Arp"
@@ -1563,11 +1552,7 @@ TEST_P(TheInstrumentBack, AnArpeggiatorWindowThatHeldNothingShowsTheInstrumentsA
         ASSERT_EQ(arp.DomainType, Arp_Module::kProgram);
         ASSERT_TRUE(arp.missingLine()->isVisibleTo(&arp));
 
-        sim.setSilent(false);
-        MIDI_Module::POLL();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
         EXPECT_FALSE(arp.missingLine()->isVisibleTo(&arp)) << "the window still says nothing came";
         const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]();
         EXPECT_GE(buffer.DAT_ARP.size(), ArpBlock::kSettingsBytes) << "nothing of the instrument's arpeggiator came";

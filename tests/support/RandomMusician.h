@@ -173,7 +173,14 @@ struct MusicianSwitches {
     // and back some actions later. It met, after the return, the instrument playing "Take 62" on
     // channel 13 whose buffer holds "Chapel Organ" (seed 436924, 148 actions), and (with the other
     // rows of the instrument's side on) the replace question's Write off line leaving the channel
-    // marked edited, and the Global Settings window opened over Program Common.
+    // marked edited, and the Global Settings window opened over Program Common. Since then it met,
+    // at the return: the arpeggiator window still saying nothing of it came (seeds 1104-1106,
+    // 436924), the instrument left out of its global mode with the Global Settings window open
+    // (seed 436924, 48 actions), a program mode edit given up in multi mode while away playing on
+    // (seed 1104), all mended; and, waiting on their mends, the main display's rename made while
+    // away not reaching the instrument's channel ("Init FM" over "Take 48", seed 436924, 62
+    // actions; seeds 1104 and 5102 alike), a duplicated zone's program (seed 1106), an algorithm
+    // window's stage input (seed 5103), and writes from the replace question with late answers.
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"
@@ -185,7 +192,8 @@ struct MusicianSwitches {
     // A program change on its panel or the control keyboard, in program mode. It met a keyboard
     // program change on channel 1 (not current) over its unsaved edit, asked nothing, and the
     // channel mixer's receive then put the instrument's program into the edited buffer (seed
-    // 646098, 119 actions).
+    // 646098, 119 actions). Plays in the fresh runs: 11 of 12 passed, the other met a write with
+    // late answers.
     bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();

@@ -13,6 +13,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/StatClass.h"
 #include "midi/ClockWin.h"
+#include "editors/arp/ArpEdit.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Master_Module.h"
@@ -138,6 +139,10 @@ void TMAIN::Event_Open()
 {
     showConnection(*this);
     InstrumentPresence::changed = [] { TMAIN::ifOpen([](TMAIN& w) { showConnection(w); }); };
+    InstrumentPresence::backOnLine = [] {
+        if (ArpEdit* arp = ArpEdit::existing())
+            arp->askAgainIfNothingCame();
+    };
     if (QMenuBar* bar = App::instance().menuBar())
         setMenuBar(bar);
     fitToMenuBar();

@@ -6,7 +6,6 @@
 #include "midi/MidiWindows.h"
 #include "midi/Mix_Module.h"
 #include "midi/MIDI_Module.h"
-#include "midi/Master_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
@@ -32,6 +31,7 @@
 namespace InstrumentPresence {
 
 std::function<void()> changed;
+std::function<void()> backOnLine;
 
 namespace {
 
@@ -46,9 +46,11 @@ bool g_wentOffLine = false;
 std::array<uint64_t, 16> g_editsWhenHeard{};
 // The edit multi's image when the instrument was last heard, for the same purpose.
 platform::ByteBuffer g_multiWhenHeard;
-// The editor's mode (program or multi) when the instrument was last heard: a change of mode
-// made while it does not answer reaches it at its return.
-int64_t g_modeWhenHeard = 0;
+// The mode the instrument was last told (the mode message's value: program, multi or its global
+// mode; 0 none yet), and that value when it was last heard: a mode told while it did not answer
+// reaches it at its return.
+int64_t g_modeTold = 0;
+int64_t g_modeToldWhenHeard = 0;
 // The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
 // did not reach the instrument, so no answer of it replaces them, and they go again with the
 // edits made off line once it is back.
@@ -128,8 +130,7 @@ void noteEditsHeard()
     g_programMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
-    if (Win_Manage_Module::Mtn_Mode == 0 || Win_Manage_Module::Mtn_Mode == 1)
-        g_modeWhenHeard = Win_Manage_Module::Mtn_Mode;
+    g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
@@ -409,8 +410,11 @@ void sendPendingEdits()
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
     auto askAgain = [] {
-        if (!g_noAnswer)
-            PendingWrite::askUnreadAgain();
+        if (g_noAnswer)
+            return;
+        PendingWrite::askUnreadAgain();
+        if (backOnLine)
+            backOnLine();
     };
     if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
         Write_Module::SendSpool->WhenAllConfirmed(askAgain);
@@ -524,14 +528,18 @@ void identified()
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
     if (g_wentOffLine) {
-        // The instrument plays the mode it was last told: a change made meanwhile is told now,
-        // before the settings and the buffers that follow it.
-        const int64_t mode = Win_Manage_Module::Mtn_Mode;
-        if ((mode == 0 || mode == 1) && mode != g_modeWhenHeard)
-            Master_Module::COM_Mode(mode);
+        // The instrument plays the mode it was last told: a change told meanwhile (a change of
+        // mode, the Global Settings window opened or closed) is told now, before the settings and
+        // the buffers that follow it.
+        if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
+            NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
+        if (g_modeChanged) {
+            sendDecided(editedBuffers());
+            sendDecided(g_modeAlsoSend);
+        }
         if (multiEdited)
             DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
         resendTimer().setMode(platform::Timer::Mode::Single);
@@ -541,6 +549,8 @@ void identified()
 }
 
 bool noAnswer() { return g_noAnswer; }
+
+void modeTold(int64_t value) { g_modeTold = value; }
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)
@@ -592,12 +602,14 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
 
 void modeChanged(const std::vector<std::size_t>& alsoSend)
 {
-    // Off line the instrument heard no mode change either; what was edited meanwhile goes when
-    // it is back.
-    if (g_noAnswer || !ClockWin::exists())
+    if (!ClockWin::exists())
         return;
     g_modeChanged = true;
     g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    // Off line the instrument heard no mode change either: it is told the mode at its return,
+    // and these buffers follow it then, with what was edited meanwhile.
+    if (g_noAnswer)
+        return;
     sendDecided(editedBuffers());
     sendDecided(alsoSend);
     // After the input handling that changed the mode (the spool shows its window).
@@ -707,6 +719,7 @@ void reset()
     g_wentOffLine = false;
     g_modeChanged = false;
     g_modeAlsoSend.clear();
+    g_modeTold = 0;
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();

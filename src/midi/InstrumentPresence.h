@@ -210,7 +210,15 @@ bool settingsWaitForInstrument(bool masterFX = false);
 // with it, and the removed zone's kept part messages go.
 void zoneBuffersMovedUp(int64_t z, int64_t n);
 
+// The instrument was told a mode (the mode message's value: 1 program, 2 multi, 3 its global
+// mode), heard or not: one told while it did not answer is told again at its return.
+void modeTold(int64_t value);
+
 // Told whenever noAnswer() changes (the main window sets it for its title).
 extern std::function<void()> changed;
+// Called back on line once what was edited meanwhile has gone to the instrument (its send
+// confirmed, or at once when nothing went): a window that holds nothing of the instrument's asks
+// for it again then, so its answer is not taken for one from before the send.
+extern std::function<void()> backOnLine;
 
 } // namespace InstrumentPresence

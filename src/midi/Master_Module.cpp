@@ -148,10 +148,10 @@ void COM_Mode(Int mode) { COM_Mode_Blm(mode); }
 void COM_Mode_Blm(Int mode)
 {
     NRPN_Module::Reset_NRPNs();
-    if (mode == 0)
-        NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 1);
-    else if (mode == 1)
-        NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, 2);
+    if (mode != 0 && mode != 1)
+        return;
+    NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, mode + 1);
+    InstrumentPresence::modeTold(mode + 1);
 }
 
 Int TransferTypeOf(Int dumpType)

@@ -545,3 +545,29 @@ TEST_F(ModeSwitchesOnTheInstrument, TwoResendsComingDueInOneLongLoopGoOnceItHasE
     EXPECT_EQ(platform::heldCount(), 0);
     EXPECT_EQ(panOf(editor.sim().editPrograms[0]), panned) << "the instrument's channel 1 plays the edit";
 }
+
+// Channel 1's Pan 1 turned up in program mode (the instrument's channel keeps the edit for program
+// mode), MULTI and another program for zone 1 (the edit discarded), then the instrument unplugged,
+// PROGRAM, and plugged in again: told program mode at its return, the instrument gives channel 1
+// the edit back, and is sent channel 1's buffer, which no longer holds it.
+TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiModeIsTakenBackAtTheInstrumentsReturn)
+{
+    ASSERT_NE(editChannelOnesPan(), 0);
+    ASSERT_FALSE(HasFailure());
+    testsupport::answerEveryQuestionDiscard();
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_TRUE(clickRowOf(*bank().PRGGrid, 1));
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer(0).UnsavedEdits);
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    EXPECT_EQ(panOf(sim.editPrograms[0]), editBuffer(0).LAY_X[0].lprm(79)) << "the instrument's channel 1 differs from its buffer";
+}

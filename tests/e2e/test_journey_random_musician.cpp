@@ -26,6 +26,7 @@
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
+#include "model/Arp_Module.h"
 #include "model/PadBlock.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
@@ -53,6 +54,7 @@
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ChooserClicks.h"
 #include "support/LoaderRig.h"
@@ -1412,15 +1414,10 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturn)
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
     auto awayThenPress = [&](QWidget& button) {
-        sim.setSilent(true);
-        InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+        testsupport::unplugTheInstrument(sim);
         ctl::click(button, 10, 10);
         ASSERT_TRUE(testsupport::settle());
-        sim.setSilent(false);
-        MIDI_Module::POLL();
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }));
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     };
     for (bool multi : {true, false}) {
         SCOPED_TRACE(multi ? "MULTI" : "PROGRAM");
@@ -1508,3 +1505,59 @@ INSTANTIATE_TEST_SUITE_P(EitherOrder, TwoZonesSentWhileTheWrittenMultiIsReadBack
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? "TheSendWaits" : "TheReadBackWaits";
                          });
+
+// On the instrument, the instrument unplugged and Mode > GLOBAL SETTINGS chosen, then plugged in
+// again: the instrument is told its global mode at its return, as the window is open; the window
+// closed, it is back in program mode.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanwhileIsToldAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(testsupport::masterState(sim).mode, 3) << "the instrument is not in its global mode";
+    MasterVorlan::existing()->close();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not back in program mode";
+}
+
+// ---- A window that holds nothing of the instrument's, at its return -------------------------------
+
+class TheInstrumentBack : public testsupport::MusicianStageWithParam<bool> {};
+
+// On the instrument (a varied stage), in program mode and in multi mode (a zone's program): the
+// instrument unplugged before any arpeggiator came, Program Common and its Arp (the window says
+// nothing of the arpeggiator came), then plugged in again: the window asks for it, and shows what
+// the instrument holds.
+TEST_P(TheInstrumentBack, AnArpeggiatorWindowThatHeldNothingShowsTheInstrumentsArpeggiator)
+{
+    {
+        const bool multi = GetParam();
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        if (multi)
+            ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(true));
+        auto& sim = editor.sim();
+        testsupport::unplugTheInstrument(sim);
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
+        ctl::click(*PrgCOMM::instance().ButC(9), 10, 10); // "Arp"
+        ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::isOpen(); }));
+        ASSERT_TRUE(testsupport::settle());
+        ArpEdit& arp = *ArpEdit::existing();
+        ASSERT_EQ(arp.DomainType, Arp_Module::kProgram);
+        ASSERT_TRUE(arp.missingLine()->isVisibleTo(&arp));
+
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        EXPECT_FALSE(arp.missingLine()->isVisibleTo(&arp)) << "the window still says nothing came";
+        const MtnProgClass& buffer = Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]();
+        EXPECT_GE(buffer.DAT_ARP.size(), ArpBlock::kSettingsBytes) << "nothing of the instrument's arpeggiator came";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ProgramAndMultiMode, TheInstrumentBack, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Multi" : "Program"; });

@@ -25,6 +25,10 @@ struct Found {
     std::vector<std::string> steps;
     // Played on the varied stage (channels on programs of their own, a user program stored).
     bool varied = false;
+    // An action left out of the fresh runs that the path plays too, and one the path was found
+    // without (MusicianSwitches members' names), besides the switches as they stand.
+    const char* alsoOn = "";
+    const char* leftOut = "";
 };
 void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
@@ -37,7 +41,7 @@ TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
     ASSERT_FALSE(HasFatalFailure());
     // Every action and check whose fault is mended (the switches as they stand): a check that
     // waits on its mend stays out, as in the fresh runs.
-    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches{});
+    RandomMusician musician(editor, f.onInstrument, 0, testsupport::MusicianSwitches::asFound(f.alsoOn, f.leftOut));
     const std::string failure = musician.replay(f.steps);
     EXPECT_TRUE(failure.empty()) << failure;
 }
@@ -1680,6 +1684,90 @@ const Found kFound[] = {
         "open a window: 2",
         "the instrument's answers come late: 3 2 1"},
      true},
+    // On the instrument, the instrument unplugged while the arpeggiator window was open on a
+    // program whose arpeggiator never came, and back: the window went on saying nothing of the
+    // arpeggiator came while the buffer held the instrument's (seed 1105, 64 actions).
+    {"ArpeggiatorWindowAtTheInstrumentsReturn", true,
+     {"(not done) the algorithm bank:", "open a window: 2", "pick from the main list: 3",
+      "(not done) write from the replace question:", "drag on a control: 0 15 153", "wheel on a control: 1 81 134",
+      "EDIT:", "(not done) the key map selector:", "switch channel or zone: 2", "(not done) the key map selector:",
+      "EDIT:", "(not done) write from the replace question:", "(not done) open a part of the program: 2",
+      "rename a program two channels play: 0 58 2", "(not done) write from the replace question:",
+      "from the menu bar: 5 155", "edit the arpeggiator, pads or sequencer: 1 0 24 16",
+      "(not done) edit in the open arpeggiator window:", "open a part of the program: 4",
+      "switch channel or zone: 4", "write to a destination: 1 1 58 39 6 40 79 6", "pick from the main list: 6",
+      "(not done) the library list: 2", "switch mode:", "(not done) go from organ to organ:",
+      "(not done) the key map selector:", "go from layer to layer:", "(not done) pick from the main list:",
+      "a receive: 0", "open a window: 0", "switch channel or zone: 1", "the library list: 0 3", "open a window: 1",
+      "(not done) pick from the main list:", "(not done) remove a zone:", "open the arpeggiator window:",
+      "(not done) the key map selector:", "(not done) the algorithm bank:", "pick on the zone display: 2",
+      "(not done) a key map row:", "(not done) edit the arpeggiator, pads or sequencer:",
+      "(not done) a Program Common button:", "close a window by a key: 0 14", "(not done) the algorithm window:",
+      "(not done) remove a zone:", "wheel on a control: 0 75 376", "pick from the librarian: 2",
+      "the instrument's answers come late: 0 1", "(not done) a block's function:", "(not done) drag Pan 1:",
+      "close a window by its close box: 1", "open a window: 2", "switch channel or zone: 1",
+      "close a window by a key: 2 82", "switch channel or zone: 0", "open a window: 4", "a receive: 2",
+      "open a window: 2", "(not done) the FX chain selector:", "pick from the librarian: 1",
+      "open the arpeggiator window:", "open a part of the program: 3",
+      "the instrument's answers come late: 3 1 2 141 31 60", "(not done) the algorithm window:",
+      "step the zone's program: 69 | Discard", "switch mode: | Stay in Multi Mode",
+      "(not done) edit in the open arpeggiator window:", "(not done) edit the arpeggiator, pads or sequencer:",
+      "the algorithm bank: 6 86", "wheel on a control: 19 2 798", "the FX chain selector: 31 68 5",
+      "(not done) write from the replace question:", "open a window: 3", "drag on a control: 34 10 580",
+      "the main window to the front:", "go from layer to layer: 1", "open a part of the program: 0",
+      "the instrument goes away: 0 0", "switch channel or zone: 3",
+      "(not done) edit the arpeggiator, pads or sequencer:", "the key map selector: 0 1 1 32",
+      "(not done) the instrument's answers come late:", "drag between the librarian's lists: 2 0 47 3",
+      "pick on the zone display: 4 | Discard", "wheel on a control: 122 76 758", "(not done) the algorithm bank:",
+      "(not done) a program change on the instrument:", "switch channel or zone: 3", "wheel on a control: 59 9 985",
+      "(not done) rename a program two channels play:", "pick on the zone display: 5 | Cancel",
+      "the FX chain selector: 69 98 2", "(not done) edit in the open arpeggiator window:",
+      "(not done) go from organ to organ:", "close a window by its close box: 6",
+      "(not done) the instrument goes away:", "a Program Common button: 1 939", "(not done) remove a zone:",
+      "(not done) the instrument's answers come late:", "wheel on a control: 148 50 57",
+      "step the zone's program: 44 | Cancel", "the instrument comes back:"},
+     true, "instrumentAway", "instrumentProgramChange"},
+    // On the instrument, unplugged, Mode > GLOBAL SETTINGS (the multi left, discarded) and back:
+    // the instrument stayed in program mode while the Global Settings window was open, as nothing
+    // told it its global mode at its return (seed 436924, 48 actions).
+    {"GlobalSettingsOpenedWhileTheInstrumentWasAway", true,
+     {"switch channel or zone: 12", "(not done) edit in the open arpeggiator window:", "pick from the main list: 6",
+      "rename a program two channels play: 5 50 48", "(not done) close a window by its close box:",
+      "(not done) a program change on the instrument:", "(not done) duplicate a zone:", "a key: 0 449",
+      "(not done) the library list: 1", "the instrument's answers come late: 7 1 0 80 70 4",
+      "write to a destination: 1 1 69 86 17 2 62 4", "(not done) open the arpeggiator window:",
+      "the library list: 0 8", "(not done) the instrument comes back:", "a key: 2 763",
+      "the instrument's answers come late: 5 10 63 803 3 1 0 85 89", "the instrument goes away: 1 0",
+      "close a window by a key: 2", "(not done) the instrument's answers come late:", "(not done) drag Pan 1:",
+      "open a window: 1", "(not done) pick on the zone display:", "drag on a control: 108 13 473",
+      "(not done) rename a program: 3", "pick from the librarian: 4 | Cancel",
+      "(not done) edit in the open arpeggiator window:", "a receive: 2", "drag on a control: 105 5 848",
+      "go from layer to layer: 3", "(not done) the instrument goes away:",
+      "(not done) edit in the open arpeggiator window:", "(not done) pick on the zone display:",
+      "the FX chain selector: 55 17", "(not done) the instrument's answers come late:", "switch mode:",
+      "(not done) open a part of the program: 3", "(not done) a key map row:", "(not done) pick from the main list:",
+      "close a window by its close box: 0", "switch channel or zone: 1", "open a window: 2",
+      "switch channel or zone: 0", "(not done) a block's function:", "the quit question:",
+      "switch channel or zone: 1", "(not done) pick from the main list:",
+      "(not done) edit in the open arpeggiator window:", "a key: 1 749",
+      "(not done) edit the arpeggiator, pads or sequencer:", "(not done) the instrument goes away:",
+      "open a window: 1", "switch channel or zone: 1", "(not done) edit the arpeggiator, pads or sequencer:",
+      "(not done) the FX chain selector:", "switch channel or zone: 2",
+      "(not done) edit the arpeggiator, pads or sequencer:", "go from organ to organ:",
+      "(not done) pick from the main list:", "(not done) the instrument's answers come late:",
+      "(not done) edit in the open arpeggiator window:", "open the arpeggiator window:",
+      "(not done) open a part of the program: 4", "(not done) edit in the open arpeggiator window:",
+      "open a window: 2", "(not done) the algorithm bank:", "(not done) the object loader:",
+      "the program or multi loader:", "(not done) edit in the open arpeggiator window:",
+      "(not done) go from organ to organ:", "wheel on a control: 55 55 1",
+      "(not done) edit the arpeggiator, pads or sequencer:", "(not done) the key map selector:", "duplicate a zone:",
+      "a receive: 0", "switch channel or zone: 0", "the library list: 2 0", "close a window: 2",
+      "pick from the librarian: 3", "(not done) wheel on a control:", "(not done) remove a zone:",
+      "(not done) the algorithm window:", "the quit question:", "(not done) the key map selector:",
+      "the library list: 2 0", "drag between the librarian's lists: 1 18", "(not done) the algorithm window:",
+      "the main window to the front:", "(not done) a block's function:", "from the menu bar: 0 434 | Discard",
+      "open the arpeggiator window:", "the library list: 1 0", "the instrument comes back:"},
+     true, "instrumentAway", "instrumentProgramChange"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -1,5 +1,11 @@
 #include "support/MusicianStage.h"
 
+#include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
+#include "midi/SpoolClass.h"
+#include "model/Global_Module.h"
+#include "support/SimulatedInstrument.h"
+
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ButtonFrame.h"
@@ -25,6 +31,7 @@
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
 
+#include <optional>
 #include <QApplication>
 #include <QDialog>
 
@@ -295,6 +302,31 @@ void MusicianStage::TearDown()
     Lib_Prg_Module::ClearLibrary();
     EditorOnSimulator::closeWindows();
     QApplication::processEvents();
+}
+
+void unplugTheInstrument(SimulatedInstrument& sim)
+{
+    sim.setSilent(true);
+    InstrumentPresence::portsGone("Vorlan In / Vorlan Out", true);
+}
+
+bool plugTheInstrumentInAgain(SimulatedInstrument& sim)
+{
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    return pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }) &&
+           pumpUntil([] { return !SpoolClass::Active(); }) && settle();
+}
+
+void answerEveryQuestionDiscard()
+{
+    setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) {
+        std::optional<int> choice;
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                choice = int(i);
+        return choice;
+    });
 }
 
 } // namespace testsupport

@@ -16,8 +16,17 @@
 
 namespace testsupport {
 
+class SimulatedInstrument;
+
 // The programs of the editor's store under the IDs get pads and an arpeggiator of their own,
 // told apart from each other by their values, as programs saved from the instrument hold them.
+// The simulated instrument unplugged: silent, and its ports gone (the editor off line at once).
+void unplugTheInstrument(SimulatedInstrument& sim);
+// Plugged in again: the editor back on line, what was due at the return sent, and settled.
+bool plugTheInstrumentInAgain(SimulatedInstrument& sim);
+// Every question from now on answered Discard (one without that button left unanswered).
+void answerEveryQuestionDiscard();
+
 void givePadsAndArpeggiators(const std::vector<int>& ids = {1, 2, 3, 10, 11, 12});
 
 class MusicianStage : public ::testing::Test {

@@ -1958,11 +1958,11 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"instrumentRefuses", &MusicianSwitches::instrumentRefuses},
     {"instrumentProgramChange", &MusicianSwitches::instrumentProgramChange},
 };
-MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name)
+MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name, bool on = true)
 {
     for (const auto& [n, member] : switchNames)
         if (name == n)
-            s.*member = true;
+            s.*member = on;
     return s;
 }
 } // namespace
@@ -1983,6 +1983,10 @@ MusicianSwitches MusicianSwitches::allOff()
 }
 MusicianSwitches MusicianSwitches::only(const std::string& name) { return turnedOn(allOff(), name); }
 MusicianSwitches MusicianSwitches::plus(const std::string& name) { return turnedOn({}, name); }
+MusicianSwitches MusicianSwitches::asFound(const std::string& on, const std::string& off)
+{
+    return turnedOn(turnedOn({}, on), off, false);
+}
 
 RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uint32_t seed, MusicianSwitches switches)
     : editor_(editor), onInstrument_(onInstrument), seed_(seed), switches_(switches), rng_(seed), held_(16)

@@ -173,7 +173,14 @@ struct MusicianSwitches {
     // and back some actions later. It met, after the return, the instrument playing "Take 62" on
     // channel 13 whose buffer holds "Chapel Organ" (seed 436924, 148 actions), and (with the other
     // rows of the instrument's side on) the replace question's Write off line leaving the channel
-    // marked edited, and the Global Settings window opened over Program Common.
+    // marked edited, and the Global Settings window opened over Program Common. Since then it met,
+    // at the return: the arpeggiator window still saying nothing of it came (seeds 1104-1106,
+    // 436924), the instrument left out of its global mode with the Global Settings window open
+    // (seed 436924, 48 actions), a program mode edit given up in multi mode while away playing on
+    // (seed 1104), all mended; and, waiting on their mends, the main display's rename made while
+    // away not reaching the instrument's channel ("Init FM" over "Take 48", seed 436924, 62
+    // actions; seeds 1104 and 5102 alike), a duplicated zone's program (seed 1106), an algorithm
+    // window's stage input (seed 5103), and writes from the replace question with late answers.
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"
@@ -195,6 +202,9 @@ struct MusicianSwitches {
     static MusicianSwitches only(const std::string& name);
     // The switches as they stand, with the one named on too.
     static MusicianSwitches plus(const std::string& name);
+    // The switches as they stand, with `on` on and `off` off: how a path found before a switch
+    // was turned on (or with one left out of the fresh runs played) replays.
+    static MusicianSwitches asFound(const std::string& on, const std::string& off);
 };
 
 class RandomMusician {

@@ -350,6 +350,16 @@ void ArpEdit::Event_Activate()
     }
 }
 
+void ArpEdit::askAgainIfNothingCame()
+{
+    if (!isVisible() || !missing_->isVisible() || InstrumentPresence::offLine())
+        return;
+    if (DomainType == Arp_Module::kZone)
+        DumpReq_Module::ASK_SETUP_ZONE(0, target_);
+    else
+        DumpReq_Module::ASK_PROGRAM_ARP(0, target_);
+}
+
 void ArpEdit::layoutFor(Int mode)
 {
     if (mode == 1) {

@@ -45,6 +45,8 @@ public:
     // Each activation: the address cache is reset and the arpeggiator of the current channel's
     // edit program (program mode) or the current zone (multi mode) is asked for.
     void Event_Activate();
+    // Back on line: a window that says nothing of its arpeggiator came asks the instrument again.
+    void askAgainIfNothingCame();
     // Shows a program's or preset's block. A block the reader refuses changes nothing (false).
     bool Arrange_Arp_Prg(const platform::ByteBuffer& block);
     // Shows zone `zone` of the edit multi (0-based).

@@ -47,7 +47,11 @@ const char* sectionName(int part)
 }
 
 // The mode command: 1 program, 3 global.
-void sendMode(Int mode) { NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, mode); }
+void sendMode(Int mode)
+{
+    NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, mode);
+    InstrumentPresence::modeTold(mode);
+}
 
 } // namespace
 

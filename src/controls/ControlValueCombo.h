@@ -10,7 +10,8 @@ namespace controls {
 
 class ControlValueCombo : public ValueComboBox {
 public:
-    explicit ControlValueCombo(QWidget* parent = nullptr) : ValueComboBox(parent) {}
+    // Each change of the text applies the value it finds, as the musician types.
+    explicit ControlValueCombo(QWidget* parent = nullptr) : ValueComboBox(parent) { applyWhileTyping = true; }
 
     QvrVirPRGCont* STSC = nullptr; // the control being edited
 

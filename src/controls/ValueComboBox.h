@@ -1,16 +1,16 @@
 #pragma once
 // The editable combo box shared by the value pop-ups: its rows are a ValueList (every value text
-// of one parameter); the user types the beginning of a text or picks a row, and the chosen value
-// is applied once, on Return or Enter or on the pick, never for every prefix typed on the way
-// (applied at each keystroke, typing 64 would first send 6 to the instrument, and Escape could
-// not take back what was typed). Escape applies nothing, so the value before the pop-up stands. Up and Down step through the
-// rows without applying; the wheel does nothing (a pop-up is for typing and picking). These keys
-// are answered whether they reach the combo (where the window system delivers them) or its line.
+// of one parameter); the user types the beginning of a text or picks a row. Set to apply while
+// typing (the value pop-ups over a parameter control, the pads' pop-up), every change of the
+// text, typed, stepped or picked, applies the entry it finds, so typing 10 applies 1 and then
+// 10; Return or Enter applies the text once more and closes the host; Escape closes it applying
+// nothing more, so what the typing applied stays; a pick leaves it open. Otherwise (the
+// parameter-set combo of the value-entry window) the chosen value is applied once, on Return or
+// Enter or on the pick, and Escape applies nothing. Up and Down step through the rows; the wheel
+// does nothing (a pop-up is for typing and picking). These keys are answered whether they reach
+// the combo (where the window system delivers them) or its line.
 // What was typed is matched, never the line's completion of it shown selected after it: a typed
 // text that is a value's whole text takes that value (-1 is -1, not the -128 offered first).
-// A combo set to apply while typing (the pads' pop-up) instead applies the entry each change of
-// the text finds, typed, stepped or picked, and a pick leaves it open; Escape then keeps what was
-// applied.
 #include "controls/ValueList.h"
 
 #include <QComboBox>

@@ -118,6 +118,14 @@ protected:
         c.mValue = min;
     }
     std::vector<RouteCall>& calls(Int d) { return domains[d]->calls; }
+    // The values written into controls of a domain, in order.
+    std::vector<Int> applied(Int d)
+    {
+        std::vector<Int> v;
+        for (const RouteCall& c : calls(d))
+            v.push_back(c.value);
+        return v;
+    }
     static QLineEdit* edit() { return Cnt_POP_nor::instance().Combo->lineEdit(); }
 
     std::shared_ptr<FxLabels> fxLabels;
@@ -126,7 +134,7 @@ protected:
 
 } // namespace
 
-TEST_F(ValuePopups, ClickOpensTypingWaitsReturnAppliesOnce)
+TEST_F(ValuePopups, ClickOpensTypingAppliesEachTextReturnAppliesOnceMore)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, 0, 127);
@@ -149,13 +157,13 @@ TEST_F(ValuePopups, ClickOpensTypingWaitsReturnAppliesOnce)
     EXPECT_EQ(w.Combo->currentText(), "");
 
     type(edit(), "10");
-    EXPECT_TRUE(calls(kLayer).empty()) << "typing must not send every prefix";
-    EXPECT_EQ(c.mValue, 64);
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{1, 10})) << "each text typed applies its value";
+    EXPECT_EQ(c.mValue, 10);
     EXPECT_EQ(Speech_Module::SpeakText, "10");
 
     key(edit(), Qt::Key_Return);
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    const RouteCall& call = calls(kLayer)[0];
+    ASSERT_EQ(applied(kLayer), (std::vector<Int>{1, 10, 10})) << "Return applies the text once more";
+    const RouteCall& call = calls(kLayer)[2];
     EXPECT_EQ(call.route, Route::LAYR_ValueChanged);
     EXPECT_EQ(call.value, 10);
     EXPECT_EQ(call.channel, 3);
@@ -166,7 +174,7 @@ TEST_F(ValuePopups, ClickOpensTypingWaitsReturnAppliesOnce)
     EXPECT_FALSE(Cnt_POP_nor::exists());
 }
 
-TEST_F(ValuePopups, ReturnOnTheControlOpensAtThePointerAndEscapeCancels)
+TEST_F(ValuePopups, ReturnOnTheControlOpensAtThePointerAndEscapeKeepsWhatWasTyped)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, -128, 127);
@@ -182,9 +190,10 @@ TEST_F(ValuePopups, ReturnOnTheControlOpensAtThePointerAndEscapeCancels)
     EXPECT_EQ(Cnt_POP_nor::instance().pos(), QCursor::pos());
 
     type(edit(), "4");
+    EXPECT_EQ(applied(kLayer), std::vector<Int>{4});
     key(edit(), Qt::Key_Escape);
-    EXPECT_TRUE(calls(kLayer).empty());
-    EXPECT_EQ(c.mValue, 7);
+    EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "Escape applies nothing more";
+    EXPECT_EQ(c.mValue, 4);
     flushDeletes();
     EXPECT_FALSE(Cnt_POP_nor::exists());
 }
@@ -217,11 +226,14 @@ TEST_F(ValuePopups, TypedTextMatchesInEachDomain)
         c.CEXE_PopCnt(1, 0, c.xIndex, c.mValue);
         ASSERT_TRUE(Cnt_POP_nor::exists());
         type(edit(), k.typed);
-        EXPECT_EQ(c.mValue, before);
+        ASSERT_FALSE(calls(k.domainType).empty());
+        EXPECT_EQ(calls(k.domainType).back().value, k.value) << "applied as typed";
+        EXPECT_EQ(c.mValue, k.value);
+        const std::size_t typedCalls = calls(k.domainType).size();
         key(edit(), Qt::Key_Return);
-        ASSERT_EQ(calls(k.domainType).size(), 1u);
-        EXPECT_EQ(calls(k.domainType)[0].route, k.route);
-        EXPECT_EQ(calls(k.domainType)[0].value, k.value);
+        ASSERT_EQ(calls(k.domainType).size(), typedCalls + 1);
+        EXPECT_EQ(calls(k.domainType).back().route, k.route);
+        EXPECT_EQ(calls(k.domainType).back().value, k.value);
         EXPECT_EQ(c.mValue, k.value);
         calls(k.domainType).clear();
         flushDeletes();
@@ -232,8 +244,8 @@ TEST_F(ValuePopups, TypedTextMatchesInEachDomain)
     EXPECT_GE(fxLabels->exception, 0);
 }
 
-// Keys as the window system delivers them, at the pop-up's focus widget: one Return applies the
-// typed value, and a typed text that is a value's whole text takes that value, not the first
+// Keys as the window system delivers them, at the pop-up's focus widget: the typed value is
+// applied as it is typed and once more by Return, and a typed text that is a value's whole text takes that value, not the first
 // value whose text begins with it (-1 is not -128, -7 not -79).
 TEST_F(ValuePopups, TypedKeysAtTheFocusApplyTheWholeTextWithOneReturn)
 {
@@ -253,10 +265,13 @@ TEST_F(ValuePopups, TypedKeysAtTheFocusApplyTheWholeTextWithOneReturn)
         // Typed once the window system made the pop-up the active window, as a hand types.
         ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow() && w.Combo->hasFocus(); }));
         testsupport::events::typeAtFocus(w, QString::fromLatin1(typed));
-        EXPECT_TRUE(calls(kLayer).empty());
+        // Applied as typed: the line's completion may pass through a longer value (-1 through
+        // -128) on the way; Return takes the whole typed text.
+        ASSERT_FALSE(calls(kLayer).empty()) << "applied as typed";
+        const std::size_t typedCalls = calls(kLayer).size();
         testsupport::events::keyAtFocus(w, Qt::Key_Return, QStringLiteral("\r"));
-        ASSERT_EQ(calls(kLayer).size(), 1u) << "one Return applies";
-        EXPECT_EQ(calls(kLayer)[0].value, std::stoll(typed));
+        ASSERT_EQ(calls(kLayer).size(), typedCalls + 1) << "one Return applies once more";
+        EXPECT_EQ(calls(kLayer).back().value, std::stoll(typed));
         EXPECT_EQ(c.mValue, std::stoll(typed));
         calls(kLayer).clear();
         flushDeletes();
@@ -265,9 +280,9 @@ TEST_F(ValuePopups, TypedKeysAtTheFocusApplyTheWholeTextWithOneReturn)
     }
 }
 
-// The arrows at the focus step through the rows from the typed one without applying; Return
-// applies the row stepped to.
-TEST_F(ValuePopups, ArrowsAtTheFocusStepWithoutApplying)
+// The arrows at the focus step through the rows from the typed one, each row stepped to applied
+// as its text stands in the line; Return applies the row stepped to once more.
+TEST_F(ValuePopups, ArrowsAtTheFocusStepAndApplyEachRow)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, 0, 127);
@@ -283,14 +298,14 @@ TEST_F(ValuePopups, ArrowsAtTheFocusStepWithoutApplying)
     testsupport::events::typeAtFocus(w, QStringLiteral("10"));
     testsupport::events::keyAtFocus(w, Qt::Key_Down);
     testsupport::events::keyAtFocus(w, Qt::Key_Down);
-    EXPECT_TRUE(calls(kLayer).empty());
+    // The first Down lands on the typed row, the second on the next.
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{1, 10, 10, 11}));
     EXPECT_TRUE(Cnt_POP_nor::exists() && w.isVisible());
     testsupport::events::keyAtFocus(w, Qt::Key_Return, QStringLiteral("\r"));
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].value, 11); // the first Down lands on the typed row, the second on the next
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{1, 10, 10, 11, 11}));
 }
 
-TEST_F(ValuePopups, PickWithTheKeysAppliesThePickedRowOnReturn)
+TEST_F(ValuePopups, PickWithTheKeysAppliesEachRowAndOnceMoreOnReturn)
 {
     QvrVirPRGCont c;
     describe(c, kOrganLayer, 0, 8, 5, 25);
@@ -299,15 +314,15 @@ TEST_F(ValuePopups, PickWithTheKeysAppliesThePickedRowOnReturn)
     key(edit(), Qt::Key_Down);
     key(edit(), Qt::Key_Down);
     EXPECT_EQ(Cnt_POP_nor::instance().Combo->currentText(), "7");
-    EXPECT_TRUE(calls(kOrganLayer).empty());
+    EXPECT_EQ(applied(kOrganLayer), (std::vector<Int>{0, 1}));
     key(edit(), Qt::Key_Up);
     key(edit(), Qt::Key_Down);
     key(edit(), Qt::Key_Return);
-    ASSERT_EQ(calls(kOrganLayer).size(), 1u);
-    EXPECT_EQ(calls(kOrganLayer)[0].value, 1);
+    EXPECT_EQ(applied(kOrganLayer), (std::vector<Int>{0, 1, 0, 1, 1}));
 }
 
-TEST_F(ValuePopups, PickWithTheMouseAppliesAndCloses)
+// A row picked is a change of the text: it applies, and the pop-up stays for Return or Escape.
+TEST_F(ValuePopups, PickWithTheMouseAppliesAndStaysOpen)
 {
     QvrVirPRGCont c;
     describe(c, kCommon, -1, 3, 20, 0, 0, 99);
@@ -329,6 +344,11 @@ TEST_F(ValuePopups, PickWithTheMouseAppliesAndCloses)
     EXPECT_EQ(calls(kCommon)[0].value, -1); // "NONE"
     EXPECT_EQ(c.mValue, -1);
     flushDeletes();
+    ASSERT_TRUE(Cnt_POP_nor::exists());
+    EXPECT_TRUE(Cnt_POP_nor::instance().isVisible());
+    key(edit(), Qt::Key_Return);
+    EXPECT_EQ(applied(kCommon), (std::vector<Int>{-1, -1}));
+    flushDeletes();
     EXPECT_FALSE(Cnt_POP_nor::exists());
 }
 
@@ -336,30 +356,43 @@ TEST_F(ValuePopups, NoMatchAppliesNothingButCloses)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, 0, 10);
-    // Out of the range, not a number: nothing is applied, the pop-up closes, and one line says
-    // the text was not taken and what the value stays at.
-    for (const char* typed : {"99", "200", "abc"}) {
-        SCOPED_TRACE(typed);
+    // Out of the range, not a number: what no value begins with applies nothing, Return applies
+    // nothing more, the pop-up closes, and one line says the text was not taken and the value the
+    // control holds after the typing.
+    struct Case {
+        const char* typed;
+        std::vector<Int> applied; // while typing: the prefixes that are values
+        const char* stays;        // empty: only the start of the line is checked
+    };
+    const std::vector<Case> cases = {
+        {"99", {9}, "it stays at 9."},
+        {"200", {2}, "it stays at 2."},
+        {"abc", {}, ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.typed);
         platform::closeNotice();
+        calls(kLayer).clear();
         c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
-        type(edit(), typed);
+        type(edit(), k.typed);
         key(edit(), Qt::Key_Return);
-        EXPECT_TRUE(calls(kLayer).empty());
+        EXPECT_EQ(applied(kLayer), k.applied);
         flushDeletes();
         EXPECT_FALSE(Cnt_POP_nor::exists());
         ASSERT_TRUE(platform::noticeOpen());
-        EXPECT_EQ(platform::noticeText().rfind("\"" + std::string(typed) + "\" is not a value of this control; it stays",
-                                               0),
-                  0u)
-            << platform::noticeText();
+        const std::string line = "\"" + std::string(k.typed) + "\" is not a value of this control; ";
+        if (*k.stays)
+            EXPECT_EQ(platform::noticeText(), line + k.stays);
+        else
+            EXPECT_EQ(platform::noticeText().rfind(line + "it stays", 0), 0u) << platform::noticeText();
     }
     platform::closeNotice();
+    calls(kLayer).clear();
     // Enter (the keypad's) applies like Return.
     c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
     type(edit(), "7");
     key(edit(), Qt::Key_Enter);
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].value, 7);
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{7, 7}));
     EXPECT_FALSE(platform::noticeOpen()) << "a value taken says nothing";
 }
 
@@ -377,9 +410,12 @@ TEST_F(ValuePopups, WhichWindowOpens)
     EXPECT_TRUE(m.isModal());
     EXPECT_EQ(m.Combo->toolTip(), "Press Enter to apply change");
     type(m.Combo->lineEdit(), "-6");
+    ASSERT_FALSE(calls(kMaster).empty());
+    EXPECT_EQ(calls(kMaster).back().value, -6);
+    const std::size_t typedCalls = calls(kMaster).size();
     key(m.Combo->lineEdit(), Qt::Key_Return);
-    ASSERT_EQ(calls(kMaster).size(), 1u);
-    EXPECT_EQ(calls(kMaster)[0].value, -6);
+    ASSERT_EQ(calls(kMaster).size(), typedCalls + 1);
+    EXPECT_EQ(calls(kMaster).back().value, -6);
     calls(kMaster).clear();
 
     // Group 31 of the master domain shows the master value menu instead.
@@ -402,22 +438,25 @@ TEST_F(ValuePopups, WhichWindowOpens)
     EXPECT_FALSE(Cnt_POP_nor::exists());
 }
 
-TEST_F(ValuePopups, WindowKeysEscapeAppliesNothingReturnApplies)
+TEST_F(ValuePopups, WindowKeysEscapeAppliesNothingMoreReturnAppliesOnceMore)
 {
     QvrVirPRGCont c;
     describe(c, kLayer, 0, 127);
     c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
     Cnt_POP_nor& w = Cnt_POP_nor::instance();
     w.Combo->setEditText("4");
+    EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "a change of the text applies";
     EXPECT_TRUE(w.Event_KeyDown(std::string(1, char(27))));
     EXPECT_FALSE(w.isVisible());
-    EXPECT_TRUE(calls(kLayer).empty());
+    EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "Escape applies nothing more";
+    EXPECT_EQ(c.mValue, 4);
 
     c.CEXE_PopCnt(0, 0, c.xIndex, c.mValue);
-    w.Combo->setEditText("4");
+    EXPECT_EQ(applied(kLayer), std::vector<Int>{4}) << "the emptied line applies nothing";
+    w.Combo->setEditText("5");
     EXPECT_FALSE(w.Event_KeyDown(std::string(1, char(3))));
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].value, 4);
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{4, 5, 5}));
+    EXPECT_EQ(c.mValue, 5);
 }
 
 TEST_F(ValuePopups, DeactivationHidesAndBringsTheEditorWindowBack)
@@ -448,8 +487,7 @@ TEST_F(ValuePopups, StandAloneComboConsumesKeysAndLeavesItsWindow)
     EXPECT_TRUE(combo.Event_KeyDown(std::string(1, char(13))));
     EXPECT_TRUE(combo.Event_KeyDown(std::string(1, char(27))));
     EXPECT_TRUE(win.isVisible());
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].value, 5);
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{5, 5}));
     QvrVirPRGCont info;
     describe(info, kInfoPage, 0, 3);
     EXPECT_FALSE(combo.Set_Me(&info, 0, 0, 0));
@@ -494,20 +532,18 @@ TEST_F(ValuePopups, EmbeddedPopupCoversTheWindowAndCloses)
 
     pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
     type(pop.Combo->lineEdit(), "7");
-    EXPECT_TRUE(calls(kMaster).empty());
+    EXPECT_EQ(applied(kMaster), std::vector<Int>{7}) << "applied as typed";
     key(pop.Combo->lineEdit(), Qt::Key_Escape);
     EXPECT_FALSE(pop.isVisible());
-    ASSERT_EQ(calls(kMaster).size(), 1u);
-    EXPECT_EQ(calls(kMaster)[0].value, 7);
+    EXPECT_EQ(applied(kMaster), (std::vector<Int>{7, 7}));
     EXPECT_EQ(c.mValue, 7);
 
     pop.Show_QvrVir(&c, 0, 0, 0, 100, 40, 67);
     type(pop.Combo->lineEdit(), "5");
-    EXPECT_EQ(calls(kMaster).size(), 1u);
+    EXPECT_EQ(applied(kMaster), (std::vector<Int>{7, 7, 5}));
     key(pop.Combo->lineEdit(), Qt::Key_Return);
     EXPECT_FALSE(pop.isVisible());
-    ASSERT_EQ(calls(kMaster).size(), 2u);
-    EXPECT_EQ(calls(kMaster)[1].value, 5);
+    EXPECT_EQ(applied(kMaster), (std::vector<Int>{7, 7, 5, 5}));
     EXPECT_EQ(c.mValue, 5);
 
     // No list: it stays closed.
@@ -645,8 +681,7 @@ TEST_F(ValuePopups, ReopeningRightAfterACloseGivesAFreshWorkingWindow)
     EXPECT_TRUE(Cnt_POP_nor::instance().isVisible());
     type(edit(), "3");
     key(edit(), Qt::Key_Return);
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].value, 3);
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{3, 3}));
 }
 
 TEST_F(ValuePopups, TheListOpensAtTheTypedTextOrTheValueAndLosingFocusAppliesNothing)
@@ -667,11 +702,12 @@ TEST_F(ValuePopups, TheListOpensAtTheTypedTextOrTheValueAndLosingFocusAppliesNot
     EXPECT_EQ(combo->currentText(), "12");
     combo->hidePopup();
     type(edit(), "3");
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{1, 12, 123}));
     // The line losing the focus (to the list, or another window) is no pick.
     QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
     QApplication::sendEvent(edit(), &out);
-    EXPECT_TRUE(calls(kLayer).empty());
-    EXPECT_EQ(c.mValue, 90);
+    EXPECT_EQ(applied(kLayer), (std::vector<Int>{1, 12, 123}));
+    EXPECT_EQ(c.mValue, 123);
 }
 
 // ---- the program pages' own controls ----
@@ -695,12 +731,16 @@ TEST_F(ValuePopups, ProgramPageControlsListAndApplyThroughTheirPage)
     EXPECT_EQ(combo->itemText(0).toStdString(), std::to_string(attack.Min) + " s");
     EXPECT_EQ(combo->count(), attack.Max - attack.Min + 1);
     type(edit(), "100");
+    ASSERT_FALSE(calls(kLayer).empty());
+    EXPECT_EQ(calls(kLayer).back().value, 100);
+    std::size_t typedCalls = calls(kLayer).size();
     key(edit(), Qt::Key_Return);
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].route, Route::LAYR_ValueChanged);
-    EXPECT_EQ(calls(kLayer)[0].param, 28);
-    EXPECT_EQ(calls(kLayer)[0].channel, 4);
-    EXPECT_EQ(calls(kLayer)[0].layer, 1);
+    ASSERT_EQ(calls(kLayer).size(), typedCalls + 1);
+    EXPECT_EQ(calls(kLayer).back().value, 100);
+    EXPECT_EQ(calls(kLayer).back().route, Route::LAYR_ValueChanged);
+    EXPECT_EQ(calls(kLayer).back().param, 28);
+    EXPECT_EQ(calls(kLayer).back().channel, 4);
+    EXPECT_EQ(calls(kLayer).back().layer, 1);
     EXPECT_EQ(attack.mValue, 100);
     calls(kLayer).clear();
     flushDeletes();
@@ -710,9 +750,12 @@ TEST_F(ValuePopups, ProgramPageControlsListAndApplyThroughTheirPage)
     keyMap.CEXE_PopCnt(0, 0, keyMap.xIndex, keyMap.mValue);
     ASSERT_TRUE(Cnt_POP_nor::exists());
     type(edit(), "pia");
+    ASSERT_FALSE(calls(kLayer).empty());
+    EXPECT_EQ(calls(kLayer).back().value, 5);
+    typedCalls = calls(kLayer).size();
     key(edit(), Qt::Key_Return);
-    ASSERT_EQ(calls(kLayer).size(), 1u);
-    EXPECT_EQ(calls(kLayer)[0].value, 5);
+    ASSERT_EQ(calls(kLayer).size(), typedCalls + 1);
+    EXPECT_EQ(calls(kLayer).back().value, 5);
     EXPECT_EQ(keyMap.mValue, 5);
     Declaration_Module::MtnOBJ.clear();
     New_ProgramModule::resetAll();

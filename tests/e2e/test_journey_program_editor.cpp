@@ -355,7 +355,8 @@ protected:
         return e;
     }
 
-    // A click on a value box opens the value pop-up; a value typed there and Return apply it.
+    // A click on a value box opens the value pop-up; each text typed there applies the value it
+    // finds, and Return applies it once more: typing 12 sends 1, 12 and 12.
     Edit typeIntoPopup(ControlHost& host, QvrVirPRGCont& c, bool layer, Int value)
     {
         expectShowsTheProgram(c, layer);
@@ -373,7 +374,7 @@ protected:
         EXPECT_TRUE(testsupport::settle()); // and what the pop-up deferred has run
         const Edit e{layer, c.xIndex, c.mValue};
         EXPECT_EQ(e.value, value);
-        expectAgreement(c, e, sent, 1);
+        expectAgreement(c, e, sent, std::size_t(QString::number(value).size()) + 1);
         return e;
     }
 
@@ -523,8 +524,9 @@ TEST_F(ProgramEditorJourney, EditsOnThreeLayerPagesAndTheCommonPageAgreeEverywhe
         return;
     const std::size_t before = sim().parameterMessages.size();
     const auto edits = editEverywhere();
-    // Every edit went to channel 2 alone, one message per step.
-    EXPECT_EQ(sim().parameterMessages.size() - before, 2u + 1u + 1u + 2u + 1u + 1u + 2u + 1u + 1u + 1u);
+    // Every edit went to channel 2 alone, one message per step (the value typed into the pop-up,
+    // 12, sends one for each text typed and one for Return).
+    EXPECT_EQ(sim().parameterMessages.size() - before, 2u + 1u + 1u + 2u + 1u + 1u + 2u + 1u + 3u + 1u);
     for (std::size_t i = before; i < sim().parameterMessages.size(); ++i)
         EXPECT_EQ(sim().parameterMessages[i].channel, kChannel);
     // Each edit still holds after all the others.

@@ -5,6 +5,7 @@
 #include "model/MacModule.h"
 #include "model/Program_Banks_Module.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
@@ -145,12 +146,18 @@ std::string heldEditName(const std::string& name) { return HeldName(MacModule::F
 
 // The instrument's edit buffer takes the name as typed (its field zero-padded), and the channel's
 // edit buffer then holds it as the instrument's holds it (the common part applied as sent reads
-// its zero-padded field as the name).
-void nameEditBuffer(Int channel, const std::string& name)
+// its zero-padded field as the name). Without `toTheInstrument` only the editor's buffer is
+// named, the common part applied as if sent.
+void nameEditBuffer(Int channel, const std::string& name, bool toTheInstrument = true)
 {
     MtnProgClass& program = editProgram(channel);
     program.pName = MacModule::FixName(name);
-    Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+    if (toTheInstrument) {
+        Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
+    } else if (Mtn_MIDI_Declarations_Module::FIFO) {
+        program.CollectCommon();
+        Mtn_MIDI_Declarations_Module::FIFO->Receive_Edit_Prog_Comm(channel, program.PackCommon());
+    }
     program.pName = heldEditName(name);
 }
 } // namespace
@@ -171,8 +178,12 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
         const bool namedHeld = named >= 1 && named < MtnClass::kSlots && Declaration_Module::MtnOBJ &&
                                Declaration_Module::MtnOBJ->Program[std::size_t(named)].OK();
         const bool plays = Declaration_Module::CUR_Prg[std::size_t(channel)] == id && (named == id || !namedHeld);
-        if (plays && buffer && !buffer->UnsavedEdits)
-            nameEditBuffer(channel, name);
+        if (!plays || !buffer || buffer->UnsavedEdits)
+            continue;
+        // The instrument put the channel on another program from its panel: the buffer is the
+        // editor's copy of the renamed one and takes the name, but what the channel plays there
+        // is that other program, which no rename of this one may name.
+        nameEditBuffer(channel, name, !InstrumentPresence::playsAnother(std::size_t(channel)));
     }
 }
 

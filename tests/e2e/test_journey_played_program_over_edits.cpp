@@ -9,9 +9,11 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/Button_Class.h"
+#include "controls/LCDClass.h"
 #include "editors/dialogs/MsgWin.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerCommandBench.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/write/WritePRG.h"
@@ -790,4 +792,45 @@ TEST_F(PlayedProgramOverEdits, AReceiveAfterAKeyboardChangeOnAChannelNotShownKee
     ASSERT_TRUE(testsupport::settle());
     EXPECT_TRUE(asked) << "choosing channel 1 asked nothing over its edit";
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), panned);
+}
+
+// Channels 1 and 2 play the same user program; the instrument puts channel 2, not shown, on
+// another program from its panel; channel 1's main display renames the user program. The rename
+// names the buffers of the channels that play it, and only those the instrument still plays it
+// on hear the new name: channel 2's program on the instrument keeps its own, and once channel 2
+// is chosen its buffer is the program the instrument plays there.
+TEST_F(PlayedProgramOverEdits, ARenameNamesNoChannelTheInstrumentPutOnAnotherProgram)
+{
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayedLast));
+    ASSERT_TRUE(TMAIN_Module::Select_Program(0, kPlayedLast));
+    ASSERT_TRUE(testsupport::settle());
+    for (int ch : {0, 1}) {
+        editor.sim().channelPrograms[ch] = int(kPlayedLast);
+        editor.sim().editPrograms[ch] = D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA;
+    }
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayed));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayed / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayed % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+    ctl::click(*TMAIN::instance().BankCnt->LCD_prg, 20, 28);
+    ASSERT_TRUE(RenWin::isOpen());
+    RenWin& box = *RenWin::existing();
+    box.RenText->clear();
+    testsupport::typeText(*box.RenText, "Take 42");
+    ctl::key(*box.RenText, Qt::Key_Return, "\r");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOf(editor.sim().editPrograms[0]).rfind("Take 42", 0) == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), storedName(kPlayed))
+        << "the rename reached a channel the instrument plays another program on";
+
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
+              ObjectNames::shownName(nameOf(editor.sim().editPrograms[1])));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }

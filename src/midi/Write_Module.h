@@ -108,7 +108,9 @@ void Change_ProgNameRom(Int id, const std::string& name);
 // A stored program renamed: every channel (in multi mode every zone) that plays it unedited
 // plays it under the new name, its edit buffer and the instrument's taking the name too, so the
 // displays, the windows and a later write name it as the store does. A channel holding an edit
-// of it keeps the edit's name.
+// of it keeps the edit's name. A channel the instrument put on another program from its panel
+// (InstrumentPresence::playsAnother) is named in the editor's buffer only: what the instrument
+// plays there is that other program.
 void Rename_ChannelsPlaying(Int id, const std::string& name);
 void Change_ProgNameEdit(Int channel, const std::string& name);
 void Change_ProgCatMEdit(Int channel, Int category);

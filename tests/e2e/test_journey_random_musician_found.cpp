@@ -1683,7 +1683,7 @@ const Found kFound[] = {
         "rename a program: 2 0 28 2",
         "open a window: 2",
         "the instrument's answers come late: 3 2 1"},
-     true},
+     true, "instrumentProgramChange"},
     // On the instrument, the instrument unplugged while the arpeggiator window was open on a
     // program whose arpeggiator never came, and back: the window went on saying nothing of the
     // arpeggiator came while the buffer held the instrument's (seed 1105, 64 actions).
@@ -1826,7 +1826,7 @@ const Found kFound[] = {
       "(not done) drag between the librarian's lists: 1", "open the arpeggiator window:", "open a window: 2",
       "close a window by a key: 2 95", "the program or multi loader:", "(not done) go from organ to organ:",
       "(not done) pick on the zone display:", "switch channel or zone: 5"},
-     true},
+     true, "instrumentProgramChange"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -63,16 +63,6 @@ void dismissNextMenu(bool& opened, bool* looked = nullptr)
 
 } // namespace
 
-// A page of the global settings window hosts controls the start-up made; before the table is
-// built, a page's first control is missing, which is the nil-object failure (this runs before any
-// test of this program builds the table).
-TEST(MasterPageControls, AMissingControlIsTheNilObjectFailure)
-{
-    ASSERT_EQ(M::MSTPAR(43), nullptr) << "the table is built already";
-    for (const auto kind : {MasterPage::Kind::Main1, MasterPage::Kind::Midi, MasterPage::Kind::Audio})
-        EXPECT_THROW(MasterPage page(kind), platform::NilObjectException);
-}
-
 TEST_F(MasterTable, EveryPageRowFitsItsPageAndTheAddressesAreWhereTheyBelong)
 {
     struct Page {

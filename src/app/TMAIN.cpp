@@ -32,6 +32,8 @@
 #include <algorithm>
 
 namespace {
+// The main window is being taken down (from its destructor until one is made again).
+bool g_mainGoing = false;
 
 // The bottom bar's 40-pixel tile, drawn once.
 const QImage& barTile()
@@ -82,6 +84,7 @@ StatClass* makeStat(QWidget* bar, int left, int width)
 
 TMAIN::TMAIN()
 {
+    g_mainGoing = false;
     setAttribute(Qt::WA_DeleteOnClose);
     // The activation makes the window the front editor itself, except right after the program
     // bank's pop-up (NoDump), so the pattern is given no front-editor code.
@@ -117,8 +120,11 @@ TMAIN::TMAIN()
     Event_Open();
 }
 
+TMAIN* TMAIN::standing() { return g_mainGoing ? nullptr : existing(); }
+
 TMAIN::~TMAIN()
 {
+    g_mainGoing = true; // until a main window is made again
     Win_Manage_Module::setEditCommandHandler(1, nullptr);
     // The application's menu bar outlives the window that showed it.
     if (QMenuBar* bar = App::instance().menuBar(); bar && bar->parent() == this)

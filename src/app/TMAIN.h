@@ -22,6 +22,9 @@ public:
     // instance(): the single main window, made on first use (showMe shows it), anew after it was
     // closed. It is front editor 1 for the Edit menu while active.
     ~TMAIN() override;
+    // The main window that stands whole: none while it is being taken down (its windows hide
+    // as it goes, and a window that hands the keyboard on must not reach a half-gone one).
+    static TMAIN* standing();
 
     void showMe();
     // Shows the current mode: the bank browser's arrangement and the mode buttons.

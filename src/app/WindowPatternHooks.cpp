@@ -17,7 +17,7 @@ namespace {
     h.closesOnModeChange = [](int order, std::function<void()> closeIfOpen) {
         Win_Manage_Module::registerModeWindow(std::move(closeIfOpen), order);
     };
-    h.windowAfterClose = []() -> QWidget* { return TMAIN::existing(); };
+    h.windowAfterClose = []() -> QWidget* { return TMAIN::standing(); };
     platform::setWindowPatternHooks(std::move(h));
     return true;
 }();

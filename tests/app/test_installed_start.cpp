@@ -40,6 +40,8 @@
 #include <optional>
 #include <utility>
 #include <vector>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -325,9 +327,20 @@ TEST(InstalledFiles, TheScratchInstallsKeepTheListsOfTheUsersOwnInstall)
     };
     const QStringList lists{testsupport::ScratchInstall::installManifest(build, {}),
                             testsupport::ScratchInstall::installManifest(build, "vorlan-installed-tests")};
-    std::vector<std::optional<std::string>> before;
-    for (const QString& list : lists)
-        before.push_back(read(list));
+    // The lists are read while no other test program's scratch install of this build runs (it
+    // holds the build folder's lock while its list stands in the user's place).
+    auto readAll = [&] {
+        const int folder = ::open(QFile::encodeName(build).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (folder >= 0 && ::flock(folder, LOCK_EX) != 0 && errno == EINTR) {
+        }
+        std::vector<std::optional<std::string>> lists_;
+        for (const QString& list : lists)
+            lists_.push_back(read(list));
+        if (folder >= 0)
+            ::close(folder);
+        return lists_;
+    };
+    const std::vector<std::optional<std::string>> before = readAll();
     {
         testsupport::ScratchInstall install;
         if (!install.skipReason().empty())
@@ -335,8 +348,9 @@ TEST(InstalledFiles, TheScratchInstallsKeepTheListsOfTheUsersOwnInstall)
         ASSERT_TRUE(install.ok()) << install.installOutput();
         ASSERT_FALSE(install.installTestProgram().isEmpty()) << install.installOutput();
     }
+    const std::vector<std::optional<std::string>> after = readAll();
     for (std::size_t i = 0; i < lists.size(); ++i)
-        EXPECT_EQ(read(lists[i]), before[i]) << lists[i].toStdString();
+        EXPECT_EQ(after[i], before[i]) << lists[i].toStdString();
 }
 
 // A home named in Latin-1, as older systems named their users' folders.

@@ -40,8 +40,6 @@
 #include <optional>
 #include <utility>
 #include <vector>
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -330,14 +328,10 @@ TEST(InstalledFiles, TheScratchInstallsKeepTheListsOfTheUsersOwnInstall)
     // The lists are read while no other test program's scratch install of this build runs (it
     // holds the build folder's lock while its list stands in the user's place).
     auto readAll = [&] {
-        const int folder = ::open(QFile::encodeName(build).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        while (folder >= 0 && ::flock(folder, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        const testsupport::ScratchInstall::BuildFolderLock locked(build);
         std::vector<std::optional<std::string>> lists_;
         for (const QString& list : lists)
             lists_.push_back(read(list));
-        if (folder >= 0)
-            ::close(folder);
         return lists_;
     };
     const std::vector<std::optional<std::string>> before = readAll();

@@ -33,6 +33,28 @@ namespace testsupport {
 
 class ScratchInstall {
 public:
+    // The build folder held for one scratch install of it at a time (its install list stands in
+    // the user's place meanwhile), as long as the object lives.
+    class BuildFolderLock {
+    public:
+        explicit BuildFolderLock(const QString& build)
+            : fd_(::open(QFile::encodeName(build).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+        {
+            while (fd_ >= 0 && ::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+            }
+        }
+        ~BuildFolderLock()
+        {
+            if (fd_ >= 0)
+                ::close(fd_);
+        }
+        BuildFolderLock(const BuildFolderLock&) = delete;
+        BuildFolderLock& operator=(const BuildFolderLock&) = delete;
+
+    private:
+        int fd_;
+    };
+
     static constexpr uid_t kNobody = 65534;
 
     ScratchInstall()
@@ -233,9 +255,7 @@ private:
         // own install of this build keeps the list an uninstall removes: that list is put back as
         // it was. One scratch install of this build at a time, so each puts back the list the
         // user's install left.
-        const int buildFolder = ::open(QFile::encodeName(build).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        while (buildFolder >= 0 && ::flock(buildFolder, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        const BuildFolderLock locked(build);
         const QString manifest = installManifest(build, component);
         QFile before(manifest);
         const bool listed = before.open(QIODevice::ReadOnly);
@@ -253,8 +273,6 @@ private:
             if (!after.open(QIODevice::WriteOnly) || after.write(list) != list.size() || !after.commit())
                 output_ += "\nthe list of the user's install, " + manifest.toStdString() + ", could not be put back";
         }
-        if (buildFolder >= 0)
-            ::close(buildFolder);
         return ended && run.exitStatus() == QProcess::NormalExit && run.exitCode() == 0 &&
                QFileInfo(editor()).isExecutable();
     }

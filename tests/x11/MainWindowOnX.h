@@ -64,6 +64,12 @@ protected:
     {
         return testsupport::pumpUntil([&] { return w->isVisible() && x.managed(xid(w)); }, kWaitMs);
     }
+    // The main window shown, managed and holding the keyboard.
+    bool mainWindowActive(TMAIN& main)
+    {
+        main.showMe();
+        return managed(&main) && testsupport::pumpUntil([&] { return main.isActiveWindow(); }, kWaitMs);
+    }
     bool windowManagerDone()
     {
         x.askWindowManager();

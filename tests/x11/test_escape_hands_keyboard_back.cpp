@@ -11,9 +11,7 @@
 TEST_F(MainWindowHandover, EscapeClosingProgramCommonGivesTheKeyboardBackToTheMainWindow)
 {
     TMAIN& main = TMAIN::instance();
-    main.showMe();
-    ASSERT_TRUE(managed(&main));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return main.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(mainWindowActive(main));
 
     PrgCOMM& common = PrgCOMM::instance();
     const QPointer<PrgCOMM> shown(&common);

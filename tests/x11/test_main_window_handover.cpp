@@ -8,9 +8,7 @@
 TEST_F(MainWindowHandover, DoneInTheMidiSetupGivesTheKeyboardBackToTheMainWindow)
 {
     TMAIN& main = TMAIN::instance();
-    main.showMe();
-    ASSERT_TRUE(managed(&main));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return main.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(mainWindowActive(main));
     QAction* quit = MenuBars::item(App::instance().menuBar(), "FileExit");
     ASSERT_TRUE(quit);
     {

@@ -31,9 +31,7 @@ public:
 TEST_F(MainWindowHandover, AWindowOpenedAsAnotherClosesKeepsTheKeyboard)
 {
     TMAIN& main = TMAIN::instance();
-    main.showMe();
-    ASSERT_TRUE(managed(&main));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return main.isActiveWindow(); }, kWaitMs));
+    ASSERT_TRUE(mainWindowActive(main));
 
     KeyZones& zones = KeyZones::instance();
     zones.show();

@@ -1,6 +1,7 @@
 #include "files/LibraryImport.h"
 
 #include "tables/Mtn_File_Module.h"
+#include "files/BankLoaders.h"
 #include "files/StoreAccess.h"
 #include "files/Xel_FileM_Module.h"
 #include "platform/ByteBuffer.h"
@@ -41,8 +42,9 @@ bool readSlots(Slots& slots, const std::string& chunks, int64_t bankNumber, bool
         // empty, though the chunk still counts as found.
         if (body.size() < kShortestBody)
             continue;
-        std::optional<std::string> image = imageFromBody(kTypeProgram, body);
-        // A body of another form leaves its slot empty.
+        // Read as the store's bank readers read a program chunk: the stored form or the edit
+        // buffer's sectioned form. A body of another form leaves its slot empty.
+        std::optional<std::string> image = bankChunkImage(kTypeProgram, body);
         if (image && image->size() > kCategoryByte)
             slots[std::size_t(n)] = platform::ByteBuffer::fromString(*image);
     }

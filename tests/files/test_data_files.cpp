@@ -12,6 +12,7 @@
 #include "tables/Mtn_File_Module.h"
 #include "files/ObjectDataFiles.h"
 #include "files/StoreAccess.h"
+#include "files/LibraryImport.h"
 #include "files/ObjectLoaderData.h"
 #include "files/Load_Obj_from_File_Module.h"
 #include "midi/MIDI_codec_Module.h"
@@ -758,6 +759,34 @@ TEST_F(DataFiles, AllDataFileReadsProgramsInTheSectionedFormThroughBothReaders)
             EXPECT_EQ(store.Program[4200].DATA.toString(), "kept");
             EXPECT_EQ(mainWhy, "the program bank is damaged: object 4200 is not of the right form");
             EXPECT_NE(why.find(mainWhy), std::string::npos) << why;
+        }
+    }
+}
+
+// A program bank imported into the library reads its programs as the store's readers do: one in
+// the sectioned form goes into the library whole; a malformed one is left out.
+TEST_F(DataFiles, LibraryImportTakesProgramsInTheSectionedForm)
+{
+    const ObjProgramClass program = sectionedTestProgram();
+    for (const SectionedCase& c : sectionedCases(program)) {
+        SCOPED_TRACE(c.what);
+        Xel_FileM_Module::FILEMANData = "Prog*Bank>032" + formatChunk("Prog*Dat*>", "<Prog*Dat*", 4100, c.body) + "<Prog*Bank";
+        std::vector<platform::ByteBuffer> imported;
+        testsupport::setMessageAnswer(1); // Cancel: all into the current category
+        const bool ok = LoadTo_Bank_Program_Data_To_Lib({[] { return int64_t(3); },
+                                                         [&](int64_t category, const platform::ByteBuffer& image) {
+                                                             EXPECT_EQ(category, 3);
+                                                             imported.push_back(image);
+                                                             return true;
+                                                         },
+                                                         [] {}, [](int64_t) {}});
+        testsupport::setMessageAnswer(0);
+        EXPECT_TRUE(ok);
+        ASSERT_EQ(imported.size(), c.loads ? 1u : 0u);
+        if (c.loads) {
+            platform::ByteBuffer expected = program.DATA;
+            expected.setByte(30, 3);
+            EXPECT_EQ(imported[0], expected);
         }
     }
 }

@@ -56,6 +56,7 @@
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MultiEditMenu.h"
+#include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -82,7 +83,6 @@ using testsupport::pumpUntil;
 namespace {
 
 constexpr int kNoticeMs = 15000;
-constexpr int kConnectMs = 30000;
 // The zone strip's "Pan" and the common page's whole BPM.
 constexpr Int kZoneGroup = 43, kZonePan = 28, kBpm = 1025;
 
@@ -131,29 +131,12 @@ QPushButton* buttonOf(MsgWin& box, const std::string& text)
     return nullptr;
 }
 
-class WalkOnRealPorts : public ::testing::Test {
+class WalkOnRealPorts : public testsupport::RealPortsJourney {
 protected:
-    void SetUp() override
+    // The instrument holds a multi of three zones on channels 1-3, each channel playing stored
+    // program 1.
+    void instrumentAtStart() override
     {
-        if (!server.start())
-            GTEST_SKIP() << "JACK cannot start on this machine, so the on-line walks are skipped: " << server.failure();
-        synth = std::make_unique<JackInstrument>();
-        ASSERT_TRUE(synth->ok()) << synth->failure();
-        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
-        installed = true;
-        ASSERT_TRUE(platform::midiTransport().available()) << platform::midiTransport().errorText();
-        ASSERT_TRUE(platform::writeTextLines(MIDI_Module::midiSettingsPath(),
-                                             {"0", "0", "-1", JackInstrument::kOutputPort, "", JackInstrument::kInputPort}));
-        D::CUR_CHANNEL = 0;
-        D::CUR_LAYER = 0;
-        App& app = App::instance();
-        app._ApplicationAddMenuHandlers();
-        app.setMenuBar(MenuBarAppBlm::instance());
-        app.Open_Editor();
-        Mtn_File_Module::PreLoad_Mtn();
-        running = true;
-        // The instrument holds a multi of three zones on channels 1-3, each channel playing
-        // stored program 1.
         for (int ch = 0; ch < 16; ++ch)
             sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
         // It stores the programs the zones play as the editor does.
@@ -181,26 +164,8 @@ protected:
         m.write_ZONE_Arp_Tempo(0, 12000); // its own clock, 120 BPM
         sim().objects[{11, 0}] = m.DATA;
         sim().multiFX = m.DATA.mid(68, 394);
-        TMAIN::instance().showMe();
-        ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not identify the instrument";
-        ASSERT_TRUE(testsupport::settle());
-        testsupport::shownMessages().clear();
-    }
-    void TearDown() override
-    {
-        if (running) {
-            testsupport::EditorOnSimulator::closeWindows();
-            App::instance().Close_Editor();
-        }
-        if (MIDI_IO::exists())
-            delete &MIDI_IO::instance();
-        synth.reset();
-        if (installed)
-            platform::setMidiTransport(std::move(previous));
-        server.stop();
     }
 
-    testsupport::SimulatedInstrument& sim() { return synth->sim(); }
     static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
     MultiClass instrumentMulti()
     {
@@ -208,17 +173,6 @@ protected:
         m.DATA = sim().objects[{11, 0}];
         EXPECT_TRUE(m.Calculate_Offsets());
         return m;
-    }
-    static bool onLine()
-    {
-        return Global_Module::offline && !InstrumentPresence::offLine() &&
-               MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine;
-    }
-    static bool offLineShown()
-    {
-        return InstrumentPresence::offLine() && !Global_Module::offline &&
-               MIDI_Module::ConnectionReported == MIDI_Module::Connection::OffLine &&
-               TMAIN::instance().windowTitle().contains(InstrumentPresence::kNoAnswerText);
     }
     void unplug()
     {
@@ -287,13 +241,6 @@ protected:
         testsupport::HostDriver(*w.SetupCommon).wheel(bpm, int(bpm.width / 2), int(bpm.Height / 2), notches);
         return multi().read_TEMPO_BPM();
     }
-
-    testsupport::JackServer server;
-    testsupport::TempFolders folders;
-    std::unique_ptr<JackInstrument> synth;
-    std::unique_ptr<platform::MidiTransport> previous;
-    bool installed = false;
-    bool running = false;
 };
 
 } // namespace

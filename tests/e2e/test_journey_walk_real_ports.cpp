@@ -353,35 +353,45 @@ INSTANTIATE_TEST_SUITE_P(Answers, AChangeWhileTheQuestionIsUp, ::testing::Values
 // window's MIDI menu: it is another multi than the one the editor chose (the instrument's panel
 // changed it), its zones on stored programs 1, 2 and 3. Zones 1 and 2's programs edited (Pan 1 of
 // the first layer, in the layer window), the multi written: the instrument stores it, its zones
-// play their stored programs again, and the editor sends the zones' edited programs again. Every
-// edited zone is sent, the instrument plays both edits, and nothing says a channel was never read.
-// Disabled while the fault it shows waits: the received multi's zone programs never come into
-// the zones' buffers (zone 2's layer window shows channel 2's program-mode program, "1 Init
-// Program", while the zone plays "2 Init FM"), so after the write zones 2 and 3 are refused with
-// "never read whole" and zone 2's edit is lost on the instrument.
-TEST_F(WalkOnRealPorts, DISABLED_AMultiWrittenSendsEveryEditedZoneAgain)
+// play their stored programs again, and the editor sends the zones' edited programs again.
+class AMultiWritten : public WalkOnRealPorts {
+protected:
+    static constexpr Int kMulti = 4106;
+    // Both zones edited; each zone's buffer holds the program the zone plays.
+    void editZonesOneAndTwo()
+    {
+        SetupWin& w = testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 0);
+        ASSERT_FALSE(HasFatalFailure());
+        pan1 = panOneDraggedUp();
+        ASSERT_NE(pan1, 0);
+        clickButton(*w.ButZ(1));
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
+                  ObjectNames::shownName(D::MtnOBJ->Program[2].Name()))
+            << "zone 2's buffer does not hold the program the zone plays";
+        pan2 = panOneDraggedUp();
+        ASSERT_NE(pan2, 0);
+        ASSERT_TRUE(pumpUntil([&] { return panOfLayerOne(sim().editPrograms[1]) == pan2; }, kConnectMs));
+        ASSERT_TRUE(testsupport::settle());
+        testsupport::shownMessages().clear();
+        from = sim().received().size();
+    }
+    static bool sendEnded()
+    {
+        return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible());
+    }
+    Int pan1 = 0, pan2 = 0;
+    std::size_t from = 0;
+};
+
+// Every edited zone is sent, the instrument plays both edits, and nothing is said.
+TEST_F(AMultiWritten, SendsEveryEditedZoneAgain)
 {
-    constexpr Int kMulti = 4106;
-    SetupWin& w = testsupport::openMultiWindowReceived(*App::instance().menuBar(), 3, 0);
-    ASSERT_FALSE(HasFatalFailure());
-    const Int pan1 = panOneDraggedUp();
-    ASSERT_NE(pan1, 0);
-    clickButton(*w.ButZ(1));
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
-              ObjectNames::shownName(D::MtnOBJ->Program[2].Name()))
-        << "zone 2's buffer does not hold the program the zone plays";
-    const Int pan2 = panOneDraggedUp();
-    ASSERT_NE(pan2, 0);
-    ASSERT_TRUE(pumpUntil([&] { return panOfLayerOne(sim().editPrograms[1]) == pan2; }, kConnectMs));
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(editZonesOneAndTwo());
     picture("resend-1-edited");
-    testsupport::shownMessages().clear();
-    const std::size_t from = sim().received().size();
     PendingWrite::saveMultiAs(kMulti, "Night Multi");
     ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
-    ASSERT_TRUE(pumpUntil(
-        [] { return !SpoolClass::Active() && !(M_BAR_PN::existing() && M_BAR_PN::existing()->isVisible()); }, kConnectMs));
+    ASSERT_TRUE(pumpUntil([] { return sendEnded(); }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
     picture("resend-2-after");
     EXPECT_TRUE(sim().transferObjects.count({155, int(kMulti)}));
@@ -392,6 +402,38 @@ TEST_F(WalkOnRealPorts, DISABLED_AMultiWrittenSendsEveryEditedZoneAgain)
     EXPECT_TRUE(testsupport::shownMessages().empty()) << allShown();
     EXPECT_FALSE(InstrumentPresence::offLine());
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// Unplugged as zone 2's program goes again (the send runs on in the read back's window): one line
+// says the send stopped and names what was not sent; plugged in again, zone 2's edit reaches the
+// instrument.
+TEST_F(AMultiWritten, AnUnplugDuringTheZonesSendSaysWhatWasNotSent)
+{
+    ASSERT_NO_FATAL_FAILURE(editZonesOneAndTwo());
+    bool cut = false;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (!cut && sim().transferObjects.count({155, int(kMulti)}) && editBufferDumpsSince(from).count(1)) {
+            cut = true;
+            synth->unplug();
+        }
+    });
+    watch.start();
+    PendingWrite::saveMultiAs(kMulti, "Night Multi");
+    ASSERT_TRUE(pumpUntil([&] { return cut; }, kConnectMs)) << "zone 2's program was not sent again";
+    watch.stop();
+    ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kNoticeMs)) << "the unplug went unnoticed";
+    ASSERT_TRUE(pumpUntil([] { return sendEnded(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    picture("resend-cut-1-stopped");
+    EXPECT_EQ(shownContaining("Not sent: channel 2 "), 1) << allShown();
+    ASSERT_NO_FATAL_FAILURE(plug());
+    ASSERT_TRUE(pumpUntil([&] { return panOfLayerOne(sim().editPrograms[1]) == pan2; }, kConnectMs))
+        << "zone 2's edit never reached the instrument";
+    ASSERT_TRUE(testsupport::settle());
+    picture("resend-cut-2-back");
+    EXPECT_EQ(panOfLayerOne(sim().editPrograms[0]), pan1);
 }
 
 // The mixer open with every channel received; the instrument unplugged and the receive asked

@@ -87,14 +87,6 @@ constexpr int kUserId = 4104;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int shownContaining(const std::string& part)
-{
-    const auto& shown = testsupport::shownMessages();
-    return int(std::count_if(shown.begin(), shown.end(), [&](const std::string& m) { return contains(m, part); }));
-}
-
 // The patchbay: the JACK connections of a port, cut or counted as a user's patchbay program does.
 class Patchbay {
 public:

@@ -88,14 +88,6 @@ constexpr Int kZoneGroup = 43, kZonePan = 28, kBpm = 1025;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
 
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int shownContaining(const std::string& part)
-{
-    const auto& shown = testsupport::shownMessages();
-    return int(std::count_if(shown.begin(), shown.end(), [&](const std::string& m) { return contains(m, part); }));
-}
-
 std::string allShown()
 {
     std::string all;

@@ -22,7 +22,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 namespace testsupport {
 
@@ -91,6 +93,14 @@ protected:
         return InstrumentPresence::offLine() && !Global_Module::offline &&
                MIDI_Module::ConnectionReported == MIDI_Module::Connection::OffLine &&
                TMAIN::instance().windowTitle().contains(InstrumentPresence::kNoAnswerText);
+    }
+
+    // How many of the lines shown since the start contain part.
+    static int shownContaining(const std::string& part)
+    {
+        const auto& shown = shownMessages();
+        return int(std::count_if(shown.begin(), shown.end(),
+                                 [&](const std::string& m) { return m.find(part) != std::string::npos; }));
     }
 
     JackServer server;

@@ -201,6 +201,10 @@ void install()
         Mtn_Program_Setup_Module::zCUR_CHANNEL = zone;
         ProgramSelection::currentChannelShown();
     };
+    // A multi the instrument sent whole (the multi window's receive, the instrument's panel having
+    // chosen another multi): its zones play their programs, which come into their buffers, so
+    // no zone's window shows and edits the program the buffer held before.
+    ReceiveHooks::editMultiTakenWhole = [] { Mtn_Program_Setup_Module::showZonePrograms(); };
 }
 
 void clear()
@@ -210,6 +214,7 @@ void clear()
     LAYR::hooks().editLayer = nullptr;
     M_REC::ListRefresh() = nullptr;
     New_SetupModule::pageHooks().zoneChosen = nullptr;
+    ReceiveHooks::editMultiTakenWhole = nullptr;
     Loaded_PN = false;
 }
 

@@ -131,6 +131,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                 // The whole multi is in: now, and only now, it goes into the edit multi.
                 if (hold)
                     takeHeldSetupParts();
+                ReceiveHooks::editMultiTaken();
                 // The open multi window need not ask for what has just come at its next
                 // activation; a closed one asks for the multi again when it opens.
                 if (Declaration_Module::Setup_Win)

@@ -18,6 +18,7 @@ std::function<void()> storedChainsRepaint;
 std::function<void()> storedAlgorithmsRepaint;
 std::function<void(const std::string&)> setupStatusLine;
 std::function<void()> setupReceivedWhole;
+std::function<void()> editMultiTakenWhole;
 std::function<void(int, int)> setupTransferReceived;
 std::function<void()> setupTransferRefused;
 std::function<void(int, const std::vector<ZoneSummary>&)> zoneStripShown;
@@ -91,6 +92,12 @@ void setupReceived()
 {
     if (setupReceivedWhole)
         setupReceivedWhole();
+}
+
+void editMultiTaken()
+{
+    if (editMultiTakenWhole)
+        editMultiTakenWhole();
 }
 
 void setupTransferStep(int part, int zone)
@@ -173,6 +180,7 @@ void clearAll()
     storedAlgorithmsRepaint = nullptr;
     setupStatusLine = nullptr;
     setupReceivedWhole = nullptr;
+    editMultiTakenWhole = nullptr;
     setupTransferReceived = nullptr;
     setupTransferRefused = nullptr;
     zoneStripShown = nullptr;

@@ -30,6 +30,9 @@ extern std::function<void()> storedAlgorithmsRepaint;
 // neither asks for the setup again on activation nor for the summary on deactivation).
 extern std::function<void(const std::string& text)> setupStatusLine;
 extern std::function<void()> setupReceivedWhole;
+// The edit multi took a whole multi the instrument sent (its last zone came): in multi mode the
+// zones' programs come into the buffers they play in, as when a multi is chosen.
+extern std::function<void()> editMultiTakenWhole;
 // Setup transfer window: a base (part 0) or zone (part 2) arrived for its job.
 extern std::function<void(int part, int zone)> setupTransferReceived;
 // Setup transfer window: the instrument refused a request about the setup (an error reply); the
@@ -73,6 +76,7 @@ void storedChainsChanged();
 void storedAlgorithmsChanged();
 void setupStatus(const std::string& text);
 void setupReceived();
+void editMultiTaken();
 void setupTransferStep(int part, int zone);
 void setupTransferError();
 void algorithmWindowShow(int64_t channel, int64_t layer);

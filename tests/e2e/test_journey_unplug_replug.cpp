@@ -53,6 +53,7 @@
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
 #include "support/ListRows.h"
+#include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
@@ -85,14 +86,6 @@ constexpr int kOutGain = 55;
 constexpr int kUserId = 4104;
 
 void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
-
-int shownContaining(const std::string& part)
-{
-    const auto& shown = testsupport::shownMessages();
-    return int(std::count_if(shown.begin(), shown.end(), [&](const std::string& m) { return contains(m, part); }));
-}
 
 // The patchbay: the JACK connections of a port, cut or counted as a user's patchbay program does.
 class Patchbay {
@@ -165,60 +158,16 @@ struct StopsAtReadBack : testsupport::SimHandler {
     }
 };
 
-class UnplugReplug : public ::testing::Test {
+class UnplugReplug : public testsupport::RealPortsJourney {
 protected:
-    void SetUp() override
+    // The instrument's edit program of channel 1 is the program the editor shows there.
+    void instrumentAtStart() override
     {
-        if (!server.start())
-            GTEST_SKIP() << "JACK cannot start on this machine, so the on-line journeys are skipped: "
-                         << server.failure();
-        synth = std::make_unique<JackInstrument>();
-        ASSERT_TRUE(synth->ok()) << synth->failure();
-        if (!pluggedAtStart())
-            synth->unplug();
-        previous = platform::setMidiTransport(platform::makeRtMidiTransport({"jack"}));
-        installed = true;
-        ASSERT_TRUE(platform::midiTransport().available()) << platform::midiTransport().errorText();
-        // The instrument's ports as the previous run chose them.
-        ASSERT_TRUE(platform::writeTextLines(MIDI_Module::midiSettingsPath(),
-                                             {"0", "0", "-1", JackInstrument::kOutputPort, "", JackInstrument::kInputPort}));
-        D::CUR_CHANNEL = 0;
-        D::CUR_LAYER = 0;
-        App& app = App::instance();
-        app._ApplicationAddMenuHandlers();
-        app.setMenuBar(MenuBarAppBlm::instance());
-        app.Open_Editor();
-        Mtn_File_Module::PreLoad_Mtn();
-        running = true;
-        // The instrument's edit program of channel 1 is the program the editor shows there.
         const Int current = D::CUR_Prg[0];
         ASSERT_TRUE(D::MtnOBJ->Program[current].OK());
         sim().editPrograms[0] = D::MtnOBJ->Program[current].DATA;
-        TMAIN::instance().showMe();
-        if (pluggedAtStart())
-            // With saved ports it connects by itself.
-            ASSERT_TRUE(pumpUntil([] { return onLine(); }, kConnectMs)) << "the editor did not identify the instrument";
-        else
-            ASSERT_TRUE(pumpUntil([] { return offLineShown(); }, kConnectMs));
-        testsupport::shownMessages().clear();
-    }
-    virtual bool pluggedAtStart() const { return true; }
-    void TearDown() override
-    {
-        if (running) {
-            testsupport::EditorOnSimulator::closeWindows();
-            App::instance().Close_Editor();
-        }
-        if (MIDI_IO::exists())
-            delete &MIDI_IO::instance();
-        // The JACK clients go before their server: none may outlive it into the next test.
-        synth.reset();
-        if (installed)
-            platform::setMidiTransport(std::move(previous));
-        server.stop();
     }
 
-    testsupport::SimulatedInstrument& sim() { return synth->sim(); }
     // The CC step sequencer window opened on channel (program mode), the instrument's sequencer of
     // eight steps in its buffer; none when it did not come.
     ccsWin* openTheSequencerOn(int channel)
@@ -241,17 +190,6 @@ protected:
         StopsAtReadBack& watch = *owned;
         sim().addHandlerFirst(std::move(owned));
         return watch;
-    }
-    static bool onLine()
-    {
-        return Global_Module::offline && !InstrumentPresence::offLine() &&
-               MIDI_Module::ConnectionReported == MIDI_Module::Connection::OnLine;
-    }
-    static bool offLineShown()
-    {
-        return InstrumentPresence::offLine() && !Global_Module::offline &&
-               MIDI_Module::ConnectionReported == MIDI_Module::Connection::OffLine &&
-               TMAIN::instance().windowTitle().contains(InstrumentPresence::kNoAnswerText);
     }
     long identityRequests() const
     {
@@ -289,13 +227,6 @@ protected:
         return program.CMN_E[std::size_t(number)];
     }
     Int instrumentCommon(int number) { return commonOf(sim().editPrograms[0], number); }
-
-    testsupport::JackServer server;
-    testsupport::TempFolders folders;
-    std::unique_ptr<JackInstrument> synth;
-    std::unique_ptr<platform::MidiTransport> previous;
-    bool installed = false;
-    bool running = false;
 };
 
 } // namespace

@@ -23,6 +23,7 @@
 #include "editors/keymap/KeyMSel.h"
 #include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/RenWin.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/program/PrgCOMM.h"
 #include "model/ArpBlock.h"
@@ -1523,6 +1524,71 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
     MasterVorlan::existing()->close();
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not back in program mode";
+}
+
+// ---- A pick and a rename made while the instrument was away -----------------------------------------
+
+class WhileTheInstrumentWasAway : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channels 1 and 2 play the user program 4096; the instrument
+// unplugged, channel 1's main display renames 4096; then plugged in again: at its return the
+// instrument stores the name under 4096 and both its channels play the program under it.
+TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChannelThatPlaysItAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    for (Int ch : {1, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], 4096);
+    }
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.LCD_prg, 20, 28);
+    ASSERT_TRUE(RenWin::isOpen());
+    RenWin& box = *RenWin::existing();
+    box.RenText->clear();
+    testsupport::typeText(*box.RenText, "Take 42");
+    ctl::key(*box.RenText, Qt::Key_Return, "\r");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 42");
+    for (int ch : {0, 1})
+        ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "it reached the instrument";
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    for (int ch : {0, 1})
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "channel " << ch + 1;
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 42") << "the instrument's 4096";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
+// 4096 from the main list; then plugged in again: at its return the instrument's channel 4 plays
+// 4096, as the editor shows.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string picked = ObjectNames::shownName(D::MtnOBJ->Program[4096].Name());
+    ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[3])), picked) << "it reached the instrument";
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_TRUE(sim.editPrograms[3] == D::MtnOBJ->Program[4096].DATA)
+        << "the instrument's channel 4 plays " << nameOf(sim.editPrograms[3]);
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 }
 
 // ---- A window that holds nothing of the instrument's, at its return -------------------------------

@@ -12,11 +12,13 @@
 #include "controls/ZoneSummaryClass.h"
 #include "controls/ChanButClass.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonInOutClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
+#include "editors/algorithm/AlgWin.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
@@ -24,8 +26,11 @@
 #include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/RenWin.h"
+#include "editors/layer/host/LayerContainer.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/program/PrgCOMM.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/AlgControl.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/PadBlock.h"
@@ -1589,6 +1594,42 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
     EXPECT_TRUE(sim.editPrograms[3] == D::MtnOBJ->Program[4096].DATA)
         << "the instrument's channel 4 plays " << nameOf(sim.editPrograms[3]);
     EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), the layer window's Edit Alg Wiring on channel 1's layer 1;
+// the instrument unplugged (the window says it shows the editor's algorithm), its algorithm of the
+// layer changed meanwhile on its side; then plugged in again: the window asks for it, and its
+// stage 1 inputs button shows what the instrument holds.
+TEST_F(WhileTheInstrumentWasAway, AnAlgorithmWindowShowsTheInstrumentsAlgorithmAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return LAYR::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*LAYR::instance().pages->ButALG, 50, 10);
+    ASSERT_TRUE(AlgWin::isOpen());
+    AlgWin& w = *AlgWin::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const std::pair<int, int> key{int(D::CUR_CHANNEL), 0};
+    ASSERT_TRUE(sim.editAlgorithms.count(key));
+    ASSERT_EQ(w.INNO[0]->Value, sim.editAlgorithms[key].byte(15) != 0 ? 1 : 0);
+
+    testsupport::unplugTheInstrument(sim);
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(w.Status->isVisibleTo(&w)) << "off line the window does not say what it shows";
+    const int theirs = w.INNO[0]->Value == 0 ? 1 : 0;
+    sim.editAlgorithms[key].setByte(15, uint8_t(theirs));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    EXPECT_EQ(w.INNO[0]->Value, theirs) << "the window shows another algorithm than the instrument's";
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[0] != 0 ? 1 : 0, theirs);
+    EXPECT_FALSE(w.Status->isVisibleTo(&w)) << w.Status->text().toStdString();
 }
 
 // ---- A window that holds nothing of the instrument's, at its return -------------------------------

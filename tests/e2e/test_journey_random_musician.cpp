@@ -25,7 +25,6 @@
 #include "editors/keymap/KeyMSel.h"
 #include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
-#include "editors/layer/RenWin.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/program/PrgCOMM.h"
@@ -1553,13 +1552,7 @@ TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChann
     }
     testsupport::unplugTheInstrument(sim);
     ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.LCD_prg, 20, 28);
-    ASSERT_TRUE(RenWin::isOpen());
-    RenWin& box = *RenWin::existing();
-    box.RenText->clear();
-    testsupport::typeText(*box.RenText, "Take 42");
-    ctl::key(*box.RenText, Qt::Key_Return, "\r");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 42"));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 42");
     for (int ch : {0, 1})

@@ -13,6 +13,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/StatClass.h"
 #include "midi/ClockWin.h"
+#include "editors/algorithm/AlgWin.h"
 #include "editors/arp/ArpEdit.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
@@ -148,6 +149,8 @@ void TMAIN::Event_Open()
     InstrumentPresence::backOnLine = [] {
         if (ArpEdit* arp = ArpEdit::existing())
             arp->askAgainIfNothingCame();
+        if (AlgWin* alg = AlgWin::existing())
+            alg->instrumentBack();
     };
     if (QMenuBar* bar = App::instance().menuBar())
         setMenuBar(bar);

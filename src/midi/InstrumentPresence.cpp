@@ -3,6 +3,7 @@
 
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/Master_Module.h"
 #include "midi/MidiWindows.h"
 #include "midi/Mix_Module.h"
 #include "midi/MIDI_Module.h"
@@ -10,6 +11,7 @@
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -72,6 +74,16 @@ std::vector<PartMessage> g_programMessages;
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
 std::vector<PartMessage> g_chainMessages;
+// The stored program each channel was put on in program mode since the instrument was last
+// heard (-1: none).
+std::array<int64_t, 16> g_programsPlayed = [] {
+    std::array<int64_t, 16> a{};
+    a.fill(-1);
+    return a;
+}();
+// The stored programs renamed since the instrument was last heard: ID and the name as typed,
+// the last of each ID, in the order they went.
+std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -130,6 +142,8 @@ void noteEditsHeard()
     g_programMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
+    g_renamedPrograms.clear();
+    g_programsPlayed.fill(-1);
     g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
@@ -145,8 +159,9 @@ std::vector<std::size_t> g_modeAlsoSend;
 
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
-// since then is to be sent. (A program brought into a buffer meanwhile leaves it unmarked:
-// nothing of it is sent.) So is the edit multi when it was changed meanwhile.
+// since then is to be sent. (A stored program brought into a buffer meanwhile leaves it
+// unmarked: the channel is put on it again instead, programPlayed.) So is the edit multi when it
+// was changed meanwhile.
 std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, bool& multiEdited,
                                        const platform::ByteBuffer& multiThen)
 {
@@ -391,6 +406,8 @@ void sendPendingEdits()
     std::vector<PartMessage> programs = std::move(g_programMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
+    const auto renamed = std::move(g_renamedPrograms);
+    g_renamedPrograms.clear();
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
@@ -408,6 +425,20 @@ void sendPendingEdits()
             Write_Module::SendSpool->WhenAllConfirmed(resendChains, "the FX chain edits made while the instrument was gone");
         else
             resendChains();
+    }
+    // The stored programs renamed meanwhile, after the buffers sent whole: a channel sent whole
+    // holds the name already, and one that plays the program unedited takes it now.
+    if (!renamed.empty()) {
+        auto renameAgain = [renamed] {
+            if (g_noAnswer)
+                return;
+            for (const auto& [id, name] : renamed)
+                Write_Module::Rename_StoredAgain(id, name);
+        };
+        if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
+            Write_Module::SendSpool->WhenAllConfirmed(renameAgain, "the programs renamed while the instrument was gone");
+        else
+            renameAgain();
     }
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
@@ -535,6 +566,12 @@ void identified()
         // the buffers that follow it.
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
+        // The programs the channels were put on meanwhile, before any buffer goes whole.
+        const std::array<int64_t, 16> played = g_programsPlayed;
+        for (std::size_t ch = 0; ch < played.size(); ++ch)
+            if (played[ch] >= 1 && Win_Manage_Module::Mtn_Mode == 0 &&
+                ch < Declaration_Module::CUR_Prg.size() && Declaration_Module::CUR_Prg[ch] == played[ch])
+                Master_Module::COM_PlayProgram(int64_t(ch), played[ch]);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -574,6 +611,18 @@ void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64
 {
     if (!g_resendingParts)
         keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+}
+
+void programPlayed(int64_t channel, int64_t id)
+{
+    if (channel >= 0 && channel < int64_t(g_programsPlayed.size()) && Win_Manage_Module::Mtn_Mode == 0)
+        g_programsPlayed[std::size_t(channel)] = id;
+}
+
+void storedProgramRenamed(int64_t id, const std::string& name)
+{
+    std::erase_if(g_renamedPrograms, [id](const auto& r) { return r.first == id; });
+    g_renamedPrograms.emplace_back(id, name);
 }
 
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
@@ -725,6 +774,8 @@ void reset()
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
+    g_renamedPrograms.clear();
+    g_programsPlayed.fill(-1);
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_bufferUnsent.fill(false);

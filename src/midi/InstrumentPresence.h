@@ -10,7 +10,8 @@
 // box), opens them again by name and asks when they are listed again, and asks every few seconds
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell tells the instrument a change between program and multi mode made meanwhile,
-// then sends each edit buffer edited since the instrument was last heard whole to its
+// puts each channel on the stored program it was given meanwhile (programPlayed), then sends each
+// edit buffer edited since the instrument was last heard whole to its
 // channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
 // then (kept marked changed), so the instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
@@ -204,6 +205,25 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
 // Whether the editor alone holds global settings (or, with masterFX, master FX settings) edited
 // while no instrument answers: the kept messages wait for it, and quitting now would lose them.
 bool settingsWaitForInstrument(bool masterFX = false);
+
+// ---- Programs played ----
+// The editor put channel (0-15) on stored program id in program mode (the change-program
+// command, Master_Module::COM_PlayProgram). Until the instrument is next heard it may not have
+// heard it: the last of each channel is kept, and once it answers again after an off-line spell
+// each channel the editor still has on that program in program mode is put on it again, right
+// after the mode is told and before the edit buffers are sent whole (a program change replaces
+// the instrument's edit buffer of the channel).
+void programPlayed(int64_t channel, int64_t id);
+
+// ---- Stored programs renamed ----
+// A stored program was renamed (the main display's rename box, Write_Module::Change_ProgNameRom):
+// its common part went to the instrument's store, and the channels that play it unedited took
+// the name. Until the instrument is next heard it may not have reached it: the last name of each
+// ID is kept, and once it answers again after an off-line spell the ID's common part goes again
+// with the name the store holds, and the channels that then play it unedited take it
+// (Write_Module::Rename_ChannelsPlaying), after the edit buffers sent whole then (once the
+// instrument has confirmed them; a send that stops short names the renames as not sent).
+void storedProgramRenamed(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves

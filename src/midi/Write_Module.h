@@ -112,6 +112,11 @@ void Change_ProgNameRom(Int id, const std::string& name);
 // (InstrumentPresence::playsAnother) is named in the editor's buffer only: what the instrument
 // plays there is that other program.
 void Rename_ChannelsPlaying(Int id, const std::string& name);
+// The rename of stored program id to name again, for an instrument that did not hear it (back
+// after an off-line spell, InstrumentPresence::storedProgramRenamed): its common part goes again
+// and the channels that play it unedited take the name. Nothing where the store no longer holds
+// the program under that name.
+void Rename_StoredAgain(Int id, const std::string& name);
 void Change_ProgNameEdit(Int channel, const std::string& name);
 void Change_ProgCatMEdit(Int channel, Int category);
 void Change_ProgCatSEdit(Int channel, Int category);

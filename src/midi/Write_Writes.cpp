@@ -137,6 +137,22 @@ void Change_ProgNameRom(Int id, const std::string& name)
     program.ReName(platform::ByteBuffer::fromString(HeldName(name)));
     program.Write_ProgCom(id);
     Rename_ChannelsPlaying(id, name);
+    // Kept until the instrument is heard: one that did not hear it gets it at its return.
+    InstrumentPresence::storedProgramRenamed(id, name);
+}
+
+void Rename_StoredAgain(Int id, const std::string& name)
+{
+    // The store may hold another program under the ID by now (loaded, written over): that one is
+    // not renamed.
+    const auto& store = Declaration_Module::MtnOBJ;
+    if (!store || id < 1 || id >= MtnClass::kSlots)
+        return;
+    ObjProgramClass& program = store->Program[std::size_t(id)];
+    if (!program.OK() || program.Name() != HeldName(name))
+        return;
+    program.Write_ProgCom(id);
+    Rename_ChannelsPlaying(id, name);
 }
 
 namespace {

@@ -13,7 +13,6 @@
 #include "editors/dialogs/MsgWin.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerCommandBench.h"
-#include "editors/layer/RenWin.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/write/WritePRG.h"
@@ -39,6 +38,7 @@
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LayerEdits.h"
+#include "support/MusicianStage.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
 #include "support/WhileOpen.h"
@@ -814,13 +814,7 @@ TEST_F(PlayedProgramOverEdits, ARenameNamesNoChannelTheInstrumentPutOnAnotherPro
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
     ASSERT_EQ(D::CUR_CHANNEL, 0);
 
-    ctl::click(*TMAIN::instance().BankCnt->LCD_prg, 20, 28);
-    ASSERT_TRUE(RenWin::isOpen());
-    RenWin& box = *RenWin::existing();
-    box.RenText->clear();
-    testsupport::typeText(*box.RenText, "Take 42");
-    ctl::key(*box.RenText, Qt::Key_Return, "\r");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !RenWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 42"));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOf(editor.sim().editPrograms[0]).rfind("Take 42", 0) == 0; }));
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), storedName(kPlayed))

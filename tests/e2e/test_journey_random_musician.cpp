@@ -12,19 +12,24 @@
 #include "controls/ZoneSummaryClass.h"
 #include "controls/ChanButClass.h"
 #include "controls/Button_Class.h"
+#include "controls/ButtonInOutClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
+#include "editors/algorithm/AlgWin.h"
 #include "editors/arp/ArpEdit.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/info/VinfoP.h"
 #include "editors/keymap/KeyMSel.h"
 #include "controls/SamplesGrid.h"
 #include "editors/layer/LAYR.h"
+#include "editors/layer/host/LayerContainer.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/program/PrgCOMM.h"
+#include "model/Alg_Fun_Module.h"
+#include "model/AlgControl.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/PadBlock.h"
@@ -1523,6 +1528,101 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
     MasterVorlan::existing()->close();
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not back in program mode";
+}
+
+// ---- A pick and a rename made while the instrument was away -----------------------------------------
+
+class WhileTheInstrumentWasAway : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channels 1 and 2 play the user program 4096; the instrument
+// unplugged, channel 1's main display renames 4096; then plugged in again: at its return the
+// instrument stores the name under 4096 and both its channels play the program under it.
+TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChannelThatPlaysItAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    for (Int ch : {1, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], 4096);
+    }
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 42"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 42");
+    for (int ch : {0, 1})
+        ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "it reached the instrument";
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    for (int ch : {0, 1})
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "channel " << ch + 1;
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 42") << "the instrument's 4096";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
+// 4096 from the main list; then plugged in again: at its return the instrument's channel 4 plays
+// 4096, as the editor shows.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string picked = ObjectNames::shownName(D::MtnOBJ->Program[4096].Name());
+    ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[3])), picked) << "it reached the instrument";
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_TRUE(sim.editPrograms[3] == D::MtnOBJ->Program[4096].DATA)
+        << "the instrument's channel 4 plays " << nameOf(sim.editPrograms[3]);
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), the layer window's Edit Alg Wiring on channel 1's layer 1;
+// the instrument unplugged (the window says it shows the editor's algorithm), its algorithm of the
+// layer changed meanwhile on its side; then plugged in again: the window asks for it, and its
+// stage 1 inputs button shows what the instrument holds.
+TEST_F(WhileTheInstrumentWasAway, AnAlgorithmWindowShowsTheInstrumentsAlgorithmAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return LAYR::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*LAYR::instance().pages->ButALG, 50, 10);
+    ASSERT_TRUE(AlgWin::isOpen());
+    AlgWin& w = *AlgWin::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const std::pair<int, int> key{int(D::CUR_CHANNEL), 0};
+    ASSERT_TRUE(sim.editAlgorithms.count(key));
+    ASSERT_EQ(w.INNO[0]->Value, sim.editAlgorithms[key].byte(15) != 0 ? 1 : 0);
+
+    testsupport::unplugTheInstrument(sim);
+    w.activateWindow();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(w.Status->isVisibleTo(&w)) << "off line the window does not say what it shows";
+    const int theirs = w.INNO[0]->Value == 0 ? 1 : 0;
+    sim.editAlgorithms[key].setByte(15, uint8_t(theirs));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.awaitingAnswer(); }));
+    EXPECT_EQ(w.INNO[0]->Value, theirs) << "the window shows another algorithm than the instrument's";
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[0] != 0 ? 1 : 0, theirs);
+    EXPECT_FALSE(w.Status->isVisibleTo(&w)) << w.Status->text().toStdString();
 }
 
 // ---- A window that holds nothing of the instrument's, at its return -------------------------------

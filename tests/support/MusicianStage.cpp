@@ -11,7 +11,9 @@
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
 #include "editors/layer/Copy_Module.h"
+#include "editors/layer/RenWin.h"
 #include "files/FactoryPresets.h"
 #include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
@@ -27,6 +29,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/VPTClass.h"
 #include "model/Win_Manage_Module.h"
+#include "support/LoaderRig.h"
 #include "support/MusicianObjectActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
@@ -316,6 +319,18 @@ bool plugTheInstrumentInAgain(SimulatedInstrument& sim)
     MIDI_Module::POLL();
     return pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }) &&
            pumpUntil([] { return !SpoolClass::Active(); }) && settle();
+}
+
+bool renameOnTheMainDisplay(const std::string& name)
+{
+    ctl::click(*TMAIN::instance().BankCnt->LCD_prg, 20, 28);
+    RenWin* box = RenWin::existing();
+    if (!box || !box->isVisible())
+        return false;
+    box->RenText->clear();
+    typeText(*box->RenText, name);
+    ctl::key(*box->RenText, Qt::Key_Return, "\r");
+    return pumpUntil([] { return !RenWin::isOpen(); });
 }
 
 void answerEveryQuestionDiscard()

@@ -26,6 +26,9 @@ void unplugTheInstrument(SimulatedInstrument& sim);
 bool plugTheInstrumentInAgain(SimulatedInstrument& sim);
 // Every question from now on answered Discard (one without that button left unanswered).
 void answerEveryQuestionDiscard();
+// The main display's program name clicked, the rename box's name replaced by `name` and confirmed
+// by Return: true once the box has closed.
+bool renameOnTheMainDisplay(const std::string& name);
 
 void givePadsAndArpeggiators(const std::vector<int>& ids = {1, 2, 3, 10, 11, 12});
 

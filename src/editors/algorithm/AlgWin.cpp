@@ -346,6 +346,14 @@ void AlgWin::askAlgorithm()
     DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);
 }
 
+void AlgWin::instrumentBack()
+{
+    if (!entered_ || !isVisible() || InstrumentPresence::offLine())
+        return;
+    Master_Module::COM_ALGEnter(channel_, layer_);
+    askAlgorithm();
+}
+
 void AlgWin::noAnswer()
 {
     if (!awaiting_)

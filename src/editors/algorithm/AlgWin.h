@@ -57,6 +57,11 @@ public:
     // The reply of the layer's algorithm (already in Alg_Fun_Module::AlgCnt): selectors, bars
     // and diagram follow it, and the status line clears.
     void ShowAlgorithm();
+    // The instrument is back after an off-line spell: what the window sent meanwhile went nowhere,
+    // and its layer's algorithm there may not be the one shown (the channel may play another
+    // program by now). An open window enters the layer's algorithm editing again and asks for it;
+    // the answer shows.
+    void instrumentBack();
 
     // How long a request may go unanswered before the status line says so.
     static constexpr int kAnswerMs = 1500;

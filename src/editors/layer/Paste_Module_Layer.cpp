@@ -98,6 +98,14 @@ bool Insert_Layer(Int channel, const std::string& image)
         platform::messageBox(problem + " Nothing was changed or sent.");
         return false;
     }
+    // The common part goes whole with the raised count: from a buffer never read whole that would
+    // put what the editor invented on the channel in place of what it plays.
+    if (!p.Origin.known()) {
+        platform::messageBox("Channel " + std::to_string(channel + 1) +
+                             "'s program was never read whole from the instrument: no layer was added, so as not "
+                             "to replace what the channel plays.");
+        return false;
+    }
     // The instrument makes the layer and its program comes back: off line that is said in one
     // line before anything changes, not waited for.
     if (InstrumentPresence::refuseOffLine("adding a layer"))

@@ -24,8 +24,11 @@ bool refused(bool stored, FIFOClass::Int part, const std::string& data)
     return !stored;
 }
 
+// A section stored from the instrument's answer: the editor holds the instrument's, and the
+// global settings window is told.
 void tellSettingsWindow(FIFOClass::Int part)
 {
+    Declaration_Module::MtnMASTER().SectionOrigin[std::size_t(part)].read();
     if (Declaration_Module::MasterTab_Win == 1)
         ReceiveHooks::masterSectionShown(int(part));
 }
@@ -104,6 +107,7 @@ void FIFOClass::Receive_Edit_Master_VOLP(const std::string& data)
         return;
     master.VolpData = data;
     master.UnpackVolp();
+    master.SectionOrigin[std::size_t(kVolumePanPart)].read();
 }
 
 void FIFOClass::Receive_Edit_Master_MESS(const std::string& data)

@@ -98,6 +98,10 @@ bool Insert_Layer(Int channel, const std::string& image)
         platform::messageBox(problem + " Nothing was changed or sent.");
         return false;
     }
+    // The instrument makes the layer and its program comes back: off line that is said in one
+    // line before anything changes, not waited for.
+    if (InstrumentPresence::refuseOffLine("adding a layer"))
+        return false;
     // The common part goes whole with the raised count: from a buffer never read whole that would
     // put what the editor invented on the channel in place of what it plays.
     if (!p.Origin.known()) {
@@ -106,10 +110,6 @@ bool Insert_Layer(Int channel, const std::string& image)
                              "to replace what the channel plays.");
         return false;
     }
-    // The instrument makes the layer and its program comes back: off line that is said in one
-    // line before anything changes, not waited for.
-    if (InstrumentPresence::refuseOffLine("adding a layer"))
-        return false;
     p.ProgramLayerNo = n + 1;
     Sent_Module::Send_Edit_ProgCom(channel, {}, 1, true);
     Paste_Layer_Fun_One(channel, n, 1, image);

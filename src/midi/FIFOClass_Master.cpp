@@ -24,11 +24,8 @@ bool refused(bool stored, FIFOClass::Int part, const std::string& data)
     return !stored;
 }
 
-// A section stored from the instrument's answer: the editor holds the instrument's, and the
-// global settings window is told.
 void tellSettingsWindow(FIFOClass::Int part)
 {
-    Declaration_Module::MtnMASTER().SectionOrigin[std::size_t(part)].read();
     if (Declaration_Module::MasterTab_Win == 1)
         ReceiveHooks::masterSectionShown(int(part));
 }

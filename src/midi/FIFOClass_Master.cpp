@@ -104,6 +104,7 @@ void FIFOClass::Receive_Edit_Master_VOLP(const std::string& data)
         return;
     master.VolpData = data;
     master.UnpackVolp();
+    master.SectionOrigin[std::size_t(kVolumePanPart)].read();
 }
 
 void FIFOClass::Receive_Edit_Master_MESS(const std::string& data)

@@ -11,9 +11,12 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MultiClass.h"
+#include "model/MultiViews.h"
 #include "model/ReplyFields.h"
 #include "midi/MIDI_codec_Module.h"
 #include "platform/Exceptions.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -54,6 +57,36 @@ void storeZone(FIFOClass::Int zone, const std::string& data)
     s.Display_Zone(zone);
 }
 
+// The edit multi's base came from the instrument outside a whole-multi receive. Over content not
+// known it starts a read: the multi is the instrument's once its FX section and every zone the
+// base counts have come too (ContentOrigin). ask: the rest is asked for here (a transfer window
+// that receives the multi asks part after part itself).
+void baseRead(bool ask)
+{
+    MultiClass& s = editedSetup();
+    if (s.Origin.known())
+        return;
+    const FIFOClass::Int zones = std::clamp<FIFOClass::Int>(s.read_ZONE_COUNT(), 0, MultiClass::kMaxZones);
+    s.Origin.readBegun(MultiClass::kOriginFirstZone + int(zones));
+    s.Origin.partRead(MultiClass::kOriginBase);
+    if (!ask)
+        return;
+    DumpReq_Module::ASK_SETUP_FX(0);
+    for (FIFOClass::Int z = 0; z < zones; ++z)
+        DumpReq_Module::ASK_SETUP_ZONE(0, z);
+}
+
+// A part of the edit multi after its base (1 the FX section, 2 a zone) came from the instrument and
+// was taken; the windows that say where the multi came from are told.
+void partRead(FIFOClass::Int part, FIFOClass::Int zone)
+{
+    MultiClass& s = editedSetup();
+    const bool wasKnown = s.Origin.known();
+    s.Origin.partRead(part == 1 ? MultiClass::kOriginFX : MultiClass::kOriginFirstZone + int(zone));
+    if (!wasKnown && s.Origin.known() && s.views())
+        s.views()->setupOriginChanged();
+}
+
 } // namespace
 
 void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,
@@ -88,6 +121,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (predates(part, sub))
             return;
         take();
+        if (!hold)
+            baseRead(true);
         if (RecType == 10) {
             if (PBAR) {
                 PBAR->setMaximum(int(setup().read_ZONE_COUNT() + 2));
@@ -103,6 +138,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (predates(part, sub))
             return;
         take();
+        if (!hold)
+            partRead(part, sub);
         if (RecType == 10) {
             if (PBAR)
                 PBAR->setValue(2);
@@ -116,6 +153,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         if (predates(part, sub))
             return;
         take();
+        if (!hold)
+            partRead(part, sub);
         // A zone held aside is told as it comes, as one stored at once tells it: the whole
         // multi goes into the edit multi only after its last zone.
         if (hold)
@@ -189,6 +228,8 @@ void FIFOClass::holdSetupPart(Int part, Int sub, const std::string& data)
 
 void FIFOClass::takeHeldSetupParts()
 {
+    // The whole multi came: the edit multi holds the instrument's (told before it is shown).
+    editedSetup().Origin.read();
     // Each zone was told when it came; now it is only stored and shown.
     for (const HeldPart& h : releaseHeldParts()) {
         if (h.part == 2)
@@ -210,6 +251,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
             return;
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Base(data);
+        baseRead(false);
         ReceiveFUN_Multi_Base(buffer, slot, type, part, sub, mode);
         break;
     case 1:
@@ -217,6 +259,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
             return;
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_FX(data);
+        partRead(part, sub);
         ReceiveFUN_Multi_FX(buffer, slot, type, part, sub, mode);
         break;
     case 2:
@@ -224,6 +267,7 @@ void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, I
             return;
         DumpReq_Module::setupReplyPredatesEdit(part, sub, false);
         Receive_Edit_Setup_Zone(sub, data);
+        partRead(part, sub);
         ReceiveFUN_Multi_Zone(buffer, slot, type, part, sub, mode);
         break;
     default:

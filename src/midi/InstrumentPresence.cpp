@@ -70,6 +70,8 @@ bool g_resendingParts = false;
 // The program messages (common, layers, organ) kept the same way: they go again in place of a
 // whole send for a buffer whose content is not known (ContentOrigin).
 std::vector<PartMessage> g_programMessages;
+// The edit multi's messages kept the same way, for a multi whose content is not known.
+std::vector<PartMessage> g_multiMessages;
 // The global settings' messages kept the same way (channel 0, class, 0, 112, 113, 114).
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
@@ -140,6 +142,7 @@ void noteEditsHeard()
     }
     g_partMessages.clear();
     g_programMessages.clear();
+    g_multiMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
@@ -212,6 +215,17 @@ void sendNotKnown(std::size_t channel, bool backOnLine)
     DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(channel));
 }
 
+// The edit multi's content is not known: its edits' kept messages go again, and the multi is asked
+// for, which then holds them (its base read over content not known reads the rest).
+void sendMultiNotKnown()
+{
+    const std::vector<PartMessage> own = std::move(g_multiMessages);
+    g_multiMessages.clear();
+    resend(own);
+    DumpReq_Module::wholeSendNotToGo(DumpReq_Module::kEditMulti);
+    DumpReq_Module::ASK_SETUP_BASE(0);
+}
+
 // Sends the edit multi (when multiToo) and then each listed channel's edit buffer whole to its
 // channel, through the transmit spool; the instrument then holds what the editor shows, and a
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
@@ -229,6 +243,11 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
             channels.push_back(ch);
         else if (b)
             sendNotKnown(ch, backOnLine);
+    // The edit multi alike (it goes whole only from the return on line).
+    if (multiToo && !(Program_Banks_Module::MtnSET && Program_Banks_Module::MtnSET->Origin.known())) {
+        multiToo = false;
+        sendMultiNotKnown();
+    }
     if (channels.empty() && !multiToo) {
         if (thenConfirmed)
             thenConfirmed();
@@ -404,6 +423,7 @@ void sendPendingEdits()
     // What was sent since the instrument was last heard goes again with the buffers.
     std::vector<PartMessage> parts = std::move(g_partMessages);
     std::vector<PartMessage> programs = std::move(g_programMessages);
+    std::vector<PartMessage> multi = std::move(g_multiMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
     const auto renamed = std::move(g_renamedPrograms);
@@ -411,6 +431,7 @@ void sendPendingEdits()
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
+    g_multiMessages = std::move(multi);
     sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
@@ -604,6 +625,13 @@ void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int
 {
     if (!g_resendingParts)
         keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+}
+
+void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
+                      int64_t msb, int64_t lsb)
+{
+    if (!g_resendingParts)
+        keep(g_multiMessages, {0, msgClass, address1, address2, address3, parameter}, msb, lsb);
 }
 
 void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,

@@ -181,6 +181,12 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 // (MtnProgClass::Origin, model/ContentOrigin.h), and that buffer is then read.
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                         int64_t parameter, int64_t msb, int64_t lsb);
+// A parameter message of the edit multi went out (its base, zones and FX section: classes 4-6 on
+// the first channel). Kept the same way; after an off-line spell they go again in place of the
+// edit multi's whole send while its content is not known (MultiClass::Origin), and the multi is
+// then read.
+void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
+                      int64_t msb, int64_t lsb);
 
 // ---- FX chain edits ----
 // A parameter message of the FX chain being edited went out (the chain editor's boxes, base and

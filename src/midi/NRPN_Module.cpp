@@ -88,6 +88,8 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
         settingSent(msgClass, address2, address3, parameter, msb, lsb);
     else if (msgClass >= 1 && msgClass <= 3)
         InstrumentPresence::programMessageSent(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
+    else if (channel == 0 && msgClass >= 4 && msgClass <= 6)
+        InstrumentPresence::multiMessageSent(msgClass, address1, address2, address3, parameter, msb, lsb);
     noteEditObject(channel, msgClass, address1, parameter);
     return true;
 }

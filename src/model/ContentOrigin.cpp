@@ -19,11 +19,12 @@ void ContentOrigin::partRead(int part)
         source_ = Source::Read;
 }
 
-std::string ContentOrigin::line(const std::string& what) const
+std::string ContentOrigin::line(const std::string& what, bool plural) const
 {
     if (known())
         return {};
+    const std::string shown = plural ? " are shown as the editor holds them" : " is shown as the editor holds it";
     if (cutShort())
-        return "Read cut short: " + what + " is shown as the editor holds it, not as the instrument holds it.";
-    return "Not read from the instrument: " + what + " is shown as the editor holds it.";
+        return "Read cut short: " + what + shown + (plural ? ", not as the instrument holds them." : ", not as the instrument holds it.");
+    return "Not read from the instrument: " + what + shown + ".";
 }

@@ -53,8 +53,8 @@ public:
     }
 
     // The line a window shows over content not known ("" when it is known). what: "channel 1's
-    // program".
-    std::string line(const std::string& what) const;
+    // program"; plural: what names several ("the global settings").
+    std::string line(const std::string& what, bool plural = false) const;
 
 private:
     Source source_ = Source::NotKnown;

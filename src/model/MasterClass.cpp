@@ -102,3 +102,21 @@ std::string MasterClass::channelCaption(int channel, Int program) const
         name = Declaration_Module::MtnOBJ->Program[program].Name();
     return ObjectNames::channelButtonCaption(channel, std::to_string(program) + "   " + name);
 }
+
+ContentOrigin MasterClass::originOf(std::initializer_list<int> parts) const
+{
+    ContentOrigin all;
+    all.read();
+    for (int p : parts) {
+        if (p < 0 || p >= int(SectionOrigin.size()))
+            continue;
+        const ContentOrigin& section = SectionOrigin[std::size_t(p)];
+        if (section.cutShort()) {
+            all.readBegun(1);
+            return all;
+        }
+        if (!section.known())
+            all.forget();
+    }
+    return all;
+}

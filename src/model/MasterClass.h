@@ -5,11 +5,13 @@
 //
 // Every field access stays inside its image: a reply shorter than a field's offset reads 0 for
 // the missing bytes and drops writes to them, so a short reply never leads outside a buffer.
+#include "model/ContentOrigin.h"
 #include "platform/ByteBuffer.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,13 @@ public:
     std::vector<Int> V = std::vector<Int>(201, 0); // volume/pan list
     platform::ByteBuffer DAT_E{kEditLength}; // edit section (part 2)
     std::string VolpData;               // last volume/pan reply (part 3), set by the receiver
+    // Where each section's content came from (model/ContentOrigin.h), by its part (0 MIDI, 1 FX,
+    // 2 edit, 3 volume/pan, 5 messages): read once the instrument gave it, not known while a
+    // request of it goes unanswered (readBegun) and before any came. The global settings go to
+    // the instrument only as their own messages, never whole, whatever these say.
+    std::array<ContentOrigin, 6> SectionOrigin;
+    // The listed sections together: known when each is, cut short when one is, else not read.
+    ContentOrigin originOf(std::initializer_list<int> parts) const;
     std::array<Int, 17> MasterVolume{};
     std::array<Int, 17> MasterPan{};
     std::array<Int, 17> MasterEnable{};

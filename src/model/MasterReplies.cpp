@@ -36,6 +36,7 @@ bool MasterClass::SetMM(const std::string& reply)
         return false;
     Master_MIDI = reply;
     DAT_M = std::move(*image);
+    SectionOrigin[0].read();
     return true;
 }
 
@@ -46,6 +47,7 @@ bool MasterClass::SetFX(const std::string& reply)
         return false;
     FXData = reply;
     DAT_F = std::move(*image);
+    SectionOrigin[1].read();
     if (Declaration_Module::Master_AFX_win > 0 && hooks.fxSectionStored)
         hooks.fxSectionStored();
     return true;
@@ -60,6 +62,7 @@ bool MasterClass::setEDIT(const std::string& reply)
     Declaration_Module::CUR_MULTI = byteAt(DAT_E, 2) * 256 + byteAt(DAT_E, 3);
     if (hooks.currentMultiChanged)
         hooks.currentMultiChanged(Declaration_Module::CUR_MULTI);
+    SectionOrigin[2].read();
     return true;
 }
 
@@ -69,6 +72,7 @@ bool MasterClass::SetMESS(const std::string& reply)
     if (!image)
         return false;
     DAT_MESS = std::move(*image);
+    SectionOrigin[5].read();
     return true;
 }
 

@@ -13,6 +13,7 @@
 // tables as the last Calculate_Offsets left them; they never recompute. A zone index outside the
 // 17 table entries raises platform::OutOfBoundsException, as does any byte outside the image.
 #include "midi/SpoolList.h"
+#include "model/ContentOrigin.h"
 #include "platform/ByteBuffer.h"
 
 #include <array>
@@ -47,6 +48,11 @@ public:
     // ---- Image, sections and zone positions ------------------------------------------------
 
     platform::ByteBuffer DATA;
+    // Where the edit multi's content came from (model/ContentOrigin.h), in parts: 0 the base, 1
+    // the FX section, 2 on the zones. Read when a whole-multi receive ends, or once a base read
+    // over content not known has been followed by the FX section and every zone it counts.
+    ContentOrigin Origin;
+    static constexpr int kOriginBase = 0, kOriginFX = 1, kOriginFirstZone = 2;
     Int Version_Mj = 0;
     Int Version_Mn = 0;
     ZoneTable Zone_Offset{};

@@ -173,6 +173,8 @@ bool MultiClass::OBJ_Set_Multi_Data(const ByteBuffer& image)
     if (views() && Declaration_Module::Setup_Win)
         views()->setupSetButtons();
     DATA = image;
+    // A stored multi brought in whole: known content, as a stored program brought into a buffer.
+    Origin.made();
     Calculate_Offsets();
     Zone_Single_Pad = {};
     Zone_Switch_Extra = {};

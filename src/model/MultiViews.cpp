@@ -14,6 +14,7 @@ public:
     void setupDisplayZone(Int zone) override { Hub::get().each([&](auto& v) { v.setupDisplayZone(zone); }); }
     void setupDisplayFX() override { Hub::get().each([&](auto& v) { v.setupDisplayFX(); }); }
     void setupSetButtons() override { Hub::get().each([&](auto& v) { v.setupSetButtons(); }); }
+    void setupOriginChanged() override { Hub::get().each([&](auto& v) { v.setupOriginChanged(); }); }
     void setupDisplayCon(Int pageKind) override { Hub::get().each([&](auto& v) { v.setupDisplayCon(pageKind); }); }
     bool setupCommonShown() const override
     {

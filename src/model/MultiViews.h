@@ -24,6 +24,8 @@ public:
     virtual void setupDisplayZone(Int zone) {}
     virtual void setupDisplayFX() {}
     virtual void setupSetButtons() {}
+    // The edit multi's Origin changed (it was read whole): a window that says so is told.
+    virtual void setupOriginChanged() {}
     virtual void setupDisplayCon(Int pageKind) {}
     virtual bool setupCommonShown() const { return false; }
     virtual void setupCommonDisplayTempo() {}

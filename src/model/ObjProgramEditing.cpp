@@ -137,7 +137,8 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     for (Int i = 0; i < count; ++i)
         edit.Set_Layer(i, GET_Layer(i));
     // Shown once the buffer holds the program's common part and layers, so every window reads
-    // the whole program (its layers' kind too).
+    // the whole program (its layers' kind too) and where it came from.
+    edit.Origin.made();
     edit.Display_Common(channel);
     edit.DAT_I = GET_Info();
     edit.DAT_VPS = GET_VPS();

@@ -104,6 +104,10 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(),
               "Program Common - Not read from the instrument: channel 1's program is shown as the editor holds it.");
     ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    const std::string layerTitle = LAYR::instance().windowTitle().toStdString();
+    const std::string notRead = " - Not read from the instrument: channel 1's program is shown as the editor holds it.";
+    EXPECT_TRUE(layerTitle.starts_with("Layer 1 - Channel 1: ") && layerTitle.ends_with(notRead)) << layerTitle;
     const Int pan = testsupport::turnPanOneUp();
     ASSERT_NE(pan, 0);
     ASSERT_TRUE(editBuffer().UnsavedEdits);
@@ -121,6 +125,7 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_TRUE(read) << "the buffer holds " << editBuffer().ProgramName();
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+    EXPECT_EQ(LAYR::instance().windowTitle().toStdString(), "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " " + played);
 }
 
 // On line, a send of channel 1's buffer whole (as the mixer's Send Channel, a send back after a

@@ -35,6 +35,7 @@
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/MultiTestImages.h"
+#include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/BusyMachine.h"
@@ -559,3 +560,75 @@ TEST_F(LateAnswers, AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram)
 }
 
 } // namespace
+
+namespace {
+// The edit multi's content not known: the store holds no multi under the ID multi mode enters on,
+// so the edit multi keeps what the editor held at its start.
+class MultiNotKnown : public LateAnswers {
+protected:
+    static constexpr const char* kNotRead =
+        "Multi - Not read from the instrument: the edit multi is shown as the editor holds it.";
+    SetupWin& enterMultiModeOnTheStoresEmptySlot()
+    {
+        D::MtnOBJ->Multi[std::size_t(D::CUR_SetNo)].DATA = {};
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar(), "ModeMenu", "ModeSETUP"));
+        EXPECT_EQ(W::Mtn_Mode, 1);
+        EXPECT_FALSE(multi().Origin.known());
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+        SetupWin* w = SetupWin::existing();
+        EXPECT_NE(w, nullptr);
+        return *w;
+    }
+};
+} // namespace
+
+// The multi window opens on an edit multi the instrument never gave, its answers held: its title
+// says so. The base that comes reads the rest (FX section and every zone it counts), and once
+// all is in the window shows the instrument's multi and the line goes.
+TEST_F(MultiNotKnown, TheMultiWindowSaysSoUntilTheBaseItAsksForHasBroughtTheRest)
+{
+    sim().holdBack([](const std::string&) { return true; });
+    SetupWin& w = enterMultiModeOnTheStoresEmptySlot();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
+    EXPECT_EQ(w.windowTitle().toStdString(), kNotRead);
+
+    sim().holdBack({});
+    sim().releaseHeld();
+    const bool read = testsupport::pumpUntil([] { return multi().Origin.known(); });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(read);
+    EXPECT_EQ(multi().read_ZONE_COUNT(), 3);
+    for (Int z = 0; z < 3; ++z)
+        EXPECT_EQ(multi().GET_ZONE(z), instrumentMulti().GET_ZONE(z)) << "zone " << z + 1;
+    EXPECT_EQ(multi().EXPORT_FX(), instrumentMulti().EXPORT_FX());
+    EXPECT_EQ(w.windowTitle().toStdString(), "Multi");
+}
+
+// Off line, zone 2's "Pitch Up" scale turned on an edit multi whose content is not known (here
+// its read stopped short, and it holds a name the instrument's multi does not have). Back on line
+// the edit goes as its own message, never the multi whole: the instrument keeps its multi with
+// the edit in it, and the edit multi is then read from it.
+TEST_F(MultiNotKnown, AnEditMadeOffLineGoesAsItsMessageAndTheMultiIsThenRead)
+{
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(goOffLine());
+    multi().pName = "Invented";
+    multi().Origin.readBegun(MultiClass::kOriginFirstZone + 3);
+    const Int turned = turnPitchUpScale(w);
+    ASSERT_NE(instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned);
+
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    const bool read = testsupport::pumpUntil([] { return multi().Origin.known(); });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(instrumentMulti().Name()), "Stage Set") << "the instrument's multi was replaced";
+    EXPECT_EQ(instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned) << "the edit did not reach it";
+    EXPECT_TRUE(read);
+    EXPECT_EQ(ObjectNames::shownName(multi().Name()), "Stage Set");
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned);
+    EXPECT_EQ(shownPitchUpScale(w), turned);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Multi");
+}

@@ -112,6 +112,14 @@ protected:
         ASSERT_TRUE(testsupport::settle());
     }
     // Mode > PROGRAM EDIT > Layer on the current channel's first layer.
+    // The layer window's title over channel ch's program: what it names, and the line that says
+    // so while the instrument never gave that program whole.
+    static std::string layerTitle(int ch, const std::string& names)
+    {
+        const std::string line =
+            Program_Banks_Module::MtnEDIT[std::size_t(ch)]().Origin.line("channel " + std::to_string(ch + 1) + "'s program");
+        return "Layer 1 - Channel " + std::to_string(ch + 1) + ": " + names + (line.empty() ? "" : " - " + line);
+    }
     LAYR& openLayerWindow()
     {
         D::CUR_LAYER = 0;
@@ -286,7 +294,7 @@ TEST_P(OneTruth, TheLayerWindowShowsTheStandardPagesAgainWhenItsChannelPlaysASta
     LAYR& w = openLayerWindow();
     ASSERT_FALSE(HasFatalFailure());
     const std::string initProgram = storedName(kInitProgram), initFM = storedName(kInitFM);
-    EXPECT_EQ(w.windowTitle().toStdString(), "Layer 1 - Channel 1: 1 " + initProgram);
+    EXPECT_EQ(w.windowTitle().toStdString(), layerTitle(0, "1 " + initProgram));
 
     chooseChannel(2);
     ASSERT_TRUE(clickRowOf(*bank->PRGGrid, kInitFM));
@@ -294,7 +302,7 @@ TEST_P(OneTruth, TheLayerWindowShowsTheStandardPagesAgainWhenItsChannelPlaysASta
     ASSERT_TRUE(LAYR::isOpen());
     EXPECT_TRUE(w.FM);
     EXPECT_EQ(w.ButF(0)->caption(), QStringLiteral("FM OPER"));
-    EXPECT_EQ(w.windowTitle().toStdString(), "Layer 1 - Channel 3: 2 " + initFM);
+    EXPECT_EQ(w.windowTitle().toStdString(), layerTitle(2, "2 " + initFM));
     EXPECT_EQ(testsupport::windowTruth(2).problems(), std::vector<std::string>{});
 
     // Back to channel 1: its standard program's pages, and the title says so.
@@ -303,7 +311,7 @@ TEST_P(OneTruth, TheLayerWindowShowsTheStandardPagesAgainWhenItsChannelPlaysASta
     EXPECT_FALSE(w.FM);
     EXPECT_EQ(w.ButF(0)->caption(), QStringLiteral("ALG"));
     EXPECT_FALSE(w.FMLR->isVisible());
-    EXPECT_EQ(w.windowTitle().toStdString(), "Layer 1 - Channel 1: 1 " + initProgram);
+    EXPECT_EQ(w.windowTitle().toStdString(), layerTitle(0, "1 " + initProgram));
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
     EXPECT_EQ(bank->LCD_prg->Caption[0].find("Init"), bank->LCD_prg->Caption[0].find(initProgram));
 

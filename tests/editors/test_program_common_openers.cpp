@@ -157,6 +157,24 @@ TEST_F(CommonOpeners, AddOffersTheLayerKindsAndAnFmLayerIsAddedByTheInstrument)
     EXPECT_EQ(simLayerCount(kCh), 4);
 }
 
+// A program never read whole from the instrument gets no layer: the add sends the common part
+// whole, which would replace what the channel plays with what the editor invented.
+TEST_F(CommonOpeners, AddOnAProgramNeverReadSendsNothingAndSaysWhy)
+{
+    program(kCh).Origin.forget();
+    const ByteBuffer played = sim->editPrograms[kCh];
+    testsupport::shownMessages().clear();
+    Layer_Menu_Module::setChooser([](const Layer_Menu_Module::Menu&, Int, Int) { return std::optional<Int>(1); });
+    clickButton(6);
+    EXPECT_TRUE(sent().empty());
+    EXPECT_EQ(sim->editPrograms[kCh], played);
+    EXPECT_EQ(program(kCh).ProgramLayerNo, 3);
+    EXPECT_EQ(window().L_Count(), 2);
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Channel 3's program was never read whole from the instrument: no layer was "
+                                       "added, so as not to replace what the channel plays."});
+}
+
 TEST_F(CommonOpeners, KeyZonesShowsTheLayersAndClosesWithTheWindow)
 {
     clickButton(7);

@@ -1475,11 +1475,14 @@ std::string layerWindow(RandomMusician&)
     // Whose layer it names, and the layers its switch offers: the current channel's program. A
     // window left on the channel it showed before a switch names that channel (and its program)
     // and offers that program's layers. The title: "Layer n - Channel c: " (in multi mode "Zone
-    // c"), the ID the channel plays (none for a program under no stored ID) and the program's name.
+    // c"), the ID the channel plays (none for a program under no stored ID) and the program's name;
+    // over a program the instrument never gave whole, the line that says so.
     const std::string head = "Layer " + std::to_string(layer + 1) + (multiMode() ? " - Zone " : " - Channel ") +
                              std::to_string(current() + 1) + ": ";
     const Int id = D::CUR_Prg[std::size_t(current())];
-    const std::string wanted = head + (id >= 1 ? std::to_string(id) + " " : std::string()) + shown(p->ProgramName());
+    std::string wanted = head + (id >= 1 ? std::to_string(id) + " " : std::string()) + shown(p->ProgramName());
+    if (const std::string line = p->Origin.line("channel " + std::to_string(current() + 1) + "'s program"); !line.empty())
+        wanted += " - " + line;
     const std::string title = w.windowTitle().toStdString();
     if (title != wanted)
         return "the layer window's title says \"" + title + "\", " + who + " is current: \"" + wanted + "\"";

@@ -18,6 +18,7 @@
 #include "midi/NRPN_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/Declaration_Module.h"
+#include "model/MasterClass.h"
 #include "model/Win_Manage_Module.h"
 #include "tables/MasterPageDescriptors.h"
 
@@ -86,7 +87,7 @@ MasterVorlan::MasterVorlan() : QWidget(nullptr)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Global Settings"));
+    showOrigin();
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
     attachWindow(this, {.openCount = &D::MasterTab_Win});
@@ -206,6 +207,15 @@ void MasterVorlan::setStatus(const std::string& text) { Status->setText(QString:
 
 bool MasterVorlan::loading() const { return waitingFor_ >= 0; }
 
+void MasterVorlan::showOrigin()
+{
+    const std::string line = D::MtnMASTER
+                                 ? D::MtnMASTER->originOf({kMidiPart, kEditPart, kMessagesPart, kFXPart})
+                                       .line("the global settings", true)
+                                 : std::string();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Global Settings") : "Global Settings - " + line));
+}
+
 void MasterVorlan::startLoading()
 {
     // The next message sends its whole address.
@@ -241,6 +251,9 @@ void MasterVorlan::request(int part, bool askedElsewhere)
                   " section could not be sent: the pages show the values the editor holds.");
         return;
     }
+    // Until it comes the section is not known to be the instrument's.
+    if (D::MtnMASTER && !askedElsewhere)
+        D::MtnMASTER->SectionOrigin[std::size_t(part)].readBegun(1);
     timeout_->start();
 }
 
@@ -287,6 +300,7 @@ void MasterVorlan::timedOut()
 
 void MasterVorlan::DisplayMaster()
 {
+    showOrigin();
     for (MasterPage* p : {CMN_MST_main1, CMN_MST_main2, CMN_MST_main3, CMN_MST_audio})
         p->reDrawAll();
 }

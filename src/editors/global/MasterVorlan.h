@@ -77,6 +77,9 @@ public:
     bool loading() const;
     // Every page drawn again from the master object.
     void DisplayMaster();
+    // The title: "Global Settings", and the line that says so while a section the pages show was
+    // never read from the instrument or its request went unanswered (MasterClass::SectionOrigin).
+    void showOrigin();
     // The value pop-up of a page's value box, beside the control.
     void PopCombo(MasterPage& page, Int p);
 

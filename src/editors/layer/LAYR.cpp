@@ -399,6 +399,9 @@ std::string LAYR::title()
     if (const Int id = D::CUR_Prg[static_cast<std::size_t>(ch)]; id >= 1)
         t += std::to_string(id) + " ";
     t += ObjectNames::shownName(p->ProgramName());
+    // A program the instrument never gave whole is said to be the editor's, as Program Common says.
+    if (const std::string line = p->Origin.line("channel " + std::to_string(ch + 1) + "'s program"); !line.empty())
+        t += " - " + line;
     return t;
 }
 

@@ -105,7 +105,8 @@ public:
     // The name display's caption: "01   name".
     std::string lcdCaption() const;
     // The window's title: the layer and whose it is, "Layer 1 - Channel 3: 2 Init FM" (a zone
-    // in multi mode), read from the current channel's edit buffer.
+    // in multi mode), read from the current channel's edit buffer; over a program not read from
+    // the instrument it ends with the line that says so (ContentOrigin::line).
     static std::string title();
     // Sets the title again (the current channel's program came under another ID or name).
     void showTitle();

@@ -102,6 +102,14 @@ bool Insert_Layer(Int channel, const std::string& image)
     // line before anything changes, not waited for.
     if (InstrumentPresence::refuseOffLine("adding a layer"))
         return false;
+    // The common part goes whole with the raised count: from a buffer never read whole that would
+    // put what the editor invented on the channel in place of what it plays.
+    if (!p.Origin.known()) {
+        platform::messageBox("Channel " + std::to_string(channel + 1) +
+                             "'s program was never read whole from the instrument: no layer was added, so as not "
+                             "to replace what the channel plays.");
+        return false;
+    }
     p.ProgramLayerNo = n + 1;
     Sent_Module::Send_Edit_ProgCom(channel, {}, 1, true);
     Paste_Layer_Fun_One(channel, n, 1, image);

@@ -161,6 +161,7 @@ public:
     void setupDisplayZone(Int zone) override { w_.Display_Zone(zone); }
     void setupDisplayFX() override { w_.Display_FX(); }
     void setupSetButtons() override { w_.set_Buttons(); }
+    void setupOriginChanged() override { w_.showOrigin(); }
     void setupDisplayCon(Int code) override { w_.DisplayCon(code); }
     bool setupCommonShown() const override { return w_.SetupCommonON; }
     void setupCommonDisplayTempo() override
@@ -234,7 +235,6 @@ SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setWindowTitle(QStringLiteral("Multi"));
     resize(kWidth, kHeight);
     setMinimumSize(64, 64);
     setMaximumSize(32000, 32000);
@@ -242,6 +242,7 @@ SetupWin::SetupWin() : QWidget(nullptr, Qt::Window)
     attachWindow(this, {.openFlag = &D::Setup_Win, .closesOnModeChange = true, .modeCloseOrder = 1, .frontEditorCode = 200});
     buildForm();
     installHooks();
+    showOrigin();
     views_ = std::make_unique<Views>(*this);
     viewsReg_ = std::make_unique<ViewRegistration<MultiViews>>(views_.get());
 }
@@ -593,8 +594,16 @@ void SetupWin::set_Buttons()
     }
 }
 
+void SetupWin::showOrigin()
+{
+    const std::string line =
+        Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET->Origin.line("the edit multi") : std::string();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Multi") : "Multi - " + line));
+}
+
 void SetupWin::Display_Multi_Base(const std::string& text)
 {
+    showOrigin();
     LCD->SetCaption(0, text, 0, 0);
     set_Buttons();
     if (SetupCommonON)

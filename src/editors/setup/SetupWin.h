@@ -62,6 +62,9 @@ public:
     // The next activation or deactivation (whichever comes first) asks for nothing.
     void Set_No_Dump(bool on);
     void Display_Multi_Base(const std::string& text);
+    // The title: "Multi", and the line that says so while the edit multi's content is not known
+    // (MultiClass::Origin).
+    void showOrigin();
     void Display_Zone(Int zone);
     void Display_FX();
     // Shows a text on the status line; it clears one second after the last one.

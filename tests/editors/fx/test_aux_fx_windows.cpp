@@ -115,6 +115,7 @@ TEST_F(AuxFXWindows, MasterWindowShowsTheInstrumentsSectionWhenItComesToTheFront
 {
     Master_AFX& w = openMaster();
     EXPECT_EQ(D::Master_AFX_win, 1);
+    EXPECT_EQ(w.windowTitle(), "Master FX");
     EXPECT_EQ(w.ParAux1->mValue[3], 100);
     EXPECT_EQ(w.ParAux1->ValueLabel[3], "4 dB");
     EXPECT_EQ(w.ParAux2->mValue[0], -1);
@@ -531,6 +532,9 @@ TEST_F(AuxFXWindows, MasterWindowShowsTheMastersValuesBeforeTheAnswerComes)
     EXPECT_EQ(w.ParAux1->ValueLabel[2], "-6 dB");
     EXPECT_EQ(w.ParAux1->ValueLabel[0], "-96 dB");
     EXPECT_EQ(w.ParPA1[1]->Value, 1);
+    // The section never came: the title says so.
+    EXPECT_EQ(w.windowTitle(),
+              "Master FX - Not read from the instrument: the master FX settings are shown as the editor holds them.");
 }
 
 TEST_F(AuxFXWindows, MasterSendKnobsStopAt24DBAndShowAHigherMasterValueAsItIs)

@@ -529,6 +529,8 @@ TEST_F(GlobalSettings, AnInstrumentThatDoesNotAnswerIsNamedByTheSectionThatDidNo
     EXPECT_TRUE(w.Status->text().contains("Loading"));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !w.loading(); }, MasterVorlan::kSectionTimeoutMs + testsupport::kBusyMachineMs));
     EXPECT_TRUE(w.Status->text().contains("EDIT section")) << w.Status->text().toStdString();
+    EXPECT_EQ(w.windowTitle(), "Global Settings - Read cut short: the global settings are shown as the editor holds "
+                               "them, not as the instrument holds them.");
     EXPECT_EQ(master().read_Master(4), 5) << "what came is shown";
     // The window stays usable.
     HostDriver(*w.CMN_MST_main2).wheel(c(10), 50, 12, 1);
@@ -935,6 +937,27 @@ TEST_F(GlobalSettings, SettingsEditedWhileUnpluggedReachTheInstrumentWhenItAnswe
     EXPECT_EQ(master().read_Master(6), -1);
     EXPECT_EQ(c(4).ValueLabel, text(4, 8));
     EXPECT_EQ(c(6).ValueLabel, text(6, -1));
+}
+
+// Unplugged before the window ever loaded the messages and FX sections: its title says the
+// settings were not read. Its load once the instrument is back reads them all, and the line goes.
+TEST_F(GlobalSettings, OpenedWhileUnpluggedBeforeItsSectionsWereReadItSaysSoUntilItsLoadReadsThem)
+{
+    sim().transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    MasterVorlan& w = openWindow();
+    EXPECT_EQ(w.windowTitle(), "Global Settings - Not read from the instrument: the global settings are shown as the "
+                               "editor holds them.");
+
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    openWindow();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0 && !w.loading(); }) &&
+                testsupport::settle());
+    EXPECT_TRUE(w.Status->text().isEmpty()) << w.Status->text().toStdString();
+    EXPECT_EQ(w.windowTitle(), "Global Settings");
 }
 
 // The MIDI section asked for and its answer still on its way when Tune is turned: the answer,

@@ -58,7 +58,6 @@ Master_AFX::Master_AFX() : ControlHost(nullptr)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint |
                    Qt::CustomizeWindowHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Master FX"));
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
     // The window hands its hosted controls mouse, wheel and hover input only: a press calls no
@@ -180,6 +179,10 @@ void Master_AFX::UpdateAFX()
 
 void Master_AFX::showPresence()
 {
+    // The title says so while the FX section was never read from the instrument.
+    const std::string line =
+        D::MtnMASTER ? D::MtnMASTER->originOf({1}).line("the master FX settings", true) : std::string();
+    setWindowTitle(QString::fromStdString(line.empty() ? std::string("Master FX") : "Master FX - " + line));
     Status->setText(InstrumentPresence::offLine()
                         ? QString::fromStdString(InstrumentPresence::heldValuesText(
                               "the window shows the master FX settings the editor holds"))

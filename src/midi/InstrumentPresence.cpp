@@ -625,14 +625,19 @@ std::string offLineText(const std::string& what)
 
 std::string heldValuesText(const std::string& shown) { return platform::afterColon(kNoAnswerText, shown + "."); }
 
-void waitTimedOut(const std::string& what)
+std::string offLineNowText()
+{
+    return std::string("the editor now works off line and does at once what needs no answer. ") + kReconnectText;
+}
+
+void waitTimedOut(const std::string& what, bool tell)
 {
     if (g_noAnswer)
         return;
     set(true);
     MidiWindows::reportOffLine();
-    platform::notice(std::string(kNoAnswerText) + " (" + what +
-                     "); the editor now works off line and does at once what needs no answer. " + kReconnectText);
+    if (tell)
+        platform::notice(std::string(kNoAnswerText) + " (" + what + "); " + offLineNowText());
 }
 
 void portsGone(const std::string& ports, bool tell)

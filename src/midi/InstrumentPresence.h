@@ -122,8 +122,12 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel);
 // Any message of the instrument puts it back on line.
 bool offLine();
 // A wait for the instrument's answer ran out: from now on the editor works off line, and says
-// so once (a notice).
-void waitTimedOut(const std::string& what);
+// so once (a notice). A run whose window reports where it stopped says it in that report
+// (offLineNowText) and passes tell false: one silence, one line.
+void waitTimedOut(const std::string& what, bool tell = true);
+// What going off line after a silence means, as its notice says it: "the editor now works off
+// line and does at once what needs no answer. It is back on line as soon as ...".
+std::string offLineNowText();
 // A request that needs the instrument's answer went out (every dump request: a window's as it
 // opens, a write dialog's, a receive's). When the instrument says nothing at all within
 // kAnswerMs of the first such request since it was last heard, the editor goes off line as after

@@ -10,6 +10,8 @@
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -143,19 +145,62 @@ bool g_modeChanged = false;
 // Besides the buffers that hold an edit, the channels to be sent after the mode change.
 std::vector<std::size_t> g_modeAlsoSend;
 
+// In multi mode, the zones of the edit multi whose program is not the one they had in multiThen
+// (a zone added meanwhile, by a duplicate or a paste, included), each with its program. The whole
+// multi's dump carries the zone's program only as a setting: the instrument's zone goes on
+// playing what it played.
+std::vector<std::pair<std::size_t, MultiClass::Int>> zonesOnAnotherProgram(const MultiClass& multi,
+                                                                           const platform::ByteBuffer& multiThen)
+{
+    std::vector<std::pair<std::size_t, MultiClass::Int>> zones;
+    if (Win_Manage_Module::Mtn_Mode != 1)
+        return zones;
+    MultiClass now, then;
+    now.DATA = multi.DATA;
+    then.DATA = multiThen;
+    try {
+        if (!now.Calculate_Offsets())
+            return zones;
+        const bool thenMeasures = then.DATA.size() >= 100 && then.Calculate_Offsets();
+        const MultiClass::Int count = std::min<MultiClass::Int>(now.read_ZONE_COUNT(), 16);
+        const MultiClass::Int countThen = thenMeasures ? then.read_ZONE_COUNT() : 0;
+        for (MultiClass::Int z = 0; z < count; ++z)
+            if (const MultiClass::Int id = now.read_ZONE_Common_Program(z);
+                z >= countThen || id != then.read_ZONE_Common_Program(z))
+                zones.emplace_back(std::size_t(z), id);
+    } catch (const platform::RuntimeException& e) {
+        qWarning("the edit multi's zones could not be compared: %s", e.what());
+    }
+    return zones;
+}
+
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
 // since then is to be sent. (A program brought into a buffer meanwhile leaves it unmarked:
-// nothing of it is sent.) So is the edit multi when it was changed meanwhile.
+// nothing of it is sent; but a zone the edit multi put on another program meanwhile sends its
+// buffer holding that program, as the multi's dump does not make the zone play it.) So is the
+// edit multi when it was changed meanwhile.
 std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, bool& multiEdited,
                                        const platform::ByteBuffer& multiThen)
 {
     std::vector<std::size_t> edited;
-    for (std::size_t ch = 0; ch < then.size(); ++ch)
-        if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->EditCount != then[ch])
-            edited.push_back(ch);
     const MultiClass* multi = Program_Banks_Module::MtnSET.get();
     multiEdited = multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
+    const auto moved = multiEdited ? zonesOnAnotherProgram(*multi, multiThen)
+                                   : std::vector<std::pair<std::size_t, MultiClass::Int>>{};
+    for (std::size_t ch = 0; ch < then.size(); ++ch) {
+        MtnProgClass* b = editBuffer(ch);
+        if (!b)
+            continue;
+        // A zone put on a stored program the store holds took it into its buffer.
+        const bool zoneMoved = b->holdsProgram() && std::any_of(moved.begin(), moved.end(), [ch](const auto& z) {
+                                   return z.first == ch && Declaration_Module::MtnOBJ && z.second >= 1 &&
+                                          z.second < StoreArray<ObjProgramClass>::size() &&
+                                          Declaration_Module::MtnOBJ->Program[std::size_t(z.second)].OK();
+                               });
+        if ((b->UnsavedEdits && b->EditCount != then[ch]) || zoneMoved)
+            edited.push_back(ch);
+    }
     return edited;
 }
 

@@ -177,10 +177,12 @@ struct MusicianSwitches {
     // at the return: the arpeggiator window still saying nothing of it came (seeds 1104-1106,
     // 436924), the instrument left out of its global mode with the Global Settings window open
     // (seed 436924, 48 actions), a program mode edit given up in multi mode while away playing on
-    // (seed 1104), all mended; and, waiting on their mends, the main display's rename made while
+    // (seed 1104), a zone duplicated while away playing on the instrument what its place played
+    // before (seeds 1106, 6103), and a receive cut by the silence saying so in two notices (seeds
+    // 6101, 6102), all mended; and, waiting on their mends, the main display's rename made while
     // away not reaching the instrument's channel ("Init FM" over "Take 48", seed 436924, 62
-    // actions; seeds 1104 and 5102 alike), a duplicated zone's program (seed 1106), an algorithm
-    // window's stage input (seed 5103), and writes from the replace question with late answers.
+    // actions; seeds 1104 and 5102 alike), an algorithm window's stage input (seed 5103), and
+    // writes from the replace question with late answers.
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

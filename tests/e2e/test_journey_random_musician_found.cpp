@@ -25,8 +25,9 @@ struct Found {
     std::vector<std::string> steps;
     // Played on the varied stage (channels on programs of their own, a user program stored).
     bool varied = false;
-    // An action left out of the fresh runs that the path plays too, and one the path was found
-    // without (MusicianSwitches members' names), besides the switches as they stand.
+    // The actions left out of the fresh runs that the path plays too, and those the path was found
+    // without (MusicianSwitches members' names, separated by blanks), besides the switches as they
+    // stand.
     const char* alsoOn = "";
     const char* leftOut = "";
 };
@@ -2058,6 +2059,48 @@ const Found kFound[] = {
       "(not done) the key map selector:", "go from organ to organ: 1", "(not done) the key map selector:",
       "the instrument goes away: 0 1 8 0"},
      true, "instrumentAway"},
+    // Seed 3102 on the instrument with the program changes on too: silent, a rename met the question
+    // over channel 14's edit, answered Write, and the write dialog's Write was refused off line (the
+    // dialog stayed open, was cancelled): the musician took that for a write and found the channel
+    // still marked edited (its check mended: a refused write is no write, and is said).
+    {"AWriteRefusedOffLineFromTheReplaceQuestionKeepsTheEdit", true,
+     {"drag between the librarian's lists: 1 11", "rename a program two channels play: 7 10 21",
+      "edit the arpeggiator, pads or sequencer: 1 0 88 32", "go from organ to organ: 1",
+      "write to a destination: 0 0 56 79 39 2 21 38 7", "switch channel or zone: 1",
+      "(not done) a Program Common button:", "the object loader: 1 2",
+      "edit the arpeggiator, pads or sequencer: 1 0 37 77", "pick from the main list: 3", "close a window: 1",
+      "the library list: 2 0", "pick on a mixer strip: 0 4", "open a window: 4", "(not done) open a window: 3",
+      "(not done) duplicate a zone:", "open a part of the program: 1", "(not done) write to a destination:",
+      "a key: 0 358", "close a window: 0", "(not done) the algorithm bank:", "(not done) the algorithm bank:",
+      "open the arpeggiator window:", "edit in the open arpeggiator window: 0 99 50 0 74 37 0 22 37",
+      "switch channel or zone: 1", "a receive: 2", "(not done) drag Pan 1:", "open a part of the program: 1",
+      "(not done) the FX chain selector: 87 1", "(not done) write to a destination:", "close a window: 4",
+      "wheel on a control: 8 37 689", "open a part of the program: 3", "(not done) drag Pan 1:",
+      "(not done) the algorithm bank:", "wheel on a control: 6 10 548", "(not done) the algorithm bank:",
+      "the library list: 0 20", "switch channel or zone: 6", "(not done) the key map selector:",
+      "a Program Common button: 6 980", "drag between the librarian's lists: 3 0 14",
+      "(not done) the instrument comes back:", "a program change on the instrument: 0 61 14 4", "close a window: 1",
+      "(not done) the key map selector:", "wheel on a control: 7 98 103", "(not done) the instrument comes back:",
+      "write to a destination: 0 3 95 59 17 1 27 46 6", "go from layer to layer:",
+      "(not done) the instrument comes back:", "(not done) duplicate a zone:", "wheel on a control: 24 25 275",
+      "the FX chain selector: 46 82 4", "(not done) go from organ to organ:", "drag on a control: 147 15 558",
+      "open a part of the program: 2", "EDIT:", "the algorithm bank: 10 54", "a block's function: 0 954",
+      "the pads page:", "switch channel or zone: 8", "a key: 0 740", "(not done) a Program Common button:",
+      "a program change on the instrument: 1 77 4 3", "open a window: 4", "the algorithm bank: 8 30",
+      "a program change on the instrument: 1 61 2 0", "(not done) rename a program: 0", "a block's function: 0 315",
+      "the library list: 2 0 0 19 | Write", "(not done) duplicate a zone:", "open a window: 1",
+      "(not done) remove a zone:", "the instrument goes away: 0 1 7 1 0 32 89",
+      "(not done) open the arpeggiator window:", "(not done) duplicate a zone:", "the algorithm window: 3",
+      "switch channel or zone: 3", "edit in the open arpeggiator window: 1 72 22 2 7 4", "close a window: 4",
+      "the instrument's answers come late: 1 6 1", "switch channel or zone: 15",
+      "(not done) the instrument comes back:", "a key: 0 98", "the instrument goes away: 0 0", "EDIT:",
+      "pick on a mixer strip: 0 12", "drag on a control: 89 81 646", "close a window: 2", "the algorithm bank: 10 98",
+      "open a part of the program: 1", "pick from the librarian: 3", "from the menu bar: 9 595",
+      "the FX chain selector: 62 95 2", "(not done) pick on the zone display:", "switch channel or zone: 13",
+      "wheel on a control: 103 31 845", "close a window: 5", "edit in the open arpeggiator window: 3 31 42",
+      "wheel on a control: 117 45 469", "(not done) the algorithm window:", "(not done) a key map row:", "EDIT:",
+      "write to a destination: 0 3 71 29 4 64 2", "rename a program: 1 0 19 | Write"},
+     true, "instrumentAway instrumentProgramChange"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -4,6 +4,7 @@
 #include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/MidiWindows.h"
+#include "midi/Master_Module.h"
 #include "midi/Mix_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/NRPN_Module.h"
@@ -43,6 +44,13 @@ bool g_askingInBackground = false;
 unsigned long g_heard = 0;
 // The editor went off line since the instrument was last identified.
 bool g_wentOffLine = false;
+// The last program change sent to each channel since the instrument was last heard.
+constexpr int64_t kNoProgramChange = -1;
+std::array<int64_t, 16> g_programChanges = [] {
+    std::array<int64_t, 16> none{};
+    none.fill(kNoProgramChange);
+    return none;
+}();
 // The edit count of each channel's edit buffer when the instrument was last heard: what was
 // edited after it may not have reached the instrument (ports go unnoticed until the next look).
 std::array<uint64_t, 16> g_editsWhenHeard{};
@@ -130,6 +138,7 @@ void noteEditsHeard()
     }
     g_partMessages.clear();
     g_programMessages.clear();
+    g_programChanges.fill(kNoProgramChange);
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_modeToldWhenHeard = g_modeTold;
@@ -434,9 +443,16 @@ void sendPendingEdits()
     std::vector<PartMessage> programs = std::move(g_programMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
+    const std::array<int64_t, 16> programChanges = g_programChanges;
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
+    // The channels put on another program meanwhile are put on it now, before the whole sends
+    // (which then hold the edits made since the change).
+    if (backFromOffLine)
+        for (std::size_t ch = 0; ch < programChanges.size(); ++ch)
+            if (programChanges[ch] != kNoProgramChange)
+                Master_Module::COM_PlayProgram(MtnProgClass::Int(ch), programChanges[ch]);
     sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
@@ -595,7 +611,18 @@ void identified()
 
 bool noAnswer() { return g_noAnswer; }
 
-void modeTold(int64_t value) { g_modeTold = value; }
+void modeTold(int64_t value)
+{
+    if (value != g_modeTold)
+        g_programChanges.fill(kNoProgramChange);
+    g_modeTold = value;
+}
+
+void programChangeSent(int64_t channel, int64_t id)
+{
+    if (channel >= 0 && channel < int64_t(g_programChanges.size()))
+        g_programChanges[std::size_t(channel)] = id;
+}
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)

@@ -185,6 +185,13 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                         int64_t parameter, int64_t msb, int64_t lsb);
 
+// A program change went to the channel (0-15): it plays stored program id from now on. Until the
+// instrument is next heard it may not have reached it: the last one to each channel is kept, and
+// once it answers again after an off-line spell it goes again, after the mode is told and before
+// the buffers sent whole, so the channel plays the program the editor put it on. A change of mode
+// meanwhile forgets those kept before it (the mode brings its own programs back).
+void programChangeSent(int64_t channel, int64_t id);
+
 // ---- FX chain edits ----
 // A parameter message of the FX chain being edited went out (the chain editor's boxes, base and
 // modulation rows: classes 7 and 8 on its channel). No dump of the program carries it: the last

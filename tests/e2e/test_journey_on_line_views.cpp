@@ -1378,3 +1378,35 @@ TEST_F(OnLineViews, AZoneDuplicatedOffLinePlaysItsProgramOnTheInstrumentAtItsRet
     EXPECT_EQ(editBuffer(3).ProgramName(), "Zone Brass");
     EXPECT_EQ(heard(1).first, "Zone Brass");
 }
+
+// Off line, channel 1 (playing user program 4098) put on program 1 from the main list: nothing
+// reaches the instrument then. Once it answers again the channel is put on program 1 there too,
+// so it plays what the editor shows.
+TEST_F(OnLineViews, AProgramPickedOffLineIsPlayedByTheInstrumentsChannelAtItsReturn)
+{
+    constexpr Int kPicked = 1;
+    ASSERT_TRUE(D::MtnOBJ->Program[kPicked].OK());
+    const std::string name = D::MtnOBJ->Program[kPicked].Name();
+    sim().objects[{2, int(kPicked)}] = D::MtnOBJ->Program[kPicked].DATA; // the instrument holds it too
+    ASSERT_EQ(sim().channelPrograms[0], kPlaying);
+    sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    clickWidget(*bank->FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->PRGGrid, kPicked));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kPicked);
+    ASSERT_EQ(editBuffer(0).ProgramName(), name);
+    EXPECT_EQ(sim().channelPrograms[0], kPlaying); // it heard nothing
+
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim().channelPrograms[0], kPicked) << "the instrument's channel 1 was not put on the program picked";
+    EXPECT_EQ(heard(0).first, name);
+    EXPECT_EQ(editBuffer(0).ProgramName(), name);
+}

@@ -28,8 +28,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace InstrumentPresence {
 
@@ -44,13 +46,9 @@ bool g_askingInBackground = false;
 unsigned long g_heard = 0;
 // The editor went off line since the instrument was last identified.
 bool g_wentOffLine = false;
-// The last program change sent to each channel since the instrument was last heard.
-constexpr int64_t kNoProgramChange = -1;
-std::array<int64_t, 16> g_programChanges = [] {
-    std::array<int64_t, 16> none{};
-    none.fill(kNoProgramChange);
-    return none;
-}();
+// The last program change sent to each channel since the instrument was last heard, by the mode
+// it was told then (the mode's value, 0 before any): (mode, channel) -> the program's ID.
+std::map<std::pair<int64_t, int64_t>, int64_t> g_programChanges;
 // The edit count of each channel's edit buffer when the instrument was last heard: what was
 // edited after it may not have reached the instrument (ports go unnoticed until the next look).
 std::array<uint64_t, 16> g_editsWhenHeard{};
@@ -138,7 +136,7 @@ void noteEditsHeard()
     }
     g_partMessages.clear();
     g_programMessages.clear();
-    g_programChanges.fill(kNoProgramChange);
+    g_programChanges.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_modeToldWhenHeard = g_modeTold;
@@ -443,16 +441,9 @@ void sendPendingEdits()
     std::vector<PartMessage> programs = std::move(g_programMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
-    const std::array<int64_t, 16> programChanges = g_programChanges;
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
-    // The channels put on another program meanwhile are put on it now, before the whole sends
-    // (which then hold the edits made since the change).
-    if (backFromOffLine)
-        for (std::size_t ch = 0; ch < programChanges.size(); ++ch)
-            if (programChanges[ch] != kNoProgramChange)
-                Master_Module::COM_PlayProgram(MtnProgClass::Int(ch), programChanges[ch]);
     sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
@@ -592,8 +583,19 @@ void identified()
         // The instrument plays the mode it was last told: a change told meanwhile (a change of
         // mode, the Global Settings window opened or closed) is told now, before the settings and
         // the buffers that follow it.
+        // The channels put on another program meanwhile are put on it now, each in the mode it
+        // was put on it in (those of an earlier mode before the mode is told), ahead of the
+        // buffers sent whole, which then hold the edits made since.
+        const auto programChanges = std::exchange(g_programChanges, {});
+        const auto putOnPrograms = [&programChanges](bool ofTheModeNow) {
+            for (const auto& [at, id] : programChanges)
+                if ((at.first == g_modeTold) == ofTheModeNow)
+                    Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
+        };
+        putOnPrograms(false);
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
+        putOnPrograms(true);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -611,17 +613,12 @@ void identified()
 
 bool noAnswer() { return g_noAnswer; }
 
-void modeTold(int64_t value)
-{
-    if (value != g_modeTold)
-        g_programChanges.fill(kNoProgramChange);
-    g_modeTold = value;
-}
+void modeTold(int64_t value) { g_modeTold = value; }
 
 void programChangeSent(int64_t channel, int64_t id)
 {
-    if (channel >= 0 && channel < int64_t(g_programChanges.size()))
-        g_programChanges[std::size_t(channel)] = id;
+    if (channel >= 0 && channel < 16)
+        g_programChanges[{g_modeTold, channel}] = id;
 }
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,

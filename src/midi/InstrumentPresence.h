@@ -186,10 +186,11 @@ void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int
                         int64_t parameter, int64_t msb, int64_t lsb);
 
 // A program change went to the channel (0-15): it plays stored program id from now on. Until the
-// instrument is next heard it may not have reached it: the last one to each channel is kept, and
-// once it answers again after an off-line spell it goes again, after the mode is told and before
-// the buffers sent whole, so the channel plays the program the editor put it on. A change of mode
-// meanwhile forgets those kept before it (the mode brings its own programs back).
+// instrument is next heard it may not have reached it: the last one to each channel in each mode
+// is kept, and once it answers again after an off-line spell it goes again in the mode it was made
+// in (those of an earlier mode before a mode changed meanwhile is told, those of the mode now
+// after), ahead of the buffers sent whole, so the channel plays the program the editor put it
+// on.
 void programChangeSent(int64_t channel, int64_t id);
 
 // ---- FX chain edits ----

@@ -1379,11 +1379,19 @@ TEST_F(OnLineViews, AZoneDuplicatedOffLinePlaysItsProgramOnTheInstrumentAtItsRet
     EXPECT_EQ(heard(1).first, "Zone Brass");
 }
 
+namespace {
+
+class ProgramPickedOffLine : public OnLineViews, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
 // Off line, channel 1 (playing user program 4098) put on program 1 from the main list: nothing
 // reaches the instrument then. Once it answers again the channel is put on program 1 there too,
-// so it plays what the editor shows.
-TEST_F(OnLineViews, AProgramPickedOffLineIsPlayedByTheInstrumentsChannelAtItsReturn)
+// so it plays what the editor shows; also when multi mode was entered after the pick, before the
+// return, and left after it (the instrument plays its program mode's programs again then).
+TEST_P(ProgramPickedOffLine, IsPlayedByTheInstrumentsChannelAtItsReturn)
 {
+    const bool multiMeanwhile = GetParam();
     constexpr Int kPicked = 1;
     ASSERT_TRUE(D::MtnOBJ->Program[kPicked].OK());
     const std::string name = D::MtnOBJ->Program[kPicked].Name();
@@ -1400,13 +1408,26 @@ TEST_F(OnLineViews, AProgramPickedOffLineIsPlayedByTheInstrumentsChannelAtItsRet
     ASSERT_EQ(D::CUR_Prg[0], kPicked);
     ASSERT_EQ(editBuffer(0).ProgramName(), name);
     EXPECT_EQ(sim().channelPrograms[0], kPlaying); // it heard nothing
+    if (multiMeanwhile) {
+        clickWidget(*bank->ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+    }
 
     sim().setSilent(false);
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_TRUE(testsupport::settle());
+    if (multiMeanwhile) {
+        clickWidget(*bank->ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
     EXPECT_EQ(sim().channelPrograms[0], kPicked) << "the instrument's channel 1 was not put on the program picked";
     EXPECT_EQ(heard(0).first, name);
     EXPECT_EQ(editBuffer(0).ProgramName(), name);
 }
+
+INSTANTIATE_TEST_SUITE_P(ThenMultiModeOrNot, ProgramPickedOffLine, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThenMultiModeMeanwhile" : "InProgramMode"; });

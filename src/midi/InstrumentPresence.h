@@ -9,10 +9,13 @@
 // chosen ports leave the listing (portsGone; the MIDI system's stop does the same after its own
 // box), opens them again by name and asks when they are listed again, and asks every few seconds
 // while off line. Any message of the instrument brings it back on line. The identification after
-// an off-line spell tells the instrument a change between program and multi mode made meanwhile,
-// then sends each edit buffer edited since the instrument was last heard whole to its
-// channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
-// then (kept marked changed), so the instrument holds what the editor shows; only a buffer whose
+// an off-line spell puts each channel on the program a program change sent since the instrument
+// was last heard put it on (programChangeSent), tells it a change between program and multi mode
+// made meanwhile, then sends each edit buffer edited since the instrument was last heard whole to
+// its channel (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
+// the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
+// dump does not make the zone play it), the edit multi first when it changed since then (kept
+// marked changed), so the instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the
 // instrument's channel plays is never replaced by a program the editor invented. A whole send that

@@ -1861,61 +1861,6 @@ const Found kFound[] = {
       "go from layer to layer: 1", "the FX chain selector: 20 18", "(not done) pick from the librarian: 6",
       "the instrument comes back:"},
      true, "instrumentAway"},
-    // Seed 6103 on the instrument, the same with zones 1, 4 and 5 edited while away: the duplicated
-    // zone 6 played "Warm Pad" on the instrument over the buffer's "Init FM".
-    {"AZoneDuplicatedWhileTheInstrumentWasAwayBesideEditedZonesPlaysItsProgram", true,
-     {"(not done) the algorithm window:", "the instrument goes away: 0 0", "from the menu bar: 5 698",
-      "(not done) drag Pan 1:", "(not done) duplicate a zone:", "drag between the librarian's lists: 2 0 45 3",
-      "open a part of the program: 4", "EDIT:", "(not done) the algorithm bank:", "close a window by a key: 0 51",
-      "open the arpeggiator window:", "the instrument comes back:", "(not done) step the zone's program:",
-      "the quit question:", "edit in the open arpeggiator window: 12 58 66 9 72 9 4 91 87",
-      "edit in the open arpeggiator window: 5 93 50 5 67 0 9 17 56", "go from organ to organ: 4",
-      "(not done) the key map selector:", "(not done) the algorithm bank:", "the main window to the front:",
-      "close a window by its close box: 1", "(not done) edit the arpeggiator, pads or sequencer:",
-      "pick on a mixer strip: 3 5", "(not done) open a window: 3", "pick from the main list: 2",
-      "drag between the librarian's lists: 1 5", "open a window: 0", "open the arpeggiator window:",
-      "(not done) write from the replace question:", "rename a program: 0 21 1",
-      "(not done) pick on the zone display:", "(not done) drag between the librarian's lists: 0",
-      "(not done) a program change on the instrument:", "from the menu bar: 9 847",
-      "edit in the open arpeggiator window: 9 24 44", "(not done) drag on a control:", "open a window: 0",
-      "(not done) a block's function:", "(not done) the algorithm window:", "(not done) a block's function:",
-      "drag between the librarian's lists: 2 0 59 2 | Yes", "(not done) a block's function:",
-      "close a window by its close box: 3", "(not done) the algorithm window:", "go from layer to layer:",
-      "the instrument's answers come late: 6 3 2 31 2 0 79 45", "the library list: 2 0 | Cancel",
-      "pick from the main list: 3 | Cancel", "close a window by its close box: 3", "a block's function: 0 632",
-      "drag on a control: 55 49 88", "(not done) open a window: 3", "(not done) the instrument comes back:",
-      "pick from the librarian: 0 | Discard", "(not done) pick on the zone display:", "close a window: 3",
-      "close a window by a key: 1 93", "switch channel or zone: 12", "wheel on a control: 2 71 63",
-      "rename a program two channels play: 5 44 | Cancel", "go from organ to organ: 1",
-      "(not done) the algorithm bank:", "open the arpeggiator window:", "(not done) pick from the librarian: 6",
-      "drag between the librarian's lists: 2 0 2 | Yes", "the instrument goes away: 1 1 1 7",
-      "pick from the main list: 0", "the quit question:", "pick from the main list: 5", "pick on a mixer strip: 3 15",
-      "drag between the librarian's lists: 0", "(not done) edit the arpeggiator, pads or sequencer:",
-      "(not done) a Program Common button:", "(not done) wheel on a control:",
-      "(not done) open a part of the program: 3", "(not done) pick from the librarian: 6",
-      "(not done) the algorithm bank:", "rename a program: 3 6 2", "(not done) a key map row:",
-      "rename a program: 1 62 0", "the library list: 2 0", "go from layer to layer:", "the algorithm bank: 4 84",
-      "pick on a mixer strip: 4 11", "the program or multi loader:", "close a window by a key: 3 56",
-      "the key map selector: 0 0 0 15", "edit the arpeggiator, pads or sequencer: 2 93 7 54 78",
-      "switch channel or zone: 7", "(not done) the instrument goes away:", "drag between the librarian's lists: 0",
-      "the algorithm window: 2", "edit the arpeggiator, pads or sequencer: 0 3 58 31", "switch channel or zone: 4",
-      "(not done) drag Pan 1:", "(not done) a key map row:", "drag between the librarian's lists: 0",
-      "(not done) open a window: 3", "(not done) a block's function:", "from the menu bar: 17 769",
-      "(not done) remove a zone:", "(not done) open a window: 3", "wheel on a control: 128 34 296",
-      "wheel on a control: 2 72 531", "rename a program: 2 2 1 1", "a Program Common button: 1 134", "switch mode:",
-      "(not done) edit the arpeggiator, pads or sequencer:", "write to a destination: 0 3 11 75 38 0 25 91 9",
-      "switch channel or zone: 2", "open the arpeggiator window:", "(not done) the instrument goes away:",
-      "(not done) edit in the open arpeggiator window:", "(not done) the instrument's answers come late:",
-      "close a window: 0", "switch channel or zone: 1", "the main window to the front:",
-      "(not done) the FX chain selector:", "(not done) pick from the main list:", "duplicate a zone:",
-      "(not done) the algorithm bank:", "open a window: 2", "(not done) the key map selector:",
-      "(not done) the instrument's answers come late:", "go from layer to layer:",
-      "(not done) the instrument refuses:", "switch channel or zone: 3", "the quit question:",
-      "step the zone's program: 11", "wheel on a control: 134 57 795",
-      "(not done) a program change on the instrument:", "(not done) the instrument goes away:",
-      "(not done) edit in the open arpeggiator window:", "open a window: 0", "(not done) rename a program: 3",
-      "duplicate a zone:", "the instrument comes back:"},
-     true, "instrumentAway"},
     // Seed 6101 on the instrument: MIDI > Receive Data > FX Chains, the instrument silent at its
     // first message: the receive's end said where it stopped and, in a notice of its own before
     // it, that the editor now works off line (mended: one line says both).
@@ -2102,51 +2047,11 @@ const Found kFound[] = {
       "write to a destination: 0 3 71 29 4 64 2", "rename a program: 1 0 19 | Write"},
      true, "instrumentAway instrumentProgramChange"},
     // Seed 371965 on the instrument: silent, File > Load's "Send to original locations" refused at
-    // once, as off line; the musician waited for the send's objects in the store as on line (its
-    // check mended: a send while the instrument is away is off line's).
-    {"TheObjectLoadersSendWhileTheInstrumentIsAwayIsRefused", true,
-     {"(not done) the algorithm bank:", "switch mode:", "(not done) the algorithm bank:", "switch channel or zone: 2",
-      "(not done) edit in the open arpeggiator window:", "from the menu bar: 7 840",
-      "drag between the librarian's lists: 3 0 13", "(not done) rename a program two channels play:", "switch mode:",
-      "from the menu bar: 7 263", "rename a program: 0 90 1", "switch channel or zone: 2", "open a window: 1",
-      "write to a destination: 1 0 39 26 5 64 9", "the instrument goes away: 0 1 7", "(not done) wheel on a control:",
-      "the object loader: 2", "the quit question:", "close a window by a key: 0 6",
-      "(not done) the FX chain selector:", "(not done) the FX chain selector:", "go from layer to layer: 0",
-      "the key map selector: 0 0 1 11", "(not done) go from organ to organ:",
-      "write to a destination: 2 2 99 55 34 0 1 25 2", "EDIT:", "pick from the librarian: 5",
-      "(not done) the algorithm window:", "open the arpeggiator window:", "(not done) the algorithm bank:",
-      "(not done) the instrument comes back:", "(not done) the key map selector:", "open a window: 2",
-      "(not done) edit the arpeggiator, pads or sequencer:", "the quit question:", "from the menu bar: 5 857",
-      "drag between the librarian's lists: 0", "close a window: 2", "(not done) step the zone's program:",
-      "(not done) a block's function:", "the quit question:", "drag between the librarian's lists: 2 0 51 0 | No",
-      "the main window to the front:", "(not done) wheel on a control:", "pick on a mixer strip: 0 13",
-      "(not done) the algorithm bank:", "switch channel or zone: 10", "close a window: 0",
-      "switch channel or zone: 11", "(not done) open the arpeggiator window:", "(not done) drag on a control:",
-      "switch channel or zone: 2", "a key: 3 518", "(not done) open a part of the program: 0",
-      "(not done) drag Pan 1:", "close a window: 0", "(not done) wheel on a control:", "pick from the main list: 6",
-      "switch channel or zone: 14", "(not done) drag on a control:", "(not done) open the arpeggiator window:",
-      "switch channel or zone: 3", "(not done) open a part of the program: 1", "EDIT:",
-      "(not done) the algorithm bank:", "pick from the main list: 3", "EDIT:", "open a window: 4",
-      "wheel on a control: 8 82 273", "EDIT:", "the instrument's answers come late: 6 3 2 85 28 74 67",
-      "(not done) drag Pan 1:", "go from organ to organ: 0", "(not done) edit in the open arpeggiator window:",
-      "open a part of the program: 4", "(not done) write from the replace question:", "open the arpeggiator window:",
-      "switch mode:", "switch mode:", "pick on a mixer strip: 3 1", "(not done) wheel on a control:",
-      "(not done) edit in the open arpeggiator window:", "(not done) duplicate a zone:", "switch mode:",
-      "switch channel or zone: 0", "close a window: 0", "(not done) edit the arpeggiator, pads or sequencer:",
-      "switch channel or zone: 1", "(not done) a program change on the instrument:", "pick on a mixer strip: 2 0",
-      "(not done) open a part of the program: 2", "(not done) remove a zone:", "wheel on a control: 0 51 13",
-      "switch channel or zone: 2", "EDIT:", "drag on a control: 0 0 126", "switch channel or zone: 1",
-      "(not done) edit in the open arpeggiator window:", "(not done) the key map selector:",
-      "the instrument goes away: 0 0", "(not done) the FX chain selector:",
-      "drag between the librarian's lists: 2 0 49 1", "switch channel or zone: 3",
-      "(not done) edit in the open arpeggiator window:", "go from organ to organ: 1", "go from organ to organ: 0",
-      "(not done) open a part of the program: 1", "go from organ to organ: 0", "switch mode: | Discard",
-      "the object loader: 0"},
-     true, "instrumentAway"},
-    // Seed 371965 on the instrument, further: silent, multi mode left, channel 6 put on "Chapel
-    // Organ" and then "Init Program" from the main list; at the return the instrument's channel 6
-    // still played "Chapel Organ" (mended: the program changes sent since it was last heard go
-    // again at its return).
+    // once, as off line, where the musician waited for the send's objects in the store as on line
+    // (its check mended: a send while the instrument is away is off line's); further, multi mode
+    // left, channel 6 put on "Chapel Organ" and then "Init Program" from the main list, and at the
+    // return the instrument's channel 6 still played "Chapel Organ" (mended: the program changes
+    // sent since it was last heard go again at its return).
     {"AProgramPickedWhileTheInstrumentWasAwayPlaysOnItsChannelAtItsReturn", true,
      {"(not done) the algorithm bank:", "switch mode:", "(not done) the algorithm bank:", "switch channel or zone: 2",
       "(not done) edit in the open arpeggiator window:", "from the menu bar: 7 840",
@@ -2197,10 +2102,11 @@ const Found kFound[] = {
       "(not done) the instrument goes away:", "(not done) a block's function:", "pick from the main list: 0",
       "(not done) drag Pan 1:", "the instrument comes back:"},
      true, "instrumentAway"},
-    // Seed 6103 on the instrument, further: unplugged in program mode, channel 12 put on "Glass
-    // Bell", multi mode entered, then back; leaving multi mode the instrument's channel 12 played
-    // "Chapel Organ" again (mended: a program change kept from before a mode changed meanwhile goes
-    // before the mode is told).
+    // Seed 6103 on the instrument: unplugged in program mode, channel 12 put on "Glass Bell", multi
+    // mode entered and zone 5 duplicated, then back: the duplicated zone 6 played "Warm Pad" on the
+    // instrument over the buffer's "Init FM" (as seed 1106), and once that was mended, leaving multi
+    // mode the instrument's channel 12 played "Chapel Organ" again (mended: a program change kept
+    // from before a mode changed meanwhile goes before the mode is told).
     {"AProgramPickedWhileAwayBeforeMultiModePlaysWhenProgramModeIsBack", true,
      {"(not done) the algorithm window:", "the instrument goes away: 0 0", "from the menu bar: 5 698",
       "(not done) drag Pan 1:", "(not done) duplicate a zone:", "drag between the librarian's lists: 2 0 45 3",

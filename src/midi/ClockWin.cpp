@@ -198,9 +198,11 @@ void ClockWin::TimerRR_Action()
         // again: no instrument answers. The editor works off line from now on (said once), and
         // nobody is asked whether to wait longer.
         if (InstrumentPresence::heardCount() == io.HeardAt) {
+            // A window that reports the stop says the editor went off line in that one report.
+            io.StopTookOffLine = !InstrumentPresence::offLine() && io.WatcherTellsStop;
             stopped("the instrument stopped answering");
             io.STOP_RECEIVE();
-            InstrumentPresence::waitTimedOut(object);
+            InstrumentPresence::waitTimedOut(object, !io.StopTookOffLine);
             PendingWrite::readBackStopped(io.mOb_Type, io.mOb_ID);
             return;
         }

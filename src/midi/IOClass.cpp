@@ -276,6 +276,7 @@ void IOClass::startRun(Int type, Int first, Int last, Int offset, Int length, In
     StoredInRun = 0;
     StoppedAt = 0;
     StopWhy.clear();
+    StopTookOffLine = false;
     set_OBJ_id(first);
     Ob_Type = type;
     Ob_Offs = offset;

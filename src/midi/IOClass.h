@@ -109,6 +109,9 @@ public:
     // end or was cancelled) and why, in words ("the instrument stopped answering").
     Int StoppedAt = 0;
     std::string StopWhy;
+    // That stop took the editor off line, untold: the window watching the run says so in its
+    // report.
+    bool StopTookOffLine = false;
     // The window watching the run says itself where it stopped (set after PREPARE_CONTROLS, which
     // clears it): the watchdog then shows no notice of its own for a run it gives up.
     bool WatcherTellsStop = false;

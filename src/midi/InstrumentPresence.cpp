@@ -12,6 +12,7 @@
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -27,8 +28,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace InstrumentPresence {
 
@@ -43,6 +46,9 @@ bool g_askingInBackground = false;
 unsigned long g_heard = 0;
 // The editor went off line since the instrument was last identified.
 bool g_wentOffLine = false;
+// The last program change sent to each channel since the instrument was last heard, by the mode
+// it was told then (the mode's value, 0 before any): (mode, channel) -> the program's ID.
+std::map<std::pair<int64_t, int64_t>, int64_t> g_programChanges;
 // The edit count of each channel's edit buffer when the instrument was last heard: what was
 // edited after it may not have reached the instrument (ports go unnoticed until the next look).
 std::array<uint64_t, 16> g_editsWhenHeard{};
@@ -76,13 +82,6 @@ std::vector<PartMessage> g_multiMessages;
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
 std::vector<PartMessage> g_chainMessages;
-// The stored program each channel was put on in program mode since the instrument was last
-// heard (-1: none).
-std::array<int64_t, 16> g_programsPlayed = [] {
-    std::array<int64_t, 16> a{};
-    a.fill(-1);
-    return a;
-}();
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
@@ -143,10 +142,10 @@ void noteEditsHeard()
     g_partMessages.clear();
     g_programMessages.clear();
     g_multiMessages.clear();
+    g_programChanges.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_programsPlayed.fill(-1);
     g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
@@ -160,20 +159,62 @@ bool g_modeChanged = false;
 // Besides the buffers that hold an edit, the channels to be sent after the mode change.
 std::vector<std::size_t> g_modeAlsoSend;
 
+// In multi mode, the zones of the edit multi whose program is not the one they had in multiThen
+// (a zone added meanwhile, by a duplicate or a paste, included), each with its program. The whole
+// multi's dump carries the zone's program only as a setting: the instrument's zone goes on
+// playing what it played.
+std::vector<std::pair<std::size_t, MultiClass::Int>> zonesOnAnotherProgram(const MultiClass& multi,
+                                                                           const platform::ByteBuffer& multiThen)
+{
+    std::vector<std::pair<std::size_t, MultiClass::Int>> zones;
+    if (Win_Manage_Module::Mtn_Mode != 1)
+        return zones;
+    MultiClass now, then;
+    now.DATA = multi.DATA;
+    then.DATA = multiThen;
+    try {
+        if (!now.Calculate_Offsets())
+            return zones;
+        const bool thenMeasures = then.DATA.size() >= 100 && then.Calculate_Offsets();
+        const MultiClass::Int count = std::min<MultiClass::Int>(now.read_ZONE_COUNT(), 16);
+        const MultiClass::Int countThen = thenMeasures ? then.read_ZONE_COUNT() : 0;
+        for (MultiClass::Int z = 0; z < count; ++z)
+            if (const MultiClass::Int id = now.read_ZONE_Common_Program(z);
+                z >= countThen || id != then.read_ZONE_Common_Program(z))
+                zones.emplace_back(std::size_t(z), id);
+    } catch (const platform::RuntimeException& e) {
+        qWarning("the edit multi's zones could not be compared: %s", e.what());
+    }
+    return zones;
+}
+
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
 // since then is to be sent. (A stored program brought into a buffer meanwhile leaves it
-// unmarked: the channel is put on it again instead, programPlayed.) So is the edit multi when it
-// was changed meanwhile.
+// unmarked: the channel is put on it again instead, programChangeSent; but a zone the edit multi
+// put on another program meanwhile sends its buffer holding that program, as the multi's dump
+// does not make the zone play it.) So is the edit multi when it was changed meanwhile.
 std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, bool& multiEdited,
                                        const platform::ByteBuffer& multiThen)
 {
     std::vector<std::size_t> edited;
-    for (std::size_t ch = 0; ch < then.size(); ++ch)
-        if (MtnProgClass* b = editBuffer(ch); b && b->UnsavedEdits && b->EditCount != then[ch])
-            edited.push_back(ch);
     const MultiClass* multi = Program_Banks_Module::MtnSET.get();
     multiEdited = multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
+    const auto moved = multiEdited ? zonesOnAnotherProgram(*multi, multiThen)
+                                   : std::vector<std::pair<std::size_t, MultiClass::Int>>{};
+    for (std::size_t ch = 0; ch < then.size(); ++ch) {
+        MtnProgClass* b = editBuffer(ch);
+        if (!b)
+            continue;
+        // A zone put on a stored program the store holds took it into its buffer.
+        const bool zoneMoved = b->holdsProgram() && std::any_of(moved.begin(), moved.end(), [ch](const auto& z) {
+                                   return z.first == ch && Declaration_Module::MtnOBJ && z.second >= 1 &&
+                                          z.second < StoreArray<ObjProgramClass>::size() &&
+                                          Declaration_Module::MtnOBJ->Program[std::size_t(z.second)].OK();
+                               });
+        if ((b->UnsavedEdits && b->EditCount != then[ch]) || zoneMoved)
+            edited.push_back(ch);
+    }
     return edited;
 }
 
@@ -585,14 +626,19 @@ void identified()
         // The instrument plays the mode it was last told: a change told meanwhile (a change of
         // mode, the Global Settings window opened or closed) is told now, before the settings and
         // the buffers that follow it.
+        // The channels put on another program meanwhile are put on it now, each in the mode it
+        // was put on it in (those of an earlier mode before the mode is told), ahead of the
+        // buffers sent whole, which then hold the edits made since.
+        const auto programChanges = std::exchange(g_programChanges, {});
+        const auto putOnPrograms = [&programChanges](bool ofTheModeNow) {
+            for (const auto& [at, id] : programChanges)
+                if ((at.first == g_modeTold) == ofTheModeNow)
+                    Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
+        };
+        putOnPrograms(false);
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
-        // The programs the channels were put on meanwhile, before any buffer goes whole.
-        const std::array<int64_t, 16> played = g_programsPlayed;
-        for (std::size_t ch = 0; ch < played.size(); ++ch)
-            if (played[ch] >= 1 && Win_Manage_Module::Mtn_Mode == 0 &&
-                ch < Declaration_Module::CUR_Prg.size() && Declaration_Module::CUR_Prg[ch] == played[ch])
-                Master_Module::COM_PlayProgram(int64_t(ch), played[ch]);
+        putOnPrograms(true);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -611,6 +657,12 @@ void identified()
 bool noAnswer() { return g_noAnswer; }
 
 void modeTold(int64_t value) { g_modeTold = value; }
+
+void programChangeSent(int64_t channel, int64_t id)
+{
+    if (channel >= 0 && channel < 16)
+        g_programChanges[{g_modeTold, channel}] = id;
+}
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)
@@ -639,12 +691,6 @@ void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64
 {
     if (!g_resendingParts)
         keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
-}
-
-void programPlayed(int64_t channel, int64_t id)
-{
-    if (channel >= 0 && channel < int64_t(g_programsPlayed.size()) && Win_Manage_Module::Mtn_Mode == 0)
-        g_programsPlayed[std::size_t(channel)] = id;
 }
 
 void storedProgramRenamed(int64_t id, const std::string& name)
@@ -704,14 +750,19 @@ std::string offLineText(const std::string& what)
 
 std::string heldValuesText(const std::string& shown) { return platform::afterColon(kNoAnswerText, shown + "."); }
 
-void waitTimedOut(const std::string& what)
+std::string offLineNowText()
+{
+    return std::string("the editor now works off line and does at once what needs no answer. ") + kReconnectText;
+}
+
+void waitTimedOut(const std::string& what, bool tell)
 {
     if (g_noAnswer)
         return;
     set(true);
     MidiWindows::reportOffLine();
-    platform::notice(std::string(kNoAnswerText) + " (" + what +
-                     "); the editor now works off line and does at once what needs no answer. " + kReconnectText);
+    if (tell)
+        platform::notice(std::string(kNoAnswerText) + " (" + what + "); " + offLineNowText());
 }
 
 void portsGone(const std::string& ports, bool tell)
@@ -803,7 +854,6 @@ void reset()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_programsPlayed.fill(-1);
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_bufferUnsent.fill(false);

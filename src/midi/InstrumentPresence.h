@@ -9,11 +9,13 @@
 // chosen ports leave the listing (portsGone; the MIDI system's stop does the same after its own
 // box), opens them again by name and asks when they are listed again, and asks every few seconds
 // while off line. Any message of the instrument brings it back on line. The identification after
-// an off-line spell tells the instrument a change between program and multi mode made meanwhile,
-// puts each channel on the stored program it was given meanwhile (programPlayed), then sends each
-// edit buffer edited since the instrument was last heard whole to its
-// channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
-// then (kept marked changed), so the instrument holds what the editor shows; only a buffer whose
+// an off-line spell puts each channel on the program a program change sent since the instrument
+// was last heard put it on (programChangeSent), tells it a change between program and multi mode
+// made meanwhile, then sends each edit buffer edited since the instrument was last heard whole to
+// its channel (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
+// the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
+// dump does not make the zone play it), the edit multi first when it changed since then (kept
+// marked changed), so the instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the
 // instrument's channel plays is never replaced by a program the editor invented. A whole send that
@@ -123,8 +125,12 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel);
 // Any message of the instrument puts it back on line.
 bool offLine();
 // A wait for the instrument's answer ran out: from now on the editor works off line, and says
-// so once (a notice).
-void waitTimedOut(const std::string& what);
+// so once (a notice). A run whose window reports where it stopped says it in that report
+// (offLineNowText) and passes tell false: one silence, one line.
+void waitTimedOut(const std::string& what, bool tell = true);
+// What going off line after a silence means, as its notice says it: "the editor now works off
+// line and does at once what needs no answer. It is back on line as soon as ...".
+std::string offLineNowText();
 // A request that needs the instrument's answer went out (every dump request: a window's as it
 // opens, a write dialog's, a receive's). When the instrument says nothing at all within
 // kAnswerMs of the first such request since it was last heard, the editor goes off line as after
@@ -188,6 +194,14 @@ void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int
 void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
                       int64_t msb, int64_t lsb);
 
+// A program change went to the channel (0-15): it plays stored program id from now on. Until the
+// instrument is next heard it may not have reached it: the last one to each channel in each mode
+// is kept, and once it answers again after an off-line spell it goes again in the mode it was made
+// in (those of an earlier mode before a mode changed meanwhile is told, those of the mode now
+// after), ahead of the buffers sent whole, so the channel plays the program the editor put it
+// on.
+void programChangeSent(int64_t channel, int64_t id);
+
 // ---- FX chain edits ----
 // A parameter message of the FX chain being edited went out (the chain editor's boxes, base and
 // modulation rows: classes 7 and 8 on its channel). No dump of the program carries it: the last
@@ -213,14 +227,6 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
 bool settingsWaitForInstrument(bool masterFX = false);
 
 // ---- Programs played ----
-// The editor put channel (0-15) on stored program id in program mode (the change-program
-// command, Master_Module::COM_PlayProgram). Until the instrument is next heard it may not have
-// heard it: the last of each channel is kept, and once it answers again after an off-line spell
-// each channel the editor still has on that program in program mode is put on it again, right
-// after the mode is told and before the edit buffers are sent whole (a program change replaces
-// the instrument's edit buffer of the channel).
-void programPlayed(int64_t channel, int64_t id);
-
 // ---- Stored programs renamed ----
 // A stored program was renamed (the main display's rename box, Write_Module::Change_ProgNameRom):
 // its common part went to the instrument's store, and the channels that play it unedited took

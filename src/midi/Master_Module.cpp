@@ -70,9 +70,8 @@ void COM_PlayProgram(Int ch, Int id)
 {
     // What was asked of the channel's edit buffer before now answers with the program it held.
     DumpReq_Module::programChanged(ch);
+    InstrumentPresence::programChangeSent(ch, id);
     command({0x20, ch, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
-    // Kept until the instrument is heard: one that did not hear it is told at its return.
-    InstrumentPresence::programPlayed(ch, id);
 }
 
 void takePlayedProgram(Int ch, Int id)

@@ -51,6 +51,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
 #include "model/MixerImage.h"
@@ -1329,3 +1330,104 @@ TEST(OnLineViewsOffLine, TheProgramLoadersAuditionIsRefusedAtOnceOffLine)
     ProgramLoader::instance().close();
     testsupport::EditorOnSimulator::closeWindows();
 }
+
+// Off line, zone 2 of three (each on a stored program of its own) duplicated from the multi
+// window's Edit menu: the new zone 4 plays zone 2's program in the editor. Once the instrument
+// answers again it gets the multi whole, and its zone 4 plays that program too, not what that
+// place played before.
+TEST_F(OnLineViews, AZoneDuplicatedOffLinePlaysItsProgramOnTheInstrumentAtItsReturn)
+{
+    chooseMultiOfNamedZones({"Zone Bells", "Zone Brass", "Zone Keys"}, 4200, 4300, "Named Set");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(heard(1).first, "Zone Brass");
+    ASSERT_NE(heard(3).first, "Zone Brass");
+    choose("SETUPEDITZones");
+    SetupWin* w = SetupWin::existing();
+    ASSERT_NE(w, nullptr);
+    activate(*w);
+    clickWidget(*w->ButZ(1));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+
+    sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
+        for (const auto& item : items)
+            if (item.caption == "Duplicate Zone 2")
+                return std::optional<Int>(item.tag);
+        return std::optional<Int>();
+    });
+    clickWidget(*w->ButtM(1));
+    Setup_Menu_Module::setRunner({});
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editMulti().read_ZONE_COUNT(), 4);
+    ASSERT_EQ(editMulti().read_ZONE_Common_Program(3), 4201);
+    ASSERT_EQ(editBuffer(3).ProgramName(), "Zone Brass");
+
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return measured(sim().objects[{11, 0}]).read_ZONE_COUNT() == 4; }, 10000))
+        << "the multi edited off line did not reach the instrument";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(heard(3).first, "Zone Brass") << "the instrument's zone 4 plays another program than the editor shows";
+    EXPECT_EQ(editBuffer(3).ProgramName(), "Zone Brass");
+    EXPECT_EQ(heard(1).first, "Zone Brass");
+}
+
+namespace {
+
+class ProgramPickedOffLine : public OnLineViews, public ::testing::WithParamInterface<bool> {};
+
+} // namespace
+
+// Off line, channel 1 (playing user program 4098) put on program 1 from the main list: nothing
+// reaches the instrument then. Once it answers again the channel is put on program 1 there too,
+// so it plays what the editor shows; also when multi mode was entered after the pick, before the
+// return, and left after it (the instrument plays its program mode's programs again then).
+TEST_P(ProgramPickedOffLine, IsPlayedByTheInstrumentsChannelAtItsReturn)
+{
+    const bool multiMeanwhile = GetParam();
+    constexpr Int kPicked = 1;
+    ASSERT_TRUE(D::MtnOBJ->Program[kPicked].OK());
+    const std::string name = D::MtnOBJ->Program[kPicked].Name();
+    sim().objects[{2, int(kPicked)}] = D::MtnOBJ->Program[kPicked].DATA; // the instrument holds it too
+    ASSERT_EQ(sim().channelPrograms[0], kPlaying);
+    sim().setSilent(true);
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
+        << "the silence went unnoticed";
+    ASSERT_TRUE(testsupport::settle());
+    clickWidget(*bank->FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->PRGGrid, kPicked));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], kPicked);
+    ASSERT_EQ(editBuffer(0).ProgramName(), name);
+    EXPECT_EQ(sim().channelPrograms[0], kPlaying); // it heard nothing
+    if (multiMeanwhile) {
+        clickWidget(*bank->ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+    }
+
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    if (multiMeanwhile) {
+        clickWidget(*bank->ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    EXPECT_EQ(sim().channelPrograms[0], kPicked) << "the instrument's channel 1 was not put on the program picked";
+    EXPECT_EQ(heard(0).first, name);
+    EXPECT_EQ(editBuffer(0).ProgramName(), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(ThenMultiModeOrNot, ProgramPickedOffLine, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "ThenMultiModeMeanwhile" : "InProgramMode"; });

@@ -163,8 +163,9 @@ TEST_F(RunReports, APresetReceiveCutByAnUnplugSaysWhereItStoppedAndWhatWasNotRec
     EXPECT_EQ(shownWith("holds none"), "") << allShown();
 }
 
-// Silent from preset 9 on, after 7 and 8 came: the end counts what came and names what did not.
-TEST_F(RunReports, APresetReceiveCutByASilenceCountsWhatCameAndNamesWhatDidNot)
+// Silent from preset 9 on, after 7 and 8 came: the end counts what came and names what did not,
+// and says in that same one line that the editor now works off line.
+TEST_F(RunReports, APresetReceiveCutByASilenceCountsWhatCameAndNamesWhatDidNotInOneLine)
 {
     presetsSevenAndEight();
     onMessage([](const std::string& m) { return transfer(m, 0x20, kCCSType, 9); },
@@ -172,9 +173,13 @@ TEST_F(RunReports, APresetReceiveCutByASilenceCountsWhatCameAndNamesWhatDidNot)
     receive(4775, 1, 20);
     EXPECT_TRUE(D::MtnOBJ->ObjectOf(kCCSType, 7).OK());
     EXPECT_TRUE(D::MtnOBJ->ObjectOf(kCCSType, 8).OK());
-    EXPECT_EQ(shownWith("Receive CCS Presets"), "Receive CCS Presets stopped at 9 of 1 to 20: the instrument stopped "
-                                                "answering. 2 were received; CCS presets 9 to 20 were not received.")
-        << allShown();
+    EXPECT_TRUE(InstrumentPresence::offLine());
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u) << allShown();
+    EXPECT_EQ(testsupport::shownMessages()[0],
+              "Receive CCS Presets stopped at 9 of 1 to 20: the instrument stopped answering. 2 were received; CCS "
+              "presets 9 to 20 were not received. The editor now works off line and does at once what needs no "
+              "answer. " +
+                  std::string(InstrumentPresence::kReconnectText));
 }
 
 // Send Channel 3 answered at once with an error reply: said at once as a refusal naming the

@@ -836,8 +836,9 @@ std::string objectLoader(RandomMusician& m)
         }
         settle();
     }
-    if (answer == 0 && stage().onInstrument) {
-        // The send runs on: the instrument confirms each object, and the store takes it then.
+    if (answer == 0 && m.onInstrument()) {
+        // The send runs on: the instrument confirms each object, and the store takes it then
+        // (while the instrument is away the send is refused at once, as off line).
         const bool arrived = pumpUntil(
             [] {
                 for (const int id : kFilePrograms)

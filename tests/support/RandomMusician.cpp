@@ -1961,11 +1961,14 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"instrumentRefuses", &MusicianSwitches::instrumentRefuses},
     {"instrumentProgramChange", &MusicianSwitches::instrumentProgramChange},
 };
-MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name, bool on = true)
+// names: one switch's name, or several separated by blanks.
+MusicianSwitches turnedOn(MusicianSwitches s, const std::string& names, bool on = true)
 {
-    for (const auto& [n, member] : switchNames)
-        if (name == n)
-            s.*member = on;
+    std::istringstream words(names);
+    for (std::string name; words >> name;)
+        for (const auto& [n, member] : switchNames)
+            if (name == n)
+                s.*member = on;
     return s;
 }
 } // namespace
@@ -2137,9 +2140,15 @@ void RandomMusician::closeWriteDialogWhenShown()
             steps_.push_back("    the write dialog: \"" + name + "\", Write");
             editMayGo(ch);
             written_ = ch;
+            const std::size_t said = shownMessages().size();
             clickButton(*d->WriteB);
             if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
+                // The write was refused (off line, or over a program never read whole): nothing was
+                // written, so there is no write to check, but the refusal is said.
                 steps_.push_back("    the write dialog stayed open: Cancel");
+                written_ = -1;
+                if (shownMessages().size() == said)
+                    failLater("the write dialog stayed open after its Write and said nothing of why");
                 still->reject();
             }
             return;

@@ -179,9 +179,11 @@ struct MusicianSwitches {
     // (seed 436924, 48 actions), a program mode edit given up in multi mode while away playing on
     // (seed 1104), the programs given and renamed while away not reaching the instrument's
     // channels and store ("Init FM" over "Take 48", seed 436924, 62 actions; seeds 1104 and 5102
-    // alike), an algorithm window's stage input (seed 5103), all mended; and, waiting on their
-    // mends, a duplicated zone's program (seed 1106), and writes from the replace question with
-    // late answers.
+    // alike), an algorithm window's stage input (seed 5103), a zone duplicated while away playing
+    // on the instrument what its place played before (seeds 1106, 6103), and a receive cut by the
+    // silence saying so in two notices (seeds 6101, 6102), all mended, and a write from the
+    // replace question refused while away taken for a write by the musician (seed 3102, its check
+    // mended).
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

@@ -9,6 +9,7 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
+#include "platform/Sentences.h"
 #include "platform/TextNumbers.h"
 
 #include <QCloseEvent>
@@ -213,10 +214,12 @@ void M_REC::CloseActions()
         ListRefresh()(RecType);
     // A run that stopped before its last ID says where, why and what it did not receive; one
     // that went through its whole range and brought nothing says so once (a run refused off line
-    // has said why already).
+    // has said why already). A stop that took the editor off line says so in the same report: one
+    // silence, one line.
     std::string report;
     if (k && engine.StoredInRun >= 0 && engine.StoppedAt > 0)
-        report = stoppedText(*k, IO_ID, IO_Rec_Lim, engine.StoppedAt, engine.StopWhy, engine.StoredInRun);
+        report = stoppedText(*k, IO_ID, IO_Rec_Lim, engine.StoppedAt, engine.StopWhy, engine.StoredInRun) +
+                 (engine.StopTookOffLine ? " " + platform::sentenceStart(InstrumentPresence::offLineNowText()) : "");
     else if (k && engine.StoredInRun == 0)
         report = nothingReceivedText(*k, IO_ID, IO_Rec_Lim);
     engine.WatcherTellsStop = false;

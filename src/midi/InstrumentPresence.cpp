@@ -10,6 +10,8 @@
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
@@ -82,6 +84,18 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
     a.fill(-1);
     return a;
 }();
+// The store's copy of that program as it stood then: what the instrument's channel took in. A
+// write over the program later stores another in its place while the channel plays on what it
+// took (each channel keeps its own copy on the instrument).
+std::array<platform::ByteBuffer, 16> g_playedImage{};
+
+platform::ByteBuffer storedImage(int64_t id)
+{
+    if (!Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        return {};
+    const ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
+    return p.OK() ? p.DATA : platform::ByteBuffer{};
+}
 
 void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
 {
@@ -725,6 +739,7 @@ void reset()
     g_chainMessages.clear();
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
+    g_playedImage.fill({});
     g_bufferUnsent.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
@@ -735,8 +750,10 @@ void setPlaysAnother(std::size_t channel, bool another)
 {
     if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = another;
-        if (!another)
+        if (!another) {
             g_playedElsewhere[channel] = -1;
+            g_playedImage[channel] = {};
+        }
     }
 }
 
@@ -745,7 +762,16 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
     if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = true;
         g_playedElsewhere[channel] = id;
+        g_playedImage[channel] = storedImage(id);
     }
+}
+
+bool playedAsStored(std::size_t channel, int64_t id)
+{
+    if (channel >= g_playsAnother.size() || !g_playsAnother[channel] || g_playedElsewhere[channel] != id)
+        return true;
+    const platform::ByteBuffer now = storedImage(id);
+    return !now.empty() && now == g_playedImage[channel];
 }
 
 std::optional<int64_t> playedWhileNotShown(std::size_t channel)

@@ -115,6 +115,11 @@ bool playsAnother(std::size_t channel);
 void playedWhileNotShown(std::size_t channel, int64_t id);
 // That program while the channel still plays it (the editor has not put the channel on another).
 std::optional<int64_t> playedWhileNotShown(std::size_t channel);
+// Whether the store still holds, under id, the program the instrument's channel took when it put
+// the channel on id while another was shown (true when it did not: the channel has no such
+// program). A write over id since then stored another program there, while the channel plays on
+// the one it took: only the instrument can give that one.
+bool playedAsStored(std::size_t channel, int64_t id);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

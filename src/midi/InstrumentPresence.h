@@ -176,6 +176,10 @@ void portsGone(const std::string& ports, bool tell);
 // look, and off line nothing does): the last message to each address is kept, and when its
 // channel's edit buffer is sent again (after an off-line spell or a mode change) the kept
 // messages follow, in the order they went, once the instrument has confirmed the whole program.
+// A channel number names a zone in multi mode and a channel of program mode otherwise, so a kept
+// message (this kind, and the program's and the FX chain's below) goes again only while the editor
+// is in the one it was sent in: after a switch made while the instrument was away it would reach
+// another program than it was sent to.
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
 

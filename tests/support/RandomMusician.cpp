@@ -2134,6 +2134,8 @@ void RandomMusician::closeWriteDialogWhenShown()
             steps_.push_back("    the write dialog: \"" + name + "\", Write");
             editMayGo(ch);
             written_ = ch;
+            if (const MtnProgClass* edited = editBuffer(ch))
+                writtenEdits_ = edited->EditCount;
             clickButton(*d->WriteB);
             if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
                 steps_.push_back("    the write dialog stayed open: Cancel");
@@ -2146,7 +2148,8 @@ void RandomMusician::closeWriteDialogWhenShown()
     }, menuWatch(), turn_};
 }
 
-// After a write on the instrument: the channel holds the written program, no longer edited, and
+// After a write on the instrument: the channel holds the written program, no longer edited (but
+// for an edit after Write), and
 // the instrument holds it under the channel's ID, as the buffer has it.
 std::string RandomMusician::writtenProblem()
 {
@@ -2159,7 +2162,7 @@ std::string RandomMusician::writtenProblem()
     const Int id = D::CUR_Prg[std::size_t(ch)];
     const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\", ID " +
                             std::to_string(id) + ")";
-    if (p->UnsavedEdits)
+    if (p->UnsavedEdits && p->EditCount == writtenEdits_)
         return "after its write " + who + " is still marked edited";
     const auto stored = editor_.sim().objects.find({2, int(id)});
     if (stored == editor_.sim().objects.end())

@@ -327,6 +327,9 @@ private:
     std::string offPath_;
     // The channel whose program a write dialog wrote during this action, -1 none.
     int64_t written_ = -1;
+    // That channel's edit count as Write was pressed: an edit after the write (the action's own,
+    // before held answers come) marks the buffer edited again.
+    uint64_t writtenEdits_ = 0;
     // Whether that write was already looked at during the action (checkWriteNow).
     bool writeChecked_ = false;
     // This musician's turn among the musicians of the run: a timer it set finds it gone when the

@@ -2149,8 +2149,8 @@ void RandomMusician::closeWriteDialogWhenShown()
 }
 
 // After a write on the instrument: the channel holds the written program, no longer edited (but
-// for an edit after Write), and
-// the instrument holds it under the channel's ID, as the buffer has it.
+// for an edit after Write), and the instrument holds it under the channel's ID, as the buffer has
+// it.
 std::string RandomMusician::writtenProblem()
 {
     if (written_ < 0)

@@ -194,11 +194,12 @@ struct MusicianSwitches {
     // receive then put the instrument's program into the edited buffer (seed 646098, 119
     // actions); mended: the edit is kept until the question asked when the channel is chosen. It
     // met a rename of a program two channels play sent to a channel the instrument had put on
-    // another program (seed 507837, 82 actions), mended. Left out of the fresh runs while the
-    // write of a program over an ID that a channel not shown was put on by the instrument waits
-    // on its mend: the written program taken for that channel, which still plays the old one
-    // (seed 565102, 44 actions).
-    bool instrumentProgramChange = false;
+    // another program (seed 507837, 82 actions), mended. It met a write over the ID that a
+    // channel not shown was put on by the instrument: the written program taken for that channel,
+    // which still plays the old one (seed 565102, 44 actions), mended: the channel's own is read
+    // from the instrument. On in the fresh runs since (14 of 15 passed, the one left a check's
+    // fault, mended).
+    bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

@@ -1659,6 +1659,35 @@ std::string programWindowControls(RandomMusician&)
     return {};
 }
 
+// Where the buffer differs from the program the instrument plays on the channel (empty: nowhere),
+// names compared whatever blanks end them; who names the channel.
+std::string differsFromTheInstrument(const SimulatedInstrument& sim, Int ch, const MtnProgClass& p, const std::string& who)
+{
+    const auto heard = sim.editPrograms.find(int(ch));
+    if (heard == sim.editPrograms.end() || heard->second.empty())
+        return "the instrument holds no program for " + who;
+    MtnProgClass copy;
+    try {
+        ObjProgramClass stored;
+        stored.CopyFrom(heard->second);
+        copy.CopyFrom_Obj(stored);
+    } catch (const std::exception& e) {
+        return "the instrument's program for " + who + " does not read: " + e.what();
+    }
+    RandomMusician::Parts mine = partsOf(p), theirs = partsOf(copy);
+    for (RandomMusician::Parts* parts : {&mine, &theirs})
+        (*parts)[0].second = trimmedName((*parts)[0].second);
+    // An organ program plays its organ part; the windows show no layer of it.
+    if (p.Zuvon && copy.Zuvon) {
+        mine.resize(std::min<std::size_t>(mine.size(), 3));
+        theirs.resize(std::min<std::size_t>(theirs.size(), 3));
+    }
+    if (mine != theirs)
+        return "the instrument plays \"" + shown(copy.ProgramName()) + "\" for " + who + ", differing at " +
+               whereChanged(theirs, mine) + " (the instrument's -> the buffer's)";
+    return {};
+}
+
 // On the instrument, what each channel (in multi mode each zone) plays against its edit buffer:
 // every edit the windows show reached it, every pick and zone change too.
 std::string instrumentCopy(RandomMusician& m)
@@ -1682,28 +1711,8 @@ std::string instrumentCopy(RandomMusician& m)
         // musician kept the edit: the editor knows the instrument plays another program there.
         if (InstrumentPresence::playsAnother(std::size_t(ch)))
             continue;
-        const auto heard = m.editor().sim().editPrograms.find(int(ch));
-        if (heard == m.editor().sim().editPrograms.end() || heard->second.empty())
-            return "the instrument holds no program for " + who;
-        MtnProgClass copy;
-        try {
-            ObjProgramClass stored;
-            stored.CopyFrom(heard->second);
-            copy.CopyFrom_Obj(stored);
-        } catch (const std::exception& e) {
-            return "the instrument's program for " + who + " does not read: " + e.what();
-        }
-        RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
-        for (RandomMusician::Parts* parts : {&mine, &theirs})
-            (*parts)[0].second = trimmedName((*parts)[0].second);
-        // An organ program plays its organ part; the windows show no layer of it.
-        if (p->Zuvon && copy.Zuvon) {
-            mine.resize(std::min<std::size_t>(mine.size(), 3));
-            theirs.resize(std::min<std::size_t>(theirs.size(), 3));
-        }
-        if (mine != theirs)
-            return "the instrument plays \"" + shown(copy.ProgramName()) + "\" for " + who + ", differing at " +
-                   whereChanged(theirs, mine) + " (the instrument's -> the buffer's)";
+        if (const std::string w = differsFromTheInstrument(m.editor().sim(), ch, *p, who); !w.empty())
+            return w;
     }
     return {};
 }
@@ -2333,7 +2342,10 @@ std::string RandomMusician::checkAll()
                            "\" took a layer edit (" + whereChanged(was.bytes, now) + ") and the editor sent " +
                            std::to_string(editor_.sim().received().size() - sentBefore()) +
                            " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
-        if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && now != was.bytes)
+        // Names compared whatever blanks end them; a buffer a receive meanwhile read (the channel
+        // mixer's, opened by the same action) holds what the instrument plays on its channel.
+        if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && !m_sameProgram(was.bytes, now, false) &&
+            !(onInstrument() && differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()))
             return "an edit of " + std::string(multiMode() ? "zone " : "channel ") + std::to_string(editsOnly_ + 1) +
                    " changed the buffer of " + (multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                    shown(p->ProgramName()) + "\", " + whereChanged(was.bytes, now) + ")";

@@ -197,8 +197,10 @@ struct MusicianSwitches {
     // another program (seed 507837, 82 actions), mended. It met a write over the ID that a
     // channel not shown was put on by the instrument: the written program taken for that channel,
     // which still plays the old one (seed 565102, 44 actions), mended: the channel's own is read
-    // from the instrument. On in the fresh runs since (14 of 15 passed, the one left a check's
-    // fault, mended).
+    // from the instrument. On in the fresh runs since: of 15 fresh runs on the instrument 14
+    // passed, then 13 of 15 (two of the musician's checks took a receive's read, or an edit after a
+    // write, for a fault, mended; seed 441818 meets the Global Settings window with Program Common
+    // opened after it, with this row off too), then 15 of 15.
     bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();

@@ -67,10 +67,17 @@ bool g_multiUnsent = false;
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
+// A channel number names a zone in multi mode and a channel of program mode otherwise: a message
+// sent in one goes again only while the editor is in the same, or it would reach another program
+// than the one it was sent to (the global settings name no channel and go in either).
+enum class SentIn { Multi, NotMulti, Either };
 struct PartMessage {
     std::array<int64_t, 6> address; // channel, class, 111, 112, 113, 114
     int64_t msb, lsb;
+    SentIn sentIn;
 };
+SentIn sentNow() { return Win_Manage_Module::Mtn_Mode == 1 ? SentIn::Multi : SentIn::NotMulti; }
+bool goesNow(const PartMessage& m) { return m.sentIn == SentIn::Either || m.sentIn == sentNow(); }
 std::vector<PartMessage> g_partMessages;
 bool g_resendingParts = false;
 // The program messages (common, layers, organ) kept the same way: they go again in place of a
@@ -95,18 +102,34 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
     a.fill(-1);
     return a;
 }();
+// The store's copy of that program as it stood then: what the instrument's channel took in. A
+// write over the program later stores another in its place while the channel plays on what it
+// took (each channel keeps its own copy on the instrument).
+std::array<platform::ByteBuffer, 16> g_playedImage{};
 
-void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb)
+platform::ByteBuffer storedImage(int64_t id)
 {
-    std::erase_if(kept, [&](const PartMessage& m) { return m.address == address; });
-    kept.push_back({address, msb, lsb});
+    if (!Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        return {};
+    const ObjProgramClass& p = Declaration_Module::MtnOBJ->Program[std::size_t(id)];
+    return p.OK() ? p.DATA : platform::ByteBuffer{};
 }
 
-// Kept messages go again, in the order they went, kept no second time.
+void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address, int64_t msb, int64_t lsb,
+          SentIn sentIn)
+{
+    std::erase_if(kept, [&](const PartMessage& m) { return m.address == address && m.sentIn == sentIn; });
+    kept.push_back({address, msb, lsb, sentIn});
+}
+
+// Kept messages go again, in the order they went, kept no second time; those sent in the other
+// of multi mode and program mode (a mode switched while the instrument was away) do not.
 void resend(const std::vector<PartMessage>& messages)
 {
     g_resendingParts = true;
     for (const PartMessage& m : messages) {
+        if (!goesNow(m))
+            continue;
         const auto& a = m.address;
         NRPN_Module::Send_NRPN(a[0], a[1], a[2], a[3], a[4], a[5], m.msb, m.lsb);
     }
@@ -669,14 +692,14 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 {
     if (g_resendingParts)
         return;
-    keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+    keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
 }
 
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                         int64_t parameter, int64_t msb, int64_t lsb)
 {
     if (!g_resendingParts)
-        keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+        keep(g_programMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
 }
 
 void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int64_t address3, int64_t parameter,
@@ -690,7 +713,7 @@ void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64
                       int64_t parameter, int64_t msb, int64_t lsb)
 {
     if (!g_resendingParts)
-        keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb);
+        keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
 }
 
 void storedProgramRenamed(int64_t id, const std::string& name)
@@ -703,7 +726,7 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
                         int64_t lsb)
 {
     if (!g_resendingParts)
-        keep(g_settingMessages, {0, msgClass, 0, address2, address3, parameter}, msb, lsb);
+        keep(g_settingMessages, {0, msgClass, 0, address2, address3, parameter}, msb, lsb, SentIn::Either);
 }
 
 bool settingsWaitForInstrument(bool masterFX)
@@ -856,6 +879,7 @@ void reset()
     g_renamedPrograms.clear();
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
+    g_playedImage.fill({});
     g_bufferUnsent.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
@@ -866,8 +890,10 @@ void setPlaysAnother(std::size_t channel, bool another)
 {
     if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = another;
-        if (!another)
+        if (!another) {
             g_playedElsewhere[channel] = -1;
+            g_playedImage[channel] = {};
+        }
     }
 }
 
@@ -876,7 +902,16 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
     if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = true;
         g_playedElsewhere[channel] = id;
+        g_playedImage[channel] = storedImage(id);
     }
+}
+
+bool playedAsStored(std::size_t channel, int64_t id)
+{
+    if (channel >= g_playsAnother.size() || !g_playsAnother[channel] || g_playedElsewhere[channel] != id)
+        return true;
+    const platform::ByteBuffer now = storedImage(id);
+    return !now.empty() && now == g_playedImage[channel];
 }
 
 std::optional<int64_t> playedWhileNotShown(std::size_t channel)

@@ -118,6 +118,11 @@ bool playsAnother(std::size_t channel);
 void playedWhileNotShown(std::size_t channel, int64_t id);
 // That program while the channel still plays it (the editor has not put the channel on another).
 std::optional<int64_t> playedWhileNotShown(std::size_t channel);
+// Whether the store still holds, under id, the program the instrument's channel took when it put
+// the channel on id while another was shown (true when it did not: the channel has no such
+// program). A write over id since then stored another program there, while the channel plays on
+// the one it took: only the instrument can give that one.
+bool playedAsStored(std::size_t channel, int64_t id);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran
@@ -178,6 +183,10 @@ void portsGone(const std::string& ports, bool tell);
 // look, and off line nothing does): the last message to each address is kept, and when its
 // channel's edit buffer is sent again (after an off-line spell or a mode change) the kept
 // messages follow, in the order they went, once the instrument has confirmed the whole program.
+// A channel number names a zone in multi mode and a channel of program mode otherwise, so a kept
+// message (this kind, and the program's and the FX chain's below) goes again only while the editor
+// is in the one it was sent in: after a switch made while the instrument was away it would reach
+// another program than it was sent to.
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb);
 

@@ -79,8 +79,11 @@ void takePlayedProgram(Int ch, Int id)
     namespace D = Declaration_Module;
     if (ch < 0 || ch > 15 || id < 0 || id >= MtnClass::kSlots)
         return;
+    // The store's copy of a program the instrument put the channel on while it was not shown
+    // may have been written over since: the channel's own is then read from the instrument.
+    const bool asStored = InstrumentPresence::playedAsStored(std::size_t(ch), id);
     InstrumentPresence::setPlaysAnother(std::size_t(ch), false);
-    if (D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK()) {
+    if (asStored && D::MtnOBJ && D::MtnOBJ->Program[std::size_t(id)].OK()) {
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {

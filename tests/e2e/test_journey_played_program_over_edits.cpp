@@ -828,3 +828,39 @@ TEST_F(PlayedProgramOverEdits, ARenameNamesNoChannelTheInstrumentPutOnAnotherPro
               ObjectNames::shownName(nameOf(editor.sim().editPrograms[1])));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
+
+// The instrument puts channel 2, not shown, on a user program from its panel; channel 1's edit is
+// then written over that program. The instrument's channel 2 plays on the program it took (each
+// channel keeps its own copy there), so once channel 2 is chosen its buffer is that program, not
+// the one the store now holds under the ID.
+TEST_F(PlayedProgramOverEdits, AWriteOverAProgramAChannelNotShownWasPutOnLeavesThatChannelPlayingTheOldOne)
+{
+    ASSERT_NE(D::CUR_Prg[1], kPlayedLast);
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    const platform::ByteBuffer played = editor.sim().editPrograms[1];
+    ASSERT_EQ(nameOf(played), storedName(kPlayedLast));
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(panned, panOf(played));
+
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
+    Win_Manage_Module::Write_Program();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
+        << "the edit was not written";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editor.sim().editPrograms[1], played) << "the write changed what channel 2 plays";
+
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
+    const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played)) << "channel 2 took the program written over the one it plays";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}

@@ -41,6 +41,7 @@
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
+#include "midi/Pad_NRPN.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "editors/setup/New_SetupModule.h"
@@ -1437,6 +1438,45 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturn)
                       ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName()))
                 << "channel " << ch + 1;
         }
+    }
+}
+
+// On the instrument (a varied stage): channel 1 edited in program mode, MULTI, the instrument
+// unplugged, zone 1's pads edited (its parameter message kept for the return), PROGRAM, then
+// plugged in again. The instrument is told program mode and channel 1's edit goes back whole; the
+// zone's pads message belongs to the zone's program, which the instrument no longer plays, and
+// must not go to channel 1's program (the same channel number in program mode).
+TEST_F(AModeChangedWhileTheInstrumentWasAway, AZonesMessageKeptMeanwhileReachesNoChannelOfProgramMode)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    const int64_t panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(true));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    testsupport::unplugTheInstrument(sim);
+    // The zone's pads "Control" setting, 77 (parameter 32 of the pads' class and addresses).
+    constexpr int64_t kPadControl = 103, kValue = 77;
+    Pad_NRPN::Send_NRPN_Pad(0, kPadControl, 0, 0, kValue);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(false));
+    const std::size_t before = sim.received().size();
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument is not back in program mode";
+    EXPECT_EQ(panOf(sim.editPrograms[0]), panned) << "channel 1's edit did not go back";
+    // Controllers 114 and 119 of channel 1: parameter 32 and the value's low half.
+    const auto& sent = sim.received();
+    for (std::size_t i = before; i < sent.size(); ++i) {
+        const std::string& m = sent[i];
+        if (m.size() == 3 && uint8_t(m[0]) == 0xB0 && uint8_t(m[1]) == 114 && uint8_t(m[2]) == 32)
+            for (std::size_t j = i + 1; j < sent.size() && j <= i + 3; ++j)
+                EXPECT_FALSE(sent[j].size() == 3 && uint8_t(sent[j][0]) == 0xB0 && uint8_t(sent[j][1]) == 119 &&
+                             uint8_t(sent[j][2]) == kValue)
+                    << "the zone's pads message went to channel 1's program";
     }
 }
 

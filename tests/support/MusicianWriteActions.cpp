@@ -54,6 +54,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -612,6 +613,8 @@ std::string theWrite(RandomMusician& m)
 namespace {
 
 enum class Part { None, ArpControl, ArpStep, Pad, CCSControl, CCSStep };
+// A channel's arpeggiator, pads and sequencer blocks, as bytes.
+using SoundParts = std::array<std::string, 3>;
 struct SoundEdit {
     Part part = Part::None;
     Int channel = -1;
@@ -622,7 +625,7 @@ struct SoundEdit {
     std::string what;
     // Each channel's arpeggiator, pads and sequencer, in its buffer and on the instrument, as
     // they were before the edit: an edit of one channel changes no other's.
-    std::vector<std::string> buffers, instrument;
+    std::vector<SoundParts> buffers, instrument;
     // How many messages the editor had sent before the edit.
     std::size_t sentFrom = 0;
 };
@@ -632,26 +635,24 @@ SoundEdit& soundEdit()
     return e;
 }
 
-// A channel's arpeggiator, pads and sequencer blocks as its buffer holds them, as bytes.
-std::string soundPartsOf(Int channel)
+// A channel's arpeggiator, pads and sequencer blocks as its buffer holds them.
+SoundParts soundPartsOf(Int channel)
 {
     const MtnProgClass* p = editBuffer(channel);
     if (!p)
         return {};
-    std::string parts = p->DAT_ARP.toString() + '|' + p->DAT_PAD.toString() + '|';
-    if (p->CC_S)
-        parts += p->CC_S->Data.toString();
-    return parts;
+    return {p->DAT_ARP.toString(), p->DAT_PAD.toString(), p->CC_S ? p->CC_S->Data.toString() : std::string()};
 }
 
 // The same blocks as the simulated instrument holds them for the channel.
-std::string soundPartsOn(const SimulatedInstrument& sim, Int channel)
+SoundParts soundPartsOn(const SimulatedInstrument& sim, Int channel)
 {
-    std::string parts;
+    SoundParts parts;
+    std::size_t i = 0;
     for (const auto* blocks : {&sim.arpBlocks, &sim.padBlocks, &sim.ccsPrograms}) {
         if (const auto it = blocks->find(int(channel)); it != blocks->end())
-            parts += it->second.toString();
-        parts += '|';
+            parts[i] = it->second.toString();
+        ++i;
     }
     return parts;
 }
@@ -949,16 +950,21 @@ std::string theSoundEdit(RandomMusician& m)
             return after + "the editor sent a parameter message on MIDI channel " + std::to_string((uint8_t(msg[0]) & 0x0F) + 1) +
                    " (controller " + std::to_string(uint8_t(msg[1])) + ")";
     }
-    // No other channel's arpeggiator, pads or sequencer changed, in its buffer or on the
-    // instrument.
+    // No other channel's arpeggiator, pads or sequencer changed on the instrument, nor in its
+    // buffer but to the instrument's own (a receive of that channel meanwhile, such as the channel
+    // mixer's, read it).
+    static constexpr const char* kSoundPartNames[] = {"arpeggiator", "pads", "sequencer"};
     for (Int ch = 0; ch < Int(e.buffers.size()); ++ch) {
         if (ch == e.channel)
             continue;
-        if (soundPartsOf(ch) != e.buffers[std::size_t(ch)])
-            return after + "the arpeggiator, pads or sequencer in channel " + std::to_string(ch + 1) + "'s buffer changed";
-        if (soundPartsOn(sim, ch) != e.instrument[std::size_t(ch)])
-            return after + "the instrument's arpeggiator, pads or sequencer of channel " + std::to_string(ch + 1) +
-                   " changed";
+        const SoundParts now = soundPartsOf(ch), theirs = soundPartsOn(sim, ch);
+        for (std::size_t i = 0; i < now.size(); ++i) {
+            const std::string who = kSoundPartNames[i] + std::string(" of channel ") + std::to_string(ch + 1);
+            if (theirs[i] != e.instrument[std::size_t(ch)][i])
+                return after + "the instrument's " + who + " changed";
+            if (now[i] != e.buffers[std::size_t(ch)][i] && now[i] != theirs[i])
+                return after + "the " + who + " in its buffer changed, not to the instrument's";
+        }
     }
     switch (e.part) {
     case Part::ArpControl:

@@ -1662,6 +1662,35 @@ std::string programWindowControls(RandomMusician&)
     return {};
 }
 
+// Where the buffer differs from the program the instrument plays on the channel (empty: nowhere),
+// names compared whatever blanks end them; who names the channel.
+std::string differsFromTheInstrument(const SimulatedInstrument& sim, Int ch, const MtnProgClass& p, const std::string& who)
+{
+    const auto heard = sim.editPrograms.find(int(ch));
+    if (heard == sim.editPrograms.end() || heard->second.empty())
+        return "the instrument holds no program for " + who;
+    MtnProgClass copy;
+    try {
+        ObjProgramClass stored;
+        stored.CopyFrom(heard->second);
+        copy.CopyFrom_Obj(stored);
+    } catch (const std::exception& e) {
+        return "the instrument's program for " + who + " does not read: " + e.what();
+    }
+    RandomMusician::Parts mine = partsOf(p), theirs = partsOf(copy);
+    for (RandomMusician::Parts* parts : {&mine, &theirs})
+        (*parts)[0].second = trimmedName((*parts)[0].second);
+    // An organ program plays its organ part; the windows show no layer of it.
+    if (p.Zuvon && copy.Zuvon) {
+        mine.resize(std::min<std::size_t>(mine.size(), 3));
+        theirs.resize(std::min<std::size_t>(theirs.size(), 3));
+    }
+    if (mine != theirs)
+        return "the instrument plays \"" + shown(copy.ProgramName()) + "\" for " + who + ", differing at " +
+               whereChanged(theirs, mine) + " (the instrument's -> the buffer's)";
+    return {};
+}
+
 // On the instrument, what each channel (in multi mode each zone) plays against its edit buffer:
 // every edit the windows show reached it, every pick and zone change too.
 std::string instrumentCopy(RandomMusician& m)
@@ -1685,28 +1714,8 @@ std::string instrumentCopy(RandomMusician& m)
         // musician kept the edit: the editor knows the instrument plays another program there.
         if (InstrumentPresence::playsAnother(std::size_t(ch)))
             continue;
-        const auto heard = m.editor().sim().editPrograms.find(int(ch));
-        if (heard == m.editor().sim().editPrograms.end() || heard->second.empty())
-            return "the instrument holds no program for " + who;
-        MtnProgClass copy;
-        try {
-            ObjProgramClass stored;
-            stored.CopyFrom(heard->second);
-            copy.CopyFrom_Obj(stored);
-        } catch (const std::exception& e) {
-            return "the instrument's program for " + who + " does not read: " + e.what();
-        }
-        RandomMusician::Parts mine = partsOf(*p), theirs = partsOf(copy);
-        for (RandomMusician::Parts* parts : {&mine, &theirs})
-            (*parts)[0].second = trimmedName((*parts)[0].second);
-        // An organ program plays its organ part; the windows show no layer of it.
-        if (p->Zuvon && copy.Zuvon) {
-            mine.resize(std::min<std::size_t>(mine.size(), 3));
-            theirs.resize(std::min<std::size_t>(theirs.size(), 3));
-        }
-        if (mine != theirs)
-            return "the instrument plays \"" + shown(copy.ProgramName()) + "\" for " + who + ", differing at " +
-                   whereChanged(theirs, mine) + " (the instrument's -> the buffer's)";
+        if (const std::string w = differsFromTheInstrument(m.editor().sim(), ch, *p, who); !w.empty())
+            return w;
     }
     return {};
 }
@@ -2141,6 +2150,8 @@ void RandomMusician::closeWriteDialogWhenShown()
             editMayGo(ch);
             written_ = ch;
             const std::size_t said = shownMessages().size();
+            if (const MtnProgClass* edited = editBuffer(ch))
+                writtenEdits_ = edited->EditCount;
             clickButton(*d->WriteB);
             if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
                 // The write was refused (off line, or over a program never read whole): nothing was
@@ -2158,8 +2169,9 @@ void RandomMusician::closeWriteDialogWhenShown()
     }, menuWatch(), turn_};
 }
 
-// After a write on the instrument: the channel holds the written program, no longer edited, and
-// the instrument holds it under the channel's ID, as the buffer has it.
+// After a write on the instrument: the channel holds the written program, no longer edited (but
+// for an edit after Write), and the instrument holds it under the channel's ID, as the buffer has
+// it.
 std::string RandomMusician::writtenProblem()
 {
     if (written_ < 0)
@@ -2171,7 +2183,7 @@ std::string RandomMusician::writtenProblem()
     const Int id = D::CUR_Prg[std::size_t(ch)];
     const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\", ID " +
                             std::to_string(id) + ")";
-    if (p->UnsavedEdits)
+    if (p->UnsavedEdits && p->EditCount == writtenEdits_)
         return "after its write " + who + " is still marked edited";
     const auto stored = editor_.sim().objects.find({2, int(id)});
     if (stored == editor_.sim().objects.end())
@@ -2342,7 +2354,10 @@ std::string RandomMusician::checkAll()
                            "\" took a layer edit (" + whereChanged(was.bytes, now) + ") and the editor sent " +
                            std::to_string(editor_.sim().received().size() - sentBefore()) +
                            " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
-        if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && now != was.bytes)
+        // Names compared whatever blanks end them; a buffer a receive meanwhile read (the channel
+        // mixer's, opened by the same action) holds what the instrument plays on its channel.
+        if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && !m_sameProgram(was.bytes, now, false) &&
+            !(onInstrument() && differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()))
             return "an edit of " + std::string(multiMode() ? "zone " : "channel ") + std::to_string(editsOnly_ + 1) +
                    " changed the buffer of " + (multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                    shown(p->ProgramName()) + "\", " + whereChanged(was.bytes, now) + ")";

@@ -197,11 +197,14 @@ struct MusicianSwitches {
     // receive then put the instrument's program into the edited buffer (seed 646098, 119
     // actions); mended: the edit is kept until the question asked when the channel is chosen. It
     // met a rename of a program two channels play sent to a channel the instrument had put on
-    // another program (seed 507837, 82 actions), mended. Left out of the fresh runs while the
-    // write of a program over an ID that a channel not shown was put on by the instrument waits
-    // on its mend: the written program taken for that channel, which still plays the old one
-    // (seed 565102, 44 actions).
-    bool instrumentProgramChange = false;
+    // another program (seed 507837, 82 actions), mended. It met a write over the ID that a
+    // channel not shown was put on by the instrument: the written program taken for that channel,
+    // which still plays the old one (seed 565102, 44 actions), mended: the channel's own is read
+    // from the instrument. On in the fresh runs since: of 15 fresh runs on the instrument 14
+    // passed, then 13 of 15 (two of the musician's checks took a receive's read, or an edit after a
+    // write, for a fault, mended; seed 441818 meets the Global Settings window with Program Common
+    // opened after it, with this row off too), then 15 of 15.
+    bool instrumentProgramChange = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();
@@ -330,6 +333,9 @@ private:
     std::string offPath_;
     // The channel whose program a write dialog wrote during this action, -1 none.
     int64_t written_ = -1;
+    // That channel's edit count as Write was pressed: an edit after the write (the action's own,
+    // before held answers come) marks the buffer edited again.
+    uint64_t writtenEdits_ = 0;
     // Whether that write was already looked at during the action (checkWriteNow).
     bool writeChecked_ = false;
     // This musician's turn among the musicians of the run: a timer it set finds it gone when the

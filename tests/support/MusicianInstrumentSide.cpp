@@ -1,5 +1,9 @@
 #include "support/MusicianInstrumentSide.h"
 
+#include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/PrgCOMM.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
@@ -9,6 +13,7 @@
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/MusicianBasics.h"
+#include "support/MusicianWriteActions.h"
 #include "support/RandomMusician.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
@@ -135,11 +140,7 @@ std::string heldAnswers(RandomMusician& m)
     if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
         return {};
     SimulatedInstrument& sim = m.editor().sim();
-    const std::string h = sim.header();
-    // Its dumps are held on the wire (not its acknowledgements, so what the editor sends goes on).
-    sim.holdBack([h](const std::string& a) {
-        return a.size() > h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) != 0x5A;
-    });
+    holdDumps(sim);
     std::string did = around(m, false);
     // Then an edit before the answers come.
     const std::string edit = kEdits[m.pick(int(std::size(kEdits)))];
@@ -148,6 +149,42 @@ std::string heldAnswers(RandomMusician& m)
     m.editsMoreThanOneChannel();
     const std::size_t late = sim.releaseHeld();
     settle();
+    return did + ", " + std::to_string(late) + " answers late";
+}
+
+void holdDumps(SimulatedInstrument& sim)
+{
+    const std::string h = sim.header();
+    sim.holdBack([h](const std::string& a) {
+        return a.size() > h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) != 0x5A;
+    });
+}
+
+std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
+{
+    const auto commonShown = [] { return PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() && !questionOrPopupUp(); };
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || !commonShown())
+        return {};
+    SimulatedInstrument& sim = m.editor().sim();
+    holdDumps(sim);
+    std::string did = m.actAs("switch channel or zone");
+    if (!did.empty() && commonShown()) {
+        const auto controls = musicianwrite::shownControlsOf(PrgCOMM::instance());
+        if (!controls.empty()) {
+            const auto& [host, c] = controls[std::size_t(m.pick(int(controls.size())))];
+            const bool down = m.chance(50);
+            const int x = int(c->Left + c->width / 2), y = int(c->Top + c->Height / 2);
+            m.editsChannel(current());
+            ctl::hover(*host, x, y);
+            ctl::wheel(*host, x, y, down);
+            did += std::string(", then wheel ") + (down ? "down" : "up") + " on \"" + c->caption + "\" in Program Common";
+        }
+    }
+    m.editsMoreThanOneChannel();
+    const std::size_t late = sim.releaseHeld();
+    settle();
+    if (did.empty())
+        return {};
     return did + ", " + std::to_string(late) + " answers late";
 }
 

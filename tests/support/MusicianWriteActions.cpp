@@ -24,6 +24,7 @@
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/PendingWrite.h"
+#include "midi/SpoolClass.h"
 #include "model/ArpBlock.h"
 #include "model/CCS_Class.h"
 #include "model/Declaration_Module.h"
@@ -39,6 +40,7 @@
 #include "support/GridClicks.h"
 #include "support/ListRows.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianInstrumentSide.h"
 #include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
 #include "support/SimulatedInstrument.h"
@@ -413,7 +415,12 @@ std::string finishWriteRow(RandomMusician& m, const std::string& opened)
 bool drivesWriteDialog() { return driving(); }
 bool answersWrite() { return answering(); }
 
-std::string writeToADestination(RandomMusician& m)
+namespace {
+
+// The write row's body: `way` the way the write dialog is opened (0 the main window's WRITE, 1
+// Program Common's Write, 2 Edit > Write), -1 drawn; a way asked for that cannot be taken now
+// writes nothing.
+std::string writeThroughTheDialog(RandomMusician& m, int asked)
 {
     if (m.onInstrument() && !m.switches().writeThroughTheDialogOnTheInstrument)
         return {};
@@ -428,7 +435,7 @@ std::string writeToADestination(RandomMusician& m)
     // The main window's WRITE (the current program, in multi mode the multi), Program Common's
     // Write (in multi mode the zone's program), or Edit > Write with Program Common (in multi
     // mode the multi window) in front.
-    int way = m.pick(3);
+    int way = asked >= 0 ? asked : m.pick(3);
     PrgCOMM* common = PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() ? &PrgCOMM::instance() : nullptr;
     if (way == 1 && (!common || !common->ButC(5) || !common->ButC(5)->isVisible() ||
                      (multi && (!p || !p->holdsProgram() || D::CUR_Prg[std::size_t(current())] == 0))))
@@ -436,6 +443,8 @@ std::string writeToADestination(RandomMusician& m)
     QWidget* front = way != 2 ? nullptr : multi ? static_cast<QWidget*>(SetupWin::existing()) : common;
     if (way == 2 && !(front && front->isVisible()))
         way = 0;
+    if (asked >= 0 && way != asked)
+        return {};
     if (way != 1 && multi && m.onInstrument() && !m.switches().writeMultiOnTheInstrument)
         return {};
     if (way != 1 && !inFront(way == 2 ? front : TMAIN::existing()))
@@ -456,6 +465,10 @@ std::string writeToADestination(RandomMusician& m)
     static const char* const ways[] = {"the main window's WRITE", "Program Common's Write", "Edit > Write"};
     return finishWriteRow(m, std::string(ways[way]) + (!multi ? "" : way == 1 ? " (the zone's program)" : " (the multi)"));
 }
+
+} // namespace
+
+std::string writeToADestination(RandomMusician& m) { return writeThroughTheDialog(m, -1); }
 std::string writeFromTheReplaceQuestion(RandomMusician& m)
 {
     if (m.onInstrument() && !m.switches().writeThroughTheDialogOnTheInstrument)
@@ -1072,6 +1085,93 @@ std::string theSoundEdit(RandomMusician& m)
     default:
         return {};
     }
+}
+
+namespace {
+
+// A wheel or a drag on a control Program Common shows (its pads page put away leaves it), as an
+// edit of the current channel's (zone's) program; empty when none is shown.
+std::string editInProgramCommon(RandomMusician& m)
+{
+    if (!PrgCOMM::isOpen() || PrgCOMM::instance().padsOn() || QApplication::activeModalWidget())
+        return {};
+    const auto controls = shownControlsOf(PrgCOMM::instance());
+    if (controls.empty())
+        return {};
+    const auto& [host, c] = controls[std::size_t(m.pick(int(controls.size())))];
+    m.editsChannel(current());
+    return "Program Common: " + turnControl(m, *host, *c) + " (zone " + std::to_string(current() + 1) + ")";
+}
+
+bool zonesToEdit(RandomMusician& m)
+{
+    MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    return m.onInstrument() && multiMode() && m.switches().writeMultiOnTheInstrument &&
+           m.switches().writeThroughTheDialogOnTheInstrument && multi && multi->Calculate_Offsets() &&
+           multi->read_ZONE_COUNT() >= 2 && PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() &&
+           !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+}
+
+} // namespace
+
+std::string writeTheMultiOverZoneEdits(RandomMusician& m)
+{
+    if (!zonesToEdit(m))
+        return {};
+    // Two zones edited (a switch to a zone drawn, an edit in Program Common), so the change to
+    // the written multi leaves more than one zone's buffer to go to the instrument again.
+    std::string did;
+    for (int n = 0; n < 2; ++n) {
+        const std::string to = m.actAs("switch channel or zone");
+        const std::string edit = editInProgramCommon(m);
+        if (!to.empty() || !edit.empty())
+            did += (did.empty() ? "" : ", ") + (to.empty() ? std::string() : to + ", ") + (edit.empty() ? "no edit" : edit);
+    }
+    if (did.empty() || !multiMode() || QApplication::activeModalWidget())
+        return did;
+    m.editsMoreThanOneChannel();
+    // The instrument's dumps held over the write and the zones sent again (its read back waits
+    // behind them), released once they went; or answered as they come.
+    SimulatedInstrument& sim = m.editor().sim();
+    const bool held = m.chance(50);
+    if (held)
+        musicianinstrument::holdDumps(sim);
+    const std::string written = writeThroughTheDialog(m, m.chance(50) ? 0 : 2);
+    did += ", " + (written.empty() ? std::string("the multi could not be written") : written);
+    if (held) {
+        pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); });
+        did += ", " + std::to_string(sim.releaseHeld()) + " answers late";
+    }
+    settle();
+    return did;
+}
+
+std::string zoneEditGivenUpAcrossModes(RandomMusician& m)
+{
+    if (!zonesToEdit(m) || !SetupWin::isOpen())
+        return {};
+    // The zone's program written (Program Common's Write), an edit of it, the edit given up at
+    // the zone display's Up or Down key (its question answered as the musician answers it), then
+    // multi mode left and entered again: each zone's buffer holds what the instrument's zone plays.
+    std::string did = writeThroughTheDialog(m, 1);
+    // The write is looked at now, before the edit and the mode changes after it.
+    if (const std::string problem = theWrite(m); !problem.empty())
+        m.failLater("the write: " + problem);
+    const std::string edit = editInProgramCommon(m);
+    if (edit.empty())
+        return did;
+    did += (did.empty() ? "" : ", ") + edit;
+    for (const char* row : {"step the zone's program", "switch mode", "switch mode"}) {
+        if (QApplication::activeModalWidget())
+            break;
+        const std::string step = m.actAs(row);
+        did += ", " + (step.empty() ? std::string("nothing (") + row + " could not be done)" : step);
+        settle();
+        if (multiMode() && std::string(row) == "switch mode")
+            break;
+    }
+    m.editsMoreThanOneChannel();
+    return did;
 }
 
 void newRun()

@@ -9,7 +9,9 @@
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/SpoolClass.h"
+#include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
+#include "model/MtnProgClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/MusicianBasics.h"
@@ -20,6 +22,7 @@
 
 #include <QApplication>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -205,7 +208,11 @@ std::string refusedRequests(RandomMusician& m)
     return did + ", the instrument refusing channel " + std::to_string(ch + 1) + "'s parts";
 }
 
-std::string programChange(RandomMusician& m)
+namespace {
+
+// A program change on the instrument; `elsewhere`: on a channel not shown whose buffer holds a
+// program, to another stored program than the one it plays.
+std::string programChangeOn(RandomMusician& m, bool elsewhere)
 {
     if (!m.onInstrument() || !m.switches().instrumentProgramChange || multiMode() || questionOrPopupUp())
         return {};
@@ -217,8 +224,23 @@ std::string programChange(RandomMusician& m)
     if (ids.empty())
         return {};
     const bool onThePanel = m.pick(2) == 0;
-    const int ch = m.chance(50) ? int(current()) : m.pick(16);
-    const int id = ids[std::size_t(m.pick(int(ids.size())))];
+    int ch = 0, id = 0;
+    if (elsewhere) {
+        std::vector<int> channels;
+        for (int c = 0; c < 16; ++c)
+            if (const MtnProgClass* p = musicianbasics::editBuffer(c); c != int(current()) && p && p->holdsProgram())
+                channels.push_back(c);
+        if (channels.empty())
+            return {};
+        ch = channels[std::size_t(m.pick(int(channels.size())))];
+        ids.erase(std::remove(ids.begin(), ids.end(), int(Declaration_Module::CUR_Prg[std::size_t(ch)])), ids.end());
+        if (ids.empty())
+            return {};
+        id = ids[std::size_t(m.pick(int(ids.size())))];
+    } else {
+        ch = m.chance(50) ? int(current()) : m.pick(16);
+        id = ids[std::size_t(m.pick(int(ids.size())))];
+    }
     const std::string bank = platform::bytesToString({0xB0 | ch, 0x20, id / 128});
     const std::string program = platform::bytesToString({0xC0 | ch, id % 128});
     if (onThePanel) {
@@ -234,5 +256,10 @@ std::string programChange(RandomMusician& m)
     return "program " + std::to_string(id) + " on channel " + std::to_string(ch + 1) +
            (onThePanel ? " from the instrument's panel" : " from the control keyboard");
 }
+
+} // namespace
+
+std::string programChange(RandomMusician& m) { return programChangeOn(m, false); }
+std::string programChangeOnAChannelNotShown(RandomMusician& m) { return programChangeOn(m, true); }
 
 } // namespace testsupport::musicianinstrument

@@ -22,6 +22,8 @@ std::string comesBack(RandomMusician& m);
 std::string heldAnswers(RandomMusician& m);
 std::string refusedRequests(RandomMusician& m);
 std::string programChange(RandomMusician& m);
+// The same on a channel not shown whose buffer holds a program, to another stored program.
+std::string programChangeOnAChannelNotShown(RandomMusician& m);
 // With Program Common open, its dumps held over a switch of channel (or zone), whose request of
 // the new channel's common part they answer, and an edit in Program Common of that part: the
 // late answer must not take the edit back.

@@ -1089,38 +1089,92 @@ std::string theSoundEdit(RandomMusician& m)
 
 namespace {
 
-// A wheel or a drag on a control Program Common shows (its pads page put away leaves it), as an
-// edit of the current channel's (zone's) program; empty when none is shown.
+// A wheel or a drag on a control Program Common shows, as an edit of the current channel's
+// (zone's) program; where it shows none (an organ program), a wheel on another window's control.
 std::string editInProgramCommon(RandomMusician& m)
 {
-    if (!PrgCOMM::isOpen() || PrgCOMM::instance().padsOn() || QApplication::activeModalWidget())
+    if (QApplication::activeModalWidget())
         return {};
-    const auto controls = shownControlsOf(PrgCOMM::instance());
+    const auto controls = PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn()
+                              ? shownControlsOf(PrgCOMM::instance())
+                              : std::vector<std::pair<ControlHost*, QvrVirPRGCont*>>{};
     if (controls.empty())
-        return {};
+        return m.actAs("wheel on a control"); // an organ program's window, the layer window
     const auto& [host, c] = controls[std::size_t(m.pick(int(controls.size())))];
     m.editsChannel(current());
     return "Program Common: " + turnControl(m, *host, *c) + " (zone " + std::to_string(current() + 1) + ")";
 }
 
-bool zonesToEdit(RandomMusician& m)
+// Holds the instrument's dumps from the first message it is sent while a write waits on its
+// answer (the write itself is answered: an acknowledgement is not held).
+struct HoldDumpsOnceTheWriteWent : SimHandler {
+    explicit HoldDumpsOnceTheWriteWent(std::shared_ptr<bool> a) : armed(std::move(a)) {}
+    std::shared_ptr<bool> armed;
+    bool handle(SimulatedInstrument& sim, const std::string&) override
+    {
+        if (*armed && PendingWrite::waiting()) {
+            *armed = false;
+            musicianinstrument::holdDumps(sim);
+        }
+        return false;
+    }
+};
+
+bool noBoxUp() { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }
+
+// An item of the menu bar chosen, the menus it opened closed again.
+void fromTheMenuBar(const char* menu, const char* item)
 {
+    chooseFromMenu(*App::instance().menuBar(), menu, item);
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    settle();
+}
+
+// On the instrument, multi mode with two zones or more and Program Common open (and the multi
+// window, `multiWindow`), reached as a musician does: MULTI, Duplicate Zone, Mode > PROGRAM EDIT
+// > Common, Mode > MULTI EDIT > Zones, each where it is not so yet; what was done goes into `did`.
+bool readyToEditZones(RandomMusician& m, bool multiWindow, std::string& did)
+{
+    if (!m.onInstrument() || !m.switches().writeMultiOnTheInstrument ||
+        !m.switches().writeThroughTheDialogOnTheInstrument || !noBoxUp())
+        return false;
+    // It may change mode and add a zone: what it edits is not all it changes.
+    m.editsMoreThanOneChannel();
+    const auto note = [&did](const std::string& step) {
+        if (!step.empty())
+            did += (did.empty() ? "" : ", ") + step;
+    };
+    if (!multiMode())
+        note(m.actAs("switch mode"));
     MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
-    return m.onInstrument() && multiMode() && m.switches().writeMultiOnTheInstrument &&
-           m.switches().writeThroughTheDialogOnTheInstrument && multi && multi->Calculate_Offsets() &&
-           multi->read_ZONE_COUNT() >= 2 && PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() &&
-           !QApplication::activeModalWidget() && !QApplication::activePopupWidget();
+    if (!multiMode() || !noBoxUp() || !multi || !multi->Calculate_Offsets())
+        return false;
+    if (multi->read_ZONE_COUNT() < 2)
+        note(m.actAs("duplicate a zone"));
+    if (!noBoxUp() || !multi->Calculate_Offsets() || multi->read_ZONE_COUNT() < 2)
+        return false;
+    if (!PrgCOMM::isOpen()) {
+        fromTheMenuBar("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+        note("Mode > PROGRAM EDIT > Common");
+    }
+    if (multiWindow && !SetupWin::isOpen() && noBoxUp()) {
+        fromTheMenuBar("ModeSETUPEDIT", "SETUPEDITZones");
+        note("Mode > MULTI EDIT > Zones");
+    }
+    return multiMode() && noBoxUp() && PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() &&
+           (!multiWindow || SetupWin::isOpen());
 }
 
 } // namespace
 
 std::string writeTheMultiOverZoneEdits(RandomMusician& m)
 {
-    if (!zonesToEdit(m))
-        return {};
     // Two zones edited (a switch to a zone drawn, an edit in Program Common), so the change to
     // the written multi leaves more than one zone's buffer to go to the instrument again.
     std::string did;
+    if (!readyToEditZones(m, false, did))
+        return did;
     for (int n = 0; n < 2; ++n) {
         const std::string to = m.actAs("switch channel or zone");
         const std::string edit = editInProgramCommon(m);
@@ -1130,13 +1184,15 @@ std::string writeTheMultiOverZoneEdits(RandomMusician& m)
     if (did.empty() || !multiMode() || QApplication::activeModalWidget())
         return did;
     m.editsMoreThanOneChannel();
-    // The instrument's dumps held over the write and the zones sent again (its read back waits
-    // behind them), released once they went; or answered as they come.
+    // Once the write has gone, the instrument's dumps are held (its read back of the written
+    // multi, what is asked meanwhile) while the zones go to it again, and released once they
+    // went; or answered as they come.
     SimulatedInstrument& sim = m.editor().sim();
-    const bool held = m.chance(50);
-    if (held)
-        musicianinstrument::holdDumps(sim);
+    auto armed = std::make_shared<bool>(m.chance(50));
+    const bool held = *armed;
+    sim.addHandlerFirst(std::make_unique<HoldDumpsOnceTheWriteWent>(armed));
     const std::string written = writeThroughTheDialog(m, m.chance(50) ? 0 : 2);
+    *armed = false;
     did += ", " + (written.empty() ? std::string("the multi could not be written") : written);
     if (held) {
         pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); });
@@ -1148,12 +1204,14 @@ std::string writeTheMultiOverZoneEdits(RandomMusician& m)
 
 std::string zoneEditGivenUpAcrossModes(RandomMusician& m)
 {
-    if (!zonesToEdit(m) || !SetupWin::isOpen())
-        return {};
     // The zone's program written (Program Common's Write), an edit of it, the edit given up at
     // the zone display's Up or Down key (its question answered as the musician answers it), then
     // multi mode left and entered again: each zone's buffer holds what the instrument's zone plays.
-    std::string did = writeThroughTheDialog(m, 1);
+    std::string did;
+    if (!readyToEditZones(m, true, did))
+        return did;
+    const std::string written = writeThroughTheDialog(m, 1);
+    did += (did.empty() ? "" : ", ") + written;
     // The write is looked at now, before the edit and the mode changes after it.
     if (const std::string problem = theWrite(m); !problem.empty())
         m.failLater("the write: " + problem);

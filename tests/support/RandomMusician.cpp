@@ -1329,6 +1329,7 @@ const std::vector<Row>& actions()
         {"a chain read cut short", 3, musicianobjects::chainReadCutShort},
         {"the multi written over zone edits", 5, musicianwrite::writeTheMultiOverZoneEdits},
         {"a zone's edit given up across modes", 5, musicianwrite::zoneEditGivenUpAcrossModes},
+        {"a program change on the instrument on a channel not shown", 4, musicianinstrument::programChangeOnAChannelNotShown},
     };
     return rows;
 }

@@ -1,5 +1,6 @@
 #include "support/MusicianInstrumentSide.h"
 
+#include "app/App.h"
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
 #include "controls/QvrVirPRGCont.h"
@@ -14,6 +15,7 @@
 #include "model/MtnProgClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/MusicianWriteActions.h"
 #include "support/RandomMusician.h"
@@ -166,8 +168,19 @@ void holdDumps(SimulatedInstrument& sim)
 std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
 {
     const auto commonShown = [] { return PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() && !questionOrPopupUp(); };
-    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || !commonShown())
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
         return {};
+    std::string opened;
+    if (!PrgCOMM::isOpen()) {
+        // Program Common opened first, as a musician opens it.
+        chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon");
+        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+        settle();
+        opened = "Mode > PROGRAM EDIT > Common, ";
+    }
+    if (!commonShown())
+        return opened.empty() ? std::string() : opened + "then nothing (Program Common not shown)";
     SimulatedInstrument& sim = m.editor().sim();
     holdDumps(sim);
     std::string did = m.actAs("switch channel or zone");
@@ -187,8 +200,8 @@ std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
     const std::size_t late = sim.releaseHeld();
     settle();
     if (did.empty())
-        return {};
-    return did + ", " + std::to_string(late) + " answers late";
+        return opened.empty() ? std::string() : opened + "then nothing (no channel switch)";
+    return opened + did + ", " + std::to_string(late) + " answers late";
 }
 
 std::string refusedRequests(RandomMusician& m)

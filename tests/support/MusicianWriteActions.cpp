@@ -200,6 +200,11 @@ bool& answering()
     static bool on = false;
     return on;
 }
+bool& discarding()
+{
+    static bool on = false;
+    return on;
+}
 std::string storedImage(bool multi, Int id)
 {
     if (id < 1 || id >= MtnClass::kSlots)
@@ -414,6 +419,7 @@ std::string finishWriteRow(RandomMusician& m, const std::string& opened)
 
 bool drivesWriteDialog() { return driving(); }
 bool answersWrite() { return answering(); }
+bool answersDiscard() { return discarding(); }
 
 namespace {
 
@@ -1210,6 +1216,11 @@ std::string zoneEditGivenUpAcrossModes(RandomMusician& m)
     std::string did;
     if (!readyToEditZones(m, true, did))
         return did;
+    // A zone drawn (the current one after MULTI is the first).
+    if (const std::string to = m.actAs("switch channel or zone"); !to.empty())
+        did += ", " + to;
+    if (!noBoxUp() || !PrgCOMM::isOpen() || !SetupWin::isOpen())
+        return did;
     const std::string written = writeThroughTheDialog(m, 1);
     did += (did.empty() ? "" : ", ") + written;
     // The write is looked at now, before the edit and the mode changes after it.
@@ -1222,7 +1233,10 @@ std::string zoneEditGivenUpAcrossModes(RandomMusician& m)
     for (const char* row : {"step the zone's program", "switch mode", "switch mode"}) {
         if (QApplication::activeModalWidget())
             break;
+        // The edit, and the multi's, are given up where asked.
+        discarding() = true;
         const std::string step = m.actAs(row);
+        discarding() = false;
         did += ", " + (step.empty() ? std::string("nothing (") + row + " could not be done)" : step);
         settle();
         if (multiMode() && std::string(row) == "switch mode")
@@ -1238,6 +1252,7 @@ void newRun()
     soundEdit() = {};
     driving() = false;
     answering() = false;
+    discarding() = false;
 }
 
 } // namespace testsupport::musicianwrite

@@ -56,6 +56,8 @@ std::string theSoundEdit(RandomMusician& m);
 bool drivesWriteDialog();
 // While the replace question's row plays, the question is answered Write.
 bool answersWrite();
+// While a row gives an edit up, a question over it is answered Discard.
+bool answersDiscard();
 
 // The parameter controls a window's control hosts show whole, each with its host.
 std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControlsOf(QWidget& window);

@@ -2077,7 +2077,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
         chosen = chooseAnswer({"Write"});
     } else if (has("Write") && has("Discard") && has("Cancel")) {
-        chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
+        chosen = musicianwrite::answersDiscard() ? chooseAnswer({"Discard"})
+                                                 : chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
         if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
         const std::size_t at = text.find("on channel ");
@@ -2093,7 +2094,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         // The librarian's write of library programs into the bank.
         chosen = chooseAnswer({"Yes", "No", "Cancel"});
     } else if (has("Stay in Multi Mode")) {
-        chosen = chooseAnswer({"Discard", "Stay in Multi Mode"});
+        chosen = musicianwrite::answersDiscard() ? chooseAnswer({"Discard"}) : chooseAnswer({"Discard", "Stay in Multi Mode"});
     } else {
         for (const char* b : {"Cancel", "No", "OK"})
             if (has(b)) {

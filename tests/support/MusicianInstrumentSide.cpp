@@ -168,7 +168,8 @@ void holdDumps(SimulatedInstrument& sim)
 std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
 {
     const auto commonShown = [] { return PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() && !questionOrPopupUp(); };
-    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
+    // In program mode, where a switch of channel asks the instrument for the channel's program.
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || multiMode() || questionOrPopupUp())
         return {};
     std::string opened;
     if (!PrgCOMM::isOpen()) {
@@ -183,8 +184,11 @@ std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
         return opened.empty() ? std::string() : opened + "then nothing (Program Common not shown)";
     SimulatedInstrument& sim = m.editor().sim();
     holdDumps(sim);
+    const Int from = current();
     std::string did = m.actAs("switch channel or zone");
-    if (!did.empty() && commonShown()) {
+    if (current() == from && commonShown()) // the same channel again: another drawn
+        did = m.actAs("switch channel or zone");
+    if (!did.empty() && current() != from && commonShown()) {
         const auto controls = musicianwrite::shownControlsOf(PrgCOMM::instance());
         if (!controls.empty()) {
             const auto& [host, c] = controls[std::size_t(m.pick(int(controls.size())))];

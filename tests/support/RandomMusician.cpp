@@ -1325,7 +1325,7 @@ const std::vector<Row>& actions()
         {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
-        {"a late answer over an edit of the same part", 6, musicianinstrument::lateAnswerOverAnEditOfTheSamePart},
+        {"a late answer over an edit of the same part", 14, musicianinstrument::lateAnswerOverAnEditOfTheSamePart},
         {"a chain read cut short", 3, musicianobjects::chainReadCutShort},
         {"the multi written over zone edits", 5, musicianwrite::writeTheMultiOverZoneEdits},
         {"a zone's edit given up across modes", 5, musicianwrite::zoneEditGivenUpAcrossModes},

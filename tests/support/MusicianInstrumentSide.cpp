@@ -168,17 +168,26 @@ void holdDumps(SimulatedInstrument& sim)
 std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
 {
     const auto commonShown = [] { return PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() && !questionOrPopupUp(); };
-    // In program mode, where a switch of channel asks the instrument for the channel's program.
-    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || multiMode() || questionOrPopupUp())
+    // In program mode, where a switch of channel asks the instrument for the channel's program
+    // (taken there from multi mode now and then, the question over the multi answered as drawn).
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
         return {};
     std::string opened;
+    if (multiMode()) {
+        if (!m.chance(50))
+            return {};
+        opened = m.actAs("switch mode");
+        if (multiMode() || questionOrPopupUp())
+            return opened;
+        opened += ", ";
+    }
     if (!PrgCOMM::isOpen()) {
         // Program Common opened first, as a musician opens it.
         chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon");
         for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
             QApplication::activePopupWidget()->close();
         settle();
-        opened = "Mode > PROGRAM EDIT > Common, ";
+        opened += "Mode > PROGRAM EDIT > Common, ";
     }
     if (!commonShown())
         return opened.empty() ? std::string() : opened + "then nothing (Program Common not shown)";

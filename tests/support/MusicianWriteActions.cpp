@@ -1151,8 +1151,12 @@ bool readyToEditZones(RandomMusician& m, bool multiWindow, std::string& did)
         if (!step.empty())
             did += (did.empty() ? "" : ", ") + step;
     };
-    if (!multiMode())
+    // Taken to multi mode only now and then, so the musician's program mode rows keep their turns.
+    if (!multiMode()) {
+        if (!m.chance(30))
+            return false;
         note(m.actAs("switch mode"));
+    }
     MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
     if (!multiMode() || !noBoxUp() || !multi || !multi->Calculate_Offsets())
         return false;

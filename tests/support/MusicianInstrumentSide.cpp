@@ -1,20 +1,30 @@
 #include "support/MusicianInstrumentSide.h"
 
+#include "app/App.h"
+#include "controls/ControlEvents.h"
+#include "controls/ControlHost.h"
+#include "controls/QvrVirPRGCont.h"
+#include "editors/program/PrgCOMM.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/SpoolClass.h"
+#include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
+#include "model/MtnProgClass.h"
 #include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
+#include "support/MusicianWriteActions.h"
 #include "support/RandomMusician.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -135,11 +145,7 @@ std::string heldAnswers(RandomMusician& m)
     if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
         return {};
     SimulatedInstrument& sim = m.editor().sim();
-    const std::string h = sim.header();
-    // Its dumps are held on the wire (not its acknowledgements, so what the editor sends goes on).
-    sim.holdBack([h](const std::string& a) {
-        return a.size() > h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) != 0x5A;
-    });
+    holdDumps(sim);
     std::string did = around(m, false);
     // Then an edit before the answers come.
     const std::string edit = kEdits[m.pick(int(std::size(kEdits)))];
@@ -149,6 +155,66 @@ std::string heldAnswers(RandomMusician& m)
     const std::size_t late = sim.releaseHeld();
     settle();
     return did + ", " + std::to_string(late) + " answers late";
+}
+
+void holdDumps(SimulatedInstrument& sim)
+{
+    const std::string h = sim.header();
+    sim.holdBack([h](const std::string& a) {
+        return a.size() > h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) != 0x5A;
+    });
+}
+
+std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
+{
+    const auto commonShown = [] { return PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() && !questionOrPopupUp(); };
+    // In program mode, where a switch of channel asks the instrument for the channel's program
+    // (taken there from multi mode now and then, the question over the multi answered as drawn).
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || questionOrPopupUp())
+        return {};
+    std::string opened;
+    if (multiMode()) {
+        if (!m.chance(50))
+            return {};
+        opened = m.actAs("switch mode");
+        if (multiMode() || questionOrPopupUp())
+            return opened;
+        opened += ", ";
+    }
+    if (!PrgCOMM::isOpen()) {
+        // Program Common opened first, as a musician opens it.
+        chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon");
+        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+            QApplication::activePopupWidget()->close();
+        settle();
+        opened += "Mode > PROGRAM EDIT > Common, ";
+    }
+    if (!commonShown())
+        return opened.empty() ? std::string() : opened + "then nothing (Program Common not shown)";
+    SimulatedInstrument& sim = m.editor().sim();
+    holdDumps(sim);
+    const Int from = current();
+    std::string did = m.actAs("switch channel or zone");
+    if (current() == from && commonShown()) // the same channel again: another drawn
+        did = m.actAs("switch channel or zone");
+    if (!did.empty() && current() != from && commonShown()) {
+        const auto controls = musicianwrite::shownControlsOf(PrgCOMM::instance());
+        if (!controls.empty()) {
+            const auto& [host, c] = controls[std::size_t(m.pick(int(controls.size())))];
+            const bool down = m.chance(50);
+            const int x = int(c->Left + c->width / 2), y = int(c->Top + c->Height / 2);
+            m.editsChannel(current());
+            ctl::hover(*host, x, y);
+            ctl::wheel(*host, x, y, down);
+            did += std::string(", then wheel ") + (down ? "down" : "up") + " on \"" + c->caption + "\" in Program Common";
+        }
+    }
+    m.editsMoreThanOneChannel();
+    const std::size_t late = sim.releaseHeld();
+    settle();
+    if (did.empty())
+        return opened.empty() ? std::string() : opened + "then nothing (no channel switch)";
+    return opened + did + ", " + std::to_string(late) + " answers late";
 }
 
 std::string refusedRequests(RandomMusician& m)
@@ -168,7 +234,11 @@ std::string refusedRequests(RandomMusician& m)
     return did + ", the instrument refusing channel " + std::to_string(ch + 1) + "'s parts";
 }
 
-std::string programChange(RandomMusician& m)
+namespace {
+
+// A program change on the instrument; `elsewhere`: on a channel not shown whose buffer holds a
+// program, to another stored program than the one it plays.
+std::string programChangeOn(RandomMusician& m, bool elsewhere)
 {
     if (!m.onInstrument() || !m.switches().instrumentProgramChange || multiMode() || questionOrPopupUp())
         return {};
@@ -180,8 +250,23 @@ std::string programChange(RandomMusician& m)
     if (ids.empty())
         return {};
     const bool onThePanel = m.pick(2) == 0;
-    const int ch = m.chance(50) ? int(current()) : m.pick(16);
-    const int id = ids[std::size_t(m.pick(int(ids.size())))];
+    int ch = 0, id = 0;
+    if (elsewhere) {
+        std::vector<int> channels;
+        for (int c = 0; c < 16; ++c)
+            if (const MtnProgClass* p = musicianbasics::editBuffer(c); c != int(current()) && p && p->holdsProgram())
+                channels.push_back(c);
+        if (channels.empty())
+            return {};
+        ch = channels[std::size_t(m.pick(int(channels.size())))];
+        ids.erase(std::remove(ids.begin(), ids.end(), int(Declaration_Module::CUR_Prg[std::size_t(ch)])), ids.end());
+        if (ids.empty())
+            return {};
+        id = ids[std::size_t(m.pick(int(ids.size())))];
+    } else {
+        ch = m.chance(50) ? int(current()) : m.pick(16);
+        id = ids[std::size_t(m.pick(int(ids.size())))];
+    }
     const std::string bank = platform::bytesToString({0xB0 | ch, 0x20, id / 128});
     const std::string program = platform::bytesToString({0xC0 | ch, id % 128});
     if (onThePanel) {
@@ -197,5 +282,10 @@ std::string programChange(RandomMusician& m)
     return "program " + std::to_string(id) + " on channel " + std::to_string(ch + 1) +
            (onThePanel ? " from the instrument's panel" : " from the control keyboard");
 }
+
+} // namespace
+
+std::string programChange(RandomMusician& m) { return programChangeOn(m, false); }
+std::string programChangeOnAChannelNotShown(RandomMusician& m) { return programChangeOn(m, true); }
 
 } // namespace testsupport::musicianinstrument

@@ -10,6 +10,7 @@
 
 namespace testsupport {
 class RandomMusician;
+class SimulatedInstrument;
 }
 
 namespace testsupport::musicianinstrument {
@@ -21,5 +22,15 @@ std::string comesBack(RandomMusician& m);
 std::string heldAnswers(RandomMusician& m);
 std::string refusedRequests(RandomMusician& m);
 std::string programChange(RandomMusician& m);
+// The same on a channel not shown whose buffer holds a program, to another stored program.
+std::string programChangeOnAChannelNotShown(RandomMusician& m);
+// With Program Common open, its dumps held over a switch of channel (or zone), whose request of
+// the new channel's common part they answer, and an edit in Program Common of that part: the
+// late answer must not take the edit back.
+std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m);
+
+// Its dumps held on the wire from now on (not its acknowledgements, so what the editor sends
+// goes on), until the instrument releases them.
+void holdDumps(SimulatedInstrument& sim);
 
 } // namespace testsupport::musicianinstrument

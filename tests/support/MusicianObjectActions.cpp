@@ -54,6 +54,7 @@
 #include "support/ListRows.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
+#include "support/MusicianInstrumentSide.h"
 #include "support/RandomMusician.h"
 #include "support/SimKeyMaps.h"
 #include "support/SimulatedInstrument.h"
@@ -426,11 +427,25 @@ std::string chainEditorProblem()
 
 // In the chain editor's loop: its chain received, a box control turned by the wheel, then a look
 // and Escape (a question about saving answered as the musician answers it).
-void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& said)
+void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& said, bool cut)
 {
     // Its request for the chain goes out shortly after it opens; the chain is there once the
     // request has gone and its receive ended.
     const auto received = [&w] { return !w.ReqTmr.isActive() && !New_FXModule::RecFX_ON && !(RecFX::existing() && RecFX::existing()->isVisible()); };
+    if (cut) {
+        // The instrument's dumps are held: the "Receiving" window waits on them, and Escape
+        // closes it before the chain is whole. The chain editor is looked at before they come.
+        SimulatedInstrument& sim = m.editor().sim();
+        if (pumpUntil([] { return RecFX::existing() && RecFX::existing()->isVisible(); }, 10000)) {
+            ctl::key(*RecFX::existing(), Qt::Key_Escape);
+            settle();
+            said.push_back("its \"Receiving\" window closed by Escape");
+            if (std::string problem = chainEditorProblem(); !problem.empty())
+                said.push_back("!" + problem);
+        }
+        said.push_back(std::to_string(sim.releaseHeld()) + " answers late");
+        settle();
+    }
     pumpUntil(received, 30000);
     settle();
     pumpUntil(received, 30000);
@@ -470,7 +485,11 @@ void workInChainEditor(RandomMusician& m, FXWin& w, std::vector<std::string>& sa
 
 } // namespace
 
-std::string chainSelector(RandomMusician& m)
+namespace {
+
+// The chain selector's row: `cutRead` opens the chain editor (EDIT) with the instrument's dumps
+// held, its read cut short; else EDIT or a pick in the list is drawn.
+std::string chainSelectorWith(RandomMusician& m, bool cutRead)
 {
     const Busy working;
     if (!PrgCOMM::isOpen())
@@ -490,18 +509,25 @@ std::string chainSelector(RandomMusician& m)
     const Int channel = current();
     selectorLook() = {mode, channel};
     editorLook() = {channel, m.onInstrument()};
-    const bool edit = m.chance(50);
+    const bool edit = cutRead || m.chance(50);
     std::vector<std::string> said;
     auto alive = std::make_shared<bool>(true);
     HostDriver(panel).click(*control, int(control->width / 2), int(control->Height / 2));
     FXSelect* selector = FXSelect::existing();
     if (!selector || !selector->isVisible())
         return {};
+    if (cutRead && !selector->ButEDIT->isVisible()) {
+        selector->close();
+        settle();
+        return {};
+    }
     std::string what = std::string("Program Common's FX page, the ") +
                        (mode == 503 ? "insert" : mode == 501 ? "aux 1" : "aux 2") + " chain: the chain selector";
     m.editsOnly(channel);
     if (edit && selector->ButEDIT->isVisible()) {
-        whenShown<FXWin>([&m, &said](FXWin& w) { workInChainEditor(m, w, said); }, alive);
+        whenShown<FXWin>([&m, &said, cutRead](FXWin& w) { workInChainEditor(m, w, said, cutRead); }, alive);
+        if (cutRead)
+            musicianinstrument::holdDumps(m.editor().sim());
         clickButton(*selector->ButEDIT);
         *alive = false;
         what += ", EDIT";
@@ -525,6 +551,20 @@ std::string chainSelector(RandomMusician& m)
     if (FXSelect* still = FXSelect::existing(); still && still->isVisible())
         m.lookAtModal(still, chainSelectorProblem);
     return what;
+}
+
+} // namespace
+
+std::string chainSelector(RandomMusician& m) { return chainSelectorWith(m, false); }
+
+std::string chainReadCutShort(RandomMusician& m)
+{
+    if (!m.onInstrument() || !m.switches().instrumentAnswersLate || QApplication::activeModalWidget() ||
+        QApplication::activePopupWidget())
+        return {};
+    const std::string did = chainSelectorWith(m, true);
+    m.editor().sim().releaseHeld(); // held for a chain editor that did not open
+    return did;
 }
 
 // ---- The key map selector ---------------------------------------------------------------------

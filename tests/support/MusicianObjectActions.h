@@ -32,6 +32,10 @@ bool inHand(const QWidget* window);
 // Program Common's FX page, the insert or an aux chain control: the chain selector; another
 // chain picked from its list, or EDIT and a box control turned in the chain editor.
 std::string chainSelector(RandomMusician& m);
+// On the instrument: the chain editor opened from the chain selector's EDIT with the
+// instrument's dumps held, its "Receiving" window closed by Escape before the chain came whole,
+// and the chain editor looked at before the dumps come late.
+std::string chainReadCutShort(RandomMusician& m);
 // The layer window's key map control: the key map selector, a category and a key map picked.
 std::string keyMapSelector(RandomMusician& m);
 // A row clicked in the key map selector already open (its layer on the current channel).

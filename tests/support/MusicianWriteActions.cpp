@@ -24,6 +24,7 @@
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/PendingWrite.h"
+#include "midi/SpoolClass.h"
 #include "model/ArpBlock.h"
 #include "model/CCS_Class.h"
 #include "model/Declaration_Module.h"
@@ -39,6 +40,7 @@
 #include "support/GridClicks.h"
 #include "support/ListRows.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianInstrumentSide.h"
 #include "support/MusicianBasics.h"
 #include "support/RandomMusician.h"
 #include "support/SimulatedInstrument.h"
@@ -195,6 +197,11 @@ bool& driving()
     return on;
 }
 bool& answering()
+{
+    static bool on = false;
+    return on;
+}
+bool& discarding()
 {
     static bool on = false;
     return on;
@@ -413,8 +420,14 @@ std::string finishWriteRow(RandomMusician& m, const std::string& opened)
 
 bool drivesWriteDialog() { return driving(); }
 bool answersWrite() { return answering(); }
+bool answersDiscard() { return discarding(); }
 
-std::string writeToADestination(RandomMusician& m)
+namespace {
+
+// The write row's body: `way` the way the write dialog is opened (0 the main window's WRITE, 1
+// Program Common's Write, 2 Edit > Write), -1 drawn; a way asked for that cannot be taken now
+// writes nothing.
+std::string writeThroughTheDialog(RandomMusician& m, int asked)
 {
     if (m.onInstrument() && !m.switches().writeThroughTheDialogOnTheInstrument)
         return {};
@@ -429,7 +442,7 @@ std::string writeToADestination(RandomMusician& m)
     // The main window's WRITE (the current program, in multi mode the multi), Program Common's
     // Write (in multi mode the zone's program), or Edit > Write with Program Common (in multi
     // mode the multi window) in front.
-    int way = m.pick(3);
+    int way = asked >= 0 ? asked : m.pick(3);
     PrgCOMM* common = PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() ? &PrgCOMM::instance() : nullptr;
     if (way == 1 && (!common || !common->ButC(5) || !common->ButC(5)->isVisible() ||
                      (multi && (!p || !p->holdsProgram() || D::CUR_Prg[std::size_t(current())] == 0))))
@@ -437,6 +450,8 @@ std::string writeToADestination(RandomMusician& m)
     QWidget* front = way != 2 ? nullptr : multi ? static_cast<QWidget*>(SetupWin::existing()) : common;
     if (way == 2 && !(front && front->isVisible()))
         way = 0;
+    if (asked >= 0 && way != asked)
+        return {};
     if (way != 1 && multi && m.onInstrument() && !m.switches().writeMultiOnTheInstrument)
         return {};
     if (way != 1 && !inFront(way == 2 ? front : TMAIN::existing()))
@@ -457,6 +472,10 @@ std::string writeToADestination(RandomMusician& m)
     static const char* const ways[] = {"the main window's WRITE", "Program Common's Write", "Edit > Write"};
     return finishWriteRow(m, std::string(ways[way]) + (!multi ? "" : way == 1 ? " (the zone's program)" : " (the multi)"));
 }
+
+} // namespace
+
+std::string writeToADestination(RandomMusician& m) { return writeThroughTheDialog(m, -1); }
 std::string writeFromTheReplaceQuestion(RandomMusician& m)
 {
     if (m.onInstrument() && !m.switches().writeThroughTheDialogOnTheInstrument)
@@ -1080,12 +1099,170 @@ std::string theSoundEdit(RandomMusician& m)
     }
 }
 
+namespace {
+
+// A wheel or a drag on a control Program Common shows, as an edit of the current channel's
+// (zone's) program; where it shows none (an organ program), a wheel on another window's control.
+std::string editInProgramCommon(RandomMusician& m)
+{
+    if (QApplication::activeModalWidget())
+        return {};
+    const auto controls = PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn()
+                              ? shownControlsOf(PrgCOMM::instance())
+                              : std::vector<std::pair<ControlHost*, QvrVirPRGCont*>>{};
+    if (controls.empty())
+        return m.actAs("wheel on a control"); // an organ program's window, the layer window
+    const auto& [host, c] = controls[std::size_t(m.pick(int(controls.size())))];
+    m.editsChannel(current());
+    return "Program Common: " + turnControl(m, *host, *c) + " (zone " + std::to_string(current() + 1) + ")";
+}
+
+// Holds the instrument's dumps from the first message it is sent while a write waits on its
+// answer (the write itself is answered: an acknowledgement is not held).
+struct HoldDumpsOnceTheWriteWent : SimHandler {
+    explicit HoldDumpsOnceTheWriteWent(std::shared_ptr<bool> a) : armed(std::move(a)) {}
+    std::shared_ptr<bool> armed;
+    bool handle(SimulatedInstrument& sim, const std::string&) override
+    {
+        if (*armed && PendingWrite::waiting()) {
+            *armed = false;
+            musicianinstrument::holdDumps(sim);
+        }
+        return false;
+    }
+};
+
+bool noBoxUp() { return !QApplication::activeModalWidget() && !QApplication::activePopupWidget(); }
+
+// An item of the menu bar chosen, the menus it opened closed again.
+void fromTheMenuBar(const char* menu, const char* item)
+{
+    chooseFromMenu(*App::instance().menuBar(), menu, item);
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    settle();
+}
+
+// On the instrument, multi mode with two zones or more and Program Common open (and the multi
+// window, `multiWindow`), reached as a musician does: MULTI, Duplicate Zone, Mode > PROGRAM EDIT
+// > Common, Mode > MULTI EDIT > Zones, each where it is not so yet; what was done goes into `did`.
+bool readyToEditZones(RandomMusician& m, bool multiWindow, std::string& did)
+{
+    if (!m.onInstrument() || !m.switches().writeMultiOnTheInstrument ||
+        !m.switches().writeThroughTheDialogOnTheInstrument || !noBoxUp())
+        return false;
+    // It may change mode and add a zone: what it edits is not all it changes.
+    m.editsMoreThanOneChannel();
+    const auto note = [&did](const std::string& step) {
+        if (!step.empty())
+            did += (did.empty() ? "" : ", ") + step;
+    };
+    // Taken to multi mode only now and then, so the musician's program mode rows keep their turns.
+    if (!multiMode()) {
+        if (!m.chance(30))
+            return false;
+        note(m.actAs("switch mode"));
+    }
+    MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (!multiMode() || !noBoxUp() || !multi || !multi->Calculate_Offsets())
+        return false;
+    if (multi->read_ZONE_COUNT() < 2)
+        note(m.actAs("duplicate a zone"));
+    if (!noBoxUp() || !multi->Calculate_Offsets() || multi->read_ZONE_COUNT() < 2)
+        return false;
+    if (!PrgCOMM::isOpen()) {
+        fromTheMenuBar("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+        note("Mode > PROGRAM EDIT > Common");
+    }
+    if (multiWindow && !SetupWin::isOpen() && noBoxUp()) {
+        fromTheMenuBar("ModeSETUPEDIT", "SETUPEDITZones");
+        note("Mode > MULTI EDIT > Zones");
+    }
+    return multiMode() && noBoxUp() && PrgCOMM::isOpen() && !PrgCOMM::instance().padsOn() &&
+           (!multiWindow || SetupWin::isOpen());
+}
+
+} // namespace
+
+std::string writeTheMultiOverZoneEdits(RandomMusician& m)
+{
+    // Two zones edited (a switch to a zone drawn, an edit in Program Common), so the change to
+    // the written multi leaves more than one zone's buffer to go to the instrument again.
+    std::string did;
+    if (!readyToEditZones(m, false, did))
+        return did;
+    for (int n = 0; n < 2; ++n) {
+        const std::string to = m.actAs("switch channel or zone");
+        const std::string edit = editInProgramCommon(m);
+        if (!to.empty() || !edit.empty())
+            did += (did.empty() ? "" : ", ") + (to.empty() ? std::string() : to + ", ") + (edit.empty() ? "no edit" : edit);
+    }
+    if (did.empty() || !multiMode() || QApplication::activeModalWidget())
+        return did;
+    m.editsMoreThanOneChannel();
+    // Once the write has gone, the instrument's dumps are held (its read back of the written
+    // multi, what is asked meanwhile) while the zones go to it again, and released once they
+    // went; or answered as they come.
+    SimulatedInstrument& sim = m.editor().sim();
+    auto armed = std::make_shared<bool>(m.chance(50));
+    const bool held = *armed;
+    sim.addHandlerFirst(std::make_unique<HoldDumpsOnceTheWriteWent>(armed));
+    const std::string written = writeThroughTheDialog(m, m.chance(50) ? 0 : 2);
+    *armed = false;
+    did += ", " + (written.empty() ? std::string("the multi could not be written") : written);
+    if (held) {
+        pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); });
+        did += ", " + std::to_string(sim.releaseHeld()) + " answers late";
+    }
+    settle();
+    return did;
+}
+
+std::string zoneEditGivenUpAcrossModes(RandomMusician& m)
+{
+    // The zone's program written (Program Common's Write), an edit of it, the edit given up at
+    // the zone display's Up or Down key (its question answered as the musician answers it), then
+    // multi mode left and entered again: each zone's buffer holds what the instrument's zone plays.
+    std::string did;
+    if (!readyToEditZones(m, true, did))
+        return did;
+    // A zone drawn (the current one after MULTI is the first).
+    if (const std::string to = m.actAs("switch channel or zone"); !to.empty())
+        did += ", " + to;
+    if (!noBoxUp() || !PrgCOMM::isOpen() || !SetupWin::isOpen())
+        return did;
+    const std::string written = writeThroughTheDialog(m, 1);
+    did += (did.empty() ? "" : ", ") + written;
+    // The write is looked at now, before the edit and the mode changes after it.
+    if (const std::string problem = theWrite(m); !problem.empty())
+        m.failLater("the write: " + problem);
+    const std::string edit = editInProgramCommon(m);
+    if (edit.empty())
+        return did;
+    did += (did.empty() ? "" : ", ") + edit;
+    for (const char* row : {"step the zone's program", "switch mode", "switch mode"}) {
+        if (QApplication::activeModalWidget())
+            break;
+        // The edit, and the multi's, are given up where asked.
+        discarding() = true;
+        const std::string step = m.actAs(row);
+        discarding() = false;
+        did += ", " + (step.empty() ? std::string("nothing (") + row + " could not be done)" : step);
+        settle();
+        if (multiMode() && std::string(row) == "switch mode")
+            break;
+    }
+    m.editsMoreThanOneChannel();
+    return did;
+}
+
 void newRun()
 {
     record() = {};
     soundEdit() = {};
     driving() = false;
     answering() = false;
+    discarding() = false;
 }
 
 } // namespace testsupport::musicianwrite

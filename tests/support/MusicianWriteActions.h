@@ -41,6 +41,13 @@ std::string editASoundPart(RandomMusician& m);
 // A wheel or drag on a control or step of the arpeggiator window open on the current channel.
 std::string editInTheArpeggiatorWindow(RandomMusician& m);
 
+// On the instrument in multi mode, with Program Common open: two zones edited, then the multi
+// written through the dialog, the instrument's dumps held over the write and the zones sent again
+// after it or not; and a zone's program written, edited, the edit given up at the zone display's
+// key, multi mode left and entered again.
+std::string writeTheMultiOverZoneEdits(RandomMusician& m);
+std::string zoneEditGivenUpAcrossModes(RandomMusician& m);
+
 // Check rows: what the last write, and the last sound edit, left.
 std::string theWrite(RandomMusician& m);
 std::string theSoundEdit(RandomMusician& m);
@@ -49,6 +56,8 @@ std::string theSoundEdit(RandomMusician& m);
 bool drivesWriteDialog();
 // While the replace question's row plays, the question is answered Write.
 bool answersWrite();
+// While a row gives an edit up, a question over it is answered Discard.
+bool answersDiscard();
 
 // The parameter controls a window's control hosts show whole, each with its host.
 std::vector<std::pair<ControlHost*, QvrVirPRGCont*>> shownControlsOf(QWidget& window);

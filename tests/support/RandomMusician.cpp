@@ -1325,6 +1325,11 @@ const std::vector<Row>& actions()
         {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
+        {"a late answer over an edit of the same part", 14, musicianinstrument::lateAnswerOverAnEditOfTheSamePart},
+        {"a chain read cut short", 3, musicianobjects::chainReadCutShort},
+        {"the multi written over zone edits", 5, musicianwrite::writeTheMultiOverZoneEdits},
+        {"a zone's edit given up across modes", 5, musicianwrite::zoneEditGivenUpAcrossModes},
+        {"a program change on the instrument on a channel not shown", 4, musicianinstrument::programChangeOnAChannelNotShown},
     };
     return rows;
 }
@@ -2087,7 +2092,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
         chosen = chooseAnswer({"Write"});
     } else if (has("Write") && has("Discard") && has("Cancel")) {
-        chosen = chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
+        chosen = musicianwrite::answersDiscard() ? chooseAnswer({"Discard"})
+                                                 : chooseAnswer({"Write", "Discard", "Cancel", "Discard", "Cancel"});
         if (chosen == "Write" && onInstrument_ && !switches_.writeOnTheInstrument && !replaying_)
             chosen = "Cancel";
         const std::size_t at = text.find("on channel ");
@@ -2103,7 +2109,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
         // The librarian's write of library programs into the bank.
         chosen = chooseAnswer({"Yes", "No", "Cancel"});
     } else if (has("Stay in Multi Mode")) {
-        chosen = chooseAnswer({"Discard", "Stay in Multi Mode"});
+        chosen = musicianwrite::answersDiscard() ? chooseAnswer({"Discard"}) : chooseAnswer({"Discard", "Stay in Multi Mode"});
     } else {
         for (const char* b : {"Cancel", "No", "OK"})
             if (has(b)) {

@@ -706,7 +706,8 @@ void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int6
                       int64_t msb, int64_t lsb)
 {
     if (!g_resendingParts)
-        keep(g_multiMessages, {0, msgClass, address1, address2, address3, parameter}, msb, lsb);
+        // The edit multi's own messages name no channel: they go again in either mode.
+        keep(g_multiMessages, {0, msgClass, address1, address2, address3, parameter}, msb, lsb, SentIn::Either);
 }
 
 void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,

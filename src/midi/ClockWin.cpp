@@ -1,4 +1,5 @@
 #include "midi/ClockWin.h"
+#include "midi/RunWatchdog.h"
 
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
@@ -77,6 +78,7 @@ void ClockWin::stopAll()
         t->setMode(platform::Timer::Mode::Off);
     PrgCOMM_snd_channels.fill(false);
     PrgCOMM_Dreq_channels.fill(false);
+    RunWatchdog::stopAll();
 }
 
 void ClockWin::Setup_AFX_tm_Action() { Sent_Module::Send_Edit_SetupFX("", 1, false); }

@@ -31,8 +31,9 @@ struct Entry {
 
 std::map<uint64_t, Entry>& runs()
 {
-    static std::map<uint64_t, Entry> all;
-    return all;
+    // Kept to the very end: runs held by objects that outlive every other static end after it.
+    static auto* all = new std::map<uint64_t, Entry>;
+    return *all;
 }
 
 uint64_t g_nextId = 1;

@@ -273,7 +273,8 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
         std::string status;
     };
     const std::vector<Case> cases{
-        {"no answer for layer 3", [&] { sim->dumps.erase(layer3); }, FIFOClass::kNoAnswerText},
+        // The instrument answers layer 3 with nothing of it: no silence is blamed.
+        {"no answer for layer 3", [&] { sim->dumps.erase(layer3); }, FIFOClass::kNotSentText},
         {"an error reply for layer 3", [&] { sim->dumpErrors[layer3] = 5; }, "Error  ID#0 D: 2 M: 3 S: 1 I: 2 F: 5"},
         {"layer 3 cut short", [&] { sim->dumps[layer3].pop_back(); }, "Expected size : 376 Received: 375"},
         {"layer 3 with a key map ID out of range", [&] { sim->dumps[layer3] = body(badIds); },
@@ -551,7 +552,8 @@ TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
         std::string status;
     };
     const std::vector<Case> cases{
-        {"no answer for box 3", [&] { sim->fxChains[{0, kChain}].boxes.erase(2); }, FIFOClass::kNoAnswerText},
+        // The instrument answers box 3 with nothing of it: no silence is blamed.
+        {"no answer for box 3", [&] { sim->fxChains[{0, kChain}].boxes.erase(2); }, FIFOClass::kNotSentText},
         {"an error reply for box 3", [&] { sim->dumpErrors[lastBox] = 5; }, "Error  ID#0 D: 13 M: 0 S: 18 I: 33 F: 5"},
         {"box 3 without its algorithm", [&] { sim->fxChains[{0, kChain}].boxes[2] = ByteBuffer(2); },
          FIFOClass::kUnreadableText},

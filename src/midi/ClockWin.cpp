@@ -42,9 +42,10 @@ ClockWin::ClockWin()
     A_CPL = make(100, &ClockWin::A_CPL_Action);
     A_CSZ = make(100, &ClockWin::A_CSZ_Action);
     TW_Cancel_DnlCick = make(500, &ClockWin::TW_Cancel_DnlCick_Action);
-    TimerRR = make(1000, &ClockWin::TimerRR_Action);
-    TimerDel = new platform::Timer(this, 3000, platform::Timer::Mode::Off);
-    TimerDel->setAction([] { Master_Module::DeleteTimedOut(); });
+    TimerRR = new RunWatchdog::Run(RunWatchdog::Kind::Transfer, 1000, [this](RunWatchdog::Left left) { TimerRR_Action(left); },
+                                   {false, this});
+    DeleteWatch = new RunWatchdog::Run(RunWatchdog::Kind::Delete, 3000,
+                                       [](RunWatchdog::Left left) { Master_Module::DeleteTimedOut(left); }, {false, this});
     // The actions of these are the MIDI setup window's (MIDI_IO::TimerNote_Action ...), reached
     // through the hooks it installs, so arming a timer never makes the window.
     using Action = std::function<void()> MidiWindows::Hooks::*;
@@ -166,7 +167,7 @@ void ClockWin::ZoneSelected()
     A_CSZ->setMode(platform::Timer::Mode::Single);
 }
 
-void ClockWin::TimerRR_Action()
+void ClockWin::TimerRR_Action(RunWatchdog::Left left)
 {
     IOClass& io = ObjectModule::I_O_I();
     if (!io.RepeatReq)
@@ -199,7 +200,7 @@ void ClockWin::TimerRR_Action()
         // The same object again, and nothing at all came from the instrument since it was asked
         // again: no instrument answers. The editor works off line from now on (said once), and
         // nobody is asked whether to wait longer.
-        if (InstrumentPresence::heardCount() == io.HeardAt) {
+        if (left == RunWatchdog::Left::Silent) {
             stopped("the instrument stopped answering");
             io.STOP_RECEIVE();
             InstrumentPresence::waitTimedOut(object);

@@ -446,7 +446,8 @@ void requestTimedOut(RunWatchdog::Left left)
 
 RunWatchdog::Run& requestWatchdog()
 {
-    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Request, kAnswerMs, requestTimedOut, {true, true});
+    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Request, kAnswerMs, requestTimedOut,
+                                            {true, &ClockWin::instance()});
     return *run;
 }
 
@@ -454,7 +455,8 @@ RunWatchdog::Run& requestWatchdog()
 RunWatchdog::Run& watchdog()
 {
     static auto* run =
-        new RunWatchdog::Run(RunWatchdog::Kind::Identity, kAnswerMs, [](RunWatchdog::Left) { answerTimedOut(); }, {false, true});
+        new RunWatchdog::Run(RunWatchdog::Kind::Identity, kAnswerMs, [](RunWatchdog::Left) { answerTimedOut(); },
+                                 {false, &ClockWin::instance()});
     return *run;
 }
 

@@ -1,6 +1,7 @@
 #include "midi/PendingWrite.h"
 #include "platform/Sentences.h"
 
+#include "midi/ClockWin.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/Master_Module.h"
 #include "midi/Write_Module.h"
@@ -62,7 +63,8 @@ void leftUnanswered(RunWatchdog::Left left);
 
 RunWatchdog::Run& watchdog()
 {
-    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Write, kTimeoutMs, leftUnanswered, {false, true});
+    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Write, kTimeoutMs, leftUnanswered,
+                                            {false, &ClockWin::instance()});
     return *run;
 }
 

@@ -21,6 +21,7 @@ struct Entry {
     int waitMs;
     Unanswered unanswered;
     Run::Options options;
+    QPointer<QObject> owner;
     QPointer<platform::Timer> timer;
     bool waiting = false;
     unsigned long heardAtWait = 0;
@@ -87,7 +88,7 @@ void ranOut(uint64_t id)
 
 Run::Run(Kind kind, int waitMs, Unanswered unanswered, Options options) : id_(g_nextId++)
 {
-    runs().emplace(id_, Entry{kind, waitMs, std::move(unanswered), options, {}});
+    runs().emplace(id_, Entry{kind, waitMs, std::move(unanswered), options, options.owner, {}});
 }
 
 Run::~Run()
@@ -103,8 +104,7 @@ void Run::wait()
 {
     Entry& e = runs().at(id_);
     if (!e.timer) {
-        QObject* parent = e.options.deferredWork ? &ClockWin::instance() : nullptr;
-        e.timer = new platform::Timer(parent, e.waitMs, platform::Timer::Mode::Off);
+        e.timer = new platform::Timer(e.owner.data(), e.waitMs, platform::Timer::Mode::Off);
         e.timer->setAction([id = id_] { ranOut(id); });
     }
     e.waiting = true;

@@ -1,7 +1,8 @@
 #pragma once
 // The one watchdog of every run that waits on the instrument: an identity request and a dump
-// request, a receive run, a send through the transmit spool (the resends after a write and a
-// mode change among them), a write waiting for its acknowledgement, an object transfer's read.
+// request, a receive run (the channel mixer's too), a send through the transmit spool (the resends after a write and a
+// mode change among them), a write waiting for its acknowledgement, an object transfer's read, a
+// delete, and a transfer window's own wait for progress.
 //
 // A run holds a RunWatchdog::Run and tells it what it waits for: wait() as a message goes that
 // the run needs the answer to (the wait counts from then, with the run's own waiting time),
@@ -31,7 +32,7 @@ class QObject;
 namespace RunWatchdog {
 
 // What kind of run waits (for the log and for tests that end one kind's wait).
-enum class Kind { Identity, Request, Receive, Send, Write, Transfer, Delete };
+enum class Kind { Identity, Request, Receive, Mixer, Send, Write, Transfer, Delete, Window };
 
 // How the instrument left the wait.
 enum class Left {
@@ -46,9 +47,10 @@ public:
     struct Options {
         // The wait also runs out only once a yielding long loop has ended.
         bool holdsForLongLoops = false;
-        // The wait is the editor's own deferred work, as the timer holder's one-shot timers are
-        // (its timer is one of ClockWin's): a wait for the editor to settle waits it out.
-        bool deferredWork = false;
+        // What the wait belongs to: its timer is that object's child. The timer holder ClockWin
+        // for a wait that is the editor's own deferred work, as the holder's one-shot timers are
+        // (a wait for the editor to settle waits it out); a window for the window's own wait.
+        QObject* owner = nullptr;
     };
 
     Run(Kind kind, int waitMs, Unanswered unanswered, Options options);

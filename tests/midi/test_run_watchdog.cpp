@@ -96,7 +96,7 @@ TEST(RunWatchdog, ATimeThatRunsOutStopsTheRunOnceAndARunEndedMeanwhileIsNotTold)
 TEST(RunWatchdog, TheTimerHoldersStopStopsEveryWait)
 {
     Stops stops;
-    Watched request(Kind::Request, 2500, stops.action(), {false, true});
+    Watched request(Kind::Request, 2500, stops.action(), {false, &ClockWin::instance()});
     Watched receive(Kind::Receive, 4000, stops.action());
     request.wait();
     receive.wait();

@@ -1,8 +1,12 @@
 #pragma once
-// The one watchdog of every run that waits on the instrument: an identity request and a dump
-// request, a receive run (the channel mixer's too), a send through the transmit spool (the resends after a write and a
-// mode change among them), a write waiting for its acknowledgement, an object transfer's read, a
-// delete, and a transfer window's own wait for progress.
+// The one watchdog of every run that waits on the instrument, each with its own waiting time:
+// the identity request and the first dump request since the instrument was last heard (2.5 s,
+// InstrumentPresence), a receive run (4 s a request, FIFOClass) and the channel mixer's (1.5 s,
+// asked again twice, Mix_Module), a send through the transmit spool with the resends after a
+// write or a mode change (8 s a message, SpoolClass), a write waiting for its acknowledgement
+// (3 s, PendingWrite), the object transfer's re-request (1 s, ClockWin::TimerRR), a delete's
+// answer (3 s, ClockWin::DeleteWatch), and a transfer window's own give-up time (ProgressDialog,
+// ReceivingWindow).
 //
 // A run holds a RunWatchdog::Run and tells it what it waits for: wait() as a message goes that
 // the run needs the answer to (the wait counts from then, with the run's own waiting time),
@@ -22,7 +26,8 @@
 // late is taken first. A run made with holdsForLongLoops also waits out a yielding long loop
 // (an answer it holds restarts the wait).
 //
-// Every run's wait has its timer, made and kept by the watchdog. Tests end a wait with expireNow instead of waiting it out.
+// Every run's wait has its timer, made and kept by the watchdog. Tests end a wait with expireNow
+// instead of waiting it out.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -31,7 +36,7 @@ class QObject;
 
 namespace RunWatchdog {
 
-// What kind of run waits (for the log and for tests that end one kind's wait).
+// What kind of run waits (tests end one kind's wait).
 enum class Kind { Identity, Request, Receive, Mixer, Send, Write, Transfer, Delete, Window };
 
 // How the instrument left the wait.

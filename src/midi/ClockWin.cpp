@@ -1,4 +1,5 @@
 #include "midi/ClockWin.h"
+#include "midi/RunWatchdog.h"
 
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
@@ -41,9 +42,10 @@ ClockWin::ClockWin()
     A_CPL = make(100, &ClockWin::A_CPL_Action);
     A_CSZ = make(100, &ClockWin::A_CSZ_Action);
     TW_Cancel_DnlCick = make(500, &ClockWin::TW_Cancel_DnlCick_Action);
-    TimerRR = make(1000, &ClockWin::TimerRR_Action);
-    TimerDel = new platform::Timer(this, 3000, platform::Timer::Mode::Off);
-    TimerDel->setAction([] { Master_Module::DeleteTimedOut(); });
+    TimerRR = new RunWatchdog::Run(RunWatchdog::Kind::Transfer, 1000, [this](RunWatchdog::Left left) { TimerRR_Action(left); },
+                                   {false, this});
+    DeleteWatch = new RunWatchdog::Run(RunWatchdog::Kind::Delete, 3000,
+                                       [](RunWatchdog::Left left) { Master_Module::DeleteTimedOut(left); }, {false, this});
     // The actions of these are the MIDI setup window's (MIDI_IO::TimerNote_Action ...), reached
     // through the hooks it installs, so arming a timer never makes the window.
     using Action = std::function<void()> MidiWindows::Hooks::*;
@@ -77,6 +79,7 @@ void ClockWin::stopAll()
         t->setMode(platform::Timer::Mode::Off);
     PrgCOMM_snd_channels.fill(false);
     PrgCOMM_Dreq_channels.fill(false);
+    RunWatchdog::stopAll();
 }
 
 void ClockWin::Setup_AFX_tm_Action() { Sent_Module::Send_Edit_SetupFX("", 1, false); }
@@ -164,7 +167,7 @@ void ClockWin::ZoneSelected()
     A_CSZ->setMode(platform::Timer::Mode::Single);
 }
 
-void ClockWin::TimerRR_Action()
+void ClockWin::TimerRR_Action(RunWatchdog::Left left)
 {
     IOClass& io = ObjectModule::I_O_I();
     if (!io.RepeatReq)
@@ -197,7 +200,7 @@ void ClockWin::TimerRR_Action()
         // The same object again, and nothing at all came from the instrument since it was asked
         // again: no instrument answers. The editor works off line from now on (said once), and
         // nobody is asked whether to wait longer.
-        if (InstrumentPresence::heardCount() == io.HeardAt) {
+        if (left == RunWatchdog::Left::Silent) {
             // A window that reports the stop says the editor went off line in that one report.
             io.StopTookOffLine = !InstrumentPresence::offLine() && io.WatcherTellsStop;
             stopped("the instrument stopped answering");

@@ -1,7 +1,7 @@
 #pragma once
 // The holder of the editor's one-shot timers: deferred block sends and requests, the
-// double-click window of the drawn grids, the watchdogs of the object transfer (re-request
-// of an object that did not come, answer to a delete), and the note, speech and port-search
+// double-click window of the drawn grids, the object transfer's re-request of an object that did
+// not come, the wait for the answer to a delete (on the run watchdog, RunWatchdog.h), and the note, speech and port-search
 // timers. Never shown; made on first use and kept for the whole run, so arming a timer never
 // makes a window, and closing the MIDI setup window, whose timers the note, speech and search
 // ones are, drops none that is pending: a held key's note-off, the note marks' clearing, the
@@ -13,6 +13,11 @@
 #include <array>
 #include <functional>
 #include <cstdint>
+
+namespace RunWatchdog {
+class Run;
+enum class Left;
+}
 
 class ClockWin : public QObject {
     Q_OBJECT
@@ -36,8 +41,11 @@ public:
     platform::Timer* A_CPL = nullptr;             // 100 ms
     platform::Timer* A_CSZ = nullptr;             // 100 ms
     platform::Timer* TW_Cancel_DnlCick = nullptr; // 500 ms
-    platform::Timer* TimerRR = nullptr;           // 1000 ms
-    platform::Timer* TimerDel = nullptr;          // 3000 ms: the instrument's answer to a delete
+    // 1000 ms: the object transfer's wait for the object it opened, a run of the run watchdog;
+    // left unanswered, TimerRR_Action asks for the object again.
+    RunWatchdog::Run* TimerRR = nullptr;
+    // 3000 ms: the wait for the instrument's answer to a delete, a run of the run watchdog.
+    RunWatchdog::Run* DeleteWatch = nullptr;
     // The timers the MIDI setup window names (their actions are MIDI_IO's and need no window).
     platform::Timer* TimerNote = nullptr;    // 10 ms: the computer keyboard's released keys
     platform::Timer* TimerNTO = nullptr;     // 10 ms: queued incoming notes to the note indicators
@@ -66,7 +74,7 @@ public:
     void A_CPL_Action();
     void A_CSZ_Action();
     void TW_Cancel_DnlCick_Action();
-    void TimerRR_Action();
+    void TimerRR_Action(RunWatchdog::Left left);
 
     // Starters that respect the send switch (nothing starts while Declaration_Module::GONOT).
     void StartPrgCOMM_snd(Int channel);

@@ -56,12 +56,15 @@ FIFOClass::Int storedTypeCode(FIFOClass::Int dumpType)
 } // namespace
 
 const char* const FIFOClass::kNoAnswerText = "No answer from the instrument - receive stopped.";
+const char* const FIFOClass::kNotSentText =
+    "The instrument did not send what was asked, though it said other things - receive stopped.";
 const char* const FIFOClass::kUnreadableText = "The instrument sent data that cannot be read - receive stopped.";
 const char* const FIFOClass::kRefusedText = "The instrument sent a reply the editor cannot hold, so nothing of it was stored: ";
 
-FIFOClass::FIFOClass() : watchdog_(std::make_unique<platform::Timer>(nullptr, g_replyTimeoutMs))
+FIFOClass::FIFOClass()
+    : watchdog_(std::make_unique<RunWatchdog::Run>(RunWatchdog::Kind::Receive, g_replyTimeoutMs,
+                                                   [this](RunWatchdog::Left left) { onReplyTimeout(left); }))
 {
-    watchdog_->setAction([this] { onReplyTimeout(); });
     // The run's receive queue (Mtn_MIDI_Declarations_Module::FIFO), with its watchdog timer, goes
     // with the application (platform/ApplicationEnd.h).
     static bool registered = false;
@@ -75,7 +78,7 @@ FIFOClass::~FIFOClass() = default;
 
 void FIFOClass::setReplyTimeoutForTests(int ms) { g_replyTimeoutMs = ms > 0 ? ms : kReplyTimeoutMs; }
 
-bool FIFOClass::waitingForReply() const { return watchdog_->mode() != platform::Timer::Mode::Off; }
+bool FIFOClass::waitingForReply() const { return watchdog_->waiting(); }
 
 platform::ByteBuffer FIFOClass::receiveBuffer(const platform::ByteBuffer& message)
 {
@@ -298,11 +301,10 @@ void FIFOClass::requestSent()
 {
     if (!runActive())
         return;
-    watchdog_->setPeriod(g_replyTimeoutMs);
-    watchdog_->setMode(platform::Timer::Mode::Single);
+    watchdog_->wait(g_replyTimeoutMs);
 }
 
-void FIFOClass::stopWatchdog() { watchdog_->setMode(platform::Timer::Mode::Off); }
+void FIFOClass::stopWatchdog() { watchdog_->answered(); }
 
 void FIFOClass::setClosingTimerGoing()
 {
@@ -329,9 +331,14 @@ void FIFOClass::endRunOnError(const std::string& text, bool answered)
         MidiWindows::runStopped(STAT.data(), text, answered);
 }
 
-void FIFOClass::onReplyTimeout()
+void FIFOClass::onReplyTimeout(RunWatchdog::Left left)
 {
     if (!runActive())
         return;
-    endRunOnError(kNoAnswerText, false);
+    // An instrument that said other things meanwhile is there: the run stops without blaming a
+    // silence, and the editor stays on line.
+    if (left == RunWatchdog::Left::Unconfirmed)
+        endRunOnError(kNotSentText, true);
+    else
+        endRunOnError(kNoAnswerText, false);
 }

@@ -9,9 +9,11 @@
 // editor sends them) are taken apart; anything else is ignored without effect. Universal identity
 // replies are the one exception: they come before the instrument is known.
 //
-// A run whose instrument stops answering ends by itself: when no reply arrives for
-// kReplyTimeoutMs after a request of the run, the window's status label says so and the run
-// stops, keeping what arrived.
+// A run whose instrument stops answering ends by itself: each request of the run waits on the run
+// watchdog (RunWatchdog.h), and when no reply arrives for kReplyTimeoutMs after it, the window's
+// status label says so and the run stops, keeping what arrived. An instrument that said other
+// things meanwhile is not blamed with a silence (kNotSentText).
+#include "midi/RunWatchdog.h"
 #include "platform/ByteBuffer.h"
 #include "platform/Timer.h"
 
@@ -35,6 +37,9 @@ public:
     static constexpr int kReplyTimeoutMs = 4000;
     // The text a run shows when it gave up waiting.
     static const char* const kNoAnswerText;
+    // The text a run shows when the instrument left its request unanswered while it said other
+    // things (it is there: the editor stays on line).
+    static const char* const kNotSentText;
     // The text a run shows when a reply of the run could not be read.
     static const char* const kUnreadableText;
     // The start of what the notice says of a reply refused before anything of it was stored.
@@ -172,7 +177,7 @@ private:
     // The run's end step: the closing timer goes once (when one was handed over).
     void setClosingTimerGoing();
     void stopWatchdog();
-    void onReplyTimeout();
+    void onReplyTimeout(RunWatchdog::Left left);
     // Ends the run with text in its status line; the window showing the run stops waiting at
     // once (answered: the instrument did answer, with something the run cannot use).
     void endRunOnError(const std::string& text, bool answered = true);
@@ -224,7 +229,7 @@ private:
     void startBankObject(Int id);
     void finishBankObject(const std::string& what);
 
-    std::unique_ptr<platform::Timer> watchdog_;
+    std::unique_ptr<RunWatchdog::Run> watchdog_;
     // The object of a bank run being collected.
     Int bankId_ = 0;
     std::unique_ptr<MultiClass> bankSetup_;

@@ -330,7 +330,7 @@ void IOClass::STOP_RECEIVE()
 {
     RepeatReqestCancel();
     Receive_ON = false;
-    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Off);
+    ClockWin::instance().TimerRR->answered();
     Expected_Size = 0;
     if (Controls_ON) {
         Controls_ON = false;
@@ -343,7 +343,7 @@ void IOClass::CancelReceive()
 {
     RepeatReqestCancel();
     Receive_ON = false;
-    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Off);
+    ClockWin::instance().TimerRR->answered();
     Expected_Size = 0;
     Controls_ON = false;
     PBar = nullptr;
@@ -363,8 +363,7 @@ void IOClass::PREPARE_CONTROLS(QProgressBar* bar, QLabel* text, platform::Timer*
 void IOClass::RepeatReqest()
 {
     RepeatReq = true;
-    HeardAt = InstrumentPresence::heardCount();
-    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Single);
+    ClockWin::instance().TimerRR->wait();
 }
 
 void IOClass::RepeatReqestCancel()
@@ -372,7 +371,7 @@ void IOClass::RepeatReqestCancel()
     if (!RepeatReq)
         return;
     RepeatReq = false;
-    ClockWin::instance().TimerRR->setMode(platform::Timer::Mode::Off);
+    ClockWin::instance().TimerRR->answered();
 }
 
 void IOClass::status(const std::string& text)
@@ -639,14 +638,21 @@ void IOClass::endDelete()
     deleteType_ = 0;
     deleteId_ = 0;
     if (ClockWin::exists())
-        ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Off);
+        ClockWin::instance().DeleteWatch->answered();
 }
 
-void IOClass::DeleteTimedOut()
+std::string IOClass::DeleteUnansweredText(Int type, Int id, RunWatchdog::Left left)
+{
+    const char* head = left == RunWatchdog::Left::Silent ? "The instrument did not answer the delete of "
+                                                         : "The instrument did not confirm the delete of ";
+    return head + ObjectLabel(type, id) + "; nothing was deleted.";
+}
+
+void IOClass::DeleteTimedOut(RunWatchdog::Left left)
 {
     if (deleteType_ == 0)
         return;
-    const std::string label = ObjectLabel(deleteType_, deleteId_);
+    const std::string text = DeleteUnansweredText(deleteType_, deleteId_, left);
     endDelete();
-    platform::messageBox("The instrument did not answer the delete of " + label + "; nothing was deleted.");
+    platform::messageBox(text);
 }

@@ -7,6 +7,7 @@
 // object ID outside 1-8191, or for another object than the one being read is dropped. A
 // negative acknowledgement that says the instrument holds no such object empties the editor's
 // copy; any other refusal (object being edited, no memory ...) leaves it as it is.
+#include "midi/RunWatchdog.h"
 #include "platform/ByteBuffer.h"
 
 #include <QPointer>
@@ -90,8 +91,10 @@ public:
     // The delete waiting for the instrument's answer: (type, ID), or type 0 when none.
     Int DeleteType() const { return deleteType_; }
     Int DeleteId() const { return deleteId_; }
-    // The instrument did not answer the pending delete in time: nothing is deleted.
-    void DeleteTimedOut();
+    // The instrument did not answer the pending delete in time: nothing is deleted, and a box says
+    // so (it did not answer; or, when it said other things meanwhile, it did not confirm it).
+    void DeleteTimedOut(RunWatchdog::Left left = RunWatchdog::Left::Silent);
+    static std::string DeleteUnansweredText(Int type, Int id, RunWatchdog::Left left);
     // The label of an object as the delete question and its answers name it.
     static std::string ObjectLabel(Int type, Int id);
 
@@ -136,9 +139,6 @@ public:
     // after which the object is given up as a refused one is.
     static constexpr Int kMaxMisfits = 3;
     Int Misfits = 0;
-    // The count of the instrument's messages when the watchdog was last armed: nothing heard
-    // since means no instrument is answering at all.
-    unsigned long HeardAt = 0;
 
 private:
     void startRun(Int type, Int first, Int last, Int offset, Int length, Int action);

@@ -1,4 +1,5 @@
 #include "midi/InstrumentPresence.h"
+#include "midi/RunWatchdog.h"
 #include "platform/Sentences.h"
 
 #include "midi/ClockWin.h"
@@ -548,49 +549,33 @@ platform::Timer& resendTimer()
     return *timer;
 }
 
-// The first request since the instrument was last heard, waiting for any message of it, and
-// how many messages had come in when it went out.
+// The first request since the instrument was last heard, waiting for any message of it.
 std::string g_requestWhat;
-unsigned long g_heardAtRequest = 0;
 
-platform::Timer& requestWatchdog();
-
-// The request's time has run out. The answer may still be on its way inside the editor: held
-// by a long loop that yields (it runs once the loop has ended, so the wait starts again), or
-// posted to an event loop a loaded machine has not turned since (it is taken before a check
-// posted now behind it). Only when nothing came in by then does the editor go off line.
-void requestTimedOut()
+// The request's time has run out (the run watchdog has taken what reached the editor by then,
+// and waited out a yielding long loop that may hold the answer). Only when nothing at all came in
+// meanwhile does the editor go off line.
+void requestTimedOut(RunWatchdog::Left left)
 {
-    if (g_noAnswer || g_heard != g_heardAtRequest)
+    if (g_noAnswer || left != RunWatchdog::Left::Silent)
         return;
-    if (platform::mustHold()) {
-        requestWatchdog().setMode(platform::Timer::Mode::Single);
-        return;
-    }
-    QMetaObject::invokeMethod(
-        &ClockWin::instance(),
-        [] {
-            if (g_noAnswer || g_heard != g_heardAtRequest)
-                return;
-            waitTimedOut("the request for " + g_requestWhat);
-        },
-        Qt::QueuedConnection);
+    waitTimedOut("the request for " + g_requestWhat);
 }
 
-platform::Timer& requestWatchdog()
+RunWatchdog::Run& requestWatchdog()
 {
-    static QPointer<platform::Timer> timer;
-    if (!timer)
-        timer = ClockWin::instance().addTimer(kAnswerMs, [] { requestTimedOut(); });
-    return *timer;
+    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Request, kAnswerMs, requestTimedOut,
+                                            {true, &ClockWin::instance()});
+    return *run;
 }
 
-platform::Timer& watchdog()
+// The identity request's wait.
+RunWatchdog::Run& watchdog()
 {
-    static QPointer<platform::Timer> timer;
-    if (!timer)
-        timer = ClockWin::instance().addTimer(kAnswerMs, [] { answerTimedOut(); });
-    return *timer;
+    static auto* run =
+        new RunWatchdog::Run(RunWatchdog::Kind::Identity, kAnswerMs, [](RunWatchdog::Left) { answerTimedOut(); },
+                                 {false, &ClockWin::instance()});
+    return *run;
 }
 
 void set(bool noAnswerNow)
@@ -603,8 +588,7 @@ void set(bool noAnswerNow)
         NRPN_Module::Reset_NRPNs();
     if (noAnswerNow) {
         g_wentOffLine = true;
-        if (ClockWin::exists())
-            requestWatchdog().setMode(platform::Timer::Mode::Off);
+        requestWatchdog().answered();
     }
     g_noAnswer = noAnswerNow;
     if (changed)
@@ -616,7 +600,7 @@ void set(bool noAnswerNow)
 void identityAsked()
 {
     g_askingInBackground = false;
-    watchdog().setMode(platform::Timer::Mode::Single);
+    watchdog().wait();
 }
 
 void askWhetherBack()
@@ -629,17 +613,14 @@ bool isBackgroundAskWatchdog(const QObject* timer)
 {
     if (!g_askingInBackground || !g_noAnswer || !ClockWin::exists())
         return false;
-    const platform::Timer& w = watchdog();
-    return timer == &w && w.mode() == platform::Timer::Mode::Single;
+    return timer == watchdog().timer() && watchdog().waiting();
 }
 
 void identified()
 {
     g_askingInBackground = false;
-    if (ClockWin::exists()) {
-        watchdog().setMode(platform::Timer::Mode::Off);
-        requestWatchdog().setMode(platform::Timer::Mode::Off); // the instrument speaks
-    }
+    watchdog().answered();
+    requestWatchdog().answered(); // the instrument speaks
     set(false);
     Mix_Module::instrumentBack();
     // The edits made off line go to the instrument after the reply's handling (the spool shows
@@ -809,19 +790,16 @@ void requestSent(const std::string& what)
 {
     if (g_noAnswer || !ClockWin::exists())
         return;
-    platform::Timer& timer = requestWatchdog();
-    if (timer.mode() == platform::Timer::Mode::Single)
+    if (requestWatchdog().waiting())
         return; // an earlier request waits already, and nothing was heard since
     g_requestWhat = what;
-    g_heardAtRequest = g_heard;
-    timer.setMode(platform::Timer::Mode::Single);
+    requestWatchdog().wait();
 }
 
 void heard()
 {
     ++g_heard;
-    if (ClockWin::exists())
-        requestWatchdog().setMode(platform::Timer::Mode::Off);
+    requestWatchdog().answered();
     if (!g_noAnswer) {
         noteEditsHeard();
         return;
@@ -864,10 +842,8 @@ void answerTimedOut()
 
 void reset()
 {
-    if (ClockWin::exists()) {
-        watchdog().setMode(platform::Timer::Mode::Off);
-        requestWatchdog().setMode(platform::Timer::Mode::Off);
-    }
+    watchdog().answered();
+    requestWatchdog().answered();
     g_noAnswer = false;
     g_askingInBackground = false;
     g_wentOffLine = false;

@@ -39,7 +39,7 @@ std::string trimmed(const std::string& s)
     return s.substr(first, last - first + 1);
 }
 
-void startDeleteWatch() { ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Single); }
+void startDeleteWatch() { ClockWin::instance().DeleteWatch->wait(); }
 
 std::function<void()>& beforeDeleteQuestion()
 {
@@ -191,7 +191,7 @@ void COM_Delete(Int kind, Int id)
 void DeleteConfirmed(Int kind, Int id)
 {
     if (ClockWin::exists())
-        ClockWin::instance().TimerDel->setMode(platform::Timer::Mode::Off);
+        ClockWin::instance().DeleteWatch->answered();
     const Int type = TransferTypeOf(kind);
     if (type == 0 || !Declaration_Module::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
         return;
@@ -216,11 +216,11 @@ void COM_Delete_OBJ(Int kind, Int id)
 
 void setBeforeDeleteQuestion(std::function<void()> hook) { beforeDeleteQuestion() = std::move(hook); }
 
-void DeleteTimedOut()
+void DeleteTimedOut(RunWatchdog::Left left)
 {
     IOClass& io = ObjectModule::I_O_I();
     if (io.DeleteType() != 0) {
-        io.DeleteTimedOut();
+        io.DeleteTimedOut(left);
         return;
     }
     if (Opcode_Module::ACK_OPCODE >= 3000 && Opcode_Module::ACK_OPCODE <= 4000) {
@@ -228,8 +228,7 @@ void DeleteTimedOut()
         Opcode_Module::ACK_OPCODE = 0;
         Opcode_Module::ACK_Type = 0;
         Opcode_Module::ACK_ID = 0;
-        platform::messageBox("The instrument did not answer the delete of " +
-                             IOClass::ObjectLabel(TransferTypeOf(kind), id) + "; nothing was deleted.");
+        platform::messageBox(IOClass::DeleteUnansweredText(TransferTypeOf(kind), id, left));
     }
 }
 

@@ -4,7 +4,10 @@
 // deletion of stored objects on the instrument.
 //
 // A deleted object leaves the editor's store only when the instrument confirms the delete; a
-// refusal, or no answer within ClockWin's TimerDel (3 s), leaves the store as it was.
+// refusal, or no answer within ClockWin's DeleteWatch (3 s, on the run watchdog), leaves the
+// store as it was.
+#include "midi/RunWatchdog.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -55,8 +58,9 @@ void COM_Delete_OBJ(Int kind, Int id);
 void setBeforeDeleteQuestion(std::function<void()> hook);
 // The instrument confirmed the delete of (dump type byte, ID): the editor's slot is emptied.
 void DeleteConfirmed(Int kind, Int id);
-// The delete's answer did not come in time: nothing is deleted.
-void DeleteTimedOut();
+// The delete's answer did not come in time: nothing is deleted (the run watchdog tells how the
+// instrument left it).
+void DeleteTimedOut(RunWatchdog::Left left = RunWatchdog::Left::Silent);
 // The object-transfer type code of a dump type byte (0 for none).
 Int TransferTypeOf(Int dumpType);
 

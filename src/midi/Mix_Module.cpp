@@ -1,9 +1,9 @@
 #include "midi/Mix_Module.h"
+#include "midi/RunWatchdog.h"
 
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Global_Module.h"
-#include "platform/Timer.h"
 
 #include <algorithm>
 #include <memory>
@@ -57,14 +57,11 @@ std::string refusalText()
     return "The instrument refused " + which + " (" + listed(refusalCodes, "error", "errors") + ").";
 }
 
-platform::Timer& timer()
+// The wait for the channel asked.
+RunWatchdog::Run& watch()
 {
-    static auto* t = [] {
-        auto* made = new platform::Timer(nullptr, kTimeoutMs, platform::Timer::Mode::Off);
-        made->setAction([] { timedOut(); });
-        return made;
-    }();
-    return *t;
+    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Mixer, kTimeoutMs, [](RunWatchdog::Left) { timedOut(); });
+    return *run;
 }
 
 void tell()
@@ -77,7 +74,7 @@ void finish(const std::string& problem, bool away = false)
 {
     stoppedAway = away;
     waiting = -1;
-    timer().setMode(platform::Timer::Mode::Off);
+    watch().answered();
     state.running = false;
     state.problem = problem;
     tell();
@@ -100,7 +97,7 @@ void ask(Int channel)
             finish("The request for channel " + std::to_string(channel + 1) + " could not be sent.");
         return;
     }
-    timer().setMode(platform::Timer::Mode::Single);
+    watch().wait();
 }
 
 } // namespace
@@ -169,7 +166,7 @@ void stop()
 {
     stoppedAway = false;
     waiting = -1;
-    timer().setMode(platform::Timer::Mode::Off);
+    watch().answered();
     state = {};
     refusedChannels.clear();
     refusalCodes.clear();

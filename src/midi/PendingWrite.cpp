@@ -8,6 +8,7 @@
 #include "midi/IOClass.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
+#include "midi/RunWatchdog.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
@@ -17,9 +18,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Notice.h"
-#include "platform/Timer.h"
 
-#include <QPointer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -60,12 +59,13 @@ struct TransferReadBack {
 };
 std::map<std::pair<Int, Int>, TransferReadBack> g_unreadTransfers;
 
-platform::Timer& watchdog()
+void leftUnanswered(RunWatchdog::Left left);
+
+RunWatchdog::Run& watchdog()
 {
-    static QPointer<platform::Timer> timer;
-    if (!timer)
-        timer = ClockWin::instance().addTimer(kTimeoutMs, [] { timedOut(); });
-    return *timer;
+    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Write, kTimeoutMs, leftUnanswered,
+                                            {false, &ClockWin::instance()});
+    return *run;
 }
 
 std::string what(const Waiting& w)
@@ -85,7 +85,7 @@ std::string keeps(const Waiting& w)
 void wait(Int type, Int id, Int channel, bool own = true, const std::string& name = {})
 {
     g_waiting = {type, id, channel, {}, {}, own, name};
-    watchdog().setMode(platform::Timer::Mode::Single);
+    watchdog().wait();
 }
 
 // The zones whose edit buffer, unedited, holds another program than the store's under the ID the
@@ -116,7 +116,7 @@ Waiting take()
 {
     const Waiting w = g_waiting;
     g_waiting = {};
-    watchdog().setMode(platform::Timer::Mode::Off);
+    watchdog().answered();
     return w;
 }
 
@@ -305,18 +305,28 @@ bool takeRefusal(Int type, Int id, Int code, const std::string& replyText)
     return true;
 }
 
-void timedOut()
+void timedOut() { leftUnanswered(RunWatchdog::Left::Silent); }
+
+namespace {
+
+// The write's wait ran out. An instrument that said other things meanwhile is there: it did not
+// confirm the write, and no silence is blamed.
+void leftUnanswered(RunWatchdog::Left left)
 {
     if (!waiting())
         return;
     const Waiting w = take();
-    const std::string why = platform::afterColon("No instrument answered", what(w) + " was not written. ") + keeps(w) +
+    const std::string head =
+        left == RunWatchdog::Left::Silent ? "No instrument answered" : "The instrument did not confirm the write";
+    const std::string why = platform::afterColon(head, what(w) + " was not written. ") + keeps(w) +
                             " Check the MIDI connection in MIDI Setup and write again.";
     platform::notice(why);
     if (w.followers.failed)
         w.followers.failed(why);
     decided();
 }
+
+} // namespace
 
 void objectReadBack(Int typeCode, Int id)
 {
@@ -363,8 +373,7 @@ void clear()
     g_afterDecided.clear();
     g_unread.clear();
     g_unreadTransfers.clear();
-    if (ClockWin::exists())
-        watchdog().setMode(platform::Timer::Mode::Off);
+    watchdog().answered();
 }
 
 } // namespace PendingWrite

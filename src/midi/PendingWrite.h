@@ -3,8 +3,10 @@
 // anything of the editor changes: only its acknowledgement makes the new ID the channel's program
 // (the current multi) and reads the stored object back, and it clears the unsaved-edits mark of
 // the edit buffer (the edit multi) written. An error reply, or no answer within
-// kTimeoutMs, leaves the channel's program and its edit exactly as they were, and the notice
-// window says so in words. One write waits at a time; a new one replaces an older wait.
+// kTimeoutMs (the write's wait on the run watchdog, RunWatchdog.h), leaves the channel's program
+// and its edit exactly as they were, and the notice window says so in words: "No instrument
+// answered" when it said nothing at all meanwhile, "The instrument did not confirm the write"
+// when it said other things. One write waits at a time; a new one replaces an older wait.
 //
 // The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the
 // edit multi stays as edited (the store's earlier copy of the ID is not brought over it); the
@@ -55,7 +57,8 @@ void whenDecided(std::function<void()> then);
 // and for an error its code and text); true when it was the answer to the waiting write.
 bool takeAcknowledgement(Int type, Int id);
 bool takeRefusal(Int type, Int id, Int code, const std::string& replyText);
-// No answer came in time (the watchdog; tests call it).
+// No answer came in time and the instrument said nothing meanwhile (tests call it; the run
+// watchdog tells the write how the instrument left it).
 void timedOut();
 // Forgets a waiting write and the read backs still to come (tests; a restart).
 void clear();

@@ -13,7 +13,6 @@
 #include <QDialog>
 #include <QLabel>
 #include <QProgressBar>
-#include <QTimer>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -95,10 +94,8 @@ void SpoolClass::commitConfirmed() { putIntoStore(list_.TakeConfirmedCommits());
 
 void SpoolClass::sendItem(std::size_t index)
 {
-    heardAtSend_ = InstrumentPresence::heardCount();
     MIDI_Module::Send_sysex(list_.MessageOf(index));
-    if (timeout_)
-        timeout_->start(std::max(1, Write_Module::SpoolTimeoutMs));
+    watch_->wait(std::max(1, Write_Module::SpoolTimeoutMs));
 }
 
 void SpoolClass::Start(int64_t mode)
@@ -137,11 +134,8 @@ void SpoolClass::Start(int64_t mode)
         Write_Module::SendSpoolON = false;
         return;
     }
-    if (!timeout_) {
-        timeout_ = std::make_unique<QTimer>();
-        timeout_->setSingleShot(true);
-        QObject::connect(timeout_.get(), &QTimer::timeout, [this] { platform::guardEvent("spool timeout", [this] { timedOut(); }); });
-    }
+    if (!context_)
+        context_ = std::make_unique<QObject>();
     Write_Module::SendSpoolON = true;
     running_ = true;
     g_active = this;
@@ -163,7 +157,7 @@ void SpoolClass::Start(int64_t mode)
     windowWorks_ = shown.ownWorkRuns;
     // However the window goes (closed by the user, or by its owner), the transfer ends with it.
     if (dialog)
-        QObject::connect(dialog, &QObject::destroyed, timeout_.get(), [this, dialog] {
+        QObject::connect(dialog, &QObject::destroyed, context_.get(), [this, dialog] {
             if (running_ && (!window_ || window_ == dialog))
                 windowGone();
         });
@@ -221,8 +215,7 @@ void SpoolClass::Send()
     }
     paused_ = Pause;
     if (paused_) {
-        if (timeout_)
-            timeout_->stop(); // a paused spool waits for the user, not for the instrument
+        watch_->answered(); // a paused spool waits for the user, not for the instrument
         return;
     }
     const std::size_t next = list_.Pointer();
@@ -247,8 +240,7 @@ void SpoolClass::end(bool closeWindow)
     const std::string notDone = NotDoneText();
     whenConfirmed_.clear();
     waitingOnConfirm_.clear();
-    if (timeout_)
-        timeout_->stop();
+    watch_->answered();
     Write_Module::SendSpoolON = false;
     running_ = false;
     if (g_active == this)
@@ -315,7 +307,7 @@ void SpoolClass::Refused(const std::string& text)
         platform::messageBox(report);
 }
 
-void SpoolClass::timedOut()
+void SpoolClass::timedOut(RunWatchdog::Left left)
 {
     if (!running_ || paused_)
         return;
@@ -323,7 +315,7 @@ void SpoolClass::timedOut()
     // the objects not sent are named (also when the editor was off line already, an unplug).
     // An instrument that said something since the message went is there: it did not confirm
     // the message, and the editor stays on line.
-    const bool heard = InstrumentPresence::heardCount() != heardAtSend_;
+    const bool heard = left == RunWatchdog::Left::Unconfirmed;
     const char* why = heard ? kUnconfirmedText : kTimedOutText;
     const std::string what = status_.empty() ? std::string("sending to the instrument") : status_;
     const std::string report = StopText(why);

@@ -2,8 +2,8 @@
 // The transmit spool: a list of complete SysEx messages sent one per acknowledgement of the
 // instrument, with a status text per message, shown in a modal progress window.
 //
-// Nothing waits forever: when the instrument leaves a sent message unanswered for
-// Write_Module::SpoolTimeoutMs, the spool stops and says so: no answer at all takes the editor off
+// Nothing waits forever: each sent message waits on the run watchdog (RunWatchdog.h); when the
+// instrument leaves it unanswered for Write_Module::SpoolTimeoutMs, the spool stops and says so: no answer at all takes the editor off
 // line; an instrument that said something else meanwhile did not confirm the message, which is
 // what is said, and the editor stays on line. Objects written through the object
 // transfer are put back in the editor's store as they were unless the instrument confirmed
@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/RunWatchdog.h"
 #include "midi/SpoolList.h"
 #include "platform/ByteBuffer.h"
 
@@ -29,7 +30,7 @@
 class QDialog;
 class QLabel;
 class QProgressBar;
-class QTimer;
+class QObject;
 
 class SpoolClass {
 public:
@@ -136,7 +137,7 @@ private:
     void undoUnconfirmed();
     void commitConfirmed();
     void end(bool closeWindow);
-    void timedOut();
+    void timedOut(RunWatchdog::Left left);
     // The transfer's window went before the instrument confirmed all: the transfer ends and says
     // what it did not send (StopText with kStoppedText), unless OwnerTellsStop (what waited on the
     // confirmation is still said not done).
@@ -149,13 +150,15 @@ private:
     std::vector<std::string> waitingOnConfirm_; // what whenConfirmed_ does, as a stop names it
     QPointer<QDialog> window_;
     std::function<bool()> windowWorks_; // the window's own work still runs (SpoolWindow::ownWorkRuns)
-    std::unique_ptr<QTimer> timeout_;
+    // The wait for the acknowledgement of the message sent last.
+    std::unique_ptr<RunWatchdog::Run> watch_ =
+        std::make_unique<RunWatchdog::Run>(RunWatchdog::Kind::Send, 1, [this](RunWatchdog::Left left) { timedOut(left); });
+    // Ties the window's connections to the spool's life.
+    std::unique_ptr<QObject> context_;
     // Lets Start see, after the modal loop, whether the spool still exists.
     std::shared_ptr<int> life_ = std::make_shared<int>(0);
     bool paused_ = false;
     bool running_ = false;
-    // How many messages of the instrument had come in when the last message was sent.
-    unsigned long heardAtSend_ = 0;
     std::string status_;
     std::string stopReason_;
 };

@@ -42,13 +42,13 @@ protected:
         ReceiveTestBench::SetUp();
         Declaration_Module::MtnOBJ.reset(std::make_unique<MtnClass>());
         Mtn_MIDI_Declarations_Module::Reset_IOI();
-        ClockWin::instance().TimerRR->setPeriod(60);
+        ClockWin::instance().TimerRR->setWaitMs(60);
         M_BAR_PN::kGiveUpMs = 200;
         M_REC_SM::kGiveUpMs = 200;
     }
     void TearDown() override
     {
-        ClockWin::instance().TimerRR->setPeriod(1000);
+        ClockWin::instance().TimerRR->setWaitMs(1000);
         M_BAR_PN::kGiveUpMs = 15000;
         M_REC_SM::kGiveUpMs = 15000;
         M_BAR_PN::EndActions().clear();

@@ -136,7 +136,9 @@ TEST_F(ReceiveBanks, SilentInstrumentEndsTheBankKeepingWhatArrived)
     FIFOClass::setReplyTimeoutForTests(50);
     fifo = std::make_unique<FIFOClass>();
     const ByteBuffer a = holdMulti(1, 1, "Kept");
-    // 2 is not answered at all.
+    // 2 is not answered at all: the instrument falls silent once multi 1 is in.
+    const std::string multi2 = sim->header() + platform::bytesToString({11, 0, 2});
+    sim->holdBack([multi2](const std::string& m) { return m.compare(0, multi2.size(), multi2) == 0; });
     fifo->StartRec(8, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kNoAnswerText);

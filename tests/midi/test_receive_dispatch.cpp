@@ -10,6 +10,7 @@
 #include "editors/midi/MIDI_IO.h"
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
+#include "midi/RunWatchdog.h"
 #include "model/Declaration_Module.h"
 #include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
@@ -298,6 +299,32 @@ TEST_F(RunBench, SilentInstrumentTimesOutWithAClearMessage)
     EXPECT_EQ(label.text().toStdString(), FIFOClass::kNoAnswerText);
     EXPECT_FALSE(fifo->FON);
     EXPECT_FALSE(closed);
+}
+
+TEST_F(RunBench, ARequestLeftUnansweredSaysWhetherTheInstrumentSpokeMeanwhile)
+{
+    struct Case {
+        const char* what;
+        bool speaks;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"silent", false, FIFOClass::kNoAnswerText},
+        {"speaks of other things", true, FIFOClass::kNotSentText},
+    };
+    sim->setSilent(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fifo->StartRec(2006, 0, 15, &label, &bar, &closing);
+        ASSERT_TRUE(fifo->waitingForReply());
+        if (c.speaks)
+            fifo->Receive(dump(5, 4097, 32, 0, 0, 0)); // an acknowledgement nothing waits on
+        EXPECT_TRUE(fifo->waitingForReply()); // it does not answer the run
+        EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Receive), 1);
+        EXPECT_EQ(fifo->RecType, 0);
+        EXPECT_FALSE(fifo->waitingForReply());
+        EXPECT_EQ(label.text().toStdString(), c.shown);
+    }
 }
 
 TEST_F(RunBench, RunWithoutRequestWaitsForNothing)

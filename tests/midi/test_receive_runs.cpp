@@ -7,6 +7,8 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/PendingWrite.h"
+#include "midi/RunWatchdog.h"
 #include "midi/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
 #include "model/AlgControl.h"
@@ -138,6 +140,49 @@ TEST_F(ReceiveRuns, WholeProgramLandsInTheEditBufferByteForByte)
     for (int l = 0; l < 4; ++l)
         expected.push_back(request(2, 0, 3, 1, l));
     EXPECT_EQ(sent(), expected);
+}
+
+// A receive run and a write waiting at once, the instrument's answers held and released in
+// either order: one run's answer ends only that run, and the other, left unanswered, stops on its
+// own without blaming a silence (the instrument spoke meanwhile).
+TEST_F(ReceiveRuns, AReceiveAndAWriteAtOnceEachEndOnTheirOwnAnswers)
+{
+    holdProgram(2, 0);
+    sim->dumps[{2, 0, 2, 1, 0}] = body(editbuftest::layerImage(0));
+    for (const bool receiveFirst : {true, false}) {
+        SCOPED_TRACE(receiveFirst ? "the receive answered first" : "the write answered first");
+        bool confirmed = false;
+        std::string failed;
+        closedCount = 0;
+        sim->holdBack([](const std::string&) { return true; });
+        fifo->StartRec(205, 0, 2, &label, &bar, &closing);
+        PendingWrite::waitFor(13, 4100, "FX chain 4100",
+                              {[&] { confirmed = true; }, [&](const std::string& why) { failed = why; }});
+        ASSERT_TRUE(fifo->waitingForReply());
+        ASSERT_TRUE(PendingWrite::waiting());
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() > 0; })); // the common part's answer
+        if (receiveFirst) {
+            sim->releaseHeld();
+            ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; })); // the run went to its end
+            EXPECT_TRUE(PendingWrite::waiting()); // the write still waits for its own answer
+            EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Write), 1);
+            EXPECT_FALSE(confirmed);
+            EXPECT_EQ(failed.rfind("The instrument did not confirm the write: FX chain 4100 was not written.", 0), 0u)
+                << failed;
+        } else {
+            fifo->Receive(dump(13, 4100, 32, 0, 0, 0)); // the write's acknowledgement
+            EXPECT_TRUE(confirmed);
+            EXPECT_TRUE(fifo->waitingForReply()); // the receive still waits for its own answer
+            EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Receive), 1);
+            EXPECT_EQ(label.text().toStdString(), FIFOClass::kNotSentText);
+            sim->releaseHeld(); // the common part, too late for a run that stopped
+            ASSERT_TRUE(pumpUntil([&] { return sim->transport().pending() == 0; }));
+            EXPECT_EQ(closedCount, 0);
+        }
+        EXPECT_TRUE(failed.empty() != receiveFirst);
+        EXPECT_FALSE(fifo->waitingForReply());
+        EXPECT_FALSE(PendingWrite::waiting());
+    }
 }
 
 TEST_F(ReceiveRuns, ProgramWithoutLayersEndsOnLayerZero)
@@ -273,7 +318,8 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
         std::string status;
     };
     const std::vector<Case> cases{
-        {"no answer for layer 3", [&] { sim->dumps.erase(layer3); }, FIFOClass::kNoAnswerText},
+        // The instrument answers layer 3 with nothing of it: no silence is blamed.
+        {"no answer for layer 3", [&] { sim->dumps.erase(layer3); }, FIFOClass::kNotSentText},
         {"an error reply for layer 3", [&] { sim->dumpErrors[layer3] = 5; }, "Error  ID#0 D: 2 M: 3 S: 1 I: 2 F: 5"},
         {"layer 3 cut short", [&] { sim->dumps[layer3].pop_back(); }, "Expected size : 376 Received: 375"},
         {"layer 3 with a key map ID out of range", [&] { sim->dumps[layer3] = body(badIds); },
@@ -551,7 +597,8 @@ TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
         std::string status;
     };
     const std::vector<Case> cases{
-        {"no answer for box 3", [&] { sim->fxChains[{0, kChain}].boxes.erase(2); }, FIFOClass::kNoAnswerText},
+        // The instrument answers box 3 with nothing of it: no silence is blamed.
+        {"no answer for box 3", [&] { sim->fxChains[{0, kChain}].boxes.erase(2); }, FIFOClass::kNotSentText},
         {"an error reply for box 3", [&] { sim->dumpErrors[lastBox] = 5; }, "Error  ID#0 D: 13 M: 0 S: 18 I: 33 F: 5"},
         {"box 3 without its algorithm", [&] { sim->fxChains[{0, kChain}].boxes[2] = ByteBuffer(2); },
          FIFOClass::kUnreadableText},

@@ -2,6 +2,7 @@
 // deletes confirmed (or not) by the simulated instrument, and the deferred-action timers.
 #include "model/Declaration_Module.h"
 #include "midi/ClockWin.h"
+#include "midi/RunWatchdog.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
 #include "editors/midi/M_BAR_PN.h"
@@ -265,6 +266,16 @@ TEST_F(Commands, AnObjectLeavesTheStoreOnlyWhenTheInstrumentConfirmsItsDelete)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return shownMessages().size() == 2; }));
     EXPECT_EQ(shownMessages()[1], "The instrument did not answer the delete of Program: 4102   Grand; nothing was deleted.");
     EXPECT_TRUE(store().Program[4102].OK());
+    // Unanswered while the instrument says other things (a message too short to carry anything):
+    // it is there, and no silence is blamed.
+    shownMessages().clear();
+    Master_Module::COM_Delete_OBJ(138, 4102);
+    ASSERT_EQ(shownMessages().size(), 1u);
+    fifo->Receive(sim->header() + bytesToString({5, 0xF7}));
+    EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Delete), 1);
+    ASSERT_EQ(shownMessages().size(), 2u);
+    EXPECT_EQ(shownMessages()[1], "The instrument did not confirm the delete of Program: 4102   Grand; nothing was deleted.");
+    EXPECT_TRUE(store().Program[4102].OK());
     sim->setSilent(false);
 
     shownMessages().clear();
@@ -372,7 +383,7 @@ TEST_F(Commands, AnInfoReplyAfterADeleteRereadsItsObjectOrLeavesTheStoreAsItIs)
         info += std::string(20, 'N');
         info.push_back(char(0xF7));
         fifo->Receive(info);
-        EXPECT_EQ(ClockWin::instance().TimerDel->mode(), platform::Timer::Mode::Off) << c.type;
+        EXPECT_FALSE(ClockWin::instance().DeleteWatch->waiting()) << c.type;
         if (c.reread) {
             // The instrument's object under the ID, read through the receive window, named as it says.
             EXPECT_EQ(store().ObjectOf(c.type, c.id).Name().substr(0, 5), "Fresh") << c.type;

@@ -13,6 +13,7 @@
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "midi/RunWatchdog.h"
 #include "midi/Opcode_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "midi/SpoolClass.h"
@@ -136,20 +137,20 @@ protected:
         ObjectModule::Chunk_Size_IN = 2048;
         ObjectModule::Chunk_Size_OUT = 1024;
         savedSpoolTimeout_ = Write_Module::SpoolTimeoutMs;
-        savedReRequest_ = ClockWin::instance().TimerRR->period();
-        savedDelete_ = ClockWin::instance().TimerDel->period();
+        savedReRequest_ = ClockWin::instance().TimerRR->waitMs();
+        savedDelete_ = ClockWin::instance().DeleteWatch->waitMs();
         savedGiveUp_ = M_BAR_PN::kGiveUpMs;
         Write_Module::SpoolTimeoutMs = 400;
-        ClockWin::instance().TimerRR->setPeriod(60);
-        ClockWin::instance().TimerDel->setPeriod(150);
+        ClockWin::instance().TimerRR->setWaitMs(60);
+        ClockWin::instance().DeleteWatch->setWaitMs(150);
         M_BAR_PN::kGiveUpMs = 3000;
         setMessageAnswer(0);
     }
     void TearDown() override
     {
         Write_Module::SpoolTimeoutMs = savedSpoolTimeout_;
-        ClockWin::instance().TimerRR->setPeriod(savedReRequest_);
-        ClockWin::instance().TimerDel->setPeriod(savedDelete_);
+        ClockWin::instance().TimerRR->setWaitMs(savedReRequest_);
+        ClockWin::instance().DeleteWatch->setWaitMs(savedDelete_);
         M_BAR_PN::kGiveUpMs = savedGiveUp_;
         setMessageAnswer(0);
         ReceiveTestBench::TearDown();

@@ -17,8 +17,8 @@
 
 ProgressDialog::ProgressDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags)
 {
-    giveUp_ = new platform::Timer(this, 15000);
-    giveUp_->setAction([this] { giveUp(); });
+    giveUp_ = std::make_unique<RunWatchdog::Run>(RunWatchdog::Kind::Window, 15000,
+                                                 [this](RunWatchdog::Left) { giveUp(); }, RunWatchdog::Run::Options{false, this});
 }
 
 ProgressDialog::~ProgressDialog() { letGo(); }
@@ -30,19 +30,18 @@ void ProgressDialog::setProgressParts(QLabel* status, QProgressBar* bar, platfor
     TimerClose = closing;
     if (PBar)
         connect(PBar, &QProgressBar::valueChanged, this, [this] {
-            if (giveUp_->mode() != platform::Timer::Mode::Off)
-                giveUp_->setMode(platform::Timer::Mode::Single);
+            if (giveUp_->waiting())
+                giveUp_->wait();
         });
 }
 
 void ProgressDialog::startRun(int giveUpMs)
 {
     released_ = false;
-    giveUp_->setPeriod(giveUpMs);
-    giveUp_->setMode(platform::Timer::Mode::Single);
+    giveUp_->wait(giveUpMs);
 }
 
-void ProgressDialog::stopGiveUp() { giveUp_->setMode(platform::Timer::Mode::Off); }
+void ProgressDialog::stopGiveUp() { giveUp_->answered(); }
 
 void ProgressDialog::RunModal()
 {
@@ -112,7 +111,7 @@ void ProgressDialog::letGo()
     released_ = true;
     if (TimerClose)
         TimerClose->setMode(platform::Timer::Mode::Off);
-    giveUp_->setMode(platform::Timer::Mode::Off);
+    giveUp_->answered();
     if (SpoolClass* spool = SpoolClass::Active())
         spool->ReleaseWindow(this);
     if (Write_Module::SendSpool)

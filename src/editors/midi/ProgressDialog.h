@@ -26,10 +26,12 @@
 // asks for one by one after the base) hold the parts that came aside, each checked as it comes,
 // and put them into the edit buffer only when the last one is in, so a stopped run leaves the edit
 // buffer as it was; M_REC_SM::ShowMeModal answers whether the run ended whole.
+#include "midi/RunWatchdog.h"
 #include "platform/Timer.h"
 
 #include <QDialog>
 
+#include <memory>
 #include <string>
 
 class QLabel;
@@ -85,7 +87,8 @@ private:
     // What the window waited for, as the give-up names it.
     std::string waitedFor() const;
 
-    platform::Timer* giveUp_ = nullptr;
+    // The window's own wait for progress, on the run watchdog.
+    std::unique_ptr<RunWatchdog::Run> giveUp_;
     bool modal_ = false;
     bool released_ = false;
 };

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QTimer>
 
 ReceivingWindow::ReceivingWindow() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -23,8 +24,6 @@ ReceivingWindow::ReceivingWindow() : QDialog(nullptr, Qt::Dialog | Qt::Customize
     f.setPixelSize(11);
     Stat->setFont(f);
     Stat->setAttribute(Qt::WA_TransparentForMouseEvents);
-    giveUp_.setSingleShot(true);
-    connect(&giveUp_, &QTimer::timeout, this, [this] { gaveUp(); });
 }
 
 std::string ReceivingWindow::status() const
@@ -36,17 +35,17 @@ std::string ReceivingWindow::status() const
 void ReceivingWindow::setStatus(const std::string& text)
 {
     Stat->setText(QString::fromLatin1(text.data(), qsizetype(text.size())));
-    if (giveUp_.isActive())
-        giveUp_.start(giveUpMs_);
+    if (giveUp_.waiting())
+        giveUp_.wait(giveUpMs_);
 }
 
 void ReceivingWindow::startGiveUp(int ms)
 {
     giveUpMs_ = ms;
-    giveUp_.start(ms);
+    giveUp_.wait(ms);
 }
 
-void ReceivingWindow::stopGiveUp() { giveUp_.stop(); }
+void ReceivingWindow::stopGiveUp() { giveUp_.answered(); }
 
 void ReceivingWindow::goAway()
 {

@@ -2,9 +2,11 @@
 // The small modal "Receiving" window that stands while one transfer with the instrument runs (a
 // transfer of the FX chain being edited, a part of the edited multi): a status line, a give-up
 // time that every new status restarts, and closing by a click anywhere or Escape. A window on it
-// says what ending means (finish) and what a silent instrument leads to (gaveUp).
+// says what ending means (finish) and what a silent instrument leads to (gaveUp). The give-up
+// time is the window's wait on the run watchdog (RunWatchdog.h).
+#include "midi/RunWatchdog.h"
+
 #include <QDialog>
-#include <QTimer>
 
 #include <string>
 
@@ -24,7 +26,7 @@ public:
 protected:
     void startGiveUp(int ms);
     void stopGiveUp();
-    bool givingUp() const { return giveUp_.isActive(); }
+    bool givingUp() const { return giveUp_.waiting(); }
     // The transfer has ended: the receive dispatcher's run kind is none again, and the window
     // goes on the next turn of the event loop (the dispatcher that ended it may still be working
     // with it). The window has already left its single-window slot.
@@ -40,6 +42,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QTimer giveUp_;
+    RunWatchdog::Run giveUp_{RunWatchdog::Kind::Window, 1, [this](RunWatchdog::Left) { gaveUp(); }};
     int giveUpMs_ = 0;
 };

@@ -26,6 +26,7 @@
 #include "editors/write/WriteSTP.h"
 #include "midi/IOClass.h"
 #include "midi/Master_Module.h"
+#include "midi/MIDI_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/ObjectModule.h"
@@ -1104,6 +1105,8 @@ TEST_F(WriteDialogs, AWriteThatNoInstrumentAnswersOrThatIsRefusedKeepsTheChannel
     };
     const Case cases[] = {
         {"no answer", [] {}, "No instrument answered: program 5000 was not written. Channel 1 keeps its program and your edit."},
+        {"another answer, not the write's", [] { MIDI_Module::POLL(); },
+         "The instrument did not confirm the write: program 5000 was not written. Channel 1 keeps its program and your edit."},
         {"refused", [&] { sim.send(msg(sim, {2, 39, 8, 0, 0, 0, 3})); },
          "The instrument did not store program 5000 (error 3). Channel 1 keeps its program and your edit."},
     };

@@ -45,6 +45,18 @@ void tellZoneReceived(FIFOClass::Int zone, std::size_t bytes)
         DumpReq_Module::ASK_SETUP_ZONE_ADD(0, Declaration_Module::CUR_CHANNEL);
 }
 
+// The program the edit multi gives the zone; -1 while it holds no such zone.
+FIFOClass::Int zoneProgram(FIFOClass::Int zone)
+{
+    MultiClass& s = editedSetup();
+    try {
+        if (s.DATA.size() >= 100 && s.Calculate_Offsets() && zone < s.read_ZONE_COUNT() && s.zoneHeld(zone))
+            return s.read_ZONE_Common_Program(zone);
+    } catch (const platform::RuntimeException&) {
+    }
+    return -1;
+}
+
 // A zone stored into the edited setup and shown.
 void storeZone(FIFOClass::Int zone, const std::string& data)
 {
@@ -262,8 +274,13 @@ void FIFOClass::Receive_Edit_Setup_FX(const std::string& data)
 
 void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
 {
+    const Int played = zoneProgram(zone);
     storeZone(zone, data);
     tellZoneReceived(zone, data.size());
+    // The instrument's zone plays another program than the edit multi gave it (its panel chose
+    // it): that program comes into the zone's buffer, as when the multi comes whole.
+    if (played >= 0 && zoneProgram(zone) != played)
+        ReceiveHooks::editMultiTaken();
 }
 
 void FIFOClass::Receive_Edit_Setup_Additional(Int zone, const std::string& data)

@@ -47,6 +47,9 @@
 
 #include <QMenuBar>
 #include <QTimer>
+#include <QApplication>
+#include "model/ObjectNameTexts.h"
+#include "support/WindowTruth.h"
 
 #include <functional>
 #include <string>
@@ -613,3 +616,41 @@ TEST_F(LateAnswers, AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram)
 }
 
 } // namespace
+
+// The multi window open on zone 2; the instrument's panel puts zone 2 on stored program 3. The
+// window, brought to the front again, asks for the zone: the zone's program comes into its
+// buffer with it, as a multi chosen or received whole brings it, so the windows of zone 2 show
+// and edit what the zone plays, and a whole send of the buffer sends that.
+TEST_F(LateAnswers, AZoneAskedAgainOnAnotherProgramBringsThatProgramIntoItsBuffer)
+{
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kPlayed = 3;
+    MultiClass there = instrumentMulti();
+    ASSERT_NE(there.read_ZONE_Common_Program(kZone), kPlayed);
+    there.write_ZONE_Common_Program(kZone, kPlayed);
+    sim().objects[{11, 0}] = there.DATA;
+    sim().editPrograms[kZone] = D::MtnOBJ->Program[kPlayed].DATA;
+    const auto asksZone = [&] {
+        return std::count_if(sim().received().begin(), sim().received().end(), [&](const std::string& m) {
+            return m == sim().header() + platform::bytesToString({11, 0, 0, 0, 2, kZone, 0, 0xF7});
+        });
+    };
+    const auto asked = asksZone();
+    // Sent to the back and to the front until it asks (the first return after a whole receive
+    // asks for nothing).
+    for (int turn = 0; turn < 2 && asksZone() == asked; ++turn) {
+        QEvent away(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&w, &away);
+        QEvent back(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &back);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_GT(asksZone(), asked) << "the window did not ask for the zone";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return multi().read_ZONE_Common_Program(kZone) == kPlayed; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[kZone], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[kZone]().ProgramName()),
+              ObjectNames::shownName(D::MtnOBJ->Program[kPlayed].Name()));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}

@@ -48,6 +48,18 @@ void tellZoneReceived(FIFOClass::Int zone, std::size_t bytes)
         DumpReq_Module::ASK_SETUP_ZONE_ADD(0, Declaration_Module::CUR_CHANNEL);
 }
 
+// The program the edit multi gives the zone; -1 while it holds no such zone.
+FIFOClass::Int zoneProgram(FIFOClass::Int zone)
+{
+    MultiClass& s = editedSetup();
+    try {
+        if (s.DATA.size() >= 100 && s.Calculate_Offsets() && zone < s.read_ZONE_COUNT() && s.zoneHeld(zone))
+            return s.read_ZONE_Common_Program(zone);
+    } catch (const platform::RuntimeException&) {
+    }
+    return -1;
+}
+
 // A zone stored into the edited setup and shown.
 void storeZone(FIFOClass::Int zone, const std::string& data)
 {
@@ -172,9 +184,12 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                     takeHeldSetupParts();
                 ReceiveHooks::editMultiTaken();
                 // The open multi window need not ask for what has just come at its next
-                // activation; a closed one asks for the multi again when it opens.
-                if (Declaration_Module::Setup_Win)
+                // activation; a closed one asks for the multi again when it opens. Its status
+                // line no longer says a zone is being received.
+                if (Declaration_Module::Setup_Win) {
                     ReceiveHooks::setupReceived();
+                    ReceiveHooks::setupStatus("");
+                }
                 setClosingTimerGoing();
             }
         } else if (RecType == 2006) {
@@ -303,8 +318,13 @@ void FIFOClass::Receive_Edit_Setup_FX(const std::string& data)
 
 void FIFOClass::Receive_Edit_Setup_Zone(Int zone, const std::string& data)
 {
+    const Int played = zoneProgram(zone);
     storeZone(zone, data);
     tellZoneReceived(zone, data.size());
+    // The instrument's zone plays another program than the edit multi gave it (its panel chose
+    // it): that program comes into the zone's buffer, as when the multi comes whole.
+    if (played >= 0 && zoneProgram(zone) != played)
+        ReceiveHooks::editMultiTaken();
 }
 
 void FIFOClass::Receive_Edit_Setup_Additional(Int zone, const std::string& data)

@@ -390,17 +390,17 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
     follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
     // window already running (a write's read back), or behind another spool, it goes on, and what
-    // it carries is still to be sent until the instrument has confirmed it all (the confirmation
-    // takes the marks away): a stop meanwhile leaves it to go at the return.
-    const bool goesOn = SpoolClass::Active();
-    if (!goesOn)
+    // it carries (the buffers and the edit multi) is still to be sent until the instrument has
+    // confirmed it all (the confirmation takes the marks away): no answer replaces it meanwhile,
+    // and a stop leaves it to go at the return.
+    if (!SpoolClass::Active())
         sendOver();
     if (!*confirmed) {
         for (std::size_t ch : channels) {
             g_bufferUnsent[ch] = true;
             g_editsWhenHeard[ch] = ~uint64_t(0);
         }
-        if (multiToo && !goesOn) {
+        if (multiToo) {
             g_multiUnsent = true;
             g_multiWhenHeard = {};
         }

@@ -30,8 +30,9 @@ extern std::function<void()> storedAlgorithmsRepaint;
 // neither asks for the setup again on activation nor for the summary on deactivation).
 extern std::function<void(const std::string& text)> setupStatusLine;
 extern std::function<void()> setupReceivedWhole;
-// The edit multi took a whole multi the instrument sent (its last zone came): in multi mode the
-// zones' programs come into the buffers they play in, as when a multi is chosen.
+// The edit multi took a whole multi the instrument sent (its last zone came), or a zone of it on
+// another program than before: in multi mode the zones' programs come into the buffers they play
+// in, as when a multi is chosen.
 extern std::function<void()> editMultiTakenWhole;
 // Setup transfer window: a base (part 0) or zone (part 2) arrived for its job.
 extern std::function<void(int part, int zone)> setupTransferReceived;

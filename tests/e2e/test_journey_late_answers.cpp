@@ -48,6 +48,9 @@
 
 #include <QMenuBar>
 #include <QTimer>
+#include <QApplication>
+#include "model/ObjectNameTexts.h"
+#include "support/WindowTruth.h"
 
 #include <functional>
 #include <string>
@@ -509,6 +512,60 @@ TEST_F(LateAnswers, AMultiSendStoppedShortKeepsTheEditAndSendsItAgain)
     EXPECT_TRUE(W::SetupHasChanged);
 }
 
+// The instrument falls silent unnoticed: zone 2's "Pitch Up" scale turned goes nowhere, and so
+// does the first message of zone 1's program sent (as the mixer's Send does). While that send
+// waits, the editor finds the instrument gone and then back: the edit multi's whole send goes
+// behind the waiting one, which then stops unconfirmed and takes it along. The edit is kept, no
+// answer of the instrument replaces it, and at the instrument's next return it reaches it.
+TEST_F(LateAnswers, AMultiSendCutBehindAnotherSendKeepsTheEditAndSendsItAgain)
+{
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    sim().setSilent(true);
+    const Int turned = turnPitchUpScale(w);
+    ASSERT_NE(instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned);
+
+    // Inside the waiting send's window: the editor asks for the instrument, finds it gone, and
+    // finds it back; the edit multi's send then queues behind the waiting one.
+    enum { Asking, Gone, Back, Queued } stage = Asking;
+    SpoolClass* waiting = nullptr;
+    QTimer watch;
+    watch.setInterval(0);
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (stage == Asking && SpoolClass::Active()) {
+            waiting = SpoolClass::Active();
+            stage = Gone;
+            MIDI_Module::POLL();
+        } else if (stage == Gone && InstrumentPresence::noAnswer()) {
+            stage = Back;
+            sim().setSilent(false);
+            MIDI_Module::POLL();
+        } else if (stage == Back && SpoolClass::Active() == waiting && Write_Module::SendSpool.get() != waiting &&
+                   !InstrumentPresence::noAnswer()) {
+            stage = Queued;
+        }
+    });
+    watch.start();
+    InstrumentPresence::sendChannels({0});
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return stage == Queued && !SpoolClass::Active(); }, 30000))
+        << "stage " << stage;
+    watch.stop();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned) << "the multi was sent";
+    DumpReq_Module::ASK_SETUP_ZONE(0, kZone);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(multi().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale), turned) << "the edit was replaced";
+
+    ASSERT_NO_FATAL_FAILURE(goOffLine());
+    sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale) == turned && !sendGoing();
+    }, 20000)) << "the instrument's zone 2 holds " << instrumentMulti().r_MULTI_PAR_VALUE(kWheelsGroup, kZone, kScale);
+    EXPECT_EQ(shownPitchUpScale(w), turned);
+}
+
 // Channel 1 plays an organ program whose lower transpose is -1 (byte 255), in the editor and on
 // the instrument alike. Edit > Paste puts a copied organ program with its lower transpose at 0
 // into the channel; shown before it goes, it asks for its organ part, and the instrument's answer
@@ -560,6 +617,44 @@ TEST_F(LateAnswers, AnAnswerAskedBeforeAPasteGoesLeavesThePastedProgram)
 }
 
 } // namespace
+
+// The multi window open on zone 2; the instrument's panel puts zone 2 on stored program 3. The
+// window, brought to the front again, asks for the zone: the zone's program comes into its
+// buffer with it, as a multi chosen or received whole brings it, so the windows of zone 2 show
+// and edit what the zone plays, and a whole send of the buffer sends that.
+TEST_F(LateAnswers, AZoneAskedAgainOnAnotherProgramBringsThatProgramIntoItsBuffer)
+{
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kPlayed = 3;
+    MultiClass there = instrumentMulti();
+    ASSERT_NE(there.read_ZONE_Common_Program(kZone), kPlayed);
+    there.write_ZONE_Common_Program(kZone, kPlayed);
+    sim().objects[{11, 0}] = there.DATA;
+    sim().editPrograms[kZone] = D::MtnOBJ->Program[kPlayed].DATA;
+    const auto asksZone = [&] {
+        return std::count_if(sim().received().begin(), sim().received().end(), [&](const std::string& m) {
+            return m == sim().header() + platform::bytesToString({11, 0, 0, 0, 2, kZone, 0, 0xF7});
+        });
+    };
+    const auto asked = asksZone();
+    // Sent to the back and to the front until it asks (the first return after a whole receive
+    // asks for nothing).
+    for (int turn = 0; turn < 2 && asksZone() == asked; ++turn) {
+        QEvent away(QEvent::WindowDeactivate);
+        QApplication::sendEvent(&w, &away);
+        QEvent back(QEvent::WindowActivate);
+        QApplication::sendEvent(&w, &back);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_GT(asksZone(), asked) << "the window did not ask for the zone";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return multi().read_ZONE_Common_Program(kZone) == kPlayed; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[kZone], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[kZone]().ProgramName()),
+              ObjectNames::shownName(D::MtnOBJ->Program[kPlayed].Name()));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
 
 namespace {
 // The edit multi's content not known: the store holds no multi under the ID multi mode enters on,

@@ -34,7 +34,10 @@
 #include "app/Mtn_Program_Setup_Module.h"
 #include "midi/ClockWin.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/NRPN_Module.h"
+#include "midi/ReceiveHooks.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -1179,4 +1182,30 @@ TEST_F(MultiWindow, EveryWindowNamesTheZoneEveryRoadMakesCurrent)
     ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
     testsupport::setQuestionAnswerer({});
     EXPECT_EQ(D::CUR_CHANNEL, 4) << "multi mode came back to another zone";
+}
+
+// The window's MIDI > Receive Current Multi: while the zones come, the status line names the zone
+// received; once the last zone is in and the run has ended, the line no longer says a zone is
+// being received.
+TEST_F(MultiWindow, ReceiveCurrentMultiLeavesNoReceivingLineOnceTheRunHasEnded)
+{
+    SetupWin& w = openFromMultiList();
+    // Each line the receive tells the window, as it tells it.
+    bool zoneTwoTold = false;
+    const auto shown = ReceiveHooks::setupStatusLine;
+    ReceiveHooks::setupStatusLine = [&](const std::string& text) {
+        zoneTwoTold = zoneTwoTold || text.rfind("Receiving Zone 2. . . (", 0) == 0;
+        shown(text);
+    };
+    Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Setup_Menu_Module::Int,
+                                    Setup_Menu_Module::Int) {
+        return items.empty() ? std::optional<Setup_Menu_Module::Int>() : std::optional<Setup_Menu_Module::Int>(items[0].tag);
+    });
+    clickButton(*w.ButtM(2));
+    Setup_Menu_Module::setRunner({});
+    const auto& fifo = Mtn_MIDI_Declarations_Module::FIFO;
+    const bool ended = testsupport::pumpUntil([&] { return zoneTwoTold && fifo && fifo->RecType == 0; }, 30000);
+    ReceiveHooks::setupStatusLine = shown;
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(w.Stat->text().startsWith("Receiving")) << w.Stat->text().toStdString();
 }

@@ -71,8 +71,10 @@
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/MusicianObjectActions.h"
+#include "support/MusicianGlobalActions.h"
 #include "support/MusicianInstrumentSide.h"
 #include "support/MusicianLibraryActions.h"
+#include "support/MusicianMixerActions.h"
 #include "support/MusicianWriteActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
@@ -1325,6 +1327,12 @@ const std::vector<Row>& actions()
         {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
+        {"copy and paste in the channel mixer", 6, [](RandomMusician& m) {
+             return m.switches().mixerCopyPaste ? musicianmixer::copyAndPaste(m) : std::string();
+         }},
+        {"edit the global settings", 5, [](RandomMusician& m) {
+             return m.switches().globalSettingsEdits ? musicianglobal::editGlobalSettings(m) : std::string();
+         }},
     };
     return rows;
 }
@@ -1917,6 +1925,7 @@ const std::vector<Check>& checks()
         {"the librarian's library side", library::libraryLists}, {"the renamed program", library::renamedEverywhere},
         {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
         {"the object loader", musicianobjects::objectLoaderShown},
+        {"the mixer's paste", musicianmixer::thePaste}, {"the global edit", musicianglobal::theGlobalEdit},
     };
     return rows;
 }
@@ -1957,6 +1966,8 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"instrumentAnswersLate", &MusicianSwitches::instrumentAnswersLate},
     {"instrumentRefuses", &MusicianSwitches::instrumentRefuses},
     {"instrumentProgramChange", &MusicianSwitches::instrumentProgramChange},
+    {"mixerCopyPaste", &MusicianSwitches::mixerCopyPaste},
+    {"globalSettingsEdits", &MusicianSwitches::globalSettingsEdits},
 };
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& name, bool on = true)
 {
@@ -1994,6 +2005,8 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     turn_ = ++musicianTurn();
     library::newRun();
     musicianwrite::newRun();
+    musicianmixer::newRun();
+    musicianglobal::newRun();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)

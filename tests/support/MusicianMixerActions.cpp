@@ -6,6 +6,8 @@
 #include "controls/QvrBut.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
+#include "controls/QvrGridControl.h"
+#include "librarian/Prg_LIB.h"
 #include "model/MultiClass.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
@@ -14,6 +16,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QMenuBar>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -170,11 +173,24 @@ std::string copyAndPaste(RandomMusician& m)
     std::string did;
     Int from = how == 1 ? current() : m.pick(int(strips));
     if (how == 1) {
-        // The library list's SEND puts a library program on the current channel (under no stored
-        // ID); a few tries, as a musician clicks on until it does.
-        for (int tries = 0; tries < 5 && (current() < 0 || current() > 15 || D::CUR_Prg[std::size_t(current())] >= 1); ++tries)
-            if (const std::string sent = m.actAs("the library list"); !sent.empty())
-                did += (did.empty() ? "" : ", ") + sent;
+        // A row of the librarian's library list chosen (the list's own row, a few tries as a
+        // musician clicks on until one is chosen), then Librarian > Edit Program From Lib: the
+        // current channel takes the library program, under no stored ID.
+        auto chosenRow = [] {
+            Prg_LIB* lib = Prg_LIB::existing();
+            return lib && lib->isVisible() && lib->LIBGrid->getRows() > 0 && lib->LIBGrid->GetValue() >= 1 ? lib : nullptr;
+        };
+        for (int tries = 0; tries < 5 && !chosenRow(); ++tries)
+            if (const std::string clicked = m.actAs("the library list"); !clicked.empty())
+                did += (did.empty() ? "" : ", ") + clicked;
+        Prg_LIB* lib = chosenRow();
+        if (!lib || !lib->menuBar())
+            return did;
+        m.editsChannel(current());
+        if (!chooseFromMenu(*lib->menuBar(), "LibrarianMenu", "mnuLibEdit"))
+            return did;
+        settle();
+        did += std::string(did.empty() ? "" : ", ") + "Librarian > Edit Program From Lib";
         from = current();
         if (from < 0 || from >= strips)
             return did;
@@ -203,7 +219,9 @@ std::string copyAndPaste(RandomMusician& m)
     else
         s.channel = copiedOf(from);
     did += std::string(did.empty() ? "" : ", ") + "the channel mixer's Copy > " +
-           (all ? std::string("Copy All Channels") : "Copy Channel " + std::to_string(from + 1));
+           (all ? std::string("Copy All Channels")
+                : "Copy Channel " + std::to_string(from + 1) +
+                      (s.channel.unstoredEdited ? " (its program under no stored ID, edited)" : ""));
     // Pasted to another strip (or all of them); the question a strip's unsaved edits ask is the
     // musician's to answer.
     const Int to = all ? 16 : m.pick(int(strips));

@@ -186,10 +186,11 @@ std::string copyAndPaste(RandomMusician& m)
         Prg_LIB* lib = chosenRow();
         if (!lib || !lib->menuBar())
             return did;
-        m.editsChannel(current());
         if (!chooseFromMenu(*lib->menuBar(), "LibrarianMenu", "mnuLibEdit"))
             return did;
         settle();
+        // A write its question led to is looked at before the strip's edit below.
+        m.checkWriteNow();
         did += std::string(did.empty() ? "" : ", ") + "Librarian > Edit Program From Lib";
         from = current();
         if (from < 0 || from >= strips)
@@ -223,11 +224,8 @@ std::string copyAndPaste(RandomMusician& m)
                 : "Copy Channel " + std::to_string(from + 1) +
                       (s.channel.unstoredEdited ? " (its program under no stored ID, edited)" : ""));
     // Pasted to another strip (or all of them); the question a strip's unsaved edits ask is the
-    // musician's to answer.
+    // musician's to answer (an edit goes only where it was answered Discard).
     const Int to = all ? 16 : m.pick(int(strips));
-    for (Int ch = 0; ch < 16; ++ch)
-        if (all || ch == to)
-            m.editsChannel(ch);
     if (!(mix = openMixer()) || !tool(*mix, 5, int(to)))
         return did + ", Paste, nothing chosen";
     s.pasted = true;

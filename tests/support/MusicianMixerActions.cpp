@@ -199,9 +199,10 @@ std::string copyAndPaste(RandomMusician& m)
     MixerMtnClass* mix = openMixer();
     if (!mix)
         return did;
-    if (how == 1) {
+    // The strip's edit only on the library program: where the channel kept its own program (its
+    // edits' question answered Cancel or Write) the edit would be one more of an edit kept.
+    if (how == 1 && D::CUR_Prg[std::size_t(from)] < 1) {
         MixComp& strip = *mix->ChnV(from);
-        m.editsChannel(from);
         const int up = 4 + m.pick(10);
         HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 20 - up, 3);
         settle();

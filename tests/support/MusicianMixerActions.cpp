@@ -167,9 +167,10 @@ std::string copyAndPaste(RandomMusician& m)
     const Int strips = stripCount();
     if (strips <= 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return {};
-    // 0: one channel to another; 1: the same with a library program sent to the current channel
-    // and edited on its strip first; 2: all channels to all.
-    const int how = m.pick(3);
+    // 0: one channel to another; 1 (drawn half the time): the same with a library program put on
+    // the current channel and edited on its strip first; 2: all channels to all.
+    const int drawn = m.pick(4);
+    const int how = drawn == 3 ? 1 : drawn;
     std::string did;
     Int from = how == 1 ? current() : m.pick(int(strips));
     if (how == 1) {
@@ -199,9 +200,10 @@ std::string copyAndPaste(RandomMusician& m)
     MixerMtnClass* mix = openMixer();
     if (!mix)
         return did;
-    // The strip's edit only on the library program: where the channel kept its own program (its
-    // edits' question answered Cancel or Write) the edit would be one more of an edit kept.
-    if (how == 1 && D::CUR_Prg[std::size_t(from)] < 1) {
+    // The strip's edit only on the library program just taken (under no stored ID, unedited):
+    // where the channel kept its own program (its edits' question answered Cancel or Write) the
+    // edit would be one more of an edit kept.
+    if (const MtnProgClass* p = editBuffer(from); how == 1 && p && D::CUR_Prg[std::size_t(from)] < 1 && !p->UnsavedEdits) {
         MixComp& strip = *mix->ChnV(from);
         const int up = 4 + m.pick(10);
         HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 20 - up, 3);

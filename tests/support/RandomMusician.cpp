@@ -1327,7 +1327,7 @@ const std::vector<Row>& actions()
         {"the instrument's answers come late", 8, musicianinstrument::heldAnswers},
         {"the instrument refuses", 2, musicianinstrument::refusedRequests},
         {"a program change on the instrument", 5, musicianinstrument::programChange},
-        {"copy and paste in the channel mixer", 6, [](RandomMusician& m) {
+        {"copy and paste in the channel mixer", 8, [](RandomMusician& m) {
              return m.switches().mixerCopyPaste ? musicianmixer::copyAndPaste(m) : std::string();
          }},
         {"edit the global settings", 5, [](RandomMusician& m) {

@@ -187,12 +187,17 @@ std::string copyAndPaste(RandomMusician& m)
         Prg_LIB* lib = chosenRow();
         if (!lib || !lib->menuBar())
             return did;
+        const std::size_t stepsBefore = m.steps().size();
         if (!chooseFromMenu(*lib->menuBar(), "LibrarianMenu", "mnuLibEdit"))
             return did;
         settle();
-        // A write its question led to is looked at before the strip's edit below.
-        m.checkWriteNow();
         did += std::string(did.empty() ? "" : ", ") + "Librarian > Edit Program From Lib";
+        // Its question answered Write took the action's one write dialog: the action ends with
+        // that write (a second question's Write would open a dialog nobody answers).
+        for (std::size_t i = stepsBefore; i < m.steps().size(); ++i)
+            if (const std::string& line = m.steps()[i]; line.rfind("    asked ", 0) == 0 && line.size() > 8 &&
+                                                       line.compare(line.size() - 8, 8, "\": Write") == 0)
+                return did;
         from = current();
         if (from < 0 || from >= strips)
             return did;

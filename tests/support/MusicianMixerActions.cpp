@@ -181,23 +181,29 @@ std::string copyAndPaste(RandomMusician& m)
             Prg_LIB* lib = Prg_LIB::existing();
             return lib && lib->isVisible() && lib->LIBGrid->getRows() > 0 && lib->LIBGrid->GetValue() >= 1 ? lib : nullptr;
         };
-        for (int tries = 0; tries < 5 && !chosenRow(); ++tries)
+        // A question on the way answered Write takes the action's one write dialog: the action
+        // ends with that write (a second question's Write would open a dialog nobody answers,
+        // and the strip's edit would be taken for an edit the write left).
+        const std::size_t stepsBefore = m.steps().size();
+        auto wrote = [&m, stepsBefore] {
+            for (std::size_t i = stepsBefore; i < m.steps().size(); ++i)
+                if (const std::string& line = m.steps()[i];
+                    line.rfind("    asked ", 0) == 0 && line.size() > 8 && line.compare(line.size() - 8, 8, "\": Write") == 0)
+                    return true;
+            return false;
+        };
+        for (int tries = 0; tries < 5 && !chosenRow() && !wrote(); ++tries)
             if (const std::string clicked = m.actAs("the library list"); !clicked.empty())
                 did += (did.empty() ? "" : ", ") + clicked;
         Prg_LIB* lib = chosenRow();
-        if (!lib || !lib->menuBar())
+        if (!lib || !lib->menuBar() || wrote())
             return did;
-        const std::size_t stepsBefore = m.steps().size();
         if (!chooseFromMenu(*lib->menuBar(), "LibrarianMenu", "mnuLibEdit"))
             return did;
         settle();
         did += std::string(did.empty() ? "" : ", ") + "Librarian > Edit Program From Lib";
-        // Its question answered Write took the action's one write dialog: the action ends with
-        // that write (a second question's Write would open a dialog nobody answers).
-        for (std::size_t i = stepsBefore; i < m.steps().size(); ++i)
-            if (const std::string& line = m.steps()[i]; line.rfind("    asked ", 0) == 0 && line.size() > 8 &&
-                                                       line.compare(line.size() - 8, 8, "\": Write") == 0)
-                return did;
+        if (wrote())
+            return did;
         from = current();
         if (from < 0 || from >= strips)
             return did;

@@ -71,8 +71,10 @@
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
 #include "support/MusicianObjectActions.h"
+#include "support/MusicianGlobalActions.h"
 #include "support/MusicianInstrumentSide.h"
 #include "support/MusicianLibraryActions.h"
+#include "support/MusicianMixerActions.h"
 #include "support/MusicianWriteActions.h"
 #include "support/SimMaster.h"
 #include "support/TestEnvironment.h"
@@ -1330,6 +1332,12 @@ const std::vector<Row>& actions()
         {"the multi written over zone edits", 5, musicianwrite::writeTheMultiOverZoneEdits},
         {"a zone's edit given up across modes", 5, musicianwrite::zoneEditGivenUpAcrossModes},
         {"a program change on the instrument on a channel not shown", 4, musicianinstrument::programChangeOnAChannelNotShown},
+        {"copy and paste in the channel mixer", 8, [](RandomMusician& m) {
+             return m.switches().mixerCopyPaste ? musicianmixer::copyAndPaste(m) : std::string();
+         }},
+        {"edit the global settings", 5, [](RandomMusician& m) {
+             return m.switches().globalSettingsEdits ? musicianglobal::editGlobalSettings(m) : std::string();
+         }},
     };
     return rows;
 }
@@ -1934,6 +1942,7 @@ const std::vector<Check>& checks()
         {"the librarian's library side", library::libraryLists}, {"the renamed program", library::renamedEverywhere},
         {"the write", musicianwrite::theWrite}, {"the sound edit", musicianwrite::theSoundEdit},
         {"the object loader", musicianobjects::objectLoaderShown},
+        {"the mixer's paste", musicianmixer::thePaste}, {"the global edit", musicianglobal::theGlobalEdit},
     };
     return rows;
 }
@@ -1974,6 +1983,8 @@ const std::pair<const char*, bool MusicianSwitches::*> switchNames[] = {
     {"instrumentAnswersLate", &MusicianSwitches::instrumentAnswersLate},
     {"instrumentRefuses", &MusicianSwitches::instrumentRefuses},
     {"instrumentProgramChange", &MusicianSwitches::instrumentProgramChange},
+    {"mixerCopyPaste", &MusicianSwitches::mixerCopyPaste},
+    {"globalSettingsEdits", &MusicianSwitches::globalSettingsEdits},
 };
 // names: one switch's name, or several separated by blanks.
 MusicianSwitches turnedOn(MusicianSwitches s, const std::string& names, bool on = true)
@@ -2014,6 +2025,8 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     turn_ = ++musicianTurn();
     library::newRun();
     musicianwrite::newRun();
+    musicianmixer::newRun();
+    musicianglobal::newRun();
     setQuestionAnswerer([this](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
         const std::string a = answer(text, buttons);
         for (std::size_t i = 0; i < buttons.size(); ++i)

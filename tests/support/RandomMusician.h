@@ -205,6 +205,13 @@ struct MusicianSwitches {
     // write, for a fault, mended; seed 441818 meets the Global Settings window with Program Common
     // opened after it, with this row off too), then 15 of 15.
     bool instrumentProgramChange = true;
+    // The channel mixer's Copy and Paste: a channel to a channel (a zone's strip to another in
+    // multi mode), now and then a library program sent to the channel and edited on its strip
+    // first, or all channels to all; the quit question asked after.
+    bool mixerCopyPaste = true;
+    // Tune, Transpose or the tempo turned in the Global Settings window, on the instrument now
+    // and then while it does not answer.
+    bool globalSettingsEdits = true;
     // Every switch on, or every one off.
     static MusicianSwitches allOn();
     static MusicianSwitches allOff();

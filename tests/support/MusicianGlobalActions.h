@@ -1,0 +1,26 @@
+#pragma once
+// The random musician's edits in the Global Settings window (a row of its tables in
+// RandomMusician.cpp): the window opened from the Mode menu where it is not open, then Tune or
+// Transpose on its first page, or the tempo on its MIDI page, turned by the wheel; on the
+// instrument now and then while it has gone silent or been unplugged, and back once the edits are
+// made. Checked after: the editor keeps each value turned, and on the instrument (back on line)
+// the instrument's own global settings hold it, also those turned while it did not answer.
+#include <string>
+
+namespace testsupport {
+
+class RandomMusician;
+
+namespace musicianglobal {
+
+// A musician's run starts: nothing an earlier run turned is left to check.
+void newRun();
+
+// Action row.
+std::string editGlobalSettings(RandomMusician& m);
+
+// Check row: what the last global edit left.
+std::string theGlobalEdit(RandomMusician& m);
+
+} // namespace musicianglobal
+} // namespace testsupport

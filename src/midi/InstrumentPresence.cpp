@@ -565,7 +565,7 @@ void requestTimedOut(RunWatchdog::Left left)
 RunWatchdog::Run& requestWatchdog()
 {
     static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Request, kAnswerMs, requestTimedOut,
-                                            {true, &ClockWin::instance()});
+                                            {true, nullptr, true});
     return *run;
 }
 
@@ -574,7 +574,7 @@ RunWatchdog::Run& watchdog()
 {
     static auto* run =
         new RunWatchdog::Run(RunWatchdog::Kind::Identity, kAnswerMs, [](RunWatchdog::Left) { answerTimedOut(); },
-                                 {false, &ClockWin::instance()});
+                                 {false, nullptr, true});
     return *run;
 }
 

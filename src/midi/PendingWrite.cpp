@@ -64,7 +64,7 @@ void leftUnanswered(RunWatchdog::Left left);
 RunWatchdog::Run& watchdog()
 {
     static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Write, kTimeoutMs, leftUnanswered,
-                                            {false, &ClockWin::instance()});
+                                            {false, nullptr, true});
     return *run;
 }
 

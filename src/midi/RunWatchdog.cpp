@@ -103,6 +103,12 @@ Run::~Run()
 void Run::wait()
 {
     Entry& e = runs().at(id_);
+    if (e.options.ownedByTheHolder) {
+        QObject* holder = &ClockWin::instance();
+        if (e.timer && e.timer->parent() != holder)
+            delete e.timer.data();
+        e.owner = holder;
+    }
     if (!e.timer) {
         e.timer = new platform::Timer(e.owner.data(), e.waitMs, platform::Timer::Mode::Off);
         e.timer->setAction([id = id_] { ranOut(id); });

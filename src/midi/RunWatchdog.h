@@ -56,6 +56,9 @@ public:
         // for a wait that is the editor's own deferred work, as the holder's one-shot timers are
         // (a wait for the editor to settle waits it out); a window for the window's own wait.
         QObject* owner = nullptr;
+        // The wait belongs to the timer holder ClockWin as it is when the wait begins (made then
+        // if there is none): a run that outlives one holder follows the next.
+        bool ownedByTheHolder = false;
     };
 
     Run(Kind kind, int waitMs, Unanswered unanswered, Options options);

@@ -2,6 +2,9 @@
 // gave is never shown as the instrument's, nor sent whole in place of what the instrument plays.
 #include "app/App.h"
 #include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
@@ -78,6 +81,7 @@ protected:
         stored.DATA = editor.sim().editPrograms[channel];
         return stored.Name();
     }
+    void editThenLayerWindowReadWhatTheChannelPlays(bool ownProgram);
     testsupport::EditorOnSimulator editor;
 };
 
@@ -126,6 +130,58 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
     EXPECT_EQ(LAYR::instance().windowTitle().toStdString(), "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " " + played);
+}
+
+// On line after a plain start (the channel's buffer never read), EDIT opens Program Common and
+// then the layer window: the program the channel plays is read whole, both windows show it, and
+// neither says it was not read. played: what the instrument's channel 1 plays, ownProgram: a
+// program of its own, else the one the store holds under its ID.
+void WhereContentCame::editThenLayerWindowReadWhatTheChannelPlays(bool ownProgram)
+{
+    if (ownProgram) {
+        startPlayingOwnProgram();
+    } else {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[0])].DATA;
+    }
+    ObjProgramClass playedObj;
+    playedObj.DATA = editor.sim().editPrograms[0];
+    MtnProgClass played;
+    played.CopyFrom_Obj(playedObj);
+    ASSERT_TRUE(editor.identify());
+    TMAIN::instance().showMe();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    testsupport::shownMessages().clear();
+
+    QWidget& edit = *TMAIN::instance().BankCnt->ButEDIT;
+    ctl::click(edit, edit.width() / 2, edit.height() / 2);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    const bool read = testsupport::pumpUntil([&] { return editBuffer().Origin.known(); });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(read) << (editBuffer().Origin.cutShort() ? "the read stopped short" : "no read began");
+    EXPECT_EQ(editBuffer().ProgramName(), played.ProgramName());
+    EXPECT_EQ(editBuffer().CMN_E[37], played.CMN_E[37]);
+    EXPECT_EQ(editBuffer().ProgramLayerNo, played.ProgramLayerNo);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+    EXPECT_EQ(LAYR::instance().windowTitle().toStdString(),
+              "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " " + played.ProgramName());
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{});
+}
+
+TEST_F(WhereContentCame, OnLineEditThenTheLayerWindowReadTheChannelsOwnProgram)
+{
+    editThenLayerWindowReadWhatTheChannelPlays(true);
+}
+
+TEST_F(WhereContentCame, OnLineEditThenTheLayerWindowReadTheStoredProgramTheChannelPlays)
+{
+    editThenLayerWindowReadWhatTheChannelPlays(false);
 }
 
 // On line, a send of channel 1's buffer whole (as the mixer's Send Channel, a send back after a

@@ -10,6 +10,11 @@
 #include "editors/mixer/MixerP.h"
 #include "midi/Mix_Module.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/program/Program_Menu_Module.h"
+#include "editors/info/VinfoP.h"
+#include "editors/layer/Copy_Module.h"
+#include "editors/shell/Openers.h"
+#include "midi/ClockWin.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
@@ -204,6 +209,68 @@ TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWh
     EXPECT_EQ(testsupport::shownMessages()[0],
               "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
               "replace what the channel plays.");
+}
+
+// On line, channel 1's buffer never read and edited: each road that sends its common part whole
+// from the buffer (a rename, a category change, the common part's paste, a parameter that goes
+// only with the common part, the info page's send) is refused in one line; the instrument keeps
+// what it plays and the buffer its edit.
+TEST_F(WhereContentCame, EachWholeSendOfTheCommonPartOverABufferNeverReadIsRefusedInOneLine)
+{
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
+    MtnProgClass copied;
+    copied.CopyFrom_Obj(D::MtnOBJ->Program[2]);
+    copied.CollectCommon();
+    Copy_Module::Copy_ProgCom = copied.PackCommon();
+    const std::string heldName = editBuffer().ProgramName();
+    const Int heldCatM = editBuffer().ProgramCatM;
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+        const char* notDone;
+    };
+    const std::vector<Road> roads = {
+        {"rename", [] { Write_Module::Change_ProgNameEdit(0, "Renamed Pad"); }, "it was not renamed"},
+        {"main category", [&] { Write_Module::Change_ProgCatMEdit(0, heldCatM == 3 ? 4 : 3); }, "its category was not changed"},
+        {"sub-category", [] { Write_Module::Change_ProgCatSEdit(0, 2); }, "its category was not changed"},
+        {"common part pasted", [] { Program_Menu_Module::PasteEditProg(0); }, "the common part was not pasted"},
+        {"a parameter that goes with the common part", [] { ClockWin::instance().StartPrgCOMM_snd(0); },
+         "the change was not sent"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const ByteBuffer played = editor.sim().editPrograms[0];
+        testsupport::shownMessages().clear();
+        road.run();
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !testsupport::shownMessages().empty(); }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(editor.sim().editPrograms[0], played) << "the instrument's program was replaced";
+        EXPECT_EQ(testsupport::shownMessages(),
+                  std::vector<std::string>{"Channel 1's program was never read whole from the instrument: " +
+                                           std::string(road.notDone) + ", so as not to replace what the channel plays."});
+        EXPECT_EQ(editBuffer().ProgramName(), heldName);
+        EXPECT_EQ(editBuffer().ProgramCatM, heldCatM);
+        EXPECT_EQ(editBuffer().CMN_E[37], 9);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_FALSE(editBuffer().Origin.known());
+    }
+
+    // The info page's opener reads the program first, so its send goes from known content; after
+    // a read of it cut short it is refused likewise.
+    ASSERT_TRUE(TMAIN_Module::open("info"));
+    ASSERT_NE(VinfoP::existing(), nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return editBuffer().Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    editBuffer().Origin.readBegun(1);
+    const ByteBuffer played = editor.sim().editPrograms[0];
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(VinfoP::existing()->Function_SendBuffer());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().editPrograms[0], played) << "the instrument's program was replaced";
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Channel 1's program was never read whole from the instrument: the info page "
+                                       "was not sent, so as not to replace what the channel plays."});
 }
 
 // The instrument put channel 1 on another program while its buffer, never read, kept an edit; a

@@ -273,6 +273,25 @@ TEST_F(WhereContentCame, EachWholeSendOfTheCommonPartOverABufferNeverReadIsRefus
                                        "was not sent, so as not to replace what the channel plays."});
 }
 
+// On line, channel 1's buffer never read nor edited, the stored program under its ID renamed: the
+// buffer takes the name, and nothing goes to the channel, whose program the editor's common part
+// would replace.
+TEST_F(WhereContentCame, ARenamedStoredProgramGoesToNoChannelWhoseProgramWasNeverRead)
+{
+    startPlayingOwnProgram();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    const ByteBuffer played = editor.sim().editPrograms[0];
+
+    Write_Module::Rename_ChannelsPlaying(D::CUR_Prg[0], "Renamed Store");
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().editPrograms[0], played) << "the instrument's program was replaced";
+    EXPECT_EQ(playedName(0), "Warm Pad");
+    EXPECT_NE(editBuffer().ProgramName().find("Renamed Store"), std::string::npos) << editBuffer().ProgramName();
+}
+
 // The instrument put channel 1 on another program while its buffer, never read, kept an edit; a
 // write of it would send the buffer first, which cannot go whole, and would then store the other
 // program in place of the edit: the write is refused in one line, nothing is stored, the edit is

@@ -89,7 +89,7 @@ void ClockWin::PrgCOMM_snd_Action()
     const auto channels = PrgCOMM_snd_channels;
     PrgCOMM_snd_channels.fill(false);
     for (Int ch = 0; ch < 16; ++ch)
-        if (channels[static_cast<size_t>(ch)])
+        if (channels[static_cast<size_t>(ch)] && !InstrumentPresence::refuseNotKnown(std::size_t(ch), "the change was not sent"))
             Sent_Module::Send_Edit_ProgCom(ch, "", 1, false);
 }
 

@@ -18,6 +18,7 @@
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 #include "platform/Notice.h"
@@ -809,6 +810,17 @@ void heard()
     set(false);
     if (MIDI_Module::ConnectionReported != MIDI_Module::Connection::OnLine)
         MIDI_Module::POLL();
+}
+
+bool refuseNotKnown(std::size_t channel, const std::string& notDone)
+{
+    const MtnProgClass* b = editBuffer(channel);
+    if (!b || b->Origin.known())
+        return false;
+    platform::messageBox("Channel " + std::to_string(channel + 1) +
+                         "'s program was never read whole from the instrument: " + notDone +
+                         ", so as not to replace what the channel plays.");
+    return true;
 }
 
 bool refuseOffLine(const std::string& what)

@@ -157,6 +157,12 @@ unsigned long heardCount();
 bool refuseOffLine(const std::string& what);
 // The line refuseOffLine shows.
 std::string offLineText(const std::string& what);
+// Before a send of channel's program, or of its common part, whole from the editor's buffer: a
+// buffer the instrument never gave whole would put what the editor invented on the channel in
+// place of what it plays, so it is refused with one line ("Channel 1's program was never read
+// whole from the instrument: <notDone>, so as not to replace what the channel plays.") and true
+// comes back; a known buffer gives false and the send goes ahead.
+bool refuseNotKnown(std::size_t channel, const std::string& notDone);
 // Before a write the instrument carries out (what: "program 4096"), the one refusal every write
 // path shares: off line it is refused at once with one line in the notice window ("No instrument
 // answered: writing <what> needs the instrument. Nothing was written. <keeps>"), before anything

@@ -198,14 +198,18 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
             continue;
         // The instrument put the channel on another program from its panel: the buffer is the
         // editor's copy of the renamed one and takes the name, but what the channel plays there
-        // is that other program, which no rename of this one may name.
-        nameEditBuffer(channel, name, !InstrumentPresence::playsAnother(std::size_t(channel)));
+        // is that other program, which no rename of this one may name. A buffer never read whole
+        // goes to no channel either: its common part would replace what the channel plays.
+        nameEditBuffer(channel, name, !InstrumentPresence::playsAnother(std::size_t(channel)) && buffer->Origin.known());
     }
 }
 
 void Change_ProgNameEdit(Int channel, const std::string& name)
 {
     // A new name for the edited program is an edit of it, as an edit of any of its values.
+    // The name goes with the whole common part.
+    if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "it was not renamed"))
+        return;
     MtnProgClass& program = editProgram(channel);
     // Compared as the instrument holds both: a name differing only in its padding is the same.
     if (heldEditName(program.pName) != heldEditName(name))
@@ -215,12 +219,16 @@ void Change_ProgNameEdit(Int channel, const std::string& name)
 
 void Change_ProgCatMEdit(Int channel, Int category)
 {
+    if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "its category was not changed"))
+        return;
     editProgram(channel).ProgramCatM = category;
     Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
 }
 
 void Change_ProgCatSEdit(Int channel, Int category)
 {
+    if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "its category was not changed"))
+        return;
     editProgram(channel).ProgramCatS = category;
     Sent_Module::Send_Edit_ProgCom(channel, "", 1, true);
 }

@@ -2,11 +2,19 @@
 // gave is never shown as the instrument's, nor sent whole in place of what the instrument plays.
 #include "app/App.h"
 #include "app/TMAIN.h"
+#include "app/mainwin/BankCont.h"
+#include "controls/Button_Class.h"
+#include "controls/ControlEvents.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
 #include "midi/Mix_Module.h"
 #include "editors/program/PrgCOMM.h"
+#include "editors/program/Program_Menu_Module.h"
+#include "editors/info/VinfoP.h"
+#include "editors/layer/Copy_Module.h"
+#include "editors/shell/Openers.h"
+#include "midi/ClockWin.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
@@ -78,6 +86,7 @@ protected:
         stored.DATA = editor.sim().editPrograms[channel];
         return stored.Name();
     }
+    void editThenLayerWindowReadWhatTheChannelPlays(bool ownProgram);
     testsupport::EditorOnSimulator editor;
 };
 
@@ -128,6 +137,58 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_EQ(LAYR::instance().windowTitle().toStdString(), "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " " + played);
 }
 
+// On line after a plain start (the channel's buffer never read), EDIT opens Program Common and
+// then the layer window: the program the channel plays is read whole, both windows show it, and
+// neither says it was not read. played: what the instrument's channel 1 plays, ownProgram: a
+// program of its own, else the one the store holds under its ID.
+void WhereContentCame::editThenLayerWindowReadWhatTheChannelPlays(bool ownProgram)
+{
+    if (ownProgram) {
+        startPlayingOwnProgram();
+    } else {
+        D::CUR_CHANNEL = 0;
+        D::CUR_LAYER = 0;
+        editor.start();
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[0])].DATA;
+    }
+    ObjProgramClass playedObj;
+    playedObj.DATA = editor.sim().editPrograms[0];
+    MtnProgClass played;
+    played.CopyFrom_Obj(playedObj);
+    ASSERT_TRUE(editor.identify());
+    TMAIN::instance().showMe();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    testsupport::shownMessages().clear();
+
+    QWidget& edit = *TMAIN::instance().BankCnt->ButEDIT;
+    ctl::click(edit, edit.width() / 2, edit.height() / 2);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return PrgCOMM::isOpen(); }));
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    const bool read = testsupport::pumpUntil([&] { return editBuffer().Origin.known(); });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(read) << (editBuffer().Origin.cutShort() ? "the read stopped short" : "no read began");
+    EXPECT_EQ(editBuffer().ProgramName(), played.ProgramName());
+    EXPECT_EQ(editBuffer().CMN_E[37], played.CMN_E[37]);
+    EXPECT_EQ(editBuffer().ProgramLayerNo, played.ProgramLayerNo);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+    EXPECT_EQ(LAYR::instance().windowTitle().toStdString(),
+              "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " " + played.ProgramName());
+    EXPECT_EQ(testsupport::shownMessages(), std::vector<std::string>{});
+}
+
+TEST_F(WhereContentCame, OnLineEditThenTheLayerWindowReadTheChannelsOwnProgram)
+{
+    editThenLayerWindowReadWhatTheChannelPlays(true);
+}
+
+TEST_F(WhereContentCame, OnLineEditThenTheLayerWindowReadTheStoredProgramTheChannelPlays)
+{
+    editThenLayerWindowReadWhatTheChannelPlays(false);
+}
+
 // On line, a send of channel 1's buffer whole (as the mixer's Send Channel, a send back after a
 // question and a write's send first go) while the buffer was never read: nothing goes whole, the
 // instrument keeps what it plays, the buffer keeps its edit, and one line says why.
@@ -148,6 +209,87 @@ TEST_F(WhereContentCame, AWholeSendOfABufferNeverReadOnLineSendsNothingAndSaysWh
     EXPECT_EQ(testsupport::shownMessages()[0],
               "Channel 1's program was never read whole from the instrument: it was not sent whole, so as not to "
               "replace what the channel plays.");
+}
+
+// On line, channel 1's buffer never read and edited: each road that sends its common part whole
+// from the buffer (a rename, a category change, the common part's paste, a parameter that goes
+// only with the common part, the info page's send) is refused in one line; the instrument keeps
+// what it plays and the buffer its edit.
+TEST_F(WhereContentCame, EachWholeSendOfTheCommonPartOverABufferNeverReadIsRefusedInOneLine)
+{
+    editNeverRead();
+    ASSERT_FALSE(HasFatalFailure());
+    MtnProgClass copied;
+    copied.CopyFrom_Obj(D::MtnOBJ->Program[2]);
+    copied.CollectCommon();
+    Copy_Module::Copy_ProgCom = copied.PackCommon();
+    const std::string heldName = editBuffer().ProgramName();
+    const Int heldCatM = editBuffer().ProgramCatM;
+    struct Road {
+        const char* name;
+        std::function<void()> run;
+        const char* notDone;
+    };
+    const std::vector<Road> roads = {
+        {"rename", [] { Write_Module::Change_ProgNameEdit(0, "Renamed Pad"); }, "it was not renamed"},
+        {"main category", [&] { Write_Module::Change_ProgCatMEdit(0, heldCatM == 3 ? 4 : 3); }, "its category was not changed"},
+        {"sub-category", [] { Write_Module::Change_ProgCatSEdit(0, 2); }, "its category was not changed"},
+        {"common part pasted", [] { Program_Menu_Module::PasteEditProg(0); }, "the common part was not pasted"},
+        {"a parameter that goes with the common part", [] { ClockWin::instance().StartPrgCOMM_snd(0); },
+         "the change was not sent"},
+    };
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.name);
+        const ByteBuffer played = editor.sim().editPrograms[0];
+        testsupport::shownMessages().clear();
+        road.run();
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !testsupport::shownMessages().empty(); }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(editor.sim().editPrograms[0], played) << "the instrument's program was replaced";
+        EXPECT_EQ(testsupport::shownMessages(),
+                  std::vector<std::string>{"Channel 1's program was never read whole from the instrument: " +
+                                           std::string(road.notDone) + ", so as not to replace what the channel plays."});
+        EXPECT_EQ(editBuffer().ProgramName(), heldName);
+        EXPECT_EQ(editBuffer().ProgramCatM, heldCatM);
+        EXPECT_EQ(editBuffer().CMN_E[37], 9);
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_FALSE(editBuffer().Origin.known());
+    }
+
+    // The info page's opener reads the program first, so its send goes from known content; after
+    // a read of it cut short it is refused likewise.
+    ASSERT_TRUE(TMAIN_Module::open("info"));
+    ASSERT_NE(VinfoP::existing(), nullptr);
+    ASSERT_TRUE(testsupport::pumpUntil([this] { return editBuffer().Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    editBuffer().Origin.readBegun(1);
+    const ByteBuffer played = editor.sim().editPrograms[0];
+    testsupport::shownMessages().clear();
+    EXPECT_FALSE(VinfoP::existing()->Function_SendBuffer());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().editPrograms[0], played) << "the instrument's program was replaced";
+    EXPECT_EQ(testsupport::shownMessages(),
+              std::vector<std::string>{"Channel 1's program was never read whole from the instrument: the info page "
+                                       "was not sent, so as not to replace what the channel plays."});
+}
+
+// On line, channel 1's buffer never read nor edited, the stored program under its ID renamed: the
+// buffer takes the name, and nothing goes to the channel, whose program the editor's common part
+// would replace.
+TEST_F(WhereContentCame, ARenamedStoredProgramGoesToNoChannelWhoseProgramWasNeverRead)
+{
+    startPlayingOwnProgram();
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer().Origin.known());
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    const ByteBuffer played = editor.sim().editPrograms[0];
+
+    Write_Module::Rename_ChannelsPlaying(D::CUR_Prg[0], "Renamed Store");
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(editor.sim().editPrograms[0], played) << "the instrument's program was replaced";
+    EXPECT_EQ(playedName(0), "Warm Pad");
+    EXPECT_NE(editBuffer().ProgramName().find("Renamed Store"), std::string::npos) << editBuffer().ProgramName();
 }
 
 // The instrument put channel 1 on another program while its buffer, never read, kept an edit; a

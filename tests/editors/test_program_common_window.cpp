@@ -109,6 +109,7 @@ protected:
         program(ch).Display_Common(ch);
         for (int l = 0; l < layers; ++l)
             program(ch).Set_Summary(ch, l);
+        program(ch).Origin.read(); // the instrument gave it whole
     }
     PrgCOMM& window() { return PrgCOMM::instance(); }
     std::array<int, 6> commonAddress(Int ch, Int p)

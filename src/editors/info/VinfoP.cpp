@@ -650,7 +650,7 @@ void VinfoP::storeTableEdit()
 
 bool VinfoP::Function_SendBuffer()
 {
-    if (!collectBlocks())
+    if (!collectBlocks() || InstrumentPresence::refuseNotKnown(std::size_t(C_CHAN), "the info page was not sent"))
         return false;
     MtnProgClass& edit = *editBuffer();
     // The renamed descriptions and added entries are the edit buffer's from here on.

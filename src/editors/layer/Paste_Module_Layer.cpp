@@ -104,12 +104,8 @@ bool Insert_Layer(Int channel, const std::string& image)
         return false;
     // The common part goes whole with the raised count: from a buffer never read whole that would
     // put what the editor invented on the channel in place of what it plays.
-    if (!p.Origin.known()) {
-        platform::messageBox("Channel " + std::to_string(channel + 1) +
-                             "'s program was never read whole from the instrument: no layer was added, so as not "
-                             "to replace what the channel plays.");
+    if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "no layer was added"))
         return false;
-    }
     p.ProgramLayerNo = n + 1;
     Sent_Module::Send_Edit_ProgCom(channel, {}, 1, true);
     Paste_Layer_Fun_One(channel, n, 1, image);
@@ -157,12 +153,8 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
         throw platform::OutOfBoundsException("MIDI channel " + std::to_string(channel));
     // The program goes whole after the removal: from a buffer never read whole that would put
     // what the editor invented on the channel in place of what it plays.
-    if (!program.Origin.known()) {
-        platform::messageBox("Channel " + std::to_string(channel + 1) +
-                             "'s program was never read whole from the instrument: no layer was removed, so as not "
-                             "to replace what the channel plays.");
+    if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "no layer was removed"))
         return false;
-    }
     const Int count = std::min<Int>(n, kMaxLayers);
     const platform::ByteBuffer removed = program.LAY_X[std::size_t(d)].MLbL;
     const bool removedWhole = removed.size() == LayerIntClass::kImageSize;

@@ -224,6 +224,8 @@ void PasteEditProg(Int channel)
     const std::string& clip = Copy_Module::Copy_ProgCom;
     if (clip.empty())
         return;
+    if (InstrumentPresence::refuseNotKnown(std::size_t(channel), "the common part was not pasted"))
+        return;
     MtnProgClass& target = editBuffer(channel);
     auto p = std::make_unique<MtnProgClass>();
     try {

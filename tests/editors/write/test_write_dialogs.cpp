@@ -179,6 +179,7 @@ protected:
         // Channel 1 edits the factory's first program, here and on the instrument.
         auto& sim = editor.sim();
         Program_Banks_Module::MtnEDIT[0]().CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        Program_Banks_Module::MtnEDIT[0]().Origin.read();
         sim.editPrograms[0] = D::MtnOBJ->Program[1].DATA;
     }
     void TearDown() override

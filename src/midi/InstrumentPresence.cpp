@@ -49,6 +49,8 @@ bool g_wentOffLine = false;
 // The last program change sent to each channel since the instrument was last heard, by the mode
 // it was told then (the mode's value, 0 before any): (mode, channel) -> the program's ID.
 std::map<std::pair<int64_t, int64_t>, int64_t> g_programChanges;
+// The multi the last change-multi command made current since the instrument was last heard.
+std::optional<int64_t> g_multiChange;
 // The edit count of each channel's edit buffer when the instrument was last heard: what was
 // edited after it may not have reached the instrument (ports go unnoticed until the next look).
 std::array<uint64_t, 16> g_editsWhenHeard{};
@@ -166,6 +168,7 @@ void noteEditsHeard()
     g_programMessages.clear();
     g_multiMessages.clear();
     g_programChanges.clear();
+    g_multiChange.reset();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
@@ -661,6 +664,10 @@ void identified()
         putOnPrograms(false);
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
+        // The multi chosen meanwhile becomes the instrument's current multi (its edit multi takes
+        // it) before its zones are put on their programs and the edit multi goes.
+        if (const auto multi = std::exchange(g_multiChange, std::nullopt))
+            Master_Module::COM_ChangeSetup(*multi, false);
         putOnPrograms(true);
         resendSettings();
         bool multiEdited = false;
@@ -686,6 +693,8 @@ void programChangeSent(int64_t channel, int64_t id)
     if (channel >= 0 && channel < 16)
         g_programChanges[{g_modeTold, channel}] = id;
 }
+
+void multiChangeSent(int64_t id) { g_multiChange = id; }
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)

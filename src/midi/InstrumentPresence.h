@@ -213,8 +213,9 @@ void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int6
 void programChangeSent(int64_t channel, int64_t id);
 
 // A change-multi command went: the instrument's edit multi takes stored multi id. Kept the same
-// way (the last one); once the instrument answers again after an off-line spell it goes again
-// right after the mode is told, before the zones' program changes and the edit multi's send.
+// way (the last one, with the mode told then); once the instrument answers again after an
+// off-line spell it goes again in that mode as a program change does, before the zones' program
+// changes and the edit multi's send.
 void multiChangeSent(int64_t id);
 
 // ---- FX chain edits ----

@@ -51,6 +51,9 @@ bool g_wentOffLine = false;
 // The last program change sent to each channel since the instrument was last heard, by the mode
 // it was told then (the mode's value, 0 before any): (mode, channel) -> the program's ID.
 std::map<std::pair<int64_t, int64_t>, int64_t> g_programChanges;
+// The multi the last change-multi command made current since the instrument was last heard, with
+// the mode told when it went.
+std::optional<std::pair<int64_t, int64_t>> g_multiChange;
 // The edit count of each channel's edit buffer when the instrument was last heard: what was
 // edited after it may not have reached the instrument (ports go unnoticed until the next look).
 std::array<uint64_t, 16> g_editsWhenHeard{};
@@ -168,6 +171,7 @@ void noteEditsHeard()
     g_programMessages.clear();
     g_multiMessages.clear();
     g_programChanges.clear();
+    g_multiChange.reset();
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
@@ -640,9 +644,19 @@ void identified()
                 if ((at.first == g_modeTold) == ofTheModeNow)
                     Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
         };
+        // The multi chosen meanwhile becomes the instrument's current multi (its edit multi takes
+        // it), in the mode it was chosen in, before the zones are put on their programs and the
+        // edit multi goes.
+        const auto multiChange = std::exchange(g_multiChange, std::nullopt);
+        const auto putOnMulti = [&multiChange](bool ofTheModeNow) {
+            if (multiChange && (multiChange->first == g_modeTold) == ofTheModeNow)
+                Master_Module::COM_ChangeSetup(multiChange->second, false);
+        };
+        putOnMulti(false);
         putOnPrograms(false);
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
+        putOnMulti(true);
         putOnPrograms(true);
         resendSettings();
         bool multiEdited = false;
@@ -668,6 +682,8 @@ void programChangeSent(int64_t channel, int64_t id)
     if (channel >= 0 && channel < 16)
         g_programChanges[{g_modeTold, channel}] = id;
 }
+
+void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }
 
 void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
                      int64_t parameter, int64_t msb, int64_t lsb)

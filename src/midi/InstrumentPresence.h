@@ -11,8 +11,9 @@
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell puts each channel on the program a program change sent since the instrument
 // was last heard put it on (programChangeSent), tells it a change between program and multi mode
-// made meanwhile, then sends each edit buffer edited since the instrument was last heard whole to
-// its channel (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
+// made meanwhile and the multi chosen meanwhile (multiChangeSent), then sends each edit buffer
+// edited since the instrument was last heard whole to its channel (MtnProgClass::EditCount, the
+// transmit spool), and in multi mode each zone's buffer
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
 // marked changed), so the instrument holds what the editor shows; only a buffer whose
@@ -216,6 +217,12 @@ void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int6
 // after), ahead of the buffers sent whole, so the channel plays the program the editor put it
 // on.
 void programChangeSent(int64_t channel, int64_t id);
+
+// A change-multi command went: the instrument's edit multi takes stored multi id. Kept the same
+// way (the last one, with the mode told then); once the instrument answers again after an
+// off-line spell it goes again in that mode as a program change does, before the zones' program
+// changes and the edit multi's send.
+void multiChangeSent(int64_t id);
 
 // ---- FX chain edits ----
 // A parameter message of the FX chain being edited went out (the chain editor's boxes, base and

@@ -96,6 +96,7 @@ void COM_ChangeSetup(Int id, bool bringStored)
     if (id < 0)
         return;
     Declaration_Module::CUR_SetNo = id;
+    InstrumentPresence::multiChangeSent(id);
     command({0x11, DumpReq_Module::GET_BANK_N(id), DumpReq_Module::GET_PROG_N(id)});
     if (bringStored && Declaration_Module::MtnOBJ && Program_Banks_Module::MtnSET && id < MtnClass::kSlots)
         Declaration_Module::MtnOBJ->Multi.at(id).Bring_Multi_Obj(0);

@@ -1629,6 +1629,30 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
     EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), the instrument unplugged and MULTI pressed (the multi the
+// editor shows chosen meanwhile), then plugged in again: at its return the instrument's current
+// multi is that multi, so its edit multi holds what the editor's does.
+TEST_F(WhileTheInstrumentWasAway, AMultiChosenMeanwhileIsTheInstrumentsAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    const int before = sim.currentMulti;
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(sim.currentMulti, before) << "it reached the instrument";
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim.currentMulti, D::CUR_SetNo) << "the instrument's current multi";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 // On the instrument (a varied stage), the layer window's Edit Alg Wiring on channel 1's layer 1;
 // the instrument unplugged (the window says it shows the editor's algorithm), its algorithm of the
 // layer changed meanwhile on its side; then plugged in again: the window asks for it, and its

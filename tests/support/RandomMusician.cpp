@@ -1140,6 +1140,25 @@ std::string programCommonButton(RandomMusician& m)
 // An item of the application's menus that opens a window or acts on the current program: the
 // global settings, the MIDI setup, the receive and transmit windows, rename, write, copy, paste,
 // undo and redo, the mouse piano, the preferences.
+// Once the Global Settings window this action opens is up, the program windows still open then:
+// its opening closes them as a mode change does.
+void noteWindowsLeftOpen(RandomMusician& m)
+{
+    if (!m.globalOpening || !globalSettingsWindow())
+        return;
+    m.globalOpening = false;
+    m.globalLeftOpen.clear();
+    for (const auto& [what, open] : {std::pair<const char*, bool>{"Program Common", PrgCOMM::isOpen()},
+                                     {"the layer window", LAYR::isOpen()},
+                                     {"the organ window", ZuvWin::isOpen()},
+                                     {"the multi window", SetupWin::isOpen()},
+                                     {"the arpeggiator window", ArpEdit::existing() && ArpEdit::existing()->isVisible()}})
+        if (open) {
+            m.globalLeftOpen = std::string(what) + " stayed open as the Global Settings window opened";
+            return;
+        }
+}
+
 std::string fromTheMenuBar(RandomMusician& m)
 {
     struct Item {
@@ -1180,7 +1199,9 @@ std::string fromTheMenuBar(RandomMusician& m)
         return {};
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
-    return fromMenu(it.menu, it.item) ? it.what : std::string();
+    const bool chosen = fromMenu(it.menu, it.item);
+    noteWindowsLeftOpen(m);
+    return chosen ? it.what : std::string();
 }
 
 // A key a musician presses in the window in front (Tab, Return, Escape, an arrow).
@@ -1872,21 +1893,18 @@ std::string mainWindowMode(RandomMusician&)
 std::string globalSettingsMode(RandomMusician& m)
 {
     MasterVorlan* w = globalSettingsWindow();
-    const bool opening = m.globalOpening;
+    // Opened later than its menu item returned (after a box): the windows are looked at now.
+    noteWindowsLeftOpen(m);
     m.globalOpening = false;
+    const std::string leftOpen = std::move(m.globalLeftOpen);
+    m.globalLeftOpen.clear();
     if (!w)
         m.globalModeLeft = false;
     if (w && !m.globalModeLeft) {
         if (multiMode())
             return "the editor is in multi mode with the Global Settings window open, and no mode was chosen since it opened";
-        if (opening)
-            for (const auto& [what, open] : {std::pair<const char*, bool>{"Program Common", PrgCOMM::isOpen()},
-                                             {"the layer window", LAYR::isOpen()},
-                                             {"the organ window", ZuvWin::isOpen()},
-                                             {"the multi window", SetupWin::isOpen()},
-                                             {"the arpeggiator window", ArpEdit::existing() && ArpEdit::existing()->isVisible()}})
-                if (open)
-                    return std::string(what) + " stayed open as the Global Settings window opened";
+        if (!leftOpen.empty())
+            return leftOpen;
     }
     if (m.onInstrument()) {
         const SimMasterState& state = masterState(m.editor().sim());
@@ -2495,6 +2513,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
     zonePicked() = -1;
     sentBefore() = editor_.sim().received().size();
     globalOpening = false;
+    globalLeftOpen.clear();
     quitQuestion.clear();
     draws_.clear();
     answers_.clear();

@@ -2189,7 +2189,7 @@ const Found kFound[] = {
       "the FX chain selector: 39 40 5 64", "(not done) open the arpeggiator window:",
       "rename a program two channels play: 6 81 39", "(not done) the algorithm bank:",
       "(not done) the instrument comes back:", "the instrument goes away: 1 1 8 2"},
-     true, "instrumentAway"},
+     true, "instrumentAway", "instrumentProgramChange"},
     // Seed 6102 on the instrument: the same for MIDI > Receive Data > Programs.
     {"AProgramReceiveCutByASilenceSaysItOnce", true,
      {"open a part of the program: 2", "(not done) write from the replace question:", "(not done) remove a zone:",
@@ -2255,7 +2255,7 @@ const Found kFound[] = {
       "write to a destination: 1 3 97 10 0 32 82 2", "drag between the librarian's lists: 2 0 2",
       "(not done) the key map selector:", "go from organ to organ: 1", "(not done) the key map selector:",
       "the instrument goes away: 0 1 8 0"},
-     true, "instrumentAway"},
+     true, "instrumentAway", "instrumentProgramChange"},
     // Seed 3102 on the instrument with the program changes on too: silent, a rename met the question
     // over channel 14's edit, answered Write, and the write dialog's Write was refused off line (the
     // dialog stayed open, was cancelled): the musician took that for a write and found the channel
@@ -2435,7 +2435,7 @@ const Found kFound[] = {
       "(not done) rename a program two channels play:", "close a window by its close box: 4",
       "(not done) the pads page:", "(not done) a program change on the instrument:", "drag on a control: 0 7 19",
       "pick on a mixer strip: 2 1", "switch mode: | Discard"},
-     true, "instrumentAway"},
+     true, "instrumentAway", "instrumentProgramChange"},
     // Seed 565102 on the instrument: the instrument's panel put channel 6 (not shown) on program 4096,
     // then channel 1's edit was written over 4096; channel 6 chosen took the store's new 4096 while the
     // instrument's channel 6 plays the old one (mended: the channel's program is read from the

@@ -2041,10 +2041,16 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     });
     for (Int ch = 0; ch < 16; ++ch)
         if (const MtnProgClass* p = editBuffer(ch)) {
-            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
+            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch), instrumentPlays(ch)};
             heldOrgan[std::size_t(ch)] = p->Zuvon;
             startedOrgan[std::size_t(ch)] = p->Zuvon;
         }
+}
+
+std::string RandomMusician::instrumentPlays(int64_t channel) const
+{
+    const auto it = editor_.sim().editPrograms.find(int(channel));
+    return it == editor_.sim().editPrograms.end() ? std::string() : it->second.toString();
 }
 
 RandomMusician::~RandomMusician()
@@ -2379,16 +2385,18 @@ std::string RandomMusician::checkAll()
                            std::to_string(editor_.sim().received().size() - sentBefore()) +
                            " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
         // Names compared whatever blanks end them; a buffer a receive meanwhile read (the channel
-        // mixer's, opened by the same action) holds what the instrument plays on its channel.
+        // mixer's, opened by the same action) holds what the instrument plays on its channel, where
+        // the action changed nothing (an edit that reached that channel there too is no read).
         if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && !m_sameProgram(was.bytes, now, false) &&
-            !(onInstrument() && differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()))
+            !(onInstrument() && instrumentPlays(ch) == was.instrument &&
+              differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()))
             return "an edit of " + std::string(multiMode() ? "zone " : "channel ") + std::to_string(editsOnly_ + 1) +
                    " changed the buffer of " + (multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                    shown(p->ProgramName()) + "\", " + whereChanged(was.bytes, now) + ")";
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
-        was = {p->UnsavedEdits, now};
+        was = {p->UnsavedEdits, now, instrumentPlays(ch)};
     }
     // A layer the action's input changed at once sent its edit, also where an answer of the
     // instrument brought the layer back (as it held it) before the look above.

@@ -362,7 +362,10 @@ private:
     struct Held {
         bool edited = false;
         Parts bytes;
+        // What the instrument played on the channel then (on the instrument).
+        std::string instrument;
     };
+    std::string instrumentPlays(int64_t channel) const;
     std::vector<Held> held_;
 };
 

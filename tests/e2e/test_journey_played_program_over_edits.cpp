@@ -188,6 +188,29 @@ protected:
         testsupport::clickWidget(*d.WriteB);
     }
     static bool received(Int id) { return Mtn_MIDI_Module::MIDI_bn[0] * 128 + Mtn_MIDI_Module::MIDI_Pr[0] == id; }
+    // The instrument's panel puts channel 2 (not shown) on the user program played last; channel
+    // 1's edit is then written over that program. `played`: what channel 2 plays, which the write
+    // leaves as it was (each channel keeps its own copy on the instrument).
+    void channelTwoPutOnPlayedLastThenWrittenOver(platform::ByteBuffer& played)
+    {
+        testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+        played = editor.sim().editPrograms[1];
+        ASSERT_EQ(nameOf(played), storedName(kPlayedLast));
+        const Int panned = edit();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_NE(panned, panOf(played));
+        testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
+        Win_Manage_Module::Write_Program();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
+            << "the edit was not written";
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(editor.sim().editPrograms[1], played) << "the write changed what channel 2 plays";
+    }
     // Real boxes from here on (the test environment records them otherwise).
     static void showRealBoxes()
     {
@@ -836,24 +859,8 @@ TEST_F(PlayedProgramOverEdits, ARenameNamesNoChannelTheInstrumentPutOnAnotherPro
 TEST_F(PlayedProgramOverEdits, AWriteOverAProgramAChannelNotShownWasPutOnLeavesThatChannelPlayingTheOldOne)
 {
     ASSERT_NE(D::CUR_Prg[1], kPlayedLast);
-    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
-    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
-    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    const platform::ByteBuffer played = editor.sim().editPrograms[1];
-    ASSERT_EQ(nameOf(played), storedName(kPlayedLast));
-    const Int panned = edit();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(panned, panOf(played));
-
-    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
-    Win_Manage_Module::Write_Program();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
-        << "the edit was not written";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(editor.sim().editPrograms[1], played) << "the write changed what channel 2 plays";
+    platform::ByteBuffer played;
+    ASSERT_NO_FATAL_FAILURE(channelTwoPutOnPlayedLastThenWrittenOver(played));
 
     ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
     ASSERT_TRUE(testsupport::settle());
@@ -880,20 +887,8 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayed
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 0);
 
-    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
-    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
-    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    const platform::ByteBuffer played = editor.sim().editPrograms[1];
-    const Int panned = edit();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(panned, panOf(played));
-    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
-    Win_Manage_Module::Write_Program();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(editor.sim().editPrograms[1], played);
+    platform::ByteBuffer played;
+    ASSERT_NO_FATAL_FAILURE(channelTwoPutOnPlayedLastThenWrittenOver(played));
 
     int asked = 0;
     answerQuestions(asked, "Discard");

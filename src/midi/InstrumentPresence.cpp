@@ -74,7 +74,8 @@ bool g_multiUnsent = false;
 // since the instrument was last heard: the last one to each address, in the order they went.
 // A channel number names a zone in multi mode and a channel of program mode otherwise: a message
 // sent in one goes again only while the editor is in the same, or it would reach another program
-// than the one it was sent to (the global settings name no channel and go in either).
+// than the one it was sent to (the global settings and the edit multi's own messages name no
+// channel and go in either).
 enum class SentIn { Multi, NotMulti, Either };
 struct PartMessage {
     std::array<int64_t, 6> address; // channel, class, 111, 112, 113, 114
@@ -704,7 +705,6 @@ void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int6
                       int64_t msb, int64_t lsb)
 {
     if (!g_resendingParts)
-        // The edit multi's own messages name no channel: they go again in either mode.
         keep(g_multiMessages, {0, msgClass, address1, address2, address3, parameter}, msb, lsb, SentIn::Either);
 }
 

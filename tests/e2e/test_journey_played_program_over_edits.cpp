@@ -188,6 +188,29 @@ protected:
         testsupport::clickWidget(*d.WriteB);
     }
     static bool received(Int id) { return Mtn_MIDI_Module::MIDI_bn[0] * 128 + Mtn_MIDI_Module::MIDI_Pr[0] == id; }
+    // The instrument's panel puts channel 2 (not shown) on the user program played last; channel
+    // 1's edit is then written over that program. `played`: what channel 2 plays, which the write
+    // leaves as it was (each channel keeps its own copy on the instrument).
+    void channelTwoPutOnPlayedLastThenWrittenOver(platform::ByteBuffer& played)
+    {
+        testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+        played = editor.sim().editPrograms[1];
+        ASSERT_EQ(nameOf(played), storedName(kPlayedLast));
+        const Int panned = edit();
+        ASSERT_FALSE(::testing::Test::HasFatalFailure());
+        ASSERT_NE(panned, panOf(played));
+        testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
+        Win_Manage_Module::Write_Program();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
+            << "the edit was not written";
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(editor.sim().editPrograms[1], played) << "the write changed what channel 2 plays";
+    }
     // Real boxes from here on (the test environment records them otherwise).
     static void showRealBoxes()
     {
@@ -836,24 +859,8 @@ TEST_F(PlayedProgramOverEdits, ARenameNamesNoChannelTheInstrumentPutOnAnotherPro
 TEST_F(PlayedProgramOverEdits, AWriteOverAProgramAChannelNotShownWasPutOnLeavesThatChannelPlayingTheOldOne)
 {
     ASSERT_NE(D::CUR_Prg[1], kPlayedLast);
-    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
-    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
-    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    const platform::ByteBuffer played = editor.sim().editPrograms[1];
-    ASSERT_EQ(nameOf(played), storedName(kPlayedLast));
-    const Int panned = edit();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_NE(panned, panOf(played));
-
-    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
-    Win_Manage_Module::Write_Program();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
-        << "the edit was not written";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(editor.sim().editPrograms[1], played) << "the write changed what channel 2 plays";
+    platform::ByteBuffer played;
+    ASSERT_NO_FATAL_FAILURE(channelTwoPutOnPlayedLastThenWrittenOver(played));
 
     ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
     ASSERT_TRUE(testsupport::settle());
@@ -862,5 +869,39 @@ TEST_F(PlayedProgramOverEdits, AWriteOverAProgramAChannelNotShownWasPutOnLeavesT
     const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
     EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
     EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played)) << "channel 2 took the program written over the one it plays";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The same over unsaved edits of channel 2: chosen, it asks, and Discard gives it the program the
+// instrument's channel 2 plays, not the one written over it since.
+TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayedProgramTakesTheOldOne)
+{
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+    platform::ByteBuffer played;
+    ASSERT_NO_FATAL_FAILURE(channelTwoPutOnPlayedLastThenWrittenOver(played));
+
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return asked > 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asked, 1);
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
+    const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    EXPECT_FALSE(channel2.UnsavedEdits);
+    EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played)) << "channel 2 took the program written over the one it plays";
+    EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }

@@ -1480,6 +1480,38 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, AZonesMessageKeptMeanwhileReachesN
     }
 }
 
+// The same with MULTI chosen again before the instrument is plugged in: the zone's pads message
+// goes to the zone it was sent to at the return.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, AZonesMessageKeptMeanwhileReachesItsZoneWhenMultiModeIsBack)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(true));
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    testsupport::unplugTheInstrument(sim);
+    constexpr int64_t kPadControl = 103, kValue = 77;
+    // As the pads page stores the edit in the zone's buffer and sends it.
+    Program_Banks_Module::MtnEDIT[0]().NoteEdit();
+    Pad_NRPN::Send_NRPN_Pad(0, kPadControl, 0, 0, kValue);
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(false));
+    ASSERT_NO_FATAL_FAILURE(modeFromTheMainWindow(true));
+    const std::size_t before = sim.received().size();
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument is not back in multi mode";
+    // Controllers 114 and 119 of channel 1 (zone 1): parameter 32 and the value's low half.
+    bool reached = false;
+    const auto& sent = sim.received();
+    for (std::size_t i = before; i < sent.size(); ++i)
+        if (sent[i].size() == 3 && uint8_t(sent[i][0]) == 0xB0 && uint8_t(sent[i][1]) == 114 && uint8_t(sent[i][2]) == 32)
+            for (std::size_t j = i + 1; j < sent.size() && j <= i + 3; ++j)
+                reached = reached || (sent[j].size() == 3 && uint8_t(sent[j][0]) == 0xB0 && uint8_t(sent[j][1]) == 119 &&
+                                      uint8_t(sent[j][2]) == kValue);
+    EXPECT_TRUE(reached) << "the zone's pads message did not go again at the return";
+}
+
 // ---- Two zones sent again while the written multi is read back ------------------------------------
 
 class TwoZonesSentWhileTheWrittenMultiIsReadBack : public RandomMusicianJourney,

@@ -2725,6 +2725,37 @@ const Found kFound[] = {
       "pick on the zone display: 2 0 98 | Write", "the instrument's answers come late: 3 2 0 155 34 319",
       "duplicate a zone:", "write to a destination: 2 0 7 66 31 2 63 4"},
      true, "instrumentAway", "instrumentProgramChange"},
+    // Seed 441818 on the instrument: Mode > GLOBAL SETTINGS, then EDIT and Program Common's Arp in the
+    // same action with the instrument's answers held; the Global Settings window had closed the
+    // program windows as it opened, and Program Common opened after it (EDIT in program mode), which
+    // the musician took for a window left open by the opening (mended in its check: the windows open
+    // are looked at as the window opens).
+    {"ProgramCommonOpenedAfterTheGlobalSettingsIsNotOneTheyLeftOpen", true,
+     {"the main window to the front:", "pick from the librarian: 3", "the FX chain selector: 3 63 2",
+      "(not done) a block's function:", "open a window: 2", "(not done) the instrument comes back:",
+      "open a window: 2", "close a window: 2", "open a part of the program: 2", "drag on a control: 8 83 618",
+      "(not done) open a window: 3", "(not done) a key map row:", "go from layer to layer:", "open a window: 0",
+      "edit the arpeggiator, pads or sequencer: 0 0 10 40", "pick from the librarian: 1 | Cancel",
+      "write to a destination: 2 2 87 6 6 33 30 5",
+      "the instrument's answers come late: 7 2 23 1 0 35 65 0 71 19 189", "(not done) the instrument comes back:",
+      "a block's function: 0 756", "EDIT:", "switch channel or zone: 1", "the program or multi loader:",
+      "(not done) the algorithm bank:", "(not done) the key map selector:", "pick on a mixer strip: 0 12",
+      "close a window by its close box: 2", "(not done) open the arpeggiator window:",
+      "the FX chain selector: 54 41 13 66", "(not done) step the zone's program:", "(not done) drag Pan 1:",
+      "drag on a control: 123 23 600", "close a window by a key: 0 61", "a key: 4 964",
+      "(not done) the FX chain selector:", "(not done) the instrument goes away:", "(not done) the algorithm bank:",
+      "(not done) the algorithm window:", "(not done) rename a program: 3", "(not done) the algorithm bank:",
+      "write to a destination: 1 1 80 76 61 0 51 5", "a key: 0 948", "(not done) a Program Common button:",
+      "(not done) the library list: 1", "open a window: 1", "switch channel or zone: 7",
+      "(not done) edit in the open arpeggiator window:", "the library list: 2 0",
+      "edit the arpeggiator, pads or sequencer: 1 0 36 0", "edit the arpeggiator, pads or sequencer: 1 0 46 66",
+      "pick from the main list: 3 | Cancel", "switch channel or zone: 8", "(not done) open a part of the program: 3",
+      "a program change on the instrument: 1 65 12 2", "(not done) open a part of the program: 1",
+      "the library list: 1 0", "(not done) drag on a control:", "(not done) the key map selector:",
+      "(not done) the key map selector:", "(not done) the pads page:", "rename a program: 2 0 67 0",
+      "rename a program: 0 57 0", "(not done) the algorithm window:",
+      "the instrument's answers come late: 11 0 649 3 0 6 81 87"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -1142,6 +1142,25 @@ std::string programCommonButton(RandomMusician& m)
 // An item of the application's menus that opens a window or acts on the current program: the
 // global settings, the MIDI setup, the receive and transmit windows, rename, write, copy, paste,
 // undo and redo, the mouse piano, the preferences.
+// Once the Global Settings window this action opens is up, the program windows still open then:
+// its opening closes them as a mode change does.
+void noteWindowsLeftOpen(RandomMusician& m)
+{
+    if (!m.globalOpening || !globalSettingsWindow())
+        return;
+    m.globalOpening = false;
+    m.globalLeftOpen.clear();
+    for (const auto& [what, open] : {std::pair<const char*, bool>{"Program Common", PrgCOMM::isOpen()},
+                                     {"the layer window", LAYR::isOpen()},
+                                     {"the organ window", ZuvWin::isOpen()},
+                                     {"the multi window", SetupWin::isOpen()},
+                                     {"the arpeggiator window", ArpEdit::existing() && ArpEdit::existing()->isVisible()}})
+        if (open) {
+            m.globalLeftOpen = std::string(what) + " stayed open as the Global Settings window opened";
+            return;
+        }
+}
+
 std::string fromTheMenuBar(RandomMusician& m)
 {
     struct Item {
@@ -1182,7 +1201,9 @@ std::string fromTheMenuBar(RandomMusician& m)
         return {};
     m.editsChannel(current());
     answerMenuIfOpens(m.pick(1000));
-    return fromMenu(it.menu, it.item) ? it.what : std::string();
+    const bool chosen = fromMenu(it.menu, it.item);
+    noteWindowsLeftOpen(m);
+    return chosen ? it.what : std::string();
 }
 
 // A key a musician presses in the window in front (Tab, Return, Escape, an arrow).
@@ -1880,21 +1901,18 @@ std::string mainWindowMode(RandomMusician&)
 std::string globalSettingsMode(RandomMusician& m)
 {
     MasterVorlan* w = globalSettingsWindow();
-    const bool opening = m.globalOpening;
+    // Opened later than its menu item returned (after a box): the windows are looked at now.
+    noteWindowsLeftOpen(m);
     m.globalOpening = false;
+    const std::string leftOpen = std::move(m.globalLeftOpen);
+    m.globalLeftOpen.clear();
     if (!w)
         m.globalModeLeft = false;
     if (w && !m.globalModeLeft) {
         if (multiMode())
             return "the editor is in multi mode with the Global Settings window open, and no mode was chosen since it opened";
-        if (opening)
-            for (const auto& [what, open] : {std::pair<const char*, bool>{"Program Common", PrgCOMM::isOpen()},
-                                             {"the layer window", LAYR::isOpen()},
-                                             {"the organ window", ZuvWin::isOpen()},
-                                             {"the multi window", SetupWin::isOpen()},
-                                             {"the arpeggiator window", ArpEdit::existing() && ArpEdit::existing()->isVisible()}})
-                if (open)
-                    return std::string(what) + " stayed open as the Global Settings window opened";
+        if (!leftOpen.empty())
+            return leftOpen;
     }
     if (m.onInstrument()) {
         const SimMasterState& state = masterState(m.editor().sim());
@@ -2036,10 +2054,16 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     });
     for (Int ch = 0; ch < 16; ++ch)
         if (const MtnProgClass* p = editBuffer(ch)) {
-            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch)};
+            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch), instrumentPlays(ch)};
             heldOrgan[std::size_t(ch)] = p->Zuvon;
             startedOrgan[std::size_t(ch)] = p->Zuvon;
         }
+}
+
+std::string RandomMusician::instrumentPlays(int64_t channel) const
+{
+    const auto it = editor_.sim().editPrograms.find(int(channel));
+    return it == editor_.sim().editPrograms.end() ? std::string() : it->second.toString();
 }
 
 RandomMusician::~RandomMusician()
@@ -2374,16 +2398,18 @@ std::string RandomMusician::checkAll()
                            std::to_string(editor_.sim().received().size() - sentBefore()) +
                            " messages to the instrument's port, none of them a layer parameter, command or dump of the channel";
         // Names compared whatever blanks end them; a buffer a receive meanwhile read (the channel
-        // mixer's, opened by the same action) holds what the instrument plays on its channel.
+        // mixer's, opened by the same action) holds what the instrument plays on its channel, where
+        // the action changed nothing (an edit that reached that channel there too is no read).
         if (editsOnly_ >= 0 && ch != editsOnly_ && !was.bytes.empty() && !m_sameProgram(was.bytes, now, false) &&
-            !(onInstrument() && differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()))
+            !(onInstrument() && instrumentPlays(ch) == was.instrument &&
+              differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty()))
             return "an edit of " + std::string(multiMode() ? "zone " : "channel ") + std::to_string(editsOnly_ + 1) +
                    " changed the buffer of " + (multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                    shown(p->ProgramName()) + "\", " + whereChanged(was.bytes, now) + ")";
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
-        was = {p->UnsavedEdits, now};
+        was = {p->UnsavedEdits, now, instrumentPlays(ch)};
     }
     // A layer the action's input changed at once sent its edit, also where an answer of the
     // instrument brought the layer back (as it held it) before the look above.
@@ -2508,6 +2534,7 @@ std::string RandomMusician::playOne(int n, const Row& row)
     zonePicked() = -1;
     sentBefore() = editor_.sim().received().size();
     globalOpening = false;
+    globalLeftOpen.clear();
     quitQuestion.clear();
     draws_.clear();
     answers_.clear();

@@ -360,13 +360,19 @@ public:
     // The Global Settings window: opened by this action (from closed), and a mode chosen in the
     // main window while it stayed open (the instrument then left its global mode).
     bool globalOpening = false, globalModeLeft = false;
+    // The program windows it left open as it opened, looked at right then (the action may open
+    // one after it: EDIT works in the program mode it switched to).
+    std::string globalLeftOpen;
 private:
     std::string pending_;
     // Each channel's edit as the last check saw it: held or not, and its bytes.
     struct Held {
         bool edited = false;
         Parts bytes;
+        // What the instrument played on the channel then (on the instrument).
+        std::string instrument;
     };
+    std::string instrumentPlays(int64_t channel) const;
     std::vector<Held> held_;
 };
 

@@ -21,6 +21,7 @@
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/FileDialogs.h"
+#include "support/GiveUpVerdicts.h"
 #include "support/ReceiveTestBench.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -295,14 +296,7 @@ TEST_F(ProgressWindows, AWindowGivingUpSaysWhetherTheInstrumentSpokeMeanwhile)
 {
     M_BAR_PN::kGiveUpMs = 15000;
     FIFOClass::setReplyTimeoutForTests(60000);
-    struct Case {
-        const char* name;
-        bool spoke;
-        const char* said;
-        bool offLine;
-    };
-    for (const Case& c : {Case{"silent", false, "No instrument answered (", true},
-                          Case{"it spoke", true, "The instrument did not send what was asked (", false}}) {
+    for (const testsupport::GiveUpVerdict& c : testsupport::kGiveUpVerdicts) {
         SCOPED_TRACE(c.name);
         InstrumentPresence::reset();
         shownMessages().clear();

@@ -17,6 +17,7 @@
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GiveUpVerdicts.h"
 #include "support/WhileOpen.h"
 #include "support/TestEnvironment.h"
 
@@ -281,14 +282,7 @@ TEST_F(MultiTransferWindow, AGiveUpSaysWhetherTheInstrumentSpokeMeanwhile)
 {
     RecMLT::setGiveUpTime(60000);
     FIFOClass::setReplyTimeoutForTests(60000);
-    struct Case {
-        const char* name;
-        bool spoke;
-        const char* said;
-        bool offLine;
-    };
-    for (const Case& c : {Case{"silent", false, "No instrument answered (", true},
-                          Case{"it spoke", true, "The instrument did not send what was asked (", false}}) {
+    for (const testsupport::GiveUpVerdict& c : testsupport::kGiveUpVerdicts) {
         SCOPED_TRACE(c.name);
         InstrumentPresence::reset();
         testsupport::shownMessages().clear();

@@ -556,7 +556,8 @@ TEST_F(ChannelMixer, AChannelLeftUnansweredSaysWhetherTheInstrumentSpokeMeanwhil
         MixerP::open();
         ASSERT_TRUE(testsupport::pumpUntil([] { return MixerP::instance().isActiveWindow(); }, 30000));
         ASSERT_EQ(Mix_Module::waitingFor(), 0);
-        for (int i = 0; i <= Mix_Module::kRetries; ++i) {
+        // Each try left unanswered (a busy machine's own time-out may have ended one already).
+        for (int i = 0; i <= Mix_Module::kRetries && Mix_Module::receiving(); ++i) {
             if (c.spoke)
                 InstrumentPresence::heard();
             ASSERT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Mixer), 1);

@@ -642,6 +642,15 @@ TEST_F(ChannelMixer, TheStatusLineShowsItsWholeTextClearOfTheLogo)
         Mix_Module::timedOut();
     ASSERT_FALSE(Mix_Module::receiving());
     fitsWhole(mix().statusText());
+    // A channel the instrument left unsent while it said other things, the longest channel number.
+    Mix_Module::Start_Request_Mixer();
+    for (int ch = 0; ch < 15; ++ch)
+        Mix_Module::commonPartStored(ch);
+    ASSERT_EQ(Mix_Module::waitingFor(), 15);
+    for (int i = 0; i <= Mix_Module::kRetries && Mix_Module::receiving(); ++i)
+        Mix_Module::timedOut(RunWatchdog::Left::Unconfirmed);
+    ASSERT_NE(mix().statusText().find("channel 16, though"), std::string::npos) << mix().statusText();
+    fitsWhole(mix().statusText());
     Global_Module::offline = false;
     Mix_Module::Start_Request_Mixer();
     ASSERT_NE(mix().statusText().find("Off line"), std::string::npos);

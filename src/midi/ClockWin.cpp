@@ -186,9 +186,12 @@ void ClockWin::TimerRR_Action(RunWatchdog::Left left)
         io.StoppedAt = io.mOb_ID;
         io.StopWhy = why;
     };
+    // Only an instrument that spoke meanwhile gets here (a silence stops the run below), so no
+    // silence is blamed.
     const auto giveUp = [&io, object, nobody, stopped](bool tell) {
-        const std::string text = nobody + "The instrument did not answer for " + object + "; receiving was stopped.";
-        stopped(tell ? "the instrument did not answer for it" : "it was not asked for again");
+        const std::string text =
+            nobody + "The instrument did not send " + object + ", though it said other things; receiving was stopped.";
+        stopped(tell ? "the instrument did not send it, though it said other things" : "it was not asked for again");
         const bool watcherTells = io.WatcherTellsStop;
         io.STOP_RECEIVE();
         if (tell)

@@ -70,11 +70,13 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         // The spool may stop on it (a refusal of the message it sent): whether it was sending
         // is taken first.
         const bool spooling = Write_Module::SendSpoolON && Write_Module::SendSpool;
+        bool spoolsOwn = false;
         if (spooling) {
-            Write_Module::SendSpool->MtnERRORMESS(bufferText);
+            spoolsOwn = Write_Module::SendSpool->MtnERRORMESS(bufferText);
             shown = true;
         }
-        if (runActive()) {
+        // A refusal of the spool's own message is its answer, not the receive run's: the run goes on.
+        if (runActive() && !spoolsOwn) {
             endRunOnError(text);
             shown = shown || bool(STAT);
         }

@@ -787,6 +787,20 @@ void waitTimedOut(const std::string& what, bool tell)
         platform::notice(std::string(kNoAnswerText) + " (" + what + "); " + offLineNowText());
 }
 
+std::string notSentText(const std::string& what)
+{
+    return "The instrument did not send what was asked (" + what +
+           "), though it said other things; receiving was stopped.";
+}
+
+void waitLeft(const std::string& what, RunWatchdog::Left left)
+{
+    if (left == RunWatchdog::Left::Silent)
+        waitTimedOut(what);
+    else
+        platform::notice(notSentText(what));
+}
+
 void portsGone(const std::string& ports, bool tell)
 {
     const bool wasOffLine = g_noAnswer;

@@ -50,6 +50,8 @@
 // receive is refused before its question or window: the bulk transmit and receive dialogs do not
 // open, a bank file's offer to send what it loaded is not asked, the librarian's writes into the
 // bank ask nothing first.
+#include "midi/RunWatchdog.h"
+
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -137,6 +139,12 @@ void waitTimedOut(const std::string& what, bool tell = true);
 // What going off line after a silence means, as its notice says it: "the editor now works off
 // line and does at once what needs no answer. It is back on line as soon as ...".
 std::string offLineNowText();
+// A window's wait for what it asked ran out, and the run watchdog told how the instrument left
+// it: silent, as waitTimedOut; having said other things meanwhile, it is there, so one notice
+// says that what was asked did not come and that receiving stopped, and the editor stays on line.
+void waitLeft(const std::string& what, RunWatchdog::Left left);
+// What that notice says when the instrument said other things ("what": "FX chain").
+std::string notSentText(const std::string& what);
 // A request that needs the instrument's answer went out (every dump request: a window's as it
 // opens, a write dialog's, a receive's). When the instrument says nothing at all within
 // kAnswerMs of the first such request since it was last heard, the editor goes off line as after

@@ -60,7 +60,7 @@ std::string refusalText()
 // The wait for the channel asked.
 RunWatchdog::Run& watch()
 {
-    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Mixer, kTimeoutMs, [](RunWatchdog::Left) { timedOut(); });
+    static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Mixer, kTimeoutMs, [](RunWatchdog::Left left) { timedOut(left); });
     return *run;
 }
 
@@ -144,7 +144,7 @@ void commonPartRefused(Int channel, Int code)
     commonPartStored(channel);
 }
 
-void timedOut()
+void timedOut(RunWatchdog::Left left)
 {
     if (waiting < 0)
         return;
@@ -153,7 +153,10 @@ void timedOut()
         ask(waiting);
         return;
     }
-    finish(notAnsweredText(waiting), true);
+    if (left == RunWatchdog::Left::Unconfirmed)
+        finish("The instrument did not send channel " + std::to_string(waiting + 1) + ", though it said other things.");
+    else
+        finish(notAnsweredText(waiting), true);
 }
 
 void instrumentBack()

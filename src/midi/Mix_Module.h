@@ -8,6 +8,7 @@
 // so at once and sends nothing. A chain stopped because no instrument answered (off line, or a
 // channel left unanswered) runs again when the instrument is back, while a window shows it
 // (instrumentBack). The clipboards live for the run (not in the mixer window).
+#include "midi/RunWatchdog.h"
 #include "platform/ByteBuffer.h"
 
 #include <array>
@@ -36,8 +37,11 @@ void stop();
 bool receiving();
 // The channel whose reply the chain waits for (-1 when it is not running).
 Int waitingFor();
-// What the time-out does (the chain's timer calls it; tests step it).
-void timedOut();
+// What the time-out does (the chain's wait on the run watchdog calls it, told how the instrument
+// left it; tests step it). The last try left unanswered stops the chain: after a silence it names
+// the channel left unanswered and runs again at the instrument's return; when the instrument said
+// other things meanwhile it is there, and the chain says the channel was not sent.
+void timedOut(RunWatchdog::Left left = RunWatchdog::Left::Silent);
 
 // The chain's progress: channels received so far (0..16), whether it still runs, and a problem
 // to show ("" while all is well).

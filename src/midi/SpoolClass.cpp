@@ -372,19 +372,21 @@ bool answers(const std::string& reply, const std::string& sent)
 }
 } // namespace
 
-void SpoolClass::MtnERRORMESS(const std::string& bufferText)
+bool SpoolClass::MtnERRORMESS(const std::string& bufferText)
 {
     if (running_) {
         const std::string text = FIFOClass::errorReplyText(bufferText);
         const std::size_t sent = list_.Pointer();
         if (!paused_ && sent > 0 && answers(bufferText, list_.MessageOf(sent - 1))) {
             Refused("The instrument refused the transfer (" + text + ").");
-            return;
+            return true;
         }
         setStatus(text);
-    } else if (g_active && g_active != this) {
-        g_active->MtnERRORMESS(bufferText);
+        return false;
     }
+    if (g_active && g_active != this)
+        return g_active->MtnERRORMESS(bufferText);
+    return false;
 }
 
 void SpoolClass::setStatus(const std::string& text)

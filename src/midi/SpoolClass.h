@@ -63,8 +63,9 @@ public:
     void Contin();
     // An error reply. The answer to the message that waits for its acknowledgement (its type, ID,
     // slot, part and sub-index) is a refusal of it (Refused, at once: no wait runs out, and the
-    // editor stays on line); any other is shown in the status text and sends nothing.
-    void MtnERRORMESS(const std::string& bufferText);
+    // editor stays on line); any other is shown in the status text and sends nothing. True when
+    // it was the refusal of the spool's message, so no other run takes it as its own.
+    bool MtnERRORMESS(const std::string& bufferText);
     // The instrument refused a message: the spool stops, puts back what it did not confirm and
     // tells the user, naming the objects not sent.
     void Refused(const std::string& text);

@@ -550,6 +550,25 @@ TEST_F(ObjectTransfer, AnInstrumentThatTalksButDoesNotSendTheObjectIsAskedAboutO
     EXPECT_FALSE(InstrumentPresence::offLine());
 }
 
+// The same, answered Yes each time: after a few re-requests the read stops, and what it says
+// blames no silence (the instrument spoke all along).
+TEST_F(ObjectTransfer, AnInstrumentThatTalksButNeverSendsTheObjectStopsTheReadWithoutBlamingASilence)
+{
+    sim->setSilent(true);
+    QTimer talking;
+    QObject::connect(&talking, &QTimer::timeout, [] { InstrumentPresence::heard(); });
+    talking.start(10);
+    testsupport::setMessageAnswer(0); // "Yes"
+    DumpReq_Module::ASK_ROM_PROGRAM(4100);
+    EXPECT_FALSE(io().Receive_ON);
+    ASSERT_FALSE(shownMessages().empty());
+    EXPECT_EQ(shownMessages().back(),
+              "The instrument did not send object ID# 4100, though it said other things; receiving was stopped.");
+    for (const std::string& m : shownMessages())
+        EXPECT_EQ(m.find("did not answer"), std::string::npos) << m;
+    EXPECT_FALSE(InstrumentPresence::offLine());
+}
+
 // A listener that one told before it took away is not called (its owner may be gone): of a list
 // change, and of a deletion, where an owner whose deletion listener was taken away hears the
 // deletion as a list change, once.

@@ -13,6 +13,7 @@
 #include "midi/FIFOClass.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/MidiWindows.h"
+#include "midi/RunWatchdog.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/EditBufferTestImages.h"
@@ -20,6 +21,7 @@
 #include "model/MtnClass.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/FileDialogs.h"
+#include "support/GiveUpVerdicts.h"
 #include "support/ReceiveTestBench.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
@@ -285,6 +287,35 @@ TEST_F(ProgressWindows, AReceiveRunWithoutAnswerGivesUpAndTheEditorWorksOffLine)
     M_BAR_PN::instance().ShowRecR(403, 10, 0, 0, 0);
     ASSERT_EQ(shownMessages().size(), 3u);
     EXPECT_EQ(shownMessages()[2], "No instrument answered: receiving program needs the instrument.");
+}
+
+// The window's own give-up time runs out on a receive the instrument leaves unanswered: after a
+// silence the editor goes off line; when the instrument said other things meanwhile it is there,
+// so the window names what did not come, blames no silence and the editor stays on line.
+TEST_F(ProgressWindows, AWindowGivingUpSaysWhetherTheInstrumentSpokeMeanwhile)
+{
+    M_BAR_PN::kGiveUpMs = 15000;
+    FIFOClass::setReplyTimeoutForTests(60000);
+    for (const testsupport::GiveUpVerdict& c : testsupport::kGiveUpVerdicts) {
+        SCOPED_TRACE(c.name);
+        InstrumentPresence::reset();
+        shownMessages().clear();
+        sim->setSilent(true);
+        whenShown<M_BAR_PN>([&](M_BAR_PN&) {
+            if (c.spoke)
+                InstrumentPresence::heard();
+            EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Window), 1);
+        });
+        M_BAR_PN::instance().ShowRecR(4010, 10, 0, 0, 0); // the setup edit buffer, never answered
+        EXPECT_FALSE(M_BAR_PN::exists());
+        ASSERT_EQ(shownMessages().size(), 1u);
+        EXPECT_EQ(shownMessages()[0].rfind(c.said, 0), 0u) << shownMessages()[0];
+        EXPECT_EQ(shownMessages()[0].find("did not answer"), std::string::npos) << shownMessages()[0];
+        EXPECT_EQ(InstrumentPresence::offLine(), c.offLine);
+        EXPECT_EQ(Mtn_MIDI_Declarations_Module::FIFO->RecType, 0);
+        EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+    }
+    FIFOClass::setReplyTimeoutForTests(0);
 }
 
 TEST_F(ProgressWindows, TheSpoolShowsItsProgressWithTheBar)

@@ -8,6 +8,8 @@
 #include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/PendingWrite.h"
+#include "midi/SpoolClass.h"
+#include "midi/Write_Module.h"
 #include "midi/RunWatchdog.h"
 #include "midi/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
@@ -183,6 +185,30 @@ TEST_F(ReceiveRuns, AReceiveAndAWriteAtOnceEachEndOnTheirOwnAnswers)
         EXPECT_FALSE(fifo->waitingForReply());
         EXPECT_FALSE(PendingWrite::waiting());
     }
+}
+
+// A spool refused while a receive run waits for its answers (held until then): the refusal is the
+// spool's, so the spool stops on it and the receive goes on to its end.
+TEST_F(ReceiveRuns, ASpoolsRefusalWhileAReceiveWaitsEndsOnlyTheSpool)
+{
+    holdProgram(2, 0);
+    sim->dumps[{2, 0, 2, 1, 0}] = body(editbuftest::layerImage(0));
+    sim->refusedDumps[{2, 0, 3, 1, 0}] = 5;
+    const std::string h = sim->header();
+    // The receive's dumps are held; acknowledgements and error replies (eight bytes) go.
+    sim->holdBack([h](const std::string& a) { return a.size() > h.size() + 8; });
+    fifo->StartRec(205, 0, 2, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() > 0; })); // the common part's answer
+    Write_Module::SendSpool = std::make_unique<SpoolClass>();
+    Write_Module::SendSpool->Add(dump(2, 0, 3, 1, 0, 1, "a"), "Layer 1");
+    Write_Module::SendSpool->Start(1);
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_TRUE(fifo->waitingForReply()) << label.text().toStdString();
+    EXPECT_EQ(closedCount, 0);
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; })); // the run went to its end
+    EXPECT_EQ(sent().back(), request(2, 0, 2, 1, 0));
+    Write_Module::SendSpool.reset();
 }
 
 TEST_F(ReceiveRuns, ProgramWithoutLayersEndsOnLayerZero)

@@ -56,12 +56,12 @@ RecFX::~RecFX()
     }
 }
 
-void RecFX::gaveUp()
+void RecFX::gaveUp(RunWatchdog::Left left)
 {
     const std::string last = status();
     finish();
-    // Said once, in the notice window; from now on the editor works off line.
-    InstrumentPresence::waitTimedOut(last.empty() ? std::string("FX chain") : last);
+    // Said once, in the notice window; after a silence the editor works off line from now on.
+    InstrumentPresence::waitLeft(last.empty() ? std::string("FX chain") : last, left);
 }
 
 void RecFX::install()

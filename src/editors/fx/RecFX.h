@@ -40,7 +40,7 @@ public:
     static void install();
 
 protected:
-    void gaveUp() override;
+    void gaveUp(RunWatchdog::Left left) override;
     void finish() override;
 
 private:

@@ -199,7 +199,7 @@ bool M_BAR_PN::ridingSpool() const
     return spool && spool->Stat == Stat;
 }
 
-void M_BAR_PN::giveUp()
+void M_BAR_PN::giveUp(RunWatchdog::Left left)
 {
     // Only work of this window's own gives up here; a spool has its own time-out. The window's
     // own work that runs beside the spool keeps a give-up time, counted anew, so the window still
@@ -209,7 +209,7 @@ void M_BAR_PN::giveUp()
             startRun(kGiveUpMs);
         return;
     }
-    ProgressDialog::giveUp();
+    ProgressDialog::giveUp(left);
 }
 
 void M_BAR_PN::keyPressEvent(QKeyEvent* event)

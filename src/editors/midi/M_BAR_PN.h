@@ -60,7 +60,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void giveUp() override;
+    void giveUp(RunWatchdog::Left left) override;
     bool carriesSpool() const override { return ridingSpool(); }
     void ownWorkStopped() override;
     // The window closes, or its own work stopped: the operations asked for meanwhile never start.

@@ -18,7 +18,7 @@
 ProgressDialog::ProgressDialog(Qt::WindowFlags flags) : QDialog(nullptr, flags)
 {
     giveUp_ = std::make_unique<RunWatchdog::Run>(RunWatchdog::Kind::Window, 15000,
-                                                 [this](RunWatchdog::Left) { giveUp(); }, RunWatchdog::Run::Options{false, this});
+                                                 [this](RunWatchdog::Left left) { giveUp(left); }, RunWatchdog::Run::Options{false, this});
 }
 
 ProgressDialog::~ProgressDialog() { letGo(); }
@@ -65,15 +65,16 @@ std::string ProgressDialog::waitedFor() const
     return nothingSaid ? std::string("receiving") : std::string(status.constData());
 }
 
-void ProgressDialog::giveUp()
+void ProgressDialog::giveUp(RunWatchdog::Left left)
 {
-    // No box: the editor goes off line and says so once, naming what it was waiting for.
+    // No box: one notice names what the window was waiting for; a silent instrument takes the
+    // editor off line, one that said other things meanwhile is there and is not blamed.
     const std::string what = waitedFor();
     if (Stat)
-        Stat->setText(kGiveUpText);
+        Stat->setText(left == RunWatchdog::Left::Silent ? kGiveUpText : InstrumentPresence::notSentText(what).c_str());
     letGo();
     close();
-    InstrumentPresence::waitTimedOut(what);
+    InstrumentPresence::waitLeft(what, left);
 }
 
 void ProgressDialog::workStopped(const std::string& text, bool answered)
@@ -96,7 +97,7 @@ void ProgressDialog::workStopped(const std::string& text, bool answered)
         return;
     }
     if (!answered) {
-        giveUp();
+        giveUp(RunWatchdog::Left::Silent);
         return;
     }
     letGo();

@@ -64,9 +64,10 @@ protected:
     // Arms the give-up time for a new run (and allows letting go again).
     void startRun(int giveUpMs);
     void stopGiveUp();
-    // The give-up: by default the status line says so, the window closes and the editor works
-    // off line from now on (said once in the notice window).
-    virtual void giveUp();
+    // The give-up: by default the status line says so and the window closes; a silent instrument
+    // (left) takes the editor off line from now on (said once in the notice window), one that
+    // said other things meanwhile is not blamed and the editor stays on line.
+    virtual void giveUp(RunWatchdog::Left left);
     // What else a dialog lets go of (called once by letGo, after the common holds).
     virtual void releaseMore() {}
     // Whether a spool sends in this window beside the window's own work. A stop of that work

@@ -31,8 +31,9 @@ protected:
     // goes on the next turn of the event loop (the dispatcher that ended it may still be working
     // with it). The window has already left its single-window slot.
     void goAway();
-    // The give-up time ran out without a new status.
-    virtual void gaveUp() = 0;
+    // The give-up time ran out without a new status; left: whether the instrument said nothing at
+    // all meanwhile, or other things (then it is there, and no silence is blamed).
+    virtual void gaveUp(RunWatchdog::Left left) = 0;
     // Every way of closing (a click, Escape, the close event) ends here.
     virtual void finish() = 0;
 
@@ -42,6 +43,6 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    RunWatchdog::Run giveUp_{RunWatchdog::Kind::Window, 1, [this](RunWatchdog::Left) { gaveUp(); }};
+    RunWatchdog::Run giveUp_{RunWatchdog::Kind::Window, 1, [this](RunWatchdog::Left left) { gaveUp(left); }};
     int giveUpMs_ = 0;
 };

@@ -108,15 +108,15 @@ void RecMLT::Action()
     finish();
 }
 
-void RecMLT::gaveUp()
+void RecMLT::gaveUp(RunWatchdog::Left left)
 {
     const std::string what = status();
     const bool copy = FlagX == kCopyZone;
     const Int zone = Exchange_A;
     finish();
-    // Said once, in the notice window; from now on the editor works off line, and the copy is
-    // what the editor holds of the zone.
-    InstrumentPresence::waitTimedOut(what.empty() ? std::string("multi") : what);
+    // Said once, in the notice window; after a silence the editor works off line from now on.
+    // The copy is what the editor holds of the zone.
+    InstrumentPresence::waitLeft(what.empty() ? std::string("multi") : what, left);
     if (copy)
         copyToClipboard(zone);
 }

@@ -39,7 +39,7 @@ public:
     static int giveUpTime();
 
 protected:
-    void gaveUp() override;
+    void gaveUp(RunWatchdog::Left left) override;
     void finish() override;
 
 private:

@@ -29,6 +29,7 @@
 #include "model/EditBufferTestImages.h"
 #include "model/Global_Module.h"
 #include "model/MasterClass.h"
+#include "midi/RunWatchdog.h"
 #include "model/MixerImage.h"
 #include "model/MixerViews.h"
 #include "model/MultiTestImages.h"
@@ -536,6 +537,40 @@ TEST_F(ChannelMixer, TheReceiveChainRetriesThenSaysSoAndIgnoresRepliesForOtherCh
     EXPECT_NE(mix().statusText().find("Off line"), std::string::npos);
 }
 
+// Each try for a channel is a wait on the run watchdog; the last left unanswered stops the chain.
+// After a silence it names the channel left unanswered; when the instrument said other things
+// meanwhile it is there, so the line blames no silence and the editor stays on line.
+TEST_F(ChannelMixer, AChannelLeftUnansweredSaysWhetherTheInstrumentSpokeMeanwhile)
+{
+    struct Case {
+        const char* name;
+        bool spoke;
+        const char* said;
+    };
+    for (const Case& c : {Case{"silent", false, "did not answer for channel 1"},
+                          Case{"it spoke", true, "did not send channel 1, though it said other things"}}) {
+        SCOPED_TRACE(c.name);
+        InstrumentPresence::reset();
+        Mix_Module::stop();
+        sim.setSilent(true);
+        MixerP::open();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return MixerP::instance().isActiveWindow(); }, 30000));
+        ASSERT_EQ(Mix_Module::waitingFor(), 0);
+        // Each try left unanswered (a busy machine's own time-out may have ended one already).
+        for (int i = 0; i <= Mix_Module::kRetries && Mix_Module::receiving(); ++i) {
+            if (c.spoke)
+                InstrumentPresence::heard();
+            ASSERT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Mixer), 1);
+        }
+        ASSERT_FALSE(Mix_Module::receiving());
+        EXPECT_NE(mix().statusText().find(c.said), std::string::npos) << mix().statusText();
+        if (c.spoke)
+            EXPECT_EQ(mix().statusText().find("did not answer"), std::string::npos) << mix().statusText();
+        delete MixerP::existing();
+        ASSERT_TRUE(testsupport::settle());
+    }
+}
+
 // The instrument goes away while the chain runs or before the window asks: a silence (the first
 // channel's request unanswered, so the editor goes off line before the chain's next try) or its
 // ports gone. The status line names the channel left unanswered, never a request that "could not
@@ -606,6 +641,15 @@ TEST_F(ChannelMixer, TheStatusLineShowsItsWholeTextClearOfTheLogo)
     for (int i = 0; i <= Mix_Module::kRetries; ++i)
         Mix_Module::timedOut();
     ASSERT_FALSE(Mix_Module::receiving());
+    fitsWhole(mix().statusText());
+    // A channel the instrument left unsent while it said other things, the longest channel number.
+    Mix_Module::Start_Request_Mixer();
+    for (int ch = 0; ch < 15; ++ch)
+        Mix_Module::commonPartStored(ch);
+    ASSERT_EQ(Mix_Module::waitingFor(), 15);
+    for (int i = 0; i <= Mix_Module::kRetries && Mix_Module::receiving(); ++i)
+        Mix_Module::timedOut(RunWatchdog::Left::Unconfirmed);
+    ASSERT_NE(mix().statusText().find("channel 16, though"), std::string::npos) << mix().statusText();
     fitsWhole(mix().statusText());
     Global_Module::offline = false;
     Mix_Module::Start_Request_Mixer();

@@ -9,12 +9,15 @@
 #include "editors/setup/RecMLT.h"
 #include "editors/setup/SetupWin.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/FIFOClass.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "midi/RunWatchdog.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/GiveUpVerdicts.h"
 #include "support/WhileOpen.h"
 #include "support/TestEnvironment.h"
 
@@ -270,6 +273,38 @@ TEST_F(MultiTransferWindow, ASilentInstrumentSwitchesTheEditorOffLineOnceAndTheC
     ASSERT_EQ(testsupport::shownMessages().size(), 2u);
     EXPECT_EQ(testsupport::shownMessages()[1], InstrumentPresence::offLineText("requesting the multi"));
     EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+}
+
+// The window's give-up time runs out on a zone the instrument leaves unanswered: after a silence
+// the editor goes off line; when the instrument said other things meanwhile it is there, so one
+// notice names what did not come, blames no silence and the editor stays on line.
+TEST_F(MultiTransferWindow, AGiveUpSaysWhetherTheInstrumentSpokeMeanwhile)
+{
+    RecMLT::setGiveUpTime(60000);
+    FIFOClass::setReplyTimeoutForTests(60000);
+    for (const testsupport::GiveUpVerdict& c : testsupport::kGiveUpVerdicts) {
+        SCOPED_TRACE(c.name);
+        InstrumentPresence::reset();
+        testsupport::shownMessages().clear();
+        sim().setSilent(true);
+        bool ran = false;
+        whileShown(
+            [&](RecMLT&) {
+                if (c.spoke)
+                    InstrumentPresence::heard();
+                EXPECT_EQ(RunWatchdog::expireNow(RunWatchdog::Kind::Window), 1);
+            },
+            ran);
+        RecMLT::instance().ShowMe(RecMLT::kCopyZone, 1, 0);
+        ASSERT_TRUE(ran) << "closed before it showed";
+        EXPECT_FALSE(RecMLT::exists() && RecMLT::existing()->isVisible());
+        ASSERT_EQ(testsupport::shownMessages().size(), 1u);
+        EXPECT_EQ(testsupport::shownMessages()[0].rfind(c.said, 0), 0u) << testsupport::shownMessages()[0];
+        EXPECT_EQ(InstrumentPresence::offLine(), c.offLine);
+        EXPECT_EQ(testsupport::modalBoxesShown(), 0);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    FIFOClass::setReplyTimeoutForTests(0);
 }
 
 TEST_F(MultiTransferWindow, AnErrorReplyLeavesTheWindowWithItsTextUntilClosedAndTheEditorStaysOnLine)

@@ -11,9 +11,11 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/dialogs/MsgWin.h"
 #include "editors/midi/M_BAR_PN.h"
@@ -53,8 +55,10 @@
 #include "support/HostDriver.h"
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
+#include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianStage.h"
 #include "support/MultiEditMenu.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
@@ -113,6 +117,23 @@ Int panOfLayerOne(const platform::ByteBuffer& image)
     LayerIntClass l;
     l.MLbL = p.GET_Layer(0);
     return l.valueOf(79);
+}
+
+std::string nameOf(const platform::ByteBuffer& image)
+{
+    ObjProgramClass p;
+    p.CopyFrom(image);
+    return ObjectNames::shownName(p.Name());
+}
+
+// A line shown more than once since the last clear, or empty.
+std::string saidTwice()
+{
+    const auto& shown = testsupport::shownMessages();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (std::count(shown.begin(), shown.end(), shown[i]) > 1)
+            return shown[i];
+    return {};
 }
 
 QPushButton* buttonOf(MsgWin& box, const std::string& text)
@@ -459,3 +480,74 @@ TEST_F(WalkOnRealPorts, TheMixersStatusLineAcrossAnUnplugAndTheReturn)
     EXPECT_EQ(back, received);
     mix.close();
 }
+
+// Program mode, the instrument unplugged: channel 1 given user program 4096, channels 2 and 3
+// programs 2 and 3 from the main list, and 4096 renamed on the main display; with `Mode > MULTI`
+// chosen too, or not. Plugged in again: the instrument stores the name under 4096 and its
+// channels play the picked programs (in multi mode once program mode is chosen again), and no
+// line is said twice.
+class PickedWhileUnplugged : public WalkOnRealPorts, public ::testing::WithParamInterface<bool> {
+protected:
+    void instrumentAtStart() override
+    {
+        WalkOnRealPorts::instrumentAtStart();
+        // The user bank's one program.
+        MtnProgClass user;
+        user.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        user.Rename("User Lead");
+        D::MtnOBJ->Program[4096].CopyFrom(user.Render_Obj());
+        ASSERT_TRUE(D::MtnOBJ->Program[4096].OK());
+        sim().objects[{2, 4096}] = D::MtnOBJ->Program[4096].DATA;
+    }
+};
+
+TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
+{
+    const bool toMulti = GetParam();
+    static const std::map<int, Int> picks{{0, 4096}, {1, 2}, {2, 3}};
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    for (int ch : {1, 2, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        clickButton(*bank.FrameView_prg->button(ch == 0 ? "USER" : "All Programs"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, picks.at(ch)));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], picks.at(ch));
+    }
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Walk Take"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Walk Take");
+    if (toMulti) {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeSETUP"));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    picture(toMulti ? "picked-multi-1-unplugged" : "picked-1-unplugged");
+    ASSERT_NE(nameOf(sim().editPrograms[0]), "Walk Take") << "it reached an unplugged instrument";
+
+    ASSERT_NO_FATAL_FAILURE(plug());
+    EXPECT_TRUE(pumpUntil([&] { return nameOf(sim().objects[{2, 4096}]) == "Walk Take"; }, kConnectMs))
+        << "the instrument's 4096 is " << nameOf(sim().objects[{2, 4096}]);
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    picture(toMulti ? "picked-multi-2-back" : "picked-2-back");
+    EXPECT_EQ(sim().programModePrograms.has_value(), toMulti) << "the instrument is in the wrong mode";
+    if (toMulti) {
+        EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+        ASSERT_TRUE(pumpUntil([&] { return !sim().programModePrograms; }, kConnectMs));
+        ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    EXPECT_EQ(nameOf(sim().editPrograms[0]), "Walk Take") << "channel 1";
+    for (int ch : {1, 2})
+        EXPECT_EQ(nameOf(sim().editPrograms[ch]), nameOf(D::MtnOBJ->Program[std::size_t(picks.at(ch))].DATA))
+            << "channel " << ch + 1 << " does not play its pick";
+    EXPECT_EQ(saidTwice(), "") << allShown();
+    for (int ch : {0, 1, 2})
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    EXPECT_TRUE(onLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "ThenMulti" : "ProgramMode"; });

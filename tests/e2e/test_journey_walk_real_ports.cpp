@@ -2,8 +2,8 @@
 // own, dummy back end), the whole editor on its RtMidi transport: multi edits made while the
 // instrument is unplugged, a program change on the instrument's panel while a question about
 // another channel's edits is up, a multi written and its zones sent again, the mixer across an
-// unplug. Where JACK cannot start, every test here says so and is
-// skipped.
+// unplug, programs picked and renamed while unplugged, the windows' "not read" lines at the
+// start. Where JACK cannot start, every test here says so and is skipped.
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
@@ -20,6 +20,8 @@
 #include "editors/dialogs/MsgWin.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/MIDI_IO.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
@@ -40,6 +42,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/LayerIntClass.h"
+#include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -59,6 +62,7 @@
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianStage.h"
+#include "support/SimMaster.h"
 #include "support/MultiEditMenu.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
@@ -551,3 +555,97 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
 
 INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "ThenMulti" : "ProgramMode"; });
+
+// The layer window, the Channel Mixer's Master FX, Global Settings and the multi window opened
+// one after another, the instrument unplugged before anything was read from it, or on line from
+// the start. Unplugged, each title but the multi window's (multi mode brings in the stored multi)
+// says it shows what the editor holds; plugged in, each window opened again loses its line once
+// it has read the instrument. On line from the start, no window says so once it has read.
+class TheWindowsAtTheStart : public WalkOnRealPorts, public ::testing::WithParamInterface<bool> {
+protected:
+    bool pluggedAtStart() const override { return GetParam(); }
+    // The instrument answers for its global settings too, so the start-up reads on to the
+    // channels' programs.
+    void instrumentAtStart() override
+    {
+        WalkOnRealPorts::instrumentAtStart();
+        const MasterClass& master = D::MtnMASTER();
+        testsupport::masterState(sim()).sections = {{0, master.DAT_M}, {2, master.DAT_E}, {5, master.DAT_MESS}};
+        sim().masterFX = master.DAT_F;
+    }
+    static constexpr const char* kNotRead = "Not read from the instrument";
+    // Each window opened in turn, and the title it shows once settled; the multi window is left
+    // open.
+    static std::map<std::string, std::string> titlesOpenedInTurn()
+    {
+        QMenuBar& bar = *App::instance().menuBar();
+        std::map<std::string, std::string> titles;
+        // On line, the title once the window's read has had its time.
+        const auto title = [](QWidget& w) {
+            EXPECT_TRUE(testsupport::settle());
+            if (!InstrumentPresence::offLine())
+                pumpUntil([&] { return w.windowTitle().indexOf(kNotRead) < 0; }, kNoticeMs);
+            return w.windowTitle().toStdString();
+        };
+        D::CUR_LAYER = 0;
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        EXPECT_TRUE(pumpUntil([] { return LAYR::isOpen(); }));
+        titles["layer"] = title(LAYR::instance());
+        picture("start-layer");
+        LAYR::instance().close();
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModePROGRAMEDIT", "SETUPEDITMixer"));
+        EXPECT_TRUE(MixerP::isOpen());
+        clickButton(*MixerP::instance().Mix().ButFX());
+        EXPECT_TRUE(pumpUntil([] { return Master_AFX::isOpen(); }));
+        titles["master FX"] = title(*Master_AFX::existing());
+            picture("start-master-fx");
+        Master_AFX::existing()->close();
+        MixerP::instance().close();
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModeMenu", "ModeMASTER"));
+        EXPECT_TRUE(pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+        titles["global"] = title(*MasterVorlan::existing());
+        picture("start-global");
+        MasterVorlan::existing()->close();
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModeMenu", "ModeSETUP"));
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModeSETUPEDIT", "SETUPEDITZones"));
+        EXPECT_TRUE(pumpUntil([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+        titles["multi"] = title(*SetupWin::existing());
+        picture("start-multi");
+        return titles;
+    }
+    static std::string notReadIn(const std::map<std::string, std::string>& titles)
+    {
+        std::string said;
+        for (const auto& [window, title] : titles)
+            if (title.find(kNotRead) != std::string::npos)
+                said += window + ": " + title + "; ";
+        return said;
+    }
+};
+
+TEST_P(TheWindowsAtTheStart, SayNotReadOnlyUntilTheInstrumentIsRead)
+{
+    const bool plugged = GetParam();
+    const auto first = titlesOpenedInTurn();
+    ASSERT_EQ(first.size(), 4u);
+    if (plugged) {
+        EXPECT_EQ(notReadIn(first), "");
+        return;
+    }
+    // Multi mode brings the stored multi into the edit multi: the editor made it.
+    for (const auto& [window, title] : first)
+        EXPECT_EQ(title.find(kNotRead) != std::string::npos, window != "multi") << window << ": " << title;
+    ASSERT_NO_FATAL_FAILURE(plug());
+    ASSERT_TRUE(testsupport::settle());
+    picture("start-multi-back");
+    SetupWin::existing()->close();
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+    ASSERT_TRUE(testsupport::settle());
+    // Opened again on line, each window reads what it shows and says nothing of it.
+    EXPECT_EQ(notReadIn(titlesOpenedInTurn()), "");
+    EXPECT_EQ(saidTwice(), "") << allShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TheWindowsAtTheStart, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnLine" : "Unplugged"; });

@@ -490,7 +490,7 @@ TEST_F(WalkOnRealPorts, TheMixersStatusLineAcrossAnUnplugAndTheReturn)
 // chosen too, or not. Plugged in again: the instrument stores the name under 4096 and its
 // channels play the picked programs (in multi mode once program mode is chosen again), and no
 // line is said twice.
-class PickedWhileUnplugged : public WalkOnRealPorts, public ::testing::WithParamInterface<bool> {
+class WithAUserProgram : public WalkOnRealPorts {
 protected:
     void instrumentAtStart() override
     {
@@ -504,6 +504,8 @@ protected:
         sim().objects[{2, 4096}] = D::MtnOBJ->Program[4096].DATA;
     }
 };
+
+class PickedWhileUnplugged : public WithAUserProgram, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
 {
@@ -649,3 +651,40 @@ TEST_P(TheWindowsAtTheStart, SayNotReadOnlyUntilTheInstrumentIsRead)
 
 INSTANTIATE_TEST_SUITE_P(Starts, TheWindowsAtTheStart, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnLine" : "Unplugged"; });
+
+// Program mode. The instrument's panel puts channel 6, not shown, on user program 4096; channel
+// 1's Pan 1 edited and the edit written over 4096; channel 6 chosen: it shows what the instrument's
+// channel 6 plays (the 4096 it took before the write), and nothing is said twice.
+TEST_F(WithAUserProgram, APanelChangeOnAChannelNotShownThenAWriteOverItsProgramShowsWhatItPlays)
+{
+    const platform::ByteBuffer before = sim().objects[{2, 4096}];
+    instrumentPlays(5, 4096);
+    ASSERT_TRUE(pumpUntil([] { return Mtn_MIDI_Module::MIDI_bn[5] * 128 + Mtn_MIDI_Module::MIDI_Pr[5] == 4096; },
+                          kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    clickButton(*TMAIN::instance().BankCnt->ButEDIT);
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = panOneDraggedUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(pumpUntil([&] { return panOfLayerOne(sim().editPrograms[0]) == panned; }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::shownMessages().clear();
+    PendingWrite::saveProgramAs(0, 4096, "Written Over");
+    ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(sim().objects[{2, 4096}]), "Written Over") << "the write did not reach the store";
+    ASSERT_TRUE(sim().editPrograms[5] == before) << "the instrument's channel 6 changed";
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(5), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(pumpUntil([] { return nameOf(Program_Banks_Module::MtnEDIT[5]().Render_Obj()) == "User Lead"; },
+                          kConnectMs))
+        << "channel 6 shows " << ObjectNames::shownName(Program_Banks_Module::MtnEDIT[5]().ProgramName());
+    ASSERT_TRUE(testsupport::settle());
+    picture("panel-write-channel-6");
+    EXPECT_EQ(panOfLayerOne(Program_Banks_Module::MtnEDIT[5]().Render_Obj()), panOfLayerOne(before));
+    EXPECT_EQ(D::CUR_Prg[5], 4096);
+    EXPECT_EQ(testsupport::windowTruth(5).problems(), std::vector<std::string>{});
+    EXPECT_EQ(saidTwice(), "") << allShown();
+}

@@ -688,3 +688,51 @@ TEST_F(WithAUserProgram, APanelChangeOnAChannelNotShownThenAWriteOverItsProgramS
     EXPECT_EQ(testsupport::windowTruth(5).problems(), std::vector<std::string>{});
     EXPECT_EQ(saidTwice(), "") << allShown();
 }
+
+// Channel 1's program written over user program 4096 while the instrument, its ports still
+// listed, answers nothing, or answers the write's messages but never confirms the write: one
+// line says the write was not done and why, never blaming a silence when the instrument spoke;
+// the store keeps its 4096.
+class AWriteLeftUnconfirmed : public WithAUserProgram, public ::testing::WithParamInterface<bool> {
+protected:
+    // It answers for its global settings too.
+    void instrumentAtStart() override
+    {
+        WithAUserProgram::instrumentAtStart();
+        const MasterClass& master = D::MtnMASTER();
+        testsupport::masterState(sim()).sections = {{0, master.DAT_M}, {2, master.DAT_E}, {5, master.DAT_MESS}};
+        sim().masterFX = master.DAT_F;
+    }
+};
+
+TEST_P(AWriteLeftUnconfirmed, SaysWhatTheInstrumentDid)
+{
+    const bool spoke = GetParam();
+    const platform::ByteBuffer before = sim().objects[{2, 4096}];
+    const std::string h = sim().header();
+    if (spoke)
+        // The confirmation of a write to 4096 (program type, its ID).
+        sim().holdBack([h](const std::string& a) {
+            return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+                   a[h.size() + 1] == 32 && a[h.size() + 2] == 0;
+        });
+    else
+        sim().setSilent(true);
+    testsupport::shownMessages().clear();
+    PendingWrite::saveProgramAs(0, 4096, "Unsaid Take");
+    ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    picture(spoke ? "write-unconfirmed" : "write-silent");
+    EXPECT_EQ(shownContaining("was not written"), 1) << allShown();
+    EXPECT_EQ(shownContaining("No instrument answered"), spoke ? 0 : 1) << allShown();
+    EXPECT_EQ(shownContaining("did not confirm the write"), spoke ? 1 : 0) << allShown();
+    EXPECT_EQ(saidTwice(), "") << allShown();
+    EXPECT_EQ(InstrumentPresence::offLine(), !spoke);
+    EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "User Lead");
+    if (!spoke)
+        EXPECT_TRUE((sim().objects[{2, 4096}] == before)) << "a silent instrument stored it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, AWriteLeftUnconfirmed, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Speaking" : "Silent"; });

@@ -2,8 +2,8 @@
 // own, dummy back end), the whole editor on its RtMidi transport: multi edits made while the
 // instrument is unplugged, a program change on the instrument's panel while a question about
 // another channel's edits is up, a multi written and its zones sent again, the mixer across an
-// unplug. Where JACK cannot start, every test here says so and is
-// skipped.
+// unplug, programs picked and renamed while unplugged, the windows' "not read" lines at the
+// start. Where JACK cannot start, every test here says so and is skipped.
 #include "app/App.h"
 #include "app/MenuBars.h"
 #include "app/TMAIN.h"
@@ -11,13 +11,17 @@
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
+#include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "editors/dialogs/MsgWin.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/midi/MIDI_IO.h"
+#include "editors/fx/auxfx/Master_AFX.h"
+#include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
@@ -38,6 +42,7 @@
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "model/LayerIntClass.h"
+#include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -53,8 +58,11 @@
 #include "support/HostDriver.h"
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
+#include "support/GridClicks.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/MusicianStage.h"
+#include "support/SimMaster.h"
 #include "support/MultiEditMenu.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
@@ -113,6 +121,23 @@ Int panOfLayerOne(const platform::ByteBuffer& image)
     LayerIntClass l;
     l.MLbL = p.GET_Layer(0);
     return l.valueOf(79);
+}
+
+std::string nameOf(const platform::ByteBuffer& image)
+{
+    ObjProgramClass p;
+    p.CopyFrom(image);
+    return ObjectNames::shownName(p.Name());
+}
+
+// A line shown more than once since the last clear, or empty.
+std::string saidTwice()
+{
+    const auto& shown = testsupport::shownMessages();
+    for (std::size_t i = 0; i < shown.size(); ++i)
+        if (std::count(shown.begin(), shown.end(), shown[i]) > 1)
+            return shown[i];
+    return {};
 }
 
 QPushButton* buttonOf(MsgWin& box, const std::string& text)
@@ -459,3 +484,255 @@ TEST_F(WalkOnRealPorts, TheMixersStatusLineAcrossAnUnplugAndTheReturn)
     EXPECT_EQ(back, received);
     mix.close();
 }
+
+// Program mode, the instrument unplugged: channel 1 given user program 4096, channels 2 and 3
+// programs 2 and 3 from the main list, and 4096 renamed on the main display; with `Mode > MULTI`
+// chosen too, or not. Plugged in again: the instrument stores the name under 4096 and its
+// channels play the picked programs (in multi mode once program mode is chosen again), and no
+// line is said twice.
+class WithAUserProgram : public WalkOnRealPorts {
+protected:
+    void instrumentAtStart() override
+    {
+        WalkOnRealPorts::instrumentAtStart();
+        // The user bank's one program.
+        MtnProgClass user;
+        user.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+        user.Rename("User Lead");
+        D::MtnOBJ->Program[4096].CopyFrom(user.Render_Obj());
+        ASSERT_TRUE(D::MtnOBJ->Program[4096].OK());
+        sim().objects[{2, 4096}] = D::MtnOBJ->Program[4096].DATA;
+    }
+};
+
+class PickedWhileUnplugged : public WithAUserProgram, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
+{
+    const bool toMulti = GetParam();
+    static const std::map<int, Int> picks{{0, 4096}, {1, 2}, {2, 3}};
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    for (int ch : {1, 2, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        clickButton(*bank.FrameView_prg->button(ch == 0 ? "USER" : "All Programs"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, picks.at(ch)));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], picks.at(ch));
+    }
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Walk Take"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Walk Take");
+    if (toMulti) {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeSETUP"));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    picture(toMulti ? "picked-multi-1-unplugged" : "picked-1-unplugged");
+    ASSERT_NE(nameOf(sim().editPrograms[0]), "Walk Take") << "it reached an unplugged instrument";
+
+    ASSERT_NO_FATAL_FAILURE(plug());
+    EXPECT_TRUE(pumpUntil([&] { return nameOf(sim().objects[{2, 4096}]) == "Walk Take"; }, kConnectMs))
+        << "the instrument's 4096 is " << nameOf(sim().objects[{2, 4096}]);
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    picture(toMulti ? "picked-multi-2-back" : "picked-2-back");
+    EXPECT_EQ(sim().programModePrograms.has_value(), toMulti) << "the instrument is in the wrong mode";
+    if (toMulti) {
+        EXPECT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+        ASSERT_TRUE(pumpUntil([&] { return !sim().programModePrograms; }, kConnectMs));
+        ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    EXPECT_EQ(nameOf(sim().editPrograms[0]), "Walk Take") << "channel 1";
+    for (int ch : {1, 2})
+        EXPECT_EQ(nameOf(sim().editPrograms[ch]), nameOf(D::MtnOBJ->Program[std::size_t(picks.at(ch))].DATA))
+            << "channel " << ch + 1 << " does not play its pick";
+    EXPECT_EQ(saidTwice(), "") << allShown();
+    for (int ch : {0, 1, 2})
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    EXPECT_TRUE(onLine());
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "ThenMulti" : "ProgramMode"; });
+
+// The layer window, the Channel Mixer's Master FX, Global Settings and the multi window opened
+// one after another, the instrument unplugged before anything was read from it, or on line from
+// the start. Unplugged, each title but the multi window's (multi mode brings in the stored multi)
+// says it shows what the editor holds; plugged in, each window opened again loses its line once
+// it has read the instrument. On line from the start, no window says so once it has read.
+class TheWindowsAtTheStart : public WalkOnRealPorts, public ::testing::WithParamInterface<bool> {
+protected:
+    bool pluggedAtStart() const override { return GetParam(); }
+    // The instrument answers for its global settings too, so the start-up reads on to the
+    // channels' programs.
+    void instrumentAtStart() override
+    {
+        WalkOnRealPorts::instrumentAtStart();
+        const MasterClass& master = D::MtnMASTER();
+        testsupport::masterState(sim()).sections = {{0, master.DAT_M}, {2, master.DAT_E}, {5, master.DAT_MESS}};
+        sim().masterFX = master.DAT_F;
+    }
+    static constexpr const char* kNotRead = "Not read from the instrument";
+    // Each window opened in turn, and the title it shows once settled; the multi window is left
+    // open.
+    static std::map<std::string, std::string> titlesOpenedInTurn()
+    {
+        QMenuBar& bar = *App::instance().menuBar();
+        std::map<std::string, std::string> titles;
+        // On line, the title once the window's read has had its time.
+        const auto title = [](QWidget& w) {
+            EXPECT_TRUE(testsupport::settle());
+            if (!InstrumentPresence::offLine())
+                pumpUntil([&] { return w.windowTitle().indexOf(kNotRead) < 0; }, kNoticeMs);
+            return w.windowTitle().toStdString();
+        };
+        D::CUR_LAYER = 0;
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+        EXPECT_TRUE(pumpUntil([] { return LAYR::isOpen(); }));
+        titles["layer"] = title(LAYR::instance());
+        picture("start-layer");
+        LAYR::instance().close();
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModePROGRAMEDIT", "SETUPEDITMixer"));
+        EXPECT_TRUE(MixerP::isOpen());
+        clickButton(*MixerP::instance().Mix().ButFX());
+        EXPECT_TRUE(pumpUntil([] { return Master_AFX::isOpen(); }));
+        titles["master FX"] = title(*Master_AFX::existing());
+            picture("start-master-fx");
+        Master_AFX::existing()->close();
+        MixerP::instance().close();
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModeMenu", "ModeMASTER"));
+        EXPECT_TRUE(pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+        titles["global"] = title(*MasterVorlan::existing());
+        picture("start-global");
+        MasterVorlan::existing()->close();
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModeMenu", "ModeSETUP"));
+        EXPECT_TRUE(testsupport::chooseFromMenu(bar, "ModeSETUPEDIT", "SETUPEDITZones"));
+        EXPECT_TRUE(pumpUntil([] { return SetupWin::existing() && SetupWin::existing()->isVisible(); }));
+        titles["multi"] = title(*SetupWin::existing());
+        picture("start-multi");
+        return titles;
+    }
+    static std::string notReadIn(const std::map<std::string, std::string>& titles)
+    {
+        std::string said;
+        for (const auto& [window, title] : titles)
+            if (title.find(kNotRead) != std::string::npos)
+                said += window + ": " + title + "; ";
+        return said;
+    }
+};
+
+TEST_P(TheWindowsAtTheStart, SayNotReadOnlyUntilTheInstrumentIsRead)
+{
+    const bool plugged = GetParam();
+    const auto first = titlesOpenedInTurn();
+    ASSERT_EQ(first.size(), 4u);
+    if (plugged) {
+        EXPECT_EQ(notReadIn(first), "");
+        return;
+    }
+    // Multi mode brings the stored multi into the edit multi: the editor made it.
+    for (const auto& [window, title] : first)
+        EXPECT_EQ(title.find(kNotRead) != std::string::npos, window != "multi") << window << ": " << title;
+    ASSERT_NO_FATAL_FAILURE(plug());
+    ASSERT_TRUE(testsupport::settle());
+    picture("start-multi-back");
+    SetupWin::existing()->close();
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModePROGRAM"));
+    ASSERT_TRUE(testsupport::settle());
+    // Opened again on line, each window reads what it shows and says nothing of it.
+    EXPECT_EQ(notReadIn(titlesOpenedInTurn()), "");
+    EXPECT_EQ(saidTwice(), "") << allShown();
+}
+
+INSTANTIATE_TEST_SUITE_P(Starts, TheWindowsAtTheStart, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnLine" : "Unplugged"; });
+
+// Program mode. The instrument's panel puts channel 6, not shown, on user program 4096; channel
+// 1's Pan 1 edited and the edit written over 4096; channel 6 chosen: it shows what the instrument's
+// channel 6 plays (the 4096 it took before the write), and nothing is said twice.
+TEST_F(WithAUserProgram, APanelChangeOnAChannelNotShownThenAWriteOverItsProgramShowsWhatItPlays)
+{
+    const platform::ByteBuffer before = sim().objects[{2, 4096}];
+    instrumentPlays(5, 4096);
+    ASSERT_TRUE(pumpUntil([] { return Mtn_MIDI_Module::MIDI_bn[5] * 128 + Mtn_MIDI_Module::MIDI_Pr[5] == 4096; },
+                          kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    clickButton(*TMAIN::instance().BankCnt->ButEDIT);
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = panOneDraggedUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(pumpUntil([&] { return panOfLayerOne(sim().editPrograms[0]) == panned; }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::shownMessages().clear();
+    PendingWrite::saveProgramAs(0, 4096, "Written Over");
+    ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(sim().objects[{2, 4096}]), "Written Over") << "the write did not reach the store";
+    ASSERT_TRUE(sim().editPrograms[5] == before) << "the instrument's channel 6 changed";
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(5), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(pumpUntil([] { return nameOf(Program_Banks_Module::MtnEDIT[5]().Render_Obj()) == "User Lead"; },
+                          kConnectMs))
+        << "channel 6 shows " << ObjectNames::shownName(Program_Banks_Module::MtnEDIT[5]().ProgramName());
+    ASSERT_TRUE(testsupport::settle());
+    picture("panel-write-channel-6");
+    EXPECT_EQ(panOfLayerOne(Program_Banks_Module::MtnEDIT[5]().Render_Obj()), panOfLayerOne(before));
+    EXPECT_EQ(D::CUR_Prg[5], 4096);
+    EXPECT_EQ(testsupport::windowTruth(5).problems(), std::vector<std::string>{});
+    EXPECT_EQ(saidTwice(), "") << allShown();
+}
+
+// Channel 1's program written over user program 4096 while the instrument, its ports still
+// listed, answers nothing, or answers the write's messages but never confirms the write: one
+// line says the write was not done and why, never blaming a silence when the instrument spoke;
+// the store keeps its 4096.
+class AWriteLeftUnconfirmed : public WithAUserProgram, public ::testing::WithParamInterface<bool> {
+protected:
+    // It answers for its global settings too.
+    void instrumentAtStart() override
+    {
+        WithAUserProgram::instrumentAtStart();
+        const MasterClass& master = D::MtnMASTER();
+        testsupport::masterState(sim()).sections = {{0, master.DAT_M}, {2, master.DAT_E}, {5, master.DAT_MESS}};
+        sim().masterFX = master.DAT_F;
+    }
+};
+
+TEST_P(AWriteLeftUnconfirmed, SaysWhatTheInstrumentDid)
+{
+    const bool spoke = GetParam();
+    const platform::ByteBuffer before = sim().objects[{2, 4096}];
+    const std::string h = sim().header();
+    if (spoke)
+        // The confirmation of a write to 4096 (program type, its ID).
+        sim().holdBack([h](const std::string& a) {
+            return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+                   a[h.size() + 1] == 32 && a[h.size() + 2] == 0;
+        });
+    else
+        sim().setSilent(true);
+    testsupport::shownMessages().clear();
+    PendingWrite::saveProgramAs(0, 4096, "Unsaid Take");
+    ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
+    ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
+    ASSERT_TRUE(testsupport::settle());
+    picture(spoke ? "write-unconfirmed" : "write-silent");
+    EXPECT_EQ(shownContaining("was not written"), 1) << allShown();
+    EXPECT_EQ(shownContaining("No instrument answered"), spoke ? 0 : 1) << allShown();
+    EXPECT_EQ(shownContaining("did not confirm the write"), spoke ? 1 : 0) << allShown();
+    EXPECT_EQ(saidTwice(), "") << allShown();
+    EXPECT_EQ(InstrumentPresence::offLine(), !spoke);
+    EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "User Lead");
+    if (!spoke)
+        EXPECT_TRUE((sim().objects[{2, 4096}] == before)) << "a silent instrument stored it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Instruments, AWriteLeftUnconfirmed, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Speaking" : "Silent"; });

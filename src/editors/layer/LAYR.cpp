@@ -590,7 +590,12 @@ void LAYR::Event_Activate()
     NRPN_Module::NRPN_1 = 0;
     showChooser();
     if (!NoDump) {
-        DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);
+        // Over a program never read whole the common part is asked for: its answer asks for
+        // every layer, and the program is the instrument's once they have come.
+        if (const MtnProgClass* p = currentProgram(); p && !p->Origin.known())
+            DumpReq_Module::ASK_PROGRAM_COMM(0, D::CUR_CHANNEL);
+        else
+            DumpReq_Module::ASK_PROGRAM_LAYER(0, D::CUR_CHANNEL, D::CUR_LAYER);
         DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, D::CUR_LAYER);
     }
     const auto ch = static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 16));

@@ -87,9 +87,7 @@ Int stripCount()
 MixerMtnClass* openMixer()
 {
     if (!MixerP::exists() || !MixerP::instance().isVisible()) {
-        chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer");
-        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-            QApplication::activePopupWidget()->close();
+        fromMenu("ModePROGRAMEDIT", "SETUPEDITMixer");
         settle();
     }
     return MixerP::exists() && MixerP::instance().isVisible() ? &MixerP::instance().Mix() : nullptr;

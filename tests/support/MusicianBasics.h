@@ -1,7 +1,8 @@
 #pragma once
 // What every table of the random musician's actions and checks reaches for: the main window's
 // bank container, the mode and the current channel, a channel's edit buffer, a click in the
-// middle of a button.
+// middle of a button, a choice from the menu bar.
+#include "app/App.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "controls/ControlEvents.h"
@@ -9,13 +10,26 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/MenuClicks.h"
 
+#include <QApplication>
+#include <QMenuBar>
 #include <QWidget>
 #include <cstdint>
 
 namespace testsupport::musicianbasics {
 
 inline void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+// Chooses from the application's menu bar; false when the item is not there to choose.
+// A menu of the chain that stays open after the item was chosen (offscreen, a click on a submenu's
+// item may leave the menu above it open) is closed as the click would have closed it.
+inline bool fromMenu(const char* menu, const char* item)
+{
+    const bool chosen = chooseFromMenu(*App::instance().menuBar(), menu, item);
+    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
+        QApplication::activePopupWidget()->close();
+    return chosen;
+}
 inline BankCont& bank() { return *TMAIN::instance().BankCnt; }
 inline bool multiMode() { return Win_Manage_Module::Mtn_Mode == 1; }
 inline int64_t current() { return Declaration_Module::CUR_CHANNEL; }

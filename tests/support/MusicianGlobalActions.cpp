@@ -1,20 +1,18 @@
 #include "support/MusicianGlobalActions.h"
 
-#include "app/App.h"
+#include "controls/QvrVirPRGCont.h"
 #include "editors/global/MasterPage.h"
 #include "editors/global/MasterVorlan.h"
 #include "editors/master/New_MasterControls.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
-#include "midi/MIDI_Module.h"
-#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
-#include "model/Global_Module.h"
 #include "model/MasterClass.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianBasics.h"
+#include "support/MusicianInstrumentSide.h"
 #include "support/RandomMusician.h"
 #include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
@@ -32,19 +30,20 @@ namespace D = Declaration_Module;
 
 namespace {
 
-// The settings turned in the last action, each with the value the editor took, and whether the
-// instrument was away while they were turned.
+// The settings turned in the last action, each with the value the editor took, whether the
+// instrument was away while they were turned, a turn the editor did not take, and whether the
+// editor missed the instrument's return.
 struct State {
     std::map<Int, Int> turned;
     bool whileAway = false;
+    std::string notTaken;
+    bool notBack = false;
 };
 State& state()
 {
     static State s;
     return s;
 }
-
-const char* const kPorts = "Vorlan Synth MIDI Out / Vorlan Synth MIDI In";
 
 MasterVorlan* shownWindow()
 {
@@ -89,9 +88,7 @@ std::string editGlobalSettings(RandomMusician& m)
         // musician answers) and closes the program windows.
         m.globalOpening = true;
         m.editsChannel(current());
-        chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER");
-        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-            QApplication::activePopupWidget()->close();
+        fromMenu("ModeMenu", "ModeMASTER");
         settle();
         did = "Mode > GLOBAL SETTINGS";
         if (!(w = shownWindow()))
@@ -105,19 +102,14 @@ std::string editGlobalSettings(RandomMusician& m)
     const bool away = m.onInstrument() && m.chance(40);
     const bool unplug = away && m.pick(2) == 1;
     if (away) {
-        sim.setSilent(true);
-        if (unplug) {
-            InstrumentPresence::portsGone(kPorts, true);
-        } else {
-            DumpReq_Module::ASK_MASTER_MIDI();
-            pumpUntil([] { return InstrumentPresence::offLine(); }, 15000);
-        }
-        settle();
+        musicianinstrument::takeAway(sim, unplug, [] { DumpReq_Module::ASK_MASTER_MIDI(); });
         did += std::string(did.empty() ? "" : ", ") + "the instrument " + (unplug ? "unplugged" : "silent");
-        if (!(w = shownWindow()))
-            return did;
-        if (!InstrumentPresence::offLine())
-            return did + " (the editor did not notice)";
+        if (!(w = shownWindow()) || !InstrumentPresence::offLine()) {
+            // Nothing turned: the instrument back before the action ends, as it is below.
+            const bool noticed = InstrumentPresence::offLine();
+            musicianinstrument::bringBack(sim);
+            return did + (noticed ? " (the window closed), the instrument back" : " (the editor did not notice)");
+        }
         s.whileAway = true;
     }
     const int edits = 1 + m.pick(2);
@@ -128,21 +120,23 @@ std::string editGlobalSettings(RandomMusician& m)
             break;
         MasterPage& page = setting.midiPage ? *w->CMN_MST_main3 : *w->CMN_MST_main1;
         QvrVirPRGCont& control = New_MasterModule::control(setting.p);
+        const Int before = D::MtnMASTER().read_Master(setting.p);
+        const bool atTheEnd = notches > 0 ? control.mValue >= control.Max : control.mValue <= control.Min;
         HostDriver host(page);
         host.hover(control, setting.midiPage ? 60 : 50, 12);
         host.wheel(control, setting.midiPage ? 60 : 50, 12, notches);
         settle();
         s.turned[setting.p] = D::MtnMASTER().read_Master(setting.p);
+        if (s.turned[setting.p] == before && !atTheEnd && s.notTaken.empty())
+            s.notTaken = std::string(setting.name) + " turned by " + std::to_string(notches) +
+                         (s.whileAway ? " while the instrument did not answer" : "") + ": the editor kept " +
+                         std::to_string(before);
         did += std::string(did.empty() ? "" : ", ") + setting.name + " turned by " + std::to_string(notches) +
                " to " + std::to_string(s.turned[setting.p]);
     }
     if (away) {
-        sim.setSilent(false);
-        // The port watch asks whether it is back (and opens its ports again after an unplug).
-        MIDI_Module::POLL();
-        pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }, 15000);
-        pumpUntil([] { return !SpoolClass::Active(); });
-        settle();
+        musicianinstrument::bringBack(sim);
+        s.notBack = InstrumentPresence::offLine();
         if (MasterVorlan* open = shownWindow())
             pumpUntil([open = QPointer<MasterVorlan>(open)] { return !open || !open->loading(); }, 20000);
         settle();
@@ -156,6 +150,10 @@ std::string theGlobalEdit(RandomMusician& m)
     State& s = state();
     const State was = s;
     s = {};
+    if (!was.notTaken.empty())
+        return was.notTaken;
+    if (was.notBack)
+        return "the instrument answered again after the global edits, and the editor stayed off line";
     for (const auto& [p, value] : was.turned) {
         const std::string what = "global setting " + std::to_string(p) + " turned to " + std::to_string(value) +
                                  (was.whileAway ? " while the instrument did not answer" : "");

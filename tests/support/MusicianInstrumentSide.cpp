@@ -25,6 +25,7 @@
 #include <QApplication>
 
 #include <algorithm>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -111,18 +112,32 @@ std::string goesAway(RandomMusician& m)
         *armed = false;
         if (!sim.silent())
             return did + " (it sent none)";
-    } else {
-        sim.setSilent(true);
     }
+    takeAway(sim, unplug, [] { DumpReq_Module::ASK_PROGRAM_COMM(0, current()); });
+    return did;
+}
+
+void takeAway(SimulatedInstrument& sim, bool unplug, const std::function<void()>& ask)
+{
+    sim.setSilent(true);
     // The editor notices: an unplug by the port watch, a silence by a request left unanswered.
     if (unplug) {
         InstrumentPresence::portsGone(kPorts, true);
     } else if (!InstrumentPresence::offLine()) {
-        DumpReq_Module::ASK_PROGRAM_COMM(0, current());
+        ask();
         pumpUntil([] { return InstrumentPresence::offLine(); }, 15000);
     }
     settle();
-    return did;
+}
+
+void bringBack(SimulatedInstrument& sim)
+{
+    sim.setSilent(false);
+    // The port watch asks whether it is back (and opens its ports again after an unplug).
+    MIDI_Module::POLL();
+    pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }, 15000);
+    pumpUntil([] { return !SpoolClass::Active(); });
+    settle();
 }
 
 std::string comesBack(RandomMusician& m)
@@ -130,13 +145,7 @@ std::string comesBack(RandomMusician& m)
     if (!m.runsOnInstrument() || !m.switches().instrumentAway || !InstrumentPresence::offLine() ||
         questionOrPopupUp())
         return {};
-    SimulatedInstrument& sim = m.editor().sim();
-    sim.setSilent(false);
-    // The port watch asks whether it is back (and opens its ports again after an unplug).
-    MIDI_Module::POLL();
-    pumpUntil([] { return !InstrumentPresence::offLine() && Global_Module::offline; }, 15000);
-    pumpUntil([] { return !SpoolClass::Active(); });
-    settle();
+    bringBack(m.editor().sim());
     return "the instrument back";
 }
 
@@ -183,9 +192,7 @@ std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m)
     }
     if (!PrgCOMM::isOpen()) {
         // Program Common opened first, as a musician opens it.
-        chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon");
-        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-            QApplication::activePopupWidget()->close();
+        fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
         settle();
         opened += "Mode > PROGRAM EDIT > Common, ";
     }

@@ -6,6 +6,7 @@
 // and come late; it refuses what an action asks; a program change is made on its panel or on
 // the control keyboard. After each the musician's checks compare every window and buffer with
 // what the instrument holds.
+#include <functional>
 #include <string>
 
 namespace testsupport {
@@ -19,6 +20,11 @@ namespace testsupport::musicianinstrument {
 // musician's actions: the editor notices and works off line until the instrument comes back.
 std::string goesAway(RandomMusician& m);
 std::string comesBack(RandomMusician& m);
+// The instrument silent (or unplugged), and the editor made to notice: an unplug by the port
+// watch, a silence by the request ask sends, left unanswered (nothing is asked off line).
+void takeAway(SimulatedInstrument& sim, bool unplug, const std::function<void()>& ask);
+// The instrument answering again, the port watch finding it, and what was kept for it sent.
+void bringBack(SimulatedInstrument& sim);
 std::string heldAnswers(RandomMusician& m);
 std::string refusedRequests(RandomMusician& m);
 std::string programChange(RandomMusician& m);

@@ -48,6 +48,7 @@ struct State {
     Copied channel;
     std::array<Copied, 16> all{};
     std::vector<Int> mustBeEdited;
+    Int notTaken = -1; // a strip no question stood before that did not take the paste
     bool pasted = false;
 };
 State& state()
@@ -87,9 +88,7 @@ Int stripCount()
 MixerMtnClass* openMixer()
 {
     if (!MixerP::exists() || !MixerP::instance().isVisible()) {
-        chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer");
-        for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-            QApplication::activePopupWidget()->close();
+        fromMenu("ModePROGRAMEDIT", "SETUPEDITMixer");
         settle();
     }
     return MixerP::exists() && MixerP::instance().isVisible() ? &MixerP::instance().Mix() : nullptr;
@@ -163,6 +162,7 @@ std::string copyAndPaste(RandomMusician& m)
 {
     State& s = state();
     s.mustBeEdited.clear();
+    s.notTaken = -1;
     s.pasted = false;
     const Int strips = stripCount();
     if (strips <= 0 || QApplication::activeModalWidget() || QApplication::activePopupWidget())
@@ -240,9 +240,13 @@ std::string copyAndPaste(RandomMusician& m)
     // Pasted to another strip (or all of them); the question a strip's unsaved edits ask is the
     // musician's to answer (an edit goes only where it was answered Discard).
     const Int to = all ? 16 : m.pick(int(strips));
+    const std::size_t stepsBeforePaste = m.steps().size();
     if (!(mix = openMixer()) || !tool(*mix, 5, int(to)))
         return did + ", Paste, nothing chosen";
     s.pasted = true;
+    bool asked = false;
+    for (std::size_t i = stepsBeforePaste; i < m.steps().size(); ++i)
+        asked = asked || m.steps()[i].rfind("    asked ", 0) == 0;
     did += ", Paste > " + (all ? std::string("Paste to All Channels") : "Paste to Channel " + std::to_string(to + 1));
     for (Int ch = 0; ch < 16; ++ch) {
         if (!all && ch != to)
@@ -250,6 +254,8 @@ std::string copyAndPaste(RandomMusician& m)
         const Copied& c = all ? s.all[std::size_t(ch)] : s.channel;
         if (c.unstoredEdited && holds(ch, c))
             s.mustBeEdited.push_back(ch);
+        else if (c.unstoredEdited && !asked && ch < strips && s.notTaken < 0)
+            s.notTaken = ch;
     }
     // Then the quit question, declined: it names what holds unsaved edits.
     if (const std::string asked = m.actAs("the quit question"); !asked.empty())
@@ -264,9 +270,15 @@ std::string thePaste(RandomMusician& m)
     s.mustBeEdited.clear();
     const bool pasted = s.pasted;
     s.pasted = false;
+    const Int notTaken = s.notTaken;
+    s.notTaken = -1;
     if (!pasted)
         return {};
     const char* kind = multiMode() ? "zone " : "channel ";
+    if (notTaken >= 0)
+        return kind + std::to_string(notTaken + 1) +
+               " was pasted a program under no stored ID that held unsaved edits, no question stood in the way, and it "
+               "does not hold that program";
     for (const Int ch : channels) {
         const MtnProgClass* p = editBuffer(ch);
         const std::string who = kind + std::to_string(ch + 1) + " (\"" + (p ? p->ProgramName() : std::string()) + "\")";

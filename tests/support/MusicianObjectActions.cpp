@@ -124,15 +124,7 @@ public:
 using musicianbasics::clickButton;
 using musicianbasics::current;
 using musicianbasics::editBuffer;
-// An item chosen from the menu bar by clicks; a menu of the chain left open is closed as the
-// click would have closed it.
-bool fromMenu(const char* menu, const char* item)
-{
-    const bool chosen = chooseFromMenu(*App::instance().menuBar(), menu, item);
-    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-        QApplication::activePopupWidget()->close();
-    return chosen;
-}
+using musicianbasics::fromMenu;
 std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
 std::string trimmed(std::string s)
 {

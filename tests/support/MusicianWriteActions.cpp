@@ -1137,9 +1137,7 @@ bool noBoxUp() { return !QApplication::activeModalWidget() && !QApplication::act
 // An item of the menu bar chosen, the menus it opened closed again.
 void fromTheMenuBar(const char* menu, const char* item)
 {
-    chooseFromMenu(*App::instance().menuBar(), menu, item);
-    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-        QApplication::activePopupWidget()->close();
+    musicianbasics::fromMenu(menu, item);
     settle();
 }
 

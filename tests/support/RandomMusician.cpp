@@ -115,6 +115,7 @@ using musicianbasics::bank;
 using musicianbasics::multiMode;
 using musicianbasics::current;
 using musicianbasics::editBuffer;
+using musicianbasics::fromMenu;
 
 QMenuBar& menuBar() { return *App::instance().menuBar(); }
 std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
@@ -361,16 +362,6 @@ std::string describe(const ControlHost& host, const QvrVirPRGCont& control)
 }
 
 
-// Chooses from the application's menu bar; false when the item is not there to choose.
-// A menu of the chain that stays open after the item was chosen (offscreen, a click on a submenu's
-// item may leave the menu above it open) is closed as the click would have closed it.
-bool fromMenu(const char* menu, const char* item)
-{
-    const bool chosen = chooseFromMenu(menuBar(), menu, item);
-    for (int i = 0; i < 4 && QApplication::activePopupWidget(); ++i)
-        QApplication::activePopupWidget()->close();
-    return chosen;
-}
 
 // A name ends in blanks or in zero bytes alike: the object transfer hands the editor a name whose
 // zero bytes it keeps as blanks, and a reply of the instrument names the same program without

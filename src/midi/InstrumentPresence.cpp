@@ -565,7 +565,8 @@ void requestTimedOut(RunWatchdog::Left left)
 {
     if (g_noAnswer || left != RunWatchdog::Left::Silent)
         return;
-    waitTimedOut("the request for " + g_requestWhat);
+    // A write that waits reports the silence itself, with the editor's going off line.
+    waitTimedOut("the request for " + g_requestWhat, !PendingWrite::waiting());
 }
 
 RunWatchdog::Run& requestWatchdog()

@@ -82,9 +82,13 @@ std::string keeps(const Waiting& w)
     return w.type == kProgramType ? keptUnwrittenProgram(w.channel) : keptUnwrittenMulti();
 }
 
+// Whether the editor was on line when the write that waits went.
+bool g_onLineAtWait = false;
+
 void wait(Int type, Int id, Int channel, bool own = true, const std::string& name = {})
 {
     g_waiting = {type, id, channel, {}, {}, own, name};
+    g_onLineAtWait = !InstrumentPresence::offLine();
     watchdog().wait();
 }
 
@@ -318,8 +322,12 @@ void leftUnanswered(RunWatchdog::Left left)
     const Waiting w = take();
     const std::string head =
         left == RunWatchdog::Left::Silent ? "No instrument answered" : "The instrument did not confirm the write";
-    const std::string why = platform::afterColon(head, what(w) + " was not written. ") + keeps(w) +
-                            " Check the MIDI connection in MIDI Setup and write again.";
+    std::string why = platform::afterColon(head, what(w) + " was not written. ") + keeps(w) +
+                      " Check the MIDI connection in MIDI Setup and write again.";
+    // Another request's wait that ran out while the write waited took the editor off line
+    // without a word of its own: the silence is one, and this report says so.
+    if (left == RunWatchdog::Left::Silent && g_onLineAtWait && InstrumentPresence::offLine())
+        why += " " + platform::sentenceStart(InstrumentPresence::offLineNowText());
     platform::notice(why);
     if (w.followers.failed)
         w.followers.failed(why);

@@ -38,6 +38,7 @@ protected:
         p.Unpack_Common(commonPart("Grand", commonImage(2)));
         p.Set_Layer(0, layerImage(0));
         p.Set_Layer(1, layerImage(1));
+        p.Origin.read(); // the instrument gave it whole
     }
     void TearDown() override
     {

@@ -788,6 +788,8 @@ void setPlaysAnother(std::size_t channel, bool another)
         g_playsAnother[channel] = another;
         if (!another)
             g_playedElsewhere[channel] = -1;
+        else
+            g_programsPlayed[channel] = -1; // the instrument's change came after the editor's
     }
 }
 
@@ -796,6 +798,7 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
     if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = true;
         g_playedElsewhere[channel] = id;
+        g_programsPlayed[channel] = -1;
     }
 }
 

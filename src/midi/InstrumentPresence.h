@@ -100,7 +100,9 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // whole first (PendingWrite::saveProgramAs), so the instrument stores the edit and not what it
 // plays; a buffer never read whole cannot go first, and its write is refused in one line. While it
 // is set over an unsaved edit, no part of the channel's program the instrument gives replaces the
-// edit (the receive dispatcher leaves it): the question over the edit decides.
+// edit (the receive dispatcher leaves it): the question over the edit decides. Set, it drops the
+// program the editor put the channel on meanwhile (programPlayed): what the instrument did later
+// is not undone at its return.
 void setPlaysAnother(std::size_t channel, bool another);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive

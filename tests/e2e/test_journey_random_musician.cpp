@@ -1589,6 +1589,47 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
     EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
+// 4096 from the main list, then channel 1 shown; plugged in again, and the instrument's own panel
+// puts its channel 4 on another stored program before the editor has it identified: that change
+// came after the pick, so the instrument's channel 4 stays on it.
+TEST_F(WhileTheInstrumentWasAway, AProgramTheInstrumentPutItsChannelOnAtItsReturnIsNotReplacedByThePick)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    int other = 0;
+    for (const auto& [key, image] : sim.objects)
+        if (key.first == 2 && key.second >= 1 && key.second != 4096 && !image.empty() &&
+            !(image == sim.objects[{2, 4096}])) {
+            other = key.second;
+            break;
+        }
+    ASSERT_NE(other, 0);
+
+    sim.setSilent(false);
+    testsupport::playStoredProgram(sim, 3, other);
+    sim.send(platform::bytesToString({0xB3, 0x20, other / 128}));
+    sim.send(platform::bytesToString({0xC3, other % 128}));
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_TRUE((sim.editPrograms[3] == sim.objects[{2, other}]))
+        << "the instrument's channel 4 plays " << nameOf(sim.editPrograms[3]) << ", not "
+        << nameOf(sim.objects[{2, other}]);
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[3], other) << "channel 4 shown does not take what the instrument plays";
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
 // On the instrument (a varied stage), the layer window's Edit Alg Wiring on channel 1's layer 1;
 // the instrument unplugged (the window says it shows the editor's algorithm), its algorithm of the
 // layer changed meanwhile on its side; then plugged in again: the window asks for it, and its

@@ -224,7 +224,8 @@ void programPlayed(int64_t channel, int64_t id);
 // ID is kept, and once it answers again after an off-line spell the ID's common part goes again
 // with the name the store holds, and the channels that then play it unedited take it
 // (Write_Module::Rename_ChannelsPlaying), after the edit buffers sent whole then (once the
-// instrument has confirmed them; a send that stops short names the renames as not sent).
+// instrument has confirmed them; a send that stops short names the renames as not done, and they
+// wait for its next return).
 void storedProgramRenamed(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones

@@ -1630,6 +1630,71 @@ TEST_F(WhileTheInstrumentWasAway, AProgramTheInstrumentPutItsChannelOnAtItsRetur
     EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 }
 
+namespace {
+// The instrument falls silent at the first whole program dump it is sent (and takes nothing of
+// it): the send stops short.
+struct FallsSilentAtAWholeSend : testsupport::SimHandler {
+    bool armed = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        if (!armed || m.size() < 200 || m.compare(0, sim.header().size(), sim.header()) != 0)
+            return false;
+        armed = false;
+        sim.setSilent(true);
+        return true;
+    }
+};
+} // namespace
+
+// On the instrument (a varied stage), channels 1 and 2 on the user program 4096; unplugged,
+// channel 1's main display renames 4096, and channel 3, given program 1, has its Pan 1 turned.
+// Plugged in again, the instrument falls silent as channel 3's edit goes whole: the rename, which
+// waits on that send, is said not done; and at the next return it reaches the instrument's store
+// and both its channels.
+TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    for (Int ch : {1, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 43"));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(2), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 1));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+
+    auto* silent = new FallsSilentAtAWholeSend;
+    sim.addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    testsupport::shownMessages().clear();
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "channel 3 was not sent whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43");
+    const std::vector<std::string>& said = testsupport::shownMessages();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& m) {
+        return m.find("the programs renamed while the instrument was gone") != std::string::npos;
+    })) << "said: " << ::testing::PrintToString(said);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43") << "the instrument's 4096";
+    for (int ch : {0, 1})
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
+}
+
 // On the instrument (a varied stage), the layer window's Edit Alg Wiring on channel 1's layer 1;
 // the instrument unplugged (the window says it shows the editor's algorithm), its algorithm of the
 // layer changed meanwhile on its side; then plugged in again: the window asks for it, and its

@@ -81,6 +81,20 @@ std::array<int64_t, 16> g_programsPlayed = [] {
     a.fill(-1);
     return a;
 }();
+// The bank and program number messages each zone was sent since the instrument was last heard,
+// and the program the edit multi named for the zone then (-1: none).
+struct ZoneProgram {
+    int64_t id = -1;
+    std::array<std::optional<std::array<int64_t, 4>>, 2> messages; // address2, address3, parameter, value
+};
+std::array<ZoneProgram, 16> g_zonePrograms{};
+// The programs the channels were given in program mode while the instrument was away, not yet
+// played at its return because it came back in another mode (-1: none).
+std::array<int64_t, 16> g_programModePicks = [] {
+    std::array<int64_t, 16> a{};
+    a.fill(-1);
+    return a;
+}();
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
@@ -102,6 +116,17 @@ void keep(std::vector<PartMessage>& kept, const std::array<int64_t, 6>& address,
 {
     std::erase_if(kept, [&](const PartMessage& m) { return m.address == address; });
     kept.push_back({address, msb, lsb});
+}
+
+// Back in program mode after the instrument's absence: each channel the editor still has on the
+// program it was given meanwhile is put on it (its buffer holds it, the instrument heard nothing).
+void playProgramModePicks()
+{
+    const std::array<int64_t, 16> picks = g_programModePicks;
+    g_programModePicks.fill(-1);
+    for (std::size_t ch = 0; ch < picks.size(); ++ch)
+        if (picks[ch] >= 1 && ch < Declaration_Module::CUR_Prg.size() && Declaration_Module::CUR_Prg[ch] == picks[ch])
+            Master_Module::COM_PlayProgram(int64_t(ch), picks[ch]);
 }
 
 // Kept messages go again, in the order they went, kept no second time.
@@ -147,6 +172,7 @@ void noteEditsHeard()
     g_chainMessages.clear();
     g_renamedPrograms.clear();
     g_programsPlayed.fill(-1);
+    g_zonePrograms.fill({});
     g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
@@ -572,12 +598,21 @@ void identified()
         // the buffers that follow it.
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
-        // The programs the channels were put on meanwhile, before any buffer goes whole.
-        const std::array<int64_t, 16> played = g_programsPlayed;
-        for (std::size_t ch = 0; ch < played.size(); ++ch)
-            if (played[ch] >= 1 && Win_Manage_Module::Mtn_Mode == 0 &&
-                ch < Declaration_Module::CUR_Prg.size() && Declaration_Module::CUR_Prg[ch] == played[ch])
-                Master_Module::COM_PlayProgram(int64_t(ch), played[ch]);
+        // The programs the channels were put on meanwhile, before any buffer goes whole; in
+        // multi mode once program mode is back.
+        for (std::size_t ch = 0; ch < g_programsPlayed.size(); ++ch)
+            if (g_programsPlayed[ch] >= 1)
+                g_programModePicks[ch] = g_programsPlayed[ch];
+        if (Win_Manage_Module::Mtn_Mode == 0)
+            playProgramModePicks();
+        // So are the zones, in multi mode.
+        const std::array<ZoneProgram, 16> zones = g_zonePrograms;
+        if (MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && Win_Manage_Module::Mtn_Mode == 1)
+            for (std::size_t z = 0; z < zones.size(); ++z)
+                if (zones[z].id >= 1 && multi->zoneHeld(int64_t(z)) && multi->read_ZONE_Common_Program(int64_t(z)) == zones[z].id)
+                    for (const auto& m : zones[z].messages)
+                        if (m)
+                            NRPN_Module::Send_NRPN_Any(0, 5, int64_t(z), (*m)[0], (*m)[1], (*m)[2], (*m)[3]);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -625,6 +660,17 @@ void programPlayed(int64_t channel, int64_t id)
         g_programsPlayed[std::size_t(channel)] = id;
 }
 
+void zoneProgramSent(int64_t zone, int64_t zoneParameter, int64_t value, int64_t address2, int64_t address3,
+                     int64_t parameter)
+{
+    MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    if (zone < 0 || zone >= int64_t(g_zonePrograms.size()) || !multi || !multi->zoneHeld(zone))
+        return;
+    ZoneProgram& kept = g_zonePrograms[std::size_t(zone)];
+    kept.id = multi->read_ZONE_Common_Program(zone);
+    kept.messages[zoneParameter == 11 ? 0 : 1] = std::array<int64_t, 4>{address2, address3, parameter, value};
+}
+
 void storedProgramRenamed(int64_t id, const std::string& name)
 {
     std::erase_if(g_renamedPrograms, [id](const auto& r) { return r.first == id; });
@@ -651,6 +697,8 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::rotate(g_zonePrograms.begin() + z, g_zonePrograms.begin() + z + 1, g_zonePrograms.begin() + n);
+    g_zonePrograms[std::size_t(n - 1)] = {};
     std::erase_if(g_partMessages, [z](const PartMessage& m) { return m.address[0] == z; });
     for (PartMessage& m : g_partMessages)
         if (m.address[0] > z && m.address[0] < n)
@@ -667,6 +715,8 @@ void modeChanged(const std::vector<std::size_t>& alsoSend)
     // and these buffers follow it then, with what was edited meanwhile.
     if (g_noAnswer)
         return;
+    if (Win_Manage_Module::Mtn_Mode == 0)
+        playProgramModePicks();
     sendDecided(editedBuffers());
     sendDecided(alsoSend);
     // After the input handling that changed the mode (the spool shows its window).
@@ -783,6 +833,8 @@ void reset()
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
     g_programsPlayed.fill(-1);
+    g_zonePrograms.fill({});
+    g_programModePicks.fill(-1);
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_bufferUnsent.fill(false);
@@ -797,8 +849,8 @@ void setPlaysAnother(std::size_t channel, bool another)
         g_playsAnother[channel] = another;
         if (!another)
             g_playedElsewhere[channel] = -1;
-        else
-            g_programsPlayed[channel] = -1; // the instrument's change came after the editor's
+        else if (Win_Manage_Module::Mtn_Mode == 0)
+            g_programsPlayed[channel] = g_programModePicks[channel] = -1; // the instrument's came after
     }
 }
 
@@ -807,7 +859,7 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
     if (channel < g_playsAnother.size()) {
         g_playsAnother[channel] = true;
         g_playedElsewhere[channel] = id;
-        g_programsPlayed[channel] = -1;
+        g_programsPlayed[channel] = g_programModePicks[channel] = -1;
     }
 }
 

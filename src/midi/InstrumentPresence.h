@@ -10,7 +10,8 @@
 // box), opens them again by name and asks when they are listed again, and asks every few seconds
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell tells the instrument a change between program and multi mode made meanwhile,
-// puts each channel on the stored program it was given meanwhile (programPlayed), then sends each
+// puts each channel (zone) on the stored program it was given meanwhile (programPlayed,
+// zoneProgramSent), then sends each
 // edit buffer edited since the instrument was last heard whole to its
 // channel (MtnProgClass::EditCount, the transmit spool), the edit multi first when it changed since
 // then (kept marked changed), so the instrument holds what the editor shows; only a buffer whose
@@ -214,8 +215,18 @@ bool settingsWaitForInstrument(bool masterFX = false);
 // heard it: the last of each channel is kept, and once it answers again after an off-line spell
 // each channel the editor still has on that program in program mode is put on it again, right
 // after the mode is told and before the edit buffers are sent whole (a program change replaces
-// the instrument's edit buffer of the channel).
+// the instrument's edit buffer of the channel); back in multi mode, once program mode is told
+// again (modeChanged).
 void programPlayed(int64_t channel, int64_t id);
+
+// The editor put zone (0-15) of the edit multi on the program the multi names for it, by the
+// zone's bank (zone parameter 11) or program number (12) message, value and address as sent. The
+// same way, the last of each is kept until the instrument is next heard, and once it answers
+// again after an off-line spell each zone the edit multi still has on that program in multi mode
+// is sent them again, right after the mode is told (the edit multi's whole dump names the zone's
+// program, but leaves what the zone plays).
+void zoneProgramSent(int64_t zone, int64_t zoneParameter, int64_t value, int64_t address2, int64_t address3,
+                     int64_t parameter);
 
 // ---- Stored programs renamed ----
 // A stored program was renamed (the main display's rename box, Write_Module::Change_ProgNameRom):

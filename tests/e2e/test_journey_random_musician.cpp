@@ -1630,6 +1630,96 @@ TEST_F(WhileTheInstrumentWasAway, AProgramTheInstrumentPutItsChannelOnAtItsRetur
     EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), unplugged, channel 4 given the user program 4096 and its
+// Pan 1 turned in the layer window; plugged in again: the program change goes before the edited
+// buffer goes whole (after it, it would replace the instrument's edit buffer), so the instrument's
+// channel 4 plays 4096 with the edit.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenEditedReachesItsChannelWithTheEdit)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    const Int panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(panOf(sim.editPrograms[3]), panned) << "the instrument's channel 4 lost the edit";
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), unplugged, channel 4 given the user program 4096 and MULTI
+// pressed; plugged in again (multi mode told, the zones play), then PROGRAM: the instrument's
+// channel 4 plays 4096 in program mode, as the editor shows.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenMultiModeReachesItsChannelBackInProgramMode)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    ASSERT_EQ(D::CUR_Prg[3], 4096);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
+        << "the instrument's channel 4 plays another program in program mode";
+}
+
+// On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
+// from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
+// it for zone 2.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
+    ASSERT_TRUE(row.isVisible());
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[1])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
+        << "the instrument's zone 2 plays another program";
+    EXPECT_TRUE((sim.objects[{11, 0}] == Program_Banks_Module::MtnSET->DATA)) << "the instrument's edit multi differs";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
 namespace {
 // The instrument falls silent at the first whole program dump it is sent (and takes nothing of
 // it): the send stops short.

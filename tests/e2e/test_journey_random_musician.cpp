@@ -1532,29 +1532,53 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
 
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 
-class WhileTheInstrumentWasAway : public RandomMusicianJourney {};
+class WhileTheInstrumentWasAway : public RandomMusicianJourney {
+protected:
+    // Channel ch shown from the channel bar and given stored program id from the main list.
+    static void pick(Int ch, Int id)
+    {
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        ctl::click(*bank.SETCHANNEL->ChanBut(int(ch)), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, id));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], id);
+    }
+    void unplug()
+    {
+        testsupport::unplugTheInstrument(editor.sim());
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // On the instrument (a varied stage), unplugged, then channel ch given program id.
+    void pickedAway(Int ch, Int id)
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(unplug());
+        ASSERT_NO_FATAL_FAILURE(pick(ch, id));
+    }
+    // On the instrument (a varied stage), channels 1 and 2 on the user program 4096, unplugged,
+    // and 4096 renamed on channel 1's main display.
+    void renamedAway(const std::string& name)
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        for (Int ch : {1, 0})
+            ASSERT_NO_FATAL_FAILURE(pick(ch, 4096));
+        ASSERT_NO_FATAL_FAILURE(unplug());
+        ASSERT_TRUE(testsupport::renameOnTheMainDisplay(name));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), name);
+    }
+};
 
 // On the instrument (a varied stage), channels 1 and 2 play the user program 4096; the instrument
 // unplugged, channel 1's main display renames 4096; then plugged in again: at its return the
 // instrument stores the name under 4096 and both its channels play the program under it.
 TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChannelThatPlaysItAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 42"));
     auto& sim = editor.sim();
-    for (Int ch : {1, 0}) {
-        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], 4096);
-    }
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 42"));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 42");
     for (int ch : {0, 1})
         ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "it reached the instrument";
 
@@ -1570,16 +1594,8 @@ TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChann
 // 4096, as the editor shows.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
     const std::string picked = ObjectNames::shownName(D::MtnOBJ->Program[4096].Name());
     ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[3])), picked) << "it reached the instrument";
 
@@ -1595,16 +1611,9 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
 // came after the pick, so the instrument's channel 4 stays on it.
 TEST_F(WhileTheInstrumentWasAway, AProgramTheInstrumentPutItsChannelOnAtItsReturnIsNotReplacedByThePick)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
     ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
     ASSERT_TRUE(testsupport::settle());
     int other = 0;
@@ -1636,16 +1645,8 @@ TEST_F(WhileTheInstrumentWasAway, AProgramTheInstrumentPutItsChannelOnAtItsRetur
 // channel 4 plays 4096 with the edit.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenEditedReachesItsChannelWithTheEdit)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
     const Int panned = panOneTurnedUpInTheLayerWindow();
     ASSERT_NE(panned, 0);
     ASSERT_TRUE(testsupport::settle());
@@ -1662,16 +1663,9 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenEditedReachesItsChannelWithT
 // channel 4 plays 4096 in program mode, as the editor shows.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenMultiModeReachesItsChannelBackInProgramMode)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
     ctl::click(*bank.ButMLT, 10, 10);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
@@ -1701,8 +1695,7 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ASSERT_TRUE(row.isVisible());
     ctl::click(row, 40, row.height() / 2);
@@ -1743,24 +1736,9 @@ struct FallsSilentAtAWholeSend : testsupport::SimHandler {
 // and both its channels.
 TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 43"));
     auto& sim = editor.sim();
-    for (Int ch : {1, 0}) {
-        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-        ASSERT_TRUE(testsupport::settle());
-    }
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 43"));
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(2), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 1));
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(pick(2, 1));
     ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
     ASSERT_TRUE(testsupport::settle());
 

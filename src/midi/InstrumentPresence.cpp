@@ -90,9 +90,19 @@ std::vector<PartMessage> g_multiMessages;
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
 std::vector<PartMessage> g_chainMessages;
+// The bank and program number messages each zone was sent since the instrument was last heard,
+// and the program the edit multi named for the zone then (-1: none).
+struct ZoneProgram {
+    int64_t id = -1;
+    std::array<std::optional<std::array<int64_t, 4>>, 2> messages; // address2, address3, parameter, value
+};
+std::array<ZoneProgram, 16> g_zonePrograms{};
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
+// The renames a return was to give the instrument after its whole sends, not given yet (the send
+// stopped short, or it went away again first): they go at its next return.
+std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -107,6 +117,13 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
+
+// The instrument itself put the channel on another program: the program changes kept for it
+// are older, and are not played again at its return.
+void forgetProgramChanges(int64_t channel)
+{
+    std::erase_if(g_programChanges, [channel](const auto& change) { return change.first.second == channel; });
+}
 
 platform::ByteBuffer storedImage(int64_t id)
 {
@@ -170,6 +187,7 @@ void noteEditsHeard()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
+    g_zonePrograms.fill({});
     g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
@@ -491,13 +509,32 @@ void sendPendingEdits()
     std::vector<PartMessage> multi = std::move(g_multiMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
-    const auto renamed = std::move(g_renamedPrograms);
-    g_renamedPrograms.clear();
+    // The stored programs renamed meanwhile go after the buffers sent whole: a channel sent whole
+    // holds the name already, and one that plays the program unedited takes it then. They wait
+    // until they have gone, the last name of each ID.
+    std::function<void()> renameAgain;
+    if (backFromOffLine) {
+        for (auto& renamed : g_renamedPrograms) {
+            std::erase_if(g_renamesWaiting, [&](const auto& r) { return r.first == renamed.first; });
+            g_renamesWaiting.push_back(std::move(renamed));
+        }
+        g_renamedPrograms.clear();
+        if (!g_renamesWaiting.empty())
+            renameAgain = [] {
+                if (g_noAnswer)
+                    return;
+                const auto due = std::move(g_renamesWaiting);
+                g_renamesWaiting.clear();
+                for (const auto& [id, name] : due)
+                    Write_Module::Rename_StoredAgain(id, name);
+            };
+    }
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
-    sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
+    sendEdits(channels, multiEdited, renameAgain,
+              renameAgain ? "the programs renamed while the instrument was gone" : std::string(), backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;
@@ -511,20 +548,6 @@ void sendPendingEdits()
             Write_Module::SendSpool->WhenAllConfirmed(resendChains, "the FX chain edits made while the instrument was gone");
         else
             resendChains();
-    }
-    // The stored programs renamed meanwhile, after the buffers sent whole: a channel sent whole
-    // holds the name already, and one that plays the program unedited takes it now.
-    if (!renamed.empty()) {
-        auto renameAgain = [renamed] {
-            if (g_noAnswer)
-                return;
-            for (const auto& [id, name] : renamed)
-                Write_Module::Rename_StoredAgain(id, name);
-        };
-        if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
-            Write_Module::SendSpool->WhenAllConfirmed(renameAgain, "the programs renamed while the instrument was gone");
-        else
-            renameAgain();
     }
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
@@ -643,6 +666,15 @@ void identified()
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
         putOnPrograms(true);
+        // The zones given another program meanwhile, in multi mode: the edit multi's whole dump
+        // names it but leaves what the zone plays.
+        const std::array<ZoneProgram, 16> zones = g_zonePrograms;
+        if (MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && Win_Manage_Module::Mtn_Mode == 1)
+            for (std::size_t z = 0; z < zones.size(); ++z)
+                if (zones[z].id >= 1 && multi->zoneHeld(int64_t(z)) && multi->read_ZONE_Common_Program(int64_t(z)) == zones[z].id)
+                    for (const auto& m : zones[z].messages)
+                        if (m)
+                            NRPN_Module::Send_NRPN_Any(0, 5, int64_t(z), (*m)[0], (*m)[1], (*m)[2], (*m)[3]);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -698,6 +730,17 @@ void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64
         keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
 }
 
+void zoneProgramSent(int64_t zone, int64_t zoneParameter, int64_t value, int64_t address2, int64_t address3,
+                     int64_t parameter)
+{
+    MultiClass* multi = Program_Banks_Module::MtnSET.get();
+    if (zone < 0 || zone >= int64_t(g_zonePrograms.size()) || !multi || !multi->zoneHeld(zone))
+        return;
+    ZoneProgram& kept = g_zonePrograms[std::size_t(zone)];
+    kept.id = multi->read_ZONE_Common_Program(zone);
+    kept.messages[zoneParameter == 11 ? 0 : 1] = std::array<int64_t, 4>{address2, address3, parameter, value};
+}
+
 void storedProgramRenamed(int64_t id, const std::string& name)
 {
     std::erase_if(g_renamedPrograms, [id](const auto& r) { return r.first == id; });
@@ -724,6 +767,8 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::rotate(g_zonePrograms.begin() + z, g_zonePrograms.begin() + z + 1, g_zonePrograms.begin() + n);
+    g_zonePrograms[std::size_t(n - 1)] = {};
     std::erase_if(g_partMessages, [z](const PartMessage& m) { return m.address[0] == z; });
     for (PartMessage& m : g_partMessages)
         if (m.address[0] > z && m.address[0] < n)
@@ -854,6 +899,8 @@ void reset()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
+    g_renamesWaiting.clear();
+    g_zonePrograms.fill({});
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
@@ -871,6 +918,8 @@ void setPlaysAnother(std::size_t channel, bool another)
             g_playedElsewhere[channel] = -1;
             g_playedImage[channel] = {};
         }
+        else if (Win_Manage_Module::Mtn_Mode == 0)
+            forgetProgramChanges(int64_t(channel)); // the instrument's came after
     }
 }
 
@@ -880,6 +929,7 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
         g_playsAnother[channel] = true;
         g_playedElsewhere[channel] = id;
         g_playedImage[channel] = storedImage(id);
+        forgetProgramChanges(int64_t(channel));
     }
 }
 

@@ -11,7 +11,8 @@
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell puts each channel on the program a program change sent since the instrument
 // was last heard put it on (programChangeSent), tells it a change between program and multi mode
-// made meanwhile, then sends each edit buffer edited since the instrument was last heard whole to
+// made meanwhile, puts each zone on the stored program it was given meanwhile (zoneProgramSent),
+// then sends each edit buffer edited since the instrument was last heard whole to
 // its channel (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
@@ -102,7 +103,9 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // whole first (PendingWrite::saveProgramAs), so the instrument stores the edit and not what it
 // plays; a buffer never read whole cannot go first, and its write is refused in one line. While it
 // is set over an unsaved edit, no part of the channel's program the instrument gives replaces the
-// edit (the receive dispatcher leaves it): the question over the edit decides.
+// edit (the receive dispatcher leaves it): the question over the edit decides. Set, it drops the
+// program changes kept for the channel (programChangeSent): what the instrument did later
+// is not undone at its return.
 void setPlaysAnother(std::size_t channel, bool another);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
@@ -236,6 +239,15 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
 bool settingsWaitForInstrument(bool masterFX = false);
 
 // ---- Programs played ----
+// The editor put zone (0-15) of the edit multi on the program the multi names for it, by the
+// zone's bank (zone parameter 11) or program number (12) message, value and address as sent. The
+// same way, the last of each is kept until the instrument is next heard, and once it answers
+// again after an off-line spell each zone the edit multi still has on that program in multi mode
+// is sent them again, right after the mode is told (the edit multi's whole dump names the zone's
+// program, but leaves what the zone plays).
+void zoneProgramSent(int64_t zone, int64_t zoneParameter, int64_t value, int64_t address2, int64_t address3,
+                     int64_t parameter);
+
 // ---- Stored programs renamed ----
 // A stored program was renamed (the main display's rename box, Write_Module::Change_ProgNameRom):
 // its common part went to the instrument's store, and the channels that play it unedited took
@@ -243,7 +255,8 @@ bool settingsWaitForInstrument(bool masterFX = false);
 // ID is kept, and once it answers again after an off-line spell the ID's common part goes again
 // with the name the store holds, and the channels that then play it unedited take it
 // (Write_Module::Rename_ChannelsPlaying), after the edit buffers sent whole then (once the
-// instrument has confirmed them; a send that stops short names the renames as not sent).
+// instrument has confirmed them; a send that stops short names the renames as not done, and they
+// wait for its next return).
 void storedProgramRenamed(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones

@@ -90,13 +90,6 @@ std::vector<PartMessage> g_multiMessages;
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
 std::vector<PartMessage> g_chainMessages;
-// The bank and program number messages each zone was sent since the instrument was last heard,
-// and the program the edit multi named for the zone then (-1: none).
-struct ZoneProgram {
-    int64_t id = -1;
-    std::array<std::optional<std::array<int64_t, 4>>, 2> messages; // address2, address3, parameter, value
-};
-std::array<ZoneProgram, 16> g_zonePrograms{};
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
@@ -187,7 +180,6 @@ void noteEditsHeard()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_zonePrograms.fill({});
     g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
@@ -666,15 +658,6 @@ void identified()
         if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
             NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
         putOnPrograms(true);
-        // The zones given another program meanwhile, in multi mode: the edit multi's whole dump
-        // names it but leaves what the zone plays.
-        const std::array<ZoneProgram, 16> zones = g_zonePrograms;
-        if (MultiClass* multi = Program_Banks_Module::MtnSET.get(); multi && Win_Manage_Module::Mtn_Mode == 1)
-            for (std::size_t z = 0; z < zones.size(); ++z)
-                if (zones[z].id >= 1 && multi->zoneHeld(int64_t(z)) && multi->read_ZONE_Common_Program(int64_t(z)) == zones[z].id)
-                    for (const auto& m : zones[z].messages)
-                        if (m)
-                            NRPN_Module::Send_NRPN_Any(0, 5, int64_t(z), (*m)[0], (*m)[1], (*m)[2], (*m)[3]);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -730,17 +713,6 @@ void chainMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64
         keep(g_chainMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
 }
 
-void zoneProgramSent(int64_t zone, int64_t zoneParameter, int64_t value, int64_t address2, int64_t address3,
-                     int64_t parameter)
-{
-    MultiClass* multi = Program_Banks_Module::MtnSET.get();
-    if (zone < 0 || zone >= int64_t(g_zonePrograms.size()) || !multi || !multi->zoneHeld(zone))
-        return;
-    ZoneProgram& kept = g_zonePrograms[std::size_t(zone)];
-    kept.id = multi->read_ZONE_Common_Program(zone);
-    kept.messages[zoneParameter == 11 ? 0 : 1] = std::array<int64_t, 4>{address2, address3, parameter, value};
-}
-
 void storedProgramRenamed(int64_t id, const std::string& name)
 {
     std::erase_if(g_renamedPrograms, [id](const auto& r) { return r.first == id; });
@@ -767,8 +739,6 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
-    std::rotate(g_zonePrograms.begin() + z, g_zonePrograms.begin() + z + 1, g_zonePrograms.begin() + n);
-    g_zonePrograms[std::size_t(n - 1)] = {};
     std::erase_if(g_partMessages, [z](const PartMessage& m) { return m.address[0] == z; });
     for (PartMessage& m : g_partMessages)
         if (m.address[0] > z && m.address[0] < n)
@@ -900,7 +870,6 @@ void reset()
     g_chainMessages.clear();
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
-    g_zonePrograms.fill({});
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});

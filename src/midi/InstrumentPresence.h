@@ -11,8 +11,7 @@
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell puts each channel on the program a program change sent since the instrument
 // was last heard put it on (programChangeSent), tells it a change between program and multi mode
-// made meanwhile, puts each zone on the stored program it was given meanwhile (zoneProgramSent),
-// then sends each edit buffer edited since the instrument was last heard whole to
+// made meanwhile, then sends each edit buffer edited since the instrument was last heard whole to
 // its channel (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
@@ -239,15 +238,6 @@ void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, in
 bool settingsWaitForInstrument(bool masterFX = false);
 
 // ---- Programs played ----
-// The editor put zone (0-15) of the edit multi on the program the multi names for it, by the
-// zone's bank (zone parameter 11) or program number (12) message, value and address as sent. The
-// same way, the last of each is kept until the instrument is next heard, and once it answers
-// again after an off-line spell each zone the edit multi still has on that program in multi mode
-// is sent them again, right after the mode is told (the edit multi's whole dump names the zone's
-// program, but leaves what the zone plays).
-void zoneProgramSent(int64_t zone, int64_t zoneParameter, int64_t value, int64_t address2, int64_t address3,
-                     int64_t parameter);
-
 // ---- Stored programs renamed ----
 // A stored program was renamed (the main display's rename box, Write_Module::Change_ProgNameRom):
 // its common part went to the instrument's store, and the channels that play it unedited took

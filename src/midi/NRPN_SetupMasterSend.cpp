@@ -3,7 +3,6 @@
 #include "midi/NRPN_Module.h"
 
 #include "midi/DumpReq_Module.h"
-#include "midi/InstrumentPresence.h"
 
 #include <cmath>
 #include <optional>
@@ -134,9 +133,6 @@ void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, I
     if (zoneParameter == 276 && value > 1000)
         value /= 100;
     Send_NRPN_Any(channel, 5, zone, address2, address3, parameter, value);
-    // The zone's bank and program number: the zone now plays the program the edit multi names.
-    if (zoneParameter == 11 || zoneParameter == 12)
-        InstrumentPresence::zoneProgramSent(zone, zoneParameter, value, address2, address3, parameter);
 }
 
 void Send_NRPN_MstComm(Int globalParameter, Int value)

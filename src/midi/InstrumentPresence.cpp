@@ -98,6 +98,9 @@ std::vector<PartMessage> g_chainMessages;
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
+// The renames a return was to give the instrument after its whole sends, not given yet (the send
+// stopped short, or it went away again first): they go at its next return.
+std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -112,6 +115,13 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
+
+// The instrument itself put the channel on another program: the program changes kept for it
+// are older, and are not played again at its return.
+void forgetProgramChanges(int64_t channel)
+{
+    std::erase_if(g_programChanges, [channel](const auto& change) { return change.first.second == channel; });
+}
 
 platform::ByteBuffer storedImage(int64_t id)
 {
@@ -497,13 +507,32 @@ void sendPendingEdits()
     std::vector<PartMessage> multi = std::move(g_multiMessages);
     const std::vector<PartMessage> chains = std::move(g_chainMessages);
     g_chainMessages.clear();
-    const auto renamed = std::move(g_renamedPrograms);
-    g_renamedPrograms.clear();
+    // The stored programs renamed meanwhile go after the buffers sent whole: a channel sent whole
+    // holds the name already, and one that plays the program unedited takes it then. They wait
+    // until they have gone, the last name of each ID.
+    std::function<void()> renameAgain;
+    if (backFromOffLine) {
+        for (auto& renamed : g_renamedPrograms) {
+            std::erase_if(g_renamesWaiting, [&](const auto& r) { return r.first == renamed.first; });
+            g_renamesWaiting.push_back(std::move(renamed));
+        }
+        g_renamedPrograms.clear();
+        if (!g_renamesWaiting.empty())
+            renameAgain = [] {
+                if (g_noAnswer)
+                    return;
+                const auto due = std::move(g_renamesWaiting);
+                g_renamesWaiting.clear();
+                for (const auto& [id, name] : due)
+                    Write_Module::Rename_StoredAgain(id, name);
+            };
+    }
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
-    sendEdits(channels, multiEdited, {}, {}, backFromOffLine);
+    sendEdits(channels, multiEdited, renameAgain,
+              renameAgain ? "the programs renamed while the instrument was gone" : std::string(), backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;
@@ -517,20 +546,6 @@ void sendPendingEdits()
             Write_Module::SendSpool->WhenAllConfirmed(resendChains, "the FX chain edits made while the instrument was gone");
         else
             resendChains();
-    }
-    // The stored programs renamed meanwhile, after the buffers sent whole: a channel sent whole
-    // holds the name already, and one that plays the program unedited takes it now.
-    if (!renamed.empty()) {
-        auto renameAgain = [renamed] {
-            if (g_noAnswer)
-                return;
-            for (const auto& [id, name] : renamed)
-                Write_Module::Rename_StoredAgain(id, name);
-        };
-        if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
-            Write_Module::SendSpool->WhenAllConfirmed(renameAgain, "the programs renamed while the instrument was gone");
-        else
-            renameAgain();
     }
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
@@ -897,6 +912,7 @@ void reset()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
+    g_renamesWaiting.clear();
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
@@ -914,6 +930,8 @@ void setPlaysAnother(std::size_t channel, bool another)
             g_playedElsewhere[channel] = -1;
             g_playedImage[channel] = {};
         }
+        else if (Win_Manage_Module::Mtn_Mode == 0)
+            forgetProgramChanges(int64_t(channel)); // the instrument's came after
     }
 }
 
@@ -923,6 +941,7 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
         g_playsAnother[channel] = true;
         g_playedElsewhere[channel] = id;
         g_playedImage[channel] = storedImage(id);
+        forgetProgramChanges(int64_t(channel));
     }
 }
 

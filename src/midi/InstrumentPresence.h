@@ -105,7 +105,9 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // whole first (PendingWrite::saveProgramAs), so the instrument stores the edit and not what it
 // plays; a buffer never read whole cannot go first, and its write is refused in one line. While it
 // is set over an unsaved edit, no part of the channel's program the instrument gives replaces the
-// edit (the receive dispatcher leaves it): the question over the edit decides.
+// edit (the receive dispatcher leaves it): the question over the edit decides. Set, it drops the
+// program changes kept for the channel (programChangeSent): what the instrument did later
+// is not undone at its return.
 void setPlaysAnother(std::size_t channel, bool another);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
@@ -264,7 +266,8 @@ bool settingsWaitForInstrument(bool masterFX = false);
 // ID is kept, and once it answers again after an off-line spell the ID's common part goes again
 // with the name the store holds, and the channels that then play it unedited take it
 // (Write_Module::Rename_ChannelsPlaying), after the edit buffers sent whole then (once the
-// instrument has confirmed them; a send that stops short names the renames as not sent).
+// instrument has confirmed them; a send that stops short names the renames as not done, and they
+// wait for its next return).
 void storedProgramRenamed(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones

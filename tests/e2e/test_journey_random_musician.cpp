@@ -1604,29 +1604,53 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
 
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 
-class WhileTheInstrumentWasAway : public RandomMusicianJourney {};
+class WhileTheInstrumentWasAway : public RandomMusicianJourney {
+protected:
+    // Channel ch shown from the channel bar and given stored program id from the main list.
+    static void pick(Int ch, Int id)
+    {
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        ctl::click(*bank.SETCHANNEL->ChanBut(int(ch)), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, id));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], id);
+    }
+    void unplug()
+    {
+        testsupport::unplugTheInstrument(editor.sim());
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // On the instrument (a varied stage), unplugged, then channel ch given program id.
+    void pickedAway(Int ch, Int id)
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(unplug());
+        ASSERT_NO_FATAL_FAILURE(pick(ch, id));
+    }
+    // On the instrument (a varied stage), channels 1 and 2 on the user program 4096, unplugged,
+    // and 4096 renamed on channel 1's main display.
+    void renamedAway(const std::string& name)
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        for (Int ch : {1, 0})
+            ASSERT_NO_FATAL_FAILURE(pick(ch, 4096));
+        ASSERT_NO_FATAL_FAILURE(unplug());
+        ASSERT_TRUE(testsupport::renameOnTheMainDisplay(name));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), name);
+    }
+};
 
 // On the instrument (a varied stage), channels 1 and 2 play the user program 4096; the instrument
 // unplugged, channel 1's main display renames 4096; then plugged in again: at its return the
 // instrument stores the name under 4096 and both its channels play the program under it.
 TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChannelThatPlaysItAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 42"));
     auto& sim = editor.sim();
-    for (Int ch : {1, 0}) {
-        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], 4096);
-    }
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 42"));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 42");
     for (int ch : {0, 1})
         ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "it reached the instrument";
 
@@ -1642,16 +1666,8 @@ TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChann
 // 4096, as the editor shows.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
-    ASSERT_TRUE(testsupport::settle());
     const std::string picked = ObjectNames::shownName(D::MtnOBJ->Program[4096].Name());
     ASSERT_NE(ObjectNames::shownName(nameOf(sim.editPrograms[3])), picked) << "it reached the instrument";
 
@@ -1659,6 +1675,164 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedReachesItsChannelAtItsReturn)
     EXPECT_TRUE(sim.editPrograms[3] == D::MtnOBJ->Program[4096].DATA)
         << "the instrument's channel 4 plays " << nameOf(sim.editPrograms[3]);
     EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
+// 4096 from the main list, then channel 1 shown; plugged in again, and the instrument's own panel
+// puts its channel 4 on another stored program before the editor has it identified: that change
+// came after the pick, so the instrument's channel 4 stays on it.
+TEST_F(WhileTheInstrumentWasAway, AProgramTheInstrumentPutItsChannelOnAtItsReturnIsNotReplacedByThePick)
+{
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    int other = 0;
+    for (const auto& [key, image] : sim.objects)
+        if (key.first == 2 && key.second >= 1 && key.second != 4096 && !image.empty() &&
+            !(image == sim.objects[{2, 4096}])) {
+            other = key.second;
+            break;
+        }
+    ASSERT_NE(other, 0);
+
+    sim.setSilent(false);
+    testsupport::playStoredProgram(sim, 3, other);
+    sim.send(platform::bytesToString({0xB3, 0x20, other / 128}));
+    sim.send(platform::bytesToString({0xC3, other % 128}));
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_TRUE((sim.editPrograms[3] == sim.objects[{2, other}]))
+        << "the instrument's channel 4 plays " << nameOf(sim.editPrograms[3]) << ", not "
+        << nameOf(sim.objects[{2, other}]);
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[3], other) << "channel 4 shown does not take what the instrument plays";
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), unplugged, channel 4 given the user program 4096 and its
+// Pan 1 turned in the layer window; plugged in again: the program change goes before the edited
+// buffer goes whole (after it, it would replace the instrument's edit buffer), so the instrument's
+// channel 4 plays 4096 with the edit.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenEditedReachesItsChannelWithTheEdit)
+{
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
+    auto& sim = editor.sim();
+    const Int panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(panOf(sim.editPrograms[3]), panned) << "the instrument's channel 4 lost the edit";
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage), unplugged, channel 4 given the user program 4096 and MULTI
+// pressed; plugged in again (multi mode told, the zones play), then PROGRAM: the instrument's
+// channel 4 plays 4096 in program mode, as the editor shows.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenMultiModeReachesItsChannelBackInProgramMode)
+{
+    ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    ASSERT_EQ(D::CUR_Prg[3], 4096);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
+        << "the instrument's channel 4 plays another program in program mode";
+}
+
+// On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
+// from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
+// it for zone 2.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
+    ASSERT_TRUE(row.isVisible());
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[1])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
+        << "the instrument's zone 2 plays another program";
+    EXPECT_TRUE((sim.objects[{11, 0}] == Program_Banks_Module::MtnSET->DATA)) << "the instrument's edit multi differs";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+namespace {
+// The instrument falls silent at the first whole program dump it is sent (and takes nothing of
+// it): the send stops short.
+struct FallsSilentAtAWholeSend : testsupport::SimHandler {
+    bool armed = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        if (!armed || m.size() < 200 || m.compare(0, sim.header().size(), sim.header()) != 0)
+            return false;
+        armed = false;
+        sim.setSilent(true);
+        return true;
+    }
+};
+} // namespace
+
+// On the instrument (a varied stage), channels 1 and 2 on the user program 4096; unplugged,
+// channel 1's main display renames 4096, and channel 3, given program 1, has its Pan 1 turned.
+// Plugged in again, the instrument falls silent as channel 3's edit goes whole: the rename, which
+// waits on that send, is said not done; and at the next return it reaches the instrument's store
+// and both its channels.
+TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 43"));
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pick(2, 1));
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+
+    auto* silent = new FallsSilentAtAWholeSend;
+    sim.addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    testsupport::shownMessages().clear();
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "channel 3 was not sent whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43");
+    const std::vector<std::string>& said = testsupport::shownMessages();
+    EXPECT_TRUE(std::any_of(said.begin(), said.end(), [](const std::string& m) {
+        return m.find("the programs renamed while the instrument was gone") != std::string::npos;
+    })) << "said: " << ::testing::PrintToString(said);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43") << "the instrument's 4096";
+    for (int ch : {0, 1})
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
 }
 
 // On the instrument (a varied stage), the instrument unplugged and MULTI pressed (the multi the

@@ -641,6 +641,9 @@ struct SoundEdit {
     Int parameter = 0;                // the arpeggiator parameter of the control
     Int row = 0, step = 0, lane = 0;  // the step edited
     Int shownBefore = 0;
+    // The edit itself moved the value shown (taken at once: answers released after it may move
+    // it too, and those are no edit).
+    bool moved = false;
     std::string what;
     // Each channel's arpeggiator, pads and sequencer, in its buffer and on the instrument, as
     // they were before the edit: an edit of one channel changes no other's.
@@ -767,6 +770,7 @@ std::string editArpeggiator(RandomMusician& m, ArpEdit& w)
         const bool down = m.chance(50);
         ctl::hover(*grid, x, y);
         ctl::wheel(*grid, x, y, down);
+        e.moved = grid->value(code, step) != e.shownBefore;
         return std::string("the arpeggiator's step grid: wheel ") + (down ? "down" : "up") + " on step " +
                std::to_string(step + 1) + " (row " + std::to_string(code) + ")";
     }
@@ -782,7 +786,9 @@ std::string editArpeggiator(RandomMusician& m, ArpEdit& w)
     e.control = c;
     e.parameter = parameter;
     e.shownBefore = c->mValue;
-    return "the arpeggiator window: " + turnControl(m, *host, *c);
+    const std::string turned = "the arpeggiator window: " + turnControl(m, *host, *c);
+    e.moved = c->mValue != e.shownBefore;
+    return turned;
 }
 
 std::string editPads(RandomMusician& m)
@@ -799,7 +805,9 @@ std::string editPads(RandomMusician& m)
     e.part = Part::Pad;
     e.control = c;
     e.shownBefore = c->mValue;
-    return "the pads page: " + turnControl(m, *host, *c);
+    const std::string turned = "the pads page: " + turnControl(m, *host, *c);
+    e.moved = c->mValue != e.shownBefore;
+    return turned;
 }
 
 std::string editSequencer(RandomMusician& m, ccsWin& w)
@@ -824,6 +832,7 @@ std::string editSequencer(RandomMusician& m, ccsWin& w)
         ctl::drag(*l, x + 2, (from + to) / 2);
         ctl::drag(*l, x + 2, to);
         ctl::release(*l, x + 2, to);
+        e.moved = l->xValue().byte(std::size_t(step)) != e.shownBefore;
         return "the CC step sequencer: lane " + std::to_string(lane + 1) + ", step " + std::to_string(step + 1) +
                " dragged from " + std::to_string(from) + " to " + std::to_string(to);
     }
@@ -834,7 +843,9 @@ std::string editSequencer(RandomMusician& m, ccsWin& w)
     e.part = Part::CCSControl;
     e.control = c;
     e.shownBefore = c->mValue;
-    return "the CC step sequencer: " + turnControl(m, *host, *c);
+    const std::string turned = "the CC step sequencer: " + turnControl(m, *host, *c);
+    e.moved = c->mValue != e.shownBefore;
+    return turned;
 }
 
 // A sound edit of the current channel begins: what every channel holds before it, and where the
@@ -1012,7 +1023,7 @@ std::string theSoundEdit(RandomMusician& m)
         if (shownNow != held)
             return after + "the arpeggiator window shows " + std::to_string(shownNow) + ", " + who + "'s buffer holds " +
                    std::to_string(held);
-        if (shownNow != e.shownBefore && !p->UnsavedEdits)
+        if (e.moved && !p->UnsavedEdits)
             return after + who + "'s buffer took the edit but is not marked edited";
         if (m.onInstrument()) {
             const auto on = sim.arpBlocks.find(int(e.channel));
@@ -1044,7 +1055,7 @@ std::string theSoundEdit(RandomMusician& m)
         if (pad->mValue != *held)
             return after + "the pads page shows " + std::to_string(pad->mValue) + ", " + who + "'s pads block holds " +
                    std::to_string(*held);
-        if (pad->mValue != e.shownBefore && !p->UnsavedEdits)
+        if (e.moved && !p->UnsavedEdits)
             return after + who + "'s buffer took the edit but is not marked edited";
         if (m.onInstrument())
             if (const auto on = sim.padBlocks.find(int(e.channel)); on != sim.padBlocks.end()) {
@@ -1068,7 +1079,7 @@ std::string theSoundEdit(RandomMusician& m)
             if (c->mValue != held)
                 return after + "the CC step sequencer shows " + std::to_string(c->mValue) + ", " + who +
                        "'s buffer holds " + std::to_string(held);
-            if (c->mValue != e.shownBefore && !p->UnsavedEdits)
+            if (e.moved && !p->UnsavedEdits)
                 return after + who + "'s buffer took the edit but is not marked edited";
             return {};
         }
@@ -1079,7 +1090,7 @@ std::string theSoundEdit(RandomMusician& m)
         if (shownNow != held)
             return after + "the CC step sequencer's lane shows " + std::to_string(shownNow) + ", " + who +
                    "'s buffer holds " + std::to_string(held);
-        if (shownNow != e.shownBefore && !p->UnsavedEdits)
+        if (e.moved && !p->UnsavedEdits)
             return after + who + "'s buffer took the edit but is not marked edited";
         if (m.onInstrument())
             if (const auto on = sim.ccsPrograms.find(int(e.channel)); on != sim.ccsPrograms.end()) {

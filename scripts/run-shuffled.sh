@@ -21,9 +21,16 @@ run_one() {
   name=$(basename "$program")
   local on=()
   [[ $name == x11_* ]] && on=("$x_display")
-  if timeout 600 ${on[@]+"${on[@]}"} "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1; then
+  # A hang guard, not a speed limit: the found random-musician cases run whole take minutes.
+  local limit=1500 rc=0
+  timeout "$limit" ${on[@]+"${on[@]}"} "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1 || rc=$?
+  if [ "$rc" -eq 0 ]; then
     echo ok >"$logs/$name.rc"
   else
+    # A program stopped by the guard says so, and in which test.
+    if [ "$rc" -eq 124 ]; then
+      echo "failed: stopped after ${limit} s, in $(grep -E '^\[ RUN ' "$logs/$name.log" | tail -1)" >>"$logs/$name.log"
+    fi
     echo failed >"$logs/$name.rc"
   fi
 }

@@ -15,14 +15,23 @@ logs=$(mktemp -d)
 # The programs of tests/x11 run on an X display of their own.
 x_display="$(cd "$(dirname "$0")" && pwd)/with-x-display.sh"
 export x_display
+# The found random-musician cases run whole take far longer than any other program: they run in
+# this many parts at once, each part whole and shuffled (gtest's own sharding).
+found_parts=4
+export found_parts
+# PROGRAM, or PROGRAM@PART for a part of a program run in parts.
 run_one() {
-  local program=$1 seed=$2 logs=$3
-  local name
-  name=$(basename "$program")
+  local program=${1%@*} seed=$2 logs=$3
+  local name part=""
+  [[ $1 == *@* ]] && part=${1##*@}
+  name=$(basename "$program")${part:+.part$part}
+  if [ -n "$part" ]; then
+    export GTEST_TOTAL_SHARDS=$found_parts GTEST_SHARD_INDEX=$part
+  fi
   local on=()
   [[ $name == x11_* ]] && on=("$x_display")
-  # A hang guard, not a speed limit: the found random-musician cases run whole take minutes.
-  local limit=1500 rc=0
+  # A hang guard, not a speed limit.
+  local limit=900 rc=0
   timeout "$limit" ${on[@]+"${on[@]}"} "$program" --gtest_shuffle --gtest_random_seed="$seed" >"$logs/$name.log" 2>&1 || rc=$?
   if [ "$rc" -eq 0 ]; then
     echo ok >"$logs/$name.rc"
@@ -53,7 +62,11 @@ find "$dir" -maxdepth 1 -type f -perm -u+x -name '*_test_*' -print0 |
   while IFS= read -r -d '' program; do
     name=$(basename "$program")
     if grep -qxF "$name" <<<"$known" && { [ -z "$programs" ] || grep -qE "$programs" <<<"$name"; }; then
-      printf '%s\0' "$program"
+      if [[ $name == *_random_musician_found ]]; then
+        for ((part = 0; part < found_parts; ++part)); do printf '%s@%s\0' "$program" "$part"; done
+      else
+        printf '%s\0' "$program"
+      fi
     fi
   done |
   xargs -0 -P "$(nproc)" -I{} bash -c 'run_one "$1" "$2" "$3"' _ {} "$seed" "$logs"

@@ -243,6 +243,12 @@ void fetch(Int operation, Int id)
 } // namespace
 
 namespace {
+std::string& lastRequest()
+{
+    static std::string m;
+    return m;
+}
+
 // What a request asks for, as the notice names it.
 std::string requestedText(Int id, Int type, Int slot)
 {
@@ -292,10 +298,15 @@ bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub)
     if (InstrumentPresence::offLine())
         return false;
     const bool sent = MIDI_Module::Send_sysex(m);
-    if (sent)
+    if (sent) {
+        lastRequest() = m;
         InstrumentPresence::requestSent(requestedText(id, type, slot));
+    }
     return sent;
 }
+
+const std::string& lastRequestSent() { return lastRequest(); }
+std::string requestedName(Int id, Int type, Int slot) { return requestedText(id, type, slot); }
 
 bool ASK_PROGRAM_COMM(Int id, Int channel) { return blockRequest(id, channel, 0, 0); }
 bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer) { return blockRequest(id, channel, 1, layer); }

@@ -31,6 +31,10 @@ std::string requestMessage(Int id, Int type, Int slot, Int part, Int sub);
 // built), when the editor is off line (InstrumentPresence::offLine: nothing would answer, and
 // nothing goes) or the transport refused it. Every ASK_ below goes through it.
 bool Dump_Request(Int id, Int type, Int slot, Int part, Int sub);
+// The last request Dump_Request sent (empty before the first), and what a request names as a
+// notice says it ("multi 5", "channel 2's program").
+const std::string& lastRequestSent();
+std::string requestedName(Int id, Int type, Int slot);
 
 bool ASK_PROGRAM_COMM(Int id, Int channel);
 bool ASK_PROGRAM_LAYER(Int id, Int channel, Int layer);

@@ -301,7 +301,52 @@ void FIFOClass::requestSent()
 {
     if (!runActive())
         return;
+    runRequest_ = DumpReq_Module::lastRequestSent();
     watchdog_->wait(g_replyTimeoutMs);
+}
+
+bool FIFOClass::refusesRunRequest(const std::string& bufferText) const
+{
+    // The reply's type, ID, slot, part and sub-index (from its byte 4) against the request's (from
+    // its byte 5, after the header). A run whose request is not known takes every refusal.
+    constexpr std::size_t kFields = 6, kReplyAt = 4, kSentAt = 5;
+    if (runRequest_.size() < kSentAt + kFields)
+        return true;
+    if (bufferText.size() < kReplyAt + kFields)
+        return false;
+    return bufferText.compare(kReplyAt, kFields, runRequest_, kSentAt, kFields) == 0;
+}
+
+void FIFOClass::goOnPastRefused(const std::string& what, const std::string& text, Int id)
+{
+    const std::string refused = "The instrument refused " + what + " (" + text + ")";
+    const bool overIds = RecType == 13 || RecType == 200;
+    if (RecType != 8 && RecType != 9 && !overIds) {
+        endRunOnError(refused + " - receive stopped.");
+        return;
+    }
+    stopWatchdog();
+    notReceived_.push_back(what);
+    if (STAT)
+        STAT->setText(QString::fromLatin1(refused.data(), int(refused.size())));
+    if (!overIds) {
+        if (bankId_ >= Obj_End) {
+            bankSetup_.reset();
+            setClosingTimerGoing();
+            return;
+        }
+        startBankObject(bankId_ + 1);
+        DumpReq_Module::ASK_SETUP_BASE(bankId_);
+    } else if (id < Obj_End) {
+        if (RecType == 13)
+            DumpReq_Module::ASK_FX_CHAIN(id + 1, 0, 0);
+        else
+            DumpReq_Module::ASK_ALG(id + 1, 0, 0);
+    } else {
+        setClosingTimerGoing();
+        return;
+    }
+    requestSent();
 }
 
 void FIFOClass::stopWatchdog() { watchdog_->answered(); }
@@ -309,6 +354,17 @@ void FIFOClass::stopWatchdog() { watchdog_->answered(); }
 void FIFOClass::setClosingTimerGoing()
 {
     stopWatchdog();
+    // A run that went on past refused objects ends naming them.
+    if (!notReceived_.empty()) {
+        std::string names;
+        for (const std::string& n : notReceived_)
+            names += (names.empty() ? "" : ", ") + n;
+        notReceived_.clear();
+        const std::string text = "Receive ended. Not received (refused by the instrument): " + names + ".";
+        if (STAT)
+            STAT->setText(QString::fromLatin1(text.data(), int(text.size())));
+        platform::notice(text);
+    }
     if (TIMR_ON && TMR)
         TMR->setMode(platform::Timer::Mode::Single);
 }
@@ -322,6 +378,7 @@ void FIFOClass::endRunOnError(const std::string& text, bool answered)
     // What the run stored object by object stays stored; the parts of a program it held aside
     // are dropped, and a late reply no longer drives the run or closes the window.
     dropHeldParts();
+    notReceived_.clear();
     RecType = 0;
     FON = false;
     TIMR_ON = false;

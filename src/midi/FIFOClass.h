@@ -228,6 +228,14 @@ private:
 
     void startBankObject(Int id);
     void finishBankObject(const std::string& what);
+    // The bank runs over stored objects (8 and 9 multis, 13 FX chains, 200 algorithms) go on past
+    // an object the instrument refused; its end names what was not received.
+    void goOnPastRefused(const std::string& what, const std::string& text, Int id);
+    // Whether an error reply (receive-buffer layout) answers the run's last request.
+    bool refusesRunRequest(const std::string& bufferText) const;
+    // The run's last request, and the objects it was refused meanwhile.
+    std::string runRequest_;
+    std::vector<std::string> notReceived_;
 
     std::unique_ptr<RunWatchdog::Run> watchdog_;
     // The object of a bank run being collected.

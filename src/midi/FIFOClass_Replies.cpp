@@ -3,6 +3,7 @@
 // get-channel answer, in their layout, is neither.
 #include "midi/FIFOClass.h"
 
+#include "midi/DumpReq_Module.h"
 #include "midi/FXTransferView.h"
 #include "midi/Error_Handlers.h"
 #include "midi/Mix_Module.h"
@@ -75,9 +76,11 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
             spoolsOwn = Write_Module::SendSpool->MtnERRORMESS(bufferText);
             shown = true;
         }
-        // A refusal of the spool's own message is its answer, not the receive run's: the run goes on.
-        if (runActive() && !spoolsOwn) {
-            endRunOnError(text);
+        // A refusal of the spool's own message is its answer, not the receive run's; so is any
+        // refusal of what the run did not ask for last: the run goes on, and the refusal is said.
+        // A refusal of the run's own request names what was refused; a bank run goes on past it.
+        if (runActive() && !spoolsOwn && refusesRunRequest(bufferText)) {
+            goOnPastRefused(DumpReq_Module::requestedName(id, type, slot), text, id);
             shown = shown || bool(STAT);
         }
         if (!spooling && EXCEPTION_CHECK(bufferText))

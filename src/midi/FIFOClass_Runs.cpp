@@ -22,6 +22,8 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
 {
     stopWatchdog();
     dropHeldParts();
+    runRequest_.clear();
+    notReceived_.clear();
     RecType = code;
     STAT = label;
     PBAR = bar;

@@ -1,6 +1,6 @@
 // Runs over stored objects through the loopback transport and the simulated instrument: a bank of
-// multis and stored algorithms land in the object store byte for byte; an error reply and a
-// silent instrument each end the run, keeping what arrived; a code that names no run asks nothing.
+// multis and stored algorithms land in the object store byte for byte; a refused object is named
+// and the run goes on past it; a silent instrument ends the run, keeping what arrived; a code that names no run asks nothing.
 #include "support/ReceiveTestBench.h"
 
 #include "model/Declaration_Module.h"
@@ -111,24 +111,40 @@ TEST_F(ReceiveBanks, OneStoredMulti)
     EXPECT_EQ(store().Multi[261].DATA, a);
 }
 
-TEST_F(ReceiveBanks, ErrorReplyEndsTheBankKeepingWhatArrived)
+// The instrument refuses one multi of the bank (a zone of it): the run says which, keeps what
+// arrived, stores nothing of the refused multi, goes on with the next, and its end names what
+// was not received.
+TEST_F(ReceiveBanks, ARefusedMultiIsNamedAndTheBankGoesOnToItsEnd)
 {
     const ByteBuffer a = holdMulti(1, 1, "First");
     holdMulti(2, 2, "Second");
     sim->dumpErrors[{11, 2, 32, 2, 1}] = 36; // the instrument refuses the second zone
-    holdMulti(3, 1, "Third");
+    const ByteBuffer c = holdMulti(3, 1, "Third");
     fifo->StartRec(8, 0, 0, &label, &bar, &closing);
-    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
-    EXPECT_EQ(label.text().toStdString(), "Error  ID#2 D: 11 M: 32 S: 2 I: 1 F: 36");
+    fifo->Obj_End = 3;
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; })) << label.text().toStdString();
     EXPECT_EQ(store().Multi[1].DATA, a);
     EXPECT_FALSE(store().Multi[2].OK()); // a multi stored only whole
-    EXPECT_FALSE(store().Multi[3].OK());
-    ASSERT_TRUE(pumpUntil([&] {
-        return sim->transport().pending() == 0 && closing.mode() == platform::Timer::Mode::Off;
-    })) << "an answer still waits, or the closing timer is armed";
-    pumpFor(30); // the closing timer (5 ms) must not fire
-    EXPECT_EQ(closedCount, 0);
-    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_EQ(store().Multi[3].DATA, c);
+    const std::string end = "Receive ended. Not received (refused by the instrument): multi 2.";
+    EXPECT_EQ(label.text().toStdString(), end);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{end});
+}
+
+// Stored algorithms: a refused one is named, the run goes on past it.
+TEST_F(ReceiveBanks, ARefusedAlgorithmIsNamedAndTheRunGoesOn)
+{
+    const ByteBuffer first = editbuftest::pattern(24, 2), third = editbuftest::pattern(24, 4);
+    sim->dumps[{5, 1, 32, 0, 0}] = body(first);
+    sim->dumpErrors[{5, 2, 32, 0, 0}] = 36;
+    sim->dumps[{5, 3, 32, 0, 0}] = body(third);
+    fifo->StartRec(200, 0, 0, &label, &bar, &closing);
+    fifo->Obj_End = 3;
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; })) << label.text().toStdString();
+    EXPECT_EQ(store().Alg[1].DATA, first);
+    EXPECT_EQ(store().Alg[3].DATA, third);
+    EXPECT_EQ(shownMessages(),
+              std::vector<std::string>{"Receive ended. Not received (refused by the instrument): algorithm 2."});
 }
 
 TEST_F(ReceiveBanks, SilentInstrumentEndsTheBankKeepingWhatArrived)

@@ -271,13 +271,14 @@ protected:
     }
 };
 
-TEST_F(RunBench, ErrorReplyEndsTheRunWithItsText)
+TEST_F(RunBench, ErrorReplyEndsTheRunNamingWhatWasRefused)
 {
     sim->dumpErrors[{2, 0, 4, 1, 0}] = 33;
     fifo->StartRec(206, 4, 0, &label, &bar, &closing);
     EXPECT_EQ(label.text().toStdString(), "Requesting Layer 1...");
     ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }));
-    EXPECT_EQ(label.text().toStdString(), "Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 33");
+    EXPECT_EQ(label.text().toStdString(),
+              "The instrument refused channel 5's program (Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 33) - receive stopped.");
     EXPECT_FALSE(fifo->waitingForReply());
     EXPECT_FALSE(fifo->TIMR_ON);
     ASSERT_TRUE(pumpUntil([&] { return sim->transport().pending() == 0; }));

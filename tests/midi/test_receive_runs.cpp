@@ -211,6 +211,30 @@ TEST_F(ReceiveRuns, ASpoolsRefusalWhileAReceiveWaitsEndsOnlyTheSpool)
     Write_Module::SendSpool.reset();
 }
 
+// While a whole-program receive waits (its answers held), the instrument refuses something the
+// run did not ask for: the run goes on to its end, and the refusal is said. A refusal of the
+// run's own request names what was refused and ends the run.
+TEST_F(ReceiveRuns, ARefusalOfWhatTheRunDidNotAskForLeavesItGoing)
+{
+    holdProgram(2, 0);
+    sim->dumps[{2, 0, 2, 1, 0}] = body(editbuftest::layerImage(0));
+    sim->holdBack([](const std::string&) { return true; });
+    fifo->StartRec(205, 0, 2, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() > 0; }));
+    fifo->Receive(dump(11, 0, 0, 2, 3, 36)); // zone 4 of the edit multi refused
+    EXPECT_TRUE(fifo->waitingForReply()) << label.text().toStdString();
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Error  ID#0 D: 11 M: 0 S: 2 I: 3 F: 36"});
+    sim->holdBack({});
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; })); // the run went to its end
+
+    fifo->StartRec(205, 0, 2, &label, &bar, &closing);
+    fifo->Receive(dump(2, 0, 2, 0, 0, 36)); // its own request refused
+    EXPECT_EQ(fifo->RecType, 0);
+    EXPECT_EQ(label.text().toStdString(),
+              "The instrument refused channel 3's program (Error  ID#0 D: 2 M: 2 S: 0 I: 0 F: 36) - receive stopped.");
+}
+
 TEST_F(ReceiveRuns, ProgramWithoutLayersEndsOnLayerZero)
 {
     holdProgram(2, 0);
@@ -346,7 +370,7 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
     const std::vector<Case> cases{
         // The instrument answers layer 3 with nothing of it: no silence is blamed.
         {"no answer for layer 3", [&] { sim->dumps.erase(layer3); }, FIFOClass::kNotSentText},
-        {"an error reply for layer 3", [&] { sim->dumpErrors[layer3] = 5; }, "Error  ID#0 D: 2 M: 3 S: 1 I: 2 F: 5"},
+        {"an error reply for layer 3", [&] { sim->dumpErrors[layer3] = 5; }, "The instrument refused channel 4's program (Error  ID#0 D: 2 M: 3 S: 1 I: 2 F: 5) - receive stopped."},
         {"layer 3 cut short", [&] { sim->dumps[layer3].pop_back(); }, "Expected size : 376 Received: 375"},
         {"layer 3 with a key map ID out of range", [&] { sim->dumps[layer3] = body(badIds); },
          FIFOClass::kUnreadableText},
@@ -625,7 +649,7 @@ TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
     const std::vector<Case> cases{
         // The instrument answers box 3 with nothing of it: no silence is blamed.
         {"no answer for box 3", [&] { sim->fxChains[{0, kChain}].boxes.erase(2); }, FIFOClass::kNotSentText},
-        {"an error reply for box 3", [&] { sim->dumpErrors[lastBox] = 5; }, "Error  ID#0 D: 13 M: 0 S: 18 I: 33 F: 5"},
+        {"an error reply for box 3", [&] { sim->dumpErrors[lastBox] = 5; }, "The instrument refused FX chain of channel 1 (Error  ID#0 D: 13 M: 0 S: 18 I: 33 F: 5) - receive stopped."},
         {"box 3 without its algorithm", [&] { sim->fxChains[{0, kChain}].boxes[2] = ByteBuffer(2); },
          FIFOClass::kUnreadableText},
         {"a base with 17 boxes", [&] { sim->fxChains[{0, kChain}].base.setByte(351, 17); },

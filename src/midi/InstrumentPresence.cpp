@@ -95,6 +95,9 @@ std::vector<PartMessage> g_multiMessages;
 std::vector<PartMessage> g_settingMessages;
 // The FX chain edits' messages kept the same way.
 std::vector<PartMessage> g_chainMessages;
+// The chain edits a return was to give the instrument after its whole sends, not given yet (the
+// send stopped short, or it went away again first): they go at its next return.
+std::vector<PartMessage> g_chainsWaiting;
 // The stored programs renamed since the instrument was last heard: ID and the name as typed,
 // the last of each ID, in the order they went.
 std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
@@ -505,7 +508,9 @@ void sendPendingEdits()
     std::vector<PartMessage> parts = std::move(g_partMessages);
     std::vector<PartMessage> programs = std::move(g_programMessages);
     std::vector<PartMessage> multi = std::move(g_multiMessages);
-    const std::vector<PartMessage> chains = std::move(g_chainMessages);
+    if (backFromOffLine)
+        for (const PartMessage& m : g_chainMessages)
+            keep(g_chainsWaiting, m.address, m.msb, m.lsb, m.sentIn);
     g_chainMessages.clear();
     // The stored programs renamed meanwhile go after the buffers sent whole: a channel sent whole
     // holds the name already, and one that plays the program unedited takes it then. They wait
@@ -527,26 +532,37 @@ void sendPendingEdits()
                     Write_Module::Rename_StoredAgain(id, name);
             };
     }
+    // The FX chain edits go after the buffers sent whole too; until they have gone they wait.
+    std::function<void()> chainsAgain;
+    if (backFromOffLine && !g_chainsWaiting.empty())
+        chainsAgain = [] {
+            if (g_noAnswer)
+                return;
+            const std::vector<PartMessage> due = std::move(g_chainsWaiting);
+            g_chainsWaiting.clear();
+            resend(due);
+        };
+    std::string whatWaits;
+    if (renameAgain)
+        whatWaits = "the programs renamed while the instrument was gone";
+    if (chainsAgain)
+        whatWaits += (whatWaits.empty() ? "" : ", ") + std::string("the FX chain edits made while the instrument was gone");
+    std::function<void()> thenConfirmed;
+    if (renameAgain || chainsAgain)
+        thenConfirmed = [renameAgain, chainsAgain] {
+            if (renameAgain)
+                renameAgain();
+            if (chainsAgain)
+                chainsAgain();
+        };
     noteEditsHeard();
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
-    sendEdits(channels, multiEdited, renameAgain,
-              renameAgain ? "the programs renamed while the instrument was gone" : std::string(), backFromOffLine);
+    sendEdits(channels, multiEdited, thenConfirmed, whatWaits, backFromOffLine);
     DumpReq_Module::decidedSendsDone();
     if (!backFromOffLine)
         return;
-    // The FX chain edits, after the buffers sent whole.
-    if (!chains.empty()) {
-        auto resendChains = [chains] {
-            if (!g_noAnswer)
-                resend(chains);
-        };
-        if (Write_Module::SendSpool && Write_Module::SendSpool->Running())
-            Write_Module::SendSpool->WhenAllConfirmed(resendChains, "the FX chain edits made while the instrument was gone");
-        else
-            resendChains();
-    }
     // A written program or multi whose read back the off-line spell cut short is asked for
     // again, after what the instrument is being sent.
     auto askAgain = [] {
@@ -911,6 +927,7 @@ void reset()
     g_partMessages.clear();
     g_settingMessages.clear();
     g_chainMessages.clear();
+    g_chainsWaiting.clear();
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
     g_playsAnother.fill(false);

@@ -80,6 +80,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/NRPN_Module.h"
 #include "midi/ObjectModule.h"
+#include "midi/SpoolClass.h"
 #include "model/AlgControl.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
@@ -95,6 +96,7 @@
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/MusicianStage.h"
 #include "support/SampleLibrary.h"
 #include "support/SimKeyMaps.h"
 #include "tables/FXALGModule.h"
@@ -1101,6 +1103,83 @@ TEST_F(SoundEditorsJourney, AChainEditMadeWhileTheInstrumentWasGoneReachesItWhen
                 << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
             ASSERT_TRUE(testsupport::settle());
             EXPECT_EQ(knob.mValue, shown);
+            FX_Module::FXCHANGED = false;
+            ctl::key(w, Qt::Key_Escape);
+        },
+        ran);
+    editChainThroughItsSelector(ran);
+    ASSERT_FALSE(HasFatalFailure());
+}
+
+namespace {
+// The instrument falls silent at the first whole program dump it is sent (and takes nothing of
+// it): the send stops short.
+struct SilentAtAWholeProgram : testsupport::SimHandler {
+    bool armed = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        if (!armed || m.size() < 200 || m.compare(0, sim.header().size(), sim.header()) != 0)
+            return false;
+        armed = false;
+        sim.setSilent(true);
+        return true;
+    }
+};
+} // namespace
+
+// A box value turned in the chain editor while the instrument is unplugged, the channel's program
+// edited meanwhile too. At the return the instrument falls silent as the program goes whole: the
+// chain edit, which waits on that send, is said not done, and at the next return it reaches the
+// instrument's chain.
+TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int alg = putInsertChain(2);
+    ASSERT_GT(alg, 0);
+    clickWidget(*PrgCOMM::instance().ButC(2));
+    QvrVirPRGCont* chain = NP::QVRCOM(84);
+    ASSERT_NE(chain, nullptr);
+    bool ran = false;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
+            ASSERT_TRUE(testsupport::settle());
+            sim().transport().setFailSends(true);
+            InstrumentPresence::portsGone("the test's ports", false);
+            ASSERT_TRUE(InstrumentPresence::offLine());
+            QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
+            const Int before = knob.mValue;
+            testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
+            const Int shown = knob.mValue;
+            ASSERT_NE(shown, before);
+            const std::size_t at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1));
+            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+            // The channel's program edited meanwhile too: it goes whole at the return.
+            MtnProgClass& program = Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]();
+            program.NoteEdit();
+
+            auto* silent = new SilentAtAWholeProgram;
+            sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+            silent->armed = true;
+            testsupport::shownMessages().clear();
+            sim().transport().setFailSends(false);
+            ASSERT_TRUE(editor.identify());
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the program was not sent whole";
+            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
+                                               20000));
+            ASSERT_TRUE(testsupport::settle());
+            EXPECT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+            const std::vector<std::string>& said = testsupport::shownMessages();
+            EXPECT_EQ(std::count_if(said.begin(), said.end(), [](const std::string& m) {
+                          return m.find("the FX chain edits made while the instrument was gone") != std::string::npos;
+                      }),
+                      1)
+                << "said: " << ::testing::PrintToString(said);
+
+            ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
             FX_Module::FXCHANGED = false;
             ctl::key(w, Qt::Key_Escape);
         },

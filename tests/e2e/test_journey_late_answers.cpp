@@ -700,6 +700,38 @@ TEST_F(MultiNotKnown, TheMultiWindowSaysSoUntilTheBaseItAsksForHasBroughtTheRest
     EXPECT_EQ(w.windowTitle().toStdString(), "Multi");
 }
 
+// The multi window opens on an edit multi the instrument never gave; the answer of its FX section
+// to the read its base starts is held, and zone 2's aux 1 send is turned on the multi FX page
+// meanwhile. The held answer (from before the edit) is not taken, but once the section has come
+// again the edit multi is the instrument's, with the edit, and the window's line goes.
+TEST_F(MultiNotKnown, AnEditMadeWhileItIsReadIsReadOnceItsPartHasComeAgain)
+{
+    holds->asked = true; // the fixture's release at the zone's request is not wanted here
+    sim().holdBack(multiAnswer(sim(), 1, 0));
+    SetupWin& w = enterMultiModeOnTheStoresEmptySlot();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0 && multi().Origin.cutShort(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(TMAIN_Module::open("multi-fx"));
+    ASSERT_NE(MultiFX::existing(), nullptr);
+    ASSERT_TRUE(testsupport::settle());
+    const Int before = multi().read_FX_AUX_1_Lev(kZone);
+    ParControlRow& row = auxOneRow();
+    ctl::hover(row, auxKnob(row).x(), auxKnob(row).y());
+    ctl::wheel(row, auxKnob(row).x(), auxKnob(row).y(), true);
+    const Int turned = multi().read_FX_AUX_1_Lev(kZone);
+    ASSERT_NE(turned, before);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return Int(sim().multiFX.byte(34 + 2 * kZone + 1)) == turned; }));
+
+    sim().holdBack({});
+    sim().releaseHeld();
+    const bool read = testsupport::pumpUntil([] { return multi().Origin.known(); });
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(read) << "the edit multi stays cut short";
+    EXPECT_EQ(multi().read_FX_AUX_1_Lev(kZone), turned);
+    EXPECT_EQ(w.windowTitle().toStdString(), "Multi");
+}
+
 // Off line, zone 2's "Pitch Up" scale turned on an edit multi whose content is not known (here
 // its read stopped short, and it holds a name the instrument's multi does not have). Back on line
 // the edit goes as its own message, never the multi whole: the instrument keeps its multi with

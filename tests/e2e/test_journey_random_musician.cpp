@@ -60,6 +60,7 @@
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/FallsSilentAtAWholeSend.h"
 #include "support/SimMaster.h"
 #include "support/SimulatedInstrument.h"
 #include "support/ChooserClicks.h"
@@ -1785,21 +1786,6 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
-namespace {
-// The instrument falls silent at the first whole program dump it is sent (and takes nothing of
-// it): the send stops short.
-struct FallsSilentAtAWholeSend : testsupport::SimHandler {
-    bool armed = false;
-    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
-    {
-        if (!armed || m.size() < 200 || m.compare(0, sim.header().size(), sim.header()) != 0)
-            return false;
-        armed = false;
-        sim.setSilent(true);
-        return true;
-    }
-};
-} // namespace
 
 // On the instrument (a varied stage), channels 1 and 2 on the user program 4096; unplugged,
 // channel 1's main display renames 4096, and channel 3, given program 1, has its Pan 1 turned.
@@ -1814,7 +1800,7 @@ TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTh
     ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
     ASSERT_TRUE(testsupport::settle());
 
-    auto* silent = new FallsSilentAtAWholeSend;
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
     sim.addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
     silent->armed = true;
     testsupport::shownMessages().clear();

@@ -95,6 +95,7 @@
 #include "support/FXChainImages.h"
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
+#include "support/FallsSilentAtAWholeSend.h"
 #include "support/HostDriver.h"
 #include "support/MusicianStage.h"
 #include "support/SampleLibrary.h"
@@ -527,6 +528,40 @@ protected:
         return alg;
     }
     testsupport::SimulatedInstrument::FXChain& instrumentChain() { return sim().fxChains[{kChannel, kInsertChain}]; }
+    // The stack program's insert chain of two boxes edited through its selector; in the chain
+    // editor, with the instrument unplugged, box 2's first value turned by the wheel; then `back`,
+    // given the window, the value it shows and where that value lies in the box image. The window
+    // is left by Escape.
+    void turnABoxValueUnpluggedThen(const std::function<void(FXWin&, Int, std::size_t)>& back)
+    {
+        openProgram(kStack);
+        ASSERT_FALSE(HasFatalFailure());
+        const Int alg = putInsertChain(2);
+        ASSERT_GT(alg, 0);
+        clickWidget(*PrgCOMM::instance().ButC(2));
+        ASSERT_NE(New_ProgramModule::QVRCOM(84), nullptr);
+        bool ran = false;
+        whenShown<FXWin>(
+            [&](FXWin& w) {
+                ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
+                ASSERT_TRUE(testsupport::settle());
+                sim().transport().setFailSends(true);
+                InstrumentPresence::portsGone("the test's ports", false);
+                ASSERT_TRUE(InstrumentPresence::offLine());
+                QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
+                const Int before = knob.mValue;
+                testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
+                const Int shown = knob.mValue;
+                ASSERT_NE(shown, before);
+                const std::size_t at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1));
+                ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+                back(w, shown, at);
+                FX_Module::FXCHANGED = false;
+                ctl::key(w, Qt::Key_Escape);
+            },
+            ran);
+        editChainThroughItsSelector(ran);
+    }
 
     testsupport::EditorOnSimulator editor;
 };
@@ -1072,60 +1107,17 @@ TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTemp
 // again, the instrument's chain takes the value the editor shows.
 TEST_F(SoundEditorsJourney, AChainEditMadeWhileTheInstrumentWasGoneReachesItWhenItIsBack)
 {
-    openProgram(kStack);
-    ASSERT_FALSE(HasFatalFailure());
-    const Int alg = putInsertChain(2);
-    ASSERT_GT(alg, 0);
-    clickWidget(*PrgCOMM::instance().ButC(2));
-    CMN_FXCon& panel = PrgCOMM::instance().CMN_FX();
-    QvrVirPRGCont* chain = NP::QVRCOM(84);
-    ASSERT_NE(chain, nullptr);
-    Int shown = -1;
-    bool ran = false;
-    std::size_t at = 0;
-    whenShown<FXWin>(
-        [&](FXWin& w) {
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
-            ASSERT_TRUE(testsupport::settle());
-            sim().transport().setFailSends(true);
-            InstrumentPresence::portsGone("the test's ports", false);
-            ASSERT_TRUE(InstrumentPresence::offLine());
-            QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
-            const Int before = knob.mValue;
-            testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
-            shown = knob.mValue;
-            ASSERT_NE(shown, before);
-            at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1));
-            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
-            sim().transport().setFailSends(false);
-            ASSERT_TRUE(editor.identify());
-            EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
-                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
-            ASSERT_TRUE(testsupport::settle());
-            EXPECT_EQ(knob.mValue, shown);
-            FX_Module::FXCHANGED = false;
-            ctl::key(w, Qt::Key_Escape);
-        },
-        ran);
-    editChainThroughItsSelector(ran);
+    turnABoxValueUnpluggedThen([&](FXWin&, Int shown, std::size_t at) {
+        sim().transport().setFailSends(false);
+        ASSERT_TRUE(editor.identify());
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+            << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(New_FXModule::QVRFXR(1, 1)->mValue, shown);
+    });
     ASSERT_FALSE(HasFatalFailure());
 }
 
-namespace {
-// The instrument falls silent at the first whole program dump it is sent (and takes nothing of
-// it): the send stops short.
-struct SilentAtAWholeProgram : testsupport::SimHandler {
-    bool armed = false;
-    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
-    {
-        if (!armed || m.size() < 200 || m.compare(0, sim.header().size(), sim.header()) != 0)
-            return false;
-        armed = false;
-        sim.setSilent(true);
-        return true;
-    }
-};
-} // namespace
 
 // A box value turned in the chain editor while the instrument is unplugged, the channel's program
 // edited meanwhile too. At the return the instrument falls silent as the program goes whole: the
@@ -1133,57 +1125,32 @@ struct SilentAtAWholeProgram : testsupport::SimHandler {
 // instrument's chain.
 TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)
 {
-    openProgram(kStack);
-    ASSERT_FALSE(HasFatalFailure());
-    const Int alg = putInsertChain(2);
-    ASSERT_GT(alg, 0);
-    clickWidget(*PrgCOMM::instance().ButC(2));
-    QvrVirPRGCont* chain = NP::QVRCOM(84);
-    ASSERT_NE(chain, nullptr);
-    bool ran = false;
-    whenShown<FXWin>(
-        [&](FXWin& w) {
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
-            ASSERT_TRUE(testsupport::settle());
-            sim().transport().setFailSends(true);
-            InstrumentPresence::portsGone("the test's ports", false);
-            ASSERT_TRUE(InstrumentPresence::offLine());
-            QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
-            const Int before = knob.mValue;
-            testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
-            const Int shown = knob.mValue;
-            ASSERT_NE(shown, before);
-            const std::size_t at = std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1));
-            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
-            // The channel's program edited meanwhile too: it goes whole at the return.
-            MtnProgClass& program = Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]();
-            program.NoteEdit();
+    turnABoxValueUnpluggedThen([&](FXWin&, Int shown, std::size_t at) {
+        // The channel's program edited meanwhile too: it goes whole at the return.
+        Program_Banks_Module::MtnEDIT[std::size_t(D::CUR_CHANNEL)]().NoteEdit();
+        auto* silent = new testsupport::FallsSilentAtAWholeSend;
+        sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+        silent->armed = true;
+        testsupport::shownMessages().clear();
+        sim().transport().setFailSends(false);
+        ASSERT_TRUE(editor.identify());
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the program was not sent whole";
+        ASSERT_TRUE(
+            testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+        const std::vector<std::string>& said = testsupport::shownMessages();
+        EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                                [](const std::string& m) {
+                                    return m.find("the FX chain edits made while the instrument was gone") !=
+                                           std::string::npos;
+                                }),
+                  1)
+            << "said: " << ::testing::PrintToString(said);
 
-            auto* silent = new SilentAtAWholeProgram;
-            sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
-            silent->armed = true;
-            testsupport::shownMessages().clear();
-            sim().transport().setFailSends(false);
-            ASSERT_TRUE(editor.identify());
-            ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the program was not sent whole";
-            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); },
-                                               20000));
-            ASSERT_TRUE(testsupport::settle());
-            EXPECT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
-            const std::vector<std::string>& said = testsupport::shownMessages();
-            EXPECT_EQ(std::count_if(said.begin(), said.end(), [](const std::string& m) {
-                          return m.find("the FX chain edits made while the instrument was gone") != std::string::npos;
-                      }),
-                      1)
-                << "said: " << ::testing::PrintToString(said);
-
-            ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
-            EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
-                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
-            FX_Module::FXCHANGED = false;
-            ctl::key(w, Qt::Key_Escape);
-        },
-        ran);
-    editChainThroughItsSelector(ran);
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+            << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
+    });
     ASSERT_FALSE(HasFatalFailure());
 }

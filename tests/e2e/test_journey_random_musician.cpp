@@ -1661,6 +1661,34 @@ TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChann
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
+// The same rename made while the instrument was away, with MULTI pressed after it: at its return
+// the instrument is in multi mode, where the rename reaches its store and the zones only, while it
+// keeps program mode's channels as they were; once PROGRAM is pressed, both channels that play
+// 4096 unedited play it under its new name.
+TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesTheChannelsThatPlayItBackInProgramMode)
+{
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 43"));
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43") << "the instrument's 4096";
+
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    for (int ch : {0, 1}) {
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], 4096);
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    }
+}
+
 // On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
 // 4096 from the main list; then plugged in again: at its return the instrument's channel 4 plays
 // 4096, as the editor shows.

@@ -555,10 +555,7 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
     EXPECT_TRUE(onLine());
 }
 
-// With MULTI chosen too the instrument's channel 1 plays 4096 under its old name once program
-// mode is back (the rename goes to the store after the picks and the mode, and to no channel in
-// multi mode): that case waits on its mend and is left out here.
-INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Values(false),
+INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "ThenMulti" : "ProgramMode"; });
 
 // The layer window, the Channel Mixer's Master FX, Global Settings and the multi window opened

@@ -41,6 +41,7 @@
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 #include "support/MultiEditMenu.h"
 #include "support/SimulatedInstrument.h"
@@ -68,7 +69,7 @@ constexpr int kZone = 1; // zone 2
 // The wheels page's "Pitch Up" row: its scale, as the edit multi keeps it.
 constexpr Int kWheelsGroup = 7, kScale = 2;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // The instrument's answer is a dump of the edit multi's part `part` (zone `sub`).
 testsupport::SimulatedInstrument::Pick multiAnswer(const testsupport::SimulatedInstrument& sim, int part, int sub)

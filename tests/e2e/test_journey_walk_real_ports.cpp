@@ -64,6 +64,7 @@
 #include "support/MusicianStage.h"
 #include "support/SimMaster.h"
 #include "support/MultiEditMenu.h"
+#include "support/JourneyHelpers.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
@@ -86,23 +87,18 @@
 namespace D = Declaration_Module;
 using Int = int64_t;
 using testsupport::JackInstrument;
+using testsupport::allShown;
+using testsupport::buttonOf;
+using testsupport::clickButton;
+using testsupport::panOfLayerOne;
 using testsupport::pumpUntil;
+using testsupport::shownNameOf;
 
 namespace {
 
 constexpr int kNoticeMs = 15000;
 // The zone strip's "Pan" and the common page's whole BPM.
 constexpr Int kZoneGroup = 43, kZonePan = 28, kBpm = 1025;
-
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-std::string allShown()
-{
-    std::string all;
-    for (const std::string& m : testsupport::shownMessages())
-        all += "[" + m + "] ";
-    return all;
-}
 
 // The screen as the musician sees it, written when VORLAN_WALK_PICTURES names a folder.
 void picture(const char* name)
@@ -114,22 +110,6 @@ void picture(const char* name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
 
-Int panOfLayerOne(const platform::ByteBuffer& image)
-{
-    ObjProgramClass p;
-    p.CopyFrom(image);
-    LayerIntClass l;
-    l.MLbL = p.GET_Layer(0);
-    return l.valueOf(79);
-}
-
-std::string nameOf(const platform::ByteBuffer& image)
-{
-    ObjProgramClass p;
-    p.CopyFrom(image);
-    return ObjectNames::shownName(p.Name());
-}
-
 // A line shown more than once since the last clear, or empty.
 std::string saidTwice()
 {
@@ -138,14 +118,6 @@ std::string saidTwice()
         if (std::count(shown.begin(), shown.end(), shown[i]) > 1)
             return shown[i];
     return {};
-}
-
-QPushButton* buttonOf(MsgWin& box, const std::string& text)
-{
-    for (int i = 0; i < 3; ++i)
-        if (QPushButton* b = box.PushB(i); b && b->text().toStdString() == text)
-            return b;
-    return nullptr;
 }
 
 class WalkOnRealPorts : public testsupport::RealPortsJourney {
@@ -529,11 +501,11 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
         ASSERT_TRUE(testsupport::settle());
     }
     picture(toMulti ? "picked-multi-1-unplugged" : "picked-1-unplugged");
-    ASSERT_NE(nameOf(sim().editPrograms[0]), "Walk Take") << "it reached an unplugged instrument";
+    ASSERT_NE(shownNameOf(sim().editPrograms[0]), "Walk Take") << "it reached an unplugged instrument";
 
     ASSERT_NO_FATAL_FAILURE(plug());
-    EXPECT_TRUE(pumpUntil([&] { return nameOf(sim().objects[{2, 4096}]) == "Walk Take"; }, kConnectMs))
-        << "the instrument's 4096 is " << nameOf(sim().objects[{2, 4096}]);
+    EXPECT_TRUE(pumpUntil([&] { return shownNameOf(sim().objects[{2, 4096}]) == "Walk Take"; }, kConnectMs))
+        << "the instrument's 4096 is " << shownNameOf(sim().objects[{2, 4096}]);
     ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
     picture(toMulti ? "picked-multi-2-back" : "picked-2-back");
@@ -545,9 +517,9 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
         ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
         ASSERT_TRUE(testsupport::settle());
     }
-    EXPECT_EQ(nameOf(sim().editPrograms[0]), "Walk Take") << "channel 1";
+    EXPECT_EQ(shownNameOf(sim().editPrograms[0]), "Walk Take") << "channel 1";
     for (int ch : {1, 2})
-        EXPECT_EQ(nameOf(sim().editPrograms[ch]), nameOf(D::MtnOBJ->Program[std::size_t(picks.at(ch))].DATA))
+        EXPECT_EQ(shownNameOf(sim().editPrograms[ch]), shownNameOf(D::MtnOBJ->Program[std::size_t(picks.at(ch))].DATA))
             << "channel " << ch + 1 << " does not play its pick";
     EXPECT_EQ(saidTwice(), "") << allShown();
     for (int ch : {0, 1, 2})
@@ -674,11 +646,11 @@ TEST_F(WithAUserProgram, APanelChangeOnAChannelNotShownThenAWriteOverItsProgramS
     ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
     ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(nameOf(sim().objects[{2, 4096}]), "Written Over") << "the write did not reach the store";
+    ASSERT_EQ(shownNameOf(sim().objects[{2, 4096}]), "Written Over") << "the write did not reach the store";
     ASSERT_TRUE(sim().editPrograms[5] == before) << "the instrument's channel 6 changed";
     ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(5), 10, 10);
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(pumpUntil([] { return nameOf(Program_Banks_Module::MtnEDIT[5]().Render_Obj()) == "User Lead"; },
+    ASSERT_TRUE(pumpUntil([] { return shownNameOf(Program_Banks_Module::MtnEDIT[5]().Render_Obj()) == "User Lead"; },
                           kConnectMs))
         << "channel 6 shows " << ObjectNames::shownName(Program_Banks_Module::MtnEDIT[5]().ProgramName());
     ASSERT_TRUE(testsupport::settle());

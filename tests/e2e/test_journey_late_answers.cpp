@@ -44,6 +44,7 @@
 #include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 #include "support/MultiEditMenu.h"
+#include "support/PlayableMulti.h"
 #include "support/SimulatedInstrument.h"
 #include "app/mainwin/MainFunctions.h"
 
@@ -141,13 +142,7 @@ public:
     QMenuBar& bar() { return *App::instance().menuBar(); }
     static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
     // The instrument's edit multi as it holds it.
-    MultiClass instrumentMulti()
-    {
-        MultiClass m;
-        m.DATA = sim().objects[{11, 0}];
-        EXPECT_TRUE(m.Calculate_Offsets());
-        return m;
-    }
+    MultiClass instrumentMulti() { return testsupport::measuredMulti(sim().objects[{11, 0}]); }
 
     // The multi window with the instrument's multi received, zone 2 chosen in it and its wheels
     // page shown.

@@ -64,6 +64,7 @@
 #include "support/MusicianStage.h"
 #include "support/SimMaster.h"
 #include "support/MultiEditMenu.h"
+#include "support/PlayableMulti.h"
 #include "support/JourneyHelpers.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
@@ -131,38 +132,16 @@ protected:
         // It stores the programs the zones play as the editor does.
         for (int id = 1; id <= 3; ++id)
             sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
-        std::vector<multitest::Zone> zones;
-        for (int i = 0; i < 3; ++i)
-            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
-        MultiClass m;
-        m.DATA = multitest::makeImage(zones, "Stage Set");
-        for (std::size_t i = 68; i < 462; ++i)
-            m.DATA.setByte(i, 0);
-        ASSERT_TRUE(m.Calculate_Offsets());
-        for (int z = 0; z < 3; ++z) {
-            m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
-            m.write_ZONE_Common_Key_Zone_Low(z, 0);
-            m.write_ZONE_Common_Key_Zone_High(z, 127);
-            m.write_ZONE_Common_Velocity_Low(z, 1);
-            m.write_ZONE_Common_Velocity_High(z, 127);
-            m.write_ZONE_Common_Vel_Curve(z, 1);
-            m.write_ZONE_Common_Volume(z, 100);
-            m.write_ZONE_Common_Pan(z, 64);
+        MultiClass m = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+        for (int z = 0; z < 3; ++z)
             m.write_ZONE_Common_Program(z, z + 1);
-        }
         m.write_ZONE_Arp_Tempo(0, 12000); // its own clock, 120 BPM
         sim().objects[{11, 0}] = m.DATA;
         sim().multiFX = m.DATA.mid(68, 394);
     }
 
     static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
-    MultiClass instrumentMulti()
-    {
-        MultiClass m;
-        m.DATA = sim().objects[{11, 0}];
-        EXPECT_TRUE(m.Calculate_Offsets());
-        return m;
-    }
+    MultiClass instrumentMulti() { return testsupport::measuredMulti(sim().objects[{11, 0}]); }
     void unplug()
     {
         synth->unplug();

@@ -104,6 +104,10 @@ std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
 // The renames a return was to give the instrument after its whole sends, not given yet (the send
 // stopped short, or it went away again first): they go at its next return.
 std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
+// The stored programs renamed in multi mode (or whose rename reached the instrument only then): the
+// instrument's program-mode channels go on holding the copies they took before multi mode began,
+// and get them back with program mode.
+std::vector<int64_t> g_renamedInMulti;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -499,6 +503,17 @@ void sendPendingEdits()
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
         g_modeAlsoSend.clear();
+        // Back in program mode, a channel that plays a program renamed meanwhile holds it under
+        // its old name on the instrument: its buffer, named as the store now names it, goes whole.
+        if (Win_Manage_Module::Mtn_Mode == 0) {
+            for (std::size_t ch = 0; ch < Declaration_Module::CUR_Prg.size(); ++ch)
+                if (MtnProgClass* b = editBuffer(ch);
+                    b && b->holdsProgram() && !b->UnsavedEdits &&
+                    std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), Declaration_Module::CUR_Prg[ch]) !=
+                        g_renamedInMulti.end())
+                    changed.push_back(ch);
+            g_renamedInMulti.clear();
+        }
         for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())
                 channels.push_back(ch);
@@ -753,6 +768,12 @@ void storedProgramRenamed(int64_t id, const std::string& name)
     g_renamedPrograms.emplace_back(id, name);
 }
 
+void storedProgramRenamedInMultiMode(int64_t id)
+{
+    if (std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), id) == g_renamedInMulti.end())
+        g_renamedInMulti.push_back(id);
+}
+
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
                         int64_t lsb)
 {
@@ -930,6 +951,7 @@ void reset()
     g_chainsWaiting.clear();
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
+    g_renamedInMulti.clear();
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});

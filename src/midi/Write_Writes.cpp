@@ -183,6 +183,8 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
     // In multi mode a channel is a zone, which plays the program the edit multi gives it.
     const bool multi = Win_Manage_Module::Mtn_Mode == 1;
     MultiClass* setup = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
+    if (multi)
+        InstrumentPresence::storedProgramRenamedInMultiMode(id);
     if (multi && (!setup || !setup->Calculate_Offsets()))
         return;
     const Int channels = multi ? std::min<Int>(16, setup->read_ZONE_COUNT()) : 16;

@@ -9,6 +9,7 @@
 #include "model/Declaration_Module.h"
 #include "app/TMAIN.h"
 #include "model/Global_Module.h"
+#include "support/JourneyHelpers.h"
 #include "support/PaintCounter.h"
 #include "support/TestEnvironment.h"
 #include "model/Win_Manage_Module.h"
@@ -53,7 +54,7 @@ namespace {
 
 using Int = int64_t;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 void typeInto(QLineEdit& edit, const QString& text)
 {

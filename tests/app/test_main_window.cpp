@@ -26,6 +26,7 @@
 #include "app/mainwin/ProgramBankMenu.h"
 #include "app/mainwin/ZoneArrayCont.h"
 #include "controls/LscrollClass.h"
+#include "support/JourneyHelpers.h"
 #include "support/WidgetEvents.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
@@ -105,7 +106,7 @@ bool sentSince(testsupport::SimulatedInstrument& sim, std::size_t from, const st
     return false;
 }
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class MainWindow : public ::testing::Test {
 protected:

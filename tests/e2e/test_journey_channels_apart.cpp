@@ -30,6 +30,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 #include "support/WidgetEvents.h"
 
@@ -55,7 +56,7 @@ namespace {
 
 constexpr int kOther = 3; // the musician's channel 4
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // A dump reply of a channel's edit program part as the instrument sends it.
 std::string programReply(testsupport::SimulatedInstrument& sim, int channel, int part, const std::string& data)

@@ -42,6 +42,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 #include "support/MenuSafety.h"
 #include "support/WidgetEvents.h"
@@ -69,7 +70,7 @@ namespace {
 
 constexpr Int kInitOrgan = 3;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class CommandsAnswer : public ::testing::Test {
 protected:

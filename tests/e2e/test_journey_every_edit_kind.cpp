@@ -51,6 +51,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MultiEditMenu.h"
@@ -81,7 +82,7 @@ namespace {
 constexpr Int kInitProgram = 1, kInitFM = 2, kInitOrgan = 3;
 constexpr int kZone = 1; // zone 2
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 using Named = testsupport::QuitNamed;
 

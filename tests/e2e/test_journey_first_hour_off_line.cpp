@@ -85,6 +85,7 @@
 #include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
 #include "support/BusyMachine.h"
+#include "support/JourneyHelpers.h"
 #include "support/MultiEditMenu.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -118,7 +119,7 @@ using testsupport::chooseFromMenu;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class FirstHour : public ::testing::Test {
 protected:

@@ -56,6 +56,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Program_Banks_Module.h"
 #include "platform/Files.h"
+#include "support/JourneyHelpers.h"
 #include "support/UrlCatcher.h"
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
@@ -89,7 +90,7 @@ using testsupport::whenShown;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 
 // Whether anything light (text, a field's face) is drawn in columns x0..x1 - 1 of a shot, from

@@ -41,8 +41,10 @@
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 #include "support/MultiEditMenu.h"
+#include "support/PlayableMulti.h"
 #include "support/SimulatedInstrument.h"
 #include "app/mainwin/MainFunctions.h"
 
@@ -68,7 +70,7 @@ constexpr int kZone = 1; // zone 2
 // The wheels page's "Pitch Up" row: its scale, as the edit multi keeps it.
 constexpr Int kWheelsGroup = 7, kScale = 2;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // The instrument's answer is a dump of the edit multi's part `part` (zone `sub`).
 testsupport::SimulatedInstrument::Pick multiAnswer(const testsupport::SimulatedInstrument& sim, int part, int sub)
@@ -140,13 +142,7 @@ public:
     QMenuBar& bar() { return *App::instance().menuBar(); }
     static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
     // The instrument's edit multi as it holds it.
-    MultiClass instrumentMulti()
-    {
-        MultiClass m;
-        m.DATA = sim().objects[{11, 0}];
-        EXPECT_TRUE(m.Calculate_Offsets());
-        return m;
-    }
+    MultiClass instrumentMulti() { return testsupport::measuredMulti(sim().objects[{11, 0}]); }
 
     // The multi window with the instrument's multi received, zone 2 chosen in it and its wheels
     // page shown.

@@ -42,6 +42,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -68,7 +69,7 @@ using Int = int64_t;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class LayerWindowJourney : public ::testing::Test {
 protected:

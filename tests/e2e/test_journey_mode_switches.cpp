@@ -40,6 +40,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 #include "support/MusicianStage.h"
@@ -64,7 +65,7 @@ using testsupport::clickRowOf;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // A key as the musician types it in a window: a shortcut when one takes it, else the key itself.
 void typeKey(QWidget& window, int key)

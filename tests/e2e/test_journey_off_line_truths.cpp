@@ -48,6 +48,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 #include "support/MenuSafety.h"
 #include "support/MultiEditMenu.h"
@@ -82,7 +83,7 @@ namespace {
 
 constexpr Int kInitFM = 2, kInitOrgan = 3;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class OffLine : public ::testing::Test {
 public:

@@ -67,6 +67,7 @@
 #include "support/SimulatedInstrument.h"
 #include "support/BusyMachine.h"
 #include "support/MultiEditMenu.h"
+#include "support/PlayableMulti.h"
 #include "support/ChooserClicks.h"
 #include "support/DumpRequests.h"
 #include "support/EditorOnSimulator.h"
@@ -96,6 +97,9 @@ using platform::ByteBuffer;
 
 using testsupport::whenShown;
 
+using testsupport::measuredMulti;
+using testsupport::playableMulti;
+
 namespace {
 
 constexpr Int kPlaying = 4098; // the user program the instrument plays on channel 1
@@ -110,29 +114,6 @@ void activate(QWidget& w)
 }
 
 
-// A multi of `zones` zones on channels 1.., each playing over the whole keyboard.
-ByteBuffer multiImage(int zones, const std::string& name)
-{
-    std::vector<multitest::Zone> list;
-    for (int i = 0; i < zones; ++i)
-        list.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
-    MultiClass m;
-    m.DATA = multitest::makeImage(list, name);
-    for (std::size_t i = 68; i < 462; ++i)
-        m.DATA.setByte(i, 0);
-    EXPECT_TRUE(m.Calculate_Offsets());
-    for (int z = 0; z < zones; ++z) {
-        m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
-        m.write_ZONE_Common_Key_Zone_Low(z, 0);
-        m.write_ZONE_Common_Key_Zone_High(z, 127);
-        m.write_ZONE_Common_Velocity_Low(z, 1);
-        m.write_ZONE_Common_Velocity_High(z, 127);
-        m.write_ZONE_Common_Vel_Curve(z, 1);
-        m.write_ZONE_Common_Volume(z, 100);
-        m.write_ZONE_Common_Pan(z, 64);
-    }
-    return m.DATA;
-}
 
 // A program of three layers named "Walk Strings", from the factory's first program.
 ByteBuffer walkStrings()
@@ -150,13 +131,6 @@ ByteBuffer walkStrings()
     return p.DATA;
 }
 
-MultiClass measured(const ByteBuffer& image)
-{
-    MultiClass m;
-    m.DATA = image;
-    EXPECT_TRUE(m.Calculate_Offsets());
-    return m;
-}
 
 class OnLineViews : public ::testing::Test {
 protected:
@@ -173,7 +147,7 @@ protected:
         for (int ch = 1; ch < 16; ++ch)
             sim().editPrograms[ch] = D::MtnOBJ->Program[1].DATA;
         sim().channelPrograms[0] = kPlaying;
-        sim().objects[{11, 0}] = multiImage(3, "Stage Set");
+        sim().objects[{11, 0}] = playableMulti(3, "Stage Set");
         sim().multiFX = sim().objects[{11, 0}].mid(68, 394);
         ASSERT_TRUE(editor.identify());
         W::Pref_Control[0] = 1; // linear knobs: one step a notch
@@ -215,7 +189,7 @@ protected:
     // mode, it returns once each zone's buffer holds its program.
     void chooseMultiOfNamedZones(const std::vector<std::string>& names, Int firstId, Int multiId, const std::string& title)
     {
-        MultiClass m = measured(multiImage(int(names.size()), title));
+        MultiClass m = measuredMulti(playableMulti(int(names.size()), title));
         for (std::size_t z = 0; z < names.size(); ++z) {
             ObjProgramClass p;
             p.CopyFrom(D::MtnOBJ->Program[1].DATA);
@@ -347,7 +321,7 @@ TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
     ASSERT_TRUE(W::SetupHasChanged);
     ASSERT_TRUE(testsupport::settle());
     {
-        MultiClass held = measured(sim().objects[{11, 0}]);
+        MultiClass held = measuredMulti(sim().objects[{11, 0}]);
         EXPECT_EQ(held.read_ZONE_Common_Volume(0), volume);
         EXPECT_EQ(held.read_ZONE_Common_Pan(0), pan);
     }
@@ -355,7 +329,7 @@ TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
     const Int id = writeFromMainWindow<WriteSTP>("Stage Keep", [](Int id) { return D::MtnOBJ->Multi[std::size_t(id)].OK(); });
     ASSERT_GE(id, 1);
     {
-        MultiClass stored = measured(D::MtnOBJ->Multi[std::size_t(id)].DATA);
+        MultiClass stored = measuredMulti(D::MtnOBJ->Multi[std::size_t(id)].DATA);
         EXPECT_EQ(stored.read_ZONE_Common_Volume(0), volume);
         EXPECT_EQ(stored.read_ZONE_Common_Pan(0), pan);
     }
@@ -378,7 +352,7 @@ TEST_F(OnLineViews, AnEditMultiChangedOffLineReachesTheInstrumentWhenItAnswersAg
     ASSERT_NE(w, nullptr);
     clickWidget(*w->ButZ(0));
     ASSERT_EQ(D::CUR_CHANNEL, 0);
-    auto volumeOnInstrument = [this] { return measured(sim().objects[{11, 0}]).read_ZONE_Common_Volume(0); };
+    auto volumeOnInstrument = [this] { return measuredMulti(sim().objects[{11, 0}]).read_ZONE_Common_Volume(0); };
     const Int before = volumeOnInstrument();
 
     sim().setSilent(true);
@@ -414,7 +388,7 @@ TEST_F(OnLineViews, AZoneSwitchedOffLineAsksNothingAndReachesTheInstrumentWhenIt
     ASSERT_NE(w, nullptr);
     clickWidget(*w->ButZ(1));
     ASSERT_EQ(D::CUR_CHANNEL, 1);
-    auto activeOnInstrument = [this] { return measured(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, 2); };
+    auto activeOnInstrument = [this] { return measuredMulti(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, 2); };
     const Int before = editMulti().r_MULTI_PAR_VALUE(43, 1, 2);
     ASSERT_EQ(activeOnInstrument(), before);
 
@@ -509,7 +483,7 @@ TEST_F(OnLineViews, InMultiModeTheChannelMixerBringsTheProgramTheZonePlays)
     // The instrument's edit multi's first zone (on channel 1) plays a program it stores under a
     // name of its own; in program mode channel 1 plays Walk Strings.
     const Int id = 3;
-    MultiClass multi = measured(sim().objects[{11, 0}]);
+    MultiClass multi = measuredMulti(sim().objects[{11, 0}]);
     multi.write_ZONE_Common_Program(0, id);
     ASSERT_EQ(multi.r_MULTI_PAR_VALUE(43, 0, 3), 1);
     sim().objects[{11, 0}] = multi.DATA;
@@ -612,7 +586,7 @@ TEST_F(OnLineViews, TheProgramDisplayShowsTheChannelsProgramOnceAReceiveBringsIt
 TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceive)
 {
     constexpr Int kStageSet = 4097;
-    D::MtnOBJ->Multi[std::size_t(kStageSet)].CopyFrom(multiImage(3, "Stage Set"));
+    D::MtnOBJ->Multi[std::size_t(kStageSet)].CopyFrom(playableMulti(3, "Stage Set"));
     sim().objects[{11, int(kStageSet)}] = D::MtnOBJ->Multi[std::size_t(kStageSet)].DATA;
     clickWidget(*bank->ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
@@ -645,7 +619,7 @@ TEST_F(OnLineViews, TheMultiDisplayShowsTheEditMultiAfterAWriteAChoiceAndAReceiv
 
     // On the instrument the edit multi became a four-zone one; the multi window receives it and
     // the display and the zone rows show its four zones.
-    sim().objects[{11, 0}] = multiImage(4, "Four Hands");
+    sim().objects[{11, 0}] = playableMulti(4, "Four Hands");
     SetupWin* w = openMultiWindow(4);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(multiLine(0), std::to_string(id) + "   Four Hands");
@@ -726,7 +700,7 @@ TEST_F(OnLineViews, TheZoneRowsNameTheProgramAReceiveBringsUnderTheirZonesID)
 {
     constexpr Int kEmpty = 4100;
     ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kEmpty)].OK());
-    MultiClass multi = measured(sim().objects[{11, 0}]);
+    MultiClass multi = measuredMulti(sim().objects[{11, 0}]);
     multi.write_ZONE_Common_Program(1, kEmpty);
     sim().objects[{11, 0}] = multi.DATA;
     const ByteBuffer image = walkStrings();
@@ -813,7 +787,7 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     // Four zones, each on its own key range.
     Int stored = 1;
     {
-        MultiClass m = measured(multiImage(4, "Four Hands"));
+        MultiClass m = measuredMulti(playableMulti(4, "Four Hands"));
         for (int z = 0; z < 4; ++z) {
             m.write_ZONE_Common_Key_Zone_Low(z, 24 * z);
             m.write_ZONE_Common_Key_Zone_High(z, 24 * z + 23);
@@ -837,7 +811,7 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
         return lows;
     };
     auto zonesThere = [this] {
-        MultiClass m = measured(sim().objects[{11, 0}]);
+        MultiClass m = measuredMulti(sim().objects[{11, 0}]);
         std::vector<Int> lows;
         for (Int z = 0; z < m.read_ZONE_COUNT(); ++z)
             lows.push_back(m.read_ZONE_Common_Key_Zone_Low(z));
@@ -857,7 +831,7 @@ TEST_F(OnLineViews, ADuplicatedAndARemovedZoneAreTheInstrumentsToo)
     // The copy plays zone 2's program, and the instrument's copy of the zone is the editor's byte
     // for byte (the bank and program the copy was given are in both).
     {
-        MultiClass there = measured(sim().objects[{11, 0}]);
+        MultiClass there = measuredMulti(sim().objects[{11, 0}]);
         ASSERT_EQ(there.read_ZONE_COUNT(), 5);
         EXPECT_EQ(editMulti().read_ZONE_Common_Program(4), stored);
         EXPECT_EQ(there.read_ZONE_Common_MIDI_Program(4), editMulti().read_ZONE_Common_MIDI_Program(4));
@@ -945,7 +919,7 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
         p.ReName(ByteBuffer::fromString("Other Hand"));
         D::MtnOBJ->Program[std::size_t(kOtherProgram)].CopyFrom(p.DATA);
         sim().objects[{2, int(kOtherProgram)}] = p.DATA;
-        MultiClass other = measured(multiImage(2, "Other Set"));
+        MultiClass other = measuredMulti(playableMulti(2, "Other Set"));
         other.write_ZONE_Common_Program(1, kOtherProgram);
         D::MtnOBJ->Multi[std::size_t(kOtherMulti)].CopyFrom(other.DATA);
         sim().objects[{11, int(kOtherMulti)}] = other.DATA;
@@ -974,7 +948,7 @@ TEST_F(OnLineViews, AZonePastedFromAnotherMultiPlaysTheProgramItNames)
         paste->close();
         ASSERT_TRUE(testsupport::settle());
     };
-    auto instrumentZoneProgram = [&](Int zone) { return measured(sim().objects[{11, 0}]).read_ZONE_Common_Program(zone); };
+    auto instrumentZoneProgram = [&](Int zone) { return measuredMulti(sim().objects[{11, 0}]).read_ZONE_Common_Program(zone); };
 
     testsupport::shownMessages().clear();
     const int boxes = testsupport::modalBoxesShown();
@@ -1010,7 +984,7 @@ TEST_F(OnLineViews, AZoneControlTurnedBeforeTheZoneAskedForCameKeepsTheTurn)
     SetupWin* w = openMultiWindow(3);
     ASSERT_NE(w, nullptr);
     testsupport::HostDriver drive(*w->ZonePanel);
-    auto there = [this](Int param) { return measured(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, param); };
+    auto there = [this](Int param) { return measuredMulti(sim().objects[{11, 0}]).r_MULTI_PAR_VALUE(43, 1, param); };
     const std::string askZoneTwo = sim().header() + platform::bytesToString({11, 0, 0, 0, 2, 1, 0});
     auto asksOfZoneTwo = [&] {
         return std::count_if(sim().received().begin(), sim().received().end(),
@@ -1122,7 +1096,7 @@ TEST_F(OnLineViews, AnErrorReplyToAReceiveIsSaidOnceAndTheEditorKeepsItsCopy)
     ASSERT_NE(w, nullptr);
     testsupport::shownMessages().clear();
     const ByteBuffer received = editMulti().DATA;
-    sim().objects[{11, 0}] = multiImage(4, "Four Hands");
+    sim().objects[{11, 0}] = playableMulti(4, "Four Hands");
     sim().dumpErrors[{11, 0, 0, 2, 2}] = kCode;
     Setup_Menu_Module::setRunner([](const std::vector<Setup_Menu_Module::Item>& items, Int, Int) {
         return items.empty() ? std::optional<Int>() : std::optional<Int>(items[0].tag);
@@ -1370,7 +1344,7 @@ TEST_F(OnLineViews, AZoneDuplicatedOffLinePlaysItsProgramOnTheInstrumentAtItsRet
     sim().setSilent(false);
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return measured(sim().objects[{11, 0}]).read_ZONE_COUNT() == 4; }, 10000))
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return measuredMulti(sim().objects[{11, 0}]).read_ZONE_COUNT() == 4; }, 10000))
         << "the multi edited off line did not reach the instrument";
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_TRUE(testsupport::settle());

@@ -26,6 +26,7 @@
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
 
@@ -40,7 +41,7 @@ namespace {
 
 constexpr int kChannel = 2;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 using ctl::typeInto;
 

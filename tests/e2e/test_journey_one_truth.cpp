@@ -44,6 +44,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Files.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -65,7 +66,7 @@ namespace {
 
 constexpr Int kInitProgram = 1, kInitFM = 2, kInitOrgan = 3;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // A click on the row that shows id; successive clicks move across the name column, so two are
 // never a double click.

@@ -29,6 +29,7 @@
 #include "midi/SpoolClass.h"
 #include "platform/Notice.h"
 #include "support/BusyMachine.h"
+#include "support/JourneyHelpers.h"
 #include "model/Declaration_Module.h"
 #include "model/LayerIntClass.h"
 #include "model/MtnClass.h"
@@ -63,6 +64,9 @@
 
 namespace D = Declaration_Module;
 using Int = int64_t;
+using testsupport::buttonOf;
+using testsupport::nameOf;
+using testsupport::panOfLayerOne;
 
 namespace {
 
@@ -71,31 +75,6 @@ constexpr Int kEdited = 1, kPlayed = 2, kPlayedLast = 4100;
 MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[0](); }
 
 std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
-
-// Pan 1 of the first layer of a program image.
-Int panOf(const platform::ByteBuffer& image)
-{
-    ObjProgramClass p;
-    p.CopyFrom(image);
-    LayerIntClass l;
-    l.MLbL = p.GET_Layer(0);
-    return l.valueOf(79);
-}
-
-std::string nameOf(const platform::ByteBuffer& image)
-{
-    ObjProgramClass p;
-    p.CopyFrom(image);
-    return p.Name();
-}
-
-QPushButton* buttonOf(MsgWin& box, const std::string& text)
-{
-    for (int i = 0; i < 3; ++i)
-        if (QPushButton* b = box.PushB(i); b && b->text().toStdString() == text)
-            return b;
-    return nullptr;
-}
 
 class PlayedProgramOverEdits : public ::testing::Test {
 protected:
@@ -147,7 +126,7 @@ protected:
         const Int panned = testsupport::turnPanOneUp();
         EXPECT_NE(panned, 0);
         EXPECT_TRUE(editBuffer().UnsavedEdits);
-        EXPECT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().editPrograms[0]) == panned; }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().editPrograms[0]) == panned; }));
         return panned;
     }
     // The instrument's own program change on channel 1 to a stored program, made on its panel: it
@@ -169,7 +148,7 @@ protected:
     bool instrumentPlaysTheEdit(Int panned)
     {
         const platform::ByteBuffer& played = editor.sim().editPrograms[0];
-        return nameOf(played) == storedName(kEdited) && panOf(played) == panned;
+        return nameOf(played) == storedName(kEdited) && panOfLayerOne(played) == panned;
     }
     // The instrument's channel 1 is on the program the editor shows for it, and plays the edit.
     void instrumentAgrees(Int panned)
@@ -201,13 +180,13 @@ protected:
         ASSERT_EQ(nameOf(played), storedName(kPlayedLast));
         const Int panned = edit();
         ASSERT_FALSE(::testing::Test::HasFatalFailure());
-        ASSERT_NE(panned, panOf(played));
+        ASSERT_NE(panned, panOfLayerOne(played));
         testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { writeTo(d, kPlayedLast); });
         Win_Manage_Module::Write_Program();
         ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); }));
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().objects[{2, int(kPlayedLast)}]) == panned; }))
             << "the edit was not written";
-        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA) == panned; }));
         ASSERT_TRUE(testsupport::settle());
         ASSERT_EQ(editor.sim().editPrograms[1], played) << "the write changed what channel 2 plays";
     }
@@ -308,9 +287,9 @@ TEST_F(PlayedProgramOverEdits, DiscardBringsTheLastPlayedProgramAfterOneQuestion
     EXPECT_FALSE(editBuffer().UnsavedEdits);
     EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));
     // The buffer, the windows and the instrument hold the played program.
-    const Int played = panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
+    const Int played = panOfLayerOne(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), played);
-    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), played);
+    EXPECT_EQ(panOfLayerOne(editor.sim().editPrograms[0]), played);
     EXPECT_NE(editBuffer().LAY_X[0].valueOf(79), panned);
     windowsAgree(played);
 }
@@ -365,7 +344,7 @@ TEST_P(CancelRoads, KeepTheEditOnItsOwnProgramHereAndOnTheInstrument)
     // The instrument plays the edited program again.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
         << "the edited buffer was not sent back: the instrument plays \"" << nameOf(editor.sim().editPrograms[0])
-        << "\" with Pan 1 " << panOf(editor.sim().editPrograms[0]);
+        << "\" with Pan 1 " << panOfLayerOne(editor.sim().editPrograms[0]);
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(boxes.shown(), 1);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
@@ -511,11 +490,11 @@ TEST_P(WriteWhileTheInstrumentChanges, StoresTheEditAndThenTakesTheProgramPlayed
     // The instrument stored the edit, not what it played when Write was pressed.
     ASSERT_TRUE(editor.sim().objects.count({2, int(kFree)})) << "nothing was stored";
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
-    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\"";
+    EXPECT_EQ(panOfLayerOne(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\"";
     EXPECT_NE(nameOf(stored), storedName(kPlayedLast));
     // The editor's store holds what the instrument stored.
     ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Program[std::size_t(kFree)].OK(); }));
-    EXPECT_EQ(panOf(D::MtnOBJ->Program[std::size_t(kFree)].DATA), panned);
+    EXPECT_EQ(panOfLayerOne(D::MtnOBJ->Program[std::size_t(kFree)].DATA), panned);
     // One question only; the program played last is on the channel, here and on the instrument.
     EXPECT_EQ(boxes.shown(), 1);
     ASSERT_TRUE(askedAgain);
@@ -523,8 +502,8 @@ TEST_P(WriteWhileTheInstrumentChanges, StoresTheEditAndThenTakesTheProgramPlayed
     EXPECT_FALSE(editBuffer().UnsavedEdits);
     EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));
     EXPECT_EQ(editor.sim().channelPrograms[0], kPlayedLast);
-    const Int playedPan = panOf(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
-    EXPECT_EQ(panOf(editor.sim().editPrograms[0]), playedPan);
+    const Int playedPan = panOfLayerOne(D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
+    EXPECT_EQ(panOfLayerOne(editor.sim().editPrograms[0]), playedPan);
     EXPECT_EQ(editBuffer().LAY_X[0].valueOf(79), playedPan);
     windowsAgree(playedPan);
 }
@@ -655,7 +634,7 @@ TEST_F(PlayedProgramOverEdits, AWriteAfterAStoppedBufferSendStillStoresTheEdit)
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().objects.count({2, int(kFree)}) > 0; }))
         << "nothing was stored";
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
-    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+    EXPECT_EQ(panOfLayerOne(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 
 // Channel 1 keeps an unsaved edit while channel 2 is chosen; the instrument changes channel 1's
@@ -682,7 +661,7 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTh
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().objects.count({2, int(kFree)}) > 0; }))
         << "nothing was stored";
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
-    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+    EXPECT_EQ(panOfLayerOne(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 
 // Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks
@@ -766,7 +745,7 @@ TEST_F(PlayedProgramOverEdits, AChangeDuringTheBufferSendLeavesTheStoreAndTheIns
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
     EXPECT_EQ(ObjectNames::shownName(nameOf(stored)), ObjectNames::shownName(storedName(kEdited)))
         << "stored under another name";
-    EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+    EXPECT_EQ(panOfLayerOne(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 
 TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
@@ -782,7 +761,7 @@ TEST_F(PlayedProgramOverEdits, AnUneditedBufferTakesThePlayedProgramUnasked)
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(boxes.shown(), 0);
     EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayed));
-    windowsAgree(panOf(D::MtnOBJ->Program[std::size_t(kPlayed)].DATA));
+    windowsAgree(panOfLayerOne(D::MtnOBJ->Program[std::size_t(kPlayed)].DATA));
 }
 
 // Channel 1 edited, channel 2 chosen; the control keyboard puts channel 1 on another program (not
@@ -868,7 +847,7 @@ TEST_F(PlayedProgramOverEdits, AWriteOverAProgramAChannelNotShownWasPutOnLeavesT
     EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
     const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
     EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
-    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played)) << "channel 2 took the program written over the one it plays";
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOfLayerOne(played)) << "channel 2 took the program written over the one it plays";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
@@ -901,7 +880,7 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayed
     const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
     EXPECT_FALSE(channel2.UnsavedEdits);
     EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
-    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played)) << "channel 2 took the program written over the one it plays";
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOfLayerOne(played)) << "channel 2 took the program written over the one it plays";
     EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }

@@ -24,6 +24,7 @@
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
+#include "support/JourneyHelpers.h"
 #include "support/WhileOpen.h"
 
 #include <QApplication>
@@ -55,7 +56,7 @@ platform::ByteBuffer pianoImage(const char* name, bool organ)
     });
 }
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class ProgramCategories : public ::testing::Test {
 protected:

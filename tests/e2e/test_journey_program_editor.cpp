@@ -38,6 +38,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "support/JourneyHelpers.h"
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/MenuClicks.h"
@@ -130,7 +131,7 @@ void typeText(QWidget& w, const QString& text)
         ctl::key(w, 0, QString(ch));
 }
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // Select all, then the text typed over it.
 void typeInto(QLineEdit& field, const QString& text)

@@ -16,6 +16,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
@@ -30,7 +31,7 @@ namespace D = Declaration_Module;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // The editor's windows on screen.
 std::vector<QWidget*> shownWindows()

@@ -1630,6 +1630,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(unplug());
         ASSERT_NO_FATAL_FAILURE(pick(ch, id));
     }
+    // Still unplugged, MULTI pressed; plugged in again (multi mode told, the zones play), then
+    // PROGRAM, and the sends that follow the mode change confirmed.
+    void multiMeanwhileThenProgramMode()
+    {
+        BankCont& bank = *TMAIN::instance().BankCnt;
+        auto& sim = editor.sim();
+        ctl::click(*bank.ButMLT, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+        ctl::click(*bank.ButPRG, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+        ASSERT_FALSE(sim.programModePrograms.has_value());
+    }
     // On the instrument (a varied stage), channels 1 and 2 on the user program 4096, unplugged,
     // and 4096 renamed on channel 1's main display.
     void renamedAway(const std::string& name)
@@ -1660,6 +1677,23 @@ TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChann
         EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "channel " << ch + 1;
     EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 42") << "the instrument's 4096";
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+// The same rename made while the instrument was away, with MULTI pressed after it: at its return
+// the instrument is in multi mode, where the rename reaches its store and the zones only, while it
+// keeps program mode's channels as they were; once PROGRAM is pressed, both channels that play
+// 4096 unedited play it under its new name.
+TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesTheChannelsThatPlayItBackInProgramMode)
+{
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 43"));
+    ASSERT_NO_FATAL_FAILURE(multiMeanwhileThenProgramMode());
+    auto& sim = editor.sim();
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43") << "the instrument's 4096";
+    for (int ch : {0, 1}) {
+        ASSERT_EQ(D::CUR_Prg[std::size_t(ch)], 4096);
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    }
 }
 
 // On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
@@ -1737,18 +1771,8 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenEditedReachesItsChannelWithT
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenMultiModeReachesItsChannelBackInProgramMode)
 {
     ASSERT_NO_FATAL_FAILURE(pickedAway(3, 4096));
-    BankCont& bank = *TMAIN::instance().BankCnt;
+    ASSERT_NO_FATAL_FAILURE(multiMeanwhileThenProgramMode());
     auto& sim = editor.sim();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
-    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
-    ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    ASSERT_FALSE(sim.programModePrograms.has_value());
     ASSERT_EQ(D::CUR_Prg[3], 4096);
     EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
               ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))

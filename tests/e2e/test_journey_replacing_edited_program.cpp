@@ -52,6 +52,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
 
@@ -75,7 +76,7 @@ namespace {
 
 constexpr Int kInitProgram = 1, kInitFM = 2, kInitOrgan = 3;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // The pointer comes onto a widget, as the window system says it (a widget without mouse
 // tracking hears no move of a pointer over it).

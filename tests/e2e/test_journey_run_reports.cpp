@@ -22,6 +22,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/LoaderRig.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
@@ -34,6 +35,7 @@
 #include <algorithm>
 
 namespace D = Declaration_Module;
+using testsupport::allShown;
 using testsupport::clickWidget;
 using testsupport::pumpUntil;
 
@@ -49,14 +51,6 @@ std::string shownWith(const std::string& part)
     const auto& shown = testsupport::shownMessages();
     const auto it = std::find_if(shown.rbegin(), shown.rend(), [&](const std::string& m) { return contains(m, part); });
     return it == shown.rend() ? std::string() : *it;
-}
-
-std::string allShown()
-{
-    std::string all;
-    for (const std::string& m : testsupport::shownMessages())
-        all += "[" + m + "] ";
-    return all;
 }
 
 // Runs `act` when the instrument is sent a message `which` picks, once.

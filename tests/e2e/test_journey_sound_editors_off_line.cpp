@@ -25,6 +25,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/WhileOpen.h"
 #include "editors/midi/ProgressDialog.h"
 #include "editors/midi/ReceivingWindow.h"
@@ -41,7 +42,7 @@ using Int = int64_t;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class SoundEditorsOffLine : public ::testing::Test {
 protected:

@@ -52,6 +52,7 @@
 #include "support/HostDriver.h"
 #include "support/JackInstrument.h"
 #include "support/JackServer.h"
+#include "support/JourneyHelpers.h"
 #include "support/ListRows.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
@@ -85,7 +86,7 @@ constexpr int kOutGain = 55;
 // A free user program.
 constexpr int kUserId = 4104;
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // The patchbay: the JACK connections of a port, cut or counted as a user's patchbay program does.
 class Patchbay {

@@ -25,6 +25,7 @@
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
+#include "support/JourneyHelpers.h"
 #include "support/WidgetEvents.h"
 
 #include <QApplication>
@@ -38,7 +39,7 @@ using Int = int64_t;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // A click on the row that shows id; successive clicks move across the name column, so two are
 // never a double click.

@@ -64,6 +64,8 @@
 #include "support/MusicianStage.h"
 #include "support/SimMaster.h"
 #include "support/MultiEditMenu.h"
+#include "support/PlayableMulti.h"
+#include "support/JourneyHelpers.h"
 #include "support/RealPortsJourney.h"
 #include "support/TestEnvironment.h"
 #include "support/WhileOpen.h"
@@ -86,23 +88,18 @@
 namespace D = Declaration_Module;
 using Int = int64_t;
 using testsupport::JackInstrument;
+using testsupport::allShown;
+using testsupport::buttonOf;
+using testsupport::clickButton;
+using testsupport::panOfLayerOne;
 using testsupport::pumpUntil;
+using testsupport::shownNameOf;
 
 namespace {
 
 constexpr int kNoticeMs = 15000;
 // The zone strip's "Pan" and the common page's whole BPM.
 constexpr Int kZoneGroup = 43, kZonePan = 28, kBpm = 1025;
-
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
-
-std::string allShown()
-{
-    std::string all;
-    for (const std::string& m : testsupport::shownMessages())
-        all += "[" + m + "] ";
-    return all;
-}
 
 // The screen as the musician sees it, written when VORLAN_WALK_PICTURES names a folder.
 void picture(const char* name)
@@ -114,22 +111,6 @@ void picture(const char* name)
     QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromUtf8(folder) + "/" + name + ".png");
 }
 
-Int panOfLayerOne(const platform::ByteBuffer& image)
-{
-    ObjProgramClass p;
-    p.CopyFrom(image);
-    LayerIntClass l;
-    l.MLbL = p.GET_Layer(0);
-    return l.valueOf(79);
-}
-
-std::string nameOf(const platform::ByteBuffer& image)
-{
-    ObjProgramClass p;
-    p.CopyFrom(image);
-    return ObjectNames::shownName(p.Name());
-}
-
 // A line shown more than once since the last clear, or empty.
 std::string saidTwice()
 {
@@ -138,14 +119,6 @@ std::string saidTwice()
         if (std::count(shown.begin(), shown.end(), shown[i]) > 1)
             return shown[i];
     return {};
-}
-
-QPushButton* buttonOf(MsgWin& box, const std::string& text)
-{
-    for (int i = 0; i < 3; ++i)
-        if (QPushButton* b = box.PushB(i); b && b->text().toStdString() == text)
-            return b;
-    return nullptr;
 }
 
 class WalkOnRealPorts : public testsupport::RealPortsJourney {
@@ -159,38 +132,16 @@ protected:
         // It stores the programs the zones play as the editor does.
         for (int id = 1; id <= 3; ++id)
             sim().objects[{2, id}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
-        std::vector<multitest::Zone> zones;
-        for (int i = 0; i < 3; ++i)
-            zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));
-        MultiClass m;
-        m.DATA = multitest::makeImage(zones, "Stage Set");
-        for (std::size_t i = 68; i < 462; ++i)
-            m.DATA.setByte(i, 0);
-        ASSERT_TRUE(m.Calculate_Offsets());
-        for (int z = 0; z < 3; ++z) {
-            m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
-            m.write_ZONE_Common_Key_Zone_Low(z, 0);
-            m.write_ZONE_Common_Key_Zone_High(z, 127);
-            m.write_ZONE_Common_Velocity_Low(z, 1);
-            m.write_ZONE_Common_Velocity_High(z, 127);
-            m.write_ZONE_Common_Vel_Curve(z, 1);
-            m.write_ZONE_Common_Volume(z, 100);
-            m.write_ZONE_Common_Pan(z, 64);
+        MultiClass m = testsupport::measuredMulti(testsupport::playableMulti(3, "Stage Set"));
+        for (int z = 0; z < 3; ++z)
             m.write_ZONE_Common_Program(z, z + 1);
-        }
         m.write_ZONE_Arp_Tempo(0, 12000); // its own clock, 120 BPM
         sim().objects[{11, 0}] = m.DATA;
         sim().multiFX = m.DATA.mid(68, 394);
     }
 
     static MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
-    MultiClass instrumentMulti()
-    {
-        MultiClass m;
-        m.DATA = sim().objects[{11, 0}];
-        EXPECT_TRUE(m.Calculate_Offsets());
-        return m;
-    }
+    MultiClass instrumentMulti() { return testsupport::measuredMulti(sim().objects[{11, 0}]); }
     void unplug()
     {
         synth->unplug();
@@ -529,11 +480,11 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
         ASSERT_TRUE(testsupport::settle());
     }
     picture(toMulti ? "picked-multi-1-unplugged" : "picked-1-unplugged");
-    ASSERT_NE(nameOf(sim().editPrograms[0]), "Walk Take") << "it reached an unplugged instrument";
+    ASSERT_NE(shownNameOf(sim().editPrograms[0]), "Walk Take") << "it reached an unplugged instrument";
 
     ASSERT_NO_FATAL_FAILURE(plug());
-    EXPECT_TRUE(pumpUntil([&] { return nameOf(sim().objects[{2, 4096}]) == "Walk Take"; }, kConnectMs))
-        << "the instrument's 4096 is " << nameOf(sim().objects[{2, 4096}]);
+    EXPECT_TRUE(pumpUntil([&] { return shownNameOf(sim().objects[{2, 4096}]) == "Walk Take"; }, kConnectMs))
+        << "the instrument's 4096 is " << shownNameOf(sim().objects[{2, 4096}]);
     ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
     picture(toMulti ? "picked-multi-2-back" : "picked-2-back");
@@ -545,9 +496,9 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
         ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
         ASSERT_TRUE(testsupport::settle());
     }
-    EXPECT_EQ(nameOf(sim().editPrograms[0]), "Walk Take") << "channel 1";
+    EXPECT_EQ(shownNameOf(sim().editPrograms[0]), "Walk Take") << "channel 1";
     for (int ch : {1, 2})
-        EXPECT_EQ(nameOf(sim().editPrograms[ch]), nameOf(D::MtnOBJ->Program[std::size_t(picks.at(ch))].DATA))
+        EXPECT_EQ(shownNameOf(sim().editPrograms[ch]), shownNameOf(D::MtnOBJ->Program[std::size_t(picks.at(ch))].DATA))
             << "channel " << ch + 1 << " does not play its pick";
     EXPECT_EQ(saidTwice(), "") << allShown();
     for (int ch : {0, 1, 2})
@@ -555,10 +506,7 @@ TEST_P(PickedWhileUnplugged, ReachTheInstrumentAtItsReturn)
     EXPECT_TRUE(onLine());
 }
 
-// With MULTI chosen too the instrument's channel 1 plays 4096 under its old name once program
-// mode is back (the rename goes to the store after the picks and the mode, and to no channel in
-// multi mode): that case waits on its mend and is left out here.
-INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Values(false),
+INSTANTIATE_TEST_SUITE_P(Modes, PickedWhileUnplugged, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "ThenMulti" : "ProgramMode"; });
 
 // The layer window, the Channel Mixer's Master FX, Global Settings and the multi window opened
@@ -677,11 +625,11 @@ TEST_F(WithAUserProgram, APanelChangeOnAChannelNotShownThenAWriteOverItsProgramS
     ASSERT_TRUE(pumpUntil([] { return !PendingWrite::waiting(); }, kConnectMs));
     ASSERT_TRUE(pumpUntil([] { return !SpoolClass::Active(); }, kConnectMs));
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(nameOf(sim().objects[{2, 4096}]), "Written Over") << "the write did not reach the store";
+    ASSERT_EQ(shownNameOf(sim().objects[{2, 4096}]), "Written Over") << "the write did not reach the store";
     ASSERT_TRUE(sim().editPrograms[5] == before) << "the instrument's channel 6 changed";
     ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(5), 10, 10);
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(pumpUntil([] { return nameOf(Program_Banks_Module::MtnEDIT[5]().Render_Obj()) == "User Lead"; },
+    ASSERT_TRUE(pumpUntil([] { return shownNameOf(Program_Banks_Module::MtnEDIT[5]().Render_Obj()) == "User Lead"; },
                           kConnectMs))
         << "channel 6 shows " << ObjectNames::shownName(Program_Banks_Module::MtnEDIT[5]().ProgramName());
     ASSERT_TRUE(testsupport::settle());

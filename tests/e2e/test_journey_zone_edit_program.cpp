@@ -31,6 +31,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/SimMaster.h"
 #include "support/GridClicks.h"
 #include "support/LayerEdits.h"
@@ -48,7 +49,7 @@ using Int = int64_t;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 class ZoneEditProgram : public ::testing::Test {
 protected:

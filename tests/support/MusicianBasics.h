@@ -10,6 +10,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "support/JourneyHelpers.h"
 #include "support/MenuClicks.h"
 
 #include <QApplication>
@@ -19,7 +20,7 @@
 
 namespace testsupport::musicianbasics {
 
-inline void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 // Chooses from the application's menu bar; false when the item is not there to choose.
 // A menu of the chain that stays open after the item was chosen (offscreen, a click on a submenu's
 // item may leave the menu above it open) is closed as the click would have closed it.

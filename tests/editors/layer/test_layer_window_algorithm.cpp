@@ -15,12 +15,13 @@
 #include "model/AlgControl.h"
 #include "model/ProgramViews.h"
 #include "model/Alg_Fun_Module.h"
+#include "support/JourneyHelpers.h"
 
 using namespace layertest;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 // The layer pages' dispatch, with the values the controls show read from the layer cache, as the
 // program pages' module reads them.

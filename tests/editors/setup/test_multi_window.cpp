@@ -50,6 +50,7 @@
 #include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/MultiEditMenu.h"
 #include "support/SampleLibrary.h"
 #include "support/TestEnvironment.h"
@@ -100,7 +101,7 @@ Int multiImageProgram(Int z)
 
 void doubleClick(QWidget& w, QPoint p) { testsupport::events::doubleClick(&w, p); }
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 void activation(QWidget& w, bool active)
 {

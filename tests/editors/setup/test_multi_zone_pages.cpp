@@ -42,6 +42,7 @@
 #include "controls/ControlEvents.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
+#include "support/JourneyHelpers.h"
 #include "support/SampleLibrary.h"
 #include "tables/InfoPageBinding.h"
 #include "support/TestEnvironment.h"
@@ -60,7 +61,7 @@ using platform::ByteBuffer;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 void activation(QWidget& w, bool active)
 {

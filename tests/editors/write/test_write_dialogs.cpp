@@ -38,6 +38,7 @@
 #include "support/ArrangementImages.h"
 #include "model/ObjectNameTexts.h"
 #include "support/BusyMachine.h"
+#include "support/JourneyHelpers.h"
 #include "support/SearchTurns.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -157,7 +158,7 @@ const ObjProgramClass* laterProgram(const TMAIN_Module::IdNames& stored, const O
     return later;
 }
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 namespace rows = testsupport::listrows;
 

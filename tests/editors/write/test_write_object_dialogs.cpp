@@ -27,6 +27,7 @@
 #include "platform/Notice.h"
 #include "platform/Timer.h"
 #include "support/EditorOnSimulator.h"
+#include "support/JourneyHelpers.h"
 #include "support/ListRows.h"
 #include "support/TestEnvironment.h"
 #include "support/TextFit.h"
@@ -55,7 +56,7 @@ using testsupport::WhileOpen;
 
 namespace {
 
-void clickButton(QWidget& b) { ctl::click(b, b.width() / 2, b.height() / 2); }
+using testsupport::clickButton;
 
 using ctl::typeInto;
 

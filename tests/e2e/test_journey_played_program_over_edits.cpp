@@ -46,6 +46,8 @@
 #include "support/WindowTruth.h"
 
 #include "app/App.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
@@ -683,6 +685,37 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTh
         << "nothing was stored";
     const platform::ByteBuffer& stored = editor.sim().objects[{2, int(kFree)}];
     EXPECT_EQ(panOf(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
+}
+
+// Channel 1's program changes on the instrument while channel 2 is shown, its buffer unedited; multi
+// mode then comes, zone 1 (in channel 1's place) takes another program, and program mode comes
+// back. The instrument's channel 1 plays what it played before multi mode, the played program,
+// not the buffer the editor gets back: once shown, channel 1 takes it.
+TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownIsStillTakenAfterMultiMode)
+{
+    MainWindowSeam::selectChannel(1);
+    ASSERT_TRUE(testsupport::settle());
+    instrumentPlays(kPlayedLast);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    ASSERT_TRUE(testsupport::settle());
+    Master_Module::COM_ChangeProgram(0, kPlayed, true);
+    ASSERT_TRUE(testsupport::settle());
+    Win_Manage_Module::SetupHasChanged = false;
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kPlayedLast));
+    EXPECT_TRUE(InstrumentPresence::playsAnother(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    EXPECT_EQ(editor.sim().editPrograms[0], D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
 }
 
 // Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks

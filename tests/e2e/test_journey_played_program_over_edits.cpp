@@ -160,6 +160,16 @@ protected:
         editor.sim().send(platform::bytesToString({0xB0, 0x20, int(id / 128)}));
         editor.sim().send(platform::bytesToString({0xC0, int(id % 128)}));
     }
+    // Channel 2 shown, the instrument's panel puts channel 1 on the program played last.
+    void playedOnChannelOneWhileTwoIsShown()
+    {
+        MainWindowSeam::selectChannel(1);
+        ASSERT_TRUE(testsupport::settle());
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    }
     // The control keyboard's program change on channel 1, passed on to the instrument.
     static void keyboardPlays(Int id)
     {
@@ -693,12 +703,8 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTh
 // not the buffer the editor gets back: once shown, channel 1 takes it.
 TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownIsStillTakenAfterMultiMode)
 {
-    MainWindowSeam::selectChannel(1);
-    ASSERT_TRUE(testsupport::settle());
-    instrumentPlays(kPlayedLast);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(editBuffer().UnsavedEdits);
     ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
     ASSERT_TRUE(testsupport::settle());
@@ -724,12 +730,8 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownIsStillTakenAfterMultiMo
 // another program any more, and a later write need not send the buffer whole first.
 TEST_F(PlayedProgramOverEdits, AProgramPickedAfterAChangeElsewhereLeavesTheChannelPlayingItsBuffer)
 {
-    MainWindowSeam::selectChannel(1);
-    ASSERT_TRUE(testsupport::settle());
-    instrumentPlays(kPlayedLast);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
     // ProgSelect::SelectObject's road for a channel in program mode.
     Master_Module::COM_ChangeProgram(0, kPlayed, true);
     DumpReq_Module::ASK_PROGRAM_COMM(0, 0);

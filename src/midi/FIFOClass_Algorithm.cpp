@@ -1,6 +1,6 @@
 // The layer algorithm reply (and the echo of an algorithm the editor has just sent): stored in
-// the channel's program edit buffer, decoded into the layer, copied into the one algorithm model
-// the pictures draw from, and shown in the algorithm and layer windows when they show that layer.
+// the channel's program edit buffer and decoded into the layer; the current layer's is also copied
+// into the one algorithm model the pictures draw from, and shown in the algorithm and layer windows.
 #include "midi/FIFOClass.h"
 
 #include "model/Declaration_Module.h"
@@ -30,15 +30,21 @@ void FIFOClass::Receive_Edit_Alg(Int channel, Int layer, const std::string& data
 
     MtnProgClass& program = Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
     program.SetAlgData(layer, data);
+    // Another channel's or layer's algorithm (asked for after an edit there, or answered late
+    // after the current channel changed) stays with its layer: the one model, the pictures and
+    // the windows show the current layer's, and would otherwise show it as the current one's.
+    if (channel != Declaration_Module::CUR_CHANNEL || layer != Declaration_Module::CUR_LAYER) {
+        program.layerAt(layer).UnPackAlg(image);
+        return;
+    }
     Alg_Fun_Module::TakeLayerAlgorithm(program, layer, image);
     const auto n = std::size_t(layer);
 
     if (ProgramViews* views = ProgramViews::current())
         views->algorithmTypeConfig(ModToVP_module::Mod_A_Box[n][14], ModToVP_module::Mod_B_Box[n][14],
                                    ModToVP_module::Mod_C_Box[n][14], ModToVP_module::Mod_D_Box[n][14]);
-    if (Declaration_Module::ALG_Win > 0 && layer == Declaration_Module::CUR_LAYER)
+    if (Declaration_Module::ALG_Win > 0)
         ReceiveHooks::algorithmWindowShow(channel, layer);
-    if (Declaration_Module::LAYR_Win && channel == Declaration_Module::CUR_CHANNEL &&
-        layer == Declaration_Module::CUR_LAYER)
+    if (Declaration_Module::LAYR_Win)
         ReceiveHooks::layerWindowShowAlgorithm(channel, layer);
 }

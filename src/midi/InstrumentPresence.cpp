@@ -999,6 +999,22 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel)
     return g_playedElsewhere[channel];
 }
 
+std::optional<PlayedMark> playedMark(std::size_t channel)
+{
+    if (!playedWhileNotShown(channel))
+        return std::nullopt;
+    return PlayedMark{g_playedElsewhere[channel], g_playedImage[channel]};
+}
+
+void putPlayedMark(std::size_t channel, const PlayedMark& mark)
+{
+    if (channel >= g_playsAnother.size() || mark.id < 0)
+        return;
+    g_playsAnother[channel] = true;
+    g_playedElsewhere[channel] = mark.id;
+    g_playedImage[channel] = mark.image;
+}
+
 bool editsUnsent(std::size_t channel)
 {
     const MtnProgClass* b = editBuffer(channel);

@@ -51,6 +51,7 @@
 // open, a bank file's offer to send what it loaded is not asked, the librarian's writes into the
 // bank ask nothing first.
 #include "midi/RunWatchdog.h"
+#include "platform/ByteBuffer.h"
 
 #include <cstdint>
 #include <functional>
@@ -123,6 +124,14 @@ bool playsAnother(std::size_t channel);
 void playedWhileNotShown(std::size_t channel, int64_t id);
 // That program while the channel still plays it (the editor has not put the channel on another).
 std::optional<int64_t> playedWhileNotShown(std::size_t channel);
+// That mark whole (the program and the store's image of it then), which multi mode's zones do
+// not keep: program mode's channel gets it back with its buffer when multi mode is left.
+struct PlayedMark {
+    int64_t id = -1;
+    platform::ByteBuffer image;
+};
+std::optional<PlayedMark> playedMark(std::size_t channel);
+void putPlayedMark(std::size_t channel, const PlayedMark& mark);
 // Whether the store still holds, under id, the program the instrument's channel took when it put
 // the channel on id while another was shown (true when it did not: the channel has no such
 // program). A write over id since then stored another program there, while the channel plays on

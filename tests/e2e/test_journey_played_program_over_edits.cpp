@@ -47,6 +47,8 @@
 #include "support/WindowTruth.h"
 
 #include "app/App.h"
+#include "app/Mtn_Program_Setup_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
@@ -136,6 +138,16 @@ protected:
         testsupport::playStoredProgram(editor.sim(), 0, int(id));
         editor.sim().send(platform::bytesToString({0xB0, 0x20, int(id / 128)}));
         editor.sim().send(platform::bytesToString({0xC0, int(id % 128)}));
+    }
+    // Channel 2 shown, the instrument's panel puts channel 1 on the program played last.
+    void playedOnChannelOneWhileTwoIsShown()
+    {
+        MainWindowSeam::selectChannel(1);
+        ASSERT_TRUE(testsupport::settle());
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(InstrumentPresence::playsAnother(0));
     }
     // The control keyboard's program change on channel 1, passed on to the instrument.
     static void keyboardPlays(Int id)
@@ -664,18 +676,41 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTh
     EXPECT_EQ(panOfLayerOne(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 
+// Channel 1's program changes on the instrument while channel 2 is shown, its buffer unedited; multi
+// mode then comes, zone 1 (in channel 1's place) takes another program, and program mode comes
+// back. The instrument's channel 1 plays what it played before multi mode, the played program,
+// not the buffer the editor gets back: once shown, channel 1 takes it.
+TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownIsStillTakenAfterMultiMode)
+{
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(editBuffer().UnsavedEdits);
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    ASSERT_TRUE(testsupport::settle());
+    Master_Module::COM_ChangeProgram(0, kPlayed, true);
+    ASSERT_TRUE(testsupport::settle());
+    Win_Manage_Module::SetupHasChanged = false;
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kPlayedLast));
+    EXPECT_TRUE(InstrumentPresence::playsAnother(0));
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    EXPECT_EQ(editor.sim().editPrograms[0], D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
+}
+
 // Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks
 // a stored program for channel 1 in the program chooser (as it does in program mode): the
 // instrument and channel 1's buffer play the same program again, so nothing counts as playing
 // another program any more, and a later write need not send the buffer whole first.
 TEST_F(PlayedProgramOverEdits, AProgramPickedAfterAChangeElsewhereLeavesTheChannelPlayingItsBuffer)
 {
-    MainWindowSeam::selectChannel(1);
-    ASSERT_TRUE(testsupport::settle());
-    instrumentPlays(kPlayedLast);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
     // ProgSelect::SelectObject's road for a channel in program mode.
     Master_Module::COM_ChangeProgram(0, kPlayed, true);
     DumpReq_Module::ASK_PROGRAM_COMM(0, 0);

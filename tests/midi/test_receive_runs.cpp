@@ -443,6 +443,16 @@ TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
     boxA[14] = 81;
     boxC[14] = 15;
     Alg_Fun_Module::Tables.DSPType[0][0] = "from before";
+    // Layer 3 of channel 5 is not the current one: its algorithm is kept and decoded there, and
+    // the model the pictures and windows draw from stays the current layer's.
+    fifo->Receive(dump(5, 0, 4, 1, 2, 1, body(alg)));
+    EXPECT_EQ(edit(4).Alg_Data[2], data);
+    EXPECT_EQ(edit(4).LAY_X[2].AlgType, 1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt, before);
+    EXPECT_EQ(Alg_Fun_Module::Tables.DSPType[0][0], "from before");
+    // The current one: the model takes it.
+    Declaration_Module::CUR_CHANNEL = 4;
+    Declaration_Module::CUR_LAYER = 2;
     fifo->Receive(dump(5, 0, 4, 1, 2, 1, body(alg)));
     const AlgFunctionTables::BlockTables tables = Alg_Fun_Module::Tables;
     boxA = keptA;

@@ -18,6 +18,7 @@
 #include "files/AlgTemplates.h"
 #include "model/Global_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentIds.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
@@ -495,4 +496,30 @@ TEST_F(AlgorithmWindowTest, AFunctionChosenForTheShownLayerRedrawsTheWindowsDiag
     AlgBlockEdit::LAY_Mod_Parameter(0, 14, kChannel, D::CUR_LAYER, 15);
     EXPECT_TRUE(testsupport::pumpUntil([&] { return paints.paints > 0; }));
     w.AlgC->removeEventFilter(&paints);
+}
+
+TEST_F(AlgorithmWindowTest, AnotherChannelsLayerAlgorithmArrivingLeavesTheShownOneAlone)
+{
+    AlgWin& w = openFromLayerWindow();
+    ASSERT_FALSE(w.awaitingAnswer());
+    // An edit on another channel asks for that channel's layer algorithm, which differs from the
+    // shown one at stage 2's inputs; its answer comes in while the window shows channel 3.
+    constexpr int other = 5;
+    load(other, Kind::Standard);
+    platform::ByteBuffer theirs = fourBlocks();
+    theirs.setByte(16, 1);
+    sim.editAlgorithms[{other, 0}] = theirs;
+    ASSERT_TRUE(DumpReq_Module::ASK_ALG(0, other, 0));
+    ASSERT_TRUE(testsupport::settle());
+    // That channel's layer keeps it; the window, its model and the layer page keep the shown one.
+    EXPECT_EQ(program(other).layerAt(0).NoIns[1], 1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[1], 0);
+    EXPECT_EQ(w.INNO[1]->Value, 0);
+    EXPECT_EQ(instrumentCopy().byte(16), 0);
+    // The shown layer's own answer still shows.
+    controltest::click(w.INNO[1], centre(w.INNO[1]));
+    EXPECT_EQ(instrumentCopy().byte(16), 1);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[1], 1);
+    EXPECT_EQ(w.INNO[1]->Value, 1);
+    EXPECT_EQ(program(other).layerAt(0).NoIns[1], 1);
 }

@@ -101,6 +101,10 @@ std::vector<std::pair<int64_t, std::string>> g_renamedPrograms;
 // The renames a return was to give the instrument after its whole sends, not given yet (the send
 // stopped short, or it went away again first): they go at its next return.
 std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
+// The renames a return gave the instrument in multi mode, where they name no channel of program
+// mode: its channels there took the program at the return before its rename. They name them
+// once program mode is back.
+std::vector<std::pair<int64_t, std::string>> g_renamesForProgramMode;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -523,8 +527,13 @@ void sendPendingEdits()
                     return;
                 const auto due = std::move(g_renamesWaiting);
                 g_renamesWaiting.clear();
-                for (const auto& [id, name] : due)
+                for (const auto& [id, name] : due) {
                     Write_Module::Rename_StoredAgain(id, name);
+                    if (Win_Manage_Module::Mtn_Mode == 1) {
+                        std::erase_if(g_renamesForProgramMode, [id](const auto& r) { return r.first == id; });
+                        g_renamesForProgramMode.emplace_back(id, name);
+                    }
+                }
             };
     }
     noteEditsHeard();
@@ -769,6 +778,19 @@ void modeChanged(const std::vector<std::size_t>& alsoSend)
         return;
     g_modeChanged = true;
     g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    if (Win_Manage_Module::Mtn_Mode == 0 && !g_renamesForProgramMode.empty()) {
+        const auto due = std::move(g_renamesForProgramMode);
+        g_renamesForProgramMode.clear();
+        for (const auto& [id, name] : due) {
+            if (g_noAnswer) {
+                // Gone again meanwhile: the rename goes whole at its next return.
+                std::erase_if(g_renamesWaiting, [id](const auto& r) { return r.first == id; });
+                g_renamesWaiting.emplace_back(id, name);
+            } else {
+                Write_Module::Rename_StoredAgain(id, name, /*storeToo=*/false);
+            }
+        }
+    }
     // Off line the instrument heard no mode change either: it is told the mode at its return,
     // and these buffers follow it then, with what was edited meanwhile.
     if (g_noAnswer)
@@ -913,6 +935,7 @@ void reset()
     g_chainMessages.clear();
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
+    g_renamesForProgramMode.clear();
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});

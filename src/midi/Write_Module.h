@@ -114,9 +114,9 @@ void Change_ProgNameRom(Int id, const std::string& name);
 void Rename_ChannelsPlaying(Int id, const std::string& name);
 // The rename of stored program id to name again, for an instrument that did not hear it (back
 // after an off-line spell, InstrumentPresence::storedProgramRenamed): its common part goes again
-// and the channels that play it unedited take the name. Nothing where the store no longer holds
-// the program under that name.
-void Rename_StoredAgain(Int id, const std::string& name);
+// and the channels that play it unedited take the name (without `storeToo` only they: the
+// store heard it already). Nothing where the store no longer holds the program under that name.
+void Rename_StoredAgain(Int id, const std::string& name, bool storeToo = true);
 void Change_ProgNameEdit(Int channel, const std::string& name);
 void Change_ProgCatMEdit(Int channel, Int category);
 void Change_ProgCatSEdit(Int channel, Int category);

@@ -141,7 +141,7 @@ void Change_ProgNameRom(Int id, const std::string& name)
     InstrumentPresence::storedProgramRenamed(id, name);
 }
 
-void Rename_StoredAgain(Int id, const std::string& name)
+void Rename_StoredAgain(Int id, const std::string& name, bool storeToo)
 {
     // The store may hold another program under the ID by now (loaded, written over): that one is
     // not renamed.
@@ -151,7 +151,8 @@ void Rename_StoredAgain(Int id, const std::string& name)
     ObjProgramClass& program = store->Program[std::size_t(id)];
     if (!program.OK() || program.Name() != HeldName(name))
         return;
-    program.Write_ProgCom(id);
+    if (storeToo)
+        program.Write_ProgCom(id);
     Rename_ChannelsPlaying(id, name);
 }
 

@@ -1661,6 +1661,32 @@ TEST_F(WhileTheInstrumentWasAway, ARenameReachesTheInstrumentsStoreAndEveryChann
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
+// As above, with MULTI pressed after the rename, so the instrument returns in multi mode, where
+// the rename names no channel of program mode: once PROGRAM is pressed, the instrument's channels
+// 1 and 2 play the program under the name they show.
+TEST_F(WhileTheInstrumentWasAway, ARenameInProgramModeReachesItsChannelsWhenProgramModeComesBackAfterMulti)
+{
+    ASSERT_NO_FATAL_FAILURE(renamedAway("Take 42"));
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 42") << "the instrument's 4096";
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    for (int ch : {0, 1})
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 42") << "channel " << ch + 1;
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 // On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
 // 4096 from the main list; then plugged in again: at its return the instrument's channel 4 plays
 // 4096, as the editor shows.

@@ -183,7 +183,8 @@ struct MusicianSwitches {
     // on the instrument what its place played before (seeds 1106, 6103), and a receive cut by the
     // silence saying so in two notices (seeds 6101, 6102), all mended, and a write from the
     // replace question refused while away taken for a write by the musician (seed 3102, its check
-    // mended).
+    // mended). It met a rename made while away in program mode, then MULTI, naming no channel of
+    // program mode at the return (seed 970185), mended.
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

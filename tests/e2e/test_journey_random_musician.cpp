@@ -1780,6 +1780,39 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenMultiModeReachesItsChannelBa
         << "the instrument's channel 4 plays another program in program mode";
 }
 
+// The same with the instrument unplugged in multi mode, and PROGRAM pressed before the pick: at its
+// return the pick reaches program mode's channel 4, not the zone the instrument still played.
+TEST_F(WhileTheInstrumentWasAway, AProgramPickedInProgramModeBetweenMultiModesReachesItsChannel)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_NO_FATAL_FAILURE(pick(3, 4096));
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(D::CUR_Prg[3], 4096);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
+        << "the instrument's channel 4 plays another program in program mode";
+}
+
 // On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
 // from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
 // it for zone 2.

@@ -678,13 +678,18 @@ void identified()
         };
         // Each mode is told before what was done in it, where the instrument was left in another:
         // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's
-        // channel, not to the zone of that number.
+        // channel, not to the zone of that number. The global mode (told 3) is entered from
+        // program mode (told 1), which leaves multi mode (told 2).
         int64_t modeHeard = g_modeToldWhenHeard;
         const auto tellMode = [&modeHeard](int64_t mode) {
-            if (mode != 0 && mode != modeHeard) {
-                NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, mode);
-                modeHeard = mode;
-            }
+            const auto tell = [&modeHeard](int64_t m) {
+                NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
+                modeHeard = m;
+            };
+            if (mode == 3 && modeHeard == 2)
+                tell(1);
+            if (mode != 0 && mode != modeHeard)
+                tell(mode);
         };
         std::vector<int64_t> earlierModes;
         if (multiChange && multiChange->first != g_modeTold)

@@ -687,25 +687,45 @@ void identified()
         // was put on it in (those of an earlier mode before the mode is told), ahead of the
         // buffers sent whole, which then hold the edits made since.
         const auto programChanges = std::exchange(g_programChanges, {});
-        const auto putOnPrograms = [&programChanges](bool ofTheModeNow) {
-            for (const auto& [at, id] : programChanges)
-                if ((at.first == g_modeTold) == ofTheModeNow)
-                    Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
-        };
         // The multi chosen meanwhile becomes the instrument's current multi (its edit multi takes
         // it), in the mode it was chosen in, before the zones are put on their programs and the
         // edit multi goes.
         const auto multiChange = std::exchange(g_multiChange, std::nullopt);
-        const auto putOnMulti = [&multiChange](bool ofTheModeNow) {
-            if (multiChange && (multiChange->first == g_modeTold) == ofTheModeNow)
+        const auto putOn = [&](int64_t mode) {
+            if (multiChange && multiChange->first == mode)
                 Master_Module::COM_ChangeSetup(multiChange->second, false);
+            for (const auto& [at, id] : programChanges)
+                if (at.first == mode)
+                    Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);
         };
-        putOnMulti(false);
-        putOnPrograms(false);
-        if (g_modeTold != 0 && g_modeTold != g_modeToldWhenHeard)
-            NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, g_modeTold);
-        putOnMulti(true);
-        putOnPrograms(true);
+        // Each mode is told before what was done in it, where the instrument was left in another:
+        // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's
+        // channel, not to the zone of that number. The global mode (told 3) is entered from
+        // program mode (told 1), which leaves multi mode (told 2).
+        int64_t modeHeard = g_modeToldWhenHeard;
+        const auto tellMode = [&modeHeard](int64_t mode) {
+            const auto tell = [&modeHeard](int64_t m) {
+                NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
+                modeHeard = m;
+            };
+            if (mode == 3 && modeHeard == 2)
+                tell(1);
+            if (mode != 0 && mode != modeHeard)
+                tell(mode);
+        };
+        std::vector<int64_t> earlierModes;
+        if (multiChange && multiChange->first != g_modeTold)
+            earlierModes.push_back(multiChange->first);
+        for (const auto& change : programChanges)
+            if (change.first.first != g_modeTold &&
+                std::find(earlierModes.begin(), earlierModes.end(), change.first.first) == earlierModes.end())
+                earlierModes.push_back(change.first.first);
+        for (const int64_t mode : earlierModes) {
+            tellMode(mode);
+            putOn(mode);
+        }
+        tellMode(g_modeTold);
+        putOn(g_modeTold);
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));

@@ -232,9 +232,9 @@ void multiMessageSent(int64_t msgClass, int64_t address1, int64_t address2, int6
 // A program change went to the channel (0-15): it plays stored program id from now on. Until the
 // instrument is next heard it may not have reached it: the last one to each channel in each mode
 // is kept, and once it answers again after an off-line spell it goes again in the mode it was made
-// in (those of an earlier mode before a mode changed meanwhile is told, those of the mode now
-// after), ahead of the buffers sent whole, so the channel plays the program the editor put it
-// on.
+// in (those of an earlier mode each after that mode is told, where the instrument was left in
+// another; those of the mode now after it is told), ahead of the buffers sent whole, so the
+// channel plays the program the editor put it on.
 void programChangeSent(int64_t channel, int64_t id);
 
 // A change-multi command went: the instrument's edit multi takes stored multi id. Kept the same
@@ -276,7 +276,8 @@ bool settingsWaitForInstrument(bool masterFX = false);
 // with the name the store holds, and the channels that then play it unedited take it
 // (Write_Module::Rename_ChannelsPlaying), after the edit buffers sent whole then (once the
 // instrument has confirmed them; a send that stops short names the renames as not done, and they
-// wait for its next return).
+// wait for its next return). Back in multi mode, program mode's channels take the name once
+// program mode returns.
 void storedProgramRenamed(int64_t id, const std::string& name);
 // The channels that play stored program id unedited in multi mode took its new name (in the
 // editor, and on the instrument once it heard it); program mode's channels, which the instrument

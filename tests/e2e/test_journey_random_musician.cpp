@@ -1622,6 +1622,14 @@ protected:
         testsupport::unplugTheInstrument(editor.sim());
         ASSERT_TRUE(testsupport::settle());
     }
+    // MULTI or PROGRAM pressed (the editor then in mode), and what it sends gone.
+    static void pressMode(Button_Class& button, int mode)
+    {
+        ctl::click(button, 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_EQ(Win_Manage_Module::Mtn_Mode, mode);
+    }
     // On the instrument (a varied stage), unplugged, then channel ch given program id.
     void pickedAway(Int ch, Int id)
     {
@@ -1778,6 +1786,47 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedThenMultiModeReachesItsChannelBa
               ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
         << "the instrument's channel 4 plays another program in program mode";
 }
+
+// The same with the instrument unplugged in multi mode, and PROGRAM pressed before the pick (made
+// with the Global Settings window open, or not): at its return the pick reaches program mode's
+// channel 4, not the zone the instrument still played.
+class AProgramPickedInProgramModeBetweenMultiModes : public WhileTheInstrumentWasAway,
+                                                     public ::testing::WithParamInterface<bool> {};
+TEST_P(AProgramPickedInProgramModeBetweenMultiModes, ReachesItsChannel)
+{
+    const bool globalSettingsOpen = GetParam();
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    if (globalSettingsOpen) {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_NO_FATAL_FAILURE(pick(3, 4096));
+    if (globalSettingsOpen) {
+        MasterVorlan::existing()->close();
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_EQ(D::CUR_Prg[3], 4096);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])),
+              ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()))
+        << "the instrument's channel 4 plays another program in program mode";
+}
+INSTANTIATE_TEST_SUITE_P(WhileTheInstrumentWasAway, AProgramPickedInProgramModeBetweenMultiModes, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? std::string("WithTheGlobalSettingsOpen") : std::string("InProgramMode");
+                         });
 
 // On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
 // from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names

@@ -183,7 +183,13 @@ struct MusicianSwitches {
     // on the instrument what its place played before (seeds 1106, 6103), and a receive cut by the
     // silence saying so in two notices (seeds 6101, 6102), all mended, and a write from the
     // replace question refused while away taken for a write by the musician (seed 3102, its check
-    // mended).
+    // mended). It met a rename made while away in program mode, then MULTI, naming no channel of
+    // program mode at the return (seed 970185), and a pick made while away in program mode (the
+    // Global Settings window open or not), the instrument left in multi mode, reaching the zone of
+    // that number (seeds 206987, 439530), both mended. Still met, about 9 runs in 30: program
+    // mode's channel or a zone after a return and a mode switch (seeds 206987 at 87 actions,
+    // 463118, 590588, 826017, 890748, 980406), the global settings mode (150043), the channel bar
+    // and the main display (358154, 609524).
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

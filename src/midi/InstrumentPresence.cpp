@@ -104,6 +104,7 @@ std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
+std::array<bool, 16> g_questionComing{};
 // The stored program the instrument put such a channel on while another channel was shown (-1:
 // none, or the editor put the channel on a program since).
 std::array<int64_t, 16> g_playedElsewhere = [] {
@@ -914,6 +915,7 @@ void reset()
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
     g_playsAnother.fill(false);
+    g_questionComing.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
     g_bufferUnsent.fill(false);
@@ -969,5 +971,13 @@ bool editsUnsent(std::size_t channel)
 bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 
 bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }
+
+void setQuestionComing(std::size_t channel, bool coming)
+{
+    if (channel < g_questionComing.size())
+        g_questionComing[channel] = coming;
+}
+
+bool questionComing(std::size_t channel) { return channel < g_questionComing.size() && g_questionComing[channel]; }
 
 } // namespace InstrumentPresence

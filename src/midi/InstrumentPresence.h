@@ -116,6 +116,13 @@ void setPlaysAnother(std::size_t channel, bool another);
 bool editsUnsent(std::size_t channel);
 bool multiEditsUnsent();
 bool playsAnother(std::size_t channel);
+// The question over the channel's unsaved edits, raised because the instrument put the channel on
+// another program (ReceiveHooks::playedOverEdits), is on its way or up. Until it is answered an
+// edit of the buffer belongs to the program the windows show, not to the one the instrument plays:
+// no parameter message of the program goes to the channel (Discard gives the edit up, Write and
+// Cancel send the buffer whole). Cleared by the answer (ProgramReplace).
+void setQuestionComing(std::size_t channel, bool coming);
+bool questionComing(std::size_t channel);
 // The instrument put the channel, not the one shown, on stored program id in program mode (a
 // program change made on its panel, also while a box was up): it plays another program than the
 // buffer holds, and once the channel is shown it is taken as a program change on the shown

@@ -78,6 +78,11 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> held;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
+    // The instrument's channel played another program than the buffer held (a program change on
+    // its panel over an edit, or while the channel was not shown; the stored ID when known): it
+    // plays it again in program mode, whatever multi mode did with the buffer in that place.
+    bool playsAnother = false;
+    std::optional<Int> playedElsewhere;
     bool same(const MtnProgClass& b) const
     {
         if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -210,6 +215,8 @@ void keepProgramModeChannels()
             if (b->CC_S)
                 k.sequencer = b->CC_S->Data;
             k.edited = b->holdsEdit();
+            k.playsAnother = InstrumentPresence::playsAnother(ch);
+            k.playedElsewhere = InstrumentPresence::playedWhileNotShown(ch);
             const bool stored = storeHolds(k.program);
             if (b->holdsProgram()) {
                 k.held = std::make_shared<MtnProgClass>();
@@ -253,6 +260,10 @@ std::vector<std::size_t> restoreProgramModeChannels()
     programModeChannels.reset();
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         const ChannelKept& k = kept[ch];
+        if (k.playedElsewhere)
+            InstrumentPresence::playedWhileNotShown(ch, *k.playedElsewhere);
+        else if (k.playsAnother)
+            InstrumentPresence::setPlaysAnother(ch, true);
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
         const bool bufferKept = !buffer || k.same(*buffer);
         if (!bufferKept && buffer->UnsavedEdits) {

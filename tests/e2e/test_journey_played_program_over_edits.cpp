@@ -39,6 +39,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LayerEdits.h"
 #include "support/MusicianStage.h"
@@ -926,6 +927,39 @@ TEST_F(AnEditBeforeTheQuestionOverAChangeOnAChannelNotShown, KeptReachesTheInstr
     stored.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(kPlayedLast)]);
     EXPECT_NE(Program_Banks_Module::MtnEDIT[1]->DAT_C, stored.DAT_C) << "the edit made before the answer was lost";
     EXPECT_EQ(instruments.DAT_C, Program_Banks_Module::MtnEDIT[1]->DAT_C);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument puts channel 2, not shown, on another program from its panel; multi mode comes
+// and goes, zone 2's buffer sent whole meanwhile. Back in program mode the instrument's channel 2
+// plays what its panel chose again: choosing channel 2 takes that program.
+TEST_F(PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode)
+{
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
+    ASSERT_TRUE(testsupport::settle());
+    editor.sim().channelPrograms[1] = int(kPlayed);
+    editor.sim().editPrograms[1] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    Button_Class& multi = *TMAIN::instance().BankCnt->ButMLT;
+    ctl::click(multi, multi.width() / 2, multi.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    // In multi mode buffer 2 is zone 2's: its whole send is the zone's, not program mode's channel's.
+    InstrumentPresence::sendChannels({1});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::playsAnother(1); }));
+    Button_Class& program = *TMAIN::instance().BankCnt->ButPRG;
+    ctl::click(program, program.width() / 2, program.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "channel 2's change was lost in multi mode";
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast) << "channel 2 did not take the program its panel chose";
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]().ProgramName(), storedName(kPlayedLast));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 

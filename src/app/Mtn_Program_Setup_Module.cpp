@@ -78,8 +78,10 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> held;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
-    // The stored program the instrument put the channel on while another channel was shown, not
-    // taken yet: the channel plays it, not the buffer, when program mode comes back.
+    // The instrument's channel played another program than the buffer held (a program change on
+    // its panel over an edit, or while the channel was not shown, not taken yet; the stored ID and
+    // the copy it took when known): it plays it again in program mode, whatever multi mode did
+    // with the buffer in that place.
     std::optional<InstrumentPresence::PlayedMark> played;
     bool same(const MtnProgClass& b) const
     {
@@ -255,17 +257,16 @@ std::vector<std::size_t> restoreProgramModeChannels()
         return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
     programModeChannels.reset();
-    std::vector<std::size_t> marked;
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         const ChannelKept& k = kept[ch];
+        if (k.played)
+            InstrumentPresence::putPlayedMark(ch, *k.played);
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
         const bool bufferKept = !buffer || k.same(*buffer);
         if (!bufferKept && buffer->UnsavedEdits) {
             showBufferOnMixerStrip(ch);
             continue;
         }
-        if (k.played && !k.edited)
-            marked.push_back(ch);
         // The zone's sequencer (the multi's, edits of it given up with the multi's) leaves the
         // channel's program, which has its own back.
         if (buffer && buffer->CC_S && k.sequencer)
@@ -310,12 +311,6 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
-    // A program the instrument put a channel on while another was shown and the editor had not
-    // taken: multi mode's zone in that place cleared the mark, and the instrument's channel went
-    // back to playing it, not the buffer (unless the buffer is sent to it now).
-    for (std::size_t ch : marked)
-        if (std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
-            InstrumentPresence::putPlayedMark(ch, *kept[ch].played);
     return discarded;
 }
 

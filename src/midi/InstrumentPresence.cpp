@@ -111,6 +111,7 @@ std::vector<int64_t> g_renamedInMulti;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
+std::array<bool, 16> g_questionComing{};
 // The stored program the instrument put such a channel on while another channel was shown (-1:
 // none, or the editor put the channel on a program since).
 std::array<int64_t, 16> g_playedElsewhere = [] {
@@ -973,6 +974,7 @@ void reset()
     g_renamesWaiting.clear();
     g_renamedInMulti.clear();
     g_playsAnother.fill(false);
+    g_questionComing.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
     g_bufferUnsent.fill(false);
@@ -1021,18 +1023,20 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel)
 
 std::optional<PlayedMark> playedMark(std::size_t channel)
 {
-    if (!playedWhileNotShown(channel))
+    if (!playsAnother(channel))
         return std::nullopt;
     return PlayedMark{g_playedElsewhere[channel], g_playedImage[channel]};
 }
 
 void putPlayedMark(std::size_t channel, const PlayedMark& mark)
 {
-    if (channel >= g_playsAnother.size() || mark.id < 0)
+    if (channel >= g_playsAnother.size())
         return;
     g_playsAnother[channel] = true;
-    g_playedElsewhere[channel] = mark.id;
-    g_playedImage[channel] = mark.image;
+    if (mark.id >= 0) {
+        g_playedElsewhere[channel] = mark.id;
+        g_playedImage[channel] = mark.image;
+    }
 }
 
 bool editsUnsent(std::size_t channel)
@@ -1044,5 +1048,13 @@ bool editsUnsent(std::size_t channel)
 bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 
 bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }
+
+void setQuestionComing(std::size_t channel, bool coming)
+{
+    if (channel < g_questionComing.size())
+        g_questionComing[channel] = coming;
+}
+
+bool questionComing(std::size_t channel) { return channel < g_questionComing.size() && g_questionComing[channel]; }
 
 } // namespace InstrumentPresence

@@ -117,6 +117,13 @@ void setPlaysAnother(std::size_t channel, bool another);
 bool editsUnsent(std::size_t channel);
 bool multiEditsUnsent();
 bool playsAnother(std::size_t channel);
+// The question over the channel's unsaved edits, raised because the instrument put the channel on
+// another program (ReceiveHooks::playedOverEdits), is on its way or up. Until it is answered an
+// edit of the buffer belongs to the program the windows show, not to the one the instrument plays:
+// no parameter message of the program goes to the channel (Discard gives the edit up, Write and
+// Cancel send the buffer whole). Cleared by the answer (ProgramReplace).
+void setQuestionComing(std::size_t channel, bool coming);
+bool questionComing(std::size_t channel);
 // The instrument put the channel, not the one shown, on stored program id in program mode (a
 // program change made on its panel, also while a box was up): it plays another program than the
 // buffer holds, and once the channel is shown it is taken as a program change on the shown
@@ -124,8 +131,9 @@ bool playsAnother(std::size_t channel);
 void playedWhileNotShown(std::size_t channel, int64_t id);
 // That program while the channel still plays it (the editor has not put the channel on another).
 std::optional<int64_t> playedWhileNotShown(std::size_t channel);
-// That mark whole (the program and the store's image of it then), which multi mode's zones do
-// not keep: program mode's channel gets it back with its buffer when multi mode is left.
+// That the channel plays another program than its buffer holds, whole (the program and the
+// store's image of it then, where the ID is known), which multi mode's zones do not keep: program
+// mode's channel gets it back with its buffer when multi mode is left.
 struct PlayedMark {
     int64_t id = -1;
     platform::ByteBuffer image;

@@ -59,6 +59,10 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
                  (long long)address3, (long long)parameter, (long long)msb, (long long)lsb);
         return false;
     }
+    // While the question over the channel's edits is coming, the instrument plays another program
+    // there: an edit of the buffer is the editor's only, and the answer decides what becomes of it.
+    if (msgClass >= 1 && msgClass <= 3 && InstrumentPresence::questionComing(std::size_t(channel)))
+        return true;
     const Int status = 0xB0 + channel;
     if (msgClass != NRPN_1 || channel != NRPN_0) {
         MIDI_Module::Send_CC(status, 110, msgClass);

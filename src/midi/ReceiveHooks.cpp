@@ -161,6 +161,7 @@ bool playedOverEdits(int64_t channel, int64_t id)
         return false;
     // The instrument plays another program than the buffer holds until the answer decides.
     InstrumentPresence::setPlaysAnother(std::size_t(channel), true);
+    InstrumentPresence::setQuestionComing(std::size_t(channel), true);
     programPlayedOverEdits(channel, id);
     return true;
 }

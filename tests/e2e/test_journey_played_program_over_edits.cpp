@@ -14,6 +14,9 @@
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerCommandBench.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/program/PrgCOMM.h"
+#include "support/MusicianWriteActions.h"
+#include "support/TestEnvironment.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/write/WritePRG.h"
 #include "midi/MidiInputHandlers.h"
@@ -37,6 +40,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
+#include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
 #include "support/LayerEdits.h"
 #include "support/MusicianStage.h"
@@ -863,6 +867,113 @@ TEST_F(PlayedProgramOverEdits, ARenameNamesNoChannelTheInstrumentPutOnAnotherPro
     EXPECT_EQ(D::CUR_Prg[1], kPlayed);
     EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
               ObjectNames::shownName(nameOf(editor.sim().editPrograms[1])));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument puts channel 2, not shown and holding an edit, on another program from its
+// panel. Choosing channel 2 asks over the edit; a Program Common edit made before the answer is
+// the buffer's only. Discard: the program the instrument now plays there keeps its own values.
+// Cancel: the channel goes back to the edit's program and holds the buffer, that edit included.
+class AnEditBeforeTheQuestionOverAChangeOnAChannelNotShown : public PlayedProgramOverEdits {
+protected:
+    void editBeforeAnswering(const std::string& answer)
+    {
+        ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayedLast));
+        ASSERT_TRUE(testsupport::settle());
+        editor.sim().channelPrograms[1] = int(kPlayedLast);
+        editor.sim().editPrograms[1] = D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA;
+        Program_Banks_Module::MtnEDIT[1]().UnsavedEdits = true;
+        testsupport::playStoredProgram(editor.sim(), 1, int(kPlayed));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayed / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kPlayed % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+        played = editor.sim().editPrograms[1];
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(PrgCOMM::isOpen());
+
+        bool wheeled = false;
+        testsupport::setQuestionAnswerer(
+            [&wheeled, answer](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+                for (const auto& [host, c] : testsupport::musicianwrite::shownControlsOf(PrgCOMM::instance()))
+                    if (!wheeled && c->caption == "Pitch Bend Range Dn") {
+                        const int x = int(c->Left + c->width / 2), y = int(c->Top + c->Height / 2);
+                        ctl::hover(*host, x, y);
+                        ctl::wheel(*host, x, y, true);
+                        wheeled = true;
+                    }
+                for (std::size_t i = 0; i < buttons.size(); ++i)
+                    if (buttons[i] == answer)
+                        return int(i);
+                return std::nullopt;
+            });
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(wheeled);
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::playsAnother(1); }));
+    }
+    platform::ByteBuffer played;
+};
+
+TEST_F(AnEditBeforeTheQuestionOverAChangeOnAChannelNotShown, DiscardedLeavesThePlayedProgram)
+{
+    editBeforeAnswering("Discard");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[1], kPlayed);
+    EXPECT_EQ(editor.sim().editPrograms[1], played) << "the edit reached the program the instrument plays";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+TEST_F(AnEditBeforeTheQuestionOverAChangeOnAChannelNotShown, KeptReachesTheInstrumentWithTheBuffer)
+{
+    editBeforeAnswering("Cancel");
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
+    EXPECT_EQ(editor.sim().channelPrograms[1], kPlayedLast);
+    EXPECT_TRUE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
+    // The instrument's copy of the channel holds the buffer's common part, the edit included.
+    ObjProgramClass theirs;
+    theirs.CopyFrom(editor.sim().editPrograms[1]);
+    MtnProgClass instruments;
+    instruments.CopyFrom_Obj(theirs);
+    MtnProgClass stored;
+    stored.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(kPlayedLast)]);
+    EXPECT_NE(Program_Banks_Module::MtnEDIT[1]->DAT_C, stored.DAT_C) << "the edit made before the answer was lost";
+    EXPECT_EQ(instruments.DAT_C, Program_Banks_Module::MtnEDIT[1]->DAT_C);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument puts channel 2, not shown, on another program from its panel; multi mode comes
+// and goes, zone 2's buffer sent whole meanwhile. Back in program mode the instrument's channel 2
+// plays what its panel chose again: choosing channel 2 takes that program.
+TEST_F(PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode)
+{
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
+    ASSERT_TRUE(testsupport::settle());
+    editor.sim().channelPrograms[1] = int(kPlayed);
+    editor.sim().editPrograms[1] = D::MtnOBJ->Program[std::size_t(kPlayed)].DATA;
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    Button_Class& multi = *TMAIN::instance().BankCnt->ButMLT;
+    ctl::click(multi, multi.width() / 2, multi.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    // In multi mode buffer 2 is zone 2's: its whole send is the zone's, not program mode's channel's.
+    InstrumentPresence::sendChannels({1});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::playsAnother(1); }));
+    Button_Class& program = *TMAIN::instance().BankCnt->ButPRG;
+    ctl::click(program, program.width() / 2, program.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "channel 2's change was lost in multi mode";
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast) << "channel 2 did not take the program its panel chose";
+    EXPECT_EQ(Program_Banks_Module::MtnEDIT[1]().ProgramName(), storedName(kPlayedLast));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 

@@ -82,6 +82,8 @@ void sendBack(Int channel)
 {
     Played& p = played()[std::size_t(channel)];
     p.sentBackAt = p.arrivals;
+    // Answered: edits from now on belong to the program the channel is sent back to.
+    InstrumentPresence::setQuestionComing(std::size_t(channel), false);
     if (InstrumentPresence::offLine())
         return;
     // A channel on no stored ID (a library program sent to it) has no number to go back to.
@@ -110,11 +112,13 @@ void askPlayed(Int channel)
     // In multi mode the channels play the zones' programs, which the mode change sent.
     if (Win_Manage_Module::Mtn_Mode != 0) {
         p.asking = false;
+        InstrumentPresence::setQuestionComing(std::size_t(channel), false);
         return;
     }
     Answer answer = Answer::Replace;
     if (const MtnProgClass* edit = editedBuffer(channel))
         answer = ask(channel, *edit, [channel] { sendBack(channel); });
+    InstrumentPresence::setQuestionComing(std::size_t(channel), false);
     // A write moves the instrument's channel to the written program.
     if (answer == Answer::Written)
         p.movedSince = true;

@@ -31,6 +31,8 @@ bool editing(Int channel, Int id);
 // and its write is decided (the write itself stores the edit, PendingWrite::saveProgramAs): a
 // write that stored the edit leaves nothing to ask, and the program played last comes in, the
 // instrument's channel put back on it.
+// Until the question is answered no parameter message of the channel's program goes
+// (InstrumentPresence::questionComing): an edit meanwhile belongs to the program the windows show.
 void installPlayedProgramQuestion();
 
 } // namespace ProgramReplace

@@ -242,6 +242,17 @@ protected:
                 return std::nullopt;
             });
     }
+    // Channel 2 chosen from the channel bar, the one question over its edit answered Discard.
+    void chooseChannelTwoAndDiscard()
+    {
+        answerQuestions(discardAsked, "Discard");
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return discardAsked > 0; }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(discardAsked, 1);
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+    }
+    int discardAsked = 0;
     // Write answered to a program change over the edit; while the write dialog is up the
     // instrument changes program again, and it stops answering as the dialog's Write (to `id`)
     // sends the buffer whole ahead of the save-as: the editor goes off line with the send stopped.
@@ -890,13 +901,7 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayed
     platform::ByteBuffer played;
     ASSERT_NO_FATAL_FAILURE(channelTwoPutOnPlayedLastThenWrittenOver(played));
 
-    int asked = 0;
-    answerQuestions(asked, "Discard");
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return asked > 0; }));
-    ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(asked, 1);
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
     EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
     const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
     EXPECT_FALSE(channel2.UnsavedEdits);
@@ -947,13 +952,7 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownPutOnAProgramNotStoredTa
     const platform::ByteBuffer played = editor.sim().editPrograms[1];
     ASSERT_EQ(panOf(played), -17);
 
-    int asked = 0;
-    answerQuestions(asked, "Discard");
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return asked > 0; }));
-    ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(asked, 1);
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
     EXPECT_EQ(D::CUR_Prg[1], kNotStored);
     ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[1]().Origin.known(); }));
     ASSERT_TRUE(testsupport::settle());

@@ -387,12 +387,34 @@ void decidedSendsDone()
 
 bool wholeSendDue(Int object) { return sendDue(object); }
 
+namespace {
+std::array<bool, kChannels>& toBeReadWhole()
+{
+    static std::array<bool, kChannels> marks{};
+    return marks;
+}
+} // namespace
+
+void programToBeReadWhole(Int channel)
+{
+    if (validChannel(channel))
+        toBeReadWhole()[std::size_t(channel)] = true;
+}
+
+bool programReadWhole(Int channel)
+{
+    if (!validChannel(channel))
+        return false;
+    return std::exchange(toBeReadWhole()[std::size_t(channel)], false);
+}
+
 void forgetBlockRequests()
 {
     waitingRequests().clear();
     decidedSendsDone();
     for (WholeSends& w : wholeSends())
         w.unconfirmed = false;
+    toBeReadWhole().fill(false);
 }
 
 bool ASK_ALG(Int id, Int channel, Int layer)

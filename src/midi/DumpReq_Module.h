@@ -115,6 +115,12 @@ void decidedSendsDone();
 // instrument says of it until then is from before the send (its answers come in the order it
 // was asked), which carries the editor's copy.
 bool wholeSendDue(Int object);
+// The channel (0-15) took a program the editor holds no copy of (the instrument put it there):
+// until the instrument's copy comes the buffer holds the program the channel played before, so
+// the next common part it gives brings every layer and block too, though its name and layer count
+// be the buffer's (programReadWhole takes the mark).
+void programToBeReadWhole(Int channel);
+bool programReadWhole(Int channel);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting request (tests).

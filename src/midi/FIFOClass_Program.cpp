@@ -155,7 +155,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         // The layers the buffer held belong with the common part only where the buffer's
         // content was known: over content never read they are asked for too, and the buffer is
         // the instrument's once each has come (ContentOrigin).
-        const bool fit = layersFit(program, heldProgram, heldName, heldLayers);
+        const bool fit = layersFit(program, heldProgram, heldName, heldLayers) &&
+                         (hold || fromEditor || !DumpReq_Module::programReadWhole(slot));
         if (!hold && !fromEditor && !(fit && wasKnown)) {
             MtnProgClass& b = editBuffer(slot);
             b.Origin.readBegun(int(std::min<Int>(b.ProgramLayerNo, MtnProgClass::kMaxLayers)));

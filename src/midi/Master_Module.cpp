@@ -87,6 +87,7 @@ void takePlayedProgram(Int ch, Int id)
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {
+        DumpReq_Module::programToBeReadWhole(ch);
         DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
     }
 }

@@ -24,7 +24,8 @@ void COM_ChangeProgram(Int channel, Int id, bool bringStored = false);
 void COM_PlayProgram(Int channel, Int id);
 // The channel's (0-15) edit buffer takes the program the instrument now plays there under `id`:
 // the store's copy where it holds one (its summary asked for), the instrument's own where it
-// holds none, so every window shows what sounds and not the program the channel played before.
+// holds none (read whole: its layers and blocks with its common part), so every window shows what
+// sounds and not the program the channel played before.
 void takePlayedProgram(Int channel, Int id);
 // Makes multi `id` current on the instrument and, with bringStored, brings the store's copy of it
 // into the edit multi (after a save-as the edit multi already is that multi: nothing is brought).

@@ -237,6 +237,17 @@ protected:
                 return std::nullopt;
             });
     }
+    // Channel 2 chosen from the channel bar, the one question over its edit answered Discard.
+    void chooseChannelTwoAndDiscard()
+    {
+        answerQuestions(discardAsked, "Discard");
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return discardAsked > 0; }));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(discardAsked, 1);
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+    }
+    int discardAsked = 0;
     // Write answered to a program change over the edit; while the write dialog is up the
     // instrument changes program again, and it stops answering as the dialog's Write (to `id`)
     // sends the buffer whole ahead of the save-as: the editor goes off line with the send stopped.
@@ -1015,18 +1026,64 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayed
     platform::ByteBuffer played;
     ASSERT_NO_FATAL_FAILURE(channelTwoPutOnPlayedLastThenWrittenOver(played));
 
-    int asked = 0;
-    answerQuestions(asked, "Discard");
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return asked > 0; }));
-    ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(asked, 1);
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
     EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
     const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
     EXPECT_FALSE(channel2.UnsavedEdits);
     EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
     EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOfLayerOne(played)) << "channel 2 took the program written over the one it plays";
+    EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The program the instrument's panel put channel 2 on is one the editor's store does not hold,
+// under the same name and with as many layers as channel 2's edited buffer: Discard reads the
+// channel, and its layers come with its common part (the buffer's edited layer is not the
+// program's).
+TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownPutOnAProgramNotStoredTakesItsLayersToo)
+{
+    constexpr Int kNotStored = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kNotStored)].OK());
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().Origin.known());
+    // The instrument holds, under an ID the editor never read, channel 2's program with a Pan 1
+    // of its own.
+    ObjProgramClass namesake;
+    namesake.DATA = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[1])].DATA;
+    ASSERT_EQ(ObjectNames::shownName(namesake.Name()), ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()));
+    LayerIntClass l;
+    l.MLbL = namesake.GET_Layer(0);
+    l.SetParameter(79, -17);
+    namesake.SET_Layer(0, l.MLbL);
+    editor.sim().objects[{2, int(kNotStored)}] = namesake.DATA;
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_NE(panned, -17);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+    testsupport::playStoredProgram(editor.sim(), 1, int(kNotStored));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kNotStored / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kNotStored % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    const platform::ByteBuffer played = editor.sim().editPrograms[1];
+    ASSERT_EQ(panOfLayerOne(played), -17);
+
+    ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
+    EXPECT_EQ(D::CUR_Prg[1], kNotStored);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[1]().Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    EXPECT_FALSE(channel2.UnsavedEdits);
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), -17) << "channel 2 kept the discarded edit's layer over the program it plays";
     EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }

@@ -338,7 +338,7 @@ bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
     return replyPredates({kProgram, channel, part, sub}, judge);
 }
 
-void requestRefused(Int type, Int id, Int slot, Int part, Int sub)
+void answeredWithoutPart(Int type, Int id, Int slot, Int part, Int sub)
 {
     if (id != 0)
         return;

@@ -406,8 +406,10 @@ bool Change_Mode(Int mode)
     if (W::Mtn_Mode == 1 && mode != 1 && D::CUR_CHANNEL >= 0 && D::CUR_CHANNEL <= 15)
         zCUR_CHANNEL = D::CUR_CHANNEL;
     W::CleanUp();
-    if (W::Mtn_Mode == 0 && mode != 0)
+    if (W::Mtn_Mode == 0 && mode != 0) {
         keepProgramModeChannels();
+        InstrumentPresence::programModeLeft();
+    }
     const Int previous = W::Mtn_Mode;
     std::vector<std::size_t> discarded;
     W::Mtn_Mode = mode;
@@ -427,6 +429,7 @@ bool Change_Mode(Int mode)
         Master_Module::COM_Mode(W::Mtn_Mode);
         D::CUR_CHANNEL = pCUR_CHANNEL;
         discarded = restoreProgramModeChannels();
+        InstrumentPresence::programModeBack();
         // Multi mode moved the current channel with its zones (and the main window's heading and
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();

@@ -115,6 +115,14 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
+// Program mode's marks above, kept while multi mode's zones use the same places (a zone's program
+// taken clears its place's mark): back in program mode each channel has its own again.
+struct PlayedMarks {
+    std::array<bool, 16> another;
+    std::array<int64_t, 16> elsewhere;
+    decltype(g_playedImage) image;
+};
+std::optional<PlayedMarks> g_programModeMarks;
 
 // The instrument itself put the channel on another program: the program changes kept for it
 // are older, and are not played again at its return.
@@ -916,6 +924,7 @@ void reset()
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
+    g_programModeMarks.reset();
     g_bufferUnsent.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
@@ -933,6 +942,23 @@ void setPlaysAnother(std::size_t channel, bool another)
         else if (Win_Manage_Module::Mtn_Mode == 0)
             forgetProgramChanges(int64_t(channel)); // the instrument's came after
     }
+}
+
+void programModeLeft() { g_programModeMarks = PlayedMarks{g_playsAnother, g_playedElsewhere, g_playedImage}; }
+
+void programModeBack()
+{
+    if (!g_programModeMarks)
+        return;
+    // A mark made meanwhile (the instrument changed a channel's program outside program mode)
+    // stays where program mode had none.
+    for (std::size_t ch = 0; ch < g_playsAnother.size(); ++ch)
+        if (g_programModeMarks->another[ch]) {
+            g_playsAnother[ch] = true;
+            g_playedElsewhere[ch] = g_programModeMarks->elsewhere[ch];
+            g_playedImage[ch] = g_programModeMarks->image[ch];
+        }
+    g_programModeMarks.reset();
 }
 
 void playedWhileNotShown(std::size_t channel, int64_t id)

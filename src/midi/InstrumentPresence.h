@@ -109,6 +109,11 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // program changes kept for the channel (programChangeSent): what the instrument did later
 // is not undone at its return.
 void setPlaysAnother(std::size_t channel, bool another);
+// Program mode is left for multi mode, and comes back: the channels marked as playing another
+// program (and the program the instrument put each on) are program mode's, kept meanwhile, and
+// marked again at its return, as the instrument's channels play what they played.
+void programModeLeft();
+void programModeBack();
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
 // dispatcher leaves the editor's copy), and they go again once it is back after an off-line

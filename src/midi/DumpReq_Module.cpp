@@ -224,6 +224,13 @@ bool replyPredates(const Subject& s, bool judge)
     return true;
 }
 
+// The subject of a request of an edit object as its message names it (ID 0).
+Subject requestSubject(Int type, Int slot, Int part, Int sub)
+{
+    const bool perChannel = type == kProgram || type == kAlgorithm;
+    return {type, perChannel ? slot : 0, part, sub};
+}
+
 bool blockRequest(Int id, Int channel, Int part, Int sub)
 {
     if (id != 0)
@@ -340,6 +347,18 @@ uint64_t blockAnswered(Int channel, Int part, Int sub)
 bool replyPredatesEdit(Int channel, Int part, Int sub, bool judge)
 {
     return replyPredates({kProgram, channel, part, sub}, judge);
+}
+
+void answeredWithoutPart(Int type, Int id, Int slot, Int part, Int sub)
+{
+    if (id != 0)
+        return;
+    auto it = waitingRequests().find(requestSubject(type, slot, part, sub));
+    if (it == waitingRequests().end())
+        return;
+    answered(it->second);
+    if (it->second.empty())
+        waitingRequests().erase(it);
 }
 
 void bufferSentWhole(Int object)

@@ -89,6 +89,11 @@ bool blockAwaited(Int channel, Int part, Int sub);
 // answered so far: one that grows since a request went out tells that it (or one asked with
 // it) has its answer.
 uint64_t blockAnswered(Int channel, Int part, Int sub);
+// The instrument answered a request without the part (an error reply, or a data reply that
+// carries no data, naming the request's type, ID, slot, part and sub-index): that answers the
+// oldest request of its subject still waiting, so the next reply of the part answers the request
+// it was sent for, not this one.
+void answeredWithoutPart(Int type, Int id, Int slot, Int part, Int sub);
 // The objects sent whole: a channel's edit buffer (its channel, 0-15) and the edit multi.
 inline constexpr Int kEditMulti = 16;
 // The object is sent whole: the replies to the requests asked before it answer from before the

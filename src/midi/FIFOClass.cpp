@@ -181,9 +181,12 @@ void FIFOClass::dispatch(const platform::ByteBuffer& message, bool reduced)
         return;
     }
     if (buffer.size() == kDataStart + 1) {
-        // A data reply that carries no data; the FX-catalogue capture goes on after it.
+        // A data reply that carries no data; the FX-catalogue capture goes on after it. It
+        // answers the request it came for all the same.
         if (type == 12 && !reduced)
             ReceiveHooks::fxPresetReply(bufferText);
+        if (!reduced)
+            DumpReq_Module::answeredWithoutPart(type, id, slot, part, sub);
         return;
     }
     if (Opcode_Module::ACK_OPCODE < 2000)

@@ -5,6 +5,7 @@
 
 #include "midi/DumpReq_Module.h"
 #include "midi/FXTransferView.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/Error_Handlers.h"
 #include "midi/Mix_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -64,6 +65,7 @@ void FIFOClass::MtnERRORMESS(const std::string& bufferText)
         // and a flood of them makes one window that counts them.
         const std::string text = errorReplyText(bufferText);
         qWarning("instrument error reply: %s", text.c_str());
+        DumpReq_Module::answeredWithoutPart(type, id, slot, part, sub);
         // A save-as that waits for its answer says itself what was kept.
         if (PendingWrite::takeRefusal(type, id, mode, text))
             return;

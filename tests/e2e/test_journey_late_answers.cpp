@@ -9,6 +9,7 @@
 #include "controls/AlgGroupButton.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
+#include "controls/LCDClass.h"
 #include "controls/CCSeqWidgets.h"
 #include "controls/ParControlRow.h"
 #include "controls/QvrVirPRGCont.h"
@@ -24,6 +25,8 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
+#include "midi/MidiInputHandlers.h"
+#include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
 #include "model/Declaration_Module.h"
@@ -650,6 +653,48 @@ TEST_F(LateAnswers, AZoneAskedAgainOnAnotherProgramBringsThatProgramIntoItsBuffe
     EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[kZone]().ProgramName()),
               ObjectNames::shownName(D::MtnOBJ->Program[kPlayed].Name()));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument answers channel 1's common part once without it (a window asked for it): with
+// an error reply, or with a data reply that carries no data. A program then chosen from the main
+// list, and a user program the editor's store does not hold then chosen on the control keyboard:
+// the instrument's answer for the channel is the one asked after the keyboard's change, and the
+// channel's buffer and the main display name the user program. An answer without the part answers
+// its request as a reply does; before, the next reply was taken for that request's, judged to be
+// from before the main list's change and dropped.
+TEST_F(LateAnswers, ARequestAnsweredWithoutItsPartLeavesTheNextAnswerToTheRequestItWasSentFor)
+{
+    struct Case {
+        const char* what;
+        int mode;
+        Int user;
+        std::string name;
+    };
+    for (const Case& c : {Case{"an error reply", 5, 4102, "Keyboard Pick"}, Case{"a reply with no data", 1, 4103, "Keyboard Take"}}) {
+        SCOPED_TRACE(c.what);
+        ObjProgramClass theirs;
+        theirs.CopyFrom(D::MtnOBJ->Program[1].DATA);
+        theirs.ReName(platform::ByteBuffer::fromString(c.name + std::string(20 - c.name.size(), ' ')));
+        sim().objects[{2, int(c.user)}] = theirs.DATA;
+        D::MtnOBJ->Program[std::size_t(c.user)].DATA = {};
+        ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(c.user)].OK());
+
+        sim().dumpErrors[{2, 0, 0, 0, 0}] = c.mode;
+        const auto asked = sim().received().size();
+        ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0)); // as Program Common asks when it comes to the front
+        ASSERT_GT(sim().received().size(), asked);
+        ASSERT_TRUE(testsupport::settle());
+        sim().dumpErrors.clear();
+
+        Master_Module::COM_ChangeProgram(0, 2, true); // as the main list's pick does
+        ASSERT_TRUE(testsupport::settle());
+        MIDIInPortKbdClass keyboard;
+        keyboard.Event_Read({platform::bytesToString({0xB0, 0x20, int(c.user / 128)}),
+                             platform::bytesToString({0xC0, int(c.user % 128)})});
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]().ProgramName()), c.name);
+        EXPECT_EQ(TMAIN::instance().BankCnt->LCD_prg->Caption[0], std::to_string(c.user) + "   " + c.name);
+    }
 }
 
 namespace {

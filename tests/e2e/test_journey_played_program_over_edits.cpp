@@ -988,6 +988,38 @@ TEST_F(PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode)
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
+// The instrument puts channel 2, not shown, on a user program from its panel; MULTI, then
+// PROGRAM, then channel 2 chosen: its buffer is the program the instrument's channel 2 plays. The
+// trip through multi mode, where zone 2 (in channel 2's place) was put on a program, does not
+// forget which program the instrument put the channel on.
+TEST_F(PlayedProgramOverEdits, AProgramAChannelNotShownWasPutOnIsTakenAfterATripThroughMultiMode)
+{
+    ASSERT_NE(D::CUR_Prg[1], kPlayedLast);
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    const platform::ByteBuffer played = editor.sim().editPrograms[1];
+
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+    ASSERT_TRUE(testsupport::settle());
+    // Zone 2 put on a stored program, as a write of its program ends: it plays it in its place.
+    Master_Module::COM_ChangeProgram(1, 2);
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editor.sim().editPrograms[1], played);
+
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()), ObjectNames::shownName(nameOf(played)));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
 // The instrument puts channel 2, not shown, on a user program from its panel; channel 1's edit is
 // then written over that program. The instrument's channel 2 plays on the program it took (each
 // channel keeps its own copy there), so once channel 2 is chosen its buffer is that program, not

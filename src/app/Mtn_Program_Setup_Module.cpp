@@ -78,6 +78,9 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> held;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
+    // Whether the instrument's channel played another program than the buffer (one its panel put
+    // it on while the channel was not shown): it plays that one again back in program mode.
+    InstrumentPresence::PlayedState played;
     bool same(const MtnProgClass& b) const
     {
         if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -199,6 +202,7 @@ void keepProgramModeChannels()
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         ChannelKept& k = kept[ch];
         k.program = D::CUR_Prg[ch];
+        k.played = InstrumentPresence::playedState(ch);
         if (const auto& b = Program_Banks_Module::MtnEDIT[ch]) {
             k.name = b->ProgramName();
             k.common = b->DAT_C;
@@ -254,6 +258,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         const ChannelKept& k = kept[ch];
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
+        InstrumentPresence::putPlayedState(ch, k.played);
         const bool bufferKept = !buffer || k.same(*buffer);
         if (!bufferKept && buffer->UnsavedEdits) {
             showBufferOnMixerStrip(ch);

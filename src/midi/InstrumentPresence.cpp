@@ -945,6 +945,22 @@ void playedWhileNotShown(std::size_t channel, int64_t id)
     }
 }
 
+PlayedState playedState(std::size_t channel)
+{
+    if (channel >= g_playsAnother.size())
+        return {};
+    return {g_playsAnother[channel], g_playedElsewhere[channel], g_playedImage[channel]};
+}
+
+void putPlayedState(std::size_t channel, const PlayedState& state)
+{
+    if (channel >= g_playsAnother.size())
+        return;
+    g_playsAnother[channel] = state.another;
+    g_playedElsewhere[channel] = state.elsewhere;
+    g_playedImage[channel] = state.image;
+}
+
 bool playedAsStored(std::size_t channel, int64_t id)
 {
     if (channel >= g_playsAnother.size() || !g_playsAnother[channel] || g_playedElsewhere[channel] != id)

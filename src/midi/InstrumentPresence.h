@@ -51,6 +51,7 @@
 // open, a bank file's offer to send what it loaded is not asked, the librarian's writes into the
 // bank ask nothing first.
 #include "midi/RunWatchdog.h"
+#include "platform/ByteBuffer.h"
 
 #include <cstdint>
 #include <functional>
@@ -123,6 +124,16 @@ bool playsAnother(std::size_t channel);
 void playedWhileNotShown(std::size_t channel, int64_t id);
 // That program while the channel still plays it (the editor has not put the channel on another).
 std::optional<int64_t> playedWhileNotShown(std::size_t channel);
+// What the records above hold of a channel in program mode. Multi mode's zones use the same
+// channel records, and leaving it the instrument gives each channel its program-mode program
+// back: the editor keeps them when multi mode begins and puts them back when it ends.
+struct PlayedState {
+    bool another = false;
+    int64_t elsewhere = -1;
+    platform::ByteBuffer image;
+};
+PlayedState playedState(std::size_t channel);
+void putPlayedState(std::size_t channel, const PlayedState& state);
 // Whether the store still holds, under id, the program the instrument's channel took when it put
 // the channel on id while another was shown (true when it did not: the channel has no such
 // program). A write over id since then stored another program there, while the channel plays on

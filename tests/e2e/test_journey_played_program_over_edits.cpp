@@ -15,6 +15,10 @@
 #include "editors/layer/LayerCommandBench.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/midi/M_BAR_PN.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrBut.h"
 #include "editors/write/WritePRG.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -41,6 +45,7 @@
 #include "support/MusicianStage.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 #include "support/WindowTruth.h"
@@ -903,5 +908,74 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayed
     EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)));
     EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played)) << "channel 2 took the program written over the one it plays";
     EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument's panel puts channel 2, not shown, on a user program; in multi mode zone 2 (in
+// channel 2's place) is given a program and sent whole from the channel mixer, and program mode
+// comes back: the instrument's channel 2
+// plays the program its panel gave it again, and once chosen channel 2's buffer is that program,
+// not the one the buffer held before multi mode.
+TEST_F(PlayedProgramOverEdits, AProgramTheInstrumentPutAChannelNotShownOnIsItsAgainAfterMultiMode)
+{
+    // The instrument answers no volume/pan section request (which would report each channel's
+    // program): what the editor knows of channel 2 is what it recorded.
+    editor.sim().channelPrograms.clear();
+    // A user program of the instrument's that the store holds none under.
+    constexpr Int kTheirs = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kTheirs)].OK());
+    ObjProgramClass theirs;
+    theirs.DATA = layercmdtest::programImage("Their Own", 1);
+    editor.sim().objects[{2, int(kTheirs)}] = theirs.DATA;
+    const std::string before = Program_Banks_Module::MtnEDIT[1]().ProgramName();
+    testsupport::playStoredProgram(editor.sim(), 1, int(kTheirs));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kTheirs / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kTheirs % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    const platform::ByteBuffer played = editor.sim().editPrograms[1];
+    ASSERT_EQ(nameOf(played), "Their Own");
+
+    // MULTI, and zone 1 duplicated into zone 2 in the multi window.
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    testsupport::clickWidget(*bank.ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+    SetupWin* w = SetupWin::existing();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Duplicate Zone 1"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->zoneHeld(1));
+    w->close();
+    ASSERT_TRUE(testsupport::settle());
+    // The channel mixer's MIDI > Send Channel 2: zone 2's buffer goes whole.
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::settle());
+    const std::size_t sent = editor.sim().transport().sent().size();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 102; });
+    QvrBut& midi = *MixerP::instance().Mix().ToolB(6);
+    ctl::click(midi, 10, 7);
+    PopupMenu::setChooser({});
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_GT(editor.sim().transport().sent().size(), sent) << "nothing was sent";
+    MixerP::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+
+    // PROGRAM, the multi's changes given up, then channel 2 chosen.
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    testsupport::clickWidget(*bank.ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(editor.sim().editPrograms[1], played) << "the instrument's channel 2 plays its program again";
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kTheirs);
+    const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)))
+        << "channel 2's buffer held " << before << " before multi mode";
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }

@@ -549,6 +549,20 @@ public:
         tool(mix, 5);
         PopupMenu::setChooser({});
     }
+    // The instrument holds a program of its own under 300, and channel 1 is put on it in the main list.
+    void channelOneOnTheirs()
+    {
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(stored(kInitOrgan));
+        theirs.Rename(kUnreceivedName);
+        ObjProgramClass image;
+        image.CopyFrom(theirs.Render_Obj());
+        ASSERT_FALSE(stored(kUnreceived).OK());
+        editor.sim().objects[{2, int(kUnreceived)}] = image.DATA;
+        choose(kUnreceived);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), kUnreceivedName);
+    }
     // Channel `index` chosen from the main window's channel bar, which is then put away.
     void toChannel(Int index)
     {
@@ -591,16 +605,8 @@ public:
 // the channel's buffer takes that program rather than keeping the one it held before.
 TEST_P(MixerOnAnUnreceivedId, TheChannelsBufferTakesTheProgramTheInstrumentPlaysUnderIt)
 {
-    MtnProgClass theirs;
-    theirs.CopyFrom_Obj(stored(kInitOrgan));
-    theirs.Rename(kUnreceivedName);
-    ObjProgramClass image;
-    image.CopyFrom(theirs.Render_Obj());
-    ASSERT_FALSE(stored(kUnreceived).OK());
-    editor.sim().objects[{2, int(kUnreceived)}] = image.DATA;
-    choose(kUnreceived);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), kUnreceivedName);
+    channelOneOnTheirs();
+    ASSERT_FALSE(HasFatalFailure());
     const Int ch = GetParam().channel;
     GetParam().act(*this);
     ASSERT_FALSE(HasFatalFailure());
@@ -636,3 +642,25 @@ INSTANTIATE_TEST_SUITE_P(
                 name += c;
         return name;
     });
+
+// Off line the instrument cannot give its program under such an ID: a paste of a channel on it
+// leaves channel 9 on the program it plays (put on the ID, it would keep that buffer and play the
+// ID at the instrument's return).
+TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfItLeavesTheChannelOnItsProgram)
+{
+    channelOneOnTheirs();
+    ASSERT_FALSE(HasFatalFailure());
+    MixerMtnClass& mix = openMixer();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+    tool(mix, 4); // Copy > Copy Channel 1
+    ASSERT_TRUE(editor.goOffLine());
+    const Int program = D::CUR_Prg[8];
+    const std::string name = editBuffer(8).ProgramName();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 9; });
+    tool(mix, 5); // Paste > Paste to Channel 9
+    PopupMenu::setChooser({});
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[8], program);
+    EXPECT_EQ(editBuffer(8).ProgramName(), name);
+    EXPECT_FALSE(editBuffer(8).UnsavedEdits);
+}

@@ -12,6 +12,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
@@ -87,6 +88,10 @@ void takePlayedProgram(Int ch, Int id)
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {
+        // Another program than the buffer held, whatever its name and layer count: none of the
+        // buffer's parts is known to be the instrument's, so its answer brings every layer too.
+        if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)])
+            buffer->Origin.forget();
         DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
     }
 }

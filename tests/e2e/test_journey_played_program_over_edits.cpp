@@ -979,3 +979,35 @@ TEST_F(PlayedProgramOverEdits, AProgramTheInstrumentPutAChannelNotShownOnIsItsAg
     EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOf(played));
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
+
+// The instrument's panel puts channel 1, not shown, on a user program the store holds none under,
+// of the same name and layer count as the program channel 1's buffer holds but with a Pan 1 of its
+// own; channel 1 chosen takes it unasked, every layer of it and not only its common part.
+TEST_F(PlayedProgramOverEdits, AnUnreceivedProgramOfTheSameNameAndLayersIsTakenWhole)
+{
+    constexpr Int kTheirs = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kTheirs)].OK());
+    ObjProgramClass theirs;
+    theirs.CopyFrom(D::MtnOBJ->Program[std::size_t(kEdited)].DATA);
+    LayerIntClass l;
+    l.MLbL = theirs.GET_Layer(0);
+    const Int pan = l.valueOf(79) == 23 ? 24 : 23;
+    l.SetParameter(79, pan);
+    theirs.SET_Layer(0, l.MLbL);
+    editor.sim().objects[{2, int(kTheirs)}] = theirs.DATA;
+    ASSERT_EQ(nameOf(theirs.DATA), editBuffer().ProgramName());
+    ASSERT_NE(editBuffer().layerAt(0).valueOf(79), pan);
+
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    instrumentPlays(kTheirs);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(0); }));
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kTheirs);
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan) << "the buffer kept its own layer under the instrument's common part";
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+}

@@ -3220,6 +3220,34 @@ const Found kFound[] = {
       "a chain read cut short: 25 10 79",
       "a zone's edit given up across modes: 1 1 24 80 60 0 27 91 9 3 90 87 12 | Discard", "switch mode:"},
      true},
+    // The control keyboard put channel 1 (not shown, its layer 1 given key map 42) on 999, which the store
+    // held no program under; channel 1 chosen, the question answered Discard, the buffer took the
+    // instrument's common part but kept its own layer, as the played program had the same name and layer
+    // count (mended: a program taken from the instrument under such an ID is read whole).
+    {"KeyboardProgramChangeOnAnUnreceivedIdTakesEveryLayer", true,
+     {"go from layer to layer:", "(not done) the instrument comes back:", "the key map selector: 0 1 2 61",
+      "(not done) go from organ to organ:", "switch mode:", "drag between the librarian's lists: 0",
+      "(not done) the key map selector:", "(not done) the key map selector:",
+      "(not done) open a part of the program: 4", "(not done) pick from the main list:",
+      "open the arpeggiator window:", "go from organ to organ: 0",
+      "(not done) edit in the open arpeggiator window:", "(not done) a program change on the instrument:",
+      "(not done) edit in the open arpeggiator window:", "(not done) the FX chain selector:",
+      "(not done) go from layer to layer:", "write to a destination: 2 0 78 94 90 2 2 71 7",
+      "switch channel or zone: 2", "(not done) drag Pan 1:", "wheel on a control: 134 76 351",
+      "(not done) go from layer to layer:", "a late answer over an edit of the same part: 12 15 9 23",
+      "a program change on the instrument on a channel not shown: 1 11 9",
+      "(not done) a zone's edit given up across modes: 55", "from the menu bar: 3 865",
+      "(not done) the multi written over zone edits: 42", "the library list: 2 0 | Cancel",
+      "close a window by a key: 1 99", "write to a destination: 0 1 51 83 13 1 32 5 7",
+      "(not done) open a window: 3", "a program change on the instrument on a channel not shown: 1 0 5",
+      "the instrument's answers come late: 0 4 2 0 34 800", "go from organ to organ: 1",
+      "pick from the main list: 6", "(not done) a zone's edit given up across modes: 57", "open a window: 1",
+      "(not done) open a part of the program: 3", "switch channel or zone: 1",
+      "(not done) a chain read cut short:", "edit the global settings: 88 1 2 0 0 1 0 1",
+      "drag between the librarian's lists: 2 0 67 0 | Yes", "edit the global settings: 31 1 1 2 0 2 2 1 0",
+      "(not done) step the zone's program:", "(not done) edit in the open arpeggiator window:",
+      "a late answer over an edit of the same part: 0 5 80 | Discard"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

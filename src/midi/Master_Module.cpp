@@ -16,6 +16,8 @@
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
+#include <algorithm>
+
 namespace Master_Module {
 
 namespace {
@@ -88,11 +90,16 @@ void takePlayedProgram(Int ch, Int id)
         D::MtnOBJ->Program[std::size_t(id)].Bring_Program_Obj(ch, 0);
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {
-        // Another program than the buffer held, whatever its name and layer count: none of the
-        // buffer's parts is known to be the instrument's, so its answer brings every layer too.
-        if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)])
-            buffer->Origin.forget();
         DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
+        // Another program than the buffer held, whatever its name and layer count: its layers,
+        // arpeggiator and pads are asked for too (the common part's answer asks for them only
+        // where the name or the count differs from the buffer's).
+        if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
+            for (Int n = 0; n < std::min<Int>(buffer->ProgramLayerNo, MtnProgClass::kMaxLayers); ++n)
+                DumpReq_Module::ASK_PROGRAM_LAYER(0, ch, n);
+            DumpReq_Module::ASK_PROGRAM_ARP(0, ch);
+            DumpReq_Module::ASK_PROGRAM_PAD(0, ch);
+        }
     }
 }
 

@@ -204,6 +204,7 @@ void keepProgramModeChannels()
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         ChannelKept& k = kept[ch];
         k.program = D::CUR_Prg[ch];
+        k.played = InstrumentPresence::playedMark(ch);
         if (const auto& b = Program_Banks_Module::MtnEDIT[ch]) {
             k.name = b->ProgramName();
             k.common = b->DAT_C;
@@ -215,7 +216,6 @@ void keepProgramModeChannels()
             if (b->CC_S)
                 k.sequencer = b->CC_S->Data;
             k.edited = b->holdsEdit();
-            k.played = InstrumentPresence::playedMark(ch);
             const bool stored = storeHolds(k.program);
             if (b->holdsProgram()) {
                 k.held = std::make_shared<MtnProgClass>();

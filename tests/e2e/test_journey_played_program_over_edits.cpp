@@ -18,6 +18,10 @@
 #include "support/MusicianWriteActions.h"
 #include "support/TestEnvironment.h"
 #include "editors/midi/M_BAR_PN.h"
+#include "editors/mixer/MixerMtnClass.h"
+#include "editors/mixer/MixerP.h"
+#include "controls/PopupMenu.h"
+#include "controls/QvrBut.h"
 #include "editors/write/WritePRG.h"
 #include "midi/MidiInputHandlers.h"
 #include "midi/Mtn_MIDI_Module.h"
@@ -46,6 +50,7 @@
 #include "support/MusicianStage.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/WhileOpen.h"
 #include "support/WidgetEvents.h"
 #include "support/WindowTruth.h"
@@ -1118,4 +1123,105 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownPutOnAProgramNotStoredTa
     EXPECT_EQ(channel2.layerAt(0).valueOf(79), -17) << "channel 2 kept the discarded edit's layer over the program it plays";
     EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument's panel puts channel 2, not shown, on a user program; in multi mode zone 2 (in
+// channel 2's place) is given a program and sent whole from the channel mixer, and program mode
+// comes back: the instrument's channel 2
+// plays the program its panel gave it again, and once chosen channel 2's buffer is that program,
+// not the one the buffer held before multi mode.
+TEST_F(PlayedProgramOverEdits, AProgramTheInstrumentPutAChannelNotShownOnIsItsAgainAfterMultiMode)
+{
+    // The instrument answers no volume/pan section request (which would report each channel's
+    // program): what the editor knows of channel 2 is what it recorded.
+    editor.sim().channelPrograms.clear();
+    // A user program of the instrument's that the store holds none under.
+    constexpr Int kTheirs = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kTheirs)].OK());
+    ObjProgramClass theirs;
+    theirs.DATA = layercmdtest::programImage("Their Own", 1);
+    editor.sim().objects[{2, int(kTheirs)}] = theirs.DATA;
+    const std::string before = Program_Banks_Module::MtnEDIT[1]().ProgramName();
+    testsupport::playStoredProgram(editor.sim(), 1, int(kTheirs));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kTheirs / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kTheirs % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    const platform::ByteBuffer played = editor.sim().editPrograms[1];
+    ASSERT_EQ(nameOf(played), "Their Own");
+
+    // MULTI, and zone 1 duplicated into zone 2 in the multi window.
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    testsupport::clickWidget(*bank.ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeSETUPEDIT", "SETUPEDITZones"));
+    SetupWin* w = SetupWin::existing();
+    ASSERT_NE(w, nullptr);
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Duplicate Zone 1"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Program_Banks_Module::MtnSET->zoneHeld(1));
+    w->close();
+    ASSERT_TRUE(testsupport::settle());
+    // The channel mixer's MIDI > Send Channel 2: zone 2's buffer goes whole.
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(MixerP::exists());
+    ASSERT_TRUE(testsupport::settle());
+    const std::size_t sent = editor.sim().transport().sent().size();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 102; });
+    QvrBut& midi = *MixerP::instance().Mix().ToolB(6);
+    ctl::click(midi, 10, 7);
+    PopupMenu::setChooser({});
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_GT(editor.sim().transport().sent().size(), sent) << "nothing was sent";
+    MixerP::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+
+    // PROGRAM, the multi's changes given up, then channel 2 chosen.
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    testsupport::clickWidget(*bank.ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_EQ(editor.sim().editPrograms[1], played) << "the instrument's channel 2 plays its program again";
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], kTheirs);
+    const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    EXPECT_EQ(ObjectNames::shownName(channel2.ProgramName()), ObjectNames::shownName(nameOf(played)))
+        << "channel 2's buffer held " << before << " before multi mode";
+    EXPECT_EQ(channel2.layerAt(0).valueOf(79), panOfLayerOne(played));
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// The instrument's panel puts channel 1, not shown, on a user program the store holds none under,
+// of the same name and layer count as the program channel 1's buffer holds but with a Pan 1 of its
+// own; channel 1 chosen takes it unasked, every layer of it and not only its common part.
+TEST_F(PlayedProgramOverEdits, AnUnreceivedProgramOfTheSameNameAndLayersIsTakenWhole)
+{
+    constexpr Int kTheirs = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kTheirs)].OK());
+    ObjProgramClass theirs;
+    theirs.CopyFrom(D::MtnOBJ->Program[std::size_t(kEdited)].DATA);
+    LayerIntClass l;
+    l.MLbL = theirs.GET_Layer(0);
+    const Int pan = l.valueOf(79) == 23 ? 24 : 23;
+    l.SetParameter(79, pan);
+    theirs.SET_Layer(0, l.MLbL);
+    editor.sim().objects[{2, int(kTheirs)}] = theirs.DATA;
+    ASSERT_EQ(nameOf(theirs.DATA), editBuffer().ProgramName());
+    ASSERT_NE(editBuffer().layerAt(0).valueOf(79), pan);
+
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    instrumentPlays(kTheirs);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(0); }));
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kTheirs);
+    EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan) << "the buffer kept its own layer under the instrument's common part";
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
 }

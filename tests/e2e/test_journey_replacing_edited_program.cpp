@@ -11,6 +11,8 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "app/mainwin/ChannelCon.h"
+#include "controls/ButtonChanClass.h"
 #include "controls/ButtonFrame.h"
 #include "controls/Button_Class.h"
 #include "controls/ChanButClass.h"
@@ -59,6 +61,7 @@
 #include <QApplication>
 #include <QMenuBar>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
@@ -132,7 +135,7 @@ protected:
     {
         clicks_ = (clicks_ + 1) % 4;
         ASSERT_TRUE(clickRowOf(*bank->PRGGrid, id, 20 + 40 * clicks_));
-        ASSERT_EQ(D::CUR_Prg[0], id);
+        ASSERT_EQ(D::CUR_Prg[std::size_t(D::CUR_CHANNEL)], id);
         ASSERT_TRUE(testsupport::settle());
     }
     int clicks_ = 0;
@@ -518,4 +521,147 @@ TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBa
     EXPECT_EQ(multi.read_ZONE_Common_Program(0), program + 1);
     EXPECT_EQ(editBuffer().ProgramName(), stored(program + 1).Name());
     EXPECT_FALSE(editBuffer().UnsavedEdits);
+}
+
+namespace {
+
+// A user program the instrument holds under an ID the editor's store holds none under (not
+// received yet), and each way the channel mixer puts that ID on channel 9.
+constexpr Int kUnreceived = 300;
+constexpr const char* kUnreceivedName = "Their Organ";
+
+struct MixerRoad {
+    const char* what;
+    Int channel; // the channel it puts the ID on
+    std::function<void(ReplacingEditedProgram&)> act;
+};
+
+void PrintTo(const MixerRoad& r, std::ostream* os) { *os << r.what; }
+
+class MixerOnAnUnreceivedId : public ReplacingEditedProgram, public ::testing::WithParamInterface<MixerRoad> {
+public:
+    // Copy (the menu's item `from`), then Paste (its item `to`), by the mixer's tools.
+    void copyAndPaste(int64_t from, int64_t to)
+    {
+        MixerMtnClass& mix = openMixer();
+        PopupMenu::setChooser([from](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return from; });
+        tool(mix, 4);
+        PopupMenu::setChooser([to](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return to; });
+        tool(mix, 5);
+        PopupMenu::setChooser({});
+    }
+    // The instrument holds a program of its own under 300, and channel 1 is put on it in the main list.
+    void channelOneOnTheirs()
+    {
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(stored(kInitOrgan));
+        theirs.Rename(kUnreceivedName);
+        ObjProgramClass image;
+        image.CopyFrom(theirs.Render_Obj());
+        ASSERT_FALSE(stored(kUnreceived).OK());
+        editor.sim().objects[{2, int(kUnreceived)}] = image.DATA;
+        choose(kUnreceived);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(editBuffer(0).ProgramName()), kUnreceivedName);
+    }
+    // Channel `index` chosen from the main window's channel bar, which is then put away.
+    void toChannel(Int index)
+    {
+        clickButton(*bank->ButCHN);
+        ChannelCon& bar = *bank->SETCHANNEL;
+        ASSERT_TRUE(bar.isVisible());
+        clickButton(*bar.ChanBut(int(index)));
+        const QRect r = bar.BarCan4()->geometry();
+        ctl::press(bar, r.left(), r.top() + 5);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, index);
+    }
+    // Channel 9 given 300 too, Copy All Channels, channel 9 given Init Program again, channel 1
+    // chosen, then Paste to All Channels.
+    void copyAllAndPasteAll()
+    {
+        toChannel(8);
+        choose(kUnreceived);
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 17; });
+        tool(openMixer(), 4);
+        MixerP::instance().close();
+        choose(kInitProgram);
+        toChannel(0);
+        ASSERT_EQ(ObjectNames::shownName(editBuffer(8).ProgramName()), ObjectNames::shownName(stored(kInitProgram).Name()));
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 17; });
+        tool(openMixer(), 5);
+        PopupMenu::setChooser({});
+    }
+    void load()
+    {
+        offerMixerFile(kUnreceived);
+        tool(openMixer(), 2);
+    }
+};
+
+} // namespace
+
+// Channel 1 plays the instrument's own program 300 (picked in the main list); the mixer then puts
+// 300 on a channel that plays another program: the instrument plays its own program there, and
+// the channel's buffer takes that program rather than keeping the one it held before.
+TEST_P(MixerOnAnUnreceivedId, TheChannelsBufferTakesTheProgramTheInstrumentPlaysUnderIt)
+{
+    channelOneOnTheirs();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int ch = GetParam().channel;
+    GetParam().act(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[std::size_t(ch)], kUnreceived);
+    const auto& changes = editor.sim().programChanges;
+    ASSERT_NE(std::find(changes.begin(), changes.end(), std::make_pair(int(ch), int(kUnreceived))), changes.end());
+    MtnProgClass played;
+    ObjProgramClass playedImage;
+    playedImage.CopyFrom(editor.sim().editPrograms[int(ch)]);
+    played.CopyFrom_Obj(playedImage);
+    ASSERT_EQ(ObjectNames::shownName(played.ProgramName()), kUnreceivedName);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer(ch).ProgramName()), kUnreceivedName);
+    EXPECT_TRUE(editBuffer(ch).Zuvon) << "the buffer keeps the kind of the program it held before";
+    EXPECT_EQ(editBuffer(ch).CMN_E, played.CMN_E);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Journey, MixerOnAnUnreceivedId,
+    ::testing::Values(MixerRoad{"Paste to Channel 9", 8, [](ReplacingEditedProgram& t) {
+                                    static_cast<MixerOnAnUnreceivedId&>(t).copyAndPaste(1, 9);
+                                }},
+                      MixerRoad{"Paste to All Channels", 8, [](ReplacingEditedProgram& t) {
+                                    static_cast<MixerOnAnUnreceivedId&>(t).copyAllAndPasteAll();
+                                }},
+                      MixerRoad{"a mixer file's Load", 8, [](ReplacingEditedProgram& t) {
+                                    static_cast<MixerOnAnUnreceivedId&>(t).load();
+                                }}),
+    [](const ::testing::TestParamInfo<MixerRoad>& info) {
+        std::string name;
+        for (const char c : std::string(info.param.what))
+            if (std::isalnum(static_cast<unsigned char>(c)))
+                name += c;
+        return name;
+    });
+
+// Off line the instrument cannot give its program under such an ID: a paste of a channel on it
+// leaves channel 9 on the program it plays (put on the ID, it would keep that buffer and play the
+// ID at the instrument's return).
+TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfItLeavesTheChannelOnItsProgram)
+{
+    channelOneOnTheirs();
+    ASSERT_FALSE(HasFatalFailure());
+    MixerMtnClass& mix = openMixer();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+    tool(mix, 4); // Copy > Copy Channel 1
+    ASSERT_TRUE(editor.goOffLine());
+    const Int program = D::CUR_Prg[8];
+    const std::string name = editBuffer(8).ProgramName();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 9; });
+    tool(mix, 5); // Paste > Paste to Channel 9
+    PopupMenu::setChooser({});
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[8], program);
+    EXPECT_EQ(editBuffer(8).ProgramName(), name);
+    EXPECT_FALSE(editBuffer(8).UnsavedEdits);
 }

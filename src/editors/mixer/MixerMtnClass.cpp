@@ -90,6 +90,11 @@ void putCommon(Int channel, Int parameter, Int value)
         c->PutValue(channel, 0, value);
 }
 
+bool storeHolds(Int id)
+{
+    return id >= 1 && D::MtnOBJ && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK();
+}
+
 MtnProgClass* editBuffer(Int channel)
 {
     if (channel < 0 || channel > 15)
@@ -446,14 +451,17 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
     // The channel's edit buffer takes the program the image names (the zone's program does in
     // multi mode), so every window shows that program; the organ flag is the program's own. A
     // copied channel that played no stored ID brings the program it played, under no stored ID.
-    const bool stored = c.program >= 1 && D::MtnOBJ && c.program < MtnClass::kSlots &&
-                        D::MtnOBJ->Program[std::size_t(c.program)].OK();
+    const bool stored = storeHolds(c.program);
     if (c.program < 1) {
         ObjProgramClass program;
         program.CopyFrom(unstored);
         WrittenOver::putUnstoredProgram(channel, program);
     } else if (Win_Manage_Module::Mtn_Mode == 0) {
         Master_Module::COM_ChangeProgram(channel, c.program, true);
+        // Under an ID the store holds no program under the instrument plays its own: the buffer
+        // takes that one from the instrument, not keeping the program the channel played before.
+        if (!stored)
+            Master_Module::takePlayedProgram(channel, c.program);
     } else {
         New_SetupModule::putZoneProgram(channel, c.program);
     }
@@ -480,6 +488,9 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
 
 bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
 {
+    // Off line an ID the store holds no program under has nothing to play: the channel keeps its own.
+    if (Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program))
+        return false;
     return ChnV(channel) && (c.program >= 1 || !unstored.empty()) && channelPlays(channel);
 }
 

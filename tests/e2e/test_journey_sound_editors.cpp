@@ -14,7 +14,10 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "editors/ccseq/ccsWin.h"
+#include "editors/shell/Openers.h"
 #include "controls/AlgClass.h"
+#include "controls/CCSeqWidgets.h"
 #include "controls/AlgGridClass.h"
 #include "controls/SamplesGrid.h"
 #include "controls/Button_Class.h"
@@ -82,6 +85,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/AlgControl.h"
+#include "model/CCS_Class.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferTestImages.h"
@@ -1153,4 +1157,47 @@ TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNe
             << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
     });
     ASSERT_FALSE(HasFatalFailure());
+}
+
+// The channel's CC sequencer, its first step dragged to the top while the instrument is unplugged.
+// At the return the instrument falls silent as the program goes whole: the step, which follows
+// that send, is not lost with it, and at the next return it reaches the instrument's sequencer.
+TEST_F(SoundEditorsJourney, ASequencerStepASecondSilenceCutShortGoesAtTheNextReturn)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    sim().ccsPrograms[kChannel] = testsupport::ccsBlock(12);
+    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
+    ccsWin* w = ccsWin::existing();
+    ASSERT_NE(w, nullptr);
+    w->Event_Activate();
+    ASSERT_TRUE(testsupport::pumpUntil(
+        [] { return Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().CC_S->get_StepNo() == 12; }));
+    ASSERT_TRUE(testsupport::settle());
+    sim().transport().setFailSends(true);
+    InstrumentPresence::portsGone("the test's ports", false);
+    ASSERT_TRUE(InstrumentPresence::offLine());
+    ctl::press(*w->lane(0), 10, 100);
+    ctl::drag(*w->lane(0), 10, 5);
+    ctl::release(*w->lane(0), 10, 5);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(sim().ccsPrograms[kChannel].byte(99), 127);
+    // The channel's program edited meanwhile too: it goes whole at the return.
+    Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().NoteEdit();
+
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the program was not sent whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(sim().ccsPrograms[kChannel].byte(99), 127);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().ccsPrograms[kChannel].byte(99) == 127; }))
+        << "the instrument's step holds " << int(sim().ccsPrograms[kChannel].byte(99));
+    w->close();
+    QApplication::processEvents();
 }

@@ -735,7 +735,10 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 {
     if (g_resendingParts)
         return;
-    keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
+    const std::array<int64_t, 6> address{channel, msgClass, address1, address2, address3, parameter};
+    // A value sent since replaces one still waiting for a whole send: the older never goes after it.
+    std::erase_if(g_partsWaiting, [&](const PartMessage& m) { return m.address == address && m.sentIn == sentNow(); });
+    keep(g_partMessages, address, msb, lsb, sentNow());
 }
 
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,

@@ -567,6 +567,31 @@ protected:
         editChainThroughItsSelector(ran);
     }
 
+    // The stack program opened, and its CC sequencer of 12 steps, as the instrument holds it.
+    ccsWin* openTheSequencer()
+    {
+        openProgram(kStack);
+        sim().ccsPrograms[kChannel] = testsupport::ccsBlock(12);
+        if (HasFatalFailure() || !TMAIN_Module::open("program-cc-seq") || !ccsWin::existing())
+            return nullptr;
+        ccsWin* w = ccsWin::existing();
+        w->Event_Activate();
+        if (!testsupport::pumpUntil(
+                [] { return Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().CC_S->get_StepNo() == 12; }) ||
+            !testsupport::settle())
+            return nullptr;
+        return w;
+    }
+    // Nothing the editor sends reaches the instrument, and the editor knows it is gone.
+    void unplug()
+    {
+        sim().transport().setFailSends(true);
+        InstrumentPresence::portsGone("the test's ports", false);
+        ASSERT_TRUE(InstrumentPresence::offLine());
+    }
+    // The instrument's first step of the sequencer's first lane.
+    int instrumentsFirstStep() { return sim().ccsPrograms[kChannel].byte(99); }
+
     testsupport::EditorOnSimulator editor;
 };
 
@@ -1164,24 +1189,14 @@ TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNe
 // that send, is not lost with it, and at the next return it reaches the instrument's sequencer.
 TEST_F(SoundEditorsJourney, ASequencerStepASecondSilenceCutShortGoesAtTheNextReturn)
 {
-    openProgram(kStack);
-    ASSERT_FALSE(HasFatalFailure());
-    sim().ccsPrograms[kChannel] = testsupport::ccsBlock(12);
-    ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
-    ccsWin* w = ccsWin::existing();
+    ccsWin* w = openTheSequencer();
     ASSERT_NE(w, nullptr);
-    w->Event_Activate();
-    ASSERT_TRUE(testsupport::pumpUntil(
-        [] { return Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().CC_S->get_StepNo() == 12; }));
-    ASSERT_TRUE(testsupport::settle());
-    sim().transport().setFailSends(true);
-    InstrumentPresence::portsGone("the test's ports", false);
-    ASSERT_TRUE(InstrumentPresence::offLine());
+    unplug();
     ctl::press(*w->lane(0), 10, 100);
     ctl::drag(*w->lane(0), 10, 5);
     ctl::release(*w->lane(0), 10, 5);
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(sim().ccsPrograms[kChannel].byte(99), 127);
+    ASSERT_NE(instrumentsFirstStep(), 127);
     // The channel's program edited meanwhile too: it goes whole at the return.
     Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().NoteEdit();
 
@@ -1193,11 +1208,55 @@ TEST_F(SoundEditorsJourney, ASequencerStepASecondSilenceCutShortGoesAtTheNextRet
     ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the program was not sent whole";
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
     ASSERT_TRUE(testsupport::settle());
-    EXPECT_NE(sim().ccsPrograms[kChannel].byte(99), 127);
+    EXPECT_NE(instrumentsFirstStep(), 127);
 
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().ccsPrograms[kChannel].byte(99) == 127; }))
-        << "the instrument's step holds " << int(sim().ccsPrograms[kChannel].byte(99));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentsFirstStep() == 127; }))
+        << "the instrument's step holds " << instrumentsFirstStep();
+    w->close();
+    QApplication::processEvents();
+}
+
+// The same step dragged while the instrument is unplugged; at the return the instrument refuses
+// the program's whole send (it stays on line), and the step is dragged again on line, which the
+// instrument takes. At a later whole send the first value does not come after the second.
+TEST_F(SoundEditorsJourney, ASequencerStepDraggedAfterARefusedSendKeepsItsNewValueAtTheNextSend)
+{
+    ccsWin* w = openTheSequencer();
+    ASSERT_NE(w, nullptr);
+    SeqCC_Class& lane = *w->lane(0);
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]();
+    unplug();
+    ctl::press(lane, 10, 100);
+    ctl::drag(lane, 10, 5);
+    ctl::release(lane, 10, 5);
+    buffer.NoteEdit();
+    sim().refusedDumps[{2, 0, kChannel, 0, 0}] = 3;
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    ASSERT_NE(instrumentsFirstStep(), 127) << "the step went though the send was refused";
+    sim().refusedDumps.clear();
+
+    ctl::press(lane, 10, 5);
+    ctl::drag(lane, 10, 100);
+    ctl::release(lane, 10, 100);
+    const int dragged = lane.xValue().byte(0);
+    ASSERT_NE(dragged, 127);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentsFirstStep() == dragged; }));
+    ASSERT_TRUE(editor.identify()); // heard again: what was sent since has reached it
+
+    unplug();
+    buffer.NoteEdit();
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(instrumentsFirstStep(), dragged);
     w->close();
     QApplication::processEvents();
 }

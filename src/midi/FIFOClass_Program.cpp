@@ -169,9 +169,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         }
         if (RecType == 205 && inRun && PBAR)
             PBAR->setMaximum(int(program.ProgramLayerNo));
-        // One info request, also in a run: asking twice would bring every layer twice.
+        // One info request, also in a run: asking twice would bring every layer twice. It is the
+        // whole-program run's next step only on the run's channel: another road's common part
+        // leaves the run waiting for what it asked for itself.
         DumpReq_Module::ASK_PROGRAM_INFO(0, slot);
-        requestSent();
+        if (RecType == 205 && inRun)
+            requestSent();
         if (Declaration_Module::PrgCOMM_Win && slot == Declaration_Module::CUR_CHANNEL)
             DumpReq_Module::ASK_PROGRAM_EXTRA(0, slot);
         // The mixer's receive chain asks for the next channel once this one is in.

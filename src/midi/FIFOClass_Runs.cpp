@@ -110,6 +110,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
 
 void FIFOClass::RequestOne(Int code, Int id)
 {
+    notReceived_.clear(); // what an earlier run was refused is not this one's
     RecType = code;
     FON = true;
     if (code == 8)
@@ -123,6 +124,7 @@ void FIFOClass::RequestOne(Int code, Int id)
 
 void FIFOClass::StartRecNil(const std::string&, Int code, Int channel, Int layer)
 {
+    notReceived_.clear();
     RecType = code;
     FON = true;
     if (code == 206) {
@@ -212,6 +214,7 @@ void FIFOClass::ReleaseControls(const QLabel* status, const platform::Timer* clo
     if (STAT != status && TMR != closingTimer)
         return;
     dropHeldParts();
+    notReceived_.clear();
     RecType = 0;
     TIMR_ON = false;
     FON = false;

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <optional>
@@ -85,6 +86,10 @@ struct PartMessage {
 SentIn sentNow() { return Win_Manage_Module::Mtn_Mode == 1 ? SentIn::Multi : SentIn::NotMulti; }
 bool goesNow(const PartMessage& m) { return m.sentIn == SentIn::Either || m.sentIn == sentNow(); }
 std::vector<PartMessage> g_partMessages;
+// The part messages a whole send of their channel was to give the instrument once it confirmed
+// the send, not given yet (the send stopped short, or is still going): they go with the channel's
+// next whole send.
+std::vector<PartMessage> g_partsWaiting;
 bool g_resendingParts = false;
 // The program messages (common, layers, organ) kept the same way: they go again in place of a
 // whole send for a buffer whose content is not known (ContentOrigin).
@@ -384,16 +389,23 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
             setPlaysAnother(ch, false);
     });
     // The parts the dump does not carry (FM data, arpeggiator, pads, sequencer) follow once the
-    // instrument holds the whole program, as the messages that set them went.
-    std::vector<PartMessage> parts;
+    // instrument holds the whole program, as the messages that set them went. They wait until
+    // they have gone: a send that stops short leaves them for the channel's next whole send.
+    const auto sentWhole = [channels](const PartMessage& m) {
+        return std::find(channels.begin(), channels.end(), std::size_t(m.address[0])) != channels.end();
+    };
     for (const PartMessage& m : g_partMessages)
-        if (std::find(channels.begin(), channels.end(), std::size_t(m.address[0])) != channels.end())
-            parts.push_back(m);
+        if (sentWhole(m))
+            keep(g_partsWaiting, m.address, m.msb, m.lsb, m.sentIn);
     g_partMessages.clear();
-    if (!parts.empty())
-        Write_Module::SendSpool->WhenAllConfirmed([parts] {
-            if (!g_noAnswer)
-                resend(parts);
+    if (std::any_of(g_partsWaiting.begin(), g_partsWaiting.end(), sentWhole))
+        Write_Module::SendSpool->WhenAllConfirmed([sentWhole] {
+            if (g_noAnswer)
+                return;
+            std::vector<PartMessage> due;
+            std::copy_if(g_partsWaiting.begin(), g_partsWaiting.end(), std::back_inserter(due), sentWhole);
+            std::erase_if(g_partsWaiting, sentWhole);
+            resend(due);
         });
     // What follows a confirmed send runs once the spool's window has closed (a write's own
     // window must not open inside it); behind a running spool, once that one confirms the send.
@@ -759,7 +771,10 @@ void partMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_
 {
     if (g_resendingParts)
         return;
-    keep(g_partMessages, {channel, msgClass, address1, address2, address3, parameter}, msb, lsb, sentNow());
+    const std::array<int64_t, 6> address{channel, msgClass, address1, address2, address3, parameter};
+    // A value sent since replaces one still waiting for a whole send: the older never goes after it.
+    std::erase_if(g_partsWaiting, [&](const PartMessage& m) { return m.address == address && m.sentIn == sentNow(); });
+    keep(g_partMessages, address, msb, lsb, sentNow());
 }
 
 void programMessageSent(int64_t channel, int64_t msgClass, int64_t address1, int64_t address2, int64_t address3,
@@ -815,10 +830,12 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
-    std::erase_if(g_partMessages, [z](const PartMessage& m) { return m.address[0] == z; });
-    for (PartMessage& m : g_partMessages)
-        if (m.address[0] > z && m.address[0] < n)
-            --m.address[0];
+    for (auto* kept : {&g_partMessages, &g_partsWaiting}) {
+        std::erase_if(*kept, [z](const PartMessage& m) { return m.address[0] == z; });
+        for (PartMessage& m : *kept)
+            if (m.address[0] > z && m.address[0] < n)
+                --m.address[0];
+    }
 }
 
 void modeChanged(const std::vector<std::size_t>& alsoSend)
@@ -970,6 +987,7 @@ void reset()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_chainsWaiting.clear();
+    g_partsWaiting.clear();
     g_renamedPrograms.clear();
     g_renamesWaiting.clear();
     g_renamedInMulti.clear();

@@ -14,7 +14,10 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "editors/ccseq/ccsWin.h"
+#include "editors/shell/Openers.h"
 #include "controls/AlgClass.h"
+#include "controls/CCSeqWidgets.h"
 #include "controls/AlgGridClass.h"
 #include "controls/SamplesGrid.h"
 #include "controls/Button_Class.h"
@@ -82,6 +85,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/AlgControl.h"
+#include "model/CCS_Class.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/EditBufferTestImages.h"
@@ -562,6 +566,31 @@ protected:
             ran);
         editChainThroughItsSelector(ran);
     }
+
+    // The stack program opened, and its CC sequencer of 12 steps, as the instrument holds it.
+    ccsWin* openTheSequencer()
+    {
+        openProgram(kStack);
+        sim().ccsPrograms[kChannel] = testsupport::ccsBlock(12);
+        if (HasFatalFailure() || !TMAIN_Module::open("program-cc-seq") || !ccsWin::existing())
+            return nullptr;
+        ccsWin* w = ccsWin::existing();
+        w->Event_Activate();
+        if (!testsupport::pumpUntil(
+                [] { return Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().CC_S->get_StepNo() == 12; }) ||
+            !testsupport::settle())
+            return nullptr;
+        return w;
+    }
+    // Nothing the editor sends reaches the instrument, and the editor knows it is gone.
+    void unplug()
+    {
+        sim().transport().setFailSends(true);
+        InstrumentPresence::portsGone("the test's ports", false);
+        ASSERT_TRUE(InstrumentPresence::offLine());
+    }
+    // The instrument's first step of the sequencer's first lane.
+    int instrumentsFirstStep() { return sim().ccsPrograms[kChannel].byte(99); }
 
     testsupport::EditorOnSimulator editor;
 };
@@ -1153,4 +1182,81 @@ TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNe
             << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows " << shown;
     });
     ASSERT_FALSE(HasFatalFailure());
+}
+
+// The channel's CC sequencer, its first step dragged to the top while the instrument is unplugged.
+// At the return the instrument falls silent as the program goes whole: the step, which follows
+// that send, is not lost with it, and at the next return it reaches the instrument's sequencer.
+TEST_F(SoundEditorsJourney, ASequencerStepASecondSilenceCutShortGoesAtTheNextReturn)
+{
+    ccsWin* w = openTheSequencer();
+    ASSERT_NE(w, nullptr);
+    unplug();
+    ctl::press(*w->lane(0), 10, 100);
+    ctl::drag(*w->lane(0), 10, 5);
+    ctl::release(*w->lane(0), 10, 5);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(instrumentsFirstStep(), 127);
+    // The channel's program edited meanwhile too: it goes whole at the return.
+    Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]().NoteEdit();
+
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "the program was not sent whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(instrumentsFirstStep(), 127);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentsFirstStep() == 127; }))
+        << "the instrument's step holds " << instrumentsFirstStep();
+    w->close();
+    QApplication::processEvents();
+}
+
+// The same step dragged while the instrument is unplugged; at the return the instrument refuses
+// the program's whole send (it stays on line), and the step is dragged again on line, which the
+// instrument takes. At a later whole send the first value does not come after the second.
+TEST_F(SoundEditorsJourney, ASequencerStepDraggedAfterARefusedSendKeepsItsNewValueAtTheNextSend)
+{
+    ccsWin* w = openTheSequencer();
+    ASSERT_NE(w, nullptr);
+    SeqCC_Class& lane = *w->lane(0);
+    auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(kChannel)]();
+    unplug();
+    ctl::press(lane, 10, 100);
+    ctl::drag(lane, 10, 5);
+    ctl::release(lane, 10, 5);
+    buffer.NoteEdit();
+    sim().refusedDumps[{2, 0, kChannel, 0, 0}] = 3;
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    ASSERT_NE(instrumentsFirstStep(), 127) << "the step went though the send was refused";
+    sim().refusedDumps.clear();
+
+    ctl::press(lane, 10, 5);
+    ctl::drag(lane, 10, 100);
+    ctl::release(lane, 10, 100);
+    const int dragged = lane.xValue().byte(0);
+    ASSERT_NE(dragged, 127);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentsFirstStep() == dragged; }));
+    ASSERT_TRUE(editor.identify()); // heard again: what was sent since has reached it
+
+    unplug();
+    buffer.NoteEdit();
+    sim().transport().setFailSends(false);
+    ASSERT_TRUE(editor.identify());
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(instrumentsFirstStep(), dragged);
+    w->close();
+    QApplication::processEvents();
 }

@@ -147,6 +147,28 @@ TEST_F(ReceiveBanks, ARefusedAlgorithmIsNamedAndTheRunGoesOn)
               std::vector<std::string>{"Receive ended. Not received (refused by the instrument): algorithm 2."});
 }
 
+// The window of a bank run closes after the instrument refused a multi of it: the refusal goes
+// with the run, and a later run's end names nothing it did not refuse.
+TEST_F(ReceiveBanks, ARefusalOfARunWhoseWindowClosedIsNotNamedAtTheNextRunsEnd)
+{
+    holdMulti(1, 1, "First");
+    holdMulti(2, 1, "Second");
+    sim->dumpErrors[{11, 2, 32, 0, 0}] = 36;
+    holdMulti(3, 1, "Third");
+    const std::string multi3 = sim->header() + platform::bytesToString({11, 0, 3});
+    sim->holdBack([multi3](const std::string& m) { return m.compare(0, multi3.size(), multi3) == 0; });
+    fifo->StartRec(8, 0, 0, &label, &bar, &closing);
+    fifo->Obj_End = 3;
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() > 0; }));
+    fifo->ReleaseControls(&label, &closing);
+
+    sim->dumps[{5, 7, 32, 0, 0}] = body(editbuftest::pattern(24, 5));
+    shownMessages().clear();
+    fifo->RequestOne(201, 7);
+    ASSERT_TRUE(pumpUntil([&] { return store().Alg[7].OK() && !fifo->waitingForReply(); }));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{});
+}
+
 TEST_F(ReceiveBanks, SilentInstrumentEndsTheBankKeepingWhatArrived)
 {
     FIFOClass::setReplyTimeoutForTests(50);

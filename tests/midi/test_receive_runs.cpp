@@ -235,6 +235,28 @@ TEST_F(ReceiveRuns, ARefusalOfWhatTheRunDidNotAskForLeavesItGoing)
               "The instrument refused channel 3's program (Error  ID#0 D: 2 M: 2 S: 0 I: 0 F: 36) - receive stopped.");
 }
 
+// A single-layer receive waits for its layer, which the instrument refuses; before the refusal
+// comes, another channel's common part arrives (another window asked for it) and the editor asks
+// for that program's info. The refusal still answers the run's own request: the run stops at
+// once, naming it, instead of waiting out its give-up time.
+TEST_F(ReceiveRuns, ARefusalOfTheRunsRequestAfterAnotherChannelsPartStopsTheRun)
+{
+    FIFOClass::setReplyTimeoutForTests(600000); // a run left waiting would not stop in this test
+    fifo = std::make_unique<FIFOClass>();
+    holdProgram(2, 1);
+    sim->dumpErrors[{2, 0, 4, 1, 0}] = 33;
+    sim->holdBack([](const std::string&) { return true; });
+    fifo->StartRec(206, 4, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() > 0; }));
+    fifo->Receive(dump(2, 0, 2, 0, 0, 1, sim->dumps[{2, 0, 2, 0, 0}]));
+    sim->holdBack({});
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return fifo->RecType == 0; }, 20000)) << label.text().toStdString();
+    EXPECT_EQ(label.text().toStdString(),
+              "The instrument refused channel 5's program (Error  ID#0 D: 2 M: 4 S: 1 I: 0 F: 33) - receive stopped.");
+    FIFOClass::setReplyTimeoutForTests(0);
+}
+
 TEST_F(ReceiveRuns, ProgramWithoutLayersEndsOnLayerZero)
 {
     holdProgram(2, 0);

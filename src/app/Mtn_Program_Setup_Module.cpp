@@ -220,6 +220,7 @@ void keepProgramModeChannels()
         }
     }
     programModeChannels = std::move(kept);
+    InstrumentPresence::programModeLeft();
 }
 
 // Back in program mode the channel mixer's strip of a channel shows the buffer the channel plays,
@@ -247,6 +248,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
     std::vector<std::size_t> discarded;
+    InstrumentPresence::programModeBack();
     if (!programModeChannels)
         return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);

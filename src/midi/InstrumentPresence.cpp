@@ -119,6 +119,13 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
+// Those three of program mode's channels, kept while another mode lasts.
+struct ChannelMarks {
+    std::array<bool, 16> playsAnother{};
+    std::array<int64_t, 16> playedElsewhere{};
+    std::array<platform::ByteBuffer, 16> playedImage{};
+};
+std::optional<ChannelMarks> g_programModeMarks;
 
 // The instrument itself put the channel on another program: the program changes kept for it
 // are older, and are not played again at its return.
@@ -938,6 +945,7 @@ void reset()
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
+    g_programModeMarks.reset();
     g_bufferUnsent.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
@@ -955,6 +963,24 @@ void setPlaysAnother(std::size_t channel, bool another)
         else if (Win_Manage_Module::Mtn_Mode == 0)
             forgetProgramChanges(int64_t(channel)); // the instrument's came after
     }
+}
+
+void programModeLeft()
+{
+    g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage};
+    g_playsAnother.fill(false);
+    g_playedElsewhere.fill(-1);
+    g_playedImage.fill({});
+}
+
+void programModeBack()
+{
+    if (!g_programModeMarks)
+        return;
+    g_playsAnother = g_programModeMarks->playsAnother;
+    g_playedElsewhere = g_programModeMarks->playedElsewhere;
+    g_playedImage = std::move(g_programModeMarks->playedImage);
+    g_programModeMarks.reset();
 }
 
 void playedWhileNotShown(std::size_t channel, int64_t id)

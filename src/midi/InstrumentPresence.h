@@ -128,6 +128,13 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel);
 // program). A write over id since then stored another program there, while the channel plays on
 // the one it took: only the instrument can give that one.
 bool playedAsStored(std::size_t channel, int64_t id);
+// Program mode left (for multi mode, the global settings): the instrument keeps its program-mode
+// channels as they are meanwhile, each on the program it plays, and its channels then play the
+// zones. The channels' marks above are kept with them and cleared for the zones;
+// programModeBack gives them back once program mode returns (what a zone was sent or written
+// meanwhile reached a zone, not the channel).
+void programModeLeft();
+void programModeBack();
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

@@ -1809,6 +1809,93 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), program mode, channel 1 shown: the instrument's panel puts
+// channel 2 on another stored program. MULTI, zone 2's Pan 1 turned and the zone's program written
+// to a user ID (the zone then plays it), then program mode back with the multi discarded (by PROGRAM, or by Mode > GLOBAL SETTINGS): the
+// instrument gives its channel 2 back the program its panel put it on, and the editor still knows
+// that (the zone's pick changed the zone, not program mode's channel): chosen, channel 2 shows it.
+class ProgramModeBackAfterAPanelChange : public RandomMusicianJourney,
+                                         public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItOn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    int other = 0;
+    for (const auto& [key, image] : sim.objects)
+        if (key.first == 2 && key.second >= 2 && key.second != D::CUR_Prg[1] && !image.empty() &&
+            D::MtnOBJ->Program[std::size_t(key.second)].OK() &&
+            ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(key.second)].Name()) !=
+                ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName())) {
+            other = key.second;
+            break;
+        }
+    ASSERT_NE(other, 0);
+    testsupport::playStoredProgram(sim, 1, other);
+    sim.send(platform::bytesToString({0xB1, 0x20, other / 128}));
+    sim.send(platform::bytesToString({0xC1, other % 128}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
+    ASSERT_TRUE(row.isVisible());
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+    constexpr Int kWritten = 4110;
+    ASSERT_NE(kWritten, other);
+    PendingWrite::saveProgramAs(1, kWritten, "Zone Two");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], kWritten) << "zone 2 does not play the program written from it";
+
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return int(i);
+        return std::nullopt;
+    });
+    if (GetParam()) {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+        ASSERT_TRUE(testsupport::settle());
+        MasterVorlan::existing()->close();
+    } else {
+        ctl::click(*bank.ButPRG, 10, 10);
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(sim.editPrograms[1] == D::MtnOBJ->Program[std::size_t(other)].DATA)
+        << "the instrument's channel 2 plays " << nameOf(sim.editPrograms[1]);
+    EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "channel 2's buffer stands for what the instrument plays there";
+
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], other) << "channel 2 shown does not take what the instrument plays";
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
+              ObjectNames::shownName(nameOf(sim.editPrograms[1])));
+    EXPECT_TRUE(sim.editPrograms[1] == D::MtnOBJ->Program[std::size_t(other)].DATA)
+        << "the instrument's channel 2 was sent another program";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ProgramModeBackAfterAPanelChange, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? "ByTheGlobalSettings" : "ByProgram";
+                         });
+
 namespace {
 // The instrument falls silent at the first whole program dump it is sent (and takes nothing of
 // it): the send stops short.

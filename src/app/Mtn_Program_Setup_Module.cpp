@@ -305,6 +305,9 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
+    // A channel the instrument put on another program from its panel plays that one, not the
+    // buffer: sent whole, the buffer would replace it.
+    std::erase_if(discarded, [](std::size_t ch) { return InstrumentPresence::playsAnother(ch); });
     return discarded;
 }
 

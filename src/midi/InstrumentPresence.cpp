@@ -509,10 +509,12 @@ void sendPendingEdits()
         g_modeAlsoSend.clear();
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
         // its old name on the instrument: its buffer, named as the store now names it, goes whole.
+        // Not a buffer never read whole (what the channel holds is not known), nor one the
+        // instrument put on another program from its panel (the channel does not play it).
         if (Win_Manage_Module::Mtn_Mode == 0) {
             for (std::size_t ch = 0; ch < Declaration_Module::CUR_Prg.size(); ++ch)
                 if (MtnProgClass* b = editBuffer(ch);
-                    b && b->holdsProgram() && !b->UnsavedEdits &&
+                    b && b->holdsProgram() && !b->UnsavedEdits && b->Origin.known() && !playsAnother(ch) &&
                     std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), Declaration_Module::CUR_Prg[ch]) !=
                         g_renamedInMulti.end())
                     changed.push_back(ch);

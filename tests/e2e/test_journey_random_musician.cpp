@@ -1809,13 +1809,21 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
-// On the instrument (a varied stage), program mode, channel 1 shown: the instrument's panel puts
-// channel 2 on another stored program. MULTI, zone 2's Pan 1 turned and the zone's program written
-// to a user ID (the zone then plays it), then program mode back with the multi discarded (by PROGRAM, or by Mode > GLOBAL SETTINGS): the
-// instrument gives its channel 2 back the program its panel put it on, and the editor still knows
-// that (the zone's pick changed the zone, not program mode's channel): chosen, channel 2 shows it.
+// On the instrument (a varied stage), program mode, channel 2 on the user program 4096 and channel
+// 1 shown: the instrument's panel puts channel 2 on another stored program. MULTI, zone 2's Pan 1
+// turned and the zone's program written to a user ID (the zone then plays it), then program mode
+// back with the multi discarded (by PROGRAM, or by Mode > GLOBAL SETTINGS): the instrument gives
+// its channel 2 back the program its panel put it on, and the editor still knows that (what a zone
+// was sent or written reached the zone, not program mode's channel): chosen, channel 2 shows it.
+// Where zone 1 renamed 4096 in multi mode meanwhile, channel 2's buffer of it is not sent whole
+// over what the instrument's channel 2 plays.
+struct PanelChangeRoad {
+    const char* name;
+    bool byTheGlobalSettings;
+    bool renamedInMulti;
+};
 class ProgramModeBackAfterAPanelChange : public RandomMusicianJourney,
-                                         public ::testing::WithParamInterface<bool> {};
+                                         public ::testing::WithParamInterface<PanelChangeRoad> {};
 
 TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItOn)
 {
@@ -1823,13 +1831,22 @@ TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItO
     ASSERT_FALSE(HasFatalFailure());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
+    constexpr Int kUser = 4096;
+    for (int ch : {1, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        if (ch == 1)
+            ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+        ASSERT_TRUE(testsupport::settle());
+    }
     ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(D::CUR_Prg[1], kUser);
     int other = 0;
     for (const auto& [key, image] : sim.objects)
-        if (key.first == 2 && key.second >= 2 && key.second != D::CUR_Prg[1] && !image.empty() &&
+        if (key.first == 2 && key.second >= 2 && key.second != kUser && !image.empty() &&
             D::MtnOBJ->Program[std::size_t(key.second)].OK() &&
             ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(key.second)].Name()) !=
-                ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName())) {
+                ObjectNames::shownName(D::MtnOBJ->Program[kUser].Name())) {
             other = key.second;
             break;
         }
@@ -1844,6 +1861,19 @@ TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItO
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    if (GetParam().renamedInMulti) {
+        ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
+        ctl::click(first, 40, first.height() / 2);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_EQ(D::CUR_Prg[0], kUser);
+        ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 77"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[kUser].Name()), "Take 77");
+    }
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ASSERT_TRUE(row.isVisible());
     ctl::click(row, 40, row.height() / 2);
@@ -1858,13 +1888,8 @@ TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItO
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[1], kWritten) << "zone 2 does not play the program written from it";
 
-    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
-        for (std::size_t i = 0; i < buttons.size(); ++i)
-            if (buttons[i] == "Discard")
-                return int(i);
-        return std::nullopt;
-    });
-    if (GetParam()) {
+    testsupport::answerEveryQuestionDiscard();
+    if (GetParam().byTheGlobalSettings) {
         ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
         ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
         ASSERT_TRUE(testsupport::settle());
@@ -1876,7 +1901,7 @@ TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItO
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    ASSERT_TRUE(sim.editPrograms[1] == D::MtnOBJ->Program[std::size_t(other)].DATA)
+    EXPECT_TRUE(sim.editPrograms[1] == D::MtnOBJ->Program[std::size_t(other)].DATA)
         << "the instrument's channel 2 plays " << nameOf(sim.editPrograms[1]);
     EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "channel 2's buffer stands for what the instrument plays there";
 
@@ -1891,10 +1916,11 @@ TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItO
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
-INSTANTIATE_TEST_SUITE_P(Roads, ProgramModeBackAfterAPanelChange, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? "ByTheGlobalSettings" : "ByProgram";
-                         });
+INSTANTIATE_TEST_SUITE_P(Roads, ProgramModeBackAfterAPanelChange,
+                         ::testing::Values(PanelChangeRoad{"ByProgram", false, false},
+                                           PanelChangeRoad{"ByTheGlobalSettings", true, false},
+                                           PanelChangeRoad{"AfterARenameInMulti", false, true}),
+                         [](const ::testing::TestParamInfo<PanelChangeRoad>& p) { return std::string(p.param.name); });
 
 namespace {
 // The instrument falls silent at the first whole program dump it is sent (and takes nothing of

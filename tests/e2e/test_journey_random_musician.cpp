@@ -1922,6 +1922,55 @@ INSTANTIATE_TEST_SUITE_P(Roads, ProgramModeBackAfterAPanelChange,
                                            PanelChangeRoad{"AfterARenameInMulti", false, true}),
                          [](const ::testing::TestParamInfo<PanelChangeRoad>& p) { return std::string(p.param.name); });
 
+// On the instrument (a varied stage), channels 7 and 13 play program 1 with buffers never read, and
+// the multi has four zones. MULTI, zone 1 on program 1, program 1 renamed, then PROGRAM:
+// zone 1's channel 1 takes the name, and the channels whose program was never read are sent
+// nothing and told of nothing (what they hold is not known, and no send was asked of them).
+TEST_F(RandomMusicianJourney, ARenameInMultiModeGoesToNoChannelNeverReadBackInProgramMode)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    std::vector<std::size_t> neverRead;
+    for (std::size_t ch = 4; ch < 16; ++ch)
+        if (D::CUR_Prg[ch] == 1 && !Program_Banks_Module::MtnEDIT[ch]().Origin.known())
+            neverRead.push_back(ch);
+    ASSERT_FALSE(neverRead.empty()) << "the stage has no channel beyond the zones on program 1, never read";
+    std::map<std::size_t, platform::ByteBuffer> played;
+    for (std::size_t ch : neverRead)
+        played[ch] = sim.editPrograms[int(ch)];
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_LE(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
+    ctl::click(first, 40, first.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 1));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    // The stored program's rename box's action (the main display renames the multi here).
+    Write_Module::Change_ProgNameRom(1, "Take 78");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[1].Name()), "Take 78");
+
+    testsupport::shownMessages().clear();
+    testsupport::answerEveryQuestionDiscard();
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    for (const std::string& m : testsupport::shownMessages())
+        EXPECT_EQ(m.find("never read"), std::string::npos) << m;
+    for (std::size_t ch : neverRead)
+        EXPECT_TRUE(sim.editPrograms[int(ch)] == played[ch]) << "channel " << ch + 1 << " was sent another program";
+    ASSERT_EQ(D::CUR_Prg[0], 1);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])), "Take 78") << "channel 1";
+}
+
 namespace {
 // The instrument falls silent at the first whole program dump it is sent (and takes nothing of
 // it): the send stops short.

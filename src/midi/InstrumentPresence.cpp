@@ -104,7 +104,7 @@ std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
 // The stored programs renamed in multi mode (or whose rename reached the instrument only then): the
 // instrument's program-mode channels go on holding the copies they took before multi mode began,
 // and get them back with program mode.
-std::vector<int64_t> g_renamedInMulti;
+std::vector<std::pair<int64_t, std::string>> g_renamedInMulti;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -508,17 +508,14 @@ void sendPendingEdits()
                 changed.push_back(ch);
         g_modeAlsoSend.clear();
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
-        // its old name on the instrument: its buffer, named as the store now names it, goes whole.
-        // Not a buffer never read whole (what the channel holds is not known), nor one the
-        // instrument put on another program from its panel (the channel does not play it).
+        // its old name on the instrument: each such channel is renamed as a rename made now
+        // renames it (its buffer named, and its common part sent where the buffer is unedited, was
+        // read whole and is what the channel plays).
         if (Win_Manage_Module::Mtn_Mode == 0) {
-            for (std::size_t ch = 0; ch < Declaration_Module::CUR_Prg.size(); ++ch)
-                if (MtnProgClass* b = editBuffer(ch);
-                    b && b->holdsProgram() && !b->UnsavedEdits && b->Origin.known() && !playsAnother(ch) &&
-                    std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), Declaration_Module::CUR_Prg[ch]) !=
-                        g_renamedInMulti.end())
-                    changed.push_back(ch);
+            const auto renamed = std::move(g_renamedInMulti);
             g_renamedInMulti.clear();
+            for (const auto& [id, name] : renamed)
+                Write_Module::Rename_ChannelsPlaying(id, name);
         }
         for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())
@@ -761,10 +758,10 @@ void storedProgramRenamed(int64_t id, const std::string& name)
     g_renamedPrograms.emplace_back(id, name);
 }
 
-void storedProgramRenamedInMultiMode(int64_t id)
+void storedProgramRenamedInMultiMode(int64_t id, const std::string& name)
 {
-    if (std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), id) == g_renamedInMulti.end())
-        g_renamedInMulti.push_back(id);
+    std::erase_if(g_renamedInMulti, [id](const auto& r) { return r.first == id; });
+    g_renamedInMulti.emplace_back(id, name);
 }
 
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,

@@ -279,8 +279,8 @@ void storedProgramRenamed(int64_t id, const std::string& name);
 // The channels that play stored program id unedited in multi mode took its new name (in the
 // editor, and on the instrument once it heard it); program mode's channels, which the instrument
 // keeps as they were through multi mode, did not. Back in program mode each channel that plays it
-// unedited is sent its buffer whole, with the mode change's sends.
-void storedProgramRenamedInMultiMode(int64_t id);
+// is renamed as a rename made then renames it (Write_Module::Rename_ChannelsPlaying).
+void storedProgramRenamedInMultiMode(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves

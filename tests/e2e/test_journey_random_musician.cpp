@@ -1971,6 +1971,48 @@ TEST_F(RandomMusicianJourney, ARenameInMultiModeGoesToNoChannelNeverReadBackInPr
     EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])), "Take 78") << "channel 1";
 }
 
+// The same with program 12 renamed, which channels 6 and 12 play beyond the zones with buffers
+// read whole: back in program mode both take the name, here and on the instrument, as a rename
+// made in program mode names them.
+TEST_F(RandomMusicianJourney, ARenameInMultiModeReachesTheChannelsBeyondTheZonesBackInProgramMode)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    for (std::size_t ch : {5, 11}) {
+        ASSERT_EQ(D::CUR_Prg[ch], 12);
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[ch]().Origin.known());
+    }
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_LE(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
+    ctl::click(first, 40, first.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 12));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    Write_Module::Change_ProgNameRom(12, "Take 79");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    testsupport::answerEveryQuestionDiscard();
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    for (std::size_t ch : {5, 11}) {
+        ASSERT_EQ(D::CUR_Prg[ch], 12);
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[ch]().ProgramName()), "Take 79")
+            << "channel " << ch + 1 << "'s buffer";
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[int(ch)])), "Take 79")
+            << "the instrument's channel " << ch + 1;
+    }
+}
+
 namespace {
 // The instrument falls silent at the first whole program dump it is sent (and takes nothing of
 // it): the send stops short.

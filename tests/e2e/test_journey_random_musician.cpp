@@ -1922,24 +1922,34 @@ INSTANTIATE_TEST_SUITE_P(Roads, ProgramModeBackAfterAPanelChange,
                                            PanelChangeRoad{"AfterARenameInMulti", false, true}),
                          [](const ::testing::TestParamInfo<PanelChangeRoad>& p) { return std::string(p.param.name); });
 
-// On the instrument (a varied stage), channels 7 and 13 play program 1 with buffers never read, and
-// the multi has four zones. MULTI, zone 1 on program 1, program 1 renamed, then PROGRAM:
-// zone 1's channel 1 takes the name, and the channels whose program was never read are sent
-// nothing and told of nothing (what they hold is not known, and no send was asked of them).
-TEST_F(RandomMusicianJourney, ARenameInMultiModeGoesToNoChannelNeverReadBackInProgramMode)
+// On the instrument (a varied stage; the multi has four zones), a stored program renamed in multi
+// mode while zone 1 plays it, then PROGRAM: channel 1, where it plays the program, takes the name,
+// and so does each channel beyond the zones that plays it, here and on the instrument, as a rename made in program
+// mode names them. Program 1's channels 7 and 13 were never read: they are sent nothing and told
+// of nothing (what they hold is not known, and no send was asked of them); program 12's channels
+// 6 and 12 were read whole.
+struct RenamedInMulti {
+    const char* name;
+    Int id;
+    bool read;
+};
+class ARenameInMultiMode : public RandomMusicianJourney, public ::testing::WithParamInterface<RenamedInMulti> {};
+
+TEST_P(ARenameInMultiMode, ReachesTheChannelsThatPlayItBackInProgramModeExceptThoseNeverRead)
 {
     start(true, /*varied=*/true);
     ASSERT_FALSE(HasFatalFailure());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    std::vector<std::size_t> neverRead;
+    const Int id = GetParam().id;
+    const std::string renamed = "Take " + std::to_string(70 + id);
+    std::map<std::size_t, platform::ByteBuffer> beyond;
     for (std::size_t ch = 4; ch < 16; ++ch)
-        if (D::CUR_Prg[ch] == 1 && !Program_Banks_Module::MtnEDIT[ch]().Origin.known())
-            neverRead.push_back(ch);
-    ASSERT_FALSE(neverRead.empty()) << "the stage has no channel beyond the zones on program 1, never read";
-    std::map<std::size_t, platform::ByteBuffer> played;
-    for (std::size_t ch : neverRead)
-        played[ch] = sim.editPrograms[int(ch)];
+        if (D::CUR_Prg[ch] == id) {
+            ASSERT_EQ(Program_Banks_Module::MtnEDIT[ch]().Origin.known(), GetParam().read) << "channel " << ch + 1;
+            beyond[ch] = sim.editPrograms[int(ch)];
+        }
+    ASSERT_FALSE(beyond.empty()) << "the stage has no channel beyond the zones on program " << id;
     ctl::click(*bank.ButMLT, 10, 10);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
@@ -1947,14 +1957,14 @@ TEST_F(RandomMusicianJourney, ARenameInMultiModeGoesToNoChannelNeverReadBackInPr
     ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
     ctl::click(first, 40, first.height() / 2);
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 1));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, id));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     // The stored program's rename box's action (the main display renames the multi here).
-    Write_Module::Change_ProgNameRom(1, "Take 78");
+    Write_Module::Change_ProgNameRom(id, renamed);
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[1].Name()), "Take 78");
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name()), renamed);
 
     testsupport::shownMessages().clear();
     testsupport::answerEveryQuestionDiscard();
@@ -1965,53 +1975,24 @@ TEST_F(RandomMusicianJourney, ARenameInMultiModeGoesToNoChannelNeverReadBackInPr
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
     for (const std::string& m : testsupport::shownMessages())
         EXPECT_EQ(m.find("never read"), std::string::npos) << m;
-    for (std::size_t ch : neverRead)
-        EXPECT_TRUE(sim.editPrograms[int(ch)] == played[ch]) << "channel " << ch + 1 << " was sent another program";
-    ASSERT_EQ(D::CUR_Prg[0], 1);
-    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])), "Take 78") << "channel 1";
-}
-
-// The same with program 12 renamed, which channels 6 and 12 play beyond the zones with buffers
-// read whole: back in program mode both take the name, here and on the instrument, as a rename
-// made in program mode names them.
-TEST_F(RandomMusicianJourney, ARenameInMultiModeReachesTheChannelsBeyondTheZonesBackInProgramMode)
-{
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
-    BankCont& bank = *TMAIN::instance().BankCnt;
-    auto& sim = editor.sim();
-    for (std::size_t ch : {5, 11}) {
-        ASSERT_EQ(D::CUR_Prg[ch], 12);
-        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[ch]().Origin.known());
-    }
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_LE(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
-    ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
-    ctl::click(first, 40, first.height() / 2);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 12));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    Write_Module::Change_ProgNameRom(12, "Take 79");
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_TRUE(testsupport::settle());
-
-    testsupport::answerEveryQuestionDiscard();
-    ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    for (std::size_t ch : {5, 11}) {
-        ASSERT_EQ(D::CUR_Prg[ch], 12);
-        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[ch]().ProgramName()), "Take 79")
+    if (D::CUR_Prg[0] == id)
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])), renamed) << "channel 1";
+    for (const auto& [ch, played] : beyond) {
+        ASSERT_EQ(D::CUR_Prg[ch], id);
+        if (!GetParam().read) {
+            EXPECT_TRUE(sim.editPrograms[int(ch)] == played) << "channel " << ch + 1 << " was sent another program";
+            continue;
+        }
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[ch]().ProgramName()), renamed)
             << "channel " << ch + 1 << "'s buffer";
-        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[int(ch)])), "Take 79")
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[int(ch)])), renamed)
             << "the instrument's channel " << ch + 1;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Channels, ARenameInMultiMode,
+                         ::testing::Values(RenamedInMulti{"NeverRead", 1, false}, RenamedInMulti{"ReadWhole", 12, true}),
+                         [](const ::testing::TestParamInfo<RenamedInMulti>& p) { return std::string(p.param.name); });
 
 namespace {
 // The instrument falls silent at the first whole program dump it is sent (and takes nothing of

@@ -78,11 +78,6 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> held;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
-    // The instrument's channel played another program than the buffer held (a program change on
-    // its panel over an edit, or while the channel was not shown, not taken yet; the stored ID and
-    // the copy it took when known): it plays it again in program mode, whatever multi mode did
-    // with the buffer in that place.
-    std::optional<InstrumentPresence::PlayedMark> played;
     bool same(const MtnProgClass& b) const
     {
         if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -204,7 +199,6 @@ void keepProgramModeChannels()
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         ChannelKept& k = kept[ch];
         k.program = D::CUR_Prg[ch];
-        k.played = InstrumentPresence::playedMark(ch);
         if (const auto& b = Program_Banks_Module::MtnEDIT[ch]) {
             k.name = b->ProgramName();
             k.common = b->DAT_C;
@@ -226,6 +220,7 @@ void keepProgramModeChannels()
         }
     }
     programModeChannels = std::move(kept);
+    InstrumentPresence::programModeLeft();
 }
 
 // Back in program mode the channel mixer's strip of a channel shows the buffer the channel plays,
@@ -253,14 +248,13 @@ std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
     std::vector<std::size_t> discarded;
+    InstrumentPresence::programModeBack();
     if (!programModeChannels)
         return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
     programModeChannels.reset();
     for (std::size_t ch = 0; ch < kept.size(); ++ch) {
         const ChannelKept& k = kept[ch];
-        if (k.played)
-            InstrumentPresence::putPlayedMark(ch, *k.played);
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
         const bool bufferKept = !buffer || k.same(*buffer);
         if (!bufferKept && buffer->UnsavedEdits) {
@@ -311,6 +305,9 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
+    // A channel the instrument put on another program from its panel plays that one, not the
+    // buffer: sent whole, the buffer would replace it.
+    std::erase_if(discarded, [](std::size_t ch) { return InstrumentPresence::playsAnother(ch); });
     return discarded;
 }
 

@@ -112,7 +112,7 @@ std::vector<std::pair<int64_t, std::string>> g_renamesWaiting;
 // The stored programs renamed in multi mode (or whose rename reached the instrument only then): the
 // instrument's program-mode channels go on holding the copies they took before multi mode began,
 // and get them back with program mode.
-std::vector<int64_t> g_renamedInMulti;
+std::vector<std::pair<int64_t, std::string>> g_renamedInMulti;
 // The channels the instrument changed the program of while their buffers kept an edit, not sent
 // whole since.
 std::array<bool, 16> g_playsAnother{};
@@ -128,6 +128,13 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
+// Those three of program mode's channels, kept while another mode lasts.
+struct ChannelMarks {
+    std::array<bool, 16> playsAnother{};
+    std::array<int64_t, 16> playedElsewhere{};
+    std::array<platform::ByteBuffer, 16> playedImage{};
+};
+std::optional<ChannelMarks> g_programModeMarks;
 
 // The instrument itself put the channel on another program: the program changes kept for it
 // are older, and are not played again at its return.
@@ -517,15 +524,14 @@ void sendPendingEdits()
                 changed.push_back(ch);
         g_modeAlsoSend.clear();
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
-        // its old name on the instrument: its buffer, named as the store now names it, goes whole.
+        // its old name on the instrument: each such channel is renamed as a rename made now
+        // renames it (its buffer named, and its common part sent where the buffer is unedited, was
+        // read whole and is what the channel plays).
         if (Win_Manage_Module::Mtn_Mode == 0) {
-            for (std::size_t ch = 0; ch < Declaration_Module::CUR_Prg.size(); ++ch)
-                if (MtnProgClass* b = editBuffer(ch);
-                    b && b->holdsProgram() && !b->UnsavedEdits &&
-                    std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), Declaration_Module::CUR_Prg[ch]) !=
-                        g_renamedInMulti.end())
-                    changed.push_back(ch);
+            const auto renamed = std::move(g_renamedInMulti);
             g_renamedInMulti.clear();
+            for (const auto& [id, name] : renamed)
+                Write_Module::Rename_ChannelsPlaying(id, name);
         }
         for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())
@@ -804,10 +810,10 @@ void storedProgramRenamed(int64_t id, const std::string& name)
     g_renamedPrograms.emplace_back(id, name);
 }
 
-void storedProgramRenamedInMultiMode(int64_t id)
+void storedProgramRenamedInMultiMode(int64_t id, const std::string& name)
 {
-    if (std::find(g_renamedInMulti.begin(), g_renamedInMulti.end(), id) == g_renamedInMulti.end())
-        g_renamedInMulti.push_back(id);
+    std::erase_if(g_renamedInMulti, [id](const auto& r) { return r.first == id; });
+    g_renamedInMulti.emplace_back(id, name);
 }
 
 void settingMessageSent(int64_t msgClass, int64_t address2, int64_t address3, int64_t parameter, int64_t msb,
@@ -995,6 +1001,7 @@ void reset()
     g_questionComing.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
+    g_programModeMarks.reset();
     g_bufferUnsent.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
@@ -1012,6 +1019,24 @@ void setPlaysAnother(std::size_t channel, bool another)
         else if (Win_Manage_Module::Mtn_Mode == 0)
             forgetProgramChanges(int64_t(channel)); // the instrument's came after
     }
+}
+
+void programModeLeft()
+{
+    g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage};
+    g_playsAnother.fill(false);
+    g_playedElsewhere.fill(-1);
+    g_playedImage.fill({});
+}
+
+void programModeBack()
+{
+    if (!g_programModeMarks)
+        return;
+    g_playsAnother = g_programModeMarks->playsAnother;
+    g_playedElsewhere = g_programModeMarks->playedElsewhere;
+    g_playedImage = std::move(g_programModeMarks->playedImage);
+    g_programModeMarks.reset();
 }
 
 void playedWhileNotShown(std::size_t channel, int64_t id)
@@ -1037,24 +1062,6 @@ std::optional<int64_t> playedWhileNotShown(std::size_t channel)
     if (channel >= g_playsAnother.size() || !g_playsAnother[channel] || g_playedElsewhere[channel] < 0)
         return std::nullopt;
     return g_playedElsewhere[channel];
-}
-
-std::optional<PlayedMark> playedMark(std::size_t channel)
-{
-    if (!playsAnother(channel))
-        return std::nullopt;
-    return PlayedMark{g_playedElsewhere[channel], g_playedImage[channel]};
-}
-
-void putPlayedMark(std::size_t channel, const PlayedMark& mark)
-{
-    if (channel >= g_playsAnother.size())
-        return;
-    g_playsAnother[channel] = true;
-    if (mark.id >= 0) {
-        g_playedElsewhere[channel] = mark.id;
-        g_playedImage[channel] = mark.image;
-    }
 }
 
 bool editsUnsent(std::size_t channel)

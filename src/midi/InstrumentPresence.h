@@ -131,20 +131,18 @@ bool questionComing(std::size_t channel);
 void playedWhileNotShown(std::size_t channel, int64_t id);
 // That program while the channel still plays it (the editor has not put the channel on another).
 std::optional<int64_t> playedWhileNotShown(std::size_t channel);
-// That the channel plays another program than its buffer holds, whole (the program and the
-// store's image of it then, where the ID is known), which multi mode's zones do not keep: program
-// mode's channel gets it back with its buffer when multi mode is left.
-struct PlayedMark {
-    int64_t id = -1;
-    platform::ByteBuffer image;
-};
-std::optional<PlayedMark> playedMark(std::size_t channel);
-void putPlayedMark(std::size_t channel, const PlayedMark& mark);
 // Whether the store still holds, under id, the program the instrument's channel took when it put
 // the channel on id while another was shown (true when it did not: the channel has no such
 // program). A write over id since then stored another program there, while the channel plays on
 // the one it took: only the instrument can give that one.
 bool playedAsStored(std::size_t channel, int64_t id);
+// Program mode left (for multi mode, the global settings): the instrument keeps its program-mode
+// channels as they are meanwhile, each on the program it plays, and its channels then play the
+// zones. The channels' marks above are kept with them and cleared for the zones;
+// programModeBack gives them back once program mode returns (what a zone was sent or written
+// meanwhile reached a zone, not the channel).
+void programModeLeft();
+void programModeBack();
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran
@@ -290,8 +288,8 @@ void storedProgramRenamed(int64_t id, const std::string& name);
 // The channels that play stored program id unedited in multi mode took its new name (in the
 // editor, and on the instrument once it heard it); program mode's channels, which the instrument
 // keeps as they were through multi mode, did not. Back in program mode each channel that plays it
-// unedited is sent its buffer whole, with the mode change's sends.
-void storedProgramRenamedInMultiMode(int64_t id);
+// is renamed as a rename made then renames it (Write_Module::Rename_ChannelsPlaying).
+void storedProgramRenamedInMultiMode(int64_t id, const std::string& name);
 
 // Zone z of n was removed in multi mode and the edit buffers after it moved up with their zones
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves

@@ -184,7 +184,7 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
     const bool multi = Win_Manage_Module::Mtn_Mode == 1;
     MultiClass* setup = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
     if (multi)
-        InstrumentPresence::storedProgramRenamedInMultiMode(id);
+        InstrumentPresence::storedProgramRenamedInMultiMode(id, name);
     if (multi && (!setup || !setup->Calculate_Offsets()))
         return;
     const Int channels = multi ? std::min<Int>(16, setup->read_ZONE_COUNT()) : 16;

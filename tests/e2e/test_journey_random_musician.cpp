@@ -1859,6 +1859,206 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), program mode, channel 2 on the user program 4096 and channel
+// 1 shown: the instrument's panel puts channel 2 on another stored program. MULTI, zone 2's Pan 1
+// turned and the zone's program written to a user ID (the zone then plays it), then program mode
+// back with the multi discarded (by PROGRAM, or by Mode > GLOBAL SETTINGS): the instrument gives
+// its channel 2 back the program its panel put it on, and the editor still knows that (what a zone
+// was sent or written reached the zone, not program mode's channel): chosen, channel 2 shows it.
+// Where zone 1 renamed 4096 in multi mode meanwhile, channel 2's buffer of it is not sent whole
+// over what the instrument's channel 2 plays.
+struct PanelChangeRoad {
+    const char* name;
+    bool byTheGlobalSettings;
+    bool renamedInMulti;
+};
+class ProgramModeBackAfterAPanelChange : public RandomMusicianJourney,
+                                         public ::testing::WithParamInterface<PanelChangeRoad> {};
+
+TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItOn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    constexpr Int kUser = 4096;
+    for (int ch : {1, 0}) {
+        ctl::click(*bank.SETCHANNEL->ChanBut(ch), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        if (ch == 1)
+            ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(D::CUR_Prg[1], kUser);
+    int other = 0;
+    for (const auto& [key, image] : sim.objects)
+        if (key.first == 2 && key.second >= 2 && key.second != kUser && !image.empty() &&
+            D::MtnOBJ->Program[std::size_t(key.second)].OK() &&
+            ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(key.second)].Name()) !=
+                ObjectNames::shownName(D::MtnOBJ->Program[kUser].Name())) {
+            other = key.second;
+            break;
+        }
+    ASSERT_NE(other, 0);
+    testsupport::playStoredProgram(sim, 1, other);
+    sim.send(platform::bytesToString({0xB1, 0x20, other / 128}));
+    sim.send(platform::bytesToString({0xC1, other % 128}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    if (GetParam().renamedInMulti) {
+        ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
+        ctl::click(first, 40, first.height() / 2);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, kUser));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_EQ(D::CUR_Prg[0], kUser);
+        ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 77"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[kUser].Name()), "Take 77");
+    }
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
+    ASSERT_TRUE(row.isVisible());
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+    constexpr Int kWritten = 4110;
+    ASSERT_NE(kWritten, other);
+    PendingWrite::saveProgramAs(1, kWritten, "Zone Two");
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], kWritten) << "zone 2 does not play the program written from it";
+
+    testsupport::answerEveryQuestionDiscard();
+    if (GetParam().byTheGlobalSettings) {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+        ASSERT_TRUE(testsupport::settle());
+        MasterVorlan::existing()->close();
+    } else {
+        ctl::click(*bank.ButPRG, 10, 10);
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_TRUE(sim.editPrograms[1] == D::MtnOBJ->Program[std::size_t(other)].DATA)
+        << "the instrument's channel 2 plays " << nameOf(sim.editPrograms[1]);
+    EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "channel 2's buffer stands for what the instrument plays there";
+
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(D::CUR_Prg[1], other) << "channel 2 shown does not take what the instrument plays";
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()),
+              ObjectNames::shownName(nameOf(sim.editPrograms[1])));
+    EXPECT_TRUE(sim.editPrograms[1] == D::MtnOBJ->Program[std::size_t(other)].DATA)
+        << "the instrument's channel 2 was sent another program";
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, ProgramModeBackAfterAPanelChange,
+                         ::testing::Values(PanelChangeRoad{"ByProgram", false, false},
+                                           PanelChangeRoad{"ByTheGlobalSettings", true, false},
+                                           PanelChangeRoad{"AfterARenameInMulti", false, true}),
+                         [](const ::testing::TestParamInfo<PanelChangeRoad>& p) { return std::string(p.param.name); });
+
+// On the instrument (a varied stage; the multi has four zones), a stored program renamed in multi
+// mode while zone 1 plays it, then PROGRAM: channel 1, where it plays the program, takes the name,
+// and so does each channel beyond the zones that plays it, here and on the instrument, as a rename made in program
+// mode names them. Program 1's channels 7 and 13 were never read: they are sent nothing and told
+// of nothing (what they hold is not known, and no send was asked of them); program 12's channels
+// 6 and 12 were read whole.
+struct RenamedInMulti {
+    const char* name;
+    Int id;
+    bool read;
+};
+class ARenameInMultiMode : public RandomMusicianJourney, public ::testing::WithParamInterface<RenamedInMulti> {};
+
+TEST_P(ARenameInMultiMode, ReachesTheChannelsThatPlayItBackInProgramModeExceptThoseNeverRead)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    const Int id = GetParam().id;
+    const std::string renamed = "Take " + std::to_string(70 + id);
+    std::map<std::size_t, platform::ByteBuffer> beyond;
+    for (std::size_t ch = 4; ch < 16; ++ch)
+        if (D::CUR_Prg[ch] == id) {
+            ASSERT_EQ(Program_Banks_Module::MtnEDIT[ch]().Origin.known(), GetParam().read) << "channel " << ch + 1;
+            beyond[ch] = sim.editPrograms[int(ch)];
+        }
+    ASSERT_FALSE(beyond.empty()) << "the stage has no channel beyond the zones on program " << id;
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_LE(Program_Banks_Module::MtnSET->read_ZONE_COUNT(), 4);
+    ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
+    ctl::click(first, 40, first.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, id));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    // The stored program's rename box's action (the main display renames the multi here).
+    Write_Module::Change_ProgNameRom(id, renamed);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name()), renamed);
+
+    testsupport::shownMessages().clear();
+    testsupport::answerEveryQuestionDiscard();
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    for (const std::string& m : testsupport::shownMessages())
+        EXPECT_EQ(m.find("never read"), std::string::npos) << m;
+    if (D::CUR_Prg[0] == id)
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])), renamed) << "channel 1";
+    for (const auto& [ch, played] : beyond) {
+        ASSERT_EQ(D::CUR_Prg[ch], id);
+        if (!GetParam().read) {
+            EXPECT_TRUE(sim.editPrograms[int(ch)] == played) << "channel " << ch + 1 << " was sent another program";
+            continue;
+        }
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[ch]().ProgramName()), renamed)
+            << "channel " << ch + 1 << "'s buffer";
+        EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[int(ch)])), renamed)
+            << "the instrument's channel " << ch + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Channels, ARenameInMultiMode,
+                         ::testing::Values(RenamedInMulti{"NeverRead", 1, false}, RenamedInMulti{"ReadWhole", 12, true}),
+                         [](const ::testing::TestParamInfo<RenamedInMulti>& p) { return std::string(p.param.name); });
+
+namespace {
+// The instrument falls silent at the first whole program dump it is sent (and takes nothing of
+// it): the send stops short.
+struct FallsSilentAtAWholeSend : testsupport::SimHandler {
+    bool armed = false;
+    bool handle(testsupport::SimulatedInstrument& sim, const std::string& m) override
+    {
+        if (!armed || m.size() < 200 || m.compare(0, sim.header().size(), sim.header()) != 0)
+            return false;
+        armed = false;
+        sim.setSilent(true);
+        return true;
+    }
+};
+} // namespace
 
 // On the instrument (a varied stage), channels 1 and 2 on the user program 4096; unplugged,
 // channel 1's main display renames 4096, and channel 3, given program 1, has its Pan 1 turned.

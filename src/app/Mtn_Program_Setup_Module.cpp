@@ -310,9 +310,13 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
-    // A program the instrument put a channel on while another was shown and the editor had not
-    // taken: multi mode's zone in that place cleared the mark, and the instrument's channel went
-    // back to playing it, not the buffer (unless the buffer is sent to it now).
+    // Each channel of the instrument plays program mode's program again, or the buffer sent to it
+    // now: what its panel did to multi mode's zones in their places no longer counts. A program it
+    // put a channel on while another was shown and the editor had not taken does: multi mode's
+    // zone in that place cleared the mark, and the instrument's channel went back to playing it,
+    // not the buffer (unless the buffer is sent to it now).
+    for (std::size_t ch = 0; ch < kept.size(); ++ch)
+        InstrumentPresence::setPlaysAnother(ch, false);
     for (std::size_t ch : marked)
         if (std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
             InstrumentPresence::putPlayedMark(ch, *kept[ch].played);

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QProgressBar>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -68,6 +69,10 @@ public:
     // ---- Receive runs ---------------------------------------------------------------------
     void StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* bar, platform::Timer* timer);
     void RequestOne(Int code, Int id);
+    // The stored algorithm id, asked for the layer of the channel that chose it or saved it: its
+    // answer is stored under id and put into that layer (which the answer may find no longer the
+    // current one).
+    void RequestStoredAlgorithm(Int id, Int channel, Int layer);
     void StartRecNil(const std::string& kind, Int code, Int channel, Int layer);
     void CloseMe(Int a = 0, Int b = 0, Int c = 0);
     void TerminateREC(Int type);
@@ -146,6 +151,8 @@ public:
 
     // ---- Run state (read and written by the windows that start runs) ----------------------
     Int RecType = 0;
+    // The channel and layer a stored algorithm asked for one layer goes to (run 201).
+    std::array<Int, 2> algorithmFor{-1, -1};
     bool FON = false;
     QPointer<QLabel> STAT;
     QPointer<QProgressBar> PBAR;

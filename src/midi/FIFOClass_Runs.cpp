@@ -69,6 +69,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         DumpReq_Module::ASK_ALG(1, 0, 0);
         break;
     case 201:
+        algorithmFor = {Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER};
         DumpReq_Module::ASK_ALG(id, 0, 0);
         break;
     case 205:
@@ -120,6 +121,12 @@ void FIFOClass::RequestOne(Int code, Int id)
     else
         return;
     requestSent();
+}
+
+void FIFOClass::RequestStoredAlgorithm(Int id, Int channel, Int layer)
+{
+    algorithmFor = {channel, layer};
+    RequestOne(201, id);
 }
 
 void FIFOClass::StartRecNil(const std::string&, Int code, Int channel, Int layer)

@@ -23,7 +23,11 @@ std::string FIFOClass::Receive_ROM_Alg(Int id, const std::string& data, bool app
     PendingWrite::takeAcknowledgement(kAlgorithmDump, id);
     if (!apply)
         return "Algorithm " + std::to_string(id);
-    Receive_Edit_Alg(Declaration_Module::CUR_CHANNEL, Declaration_Module::CUR_LAYER, data);
+    // It goes to the layer it was asked for, which may no longer be the current one (another
+    // channel chosen since, or a layer chosen from the layer mixer).
+    const auto [channel, layer] = algorithmFor;
+    if (channel >= 0 && layer >= 0)
+        Receive_Edit_Alg(channel, layer, data);
     if (Declaration_Module::ALG_Win > 0)
         ReceiveHooks::storedAlgorithmsChanged();
     return {};

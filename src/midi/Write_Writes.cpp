@@ -109,7 +109,7 @@ void Write_Alg_As(Int channel, Int layer, Int id)
     if (AlgorithmSavedAs)
         AlgorithmSavedAs(channel, layer, id);
     if (Mtn_MIDI_Declarations_Module::FIFO)
-        Mtn_MIDI_Declarations_Module::FIFO->RequestOne(201, id);
+        Mtn_MIDI_Declarations_Module::FIFO->RequestStoredAlgorithm(id, channel, layer);
 }
 
 namespace {

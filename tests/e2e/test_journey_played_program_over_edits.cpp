@@ -57,6 +57,7 @@
 
 #include "app/App.h"
 #include "app/Mtn_Program_Setup_Module.h"
+#include "midi/Write_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/ChannelCon.h"
@@ -721,6 +722,31 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownIsStillTakenAfterMultiMo
     EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
     EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
     EXPECT_EQ(editor.sim().editPrograms[0], D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
+}
+
+// In multi mode the instrument's panel puts zone 1 (in channel 1's place) on another program; back
+// in program mode the instrument's channel 1 plays program mode's program again, which its buffer
+// holds: nothing counts as playing another program, and a rename of that stored program reaches
+// the instrument's channel with the buffer.
+TEST_F(PlayedProgramOverEdits, AZoneChangedOnThePanelInMultiModeLeavesChannelOnePlayingItsBufferAfter)
+{
+    MainWindowSeam::selectChannel(1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    ASSERT_TRUE(testsupport::settle());
+    instrumentPlays(kPlayedLast);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+    ASSERT_TRUE(testsupport::settle());
+    Win_Manage_Module::SetupHasChanged = false;
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kEdited));
+    ASSERT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    Write_Module::Change_ProgNameRom(kEdited, "Renamed After");
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), "Renamed After");
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), "Renamed After");
 }
 
 // Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks

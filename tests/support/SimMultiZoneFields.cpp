@@ -126,10 +126,14 @@ bool applyModeChange(SimulatedInstrument& sim, const SimulatedInstrument::Parame
         return false;
     if (p.value == 2 && !sim.programModePrograms) {
         sim.programModePrograms = sim.editPrograms;
+        sim.programModeChannelPrograms = sim.channelPrograms;
         playZonePrograms(sim);
     } else if (p.value == 1 && sim.programModePrograms) {
         sim.editPrograms = std::move(*sim.programModePrograms);
         sim.programModePrograms.reset();
+        if (sim.programModeChannelPrograms)
+            sim.channelPrograms = std::move(*sim.programModeChannelPrograms);
+        sim.programModeChannelPrograms.reset();
     }
     return true;
 }

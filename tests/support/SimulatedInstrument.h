@@ -165,6 +165,8 @@ public:
     // zones' programs play (SimMultiZoneFields.cpp); back in program mode each channel plays its
     // own again.
     std::optional<std::map<int, platform::ByteBuffer>> programModePrograms;
+    // The stored programs program mode's channels were on (`channelPrograms`), kept the same way.
+    std::optional<std::map<int, int>> programModeChannelPrograms;
     // The pads block of each channel's edit program as the instrument holds it
     // (SimPadParameters.cpp): a test puts the block a channel starts with; pads parameter
     // messages change it, read from the message bytes by the instrument's own layout.

@@ -75,7 +75,7 @@ void LAYR_ValueChanged(Int channel, Int layer, Int parameter, Int value)
     if (parameter == 300) {
         apply(channel, layer, 300, value);
         if (Mtn_MIDI_Declarations_Module::FIFO)
-            Mtn_MIDI_Declarations_Module::FIFO->RequestOne(201, value);
+            Mtn_MIDI_Declarations_Module::FIFO->RequestStoredAlgorithm(value, channel, layer);
         DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, layer);
         DumpReq_Module::ASK_ALG(0, channel, layer);
         LAYR_Update_STD(channel, layer, 300);

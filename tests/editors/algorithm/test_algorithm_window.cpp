@@ -19,6 +19,10 @@
 #include "model/Global_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "editors/algorithm/AlgBank.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "controls/AlgGridClass.h"
+#include "model/MtnClass.h"
 #include "midi/InstrumentIds.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
@@ -522,4 +526,36 @@ TEST_F(AlgorithmWindowTest, AnotherChannelsLayerAlgorithmArrivingLeavesTheShownO
     EXPECT_EQ(Alg_Fun_Module::AlgCnt->NoIns[1], 1);
     EXPECT_EQ(w.INNO[1]->Value, 1);
     EXPECT_EQ(program(other).layerAt(0).NoIns[1], 1);
+}
+
+TEST_F(AlgorithmWindowTest, AStoredAlgorithmChosenForALayerNotShownReachesThatLayerOnly)
+{
+    // The layer window shows layer 1; the layer mixer's algorithm bank chooses for layer 2 an
+    // algorithm the instrument holds under 4102, wired unlike layer 1's at stage 2's inputs.
+    openWindow(0, false);
+    New_ProgramModule::installDomains();
+    D::MtnOBJ.create();
+    platform::ByteBuffer chosen = fourBlocks();
+    chosen.setByte(16, uint8_t(program(kChannel).layerAt(0).NoIns[1] == 0 ? 1 : 0));
+    sim.objects[{5, 4102}] = chosen;
+    const std::string shown = program(kChannel).Alg_Data[0];
+    const Int shownInputs = program(kChannel).layerAt(0).NoIns[1];
+    const std::shared_ptr<AlgControl> model = Alg_Fun_Module::AlgCnt;
+    AlgBank& bank = AlgBank::instance();
+    bank.C_Layer = 1;
+    bank.show();
+    QApplication::processEvents();
+    bank.AlgGrid->TopIndex(4102 - 1, true);
+    ctl::click(*bank.AlgGrid, 40, 10);
+    ASSERT_TRUE(testsupport::settle());
+    // The instrument's copy of 4102 came in and went to layer 2, whose algorithm it now is.
+    ASSERT_EQ(D::MtnOBJ->Alg[4102].DATA, chosen);
+    EXPECT_EQ(New_ProgramModule::PRG_LAY[kChannel][1][300], 4102);
+    EXPECT_EQ(program(kChannel).layerAt(1).NoIns[1], chosen.byte(16));
+    // The shown layer keeps its own algorithm, and the model and diagrams stay its.
+    EXPECT_EQ(program(kChannel).Alg_Data[0], shown);
+    EXPECT_EQ(program(kChannel).layerAt(0).NoIns[1], shownInputs);
+    EXPECT_EQ(Alg_Fun_Module::AlgCnt, model);
+    delete AlgBank::existing();
+    D::MtnOBJ.clear();
 }

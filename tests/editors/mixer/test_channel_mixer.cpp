@@ -953,15 +953,15 @@ TEST_F(ChannelMixer, BackInProgramModeTheVolumePanSectionLeavesTheEditABufferHol
         D::CUR_Prg[kChannel] = kId;
         program(kChannel).pName = "User Lead";
         program(kChannel).UnsavedEdits = true;
-        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
-        MixerViews::programSelected(kChannel, kId);
-        ASSERT_EQ(mix().ChanBut(kChannel)->nCaption, "Take 15");
-        // The instrument's channels play what the editor's channels name.
-        D::MtnMASTER->ChannelProgram[kChannel] = 0;
+        // The instrument's channels play what the editor's channels name, and do again once
+        // program mode is back.
         sim.channelPrograms.clear();
         for (int ch = 0; ch < 16; ++ch)
             sim.channelPrograms[ch] = int(D::CUR_Prg[std::size_t(ch)]);
-        sim.channelPrograms[kChannel] = int(kId);
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+        MixerViews::programSelected(kChannel, kId);
+        ASSERT_EQ(mix().ChanBut(kChannel)->nCaption, "Take 15");
+        D::MtnMASTER->ChannelProgram[kChannel] = 0;
 
         ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
         ASSERT_TRUE(testsupport::pumpUntil([] { return D::MtnMASTER->ChannelProgram[kChannel] == kId; }));

@@ -12,7 +12,7 @@ namespace FM_Module {
 
 namespace {
 
-constexpr Int kFMClass = 22;
+using NRPN_Module::kFMClass;
 constexpr Int kAlgorithm = 11;
 constexpr Int kStride = 128;
 constexpr Int kOperators = 6;

@@ -60,8 +60,10 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
         return false;
     }
     // While the question over the channel's edits is coming, the instrument plays another program
-    // there: an edit of the buffer is the editor's only, and the answer decides what becomes of it.
-    if (msgClass >= 1 && msgClass <= 3 && InstrumentPresence::questionComing(std::size_t(channel)))
+    // there: an edit of the buffer (its common part, layers, organ, arpeggiator, pads, FM) is the
+    // editor's only, and the answer decides what becomes of it.
+    const bool programsPart = (msgClass >= 1 && msgClass <= 3) || msgClass == kFMClass;
+    if (programsPart && InstrumentPresence::questionComing(std::size_t(channel)))
         return true;
     const Int status = 0xB0 + channel;
     if (msgClass != NRPN_1 || channel != NRPN_0) {

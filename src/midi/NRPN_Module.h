@@ -27,6 +27,8 @@ extern Int NRPN_0, NRPN_1, NRPN_2, NRPN_3, NRPN_4;
 
 // The global settings' messages: the master's classes on the first channel.
 inline constexpr Int kGlobalCommonClass = 14, kGlobalFXClass = 15;
+// An FM layer's messages: its FM part and the FM values of the layer image.
+inline constexpr Int kFMClass = 22;
 bool isGlobalSetting(Int channel, Int msgClass, Int address1);
 // Sends one parameter message with the value already split. False when it was refused because a
 // byte would not be a MIDI data byte, or when the output failed. A global setting's message, which

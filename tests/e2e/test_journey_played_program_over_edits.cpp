@@ -697,33 +697,6 @@ TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownStillLetsItsWriteStoreTh
     EXPECT_EQ(panOfLayerOne(stored), panned) << "the instrument stored \"" << nameOf(stored) << "\", not the edit";
 }
 
-// Channel 1's program changes on the instrument while channel 2 is shown, its buffer unedited; multi
-// mode then comes, zone 1 (in channel 1's place) takes another program, and program mode comes
-// back. The instrument's channel 1 plays what it played before multi mode, the played program,
-// not the buffer the editor gets back: once shown, channel 1 takes it.
-TEST_F(PlayedProgramOverEdits, AChangeOnAChannelNotShownIsStillTakenAfterMultiMode)
-{
-    playedOnChannelOneWhileTwoIsShown();
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(editBuffer().UnsavedEdits);
-    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
-    ASSERT_TRUE(testsupport::settle());
-    Master_Module::COM_ChangeProgram(0, kPlayed, true);
-    ASSERT_TRUE(testsupport::settle());
-    Win_Manage_Module::SetupHasChanged = false;
-    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kPlayedLast));
-    EXPECT_TRUE(InstrumentPresence::playsAnother(0));
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 0);
-    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
-    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
-    EXPECT_EQ(editor.sim().editPrograms[0], D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA);
-}
-
 // In multi mode the instrument's panel puts zone 1 (in channel 1's place) on another program; back
 // in program mode the instrument's channel 1 plays program mode's program again, which its buffer
 // holds: nothing counts as playing another program, and a rename of that stored program reaches
@@ -986,11 +959,26 @@ TEST_F(AnEditBeforeTheQuestionOverAChangeOnAChannelNotShown, KeptReachesTheInstr
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
-// The instrument puts channel 2, not shown, on another program from its panel; multi mode comes
-// and goes, zone 2's buffer sent whole meanwhile. Back in program mode the instrument's channel 2
-// plays what its panel chose again: choosing channel 2 takes that program.
-TEST_F(PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode)
+// The instrument puts channel 2, not shown, on a stored program from its panel; MULTI, where
+// buffer 2 is zone 2's and a road of the zone's takes program mode's mark off channel 2, then
+// PROGRAM: the instrument's channel 2 plays what its panel chose again, and once chosen channel
+// 2's buffer is that program.
+struct MultiModeRoad {
+    const char* name;
+    std::function<void()> inMultiMode;
+    // Whether the instrument's channel 2 still holds the panel's program (a zone's whole send puts
+    // the zone's buffer in the simulator's one copy of the channel).
+    bool instrumentsCopyKept;
+};
+
+void PrintTo(const MultiModeRoad& road, std::ostream* os) { *os << road.name; }
+
+class APanelsChangeOnAChannelNotShownOutlastsMultiMode : public PlayedProgramOverEdits,
+                                                         public ::testing::WithParamInterface<MultiModeRoad> {};
+
+TEST_P(APanelsChangeOnAChannelNotShownOutlastsMultiMode, AndChannelTwoTakesItOnceChosen)
 {
+    // Channel 2's buffer holds a program read from the instrument, so a whole send of it can go.
     ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
     ASSERT_TRUE(testsupport::settle());
     editor.sim().channelPrograms[1] = int(kPlayed);
@@ -999,18 +987,19 @@ TEST_F(PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode)
     editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
     editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    Button_Class& multi = *TMAIN::instance().BankCnt->ButMLT;
-    ctl::click(multi, multi.width() / 2, multi.height() / 2);
+
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
-    // In multi mode buffer 2 is zone 2's: its whole send is the zone's, not program mode's channel's.
-    InstrumentPresence::sendChannels({1});
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::playsAnother(1); }));
-    Button_Class& program = *TMAIN::instance().BankCnt->ButPRG;
-    ctl::click(program, program.width() / 2, program.height() / 2);
+    GetParam().inMultiMode();
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+    ASSERT_TRUE(testsupport::settle());
     EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "channel 2's change was lost in multi mode";
+    if (GetParam().instrumentsCopyKept)
+        ASSERT_EQ(nameOf(editor.sim().editPrograms[1]), storedName(kPlayedLast));
+
     ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 1);
@@ -1019,37 +1008,27 @@ TEST_F(PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode)
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
-// The instrument puts channel 2, not shown, on a user program from its panel; MULTI, then
-// PROGRAM, then channel 2 chosen: its buffer is the program the instrument's channel 2 plays. The
-// trip through multi mode, where zone 2 (in channel 2's place) was put on a program, does not
-// forget which program the instrument put the channel on.
-TEST_F(PlayedProgramOverEdits, AProgramAChannelNotShownWasPutOnIsTakenAfterATripThroughMultiMode)
-{
-    ASSERT_NE(D::CUR_Prg[1], kPlayedLast);
-    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
-    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
-    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    const platform::ByteBuffer played = editor.sim().editPrograms[1];
-
-    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
-    ASSERT_TRUE(testsupport::settle());
-    // Zone 2 put on a stored program, as a write of its program ends: it plays it in its place.
-    Master_Module::COM_ChangeProgram(1, 2);
-    ASSERT_TRUE(testsupport::settle());
-    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(editor.sim().editPrograms[1], played);
-
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    EXPECT_EQ(D::CUR_Prg[1], kPlayedLast);
-    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()), ObjectNames::shownName(nameOf(played)));
-    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
-}
+INSTANTIATE_TEST_SUITE_P(
+    PlayedProgramOverEdits, APanelsChangeOnAChannelNotShownOutlastsMultiMode,
+    ::testing::Values(
+        // A confirmed whole send of zone 2's buffer (as the mode change sends edited buffers).
+        MultiModeRoad{"AZonesWholeSend",
+                      [] {
+                          InstrumentPresence::sendChannels({1});
+                          ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::playsAnother(1); }));
+                      },
+                      false},
+        // Zone 2 put on a stored program, as a write of its program ends.
+        MultiModeRoad{"AZonesProgramChange", [] { Master_Module::COM_ChangeProgram(1, 2); }, true},
+        // The zone put on another program as the program chooser does, the multi then left unchanged.
+        MultiModeRoad{"AZonesProgramChosen",
+                      [] {
+                          Master_Module::COM_ChangeProgram(1, kPlayed, true);
+                          ASSERT_TRUE(testsupport::settle());
+                          Win_Manage_Module::SetupHasChanged = false;
+                      },
+                      true}),
+    [](const ::testing::TestParamInfo<MultiModeRoad>& info) { return std::string(info.param.name); });
 
 // The instrument puts channel 2, not shown, on a user program from its panel; channel 1's edit is
 // then written over that program. The instrument's channel 2 plays on the program it took (each

@@ -5,6 +5,8 @@
 #include "model/Program_Banks_Module.h"
 #include "midi/ClockWin.h"
 #include "model/MtnProgClass.h"
+#include "midi/FM_NRPN.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NRPN_Module.h"
@@ -380,4 +382,33 @@ TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)
     ClockWin::instance().stopAll();
     EXPECT_FALSE(Send_NRPN_Prg(3, 0, 69, 1));
     Program_Banks_Module::MtnEDIT[3].clear();
+}
+
+// While the question over a channel's unsaved edits is coming, the instrument's channel plays
+// another program: no edit of the channel's program reaches it, whichever part the edit is of.
+// Another channel's edits go as ever.
+TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
+{
+    struct Road {
+        const char* name;
+        std::function<bool(Int channel)> send;
+    };
+    const Road roads[] = {
+        {"program common", [](Int ch) { return Send_NRPN_Any(ch, 1, 0, 1, 0, 3, 5); }},
+        {"layer", [](Int ch) { return Send_NRPN_Any(ch, 2, 1, 1, 0, 3, 5); }},
+        {"organ", [](Int ch) { return Send_NRPN_Any(ch, 3, 0, 1, 0, 3, 5); }},
+        {"arpeggiator", [](Int ch) { Send_NRPN_Arp(ch, 1, 0, 6, 1, 34, 5); return true; }},
+        {"FM part", [](Int ch) { return FM_Module::Send_NRPN_FM(ch, 0, 11, 7); }},
+        {"FM layer values", [](Int ch) { return FM_Module::Send_NRPN_LFM(ch, 0, 131, 3); }},
+    };
+    for (const Road& road : roads) {
+        InstrumentPresence::setQuestionComing(2, true);
+        EXPECT_TRUE(road.send(2)) << road.name;
+        EXPECT_EQ(sent(), "") << road.name << ": sent to the program the instrument plays";
+        EXPECT_TRUE(road.send(3)) << road.name;
+        EXPECT_NE(sent(), "") << road.name << ": another channel's edit held";
+        InstrumentPresence::setQuestionComing(2, false);
+        EXPECT_TRUE(road.send(2)) << road.name;
+        EXPECT_NE(sent(), "") << road.name << ": held once the question was answered";
+    }
 }

@@ -486,10 +486,30 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
         MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
 }
 
-bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
+bool MixerMtnClass::passedOver(const MI::Channel& c)
 {
     // Off line an ID the store holds no program under has nothing to play: the channel keeps its own.
-    if (Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program))
+    return Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program);
+}
+
+void MixerMtnClass::sayPassedOver(const std::vector<std::pair<Int, Int>>& channelsAndIds)
+{
+    if (channelsAndIds.empty())
+        return;
+    std::string list;
+    for (std::size_t i = 0; i < channelsAndIds.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == channelsAndIds.size() ? " and " : ", ";
+        list += "channel " + std::to_string(channelsAndIds[i].first + 1) + " on " + std::to_string(channelsAndIds[i].second);
+    }
+    const bool one = channelsAndIds.size() == 1;
+    platform::notice(InstrumentPresence::offLineText("putting " + list + ", which the editor holds no copy of,") +
+                     (one ? " The channel keeps its program." : " Those channels keep their programs."));
+}
+
+bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
+{
+    if (passedOver(c))
         return false;
     return ChnV(channel) && (c.program >= 1 || !unstored.empty()) && channelPlays(channel);
 }
@@ -506,6 +526,11 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
         if (error)
             *error = "the multi has no zone " + std::to_string(channel + 1);
         return false;
+    }
+    // A channel passed over is said, so the musician knows the paste did not reach it.
+    if (passedOver(*c)) {
+        sayPassedOver({{channel, c->program}});
+        return true;
     }
     // Unsaved edits of the channel's program go only when the user lets them.
     if (takesProgram(channel, *c, unstored) && !ProgramReplace::mayReplace(channel))
@@ -533,9 +558,14 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
             replaced.push_back(ch);
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
-    for (Int ch = 0; ch < 16; ++ch)
+    std::vector<std::pair<Int, Int>> passed;
+    for (Int ch = 0; ch < 16; ++ch) {
+        if (ChnV(ch) && passedOver((*m)[std::size_t(ch)]))
+            passed.emplace_back(ch, (*m)[std::size_t(ch)].program);
         applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted,
                      unstoredEdited && (*unstoredEdited)[std::size_t(ch)]);
+    }
+    sayPassedOver(passed);
     return true;
 }
 

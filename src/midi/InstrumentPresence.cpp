@@ -760,8 +760,14 @@ void modeTold(int64_t value) { g_modeTold = value; }
 
 void programChangeSent(int64_t channel, int64_t id)
 {
-    if (channel >= 0 && channel < 16)
-        g_programChanges[{g_modeTold, channel}] = id;
+    if (channel < 0 || channel >= 16)
+        return;
+    // Every mode but multi (told 2) plays program mode's channels: a pick there replaces the one
+    // kept for that channel in another of them, which would otherwise go after it at the return.
+    if (g_modeTold != 2)
+        std::erase_if(g_programChanges,
+                      [channel](const auto& kept) { return kept.first.second == channel && kept.first.first != 2; });
+    g_programChanges[{g_modeTold, channel}] = id;
 }
 
 void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }

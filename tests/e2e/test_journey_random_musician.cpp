@@ -1923,6 +1923,34 @@ TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTh
         EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
 }
 
+// On the instrument (a varied stage), in multi mode on multi 1, unplugged; zone 2 given 4096 from
+// the main list, then multi 1 chosen again from the multi list (its zone 2 plays its own program);
+// plugged in again: the instrument's zone 2 plays what the editor's zone 2 holds, not the pick the
+// multi's choice undid.
+TEST_F(WhileTheInstrumentWasAway, AZonePickThenAMultiChosenEndsOnTheMultisZone)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.SpGrid, 1));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string shown = ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName());
+    ASSERT_NE(shown, ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[1])), shown) << "the instrument's zone 2";
+}
+
 // On the instrument (a varied stage), the instrument unplugged and MULTI pressed (the multi the
 // editor shows chosen meanwhile), then plugged in again: at its return the instrument's current
 // multi is that multi, so its edit multi holds what the editor's does.

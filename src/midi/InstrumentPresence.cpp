@@ -950,6 +950,21 @@ bool refuseNotKnown(std::size_t channel, const std::string& notDone)
     return true;
 }
 
+void sayPassedOver(const std::vector<std::pair<int64_t, int64_t>>& channelsAndIds)
+{
+    if (channelsAndIds.empty())
+        return;
+    std::string list;
+    for (std::size_t i = 0; i < channelsAndIds.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == channelsAndIds.size() ? " and " : ", ";
+        list += "channel " + std::to_string(channelsAndIds[i].first + 1) + " on " + std::to_string(channelsAndIds[i].second);
+    }
+    const bool one = channelsAndIds.size() == 1;
+    platform::notice(offLineText("putting " + list + ", which the editor holds no copy of,") +
+                     (one ? " The channel keeps its program." : " Those channels keep their programs."));
+}
+
 bool refuseOffLine(const std::string& what)
 {
     if (!g_noAnswer)

@@ -675,16 +675,42 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfItLeavesTheChannelOnItsProgram)
                        " The channel keeps its program."});
 }
 
+// Off line the strip's program chooser given such an ID leaves channel 9 on its program too, and
+// says so once.
+TEST_F(MixerOnAnUnreceivedId, OffLineTheStripsChooserGivenItLeavesTheChannelOnItsProgram)
+{
+    MixerMtnClass& mix = openMixer();
+    ASSERT_TRUE(editor.goOffLine());
+    const Int program = D::CUR_Prg[8];
+    const std::string name = editBuffer(8).ProgramName();
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
+    ChanButClass& plate = *mix.ChanBut(8);
+    ctl::click(plate, 10, plate.height() / 2);
+    chooseInSelector("CMix", kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    platform::setNoticeObserver(nullptr);
+    EXPECT_EQ(D::CUR_Prg[8], program);
+    EXPECT_EQ(editBuffer(8).ProgramName(), name);
+    EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText(
+                           "putting channel 9 on " + std::to_string(kUnreceived) + ", which the editor holds no copy of,") +
+                       " The channel keeps its program."});
+    if (ProgSelect* chooser = ProgSelect::existing())
+        chooser->close();
+}
+
 // Off line a mixer file naming such an ID on every channel loads onto none of them, and one line
 // names each channel it passed over.
 TEST_F(MixerOnAnUnreceivedId, OffLineALoadOfItNamesEachChannelItPassedOver)
 {
+    MixerMtnClass& mix = openMixer();
     ASSERT_TRUE(editor.goOffLine());
     const auto programs = D::CUR_Prg;
     offerMixerFile(kUnreceived);
     std::vector<std::string> notices;
     platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
-    tool(openMixer(), 2); // Load
+    tool(mix, 2); // Load
     ASSERT_TRUE(testsupport::settle());
     platform::setNoticeObserver(nullptr);
     EXPECT_EQ(D::CUR_Prg, programs);

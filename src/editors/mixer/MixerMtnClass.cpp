@@ -1,4 +1,5 @@
 #include "editors/mixer/MixerMtnClass.h"
+#include "platform/Notice.h"
 #include "platform/Sentences.h"
 
 #include "controls/Button_Class.h"
@@ -32,7 +33,6 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
-#include "platform/Notice.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
@@ -492,21 +492,6 @@ bool MixerMtnClass::passedOver(const MI::Channel& c)
     return Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program);
 }
 
-void MixerMtnClass::sayPassedOver(const std::vector<std::pair<Int, Int>>& channelsAndIds)
-{
-    if (channelsAndIds.empty())
-        return;
-    std::string list;
-    for (std::size_t i = 0; i < channelsAndIds.size(); ++i) {
-        if (i > 0)
-            list += i + 1 == channelsAndIds.size() ? " and " : ", ";
-        list += "channel " + std::to_string(channelsAndIds[i].first + 1) + " on " + std::to_string(channelsAndIds[i].second);
-    }
-    const bool one = channelsAndIds.size() == 1;
-    platform::notice(InstrumentPresence::offLineText("putting " + list + ", which the editor holds no copy of,") +
-                     (one ? " The channel keeps its program." : " Those channels keep their programs."));
-}
-
 bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
 {
     if (passedOver(c))
@@ -529,7 +514,7 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
     }
     // A channel passed over is said, so the musician knows the paste did not reach it.
     if (passedOver(*c)) {
-        sayPassedOver({{channel, c->program}});
+        InstrumentPresence::sayPassedOver({{channel, c->program}});
         return true;
     }
     // Unsaved edits of the channel's program go only when the user lets them.
@@ -565,7 +550,7 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
         applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted,
                      unstoredEdited && (*unstoredEdited)[std::size_t(ch)]);
     }
-    sayPassedOver(passed);
+    InstrumentPresence::sayPassedOver(passed);
     return true;
 }
 

@@ -144,8 +144,6 @@ private:
     // Off line in program mode, an image naming an ID the store holds no program under: the channel
     // is passed over and keeps its program.
     static bool passedOver(const MixerImage::Channel& c);
-    // One notice naming each passed-over channel and the ID it was not put on (nothing if none).
-    static void sayPassedOver(const std::vector<std::pair<Int, Int>>& channelsAndIds);
     // Whether applying the image (with the unstored program beside it) puts a program on the channel.
     bool takesProgram(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored) const;
     // Whether the channel has a program to change (in multi mode: a zone of the edit multi).

@@ -766,8 +766,14 @@ void modeTold(int64_t value) { g_modeTold = value; }
 
 void programChangeSent(int64_t channel, int64_t id)
 {
-    if (channel >= 0 && channel < 16)
-        g_programChanges[{g_modeTold, channel}] = id;
+    if (channel < 0 || channel >= 16)
+        return;
+    // Every mode but multi (told 2) plays program mode's channels: a pick there replaces the one
+    // kept for that channel in another of them, which would otherwise go after it at the return.
+    if (g_modeTold != 2)
+        std::erase_if(g_programChanges,
+                      [channel](const auto& kept) { return kept.first.second == channel && kept.first.first != 2; });
+    g_programChanges[{g_modeTold, channel}] = id;
 }
 
 void multiChangeSent(int64_t id) { g_multiChange = {g_modeTold, id}; }
@@ -948,6 +954,21 @@ bool refuseNotKnown(std::size_t channel, const std::string& notDone)
                          "'s program was never read whole from the instrument: " + notDone +
                          ", so as not to replace what the channel plays.");
     return true;
+}
+
+void sayPassedOver(const std::vector<std::pair<int64_t, int64_t>>& channelsAndIds)
+{
+    if (channelsAndIds.empty())
+        return;
+    std::string list;
+    for (std::size_t i = 0; i < channelsAndIds.size(); ++i) {
+        if (i > 0)
+            list += i + 1 == channelsAndIds.size() ? " and " : ", ";
+        list += "channel " + std::to_string(channelsAndIds[i].first + 1) + " on " + std::to_string(channelsAndIds[i].second);
+    }
+    const bool one = channelsAndIds.size() == 1;
+    platform::notice(offLineText("putting " + list + ", which the editor holds no copy of,") +
+                     (one ? " The channel keeps its program." : " Those channels keep their programs."));
 }
 
 bool refuseOffLine(const std::string& what)

@@ -181,6 +181,9 @@ unsigned long heardCount();
 // the notice window ("No instrument answered: <what> needs the instrument.") and true comes
 // back; on line false, and the request goes ahead.
 bool refuseOffLine(const std::string& what);
+// Off line, channels passed over because the editor's store holds no program under the ID they
+// were to be put on: one notice names each channel and ID, and that each keeps its program.
+void sayPassedOver(const std::vector<std::pair<int64_t, int64_t>>& channelsAndIds);
 // The line refuseOffLine shows.
 std::string offLineText(const std::string& what);
 // Before a send of channel's program, or of its common part, whole from the editor's buffer: a

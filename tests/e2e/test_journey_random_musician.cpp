@@ -1828,6 +1828,35 @@ INSTANTIATE_TEST_SUITE_P(WhileTheInstrumentWasAway, AProgramPickedInProgramModeB
                              return p.param ? std::string("WithTheGlobalSettingsOpen") : std::string("InProgramMode");
                          });
 
+// On the instrument (a varied stage), unplugged; channel 4 given 4096 with the Global Settings
+// window open, then, the window closed, given program 1, and MULTI pressed; plugged in again and
+// PROGRAM: the instrument's channel 4 plays program 1, the later pick, as the editor shows
+// (the global mode plays program mode's channels, so its picks and program mode's are one line).
+TEST_F(WhileTheInstrumentWasAway, TwoPicksOfOneChannelInTheGlobalModeThenProgramModeEndOnTheLater)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModeMenu", "ModeMASTER"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return MasterVorlan::existing() && MasterVorlan::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(pick(3, 4096));
+    MasterVorlan::existing()->close();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(pick(3, 1));
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_EQ(D::CUR_Prg[3], 1);
+    ASSERT_NE(ObjectNames::shownName(D::MtnOBJ->Program[1].Name()), ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])), ObjectNames::shownName(D::MtnOBJ->Program[1].Name()))
+        << "the instrument's channel 4 plays the earlier pick";
+}
+
 // On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
 // from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
 // it for zone 2.
@@ -2092,6 +2121,34 @@ TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTh
     EXPECT_EQ(ObjectNames::shownName(nameOf(sim.objects[{2, 4096}])), "Take 43") << "the instrument's 4096";
     for (int ch : {0, 1})
         EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
+}
+
+// On the instrument (a varied stage), in multi mode on multi 1, unplugged; zone 2 given 4096 from
+// the main list, then multi 1 chosen again from the multi list (its zone 2 plays its own program);
+// plugged in again: the instrument's zone 2 plays what the editor's zone 2 holds, not the pick the
+// multi's choice undid.
+TEST_F(WhileTheInstrumentWasAway, AZonePickThenAMultiChosenEndsOnTheMultisZone)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
+    ctl::click(row, 40, row.height() / 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.SpGrid, 1));
+    ASSERT_TRUE(testsupport::settle());
+    const std::string shown = ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName());
+    ASSERT_NE(shown, ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[1])), shown) << "the instrument's zone 2";
 }
 
 // On the instrument (a varied stage), the instrument unplugged and MULTI pressed (the multi the

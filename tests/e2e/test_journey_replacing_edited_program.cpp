@@ -38,6 +38,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -50,6 +51,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Notice.h"
 #include "platform/Paths.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -657,11 +659,66 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfItLeavesTheChannelOnItsProgram)
     ASSERT_TRUE(editor.goOffLine());
     const Int program = D::CUR_Prg[8];
     const std::string name = editBuffer(8).ProgramName();
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
     PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 9; });
     tool(mix, 5); // Paste > Paste to Channel 9
     PopupMenu::setChooser({});
     ASSERT_TRUE(testsupport::settle());
+    platform::setNoticeObserver(nullptr);
     EXPECT_EQ(D::CUR_Prg[8], program);
     EXPECT_EQ(editBuffer(8).ProgramName(), name);
     EXPECT_FALSE(editBuffer(8).UnsavedEdits);
+    // The musician is told the paste did not reach the channel, once.
+    EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText(
+                           "putting channel 9 on " + std::to_string(kUnreceived) + ", which the editor holds no copy of,") +
+                       " The channel keeps its program."});
+}
+
+// Off line the strip's program chooser given such an ID leaves channel 9 on its program too, and
+// says so once.
+TEST_F(MixerOnAnUnreceivedId, OffLineTheStripsChooserGivenItLeavesTheChannelOnItsProgram)
+{
+    MixerMtnClass& mix = openMixer();
+    ASSERT_TRUE(editor.goOffLine());
+    const Int program = D::CUR_Prg[8];
+    const std::string name = editBuffer(8).ProgramName();
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
+    ChanButClass& plate = *mix.ChanBut(8);
+    ctl::click(plate, 10, plate.height() / 2);
+    chooseInSelector("CMix", kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    platform::setNoticeObserver(nullptr);
+    EXPECT_EQ(D::CUR_Prg[8], program);
+    EXPECT_EQ(editBuffer(8).ProgramName(), name);
+    EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText(
+                           "putting channel 9 on " + std::to_string(kUnreceived) + ", which the editor holds no copy of,") +
+                       " The channel keeps its program."});
+    if (ProgSelect* chooser = ProgSelect::existing())
+        chooser->close();
+}
+
+// Off line a mixer file naming such an ID on every channel loads onto none of them, and one line
+// names each channel it passed over.
+TEST_F(MixerOnAnUnreceivedId, OffLineALoadOfItNamesEachChannelItPassedOver)
+{
+    MixerMtnClass& mix = openMixer();
+    ASSERT_TRUE(editor.goOffLine());
+    const auto programs = D::CUR_Prg;
+    offerMixerFile(kUnreceived);
+    std::vector<std::string> notices;
+    platform::setNoticeObserver([&](const std::string& text, int) { notices.push_back(text); });
+    tool(mix, 2); // Load
+    ASSERT_TRUE(testsupport::settle());
+    platform::setNoticeObserver(nullptr);
+    EXPECT_EQ(D::CUR_Prg, programs);
+    std::string list;
+    for (int ch = 1; ch <= 16; ++ch)
+        list += (ch == 1 ? "" : ch == 16 ? " and " : ", ") + std::string("channel ") + std::to_string(ch) + " on " +
+                std::to_string(kUnreceived);
+    EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText("putting " + list +
+                                                                                ", which the editor holds no copy of,") +
+                                                " Those channels keep their programs."});
 }

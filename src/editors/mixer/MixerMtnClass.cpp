@@ -1,4 +1,5 @@
 #include "editors/mixer/MixerMtnClass.h"
+#include "platform/Notice.h"
 #include "platform/Sentences.h"
 
 #include "controls/Button_Class.h"
@@ -32,7 +33,6 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
-#include "platform/Notice.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
@@ -486,10 +486,15 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
         MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
 }
 
-bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
+bool MixerMtnClass::passedOver(const MI::Channel& c)
 {
     // Off line an ID the store holds no program under has nothing to play: the channel keeps its own.
-    if (Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program))
+    return Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program);
+}
+
+bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const
+{
+    if (passedOver(c))
         return false;
     return ChnV(channel) && (c.program >= 1 || !unstored.empty()) && channelPlays(channel);
 }
@@ -506,6 +511,11 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
         if (error)
             *error = "the multi has no zone " + std::to_string(channel + 1);
         return false;
+    }
+    // A channel passed over is said, so the musician knows the paste did not reach it.
+    if (passedOver(*c)) {
+        InstrumentPresence::sayPassedOver({{channel, c->program}});
+        return true;
     }
     // Unsaved edits of the channel's program go only when the user lets them.
     if (takesProgram(channel, *c, unstored) && !ProgramReplace::mayReplace(channel))
@@ -533,9 +543,14 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
             replaced.push_back(ch);
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
-    for (Int ch = 0; ch < 16; ++ch)
+    std::vector<std::pair<Int, Int>> passed;
+    for (Int ch = 0; ch < 16; ++ch) {
+        if (ChnV(ch) && passedOver((*m)[std::size_t(ch)]))
+            passed.emplace_back(ch, (*m)[std::size_t(ch)].program);
         applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted,
                      unstoredEdited && (*unstoredEdited)[std::size_t(ch)]);
+    }
+    InstrumentPresence::sayPassedOver(passed);
     return true;
 }
 

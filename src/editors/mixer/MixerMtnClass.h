@@ -141,6 +141,9 @@ protected:
 private:
     void applyChannel(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored, bool pasted,
                       bool unstoredEdited);
+    // Off line in program mode, an image naming an ID the store holds no program under: the channel
+    // is passed over and keeps its program.
+    static bool passedOver(const MixerImage::Channel& c);
     // Whether applying the image (with the unstored program beside it) puts a program on the channel.
     bool takesProgram(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored) const;
     // Whether the channel has a program to change (in multi mode: a zone of the edit multi).

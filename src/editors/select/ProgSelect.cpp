@@ -11,6 +11,7 @@
 #include "editors/shell/ProgramReplace.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
@@ -286,6 +287,13 @@ void ProgSelect::SelectObject(Int id)
         if (Win_Manage_Module::Mtn_Mode == 0) {
             // A channel always plays a program: "none" changes nothing in program mode.
             if (id >= 1) {
+                // Off line an ID the store holds no program under has nothing to play: the
+                // channel keeps its program, and the musician is told.
+                if (InstrumentPresence::offLine() && !(D::MtnOBJ && D::MtnOBJ->Program[id].OK())) {
+                    InstrumentPresence::sayPassedOver({{MyChan, id}});
+                    showChosen(D::CUR_Prg[std::size_t(MyChan)]);
+                    return;
+                }
                 if (!ProgramReplace::mayReplace(MyChan)) {
                     // Declined: the channel keeps its program, and the list shows that one.
                     showChosen(D::CUR_Prg[std::size_t(MyChan)]);

@@ -390,6 +390,10 @@ void App::Open_Editor()
         hideItem("EditRedo");
     });
     step("ControlTables", [this] {
+        // What the controls showed of each channel's program in an earlier run (a restart) is
+        // not this run's: a value kept for a channel whose program is not read yet would be shown,
+        // and stepped from, as the program's.
+        New_ProgramModule::clearValues();
         New_ProgramModule::Initialize_QVRCOM();
         New_ProgramModule::Initialize_QVRLAY();
         New_ProgramModule::Initialize_QVRZuv();

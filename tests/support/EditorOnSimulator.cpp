@@ -11,6 +11,7 @@
 #include "editors/global/MasterVorlan.h"
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerP.h"
+#include "editors/program/New_ProgramModule.h"
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
@@ -22,6 +23,8 @@
 #include "platform/Notice.h"
 
 #include <QApplication>
+
+#include <gtest/gtest.h>
 
 namespace testsupport {
 
@@ -47,6 +50,9 @@ void EditorOnSimulator::start()
     app.setMenuBar(MenuBarAppBlm::instance());
     app.clearLifecycleTrace();
     app.Open_Editor();
+    // A start is a fresh start: nothing an earlier run of the editor showed of a channel's
+    // program is kept for this one (the tests of a program run one editor after another).
+    EXPECT_TRUE(New_ProgramModule::valuesClear()) << "the start kept values of an earlier run";
     // An editor that found its folders in another's use stops there, as the application does.
     if (!app.foldersInUse())
         Mtn_File_Module::PreLoad_Mtn();

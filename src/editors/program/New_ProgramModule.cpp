@@ -17,7 +17,9 @@
 #include "model/VP_Module.h"
 #include "midi/Write_Module.h"
 
+#include <algorithm>
 #include <initializer_list>
+#include <type_traits>
 #include <new>
 #include <string>
 
@@ -572,16 +574,49 @@ void installProgramViews()
     };
 }
 
+namespace {
+// Every value of a channel table, one row at a time (the layer cache is too big for a copy).
+template <typename Row, typename F>
+bool everyRow(std::array<Row, kChannels>& table, F&& f)
+{
+    for (Row& row : table) {
+        if constexpr (std::is_same_v<Row, std::array<std::array<Int, kLayerSlots>, kCacheLayers>>) {
+            for (auto& layer : row)
+                if (!f(layer))
+                    return false;
+        } else if (!f(row)) {
+            return false;
+        }
+    }
+    return true;
+}
+} // namespace
+
+void clearValues()
+{
+    const auto zero = [](auto& row) {
+        row.fill(0);
+        return true;
+    };
+    everyRow(PRG_LAY, zero);
+    everyRow(PRG_COM, zero);
+    everyRow(PRG_Zuv, zero);
+    PRG_LAY_MIN_2 = PRG_LAY_MAX_2 = PRG_LAY_MIN_218 = PRG_LAY_MAX_218 = PRG_LAY_MAX_278 = PRG_LAY_MAX_279 = {};
+    PRG_COM_MAX_86 = PRG_COM_MAX_87 = PRG_Zuv_MAX_8 = {};
+}
+
+bool valuesClear()
+{
+    const auto zero = [](const auto& row) { return std::all_of(row.begin(), row.end(), [](Int v) { return v == 0; }); };
+    return everyRow(PRG_LAY, zero) && everyRow(PRG_COM, zero) && everyRow(PRG_Zuv, zero);
+}
+
 void resetAll()
 {
     g_layer.clear();
     g_common.clear();
     g_organ.clear();
-    PRG_LAY = {};
-    PRG_COM = {};
-    PRG_Zuv = {};
-    PRG_LAY_MIN_2 = PRG_LAY_MAX_2 = PRG_LAY_MIN_218 = PRG_LAY_MAX_218 = PRG_LAY_MAX_278 = PRG_LAY_MAX_279 = {};
-    PRG_COM_MAX_86 = PRG_COM_MAX_87 = PRG_Zuv_MAX_8 = {};
+    clearValues();
     Initialize_QVRLAY_STD_OK = false;
     Initialize_QVRLAY_Zuv_OK = false;
     if (controls::QVRACT == &g_blankKeyTarget)

@@ -161,5 +161,11 @@ void installDomains();
 
 // Clears every cache, limit, flag and control set (tests and a full restart).
 void resetAll();
+// Clears the value caches of every channel (what the controls show of each channel's program and
+// the per-channel limits): the editor's start does, so no value of an earlier run is shown, or
+// stepped from, before the channel's program is read.
+void clearValues();
+// Whether every value cache is clear.
+bool valuesClear();
 
 } // namespace New_ProgramModule

@@ -50,12 +50,14 @@ void EditorOnSimulator::start()
     app.setMenuBar(MenuBarAppBlm::instance());
     app.clearLifecycleTrace();
     app.Open_Editor();
-    // A start is a fresh start: nothing an earlier run of the editor showed of a channel's
-    // program is kept for this one (the tests of a program run one editor after another).
-    EXPECT_TRUE(New_ProgramModule::valuesClear()) << "the start kept values of an earlier run";
     // An editor that found its folders in another's use stops there, as the application does.
-    if (!app.foldersInUse())
+    if (!app.foldersInUse()) {
+        // A start that went on is a fresh start: nothing an earlier run of the editor showed of a
+        // channel's program is kept for this one (the tests of a program run one editor after
+        // another).
+        EXPECT_TRUE(New_ProgramModule::valuesClear()) << "the start kept values of an earlier run";
         Mtn_File_Module::PreLoad_Mtn();
+    }
     running_ = true;
 }
 

@@ -1889,7 +1889,9 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
 }
 
 // On the instrument (a varied stage), program mode, channel 2 on the user program 4096 and channel
-// 1 shown: the instrument's panel puts channel 2 on another stored program. MULTI, zone 2's Pan 1
+// 1 shown: the instrument's panel puts channel 2 on another stored program. MULTI: zone 2 in its
+// place starts unmarked (marked, a rename of the program it plays named the editor's buffer and
+// not the instrument's zone). Zone 2's Pan 1
 // turned and the zone's program written to a user ID (the zone then plays it), then program mode
 // back with the multi discarded (by PROGRAM, or by Mode > GLOBAL SETTINGS): the instrument gives
 // its channel 2 back the program its panel put it on, and the editor still knows that (what a zone
@@ -1940,6 +1942,8 @@ TEST_P(ProgramModeBackAfterAPanelChange, AChannelNotShownKeepsWhatThePanelPutItO
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    // Zone 2 plays what the multi gives it: a rename of that program must reach the instrument's zone.
+    EXPECT_FALSE(InstrumentPresence::playsAnother(1)) << "zone 2 took program mode's channel 2 mark";
     if (GetParam().renamedInMulti) {
         ZoneSummaryClass& first = *bank.ZoneArr->ZoneSum(0);
         ctl::click(first, 40, first.height() / 2);

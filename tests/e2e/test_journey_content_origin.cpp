@@ -15,6 +15,7 @@
 #include "editors/layer/Copy_Module.h"
 #include "editors/shell/Openers.h"
 #include "midi/ClockWin.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
@@ -135,6 +136,46 @@ TEST_F(WhereContentCame, AnEditOfAProgramNeverReadGoesAsItsMessageAndTheProgramI
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan);
     EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
     EXPECT_EQ(LAYR::instance().windowTitle().toStdString(), "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " " + played);
+}
+
+// On line, the layer window open on layer 1 of channel 1 over a program of three layers the
+// instrument then gives anew (its common part, then each layer): the read is whole only once the
+// last layer has come, and the window then no longer says the read was cut short.
+TEST_F(WhereContentCame, TheLayerWindowOnLayerOneSaysTheProgramIsReadOnceItsLastLayerCame)
+{
+    D::CUR_CHANNEL = 0;
+    D::CUR_LAYER = 0;
+    editor.start();
+    // The store's first program grown to three layers.
+    MtnProgClass own;
+    own.CopyFrom_Obj(D::MtnOBJ->Program[1]);
+    for (std::size_t n = 1; n < 3; ++n)
+        own.LAY_X[n].MLbL = own.LAY_X[0].MLbL;
+    own.DAT_C.setByte(35, 3);
+    own.SetCommonEXP();
+    own.Rename("Warm Pad");
+    editor.sim().editPrograms[0] = own.Render_Obj();
+    ASSERT_TRUE(editor.identify());
+    TMAIN::instance().showMe();
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITCommon"));
+    ASSERT_TRUE(chooseFromMenu(bar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(LAYR::exists());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editBuffer().ProgramLayerNo, 3);
+    const std::string whole = "Layer 1 - Channel 1: " + std::to_string(D::CUR_Prg[0]) + " Warm Pad";
+    ASSERT_EQ(LAYR::instance().windowTitle().toStdString(), whole);
+
+    // The instrument's common part comes over a buffer the editor no longer knows to be the
+    // instrument's: its layers are asked for too.
+    editBuffer().Origin.forget();
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_LAYER, 0);
+    EXPECT_EQ(PrgCOMM::instance().windowTitle().toStdString(), "Program Common");
+    EXPECT_EQ(LAYR::instance().windowTitle().toStdString(), whole);
 }
 
 // On line after a plain start (the channel's buffer never read), EDIT opens Program Common and

@@ -533,6 +533,12 @@ void LAYR::currentProgramDisplay(Int channel, const std::vector<std::string>&, I
         showTitle();
 }
 
+void LAYR::applyStdLayer(Int channel, Int, const std::array<Int, 501>&)
+{
+    if (channel == D::CUR_CHANNEL)
+        showTitle();
+}
+
 void LAYR::algorithmTypeConfig(Int, Int, Int, Int)
 {
     if (pages && pages->AlgC)

@@ -139,6 +139,9 @@ private:
     // taken from elsewhere): the title follows it for the current channel. (A new channel button
     // caption reaches the title through the main window's caption setter.)
     void currentProgramDisplay(Int channel, const std::vector<std::string>& captions, Int main, Int sub) override;
+    // Any layer of the current channel's program coming in may make the program whole (the last
+    // layer a read waits for need not be the one shown): the title says where it came from anew.
+    void applyStdLayer(Int channel, Int layer, const std::array<Int, 501>& values) override;
     // A new algorithm or block function: the algorithm picture is drawn again.
     void algorithmTypeConfig(Int codeA, Int codeB, Int codeC, Int codeD) override;
 

@@ -34,6 +34,13 @@ MtnProgClass& editBuffer(FIFOClass::Int channel)
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
 }
 
+// The buffer's edit count, 0 for a buffer not made.
+uint64_t editsOf(FIFOClass::Int channel)
+{
+    const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
+    return p ? p->EditCount : 0;
+}
+
 // The channel's info-page object, or nullptr before the objects are made.
 VPTClass* infoPage(FIFOClass::Int channel)
 {
@@ -332,7 +339,7 @@ void FIFOClass::holdProgramParts(Int channel)
     heldChannel_ = channel;
     heldProgram_ = validChannel(channel) ? std::make_unique<MtnProgClass>() : nullptr;
     heldParts_.clear();
-    heldEdits_ = validChannel(channel) ? editBuffer(channel).EditCount : 0;
+    heldEdits_ = editsOf(channel);
 }
 
 void FIFOClass::dropHeldParts()
@@ -406,7 +413,7 @@ void FIFOClass::takeHeldParts()
     const Int channel = heldChannel_;
     // An edit made while the run went on reached the instrument after it answered: the parts
     // held are the program as it was before the edit.
-    const bool editedMeanwhile = validChannel(channel) && editBuffer(channel).EditCount != heldEdits_;
+    const bool editedMeanwhile = editsOf(channel) != heldEdits_;
     const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);

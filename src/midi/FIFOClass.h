@@ -213,6 +213,10 @@ private:
     Int heldChannel_ = -1;
     std::unique_ptr<MtnProgClass> heldProgram_;
     std::vector<HeldPart> heldParts_;
+    // The edit buffer's edit count when the run began holding its parts.
+    uint64_t heldEdits_ = 0;
+    // Each part the run held asked for again, as a window asks for it.
+    static void askPartAgain(Int channel, const HeldPart& part);
     // The whole-multi run (10) holds the edit multi's base, FX section and zones the same way.
     std::unique_ptr<MultiClass> heldSetup_;
     void holdSetupPart(Int part, Int sub, const std::string& data);

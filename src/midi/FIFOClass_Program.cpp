@@ -34,6 +34,13 @@ MtnProgClass& editBuffer(FIFOClass::Int channel)
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
 }
 
+// The buffer's edit count, 0 for a buffer not made.
+uint64_t editsOf(FIFOClass::Int channel)
+{
+    const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
+    return p ? p->EditCount : 0;
+}
+
 // The channel's info-page object, or nullptr before the objects are made.
 VPTClass* infoPage(FIFOClass::Int channel)
 {
@@ -332,6 +339,7 @@ void FIFOClass::holdProgramParts(Int channel)
     heldChannel_ = channel;
     heldProgram_ = validChannel(channel) ? std::make_unique<MtnProgClass>() : nullptr;
     heldParts_.clear();
+    heldEdits_ = editsOf(channel);
 }
 
 void FIFOClass::dropHeldParts()
@@ -403,12 +411,39 @@ std::vector<FIFOClass::HeldPart> FIFOClass::releaseHeldParts()
 void FIFOClass::takeHeldParts()
 {
     const Int channel = heldChannel_;
+    // An edit made while the run went on reached the instrument after it answered: the parts
+    // held are the program as it was before the edit.
+    const bool editedMeanwhile = editsOf(channel) != heldEdits_;
     const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
     // The whole program came: the buffer holds the instrument's.
     if (validChannel(channel))
         editBuffer(channel).Origin.read();
+    if (!editedMeanwhile)
+        return;
+    // Each part is asked for again outside the run, so the buffer comes to hold the program with
+    // the edit, as the instrument does; the answers are no longer the run's steps.
+    ChanX = -1;
+    for (const HeldPart& h : parts)
+        askPartAgain(channel, h);
+}
+
+void FIFOClass::askPartAgain(Int channel, const HeldPart& h)
+{
+    switch (h.part) {
+    case 0: DumpReq_Module::ASK_PROGRAM_COMM(0, channel); break;
+    case 1: DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, h.sub); break;
+    case 2: DumpReq_Module::ASK_PROGRAM_Zuv(0, channel); break;
+    case 4: DumpReq_Module::ASK_PROGRAM_INFO(0, channel); break;
+    case 5: DumpReq_Module::ASK_PROGRAM_VPT(0, channel); break;
+    case 6: DumpReq_Module::ASK_PROGRAM_ARP(0, channel); break;
+    case 7: DumpReq_Module::ASK_PROGRAM_EXTRA(0, channel); break;
+    case 9: DumpReq_Module::ASK_PROGRAM_FM(0, channel, h.sub); break;
+    case 10: DumpReq_Module::ASK_PROGRAM_CCS(0, channel); break;
+    case 11: DumpReq_Module::ASK_PROGRAM_PAD(0, channel); break;
+    default: break;
+    }
 }
 
 void FIFOClass::Receive_Edit_Prog_Comm(Int channel, const std::string& data)

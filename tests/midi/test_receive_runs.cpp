@@ -423,6 +423,35 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
         EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
 }
 
+// An edit of the buffer made while a whole-program run waits on its common part reaches the
+// instrument after it answered: the run's parts are the program before the edit, and the buffer
+// ends with the instrument's program as it is now, the edit in it.
+TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
+{
+    holdProgram(3, 2);
+    MtnProgClass& p = edit(3);
+    sim->holdBack([](const std::string&) { return true; });
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; })); // the common part, on the wire
+    sim->holdBack({});
+    // The edit, taken by the instrument after its answer went.
+    const ByteBuffer edited = editbuftest::commonImage(2, 5);
+    p.NoteEdit();
+    sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Warm Pad", edited));
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    EXPECT_EQ(p.DAT_C, edited);
+    for (int l = 0; l < 2; ++l)
+        EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
+    // Without an edit the run's parts are taken as they came, nothing asked again.
+    const std::size_t asked = sent().size();
+    holdProgram(3, 2);
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 1 && quiet(); }));
+    EXPECT_EQ(p.DAT_C, editbuftest::commonImage(2));
+    EXPECT_EQ(sent().size(), asked + 4); // common, info, two layers
+}
+
 TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)
 {
     sim->setSilent(true);

@@ -45,8 +45,9 @@ class FoundFaults : public testsupport::MusicianStageWithParam<Found> {};
 #define VORLAN_FOUND_SANITIZED 1
 #endif
 #endif
-constexpr std::array<std::string_view, 2> kPathDiffersInTheSanitizerBuild = {
-    "APanelsChangeOnAChannelNotShownIsKeptThroughMultiMode", "MixerPasteOfAnUnreceivedIdTakesTheInstrumentsProgram"};
+constexpr std::array<std::string_view, 3> kPathDiffersInTheSanitizerBuild = {
+    "APanelsChangeOnAChannelNotShownIsKeptThroughMultiMode", "MixerPasteOfAnUnreceivedIdTakesTheInstrumentsProgram",
+    "RenameInMultiModeReachesAZoneWhoseChannelThePanelMoved"};
 
 TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
 {

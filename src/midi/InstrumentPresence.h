@@ -51,7 +51,6 @@
 // open, a bank file's offer to send what it loaded is not asked, the librarian's writes into the
 // bank ask nothing first.
 #include "midi/RunWatchdog.h"
-#include "platform/ByteBuffer.h"
 
 #include <cstdint>
 #include <functional>

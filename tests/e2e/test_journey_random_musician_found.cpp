@@ -5003,6 +5003,17 @@ const Found kFound[] = {
       "EDIT:",
       "edit the global settings: 40 1 1 1 1 1 0 0 | Discard"},
      true},
+    // Seed 685145739: a pads edit on channel 5, then channel 11 chosen with the instrument's
+    // dumps held and Number Steps dragged up in the arpeggiator window. The held request took the
+    // editor off line, the late answers brought it back, and the return sent channels 5 and 11
+    // whole with their pads and arpeggiator messages after them, as what went since the
+    // instrument was last heard goes again. The sound edit's check took channel 5's message for
+    // the edit's.
+    {"TheReturnsReplayOfAnotherChannelsPadsIsNoMessageOfTheArpeggiatorEdit", true,
+     {"close a window: 0", "the library list: 2 0", "open the arpeggiator window:",
+      "edit the arpeggiator, pads or sequencer: 1 18 36 90", "switch channel or zone: 4",
+      "edit the arpeggiator, pads or sequencer: 1 0 1 14", "the instrument's answers come late: 1 10 4 3 75 98"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -1133,12 +1133,14 @@ TEST_F(SoundEditorsJourney, AnArpeggiatorEditWhileTheWriteWaitsStaysUnsavedAndRe
     EXPECT_EQ(duration(editBuffer().DAT_ARP), edited);
     EXPECT_EQ(duration(sim().arpBlocks[kChannel]), edited) << "the instrument's channel does not play the edit";
     // The change to the written ID put the channel on the stored program: the buffer went whole
-    // after it (its common part to the channel's edit buffer).
-    const std::string common = h + platform::bytesToString({2, 0, 0, uint8_t(kChannel), 0, 0, 1});
+    // after it, its arpeggiator and its common part to the channel's edit buffer.
     const auto& got = sim().received();
-    EXPECT_TRUE(std::any_of(got.begin() + std::ptrdiff_t(sentBefore), got.end(),
-                            [&](const std::string& m) { return m.compare(0, common.size(), common) == 0; }))
-        << "the buffer was not sent to the channel after the change to the written program";
+    for (const uint8_t part : {6, 0}) {
+        const std::string dump = h + platform::bytesToString({2, 0, 0, uint8_t(kChannel), part});
+        EXPECT_TRUE(std::any_of(got.begin() + std::ptrdiff_t(sentBefore), got.end(),
+                                [&](const std::string& m) { return m.compare(0, dump.size(), dump) == 0; }))
+            << "part " << int(part) << " was not sent to the channel after the change to the written program";
+    }
 }
 
 TEST_F(SoundEditorsJourney, TheMultiWindowFromTheMultiListChangesAZoneAndTheTempoAndTheMultiIsWritten)

@@ -256,6 +256,20 @@ protected:
 
     testsupport::SimulatedInstrument& sim() { return editor.sim(); }
     MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    // The program write dialog the next press opens: kKeep typed as its ID, then Write.
+    static void writeToKeepWhenShown(bool& wrote)
+    {
+        whenShown<WritePRG>(
+            [&wrote](WritePRG& d) {
+                d.EFT->setFocus();
+                d.EFT->selectAll();
+                for (QChar ch : QString::number(kKeep))
+                    ctl::key(*d.EFT, 0, QString(ch));
+                clickWidget(*d.WriteB);
+                wrote = true;
+            },
+            wrote);
+    }
     // Pad 4's key dragged three pixels up on the Pads page (from C4 to D#4).
     QvrCont& dragPadKey()
     {
@@ -998,16 +1012,7 @@ TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndP
 
     // The main window's WRITE: the user ID typed into the write dialog, then Write.
     bool wrote = false;
-    whenShown<WritePRG>(
-        [&](WritePRG& d) {
-            d.EFT->setFocus();
-            d.EFT->selectAll();
-            for (QChar ch : QString::number(kKeep))
-                ctl::key(*d.EFT, 0, QString(ch));
-            clickWidget(*d.WriteB);
-            wrote = true;
-        },
-        wrote);
+    writeToKeepWhenShown(wrote);
     clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().objects.count({2, kKeep}) > 0; }, 30000));
 
@@ -1070,17 +1075,7 @@ TEST_F(SoundEditorsJourney, AnArpeggiatorEditWhileTheWriteWaitsStaysUnsavedAndRe
 {
     openProgram(kStack);
     ASSERT_FALSE(HasFatalFailure());
-    // The instrument's arpeggiator on the channel: notes 36-96, beats 1/16, duration 50 %.
-    platform::ByteBuffer block(60);
-    block.setByte(4, 36);
-    block.setByte(5, 96);
-    block.setByte(6, 1);
-    block.setUInt16(12, 16);
-    block.setByte(15, 50);
-    block.setUInt16(16, 12000);
-    block.setByte(18, 5);
-    block.setByte(19, 100);
-    sim().arpBlocks[kChannel] = block;
+    sim().arpBlocks[kChannel] = editbuftest::classicArpBlock();
     clickWidget(*PrgCOMM::instance().ButC(9)); // "Arp"
     ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::existing() && ArpEdit::existing()->isVisible(); }));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_ARP == sim().arpBlocks[kChannel]; }))
@@ -1103,16 +1098,7 @@ TEST_F(SoundEditorsJourney, AnArpeggiatorEditWhileTheWriteWaitsStaysUnsavedAndRe
                (a[h.size() + 1] != 0 || a[h.size() + 2] != 0);
     });
     bool wrote = false;
-    whenShown<WritePRG>(
-        [&](WritePRG& d) {
-            d.EFT->setFocus();
-            d.EFT->selectAll();
-            for (QChar ch : QString::number(kKeep))
-                ctl::key(*d.EFT, 0, QString(ch));
-            clickWidget(*d.WriteB);
-            wrote = true;
-        },
-        wrote);
+    writeToKeepWhenShown(wrote);
     clickWidget(*PrgCOMM::instance().ButC(5)); // "Write"
     ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().heldCount() > 0; }));
     ASSERT_TRUE(PendingWrite::waiting());

@@ -1407,6 +1407,32 @@ TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInst
     EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
 }
 
+// In multi mode with the instrument unplugged, zone 1 given ID 4 from the zone display's chooser:
+// only the edit multi takes it (the buffer keeps its program, which the store holds). Plugged in
+// again, the instrument's zone 1 plays Zone Bell, and the zone's buffer comes to hold it too: the
+// multi's dump alone would leave the zone on what it played before, the buffer on the other.
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndReadAtItsReturn)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    expectZoneOneToHoldWhatItPlays();
+}
+
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
 class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};

@@ -70,6 +70,9 @@ int64_t g_modeToldWhenHeard = 0;
 // edits made off line once it is back.
 std::array<bool, 16> g_bufferUnsent{};
 bool g_multiUnsent = false;
+// The buffers that took a stored copy in place of edits the instrument's copies hold while it did
+// not answer (storedCopyTaken): they go whole at its return.
+std::array<bool, 16> g_storedCopyTaken{};
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -281,7 +284,7 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         // A zone put on a stored program the store holds took it into its buffer.
         const bool zoneMoved = b->holdsProgram() && zone != moved.end() && stored(zone->second);
         const bool edits = b->UnsavedEdits && b->EditCount != then[ch];
-        if (edits || zoneMoved)
+        if (edits || zoneMoved || (g_storedCopyTaken[ch] && b->holdsProgram()))
             edited.push_back(ch);
         else if (toRead && zone != moved.end() && zone->second >= 1 && !stored(zone->second) && !b->UnsavedEdits &&
                  Declaration_Module::CUR_Prg[ch] != zone->second)
@@ -543,6 +546,7 @@ void sendPendingEdits()
         g_wentOffLine = false;
         const std::array<uint64_t, 16> then = g_editsWhenHeard;
         channels = editedOffLine(then, multiEdited, g_multiWhenHeard, &zonesToRead);
+        g_storedCopyTaken.fill(false);
     }
     if (g_modeChanged) {
         g_modeChanged = false;
@@ -884,12 +888,24 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::rotate(g_storedCopyTaken.begin() + z, g_storedCopyTaken.begin() + z + 1, g_storedCopyTaken.begin() + n);
+    g_storedCopyTaken[std::size_t(n - 1)] = false;
     for (auto* kept : {&g_partMessages, &g_partsWaiting}) {
         std::erase_if(*kept, [z](const PartMessage& m) { return m.address[0] == z; });
         for (PartMessage& m : *kept)
             if (m.address[0] > z && m.address[0] < n)
                 --m.address[0];
     }
+}
+
+void storedCopyTaken(std::size_t channel)
+{
+    if (channel >= g_storedCopyTaken.size())
+        return;
+    if (g_noAnswer)
+        g_storedCopyTaken[channel] = true;
+    else
+        sendChannels({channel});
 }
 
 void modeChanged(const std::vector<std::size_t>& alsoSend)
@@ -1066,6 +1082,7 @@ void reset()
     g_playedImage.fill({});
     g_programModeMarks.reset();
     g_bufferUnsent.fill(false);
+    g_storedCopyTaken.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
     noteEditsHeard();

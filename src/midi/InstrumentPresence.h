@@ -298,6 +298,11 @@ void storedProgramRenamedInMultiMode(int64_t id, const std::string& name);
 // with it, and the removed zone's kept part messages go.
 void zoneBuffersMovedUp(int64_t z, int64_t n);
 
+// The channel's edit buffer took the store's copy of the program it plays in place of edits given
+// up, which the instrument's copy of it still holds (a zone put on the program it plays already):
+// the buffer goes whole, on line now, off line at the instrument's return.
+void storedCopyTaken(std::size_t channel);
+
 // The instrument was told a mode (the mode message's value: 1 program, 2 multi, 3 its global
 // mode), heard or not: one told while it did not answer is told again at its return.
 void modeTold(int64_t value);

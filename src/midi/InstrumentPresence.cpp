@@ -694,7 +694,6 @@ void identified()
     watchdog().answered();
     requestWatchdog().answered(); // the instrument speaks
     set(false);
-    Mix_Module::instrumentBack();
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
@@ -745,6 +744,10 @@ void identified()
         }
         tellMode(g_modeTold);
         putOn(g_modeTold);
+        // A receive the spell cut short (the channel mixer's) runs again only now: asked before the
+        // mode, the instrument would answer from the mode it was left in (a zone's program taken
+        // for program mode's channel of that number).
+        Mix_Module::instrumentBack();
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -757,6 +760,7 @@ void identified()
         resendTimer().setMode(platform::Timer::Mode::Single);
         return;
     }
+    Mix_Module::instrumentBack();
     noteEditsHeard();
 }
 

@@ -1860,6 +1860,40 @@ TEST_F(WhileTheInstrumentWasAway, TwoPicksOfOneChannelInTheGlobalModeThenProgram
 // On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
 // from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
 // it for zone 2.
+// On the instrument (a varied stage), MULTI, the instrument unplugged, PROGRAM, and the channel
+// mixer opened and asked to receive (its receive stops at once, the instrument away); then plugged
+// in again: the receive runs again once the instrument is told program mode, so each channel's
+// buffer takes what program mode's channel plays, not the zone of that number.
+TEST_F(WhileTheInstrumentWasAway, TheMixersReceiveCutShortTakesProgramModesChannelsAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ASSERT_NE(nameOf(sim.editPrograms[0]), nameOf((*sim.programModePrograms)[0])) << "zone 1 plays channel 1's";
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_TRUE(TMAIN_Module::open("mixer"));
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(Mix_Module::receiving());
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }))
+        << "the mixer's receive did not run again at the return";
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(sim.programModePrograms.has_value()) << "the instrument was not told program mode";
+    for (int ch = 0; ch < 4; ++ch) {
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName()),
+                  ObjectNames::shownName(nameOf(sim.editPrograms[ch])))
+            << "channel " << ch + 1;
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    }
+    MixerP::instance().close();
+}
+
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
 {
     start(true, /*varied=*/true);

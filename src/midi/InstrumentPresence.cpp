@@ -526,12 +526,13 @@ void sendPendingEdits()
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
         // its old name on the instrument: each such channel is renamed as a rename made now
         // renames it (its buffer named, and its common part sent where the buffer is unedited, was
-        // read whole and is what the channel plays).
+        // read whole and is what the channel plays). One the ID was written over under in multi mode
+        // is on no stored ID, and still plays the renamed program.
         if (Win_Manage_Module::Mtn_Mode == 0) {
             const auto renamed = std::move(g_renamedInMulti);
             g_renamedInMulti.clear();
             for (const auto& [id, name] : renamed)
-                Write_Module::Rename_ChannelsPlaying(id, name);
+                Write_Module::Rename_ChannelsPlaying(id, name, /*orOnNoId=*/true);
         }
         for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())

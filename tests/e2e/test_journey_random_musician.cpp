@@ -1704,6 +1704,38 @@ TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesTheChannelsThatPlay
     }
 }
 
+// On the instrument (a varied stage), channel 16 (no zone's) on the user program 4096, the
+// instrument unplugged, 4096 renamed on its main display and MULTI pressed; plugged in again (the
+// rename waits for program mode's channels), then zone 1's program written over 4096 and PROGRAM:
+// channel 16 is on no stored ID now, and still plays the renamed program, under its new name.
+TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesAChannelWhoseIdWasWrittenOverMeanwhile)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pick(15, 4096));
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 44"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 44");
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ASSERT_NE(ObjectNames::shownName(nameOf((*sim.programModePrograms)[15])), "Take 44") << "named in multi mode";
+    writtenOver(0, 4096, "Night Organ");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Night Organ");
+
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    EXPECT_EQ(D::CUR_Prg[15], 0);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[15]().ProgramName()), "Take 44");
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[15])), "Take 44")
+        << "the instrument's channel 16 plays the program under its old name";
+    EXPECT_EQ(testsupport::windowTruth(15).problems(), std::vector<std::string>{});
+}
+
 // On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
 // 4096 from the main list; then plugged in again: at its return the instrument's channel 4 plays
 // 4096, as the editor shows.

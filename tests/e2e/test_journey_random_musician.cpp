@@ -1630,6 +1630,16 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_EQ(Win_Manage_Module::Mtn_Mode, mode);
     }
+    // On the instrument (a varied stage), MULTI pressed (the instrument told multi mode), then
+    // unplugged.
+    void awayInMultiMode()
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(pressMode(*TMAIN::instance().BankCnt->ButMLT, 1));
+        ASSERT_TRUE(editor.sim().programModePrograms.has_value()) << "the instrument was not told multi mode";
+        ASSERT_NO_FATAL_FAILURE(unplug());
+    }
     // On the instrument (a varied stage), unplugged, then channel ch given program id.
     void pickedAway(Int ch, Int id)
     {
@@ -1889,23 +1899,16 @@ TEST_F(WhileTheInstrumentWasAway, TwoPicksOfOneChannelInTheGlobalModeThenProgram
         << "the instrument's channel 4 plays the earlier pick";
 }
 
-// On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
-// from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
-// it for zone 2.
 // On the instrument (a varied stage), MULTI, the instrument unplugged, PROGRAM, and the channel
 // mixer opened and asked to receive (its receive stops at once, the instrument away); then plugged
 // in again: the receive runs again once the instrument is told program mode, so each channel's
 // buffer takes what program mode's channel plays, not the zone of that number.
 TEST_F(WhileTheInstrumentWasAway, TheMixersReceiveCutShortTakesProgramModesChannelsAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(awayInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
-    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
     ASSERT_NE(nameOf(sim.editPrograms[0]), nameOf((*sim.programModePrograms)[0])) << "zone 1 plays channel 1's";
-    ASSERT_NO_FATAL_FAILURE(unplug());
     ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
     ASSERT_TRUE(TMAIN_Module::open("mixer"));
     ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
@@ -1926,6 +1929,9 @@ TEST_F(WhileTheInstrumentWasAway, TheMixersReceiveCutShortTakesProgramModesChann
     MixerP::instance().close();
 }
 
+// On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
+// from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
+// it for zone 2.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
 {
     start(true, /*varied=*/true);
@@ -2199,12 +2205,9 @@ TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTh
 // multi's choice undid.
 TEST_F(WhileTheInstrumentWasAway, AZonePickThenAMultiChosenEndsOnTheMultisZone)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(awayInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
-    ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ctl::click(row, 40, row.height() / 2);
     ASSERT_TRUE(testsupport::settle());

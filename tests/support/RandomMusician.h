@@ -186,10 +186,13 @@ struct MusicianSwitches {
     // mended). It met a rename made while away in program mode, then MULTI, naming no channel of
     // program mode at the return (seed 970185), and a pick made while away in program mode (the
     // Global Settings window open or not), the instrument left in multi mode, reaching the zone of
-    // that number (seeds 206987, 439530), both mended. Still met, about 9 runs in 30: program
-    // mode's channel or a zone after a return and a mode switch (seeds 206987 at 87 actions,
-    // 463118, 590588, 826017, 890748, 980406), the global settings mode (150043), the channel bar
-    // and the main display (358154, 609524).
+    // that number (seeds 206987, 439530), both mended. Then, after a return and a mode switch:
+    // the channel mixer's receive cut short running again before the instrument was told the
+    // mode, a zone's program taken for program mode's channel (seeds 590588, 890748), and a rename
+    // given back to program mode's channels missing one whose ID a zone's write took meanwhile
+    // (seed 206987 at 87 actions), both mended; seed 980406 passes since. Still met: a zone
+    // (463118, 826017), the global settings mode (150043), the channel bar and the main display
+    // (358154, 609524).
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

@@ -558,12 +558,13 @@ void sendPendingEdits()
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
         // its old name on the instrument: each such channel is renamed as a rename made now
         // renames it (its buffer named, and its common part sent where the buffer is unedited, was
-        // read whole and is what the channel plays).
+        // read whole and is what the channel plays). One the ID was written over under in multi mode
+        // is on no stored ID, and still plays the renamed program.
         if (Win_Manage_Module::Mtn_Mode == 0) {
             const auto renamed = std::move(g_renamedInMulti);
             g_renamedInMulti.clear();
             for (const auto& [id, name] : renamed)
-                Write_Module::Rename_ChannelsPlaying(id, name);
+                Write_Module::Rename_ChannelsPlaying(id, name, /*orOnNoId=*/true);
         }
         for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())
@@ -740,7 +741,6 @@ void identified()
     watchdog().answered();
     requestWatchdog().answered(); // the instrument speaks
     set(false);
-    Mix_Module::instrumentBack();
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
@@ -791,6 +791,10 @@ void identified()
         }
         tellMode(g_modeTold);
         putOn(g_modeTold);
+        // A receive the spell cut short (the channel mixer's) runs again only now: asked before the
+        // mode, the instrument would answer from the mode it was left in (a zone's program taken
+        // for program mode's channel of that number).
+        Mix_Module::instrumentBack();
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -803,6 +807,7 @@ void identified()
         resendTimer().setMode(platform::Timer::Mode::Single);
         return;
     }
+    Mix_Module::instrumentBack();
     noteEditsHeard();
 }
 

@@ -1722,6 +1722,16 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_EQ(Win_Manage_Module::Mtn_Mode, mode);
     }
+    // On the instrument (a varied stage), MULTI pressed (the instrument told multi mode), then
+    // unplugged.
+    void awayInMultiMode()
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(pressMode(*TMAIN::instance().BankCnt->ButMLT, 1));
+        ASSERT_TRUE(editor.sim().programModePrograms.has_value()) << "the instrument was not told multi mode";
+        ASSERT_NO_FATAL_FAILURE(unplug());
+    }
     // On the instrument (a varied stage), unplugged, then channel ch given program id.
     void pickedAway(Int ch, Int id)
     {
@@ -1794,6 +1804,38 @@ TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesTheChannelsThatPlay
         EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
         EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
     }
+}
+
+// On the instrument (a varied stage), channel 16 (no zone's) on the user program 4096, the
+// instrument unplugged, 4096 renamed on its main display and MULTI pressed; plugged in again (the
+// rename waits for program mode's channels), then zone 1's program written over 4096 and PROGRAM:
+// channel 16 is on no stored ID now, and still plays the renamed program, under its new name.
+TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesAChannelWhoseIdWasWrittenOverMeanwhile)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pick(15, 4096));
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 44"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 44");
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ASSERT_NE(ObjectNames::shownName(nameOf((*sim.programModePrograms)[15])), "Take 44") << "named in multi mode";
+    writtenOver(0, 4096, "Night Organ");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Night Organ");
+
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    EXPECT_EQ(D::CUR_Prg[15], 0);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[15]().ProgramName()), "Take 44");
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[15])), "Take 44")
+        << "the instrument's channel 16 plays the program under its old name";
+    EXPECT_EQ(testsupport::windowTruth(15).problems(), std::vector<std::string>{});
 }
 
 // On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
@@ -1947,6 +1989,36 @@ TEST_F(WhileTheInstrumentWasAway, TwoPicksOfOneChannelInTheGlobalModeThenProgram
     ASSERT_NE(ObjectNames::shownName(D::MtnOBJ->Program[1].Name()), ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()));
     EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[3])), ObjectNames::shownName(D::MtnOBJ->Program[1].Name()))
         << "the instrument's channel 4 plays the earlier pick";
+}
+
+// On the instrument (a varied stage), MULTI, the instrument unplugged, PROGRAM, and the channel
+// mixer opened and asked to receive (its receive stops at once, the instrument away); then plugged
+// in again: the receive runs again once the instrument is told program mode, so each channel's
+// buffer takes what program mode's channel plays, not the zone of that number.
+TEST_F(WhileTheInstrumentWasAway, TheMixersReceiveCutShortTakesProgramModesChannelsAtItsReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(awayInMultiMode());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NE(nameOf(sim.editPrograms[0]), nameOf((*sim.programModePrograms)[0])) << "zone 1 plays channel 1's";
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_TRUE(TMAIN_Module::open("mixer"));
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(Mix_Module::receiving());
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }))
+        << "the mixer's receive did not run again at the return";
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(sim.programModePrograms.has_value()) << "the instrument was not told program mode";
+    for (int ch = 0; ch < 4; ++ch) {
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName()),
+                  ObjectNames::shownName(nameOf(sim.editPrograms[ch])))
+            << "channel " << ch + 1;
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    }
+    MixerP::instance().close();
 }
 
 // On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
@@ -2225,12 +2297,9 @@ TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTh
 // multi's choice undid.
 TEST_F(WhileTheInstrumentWasAway, AZonePickThenAMultiChosenEndsOnTheMultisZone)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(awayInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
-    ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ctl::click(row, 40, row.height() / 2);
     ASSERT_TRUE(testsupport::settle());

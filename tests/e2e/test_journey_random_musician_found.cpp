@@ -12,9 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace {
@@ -37,26 +35,9 @@ void PrintTo(const Found& f, std::ostream* os) { *os << f.name; }
 
 class FoundFaults : public testsupport::MusicianStageWithParam<Found> {};
 
-// Rows whose recorded path the sanitizer build (clang) leaves at a late answer's step, while every
-// other build replays it whole: what differs between the builds there is being traced. They replay
-// in the plain and shuffled runs; the sanitizer run says it skipped them.
-#if defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define VORLAN_FOUND_SANITIZED 1
-#endif
-#endif
-constexpr std::array<std::string_view, 3> kPathDiffersInTheSanitizerBuild = {
-    "APanelsChangeOnAChannelNotShownIsKeptThroughMultiMode", "MixerPasteOfAnUnreceivedIdTakesTheInstrumentsProgram",
-    "RenameInMultiModeReachesAZoneWhoseChannelThePanelMoved"};
-
 TEST_P(FoundFaults, PlayAgainAsTheyFoundIt)
 {
     const Found& f = GetParam();
-#ifdef VORLAN_FOUND_SANITIZED
-    if (std::find(kPathDiffersInTheSanitizerBuild.begin(), kPathDiffersInTheSanitizerBuild.end(), f.name) !=
-        kPathDiffersInTheSanitizerBuild.end())
-        GTEST_SKIP() << f.name << ": its recorded path differs in the sanitizer build";
-#endif
     start(f.onInstrument, f.varied);
     ASSERT_FALSE(HasFatalFailure());
     // Every action and check whose fault is mended (the switches as they stand): a check that

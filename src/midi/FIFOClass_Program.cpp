@@ -34,13 +34,6 @@ MtnProgClass& editBuffer(FIFOClass::Int channel)
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
 }
 
-// The buffer's edit count, 0 for a buffer not made.
-uint64_t editsOf(FIFOClass::Int channel)
-{
-    const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
-    return p ? p->EditCount : 0;
-}
-
 // The channel's info-page object, or nullptr before the objects are made.
 VPTClass* infoPage(FIFOClass::Int channel)
 {
@@ -339,7 +332,7 @@ void FIFOClass::holdProgramParts(Int channel)
     heldChannel_ = channel;
     heldProgram_ = validChannel(channel) ? std::make_unique<MtnProgClass>() : nullptr;
     heldParts_.clear();
-    heldEdits_ = editsOf(channel);
+    noteHeldEdits(2, channel);
 }
 
 void FIFOClass::dropHeldParts()
@@ -350,6 +343,8 @@ void FIFOClass::dropHeldParts()
     heldChain_ = -1;
     heldChainBoxes_ = 0;
     heldParts_.clear();
+    heldType_ = 0;
+    heldOf_ = -1;
 }
 
 bool FIFOClass::holdsPartsOf(Int channel) const
@@ -411,9 +406,7 @@ std::vector<FIFOClass::HeldPart> FIFOClass::releaseHeldParts()
 void FIFOClass::takeHeldParts()
 {
     const Int channel = heldChannel_;
-    // An edit made while the run went on reached the instrument after it answered: the parts
-    // held are the program as it was before the edit.
-    const bool editedMeanwhile = editsOf(channel) != heldEdits_;
+    const bool editedMeanwhile = heldPartsPredateAnEdit();
     const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
@@ -422,27 +415,56 @@ void FIFOClass::takeHeldParts()
         editBuffer(channel).Origin.read();
     if (!editedMeanwhile)
         return;
-    // Each part is asked for again outside the run, so the buffer comes to hold the program with
-    // the edit, as the instrument does; the answers are no longer the run's steps.
+    // The answers to the parts asked again are no longer the run's steps.
     ChanX = -1;
-    for (const HeldPart& h : parts)
-        askPartAgain(channel, h);
+    askHeldPartsAgain(2, channel, parts);
 }
 
-void FIFOClass::askPartAgain(Int channel, const HeldPart& h)
+void FIFOClass::noteHeldEdits(Int type, Int of)
 {
-    switch (h.part) {
-    case 0: DumpReq_Module::ASK_PROGRAM_COMM(0, channel); break;
-    case 1: DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, h.sub); break;
-    case 2: DumpReq_Module::ASK_PROGRAM_Zuv(0, channel); break;
-    case 4: DumpReq_Module::ASK_PROGRAM_INFO(0, channel); break;
-    case 5: DumpReq_Module::ASK_PROGRAM_VPT(0, channel); break;
-    case 6: DumpReq_Module::ASK_PROGRAM_ARP(0, channel); break;
-    case 7: DumpReq_Module::ASK_PROGRAM_EXTRA(0, channel); break;
-    case 9: DumpReq_Module::ASK_PROGRAM_FM(0, channel, h.sub); break;
-    case 10: DumpReq_Module::ASK_PROGRAM_CCS(0, channel); break;
-    case 11: DumpReq_Module::ASK_PROGRAM_PAD(0, channel); break;
-    default: break;
+    heldType_ = type;
+    heldOf_ = of;
+    heldEdits_ = DumpReq_Module::editsOfObject(type, of);
+}
+
+bool FIFOClass::heldPartsPredateAnEdit() const
+{
+    return heldType_ != 0 && DumpReq_Module::editsOfObject(heldType_, heldOf_) != heldEdits_;
+}
+
+void FIFOClass::askHeldPartsAgain(Int type, Int of, const std::vector<HeldPart>& parts)
+{
+    const Int channel = Declaration_Module::CUR_CHANNEL;
+    for (const HeldPart& h : parts) {
+        if (type == 11) {
+            if (h.part == 0)
+                DumpReq_Module::ASK_SETUP_BASE(0);
+            else if (h.part == 1)
+                DumpReq_Module::ASK_SETUP_FX(0);
+            else if (h.part == 2)
+                DumpReq_Module::ASK_SETUP_ZONE(0, h.sub);
+            continue;
+        }
+        if (type == 13) {
+            if (h.part == 0)
+                DumpReq_Module::ASK_FX_CHAIN(0, channel, of);
+            else
+                DumpReq_Module::ASK_FX_CHAINBOX(0, channel, h.sub, of);
+            continue;
+        }
+        switch (h.part) {
+        case 0: DumpReq_Module::ASK_PROGRAM_COMM(0, of); break;
+        case 1: DumpReq_Module::ASK_PROGRAM_LAYER(0, of, h.sub); break;
+        case 2: DumpReq_Module::ASK_PROGRAM_Zuv(0, of); break;
+        case 4: DumpReq_Module::ASK_PROGRAM_INFO(0, of); break;
+        case 5: DumpReq_Module::ASK_PROGRAM_VPT(0, of); break;
+        case 6: DumpReq_Module::ASK_PROGRAM_ARP(0, of); break;
+        case 7: DumpReq_Module::ASK_PROGRAM_EXTRA(0, of); break;
+        case 9: DumpReq_Module::ASK_PROGRAM_FM(0, of, h.sub); break;
+        case 10: DumpReq_Module::ASK_PROGRAM_CCS(0, of); break;
+        case 11: DumpReq_Module::ASK_PROGRAM_PAD(0, of); break;
+        default: break;
+        }
     }
 }
 

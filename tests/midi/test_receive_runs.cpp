@@ -13,6 +13,7 @@
 #include "midi/RunWatchdog.h"
 #include "midi/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/NRPN_Module.h"
 #include "model/AlgControl.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MasterClass.h"
@@ -41,6 +42,14 @@ namespace {
 // A payload as the instrument puts it between the mode byte and F7.
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
 std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
+
+// Picks the instrument's answer with these fields (type, ID 0, slot, part, sub), as the sim holds it back.
+testsupport::SimulatedInstrument::Pick answerOf(const testsupport::SimulatedInstrument& sim, int type, int slot,
+                                                int part, int sub)
+{
+    const std::string start = sim.header() + platform::bytesToString({type, 0, 0, slot, part, sub});
+    return [start](const std::string& m) { return m.size() > start.size() + 1 && m.compare(0, start.size(), start) == 0; };
+}
 
 class ReceiveRuns : public testsupport::ReceiveRunBench {
 protected:
@@ -610,6 +619,43 @@ TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)
     }
 }
 
+// An edit of the edit multi's FX section sent while a whole-multi run goes on reaches the
+// instrument after it answered the section: the run's section is the multi before the edit, and
+// the edit multi ends with the instrument's, the edit in it. Either order: the section's answer
+// still on the wire at the edit, or already held by the run while a zone's answer is.
+TEST_F(ReceiveRuns, AnEditMadeWhileAWholeMultiRunWaitsIsInTheEditMultiWhenTheRunEnds)
+{
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+    const ByteBuffer fx = instrument.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData()));
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    struct Case {
+        const char* what;
+        std::array<int, 2> held; // part, sub
+    };
+    for (const Case& c : {Case{"the FX section's answer on the wire", {1, 0}}, Case{"zone 2's answer on the wire", {2, 1}}}) {
+        SCOPED_TRACE(c.what);
+        sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
+        for (int z = 0; z < 2; ++z)
+            sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
+        sim->multiFX = fx;
+        const int closedBefore = closedCount;
+        sim->holdBack(answerOf(*sim, 11, 0, c.held[0], c.held[1]));
+        fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+        sim->holdBack({});
+        // Override 1 of the multi's FX section, as its editor sends it; the instrument takes it.
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(0, 6, 0, 0, 0, 2, 5));
+        ASSERT_TRUE(pumpUntil([&] { return sim->multiFX.byte(233) == 5; }));
+        sim->releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return closedCount > closedBefore && quiet(); }));
+        EXPECT_EQ(s.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData())),
+                  sim->multiFX);
+        EXPECT_EQ(s.pName, "Layered");
+    }
+}
+
 // ---- The FX chain being edited ------------------------------------------------------------
 
 // The instrument's chain at position 33 (aux 2) of channel 0's edit program, and the editor's
@@ -734,6 +780,31 @@ TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
     EXPECT_EQ(chain().DAT_C, baseImage(3, 3));
     for (int b = 0; b < 3; ++b)
         EXPECT_EQ(chain().DAT_X[std::size_t(b)], boxImage(3 + b)) << "box " << b;
+}
+
+// An edit of a box of the chain being edited sent while a whole-chain run goes on reaches the
+// instrument after it answered the box: the chain ends with the instrument's, the edit in it.
+// Either order: the box's answer still on the wire at the edit, or already held by the run while
+// the next box's answer is.
+TEST_F(ChainRuns, AnEditMadeWhileAWholeChainRunWaitsIsInTheChainWhenTheRunEnds)
+{
+    for (const int heldBox : {0, 1}) {
+        SCOPED_TRACE(heldBox);
+        holdInstrumentChain();
+        const int closedBefore = closedCount;
+        sim->holdBack(answerOf(*sim, 13, 0, 16 + heldBox, kChain));
+        fifo->StartRec(502, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+        sim->holdBack({});
+        // Box 1's first value, as the chain editor sends it (aux 2 of channel 1's program).
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(0, 7, 1, 4, 0, 0, 77));
+        ASSERT_TRUE(pumpUntil([&] { return sim->fxChains[{0, kChain}].boxes[0].uint16(6) == 77; }));
+        sim->releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return closedCount > closedBefore && quiet(); }));
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(chain().DAT_X[std::size_t(b)], (sim->fxChains[{0, kChain}].boxes[b])) << "box " << b;
+        EXPECT_EQ(chain().DAT_C, baseImage(3, 3));
+    }
 }
 
 TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)

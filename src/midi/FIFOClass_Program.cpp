@@ -94,10 +94,14 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // A part a window asked for whose reply may come from before an edit of the buffer made
     // since (the editor's copy keeps the edit, and the part has been asked for again), or from
     // before the buffer was sent whole (the editor's copy is what was sent). The reply answers
-    // the oldest request of its part in any case; a run's own step is taken as it comes. The
-    // layer summary and the extra part are no part of the buffer's edits.
+    // the oldest request of its part in any case; a whole-program run's own step is taken as it
+    // comes (the run asks its parts again at its end when the buffer was edited meanwhile). A
+    // single-layer run's layer is judged as a window's: from before an edit, the run waits for
+    // the layer asked again. The layer summary and the extra part are no part of the buffer's
+    // edits.
     const bool tracked = !fromEditor && part != 3 && part != 7;
-    const bool predates = tracked && DumpReq_Module::replyPredatesEdit(slot, part, sub, !hold && !runStep);
+    const bool wholeRunStep = runStep && RecType == 205;
+    const bool predates = tracked && DumpReq_Module::replyPredatesEdit(slot, part, sub, !hold && !wholeRunStep);
     // The buffer is to go whole to its channel (back on line after edits made off line, or after
     // a mode change) and the instrument has not confirmed it yet: a part of the channel's program
     // that comes before then is the program the channel held before, and the editor's copy,
@@ -225,6 +229,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             // of it, which is no part the read still waits for.
             if (!hold && !fromEditor)
                 editBuffer(slot).Origin.partRead(int(sub));
+            if (runStep && RecType == 206)
+                requestSent(); // the layer asked again is the run's
             break;
         }
         // Counted before it is shown, so the windows it is shown in know the read whole.

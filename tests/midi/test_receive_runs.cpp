@@ -15,6 +15,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/NRPN_Module.h"
 #include "model/AlgControl.h"
+#include "model/CCS_Class.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MasterClass.h"
 #include "model/FXChainClass.h"
@@ -804,6 +805,160 @@ TEST_F(ChainRuns, AnEditMadeWhileAWholeChainRunWaitsIsInTheChainWhenTheRunEnds)
         for (int b = 0; b < 3; ++b)
             EXPECT_EQ(chain().DAT_X[std::size_t(b)], (sim->fxChains[{0, kChain}].boxes[b])) << "box " << b;
         EXPECT_EQ(chain().DAT_C, baseImage(3, 3));
+    }
+}
+
+// One part of an edit object asked for on its own (as a window asks, or a single-part run): the
+// instrument's answer (fields), the request, an edit of the editor's copy as its editor makes and
+// tells it, and the editor's copy.
+struct SinglePartRoad {
+    const char* what;
+    std::array<int, 4> answer; // type, slot, part, sub
+    std::function<void()> ask;
+    std::function<void()> edit;
+    std::function<std::string()> copy;
+};
+
+class SinglePartRoads : public ChainRuns {};
+
+// Each road of a single part: the answer to a request asked for before an edit of the part was
+// made and told never replaces the editor's copy, which holds the edit; the part is asked for
+// again. Without an edit the same answer is taken, so the road does take what comes.
+TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
+{
+    constexpr int ch = 2, layer = 1;
+    // The instrument's edit multi of two zones, in the edit multi first (the zones' parts then
+    // have their places).
+    MultiClass instrument;
+    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+    sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
+    sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
+    for (int z = 0; z < 2; ++z)
+        sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    MultiClass& m = Program_Banks_Module::MtnSET();
+    MtnProgClass& p = edit(ch);
+    // Then another multi of two zones.
+    MultiClass other;
+    ASSERT_TRUE(other.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(2, {}, {true}, 0, 0x31), multitest::makeZone(4, {true}, {false}, 1, 0x32)}, "Other")));
+    sim->dumps[{11, 0, 0, 0, 0}] = body(other.PackBase());
+    sim->dumps[{11, 0, 0, 2, 1}] = body(other.PackZone(1));
+    MasterClass& master = Declaration_Module::MtnMASTER();
+    // The instrument's parts, unlike the editor's copies.
+    ByteBuffer alg(24);
+    alg.setByte(1, 2);
+    sim->dumps[{5, 0, ch, 1, layer}] = body(alg);
+    ByteBuffer arp(68), pads(48);
+    arp.setByte(6, 1);
+    pads.setByte(4, 1);
+    sim->dumps[{2, 0, ch, 6, 0}] = body(arp);
+    sim->dumps[{2, 0, ch, 11, 0}] = body(pads);
+    sim->dumps[{2, 0, ch, 2, 0}] = body(editbuftest::pattern(MtnProgClass::kOrganSize, 7));
+    sim->ccsPrograms[ch] = testsupport::ccsBlock(16);
+    sim->dumps[{4, 0, 0, 2, 0}] = body(editbuftest::pattern(MasterClass::kEditLength, 9));
+    sim->dumps[{2, 0, ch, 1, layer}] = body(editbuftest::layerImage(6));
+    auto flip = [](ByteBuffer& b, std::size_t at) { b.setByte(at, b.byte(at) ^ 1); };
+    // A zone's or the multi's copy changed as the editor's own part would change it.
+    auto editZone = [&m](int zone) {
+        ByteBuffer image = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.PackZone(zone)));
+        image.setByte(10, image.byte(10) ^ 1); // within the zone's base
+        m.Unpack_Zone(zone, MIDI_codec_Module::Data_Pack(image).toString());
+    };
+    const std::vector<SinglePartRoad> roads{
+        {"the multi's common part", {11, 0, 0, 0}, [] { DumpReq_Module::ASK_SETUP_BASE(0); },
+         [&] {
+             ByteBuffer image = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.PackBase()));
+             flip(image, 30);
+             m.Unpack_Base(MIDI_codec_Module::Data_Pack(image).toString());
+             NRPN_Module::Send_NRPN_Any(0, 4, 0, 0, 0, 1, 3);
+         },
+         [&] { return m.PackBase(); }},
+        {"a zone", {11, 0, 2, 1}, [] { DumpReq_Module::ASK_SETUP_ZONE(0, 1); },
+         [&] {
+             editZone(1);
+             NRPN_Module::Send_NRPN_Any(0, 5, 1, 0, 0, 1, 3);
+         },
+         [&] { return m.PackZone(1); }},
+        {"a box of the chain being edited", {13, 0, 16, kChain},
+         [&] { DumpReq_Module::ASK_FX_CHAINBOX(0, 0, 0, kChain); },
+         [&] {
+             chain().DAT_X[0].setUInt16(6, 77);
+             NRPN_Module::Send_NRPN_Any(0, 7, 1, 4, 0, 0, 77);
+         },
+         [&] { return chain().DAT_X[0].toString(); }},
+        {"a layer's algorithm", {5, ch, 1, layer}, [&] { DumpReq_Module::ASK_ALG(0, ch, layer); },
+         [&] {
+             ByteBuffer a(24);
+             a.setByte(1, 3);
+             p.SetAlgData(layer, MIDI_codec_Module::Data_Pack(a).toString());
+             NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 1, 3);
+         },
+         [&] { return p.Alg_Data[layer]; }},
+        {"the arpeggiator", {2, ch, 6, 0}, [&] { DumpReq_Module::ASK_PROGRAM_ARP(0, ch); },
+         [&] {
+             flip(p.DAT_ARP, 2);
+             p.NoteEdit();
+         },
+         [&] { return p.DAT_ARP.toString(); }},
+        {"the pads", {2, ch, 11, 0}, [&] { DumpReq_Module::ASK_PROGRAM_PAD(0, ch); },
+         [&] {
+             flip(p.DAT_PAD, 2);
+             p.NoteEdit();
+         },
+         [&] { return p.DAT_PAD.toString(); }},
+        {"the organ", {2, ch, 2, 0}, [&] { DumpReq_Module::ASK_PROGRAM_Zuv(0, ch); },
+         [&] {
+             flip(p.DAT_K, 2);
+             p.NoteEdit();
+         },
+         [&] { return p.DAT_K.toString(); }},
+        {"the CC sequencer", {2, ch, 10, 0}, [&] { DumpReq_Module::ASK_PROGRAM_CCS(0, ch); },
+         [&] {
+             flip(p.CC_S->Data, 30);
+             p.NoteEdit();
+         },
+         [&] { return p.CC_S->Data.toString(); }},
+        {"the global settings", {4, 0, 2, 0}, [] { DumpReq_Module::ASK_MASTER_EDIT(); },
+         [&] {
+             flip(master.DAT_E, 2);
+             NRPN_Module::Send_NRPN_Any(0, NRPN_Module::kGlobalCommonClass, 0, 0, 0, 1, 3);
+         },
+         [&] { return master.DAT_E.toString(); }},
+        {"a single-layer run", {2, ch, 1, layer}, [&] { fifo->StartRec(206, ch, layer, &label, &bar, &closing); },
+         [&] {
+             flip(p.LAY_X[layer].MLbL, 40);
+             p.NoteEdit();
+         },
+         [&] { return p.LAY_X[layer].MLbL.toString(); }},
+    };
+    for (const SinglePartRoad& r : roads) {
+        SCOPED_TRACE(r.what);
+        const auto [type, slot, part, sub] = r.answer;
+        const std::string request = this->request(type, 0, slot, part, sub);
+        // No edit: the answer is taken.
+        const std::string before = r.copy();
+        r.ask();
+        ASSERT_TRUE(pumpUntil([&] { return quiet(); }));
+        ASSERT_NE(r.copy(), before) << "the road did not take the instrument's answer";
+        // An edit while the answer is on its way.
+        const int asked = countSent(request);
+        sim->holdBack(answerOf(*sim, type, slot, part, sub));
+        r.ask();
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+        r.edit();
+        const std::string edited = r.copy();
+        ASSERT_NE(edited, before);
+        sim->releaseHeld();
+        sim->holdBack(answerOf(*sim, type, slot, part, sub));
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1 || quiet(); }));
+        EXPECT_EQ(r.copy(), edited) << "the answer from before the edit replaced it";
+        EXPECT_EQ(countSent(request), asked + 2) << "the part was not asked for again";
+        sim->holdBack({});
+        sim->releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return quiet(); }));
     }
 }
 

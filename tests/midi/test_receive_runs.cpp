@@ -94,6 +94,18 @@ protected:
         for (int l = 0; l < layers; ++l)
             sim->dumps[{2, 0, channel, 1, l}] = body(editbuftest::layerImage(l));
     }
+    // The instrument's edit multi "Layered" of two zones, answered part by part.
+    MultiClass holdLayeredMulti()
+    {
+        MultiClass m;
+        EXPECT_TRUE(m.OBJ_Set_Multi_Data(multitest::makeImage(
+            {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+        sim->dumps[{11, 0, 0, 0, 0}] = body(m.PackBase());
+        sim->dumps[{11, 0, 0, 1, 0}] = body(m.PackFX());
+        for (int z = 0; z < 2; ++z)
+            sim->dumps[{11, 0, 0, 2, z}] = body(m.PackZone(z));
+        return m;
+    }
 };
 
 TEST_F(ReceiveRuns, AnInfoOrParameterTablePartCutShortChangesNothing)
@@ -540,13 +552,7 @@ TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
 
 TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
 {
-    MultiClass instrument;
-    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
-        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
-    sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
-    sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
-    for (int z = 0; z < 2; ++z)
-        sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
+    MultiClass instrument = holdLayeredMulti();
 
     fifo->StartRec(10, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
@@ -626,10 +632,6 @@ TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)
 // still on the wire at the edit, or already held by the run while a zone's answer is.
 TEST_F(ReceiveRuns, AnEditMadeWhileAWholeMultiRunWaitsIsInTheEditMultiWhenTheRunEnds)
 {
-    MultiClass instrument;
-    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
-        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
-    const ByteBuffer fx = instrument.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData()));
     MultiClass& s = Program_Banks_Module::MtnSET();
     struct Case {
         const char* what;
@@ -637,10 +639,10 @@ TEST_F(ReceiveRuns, AnEditMadeWhileAWholeMultiRunWaitsIsInTheEditMultiWhenTheRun
     };
     for (const Case& c : {Case{"the FX section's answer on the wire", {1, 0}}, Case{"zone 2's answer on the wire", {2, 1}}}) {
         SCOPED_TRACE(c.what);
-        sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
-        for (int z = 0; z < 2; ++z)
-            sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
-        sim->multiFX = fx;
+        MultiClass instrument = holdLayeredMulti();
+        // Its FX section answered as the instrument holds it, parameter messages changing it.
+        sim->dumps.erase({11, 0, 0, 1, 0});
+        sim->multiFX = instrument.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData()));
         const int closedBefore = closedCount;
         sim->holdBack(answerOf(*sim, 11, 0, c.held[0], c.held[1]));
         fifo->StartRec(10, 0, 0, &label, &bar, &closing);
@@ -829,13 +831,7 @@ TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
     constexpr int ch = 2, layer = 1;
     // The instrument's edit multi of two zones, in the edit multi first (the zones' parts then
     // have their places).
-    MultiClass instrument;
-    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
-        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
-    sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
-    sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
-    for (int z = 0; z < 2; ++z)
-        sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
+    holdLayeredMulti();
     fifo->StartRec(10, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
     MultiClass& m = Program_Banks_Module::MtnSET();

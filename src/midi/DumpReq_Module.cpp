@@ -547,7 +547,7 @@ void masterEditSent() { editSent({kMaster, 0, 0, 0}); }
 uint64_t editsOfObject(Int type, Int channel)
 {
     if (type == kProgram)
-        return editsOf({kProgram, channel, 0, 0});
+        return editsOf({kProgram, channel, 0, 0}) + sendsOf(channel);
     uint64_t n = 0;
     for (const auto& [scope, count] : editsSent())
         if (scope[0] == type && (type == kSetup || type == kFXChain))

@@ -474,6 +474,31 @@ TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
     EXPECT_EQ(sent().size(), asked + 4); // common, info, two layers
 }
 
+// The buffer sent whole to its channel while a whole-program run waits on its common part (as a
+// paste or the mixer sends it): the instrument answered before it took the send, and the buffer
+// ends with the program sent, not the run's parts from before it.
+TEST_F(ReceiveRuns, ABufferSentWholeWhileTheRunWaitsIsWhatItHoldsWhenTheRunEnds)
+{
+    holdProgram(3, 2);
+    MtnProgClass& p = edit(3);
+    p.Set_Layer(0, editbuftest::layerImage(0));
+    p.Set_Layer(1, editbuftest::layerImage(1));
+    sim->holdBack([](const std::string&) { return true; });
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; })); // the common part, on the wire
+    sim->holdBack({});
+    // The buffer, another program now, sent whole; the instrument takes it.
+    const ByteBuffer pasted = editbuftest::commonImage(2, 9);
+    p.Unpack_Common(editbuftest::commonPart("Pasted", pasted));
+    p.Send(3, 0, true);
+    ASSERT_TRUE(pumpUntil([&] { return !SpoolClass::Active(); }));
+    sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Pasted", pasted));
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    EXPECT_EQ(p.pName, "Pasted");
+    EXPECT_EQ(p.DAT_C, pasted);
+}
+
 TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)
 {
     sim->setSilent(true);

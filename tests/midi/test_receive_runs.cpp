@@ -882,6 +882,14 @@ TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
     sim->dumps[{4, 0, 0, 2, 0}] = body(editbuftest::pattern(MasterClass::kEditLength, 9));
     sim->dumps[{2, 0, ch, 1, layer}] = body(editbuftest::layerImage(6));
     auto flip = [](ByteBuffer& b, std::size_t at) { b.setByte(at, b.byte(at) ^ 1); };
+    // A block of the channel's buffer edited, as its window edits and marks it.
+    auto programEdit = [&](ByteBuffer& b, std::size_t at) {
+        return [&flip, &p, &b, at] {
+            flip(b, at);
+            p.NoteEdit();
+        };
+    };
+    auto copyOf = [](const ByteBuffer& b) { return [&b] { return b.toString(); }; };
     // A zone's or the multi's copy changed as the editor's own part would change it.
     auto editZone = [&m](int zone) {
         ByteBuffer image = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.PackZone(zone)));
@@ -918,42 +926,17 @@ TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
              NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 1, 3);
          },
          [&] { return p.Alg_Data[layer]; }},
-        {"the arpeggiator", {2, ch, 6, 0}, [&] { DumpReq_Module::ASK_PROGRAM_ARP(0, ch); },
-         [&] {
-             flip(p.DAT_ARP, 2);
-             p.NoteEdit();
-         },
-         [&] { return p.DAT_ARP.toString(); }},
-        {"the pads", {2, ch, 11, 0}, [&] { DumpReq_Module::ASK_PROGRAM_PAD(0, ch); },
-         [&] {
-             flip(p.DAT_PAD, 2);
-             p.NoteEdit();
-         },
-         [&] { return p.DAT_PAD.toString(); }},
-        {"the organ", {2, ch, 2, 0}, [&] { DumpReq_Module::ASK_PROGRAM_Zuv(0, ch); },
-         [&] {
-             flip(p.DAT_K, 2);
-             p.NoteEdit();
-         },
-         [&] { return p.DAT_K.toString(); }},
-        {"the CC sequencer", {2, ch, 10, 0}, [&] { DumpReq_Module::ASK_PROGRAM_CCS(0, ch); },
-         [&] {
-             flip(p.CC_S->Data, 30);
-             p.NoteEdit();
-         },
-         [&] { return p.CC_S->Data.toString(); }},
+        {"the arpeggiator", {2, ch, 6, 0}, [&] { DumpReq_Module::ASK_PROGRAM_ARP(0, ch); }, programEdit(p.DAT_ARP, 2), copyOf(p.DAT_ARP)},
+        {"the pads", {2, ch, 11, 0}, [&] { DumpReq_Module::ASK_PROGRAM_PAD(0, ch); }, programEdit(p.DAT_PAD, 2), copyOf(p.DAT_PAD)},
+        {"the organ", {2, ch, 2, 0}, [&] { DumpReq_Module::ASK_PROGRAM_Zuv(0, ch); }, programEdit(p.DAT_K, 2), copyOf(p.DAT_K)},
+        {"the CC sequencer", {2, ch, 10, 0}, [&] { DumpReq_Module::ASK_PROGRAM_CCS(0, ch); }, programEdit(p.CC_S->Data, 30), copyOf(p.CC_S->Data)},
         {"the global settings", {4, 0, 2, 0}, [] { DumpReq_Module::ASK_MASTER_EDIT(); },
          [&] {
              flip(master.DAT_E, 2);
              NRPN_Module::Send_NRPN_Any(0, NRPN_Module::kGlobalCommonClass, 0, 0, 0, 1, 3);
          },
          [&] { return master.DAT_E.toString(); }},
-        {"a single-layer run", {2, ch, 1, layer}, [&] { fifo->StartRec(206, ch, layer, &label, &bar, &closing); },
-         [&] {
-             flip(p.LAY_X[layer].MLbL, 40);
-             p.NoteEdit();
-         },
-         [&] { return p.LAY_X[layer].MLbL.toString(); }},
+        {"a single-layer run", {2, ch, 1, layer}, [&] { fifo->StartRec(206, ch, layer, &label, &bar, &closing); }, programEdit(p.LAY_X[layer].MLbL, 40), copyOf(p.LAY_X[layer].MLbL)},
     };
     for (const SinglePartRoad& r : roads) {
         SCOPED_TRACE(r.what);

@@ -399,6 +399,21 @@ void Category_Vor_Load()
     ProgramCategoryNames::install([](int64_t n) { return Program_Banks_Module::categoryMain(n); });
 }
 
+namespace {
+
+// The mode goes to the instrument. Changed, every channel's edit buffer there plays another
+// program (a zone's, or program mode's again): the replies to what was asked before answer with
+// the program it held, and never land in the buffer that takes the new mode's program.
+void tellMode(Int previous)
+{
+    Master_Module::COM_Mode(Win_Manage_Module::Mtn_Mode);
+    if (previous != Win_Manage_Module::Mtn_Mode)
+        for (Int ch = 0; ch < 16; ++ch)
+            DumpReq_Module::programChanged(ch);
+}
+
+} // namespace
+
 bool Change_Mode(Int mode)
 {
     namespace D = Declaration_Module;
@@ -429,7 +444,7 @@ bool Change_Mode(Int mode)
         // The instrument leaves multi mode first: what the buffers ask while they take program
         // mode's programs back (an organ program's display asks for its organ part) is then
         // answered from program mode's channels, not from the zones of the multi left.
-        Master_Module::COM_Mode(W::Mtn_Mode);
+        tellMode(previous);
         D::CUR_CHANNEL = pCUR_CHANNEL;
         discarded = restoreProgramModeChannels();
         // Multi mode moved the current channel with its zones (and the main window's heading and
@@ -446,7 +461,7 @@ bool Change_Mode(Int mode)
     if (App::exists())
         App::instance().FRM_FunctionSet(1);
     if (mode != 0)
-        Master_Module::COM_Mode(W::Mtn_Mode);
+        tellMode(previous);
     // The instrument now plays the new mode's programs; the buffers that kept an edit follow,
     // and so do those whose program mode edit was discarded in multi mode.
     if (previous != mode && (mode == 0 || mode == 1))

@@ -722,6 +722,30 @@ TEST_F(PlayedProgramOverEdits, AZoneChangedOnThePanelInMultiModeLeavesChannelOne
     EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), "Renamed After");
 }
 
+// Channel 1's buffer asked for in multi mode (zone 1's program, played on the instrument there),
+// its answer still on the wire when multi mode is left: back in program mode the instrument's
+// channel plays program mode's program again, and the answer, of the zone's program, does not
+// land in the buffer that holds it.
+TEST_F(PlayedProgramOverEdits, AnAnswerAskedInMultiModeComingAfterItIsLeftLeavesTheChannelsProgram)
+{
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    ASSERT_TRUE(testsupport::settle());
+    editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA;
+    editor.sim().holdBack([](const std::string&) { return true; });
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().heldCount() >= 1; }));
+    Win_Manage_Module::SetupHasChanged = true;
+    testsupport::setMessageAnswer(0); // discard
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    ASSERT_FALSE(Win_Manage_Module::SetupHasChanged);
+    editor.sim().holdBack({});
+    EXPECT_GE(editor.sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kEdited)));
+    EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])),
+              ObjectNames::shownName(storedName(kEdited)));
+}
+
 // Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks
 // a stored program for channel 1 in the program chooser (as it does in program mode): the
 // instrument and channel 1's buffer play the same program again, so nothing counts as playing

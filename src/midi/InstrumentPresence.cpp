@@ -61,10 +61,11 @@ std::array<uint64_t, 16> g_editsWhenHeard{};
 // The edit multi's image when the instrument was last heard, for the same purpose.
 platform::ByteBuffer g_multiWhenHeard;
 // The mode the instrument was last told (the mode message's value: program, multi or its global
-// mode; 0 none yet). It is told again at every return: an answer heard after a mode message went
-// may answer a request sent before it, so hearing the instrument does not show the message
-// reached it (it may have fallen silent, or been switched off and on, in between).
+// mode; 0 none yet), and that value when it was last heard: a mode told while it did not answer
+// reaches it at its return. Only an answer counts as heard: the sends after a mode change go on
+// unanswered where the instrument fell silent at the mode message itself.
 int64_t g_modeTold = 0;
+int64_t g_modeToldWhenHeard = 0;
 // The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
 // did not reach the instrument, so no answer of it replaces them, and they go again with the
 // edits made off line once it is back.
@@ -189,7 +190,7 @@ MtnProgClass* editBuffer(std::size_t channel)
     return buffer ? &buffer() : nullptr;
 }
 
-void noteEditsHeard()
+void noteEditsHeard(bool heard = true)
 {
     if (g_wentOffLine)
         return; // what was edited off line is still to be sent
@@ -206,6 +207,8 @@ void noteEditsHeard()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
+    if (heard)
+        g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
@@ -588,7 +591,9 @@ void sendPendingEdits()
             if (chainsAgain)
                 chainsAgain();
         };
-    noteEditsHeard();
+    // A return follows the instrument's answer to who it is, and the mode it was told then; sends
+    // on line (a mode change's) are not answered yet, and do not show it heard the mode.
+    noteEditsHeard(/*heard=*/backFromOffLine);
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
@@ -719,15 +724,14 @@ void identified()
         // Each mode is told before what was done in it, where the instrument was left in another:
         // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's
         // channel, not to the zone of that number. The global mode (told 3) is entered from
-        // program mode (told 1), which leaves multi mode (told 2). The mode the instrument is in
-        // now is not known (g_modeTold), so the first mode told goes whatever it is.
-        int64_t modeHeard = -1;
+        // program mode (told 1), which leaves multi mode (told 2).
+        int64_t modeHeard = g_modeToldWhenHeard;
         const auto tellMode = [&modeHeard](int64_t mode) {
             const auto tell = [&modeHeard](int64_t m) {
                 NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
                 modeHeard = m;
             };
-            if (mode == 3 && modeHeard != 1 && modeHeard != 3)
+            if (mode == 3 && modeHeard == 2)
                 tell(1);
             if (mode != 0 && mode != modeHeard)
                 tell(mode);

@@ -299,8 +299,7 @@ void storedProgramRenamedInMultiMode(int64_t id, const std::string& name);
 void zoneBuffersMovedUp(int64_t z, int64_t n);
 
 // The instrument was told a mode (the mode message's value: 1 program, 2 multi, 3 its global
-// mode), heard or not: the last one told is told again at every return (whether the instrument
-// heard it before it went is not known).
+// mode), heard or not: one told while it did not answer is told again at its return.
 void modeTold(int64_t value);
 
 // Told whenever noAnswer() changes (the main window sets it for its title).

@@ -95,6 +95,8 @@ class RandomMusicianJourney : public testsupport::MusicianStage {
 protected:
     // On the instrument (a varied stage), the multi window open on zone 1 and settled.
     void startInTheMultiWindowOnZoneOne();
+    // On the instrument (a varied stage), MULTI pressed, and what it sends gone.
+    void startInMultiMode();
 };
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
@@ -136,6 +138,17 @@ void RandomMusicianJourney::startInTheMultiWindowOnZoneOne()
     if (HasFatalFailure())
         return;
     openTheMultiWindowOnZoneOne();
+}
+
+void RandomMusicianJourney::startInMultiMode()
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(testsupport::masterState(editor.sim()).mode, 2);
 }
 
 // The write dialog's Write of channel's program under id as name, carried to the instrument's
@@ -1610,14 +1623,9 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
 // the instrument heard it.
 TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSilentAtTheModeMessage)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_EQ(testsupport::masterState(sim).mode, 2);
     struct SilentFromTheNextMessage : testsupport::SimHandler {
         bool armed = true;
         bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
@@ -1902,14 +1910,9 @@ TEST_F(WhileTheInstrumentWasAway, TwoPicksOfOneChannelInTheGlobalModeThenProgram
 // it for zone 2.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ASSERT_TRUE(row.isVisible());

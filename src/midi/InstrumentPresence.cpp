@@ -62,7 +62,8 @@ std::array<uint64_t, 16> g_editsWhenHeard{};
 platform::ByteBuffer g_multiWhenHeard;
 // The mode the instrument was last told (the mode message's value: program, multi or its global
 // mode; 0 none yet), and that value when it was last heard: a mode told while it did not answer
-// reaches it at its return.
+// reaches it at its return. Only an answer counts as heard: the sends after a mode change go on
+// unanswered where the instrument fell silent at the mode message itself.
 int64_t g_modeTold = 0;
 int64_t g_modeToldWhenHeard = 0;
 // The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
@@ -194,7 +195,7 @@ MtnProgClass* editBuffer(std::size_t channel)
     return buffer ? &buffer() : nullptr;
 }
 
-void noteEditsHeard()
+void noteEditsHeard(bool heard = true)
 {
     if (g_wentOffLine)
         return; // what was edited off line is still to be sent
@@ -211,7 +212,8 @@ void noteEditsHeard()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_modeToldWhenHeard = g_modeTold;
+    if (heard)
+        g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
@@ -636,7 +638,9 @@ void sendPendingEdits()
             if (chainsAgain)
                 chainsAgain();
         };
-    noteEditsHeard();
+    // A return follows the instrument's answer to who it is, and the mode it was told then; sends
+    // on line (a mode change's) are not answered yet, and do not show it heard the mode.
+    noteEditsHeard(/*heard=*/backFromOffLine);
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);

@@ -96,6 +96,8 @@ class RandomMusicianJourney : public testsupport::MusicianStage {
 protected:
     // On the instrument (a varied stage), the multi window open on zone 1 and settled.
     void startInTheMultiWindowOnZoneOne();
+    // On the instrument (a varied stage), MULTI pressed, and what it sends gone.
+    void startInMultiMode();
 };
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
@@ -137,6 +139,17 @@ void RandomMusicianJourney::startInTheMultiWindowOnZoneOne()
     if (HasFatalFailure())
         return;
     openTheMultiWindowOnZoneOne();
+}
+
+void RandomMusicianJourney::startInMultiMode()
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(testsupport::masterState(editor.sim()).mode, 2);
 }
 
 // The write dialog's Write of channel's program under id as name, carried to the instrument's
@@ -1695,6 +1708,41 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
     EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not back in program mode";
 }
 
+// On the instrument (a varied stage), in multi mode: PROGRAM pressed, and the instrument silent from
+// the first message it is then sent on (the mode message lost). The sends that follow the mode
+// change go, unanswered, and the editor goes off line. Plugged in again, the instrument is told
+// program mode, as the editor is in: the sends that followed the mode message do not show that
+// the instrument heard it.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSilentAtTheModeMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    struct SilentFromTheNextMessage : testsupport::SimHandler {
+        bool armed = true;
+        bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
+        {
+            if (!armed)
+                return false;
+            armed = false;
+            s.setSilent(true);
+            return true;
+        }
+    };
+    auto silence = std::make_unique<SilentFromTheNextMessage>();
+    SilentFromTheNextMessage& handler = *silence;
+    sim.addHandlerFirst(std::move(silence));
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_FALSE(handler.armed) << "PROGRAM sent nothing";
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
+    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+}
+
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 
 class WhileTheInstrumentWasAway : public RandomMusicianJourney {
@@ -2026,14 +2074,9 @@ TEST_F(WhileTheInstrumentWasAway, TheMixersReceiveCutShortTakesProgramModesChann
 // it for zone 2.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ASSERT_TRUE(row.isVisible());

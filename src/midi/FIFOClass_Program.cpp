@@ -414,6 +414,14 @@ void FIFOClass::takeHeldParts()
     const Int channel = heldChannel_;
     const bool editedMeanwhile = heldPartsPredateAnEdit();
     const std::vector<HeldPart> parts = releaseHeldParts();
+    // The same parts coming one at a time would leave the buffer as it is (see storeProgramPart's
+    // caller): the instrument put the channel on another program over the buffer's unsaved edit,
+    // and only the question's answer lets that program replace the edit; or the buffer is to go
+    // whole, or holds edits whose whole send stopped short, which the instrument does not hold.
+    if (validChannel(channel) &&
+        ((InstrumentPresence::playsAnother(std::size_t(channel)) && editBuffer(channel).UnsavedEdits) ||
+         DumpReq_Module::wholeSendDue(channel) || InstrumentPresence::editsUnsent(std::size_t(channel))))
+        return;
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
     // The whole program came: the buffer holds the instrument's.

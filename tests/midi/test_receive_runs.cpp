@@ -7,6 +7,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Global_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -497,6 +498,49 @@ TEST_F(ReceiveRuns, ABufferSentWholeWhileTheRunWaitsIsWhatItHoldsWhenTheRunEnds)
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
     EXPECT_EQ(p.pName, "Pasted");
     EXPECT_EQ(p.DAT_C, pasted);
+}
+
+// A whole-program run holds its parts aside to its end; there they leave the buffer where the
+// same parts coming one at a time would: over an unsaved edit of a channel the instrument put on
+// another program (only the question over the edit lets that program replace it), and while the
+// buffer is to go whole, its send not yet confirmed (the parts are the program it replaces).
+TEST_F(ReceiveRuns, ARunsPartsLeaveABufferThatKeepsItsOwnCopy)
+{
+    struct Case {
+        const char* name;
+        std::function<void(bool)> mark;
+    };
+    const Case cases[] = {
+        {"the instrument plays another program under the edit",
+         [](bool on) { InstrumentPresence::setPlaysAnother(3, on); }},
+        {"the buffer is to go whole",
+         [](bool on) {
+             if (on)
+                 DumpReq_Module::bufferToBeSentWhole(3);
+             else
+                 DumpReq_Module::wholeSendNotToGo(3);
+         }},
+    };
+    int runs = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MtnProgClass& p = edit(3);
+        p.DAT_C = editbuftest::commonImage(2, 5); // the edit
+        p.NoteEdit();
+        const ByteBuffer kept = p.DAT_C;
+        holdProgram(3, 2);
+        c.mark(true);
+        fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return closedCount > runs && quiet(); }));
+        ++runs;
+        EXPECT_EQ(p.DAT_C, kept);
+        EXPECT_TRUE(p.UnsavedEdits);
+        c.mark(false);
+    }
+    // Unmarked, the run's program goes into the buffer at its end.
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > runs && quiet(); }));
+    EXPECT_EQ(edit(3).DAT_C, editbuftest::commonImage(2));
 }
 
 TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)

@@ -23,6 +23,7 @@
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
@@ -1033,7 +1034,9 @@ std::string theSoundEdit(RandomMusician& m)
                    std::to_string(held);
         if (e.moved && !p->UnsavedEdits)
             return after + who + "'s buffer took the edit but is not marked edited";
-        if (m.onInstrument()) {
+        // Where the instrument plays another program under the channel's kept edit, its
+        // arpeggiator is that program's, which the editor knows is not the buffer's.
+        if (m.onInstrument() && !InstrumentPresence::playsAnother(std::size_t(e.channel))) {
             const auto on = sim.arpBlocks.find(int(e.channel));
             if (on == sim.arpBlocks.end())
                 return {};
@@ -1065,7 +1068,7 @@ std::string theSoundEdit(RandomMusician& m)
                    std::to_string(*held);
         if (e.moved && !p->UnsavedEdits)
             return after + who + "'s buffer took the edit but is not marked edited";
-        if (m.onInstrument())
+        if (m.onInstrument() && !InstrumentPresence::playsAnother(std::size_t(e.channel)))
             if (const auto on = sim.padBlocks.find(int(e.channel)); on != sim.padBlocks.end()) {
                 const auto there = PadBlock::read(on->second, pad->Param, pad->Instance, pad->xIndex);
                 if (there != held)
@@ -1100,7 +1103,7 @@ std::string theSoundEdit(RandomMusician& m)
                    "'s buffer holds " + std::to_string(held);
         if (e.moved && !p->UnsavedEdits)
             return after + who + "'s buffer took the edit but is not marked edited";
-        if (m.onInstrument())
+        if (m.onInstrument() && !InstrumentPresence::playsAnother(std::size_t(e.channel)))
             if (const auto on = sim.ccsPrograms.find(int(e.channel)); on != sim.ccsPrograms.end()) {
                 const Int n = p->CC_S->get_StepNo();
                 const std::size_t at = std::size_t(CCS_Class::kStepParameter + e.lane * CCS_Class::laneLength(n) + 4 * e.step);

@@ -1768,8 +1768,11 @@ std::string arpeggiatorWindow(RandomMusician& m)
         return {};
     }
     // Off line a block with no beat count or duration is none of the instrument's (it keeps 1 at
-    // least): the window says that nothing came.
-    const bool instrumentsBlock = !InstrumentPresence::offLine() || (d.values[1] >= 1 && d.values[2] >= 1);
+    // least): the window says that nothing came. Nor is the block the instrument's where the
+    // instrument plays another program under the channel's kept edit: its answers leave the
+    // buffer as it is, and the window may say nothing of it came.
+    const bool instrumentsBlock = !InstrumentPresence::playsAnother(std::size_t(current())) &&
+                                  (!InstrumentPresence::offLine() || (d.values[1] >= 1 && d.values[2] >= 1));
     if (w->missingLine()->isVisible() && instrumentsBlock)
         return "the arpeggiator window says nothing of it came, " + who + "'s buffer holds its arpeggiator";
     // The mode, the limit option and the latch, where the window shows them: with the

@@ -117,6 +117,7 @@ std::vector<std::pair<int64_t, std::string>> g_renamedInMulti;
 // whole since.
 std::array<bool, 16> g_playsAnother{};
 std::array<bool, 16> g_questionComing{};
+std::array<std::vector<std::function<void()>>, 16> g_heldForQuestion{};
 // The stored program the instrument put such a channel on while another channel was shown (-1:
 // none, or the editor put the channel on a program since).
 std::array<int64_t, 16> g_playedElsewhere = [] {
@@ -1020,6 +1021,7 @@ void reset()
     g_renamedInMulti.clear();
     g_playsAnother.fill(false);
     g_questionComing.fill(false);
+    g_heldForQuestion.fill({});
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
     g_programModeMarks.reset();
@@ -1097,10 +1099,26 @@ bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() 
 
 void setQuestionComing(std::size_t channel, bool coming)
 {
-    if (channel < g_questionComing.size())
-        g_questionComing[channel] = coming;
+    if (channel >= g_questionComing.size())
+        return;
+    g_questionComing[channel] = coming;
+    if (!coming)
+        g_heldForQuestion[channel].clear();
 }
 
 bool questionComing(std::size_t channel) { return channel < g_questionComing.size() && g_questionComing[channel]; }
+
+void holdForQuestion(std::size_t channel, std::function<void()> send)
+{
+    if (channel < g_heldForQuestion.size() && send)
+        g_heldForQuestion[channel].push_back(std::move(send));
+}
+
+std::vector<std::function<void()>> takeHeldForQuestion(std::size_t channel)
+{
+    if (channel >= g_heldForQuestion.size())
+        return {};
+    return std::exchange(g_heldForQuestion[channel], {});
+}
 
 } // namespace InstrumentPresence

@@ -20,7 +20,10 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ProgramReplace {
 
@@ -82,15 +85,26 @@ void sendBack(Int channel)
 {
     Played& p = played()[std::size_t(channel)];
     p.sentBackAt = p.arrivals;
+    // The edits held while the question was coming that the whole send does not carry go after it.
+    const auto held = std::make_shared<std::vector<std::function<void()>>>(
+        InstrumentPresence::takeHeldForQuestion(std::size_t(channel)));
+    const auto sendHeld = [held] {
+        for (const auto& send : std::exchange(*held, {}))
+            send();
+    };
     // Answered: edits from now on belong to the program the channel is sent back to.
     InstrumentPresence::setQuestionComing(std::size_t(channel), false);
-    if (InstrumentPresence::offLine())
+    if (InstrumentPresence::offLine()) {
+        // Each goes as an edit made off line does.
+        sendHeld();
         return;
+    }
     // A channel on no stored ID (a library program sent to it) has no number to go back to.
     if (const Int own = Declaration_Module::CUR_Prg[std::size_t(channel)]; own >= 1)
         Master_Module::COM_PlayProgram(channel, own);
     p.movedSince = true;
-    InstrumentPresence::sendChannels({std::size_t(channel)});
+    InstrumentPresence::sendChannels({std::size_t(channel)}, sendHeld,
+                                     held->empty() ? std::string() : "the edits made before the answer");
 }
 
 void askLater(Int channel);

@@ -1031,6 +1031,18 @@ void reset()
     noteEditsHeard();
 }
 
+bool keptNothing()
+{
+    const auto none = [](const auto& a) { return std::find(a.begin(), a.end(), true) == a.end(); };
+    return g_partMessages.empty() && g_partsWaiting.empty() && g_programMessages.empty() && g_multiMessages.empty() &&
+           g_settingMessages.empty() && g_chainMessages.empty() && g_chainsWaiting.empty() &&
+           g_renamedPrograms.empty() && g_renamesWaiting.empty() && g_renamedInMulti.empty() &&
+           g_programChanges.empty() && !g_multiChange && none(g_playsAnother) && none(g_questionComing) &&
+           none(g_bufferUnsent) && !g_multiUnsent && !g_programModeMarks &&
+           std::all_of(g_playedElsewhere.begin(), g_playedElsewhere.end(), [](int64_t id) { return id == -1; }) &&
+           std::all_of(g_heldForQuestion.begin(), g_heldForQuestion.end(), [](const auto& h) { return h.empty(); });
+}
+
 void setPlaysAnother(std::size_t channel, bool another)
 {
     if (channel < g_playsAnother.size()) {

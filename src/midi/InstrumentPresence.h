@@ -80,8 +80,10 @@ void identified();
 bool noAnswer();
 // The watchdog ran out (its action; tests call it).
 void answerTimedOut();
-// Back to the start (tests; a restart).
+// Back to the start (every start of the editor, tests).
 void reset();
+// Nothing of an earlier run is kept: no message to send again, no channel marked, no question coming.
+bool keptNothing();
 // The mode changed: the instrument's channels play the new mode's programs (back in program mode
 // each channel's own, in multi mode the zones'), so an edit buffer that kept an edit through the
 // change holds what the instrument's channel does not. Each such buffer is sent whole to its

@@ -18,6 +18,7 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -111,6 +112,9 @@ void askLater(Int channel);
 
 void askPlayed(Int channel)
 {
+    // A question asked in an earlier run (a restart forgot its record) is not this run's.
+    if (!played()[std::size_t(channel)].asking)
+        return;
     // Not inside a long loop's turn: the box would take the turns the loop gives.
     if (platform::longLoopRunning() || platform::mustHold()) {
         platform::holdUntilLongLoopEnds([channel] { askPlayed(channel); });
@@ -186,6 +190,15 @@ bool mayReplaceAll(const std::vector<Int>& channels)
     for (MtnProgClass* edit : discarded)
         edit->UnsavedEdits = false;
     return true;
+}
+
+void clearRecords() { played().fill(Played{}); }
+
+bool recordsClear()
+{
+    return std::all_of(played().begin(), played().end(), [](const Played& p) {
+        return p.id == 0 && p.arrivals == 0 && p.sentBackAt == 0 && !p.asking && !p.movedSince;
+    });
 }
 
 void installPlayedProgramQuestion()

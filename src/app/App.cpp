@@ -5,6 +5,8 @@
 
 #include "editors/fx/FXWin.h"
 #include "editors/fx/New_FXModule.h"
+#include "model/Arp_Module.h"
+#include "model/New_FXModule.h"
 #include "editors/fx/RecFX.h"
 
 #include "app/BundlePictures.h"
@@ -42,7 +44,9 @@
 #include "files/ObjectDataFiles.h"
 #include "files/ProgramLibraryFile.h"
 #include "midi/FIFOClass.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/PendingWrite.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/MIDI_PC_Module.h"
@@ -286,7 +290,20 @@ void App::Open_Editor()
     if (!claimFolders())
         return;
 
-    step("Pref_Control", [] { Win_Manage_Module::Pref_Control[0] = Win_Manage_Module::kDefaultWheelStep; });
+    // What the last run (a restart) recorded of the instrument and of its own work is not this run's:
+    // messages kept to send again, marks of channels on another program, requests and writes
+    // waiting for answers, the instrument's changes over edits, the bypass last sent, the
+    // arpeggiator's values of each channel. Kept, a later answer would be taken for them.
+    step("RunRecords", [] {
+        InstrumentPresence::reset();
+        DumpReq_Module::forgetBlockRequests();
+        PendingWrite::clear();
+        ProgramReplace::clearRecords();
+        New_FXModule::resetBypass();
+        Arp_Module::clearValues();
+    });
+    // The preferences a settings file does not carry are the defaults, not the last run's.
+    step("Pref_Control", [] { Win_Manage_Module::Pref_Control = Win_Manage_Module::defaultPrefControl(); });
     step("MIDIVolume", [] {
         D::MIDIVolume = 100;
         D::Octave = 60;

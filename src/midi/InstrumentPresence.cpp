@@ -123,6 +123,7 @@ std::vector<std::pair<int64_t, std::string>> g_renamedInMulti;
 // whole since.
 std::array<bool, 16> g_playsAnother{};
 std::array<bool, 16> g_questionComing{};
+std::array<std::vector<std::function<void()>>, 16> g_heldForQuestion{};
 // The stored program the instrument put such a channel on while another channel was shown (-1:
 // none, or the editor put the channel on a program since).
 std::array<int64_t, 16> g_playedElsewhere = [] {
@@ -1087,6 +1088,7 @@ void reset()
     g_renamedInMulti.clear();
     g_playsAnother.fill(false);
     g_questionComing.fill(false);
+    g_heldForQuestion.fill({});
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
     g_programModeMarks.reset();
@@ -1095,6 +1097,18 @@ void reset()
     g_multiUnsent = false;
     g_programMessages.clear();
     noteEditsHeard();
+}
+
+bool keptNothing()
+{
+    const auto none = [](const auto& a) { return std::find(a.begin(), a.end(), true) == a.end(); };
+    return g_partMessages.empty() && g_partsWaiting.empty() && g_programMessages.empty() && g_multiMessages.empty() &&
+           g_settingMessages.empty() && g_chainMessages.empty() && g_chainsWaiting.empty() &&
+           g_renamedPrograms.empty() && g_renamesWaiting.empty() && g_renamedInMulti.empty() &&
+           g_programChanges.empty() && !g_multiChange && none(g_playsAnother) && none(g_questionComing) &&
+           none(g_bufferUnsent) && !g_multiUnsent && !g_programModeMarks &&
+           std::all_of(g_playedElsewhere.begin(), g_playedElsewhere.end(), [](int64_t id) { return id == -1; }) &&
+           std::all_of(g_heldForQuestion.begin(), g_heldForQuestion.end(), [](const auto& h) { return h.empty(); });
 }
 
 void setPlaysAnother(std::size_t channel, bool another)
@@ -1165,10 +1179,26 @@ bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() 
 
 void setQuestionComing(std::size_t channel, bool coming)
 {
-    if (channel < g_questionComing.size())
-        g_questionComing[channel] = coming;
+    if (channel >= g_questionComing.size())
+        return;
+    g_questionComing[channel] = coming;
+    if (!coming)
+        g_heldForQuestion[channel].clear();
 }
 
 bool questionComing(std::size_t channel) { return channel < g_questionComing.size() && g_questionComing[channel]; }
+
+void holdForQuestion(std::size_t channel, std::function<void()> send)
+{
+    if (channel < g_heldForQuestion.size() && send)
+        g_heldForQuestion[channel].push_back(std::move(send));
+}
+
+std::vector<std::function<void()>> takeHeldForQuestion(std::size_t channel)
+{
+    if (channel >= g_heldForQuestion.size())
+        return {};
+    return std::exchange(g_heldForQuestion[channel], {});
+}
 
 } // namespace InstrumentPresence

@@ -82,8 +82,10 @@ void identified();
 bool noAnswer();
 // The watchdog ran out (its action; tests call it).
 void answerTimedOut();
-// Back to the start (tests; a restart).
+// Back to the start (every start of the editor, tests).
 void reset();
+// Nothing of an earlier run is kept: no message to send again, no channel marked, no question coming.
+bool keptNothing();
 // The mode changed: the instrument's channels play the new mode's programs (back in program mode
 // each channel's own, in multi mode the zones'), so an edit buffer that kept an edit through the
 // change holds what the instrument's channel does not. Each such buffer is sent whole to its
@@ -121,10 +123,18 @@ bool playsAnother(std::size_t channel);
 // The question over the channel's unsaved edits, raised because the instrument put the channel on
 // another program (ReceiveHooks::playedOverEdits), is on its way or up. Until it is answered an
 // edit of the buffer belongs to the program the windows show, not to the one the instrument plays:
-// no parameter message of the program goes to the channel (Discard gives the edit up, Write and
-// Cancel send the buffer whole). Cleared by the answer (ProgramReplace).
+// no edit of the program goes to the channel (Discard gives the edit up, Write and Cancel send the
+// buffer whole). Cleared by the answer (ProgramReplace); what was held for it and not taken
+// (takeHeldForQuestion) is given up then.
 void setQuestionComing(std::size_t channel, bool coming);
 bool questionComing(std::size_t channel);
+// An edit of the channel's program made while its question is coming that the buffer's whole send
+// does not carry (its FX chains, a layer's algorithm, the parts kept apart: FM data, arpeggiator,
+// pads, sequencer; a part sent whole): `send` sends it as it would have gone. Write and Cancel take
+// them (takeHeldForQuestion) to send after the buffer, in the order they were made; Discard gives
+// them up.
+void holdForQuestion(std::size_t channel, std::function<void()> send);
+std::vector<std::function<void()>> takeHeldForQuestion(std::size_t channel);
 // The instrument put the channel, not the one shown, on stored program id in program mode (a
 // program change made on its panel, also while a box was up): it plays another program than the
 // buffer holds, and once the channel is shown it is taken as a program change on the shown

@@ -23,6 +23,22 @@ bool isDataByte(Int v) { return v >= 0 && v <= 127; }
 constexpr Int kAlgorithmClass = 11;
 bool changesAlgorithm(Int parameter) { return parameter == 1 || parameter == 3 || parameter == 4 || parameter == 5; }
 
+// The messages that edit what a channel's program holds: its common part, arpeggiator, pads,
+// sequencer and info page (1), layers (2), organ (3), FM (22), its FX chains (7, 8) and a layer's
+// algorithm (11).
+bool editsProgram(Int msgClass, Int parameter)
+{
+    return (msgClass >= 1 && msgClass <= 3) || msgClass == kFMClass || msgClass == 7 || msgClass == 8 ||
+           (msgClass == kAlgorithmClass && changesAlgorithm(parameter));
+}
+bool heldForQuestion(Int channel, Int msgClass, Int parameter)
+{
+    return editsProgram(msgClass, parameter) && InstrumentPresence::questionComing(std::size_t(channel));
+}
+// Sent as a plain parameter message, what classes 1-3 and 22 set is in the buffer's whole send
+// (the parts it leaves out go through the part sender, which holds them itself).
+bool carriedByTheDump(Int msgClass) { return (msgClass >= 1 && msgClass <= 3) || msgClass == kFMClass; }
+
 void noteEditObject(Int channel, Int msgClass, Int address1, Int parameter)
 {
     if (msgClass == kAlgorithmClass) {
@@ -60,11 +76,15 @@ bool Send_NRPN(Int channel, Int msgClass, Int address1, Int address2, Int addres
         return false;
     }
     // While the question over the channel's edits is coming, the instrument plays another program
-    // there: an edit of the buffer (its common part, layers, organ, arpeggiator, pads, FM) is the
-    // editor's only, and the answer decides what becomes of it.
-    const bool programsPart = (msgClass >= 1 && msgClass <= 3) || msgClass == kFMClass;
-    if (programsPart && InstrumentPresence::questionComing(std::size_t(channel)))
+    // there: an edit of the program is the editor's only, and the answer decides what becomes of
+    // it. The buffer's whole send carries its common part, layers and organ; the rest goes after it.
+    if (heldForQuestion(channel, msgClass, parameter)) {
+        if (!carriedByTheDump(msgClass))
+            InstrumentPresence::holdForQuestion(std::size_t(channel), [=] {
+                Send_NRPN(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
+            });
         return true;
+    }
     const Int status = 0xB0 + channel;
     if (msgClass != NRPN_1 || channel != NRPN_0) {
         MIDI_Module::Send_CC(status, 110, msgClass);
@@ -129,6 +149,13 @@ using Keeper = void (*)(int64_t, int64_t, int64_t, int64_t, int64_t, int64_t, in
 bool sendKept(Keeper keep, Int channel, Int msgClass, Int address1, Int address2, Int address3, Int parameter,
               Int msb, Int lsb)
 {
+    // Held while the channel's question is coming, and then sent and kept as now.
+    if (channel >= 0 && channel <= 15 && heldForQuestion(channel, msgClass, parameter)) {
+        InstrumentPresence::holdForQuestion(std::size_t(channel), [=] {
+            sendKept(keep, channel, msgClass, address1, address2, address3, parameter, msb, lsb);
+        });
+        return true;
+    }
     const bool sent = Send_NRPN(channel, msgClass, address1, address2, address3, parameter, msb, lsb);
     // A message refused for its bytes is never one to send again; one the output lost is.
     if (channel >= 0 && channel <= 15 && isDataByte(msgClass) && isDataByte(address1) && isDataByte(address2) &&

@@ -3,6 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/FIFOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mtn_MIDI_Declarations_Module.h"
 #include "midi/ObjectModule.h"
@@ -16,11 +17,29 @@
 #include "platform/ByteBuffer.h"
 #include "platform/Exceptions.h"
 
+#include <functional>
+
 namespace Sent_Module {
 
 namespace {
 
 constexpr int kFXChain = 13;
+
+// While the question over the channel's unsaved edits is coming (InstrumentPresence::
+// questionComing) the instrument's channel plays another program: a part of the channel's program
+// sent whole waits for the answer, and goes as it would have (`again`) only if the edits are kept.
+// The FX chains being edited are the current channel's.
+bool heldForQuestion(Int channel, std::function<void()> again)
+{
+    if (channel < 0 || channel > 15 || !InstrumentPresence::questionComing(std::size_t(channel)))
+        return false;
+    InstrumentPresence::holdForQuestion(std::size_t(channel), std::move(again));
+    return true;
+}
+bool chainHeldForQuestion(std::function<void()> again)
+{
+    return heldForQuestion(Declaration_Module::CUR_CHANNEL, std::move(again));
+}
 
 FXChainClass& chainObject(Int chain)
 {
@@ -67,6 +86,8 @@ std::string Edit_FXChain_Message(Int part, Int chain, Int mode, const std::strin
 
 void Send_Edit_FXBase(Int chain, const std::string& data, Int mode, bool apply)
 {
+    if (chainHeldForQuestion([=] { Send_Edit_FXBase(chain, data, mode, apply); }))
+        return;
     if (data.empty())
         return;
     ObjectModule::Cur_Chain = chain;
@@ -78,6 +99,8 @@ void Send_Edit_FXBase(Int chain, const std::string& data, Int mode, bool apply)
 
 void Send_Edit_FXBase_JS(Int chain, const std::string& data, Int mode)
 {
+    if (chainHeldForQuestion([=] { Send_Edit_FXBase_JS(chain, data, mode); }))
+        return;
     (void)chain; // the base goes to the chain being edited
     if (data.empty())
         return;
@@ -86,6 +109,8 @@ void Send_Edit_FXBase_JS(Int chain, const std::string& data, Int mode)
 
 void Send_Edit_FXChainBox(Int chain, Int box, const std::string& data, Int mode, bool apply)
 {
+    if (chainHeldForQuestion([=] { Send_Edit_FXChainBox(chain, box, data, mode, apply); }))
+        return;
     if (data.empty())
         return;
     if (box < 0 || box >= FXChainClass::kBoxes)
@@ -99,6 +124,8 @@ void Send_Edit_FXChainBox(Int chain, Int box, const std::string& data, Int mode,
 
 void Send_Edit_FXChainBox_JS(Int chain, Int box, const std::string& data, Int mode)
 {
+    if (chainHeldForQuestion([=] { Send_Edit_FXChainBox_JS(chain, box, data, mode); }))
+        return;
     if (data.empty())
         return;
     if (box < 0 || box >= FXChainClass::kBoxes)
@@ -122,6 +149,8 @@ FIFOClass* dispatcher() { return Mtn_MIDI_Declarations_Module::FIFO.get(); }
 
 void Send_Edit_ProgCom(Int channel, const std::string& data, Int mode, bool apply)
 {
+    if (heldForQuestion(channel, [=] { Send_Edit_ProgCom(channel, data, mode, apply); }))
+        return;
     std::string block = data;
     if (block.empty()) {
         MtnProgClass& program = editProgram(channel);
@@ -135,6 +164,8 @@ void Send_Edit_ProgCom(Int channel, const std::string& data, Int mode, bool appl
 
 void Send_Edit_Layer(Int channel, Int layer, const platform::ByteBuffer& data, Int mode)
 {
+    if (heldForQuestion(channel, [=] { Send_Edit_Layer(channel, layer, data, mode); }))
+        return;
     MtnProgClass& program = editProgram(channel);
     if (layer < 0 || layer >= Int(program.LAY_X.size()))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
@@ -162,6 +193,8 @@ void Send_Edit_Layer(Int channel, Int layer, const platform::ByteBuffer& data, I
 namespace {
 void sendBlock(Int channel, Int part, Int sub, const platform::ByteBuffer& block, Int mode)
 {
+    if (heldForQuestion(channel, [=] { sendBlock(channel, part, sub, block, mode); }))
+        return;
     if (block.empty())
         return;
     Model_Module::Dump_Send(0, kProgram, channel, part, sub, block.toString(), mode);
@@ -183,6 +216,8 @@ void Send_Edit_Prog_Arp(Int channel, const platform::ByteBuffer& block, Int mode
 
 void Send_Edit_Alg(Int channel, Int layer, const std::string& data, Int mode, bool apply)
 {
+    if (heldForQuestion(channel, [=] { Send_Edit_Alg(channel, layer, data, mode, apply); }))
+        return;
     MtnProgClass& program = editProgram(channel);
     if (layer < 0 || layer >= Int(program.LAY_X.size()))
         throw platform::OutOfBoundsException("layer " + std::to_string(layer));
@@ -214,6 +249,8 @@ void Send_Edit_MasterFX(const std::string& data, Int mode, bool apply)
 
 void Send_Edit_FXBase_Info(Int chain, const std::string& data, Int mode, bool)
 {
+    if (chainHeldForQuestion([=] { Send_Edit_FXBase_Info(chain, data, mode, false); }))
+        return;
     (void)chain; // the block goes to the chain being edited, as the base without store does
     if (data.empty())
         return;

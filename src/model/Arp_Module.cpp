@@ -83,6 +83,7 @@ std::array<Int, 3> address(Int domain, Int n)
 
 Values& values(Int domain, Int target) { return cache()[{domain, target}]; }
 void clearValues() { cache().clear(); }
+bool valuesClear() { return cache().empty(); }
 
 std::string AP_DurationPattern(Int v)
 {

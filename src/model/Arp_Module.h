@@ -34,8 +34,9 @@ std::array<Int, 3> address(Int domain, Int n);
 using Values = std::array<Int, 24>;
 // The values the editor shows of a program channel (701) or a zone (713).
 Values& values(Int domain, Int target);
-// Forgets every cached value (tests).
+// Forgets every cached value (at every start: an earlier run's are not this run's programs').
 void clearValues();
+bool valuesClear();
 
 // Value texts by value-text code; codes without a rule give the number.
 std::string Let_Arp_Label(Int code, Int value);

@@ -1,9 +1,11 @@
 // The FX-chain edit object written whole into the instrument's edit buffer of one chain slot.
 #include "model/FXChainClass.h"
 
+#include "midi/InstrumentPresence.h"
 #include "midi/SpoolClass.h"
 #include "midi/Sent_Module.h"
 #include "midi/Write_Module.h"
+#include "model/Declaration_Module.h"
 
 #include <memory>
 
@@ -16,6 +18,14 @@ void FXChainClass::Send_FX_Edit(Int chain)
 {
     if (Chain.size() < 20 || chain < 0 || chain > 127)
         return;
+    // The chains being edited are the current channel's: while the question over its unsaved edits
+    // is coming the instrument plays another program there, and the chain goes only if the edits
+    // are kept, as it stands then.
+    if (const Int channel = Declaration_Module::CUR_CHANNEL;
+        channel >= 0 && channel <= 15 && InstrumentPresence::questionComing(std::size_t(channel))) {
+        InstrumentPresence::holdForQuestion(std::size_t(channel), [this, chain] { Send_FX_Edit(chain); });
+        return;
+    }
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     const std::string name = ChainName();
     for (int i = 0; i < boxesHeld(); ++i) {

@@ -1,5 +1,6 @@
 #include "model/New_FXModule.h"
 
+#include <algorithm>
 #include <cstddef>
 
 namespace New_FXModule {
@@ -25,5 +26,10 @@ void setBoxBypassed(int64_t chain, int64_t box, bool bypassed)
 void moveBypass(int64_t chain, int64_t from, int64_t to) { setBoxBypassed(chain, to, boxBypassed(chain, from)); }
 
 void resetBypass() { g_bypass = {}; }
+bool noneBypassed()
+{
+    return std::all_of(g_bypass.begin(), g_bypass.end(),
+                       [](const auto& chain) { return std::find(chain.begin(), chain.end(), true) == chain.end(); });
+}
 
 } // namespace New_FXModule

@@ -19,8 +19,9 @@ void setBoxBypassed(int64_t chain, int64_t box, bool bypassed);
 // Box b takes the bypass of box from (for a moved, inserted or removed box); from outside 0-15
 // gives an active box.
 void moveBypass(int64_t chain, int64_t from, int64_t to);
-// Every box active again (a new instrument, tests).
+// Every box active again (a new instrument, every start, tests).
 void resetBypass();
+bool noneBypassed();
 // True while the FX transfer window runs an action.
 extern bool RecFX_ON;
 

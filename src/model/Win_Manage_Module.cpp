@@ -12,6 +12,12 @@ namespace Win_Manage_Module {
 Int Mtn_Mode = 0;
 bool SetupHasChanged = false;
 std::array<Int, 11> Pref_Control{};
+std::array<Int, 11> defaultPrefControl()
+{
+    std::array<Int, 11> d{};
+    d[0] = kDefaultWheelStep;
+    return d;
+}
 std::array<Int, 11> Pref_StartUp{};
 Int LEdiType = 0;
 Int FRMcur = 0;

@@ -21,6 +21,8 @@ bool AskToSaveSetup();
 // Control-handling options of the preferences window; element 0 is the mouse-wheel step,
 // 1 ("Scroll Down to Increase values") or -1 ("Scroll Up to Increase values").
 extern std::array<Int, 11> Pref_Control;
+// Pref_Control as a start finds it before the settings are read: the wheel step, the rest 0.
+std::array<Int, 11> defaultPrefControl();
 // The wheel step before the settings file says otherwise: "Scroll Down to Increase values"
 // (turning the wheel towards the user raises a value).
 constexpr Int kDefaultWheelStep = 1;

@@ -49,6 +49,12 @@
 #include "tables/Modul_Module.h"
 #include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
+#include "editors/shell/ProgramReplace.h"
+#include "midi/InstrumentPresence.h"
+#include "midi/PendingWrite.h"
+#include "midi/ReceiveHooks.h"
+#include "model/Arp_Module.h"
+#include "model/New_FXModule.h"
 
 #include <QAction>
 #include <QApplication>
@@ -80,7 +86,7 @@ namespace {
 
 
 const std::vector<std::string> kOpeningSteps = {
-    "ClaimFolders", "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
+    "ClaimFolders", "RunRecords", "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
     "ValueTextWiring", "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_HestaTmb_H",
     "Zud_Tmb",
     "i_connected", "talmlogo_M", "ProtocolConstants", "set_cc_controllers_Vor", "ReadWriteIni", "FIFO", "MACX",
@@ -474,6 +480,36 @@ TEST_F(Startup, RestartRebuildsInProgramModeWithNewSplash)
     ASSERT_TRUE(Intr::exists());
     EXPECT_EQ(Intr::instance().g3, 0);
     EXPECT_TRUE(Intr::instance().isVisible());
+}
+
+// What a run recorded of the instrument and of its own work is the run's own: the product's
+// restart starts the next run with none of it (kept, a later answer would be taken for it).
+TEST_F(Startup, ARestartKeepsNothingTheLastRunRecorded)
+{
+    App& app = App::instance();
+    app.Open_Editor();
+    InstrumentPresence::setQuestionComing(2, true);
+    InstrumentPresence::holdForQuestion(2, [] {});
+    InstrumentPresence::settingMessageSent(14, 0, 1, 2, 64, 0);
+    InstrumentPresence::setPlaysAnother(3, true);
+    ReceiveHooks::programPlayedOverEdits(2, 7);
+    PendingWrite::waitFor(2, 9, "program 9", {});
+    New_FXModule::setBoxBypassed(32, 1, true);
+    Arp_Module::values(701, 2);
+    app.RestartApp();
+    EXPECT_TRUE(InstrumentPresence::keptNothing());
+    EXPECT_FALSE(InstrumentPresence::questionComing(2));
+    EXPECT_TRUE(ProgramReplace::recordsClear());
+    EXPECT_FALSE(PendingWrite::waiting());
+    EXPECT_TRUE(New_FXModule::noneBypassed());
+    EXPECT_TRUE(Arp_Module::valuesClear());
+
+    // A preference the settings file does not carry is the default, not the last run's.
+    W::Pref_Control[3] = 1;
+    app.Close_Editor();
+    ASSERT_TRUE(QFile::remove(QString::fromStdString(folders.path("tvoredit.ini"))));
+    app.Open_Editor();
+    EXPECT_EQ(W::Pref_Control, W::defaultPrefControl());
 }
 
 TEST_F(Startup, SplashTakesPictureSizeAndOpensMainWindowOnSeventhTick)

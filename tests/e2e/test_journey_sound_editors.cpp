@@ -584,6 +584,58 @@ protected:
         editChainThroughItsSelector(ran);
     }
 
+    // The stack program's insert chain of two boxes, edited through its selector and marked edited;
+    // in the chain editor the instrument's panel puts the channel on factory program 1, and box 2's
+    // first value is turned by the wheel before the question over the edits is answered `answer`.
+    // Then `back`, given the value shown, the value before and where it lies in the box image.
+    void turnABoxValueBeforeTheQuestionThen(const std::string& answer,
+                                            const std::function<void(Int, Int, std::size_t)>& back)
+    {
+        openProgram(kStack);
+        ASSERT_FALSE(HasFatalFailure());
+        const Int alg = putInsertChain(2);
+        ASSERT_GT(alg, 0);
+        if (!sim().objects.count({2, 1}))
+            sim().objects[{2, 1}] = D::MtnOBJ->Program[1].DATA;
+        clickWidget(*PrgCOMM::instance().ButC(2));
+        bool ran = false;
+        whenShown<FXWin>(
+            [&](FXWin& w) {
+                ASSERT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
+                ASSERT_TRUE(testsupport::settle());
+                editBuffer().UnsavedEdits = true;
+                QvrVirPRGCont& knob = *New_FXModule::QVRFXR(1, 1);
+                const Int before = knob.mValue;
+                Int shown = before;
+                bool asked = false;
+                testsupport::setQuestionAnswerer(
+                    [&](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+                        if (!asked) {
+                            testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
+                            shown = knob.mValue;
+                            asked = true;
+                        }
+                        for (std::size_t i = 0; i < buttons.size(); ++i)
+                            if (buttons[i] == answer)
+                                return int(i);
+                        return std::nullopt;
+                    });
+                testsupport::playStoredProgram(sim(), kChannel, 1);
+                sim().send(platform::bytesToString({0xB0 + kChannel, 0x20, 0}));
+                sim().send(platform::bytesToString({0xC0 + kChannel, 1}));
+                ASSERT_TRUE(testsupport::pumpUntil([&] { return asked && !InstrumentPresence::questionComing(kChannel); }));
+                ASSERT_TRUE(testsupport::settle());
+                testsupport::setQuestionAnswerer({});
+                ASSERT_NE(shown, before);
+                back(shown, before, std::size_t(6 + 2 * (FXALGModule::FX_Alg_Obj->algParOffset(alg) + 1)));
+                FX_Module::FXCHANGED = false;
+                if (FXWin::existing())
+                    ctl::key(w, Qt::Key_Escape);
+            },
+            ran);
+        editChainThroughItsSelector(ran);
+    }
+
     // The stack program opened, and its CC sequencer of 12 steps, as the instrument holds it.
     ccsWin* openTheSequencer()
     {
@@ -1223,6 +1275,26 @@ TEST_F(SoundEditorsJourney, AChainEditMadeWhileTheInstrumentWasGoneReachesItWhen
 // edited meanwhile too. At the return the instrument falls silent as the program goes whole: the
 // chain edit, which waits on that send, is said not done, and at the next return it reaches the
 // instrument's chain.
+// The instrument's panel puts the edited channel on another program while its chain editor is
+// open; a box value turned before the question over the edits is answered is the editor's only
+// until the answer: Discard leaves the chain the instrument now plays as it was; Cancel sends the
+// buffer back and the turned value after it.
+TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionOverAPanelChangeIsGivenUpByDiscard)
+{
+    turnABoxValueBeforeTheQuestionThen("Discard", [&](Int, Int before, std::size_t at) {
+        EXPECT_EQ(instrumentChain().boxes[1].uint16(at), uint16_t(before))
+            << "the edit reached the program the instrument plays";
+    });
+}
+
+TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionOverAPanelChangeGoesAfterTheBufferOnCancel)
+{
+    turnABoxValueBeforeTheQuestionThen("Cancel", [&](Int shown, Int, std::size_t at) {
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+            << "the edit kept never reached the instrument";
+    });
+}
+
 TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)
 {
     turnABoxValueUnpluggedThen([&](FXWin&, Int shown, std::size_t at) {

@@ -7,6 +7,9 @@
 #include "model/MtnProgClass.h"
 #include "midi/FM_NRPN.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Master_Module.h"
+#include "midi/Sent_Module.h"
+#include "model/Declaration_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NRPN_Module.h"
@@ -386,20 +389,41 @@ TEST_F(ParameterMessages, EditBufferSendersReadTheChannelsProgram)
 
 // While the question over a channel's unsaved edits is coming, the instrument's channel plays
 // another program: no edit of the channel's program reaches it, whichever part the edit is of.
-// Another channel's edits go as ever.
+// What the buffer's whole send does not carry (the FX chains, a layer's algorithm, the parts kept
+// apart) is held for Write and Cancel to send after it; a Discard gives it up. Another channel's
+// edits go as ever, and so do the algorithm editor's enter and leave, which edit nothing.
 TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
 {
     struct Road {
         const char* name;
         std::function<bool(Int channel)> send;
+        bool goesAfterTheBuffer;
     };
     const Road roads[] = {
-        {"program common", [](Int ch) { return Send_NRPN_Any(ch, 1, 0, 1, 0, 3, 5); }},
-        {"layer", [](Int ch) { return Send_NRPN_Any(ch, 2, 1, 1, 0, 3, 5); }},
-        {"organ", [](Int ch) { return Send_NRPN_Any(ch, 3, 0, 1, 0, 3, 5); }},
-        {"arpeggiator", [](Int ch) { Send_NRPN_Arp(ch, 1, 0, 6, 1, 34, 5); return true; }},
-        {"FM part", [](Int ch) { return FM_Module::Send_NRPN_FM(ch, 0, 11, 7); }},
-        {"FM layer values", [](Int ch) { return FM_Module::Send_NRPN_LFM(ch, 0, 131, 3); }},
+        {"program common", [](Int ch) { return Send_NRPN_Any(ch, 1, 0, 1, 0, 3, 5); }, false},
+        {"layer", [](Int ch) { return Send_NRPN_Any(ch, 2, 1, 1, 0, 3, 5); }, false},
+        {"organ", [](Int ch) { return Send_NRPN_Any(ch, 3, 0, 1, 0, 3, 5); }, false},
+        {"FM layer values", [](Int ch) { return FM_Module::Send_NRPN_LFM(ch, 0, 131, 3); }, false},
+        {"arpeggiator", [](Int ch) { Send_NRPN_Arp(ch, 1, 0, 6, 1, 34, 5); return true; }, true},
+        {"pads", [](Int ch) { return Send_NRPN_PartAny(ch, 1, 0, 7, 2, 1, 5); }, true},
+        {"FM part", [](Int ch) { return FM_Module::Send_NRPN_FM(ch, 0, 11, 7); }, true},
+        {"program's FX chain", [](Int ch) { return Send_NRPN_ChainAny(ch, 7, 3, 4, 1, 2, 5); }, true},
+        {"layer's FX chain", [](Int ch) { return Send_NRPN_ChainAny(ch, 8, 1, 4, 1, 2, 5); }, true},
+        {"algorithm connection", [](Int ch) { Master_Module::AL_Connect_no(ch, 1, 2, 1); return true; }, true},
+        {"algorithm output mode", [](Int ch) { Master_Module::AL_Out_Mode(ch, 1, 1); return true; }, true},
+        {"FX chain box whole",
+         [](Int ch) {
+             Declaration_Module::CUR_CHANNEL = ch;
+             Sent_Module::Send_Edit_FXChainBox_JS(35, 1, std::string("\x01\x02\xF7", 3), 1);
+             return true;
+         },
+         true},
+        {"arpeggiator whole",
+         [](Int ch) {
+             Sent_Module::Send_Edit_Prog_Arp(ch, platform::ByteBuffer::fromBytes({1, 2, 3, 0xF7}), 1, false);
+             return true;
+         },
+         true},
     };
     for (const Road& road : roads) {
         InstrumentPresence::setQuestionComing(2, true);
@@ -407,8 +431,29 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
         EXPECT_EQ(sent(), "") << road.name << ": sent to the program the instrument plays";
         EXPECT_TRUE(road.send(3)) << road.name;
         EXPECT_NE(sent(), "") << road.name << ": another channel's edit held";
+        // Write or Cancel: held to go after the buffer, as it would have gone.
+        auto held = InstrumentPresence::takeHeldForQuestion(2);
+        ASSERT_EQ(held.size(), road.goesAfterTheBuffer ? 1u : 0u) << road.name;
         InstrumentPresence::setQuestionComing(2, false);
+        for (const auto& send : held)
+            send();
+        if (road.goesAfterTheBuffer)
+            EXPECT_NE(sent(), "") << road.name << ": held, and not sent once the edits were kept";
+        // Discard: given up.
+        InstrumentPresence::setQuestionComing(2, true);
+        EXPECT_TRUE(road.send(2)) << road.name;
+        InstrumentPresence::setQuestionComing(2, false);
+        EXPECT_TRUE(InstrumentPresence::takeHeldForQuestion(2).empty()) << road.name << ": kept past a Discard";
+        EXPECT_EQ(sent(), "") << road.name;
         EXPECT_TRUE(road.send(2)) << road.name;
         EXPECT_NE(sent(), "") << road.name << ": held once the question was answered";
     }
+    // The algorithm editor's enter and leave go while the question is coming.
+    InstrumentPresence::setQuestionComing(2, true);
+    Master_Module::COM_ALGEnter(2, 1);
+    EXPECT_NE(sent(), "");
+    Master_Module::COM_ALGLeave(2, 1);
+    EXPECT_NE(sent(), "");
+    InstrumentPresence::setQuestionComing(2, false);
+    Declaration_Module::CUR_CHANNEL = 0;
 }

@@ -12,7 +12,14 @@
 #include "editors/layer/LAYR.h"
 #include "editors/mixer/MixerP.h"
 #include "editors/program/New_ProgramModule.h"
+#include "editors/shell/ProgramReplace.h"
+#include "files/Default_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/PendingWrite.h"
+#include "model/Arp_Module.h"
+#include "model/MacModule.h"
+#include "model/New_FXModule.h"
+#include "model/Win_Manage_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Global_Module.h"
 #include "files/ObjectDataFiles.h"
@@ -49,13 +56,23 @@ void EditorOnSimulator::start()
     app._ApplicationAddMenuHandlers();
     app.setMenuBar(MenuBarAppBlm::instance());
     app.clearLifecycleTrace();
+    const bool settingsFound = platform::fileExists(
+        Default_Module::Get_PREFER_path(MacModule::INI_FILE.empty() ? "tvoredit.ini" : MacModule::INI_FILE));
     app.Open_Editor();
     // An editor that found its folders in another's use stops there, as the application does.
     if (!app.foldersInUse()) {
         // A start that went on is a fresh start: nothing an earlier run of the editor showed of a
-        // channel's program is kept for this one (the tests of a program run one editor after
-        // another).
+        // channel's program, or recorded of the instrument and its own work, is kept for this one
+        // (the tests of a program run one editor after another, and the editor restarts itself).
         EXPECT_TRUE(New_ProgramModule::valuesClear()) << "the start kept values of an earlier run";
+        EXPECT_TRUE(Arp_Module::valuesClear()) << "the start kept arpeggiator values of an earlier run";
+        EXPECT_TRUE(InstrumentPresence::keptNothing()) << "the start kept what an earlier run had to send again";
+        EXPECT_TRUE(ProgramReplace::recordsClear()) << "the start kept the instrument's changes of an earlier run";
+        EXPECT_FALSE(PendingWrite::waiting()) << "the start kept a write of an earlier run waiting";
+        EXPECT_TRUE(New_FXModule::noneBypassed()) << "the start kept an earlier run's bypassed boxes";
+        if (!settingsFound)
+            EXPECT_EQ(Win_Manage_Module::Pref_Control, Win_Manage_Module::defaultPrefControl())
+                << "the start kept an earlier run's preferences";
         Mtn_File_Module::PreLoad_Mtn();
     }
     running_ = true;

@@ -18,9 +18,13 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include <algorithm>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace ProgramReplace {
 
@@ -82,21 +86,35 @@ void sendBack(Int channel)
 {
     Played& p = played()[std::size_t(channel)];
     p.sentBackAt = p.arrivals;
+    // The edits held while the question was coming that the whole send does not carry go after it.
+    const auto held = std::make_shared<std::vector<std::function<void()>>>(
+        InstrumentPresence::takeHeldForQuestion(std::size_t(channel)));
+    const auto sendHeld = [held] {
+        for (const auto& send : std::exchange(*held, {}))
+            send();
+    };
     // Answered: edits from now on belong to the program the channel is sent back to.
     InstrumentPresence::setQuestionComing(std::size_t(channel), false);
-    if (InstrumentPresence::offLine())
+    if (InstrumentPresence::offLine()) {
+        // Each goes as an edit made off line does.
+        sendHeld();
         return;
+    }
     // A channel on no stored ID (a library program sent to it) has no number to go back to.
     if (const Int own = Declaration_Module::CUR_Prg[std::size_t(channel)]; own >= 1)
         Master_Module::COM_PlayProgram(channel, own);
     p.movedSince = true;
-    InstrumentPresence::sendChannels({std::size_t(channel)});
+    InstrumentPresence::sendChannels({std::size_t(channel)}, sendHeld,
+                                     held->empty() ? std::string() : "the edits made before the answer");
 }
 
 void askLater(Int channel);
 
 void askPlayed(Int channel)
 {
+    // A question asked in an earlier run (a restart forgot its record) is not this run's.
+    if (!played()[std::size_t(channel)].asking)
+        return;
     // Not inside a long loop's turn: the box would take the turns the loop gives.
     if (platform::longLoopRunning() || platform::mustHold()) {
         platform::holdUntilLongLoopEnds([channel] { askPlayed(channel); });
@@ -172,6 +190,15 @@ bool mayReplaceAll(const std::vector<Int>& channels)
     for (MtnProgClass* edit : discarded)
         edit->UnsavedEdits = false;
     return true;
+}
+
+void clearRecords() { played().fill(Played{}); }
+
+bool recordsClear()
+{
+    return std::all_of(played().begin(), played().end(), [](const Played& p) {
+        return p.id == 0 && p.arrivals == 0 && p.sentBackAt == 0 && !p.asking && !p.movedSince;
+    });
 }
 
 void installPlayedProgramQuestion()

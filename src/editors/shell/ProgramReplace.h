@@ -34,5 +34,9 @@ bool editing(Int channel, Int id);
 // Until the question is answered no parameter message of the channel's program goes
 // (InstrumentPresence::questionComing): an edit meanwhile belongs to the program the windows show.
 void installPlayedProgramQuestion();
+// The records of the changes the instrument made over edits (the program last played on each
+// channel, the changes counted, a question on its way): a run's own, forgotten at every start.
+void clearRecords();
+bool recordsClear();
 
 } // namespace ProgramReplace

@@ -226,6 +226,8 @@ void noteEditsHeard(bool heard = true)
 bool g_modeChanged = false;
 // Besides the buffers that hold an edit, the channels to be sent after the mode change.
 std::vector<std::size_t> g_modeAlsoSend;
+// The edit multi goes with them (a write stored the multi as it was before a later edit).
+bool g_modeMultiToo = false;
 
 // In multi mode, the zones of the edit multi whose program is not the one they had in multiThen
 // (a zone added meanwhile, by a duplicate or a paste, included), each with its program. The whole
@@ -558,6 +560,8 @@ void sendPendingEdits()
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
         g_modeAlsoSend.clear();
+        multiEdited = multiEdited || g_modeMultiToo;
+        g_modeMultiToo = false;
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
         // its old name on the instrument: each such channel is renamed as a rename made now
         // renames it (its buffer named, and its common part sent where the buffer is unedited, was
@@ -806,6 +810,7 @@ void identified()
         if (g_modeChanged) {
             sendDecided(editedBuffers());
             sendDecided(g_modeAlsoSend);
+            multiEdited = multiEdited || g_modeMultiToo;
         }
         if (multiEdited)
             DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
@@ -918,18 +923,21 @@ void storedCopyTaken(std::size_t channel)
         sendChannels({channel});
 }
 
-void modeChanged(const std::vector<std::size_t>& alsoSend)
+void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
 {
     if (!ClockWin::exists())
         return;
     g_modeChanged = true;
     g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    g_modeMultiToo = g_modeMultiToo || multiToo;
     // Off line the instrument heard no mode change either: it is told the mode at its return,
     // and these buffers follow it then, with what was edited meanwhile.
     if (g_noAnswer)
         return;
     sendDecided(editedBuffers());
     sendDecided(alsoSend);
+    if (multiToo)
+        DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
     // After the input handling that changed the mode (the spool shows its window).
     resendTimer().setMode(platform::Timer::Mode::Single);
 }
@@ -1077,6 +1085,7 @@ void reset()
     g_wentOffLine = false;
     g_modeChanged = false;
     g_modeAlsoSend.clear();
+    g_modeMultiToo = false;
     g_modeTold = 0;
     g_partMessages.clear();
     g_settingMessages.clear();

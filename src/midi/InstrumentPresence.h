@@ -92,8 +92,9 @@ bool keptNothing();
 // channel after the current input handling, as the edits made off line are once the instrument
 // is back (one send serves both). So is each channel of `alsoSend`: back in program mode, a
 // buffer that took its stored program again while the instrument's channel still holds program
-// mode's edit of it (the edit was discarded in multi mode). Off line nothing is sent.
-void modeChanged(const std::vector<std::size_t>& alsoSend = {});
+// mode's edit of it (the edit was discarded in multi mode). With multiToo the edit multi goes
+// first, whole (a multi write stored it as it was before a later edit). Off line nothing is sent.
+void modeChanged(const std::vector<std::size_t>& alsoSend = {}, bool multiToo = false);
 // Sends the listed channels' edit buffers whole to their channels at once, through the transmit
 // spool, with the part messages kept for them (a channel whose buffer holds no program is left
 // out); the buffers stay marked edited. The caller has checked that the instrument answers.

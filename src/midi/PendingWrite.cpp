@@ -50,6 +50,8 @@ struct Waiting {
     // instrument's channel after it, and is not in the stored program).
     uint64_t edits = 0;
     std::optional<ObjProgramClass> written;
+    // A multi's save-as alike: the edit multi's edit count and its image as the save-as went.
+    std::optional<platform::ByteBuffer> multiAsWritten;
 };
 
 bool ownKind(const Waiting& w) { return w.own; }
@@ -105,6 +107,10 @@ void wait(Int type, Int id, Int channel, bool own = true, const std::string& nam
             g_waiting.written.emplace();
             g_waiting.written->Convert(*buffer);
         }
+    if (type == kMultiType && own && Program_Banks_Module::MtnSET) {
+        g_waiting.edits = Win_Manage_Module::SetupEditCount;
+        g_waiting.multiAsWritten = Program_Banks_Module::MtnSET->DATA;
+    }
     g_onLineAtWait = !InstrumentPresence::offLine();
     watchdog().wait();
 }
@@ -290,7 +296,11 @@ bool takeAcknowledgement(Int type, Int id)
         // earlier copy under that ID (read back next) is not brought over it, so the zones and
         // the values the image does not carry (per-key velocities) stay as they were edited.
         // What was edited is stored now, as a written program's edits are.
-        Win_Manage_Module::SetupHasChanged = false;
+        // An edit of the multi made while the write waited is not in what the instrument stored:
+        // the edit multi keeps it, still marked changed, the store takes the multi as it was
+        // written, and the edit multi goes whole to the instrument after the change of multi.
+        const bool editedSince = w.multiAsWritten && Win_Manage_Module::SetupEditCount != w.edits;
+        Win_Manage_Module::SetupHasChanged = editedSince;
         Declaration_Module::CUR_MULTI = w.id;
         Master_Module::COM_ChangeSetup(w.id, false);
         MultiClass* multi = Program_Banks_Module::MtnSET ? Program_Banks_Module::MtnSET.get() : nullptr;
@@ -298,7 +308,8 @@ bool takeAcknowledgement(Int type, Int id)
         // edit buffer that keeps an unsaved edit goes to its channel again, as after a change of
         // mode, and so does each zone's buffer that holds another program than the one stored
         // under the ID the multi gives the zone, so the instrument plays what the windows show.
-        InstrumentPresence::modeChanged(multi ? zonesNotPlayingTheirStoredProgram(*multi) : std::vector<std::size_t>{});
+        InstrumentPresence::modeChanged(multi ? zonesNotPlayingTheirStoredProgram(*multi) : std::vector<std::size_t>{},
+                                        editedSince && multi);
         if (multi) {
             // Named as the instrument's edit multi (the stored multi it changes to) holds it.
             multi->Rename(Write_Module::HeldNameOfWritten(w.name));
@@ -306,7 +317,7 @@ bool takeAcknowledgement(Int type, Int id)
             // The store holds what the instrument stored until its read back comes.
             if (Declaration_Module::MtnOBJ && w.id < StoreArray<ObjMultiClass>::size() && multi->Calculate_Offsets()) {
                 ObjMultiClass& stored = Declaration_Module::MtnOBJ->Multi[w.id];
-                stored.CopyFrom(multi->DATA);
+                stored.CopyFrom(editedSince ? *w.multiAsWritten : multi->DATA);
                 stored.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(w.name)));
                 TransferHooks::listChanged(ObjMultiClass::kKind.typeCode);
             }

@@ -11,7 +11,10 @@
 // while the write waits (its messages reach the channel after the save-as) is not stored. The
 // acknowledgement then leaves the buffer marked edited, the store takes the program as it was
 // written, and after the change to the written ID the buffer goes whole to the channel again
-// (InstrumentPresence::sendChannels), so the instrument plays the edit the windows show.
+// (InstrumentPresence::sendChannels), so the instrument plays the edit the windows show. An edit
+// of the edit multi made while its write waits (Win_Manage_Module::SetupEditCount) is kept the
+// same way: still marked changed, the store takes the multi as written, and the edit multi goes
+// whole after the change to the written multi (InstrumentPresence::modeChanged).
 //
 // The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the
 // edit multi stays as edited (the store's earlier copy of the ID is not brought over it); the

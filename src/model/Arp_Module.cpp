@@ -148,7 +148,7 @@ bool ARP_ValueChanged(Int domain, Int target, Int p, Int value)
         editorUpdate(domain, target, p);
     const auto a = address(domain, p);
     if (domain == kZone) {
-        Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::noteSetupEdit();
         NRPN_Module::Send_NRPN_Arp(0, 5, target, a[0], a[1], a[2], value);
     } else {
         NRPN_Module::Send_NRPN_Arp(target, 1, 0, a[0], a[1], a[2], value);
@@ -164,7 +164,7 @@ bool ARP_StepChanged(Int domain, Int target, Int row, Int step, Int value)
         // Stored where the zone's segment holds the step, and sent as the zone's setting.
         if (MultiClass* multi = multiOf())
             multi->write_ZONE_Arp_SQ(target, row, step, value);
-        Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::noteSetupEdit();
         NRPN_Module::Send_NRPN_Arp(0, 5, target, 5, step, 34 + row, value);
         return true;
     }

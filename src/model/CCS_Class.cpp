@@ -119,7 +119,7 @@ void CCS_Class::noteProgramEdit(Int channel) const
     // In multi mode the buffer's sequencer is its zone's, a part of the multi: an edit of it is
     // an edit of the multi, not of the zone's program.
     if (Win_Manage_Module::Mtn_Mode == 1)
-        Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::noteSetupEdit();
     else
         program->NoteEdit();
 }

@@ -11,6 +11,13 @@ namespace Win_Manage_Module {
 
 Int Mtn_Mode = 0;
 bool SetupHasChanged = false;
+uint64_t SetupEditCount = 0;
+
+void noteSetupEdit()
+{
+    SetupHasChanged = true;
+    ++SetupEditCount;
+}
 std::array<Int, 11> Pref_Control{};
 std::array<Int, 11> defaultPrefControl()
 {

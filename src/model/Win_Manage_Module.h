@@ -15,6 +15,11 @@ using Int = int64_t;
 extern Int Mtn_Mode;
 // Set by the multi editors when the edit multi differs from the stored one.
 extern bool SetupHasChanged;
+// Counts the edits of the edit multi (as SetupHasChanged is set), never cleared: code that took
+// the count knows later whether the multi was edited meanwhile (a write waiting for the
+// instrument's answer). Every edit of the multi comes through noteSetupEdit.
+extern uint64_t SetupEditCount;
+void noteSetupEdit();
 // Asked before multi mode is left: with unsaved multi edits the user chooses whether to leave
 // them (true; the flag is cleared) or to stay in multi mode (false). True when nothing changed.
 bool AskToSaveSetup();

@@ -347,6 +347,61 @@ TEST_F(OnLineViews, AMultiJustWrittenCountsAsSavedSoProgramModeAsksNothing)
     EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
 }
 
+// Zone 1's pan turned, the multi written, and while the instrument's acknowledgement is still
+// on its way the pan turned again. The instrument stored the multi as the write found it: the
+// edit multi keeps the later pan marked changed, the store holds the written pan, and after the
+// change to the written multi the instrument's edit multi holds the later pan too.
+TEST_F(OnLineViews, AMultiEditWhileItsWriteWaitsStaysChangedAndReachesTheInstrument)
+{
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(0));
+    SetupZoneCon& strip = *w->ZonePanel;
+    testsupport::HostDriver drive(strip);
+    QvrVirPRGCont& control = New_SetupModule::MLT_ZONE.ref(28, "MLT_ZONE");
+    auto turnPan = [&](int notches) {
+        drive.hover(control, int(control.width) / 2, int(control.Height / 2));
+        drive.wheel(control, int(control.width) / 2, int(control.Height / 2), notches);
+        return editMulti().r_MULTI_PAR_VALUE(43, 0, 28);
+    };
+    const Int written = turnPan(3);
+    ASSERT_TRUE(testsupport::settle());
+
+    // Every answer held from the dialog's Write on: the acknowledgement waits on the wire.
+    Int id = 0;
+    bool wrote = false;
+    whenShown<WriteSTP>(
+        [&](WriteSTP& d) {
+            id = d.heldId();
+            sim().holdBack([](const std::string&) { return true; });
+            clickWidget(*d.WriteB);
+        },
+        wrote);
+    clickWidget(*bank->mButWRITE);
+    ASSERT_TRUE(wrote) << "the write dialog did not open";
+    ASSERT_GE(id, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
+    ASSERT_TRUE(PendingWrite::waiting());
+    ASSERT_TRUE(sim().objects.count({11, int(id)}));
+    const Int edited = turnPan(4);
+    ASSERT_NE(edited, written);
+
+    sim().holdBack({});
+    sim().releaseHeld();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    EXPECT_EQ(sim().currentMulti, id);
+    EXPECT_TRUE(W::SetupHasChanged) << "the edit made while the write waited is not marked changed";
+    EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 0, 28), edited);
+    EXPECT_EQ(measuredMulti(D::MtnOBJ->Multi[std::size_t(id)].DATA).read_ZONE_Common_Pan(0), written)
+        << "the store does not hold the multi as written";
+    EXPECT_EQ(measuredMulti(sim().objects[{11, int(id)}]).read_ZONE_Common_Pan(0), written);
+    EXPECT_EQ(measuredMulti(sim().objects[{11, 0}]).read_ZONE_Common_Pan(0), edited)
+        << "the instrument's edit multi lost the edit made while the write waited";
+}
+
 // The instrument stops answering while the multi window is open; zone 1's volume is turned
 // meanwhile. Once it answers again the edit multi goes to it whole, so it holds what the editor
 // shows, and the multi stays marked changed.

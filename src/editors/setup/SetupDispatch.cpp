@@ -25,7 +25,7 @@ namespace {
 
 MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
 
-void markChanged() { Win_Manage_Module::SetupHasChanged = true; }
+void markChanged() { Win_Manage_Module::noteSetupEdit(); }
 
 // Sends a zone parameter message with the address of the table's control of param.
 template <class T>

@@ -257,7 +257,7 @@ void SetupRiffCon::ParW_ValueChanged(int member, Int value)
         const QvrVirPRGCont& c = riff(277);
         m.Upd_Zone(zone, 277, value, c.NRPN_s, c.NRPN_i, c.NRPN_p);
     }
-    Win_Manage_Module::SetupHasChanged = true;
+    Win_Manage_Module::noteSetupEdit();
 }
 
 void SetupRiffCon::position_ValueChanged(bool start, int part, Int value)

@@ -181,7 +181,7 @@ void PasteZoneOnCurrent()
 
 void ZonePasted()
 {
-    Win_Manage_Module::SetupHasChanged = true;
+    Win_Manage_Module::noteSetupEdit();
     if (Program_Banks_Module::MtnSET)
         playCopiedZone(Program_Banks_Module::MtnSET(), -1);
 }
@@ -203,17 +203,17 @@ void HandlerPopUp_ZoneEdit(Int zone, Int tag)
     case 1300:
         noDump();
         TMAIN_Module::open("zone-paste-from", zone);
-        Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::noteSetupEdit();
         return;
     case 1000:
         m.Function_Duplicate_Zone(zone);
-        Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::noteSetupEdit();
         playCopiedZone(m, zone);
         showEditedZones(m);
         return;
     case 900:
         m.Function_Delete_Zone(zone);
-        Win_Manage_Module::SetupHasChanged = true;
+        Win_Manage_Module::noteSetupEdit();
         showEditedZones(m);
         return;
     default: return;

@@ -58,6 +58,7 @@
 #include "model/Global_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
+#include "support/JourneyHelpers.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -1514,6 +1515,19 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
 
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
+// The instrument falls silent at the next message it is sent, which is lost.
+struct SilentFromTheNextMessage : testsupport::SimHandler {
+    bool armed = true;
+    bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
+    {
+        if (!armed)
+            return false;
+        armed = false;
+        s.setSilent(true);
+        return true;
+    }
+};
+
 class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};
 
 // On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
@@ -1718,17 +1732,6 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
     ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    struct SilentFromTheNextMessage : testsupport::SimHandler {
-        bool armed = true;
-        bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
-        {
-            if (!armed)
-                return false;
-            armed = false;
-            s.setSilent(true);
-            return true;
-        }
-    };
     auto silence = std::make_unique<SilentFromTheNextMessage>();
     SilentFromTheNextMessage& handler = *silence;
     sim.addHandlerFirst(std::move(silence));
@@ -1742,6 +1745,73 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
     EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
     EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
 }
+
+// ---- What went just before a mode change, lost to a silence ----------------------------------------
+
+// A message the instrument fell silent at, made on line just before MULTI was pressed.
+struct LostBeforeAModeChange {
+    const char* name;
+    void (*made)();                                               // with the instrument about to fall silent
+    std::string (*missing)(testsupport::SimulatedInstrument& sim); // what the instrument lacks, or ""
+};
+
+class AMessageLostJustBeforeAModeChange : public RandomMusicianJourney,
+                                          public ::testing::WithParamInterface<LostBeforeAModeChange> {};
+
+// On the instrument (a varied stage), in program mode, channel 4 shown on the user program 4096;
+// the instrument falls silent at the row's message, and MULTI is pressed before the editor has
+// heard anything: the mode change's sends are no answer. Once the editor is off line the
+// instrument is plugged in again, and at its return it is sent what it lost.
+TEST_P(AMessageLostJustBeforeAModeChange, ReachesTheInstrumentAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(GetParam().missing(sim), "") << "the instrument holds it already";
+    auto silence = std::make_unique<SilentFromTheNextMessage>();
+    SilentFromTheNextMessage& handler = *silence;
+    sim.addHandlerFirst(std::move(silence));
+
+    GetParam().made();
+    ASSERT_FALSE(handler.armed) << "the row sent nothing";
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(GetParam().missing(sim), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AMessageLostJustBeforeAModeChange,
+    ::testing::Values(
+        LostBeforeAModeChange{"AProgramChange",
+                              [] {
+                                  // Channel 4, shown, given the user program 4097 from the main list.
+                                  ASSERT_TRUE(testsupport::clickRowOf(*TMAIN::instance().BankCnt->PRGGrid, 4097));
+                              },
+                              [](testsupport::SimulatedInstrument& sim) -> std::string {
+                                  const platform::ByteBuffer& played =
+                                      sim.programModePrograms ? (*sim.programModePrograms)[3] : sim.editPrograms[3];
+                                  return played == sim.objects[{2, 4097}]
+                                             ? ""
+                                             : "program mode's channel 4 plays " + testsupport::nameOf(played);
+                              }},
+        LostBeforeAModeChange{"ARename",
+                              [] {
+                                  // 4096 renamed on the main display of channel 4, which plays it.
+                                  ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 47"));
+                              },
+                              [](testsupport::SimulatedInstrument& sim) -> std::string {
+                                  const std::string name = testsupport::shownNameOf(sim.objects[{2, 4096}]);
+                                  return name == "Take 47" ? "" : "the instrument's 4096 is named " + name;
+                              }}),
+    [](const ::testing::TestParamInfo<LostBeforeAModeChange>& info) { return std::string(info.param.name); });
 
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 

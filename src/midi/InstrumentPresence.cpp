@@ -766,6 +766,7 @@ void identified()
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
     if (g_wentOffLine) {
+        DumpReq_Module::requestsLost();
         // The instrument plays the mode it was last told: a change told meanwhile (a change of
         // mode, the Global Settings window opened or closed) is told now, before the settings and
         // the buffers that follow it.

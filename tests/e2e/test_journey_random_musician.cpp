@@ -41,6 +41,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/Mix_Module.h"
 #include "midi/Pad_NRPN.h"
 #include "midi/PendingWrite.h"
@@ -1812,6 +1813,51 @@ INSTANTIATE_TEST_SUITE_P(
                                   return name == "Take 47" ? "" : "the instrument's 4096 is named " + name;
                               }}),
     [](const ::testing::TestParamInfo<LostBeforeAModeChange>& info) { return std::string(info.param.name); });
+
+// ---- A request the instrument fell silent at ---------------------------------------------------------
+
+class ARequestLostToASilence : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 4 shown; its program's common part is asked for and
+// the instrument falls silent at the request, so the editor goes off line. Off line, Pan 1 turned
+// in the layer window; plugged in again (the buffer goes whole at the return). Then the control
+// keyboard puts channel 4 on 999, which the store holds none under, and the question over the edit
+// is answered Discard: the instrument's answer to the editor's
+// request for it is no answer to the request lost before the silence, and the buffer, the name
+// display and every window take the program the channel plays.
+TEST_F(ARequestLostToASilence, IsNoRequestTheNextAnswerIsTakenForAtTheReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    constexpr int kTheirs = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[kTheirs].OK());
+    MtnProgClass theirs;
+    theirs.CopyFrom_Obj(D::MtnOBJ->Program[12]);
+    theirs.Rename("Their Bell");
+    sim.objects[{2, kTheirs}] = theirs.Render_Obj();
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+
+    sim.setSilent(true);
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 3));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+
+    testsupport::answerEveryQuestionDiscard();
+    testsupport::playStoredProgram(sim, 3, kTheirs);
+    sim.send(platform::bytesToString({0xB3, 0x20, kTheirs / 128}));
+    sim.send(platform::bytesToString({0xC3, kTheirs % 128}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[3] == kTheirs; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[3]().ProgramName()), "Their Bell");
+    EXPECT_NE(bank.LCD_prg->Caption[0].find("Their Bell"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
+}
 
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 

@@ -1822,9 +1822,9 @@ class ARequestLostToASilence : public RandomMusicianJourney {};
 // the instrument falls silent at the request, so the editor goes off line. Off line, Pan 1 turned
 // in the layer window; plugged in again (the buffer goes whole at the return). Then the control
 // keyboard puts channel 4 on 999, which the store holds none under, and the question over the edit
-// is answered Discard: the instrument's answer to the editor's
-// request for it is no answer to the request lost before the silence, and the buffer, the name
-// display and every window take the program the channel plays.
+// is answered Discard: the instrument's answer to the editor's request for it is no answer to
+// the request lost before the silence, and the buffer, the name display and every window take the
+// program the channel plays.
 TEST_F(ARequestLostToASilence, IsNoRequestTheNextAnswerIsTakenForAtTheReturn)
 {
     start(true, /*varied=*/true);

@@ -427,6 +427,8 @@ bool programReadWhole(Int channel)
     return std::exchange(toBeReadWhole()[std::size_t(channel)], false);
 }
 
+void requestsLost() { waitingRequests().clear(); }
+
 void forgetBlockRequests()
 {
     waitingRequests().clear();

@@ -136,6 +136,10 @@ bool programReadWhole(Int channel);
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting request (tests).
 void forgetBlockRequests();
+// The instrument is back after a silence: what it was asked before and never answered it lost,
+// and an answer that comes now answers what is asked now (not a request from before the silence,
+// which would take it for an answer from before the edits and sends made since).
+void requestsLost();
 // A layer's algorithm: ID 0 asks for the algorithm of the channel's edit buffer's layer,
 // remembered as the parts above (its edits: the algorithm editor's messages and dumps,
 // algorithmEditSent, and the program's own, EditCount; a whole send of the program carries it).

@@ -196,7 +196,9 @@ MtnProgClass* editBuffer(std::size_t channel)
     return buffer ? &buffer() : nullptr;
 }
 
-void noteEditsHeard(bool heard = true)
+// The buffers (and the edit multi) as they are now are what the instrument holds, or is being
+// sent whole (those still unsent keep their marks).
+void noteBuffersAsHeld()
 {
     if (g_wentOffLine)
         return; // what was edited off line is still to be sent
@@ -205,6 +207,19 @@ void noteEditsHeard(bool heard = true)
         if (!g_bufferUnsent[ch])
             g_editsWhenHeard[ch] = b ? b->EditCount : 0;
     }
+    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
+        multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
+        g_multiWhenHeard = multi->DATA;
+}
+
+// The instrument answered: what was sent before has reached it, and is kept no longer for a
+// return. Only an answer does this; a send of the editor's own (a mode change's) shows nothing
+// reached the instrument.
+void noteEditsHeard()
+{
+    if (g_wentOffLine)
+        return;
+    noteBuffersAsHeld();
     g_partMessages.clear();
     g_programMessages.clear();
     g_multiMessages.clear();
@@ -213,11 +228,7 @@ void noteEditsHeard(bool heard = true)
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    if (heard)
-        g_modeToldWhenHeard = g_modeTold;
-    if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
-        multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
-        g_multiWhenHeard = multi->DATA;
+    g_modeToldWhenHeard = g_modeTold;
 }
 
 // The edit buffers (and the edit multi) the instrument's own copies may differ from, to be sent
@@ -591,10 +602,11 @@ void sendPendingEdits()
             for (const auto& [zone, id] : zonesToRead)
                 putZoneAndRead(zone, id, multi);
         };
-    if (backFromOffLine)
+    if (backFromOffLine) {
         for (const PartMessage& m : g_chainMessages)
             keep(g_chainsWaiting, m.address, m.msb, m.lsb, m.sentIn);
-    g_chainMessages.clear();
+        g_chainMessages.clear();
+    }
     // The stored programs renamed meanwhile go after the buffers sent whole: a channel sent whole
     // holds the name already, and one that plays the program unedited takes it then. They wait
     // until they have gone, the last name of each ID.
@@ -643,9 +655,14 @@ void sendPendingEdits()
             if (chainsAgain)
                 chainsAgain();
         };
-    // A return follows the instrument's answer to who it is, and the mode it was told then; sends
-    // on line (a mode change's) are not answered yet, and do not show it heard the mode.
-    noteEditsHeard(/*heard=*/backFromOffLine);
+    // The buffers go whole now. Nothing has answered these sends: what was sent since the
+    // instrument was last heard (program changes, a multi chosen, settings, chain edits, renames)
+    // stays kept until it answers, to go again at a return should it have fallen silent. A return
+    // follows the instrument's answer to who it is, and the mode it was told then; sends on line
+    // (a mode change's) do not show it heard the mode.
+    noteBuffersAsHeld();
+    if (backFromOffLine)
+        g_modeToldWhenHeard = g_modeTold;
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
@@ -754,6 +771,7 @@ void identified()
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
     if (g_wentOffLine) {
+        DumpReq_Module::requestsLost();
         // The instrument plays the mode it was last told: a change told meanwhile (a change of
         // mode, the Global Settings window opened or closed) is told now, before the settings and
         // the buffers that follow it.

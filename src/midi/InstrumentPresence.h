@@ -32,7 +32,9 @@
 // before the send and leaves the buffer or the multi as it is (DumpReq_Module::wholeSendDue). The global settings' messages sent since the
 // instrument was last heard go again at the identification itself, before its requests of the
 // master's sections (settingMessageSent); the FX chain edits' messages go again after the buffers
-// sent whole (chainMessageSent).
+// sent whole (chainMessageSent). "Heard" is an answer of the instrument (heard): the editor's own
+// sends (a mode change's buffers sent whole) show nothing reached it, so what was sent before them
+// stays kept for the return should the instrument have fallen silent meanwhile.
 //
 // What marks a buffer edited: every edit stored in an edit buffer, whichever part (common, layers,
 // organ, FM data and FM layer fields, arpeggiator, pads, the program's sequencer), goes through

@@ -41,6 +41,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/write/WritePRG.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/Mix_Module.h"
 #include "midi/Pad_NRPN.h"
 #include "midi/PendingWrite.h"
@@ -58,6 +59,7 @@
 #include "model/Global_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
+#include "support/JourneyHelpers.h"
 #include "model/VPTClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -1514,6 +1516,19 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
 
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
+// The instrument falls silent at the next message it is sent, which is lost.
+struct SilentFromTheNextMessage : testsupport::SimHandler {
+    bool armed = true;
+    bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
+    {
+        if (!armed)
+            return false;
+        armed = false;
+        s.setSilent(true);
+        return true;
+    }
+};
+
 class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};
 
 // On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
@@ -1718,17 +1733,6 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
     ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    struct SilentFromTheNextMessage : testsupport::SimHandler {
-        bool armed = true;
-        bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
-        {
-            if (!armed)
-                return false;
-            armed = false;
-            s.setSilent(true);
-            return true;
-        }
-    };
     auto silence = std::make_unique<SilentFromTheNextMessage>();
     SilentFromTheNextMessage& handler = *silence;
     sim.addHandlerFirst(std::move(silence));
@@ -1741,6 +1745,118 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
     EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+}
+
+// ---- What went just before a mode change, lost to a silence ----------------------------------------
+
+// A message the instrument fell silent at, made on line just before MULTI was pressed.
+struct LostBeforeAModeChange {
+    const char* name;
+    void (*made)();                                               // with the instrument about to fall silent
+    std::string (*missing)(testsupport::SimulatedInstrument& sim); // what the instrument lacks, or ""
+};
+
+class AMessageLostJustBeforeAModeChange : public RandomMusicianJourney,
+                                          public ::testing::WithParamInterface<LostBeforeAModeChange> {};
+
+// On the instrument (a varied stage), in program mode, channel 4 shown on the user program 4096;
+// the instrument falls silent at the row's message, and MULTI is pressed before the editor has
+// heard anything: the mode change's sends are no answer. Once the editor is off line the
+// instrument is plugged in again, and at its return it is sent what it lost.
+TEST_P(AMessageLostJustBeforeAModeChange, ReachesTheInstrumentAtItsReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank.PRGGrid, 4096));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(GetParam().missing(sim), "") << "the instrument holds it already";
+    auto silence = std::make_unique<SilentFromTheNextMessage>();
+    SilentFromTheNextMessage& handler = *silence;
+    sim.addHandlerFirst(std::move(silence));
+
+    GetParam().made();
+    ASSERT_FALSE(handler.armed) << "the row sent nothing";
+    ctl::click(*bank.ButMLT, 10, 10);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(GetParam().missing(sim), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, AMessageLostJustBeforeAModeChange,
+    ::testing::Values(
+        LostBeforeAModeChange{"AProgramChange",
+                              [] {
+                                  // Channel 4, shown, given the user program 4097 from the main list.
+                                  ASSERT_TRUE(testsupport::clickRowOf(*TMAIN::instance().BankCnt->PRGGrid, 4097));
+                              },
+                              [](testsupport::SimulatedInstrument& sim) -> std::string {
+                                  const platform::ByteBuffer& played =
+                                      sim.programModePrograms ? (*sim.programModePrograms)[3] : sim.editPrograms[3];
+                                  return played == sim.objects[{2, 4097}]
+                                             ? ""
+                                             : "program mode's channel 4 plays " + testsupport::nameOf(played);
+                              }},
+        LostBeforeAModeChange{"ARename",
+                              [] {
+                                  // 4096 renamed on the main display of channel 4, which plays it.
+                                  ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 47"));
+                              },
+                              [](testsupport::SimulatedInstrument& sim) -> std::string {
+                                  const std::string name = testsupport::shownNameOf(sim.objects[{2, 4096}]);
+                                  return name == "Take 47" ? "" : "the instrument's 4096 is named " + name;
+                              }}),
+    [](const ::testing::TestParamInfo<LostBeforeAModeChange>& info) { return std::string(info.param.name); });
+
+// ---- A request the instrument fell silent at ---------------------------------------------------------
+
+class ARequestLostToASilence : public RandomMusicianJourney {};
+
+// On the instrument (a varied stage), channel 4 shown; its program's common part is asked for and
+// the instrument falls silent at the request, so the editor goes off line. Off line, Pan 1 turned
+// in the layer window; plugged in again (the buffer goes whole at the return). Then the control
+// keyboard puts channel 4 on 999, which the store holds none under, and the question over the edit
+// is answered Discard: the instrument's answer to the editor's request for it is no answer to
+// the request lost before the silence, and the buffer, the name display and every window take the
+// program the channel plays.
+TEST_F(ARequestLostToASilence, IsNoRequestTheNextAnswerIsTakenForAtTheReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    constexpr int kTheirs = 999;
+    ASSERT_FALSE(D::MtnOBJ->Program[kTheirs].OK());
+    MtnProgClass theirs;
+    theirs.CopyFrom_Obj(D::MtnOBJ->Program[12]);
+    theirs.Rename("Their Bell");
+    sim.objects[{2, kTheirs}] = theirs.Render_Obj();
+    ctl::click(*bank.SETCHANNEL->ChanBut(3), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+
+    sim.setSilent(true);
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 3));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+
+    testsupport::answerEveryQuestionDiscard();
+    testsupport::playStoredProgram(sim, 3, kTheirs);
+    sim.send(platform::bytesToString({0xB3, 0x20, kTheirs / 128}));
+    sim.send(platform::bytesToString({0xC3, kTheirs % 128}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[3] == kTheirs; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[3]().ProgramName()), "Their Bell");
+    EXPECT_NE(bank.LCD_prg->Caption[0].find("Their Bell"), std::string::npos) << bank.LCD_prg->Caption[0];
+    EXPECT_EQ(testsupport::windowTruth(3).problems(), std::vector<std::string>{});
 }
 
 // ---- A pick and a rename made while the instrument was away -----------------------------------------

@@ -6787,6 +6787,12 @@ const Found kFound[] = {
         "(not done) a late answer over an edit of the same part:",
         "the instrument comes back:"},
      true, "instrumentAway"},
+    // On the instrument, away row on (seed 108729): a request lost to a silence was still awaited
+    // at the return, and the answer to the control keyboard's program change was taken for it.
+    {"AnAnswerAfterTheReturnIsNotTakenForARequestLostToTheSilence",
+     true,
+     {"go from layer to layer:", "open a window: 4", "switch mode:", "(not done) a block's function:", "(not done) a late answer over an edit of the same part: 56", "a zone's edit given up across modes: 3 3 84 97 26 0 1 62 5 9 25 36 86 | Discard, Discard", "switch channel or zone: 0", "switch channel or zone: 2", "EDIT:", "the instrument goes away: 0 0", "(not done) the instrument's answers come late:", "open the arpeggiator window:", "switch channel or zone: 3", "(not done) pick from the main list:", "a receive: 1", "switch mode:", "rename a program: 3 57 1", "(not done) a Program Common button:", "(not done) from the menu bar: 11 885", "edit the global settings: 1 2 0 1 0 0 1", "the quit question:", "from the menu bar: 13 111", "(not done) the instrument's answers come late:", "open the arpeggiator window:", "copy and paste in the channel mixer: 2 15", "edit the arpeggiator, pads or sequencer: 0 10 62 14", "drag on a control: 6 56 611", "pick on a mixer strip: 2 2", "(not done) the key map selector:", "the object loader: 2", "(not done) the key map selector:", "(not done) the algorithm window:", "(not done) the key map selector:", "the FX chain selector: 3 83 3", "switch channel or zone: 2", "(not done) the instrument's answers come late:", "the instrument comes back:", "a program change on the instrument: 1 12 11"},
+     true, "instrumentAway"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

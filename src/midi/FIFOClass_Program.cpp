@@ -450,13 +450,10 @@ void FIFOClass::askHeldPartsAgain(Int type, Int of, const std::vector<HeldPart>&
 {
     const Int channel = Declaration_Module::CUR_CHANNEL;
     for (const HeldPart& h : parts) {
+        // The edit multi's base over a multi not known asks its FX section and every zone itself.
         if (type == 11) {
             if (h.part == 0)
                 DumpReq_Module::ASK_SETUP_BASE(0);
-            else if (h.part == 1)
-                DumpReq_Module::ASK_SETUP_FX(0);
-            else if (h.part == 2)
-                DumpReq_Module::ASK_SETUP_ZONE(0, h.sub);
             continue;
         }
         if (type == 13) {

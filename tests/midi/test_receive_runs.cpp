@@ -728,6 +728,37 @@ TEST_F(ReceiveRuns, AnEditMadeWhileAWholeMultiRunWaitsIsInTheEditMultiWhenTheRun
     }
 }
 
+// The same edit, and the FX section asked again after the run held on the wire (as an unplug
+// would cut it): until the instrument's section has come the edit multi is not known, for what it
+// shows is the multi from before the edit; once it has come the multi is read, the edit in it.
+TEST_F(ReceiveRuns, AWholeMultiRunEditedMeanwhileLeavesTheMultiNotKnownUntilWhatItAsksAgainHasCome)
+{
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    MultiClass instrument = holdLayeredMulti();
+    sim->dumps.erase({11, 0, 0, 1, 0});
+    sim->multiFX = instrument.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData()));
+    // The run's answer of the FX section is held, and then the one asked again after it.
+    sim->holdBack(answerOf(*sim, 11, 0, 1, 0));
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(0, 6, 0, 0, 0, 2, 5));
+    ASSERT_TRUE(pumpUntil([&] { return sim->multiFX.byte(233) == 5; }));
+    sim->holdBack({});
+    sim->releaseHeld();
+    sim->holdBack(answerOf(*sim, 11, 0, 1, 0));
+    // The run has ended (its parts are stored: the multi's name is the instrument's) and the
+    // section asked again is held.
+    ASSERT_TRUE(pumpUntil([&] { return s.pName == "Layered" && sim->heldCount() == 1; }));
+    EXPECT_FALSE(s.Origin.known()) << "the multi from before the edit is held as the instrument's";
+
+    sim->holdBack({});
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return quiet() && s.Origin.known(); }));
+    EXPECT_EQ(s.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData())),
+              sim->multiFX);
+    EXPECT_EQ(s.pName, "Layered");
+}
+
 // ---- The FX chain being edited ------------------------------------------------------------
 
 // The instrument's chain at position 33 (aux 2) of channel 0's edit program, and the editor's

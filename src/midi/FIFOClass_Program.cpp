@@ -424,9 +424,15 @@ void FIFOClass::takeHeldParts()
         return;
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
-    // The whole program came: the buffer holds the instrument's.
-    if (validChannel(channel))
-        editBuffer(channel).Origin.read();
+    // The whole program came: the buffer holds the instrument's. Edited meanwhile, the parts are
+    // the program from before the edit: not known until the parts asked again have come (the
+    // common part over content not known starts the read of every layer).
+    if (validChannel(channel)) {
+        if (editedMeanwhile)
+            editBuffer(channel).Origin.forget();
+        else
+            editBuffer(channel).Origin.read();
+    }
     if (!editedMeanwhile)
         return;
     // The answers to the parts asked again are no longer the run's steps.

@@ -475,6 +475,32 @@ TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
     EXPECT_EQ(sent().size(), asked + 4); // common, info, two layers
 }
 
+// The same edit, and the common part asked again after the run held on the wire (as an unplug
+// would cut it): until it has come the buffer is not known, for it holds the program from before
+// the edit; once it has come the buffer is read, the edit in it.
+TEST_F(ReceiveRuns, AWholeProgramRunEditedMeanwhileLeavesTheBufferNotKnownUntilWhatItAsksAgainHasCome)
+{
+    holdProgram(3, 2);
+    MtnProgClass& p = edit(3);
+    sim->holdBack([](const std::string&) { return true; });
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; })); // the common part, on the wire
+    sim->holdBack({});
+    const ByteBuffer edited = editbuftest::commonImage(2, 5);
+    p.NoteEdit();
+    sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Warm Pad", edited));
+    sim->releaseHeld();
+    sim->holdBack(answerOf(*sim, 2, 3, 0, 0));
+    // The run has ended (its parts are stored) and the common part asked again is held.
+    ASSERT_TRUE(pumpUntil([&] { return p.DAT_C == editbuftest::commonImage(2) && sim->heldCount() == 1; }));
+    EXPECT_FALSE(p.Origin.known()) << "the program from before the edit is held as the instrument's";
+
+    sim->holdBack({});
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return quiet() && p.Origin.known(); }));
+    EXPECT_EQ(p.DAT_C, edited);
+}
+
 // The buffer sent whole to its channel while a whole-program run waits on its common part (as a
 // paste or the mixer sends it): the instrument answered before it took the send, and the buffer
 // ends with the program sent, not the run's parts from before it.

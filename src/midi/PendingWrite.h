@@ -10,7 +10,8 @@
 // The instrument stores the program as the save-as found its channel: an edit of the buffer made
 // while the write waits (its messages reach the channel after the save-as) is not stored. The
 // acknowledgement then leaves the buffer marked edited, the store takes the program as it was
-// written, and after the change to the written ID the buffer goes whole to the channel again
+// written, and after the change to the written ID (in multi mode once the zone has taken it,
+// which asks no question of the buffer) the buffer goes whole to the channel again
 // (InstrumentPresence::sendChannels), so the instrument plays the edit the windows show.
 //
 // The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the

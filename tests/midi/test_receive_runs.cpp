@@ -448,7 +448,8 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
 
 // An edit of the buffer made while a whole-program run waits on its common part reaches the
 // instrument after it answered: the run's parts are the program before the edit, and the buffer
-// ends with the instrument's program as it is now, the edit in it.
+// ends with the instrument's program as it is now, the edit in it. Until the common part asked
+// again has come (held on the wire here, as an unplug would cut it) the buffer is not known.
 TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
 {
     holdProgram(3, 2);
@@ -462,7 +463,14 @@ TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
     p.NoteEdit();
     sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Warm Pad", edited));
     sim->releaseHeld();
+    sim->holdBack(answerOf(*sim, 2, 3, 0, 0));
+    // The run has ended (its parts are stored) and the common part asked again is held.
+    ASSERT_TRUE(pumpUntil([&] { return p.DAT_C == editbuftest::commonImage(2) && sim->heldCount() == 1; }));
+    EXPECT_FALSE(p.Origin.known()) << "the program from before the edit is held as the instrument's";
+    sim->holdBack({});
+    sim->releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    EXPECT_TRUE(p.Origin.known());
     EXPECT_EQ(p.DAT_C, edited);
     for (int l = 0; l < 2; ++l)
         EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
@@ -473,32 +481,6 @@ TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 1 && quiet(); }));
     EXPECT_EQ(p.DAT_C, editbuftest::commonImage(2));
     EXPECT_EQ(sent().size(), asked + 4); // common, info, two layers
-}
-
-// The same edit, and the common part asked again after the run held on the wire (as an unplug
-// would cut it): until it has come the buffer is not known, for it holds the program from before
-// the edit; once it has come the buffer is read, the edit in it.
-TEST_F(ReceiveRuns, AWholeProgramRunEditedMeanwhileLeavesTheBufferNotKnownUntilWhatItAsksAgainHasCome)
-{
-    holdProgram(3, 2);
-    MtnProgClass& p = edit(3);
-    sim->holdBack([](const std::string&) { return true; });
-    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
-    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; })); // the common part, on the wire
-    sim->holdBack({});
-    const ByteBuffer edited = editbuftest::commonImage(2, 5);
-    p.NoteEdit();
-    sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Warm Pad", edited));
-    sim->releaseHeld();
-    sim->holdBack(answerOf(*sim, 2, 3, 0, 0));
-    // The run has ended (its parts are stored) and the common part asked again is held.
-    ASSERT_TRUE(pumpUntil([&] { return p.DAT_C == editbuftest::commonImage(2) && sim->heldCount() == 1; }));
-    EXPECT_FALSE(p.Origin.known()) << "the program from before the edit is held as the instrument's";
-
-    sim->holdBack({});
-    sim->releaseHeld();
-    ASSERT_TRUE(pumpUntil([&] { return quiet() && p.Origin.known(); }));
-    EXPECT_EQ(p.DAT_C, edited);
 }
 
 // The buffer sent whole to its channel while a whole-program run waits on its common part (as a

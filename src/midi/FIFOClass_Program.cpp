@@ -424,9 +424,15 @@ void FIFOClass::takeHeldParts()
         return;
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
-    // The whole program came: the buffer holds the instrument's.
-    if (validChannel(channel))
-        editBuffer(channel).Origin.read();
+    // The whole program came: the buffer holds the instrument's. Edited meanwhile, the parts are
+    // the program from before the edit: not known until the parts asked again have come (the
+    // common part over content not known starts the read of every layer).
+    if (validChannel(channel)) {
+        if (editedMeanwhile)
+            editBuffer(channel).Origin.forget();
+        else
+            editBuffer(channel).Origin.read();
+    }
     if (!editedMeanwhile)
         return;
     // The answers to the parts asked again are no longer the run's steps.
@@ -450,13 +456,10 @@ void FIFOClass::askHeldPartsAgain(Int type, Int of, const std::vector<HeldPart>&
 {
     const Int channel = Declaration_Module::CUR_CHANNEL;
     for (const HeldPart& h : parts) {
+        // The edit multi's base over a multi not known asks its FX section and every zone itself.
         if (type == 11) {
             if (h.part == 0)
                 DumpReq_Module::ASK_SETUP_BASE(0);
-            else if (h.part == 1)
-                DumpReq_Module::ASK_SETUP_FX(0);
-            else if (h.part == 2)
-                DumpReq_Module::ASK_SETUP_ZONE(0, h.sub);
             continue;
         }
         if (type == 13) {

@@ -244,8 +244,16 @@ void FIFOClass::holdSetupPart(Int part, Int sub, const std::string& data)
 void FIFOClass::takeHeldSetupParts()
 {
     // The whole multi came: the edit multi holds the instrument's (told before it is shown).
-    editedSetup().Origin.read();
+    // Edited meanwhile, the parts held are the multi from before the edit: it is not known until
+    // the parts asked again have come (an unplug that cuts them leaves it said so).
     const bool editedMeanwhile = heldPartsPredateAnEdit();
+    MultiClass& s = editedSetup();
+    if (editedMeanwhile)
+        s.Origin.forget();
+    else
+        s.Origin.read();
+    if (editedMeanwhile && s.views())
+        s.views()->setupOriginChanged();
     const std::vector<HeldPart> parts = releaseHeldParts();
     // Each zone was told when it came; now it is only stored and shown.
     for (const HeldPart& h : parts) {

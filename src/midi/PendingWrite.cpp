@@ -253,10 +253,13 @@ bool takeAcknowledgement(Int type, Int id)
         // (The name fields show it without the blanks.)
         // An edit made while the write waited is not in what the instrument stored: the buffer
         // keeps it, still marked edited, the store takes the program as it was written, and the
-        // buffer goes whole to the channel once the change to the stored program has gone.
+        // buffer goes whole to the channel once the channel (in multi mode the zone) is on the
+        // stored program. Until then the buffer stands as written: what follows the write (a
+        // zone given the written ID, which brings the stored program) asks nothing of it and
+        // loses nothing of it.
         const bool editedSince = edit && w.written && edit->EditCount != w.edits;
         if (edit) {
-            edit->UnsavedEdits = editedSince;
+            edit->UnsavedEdits = false;
             edit->Rename(Write_Module::HeldNameOfWritten(w.name));
         }
         // The instrument confirmed it: the store holds what the channel held under the ID until
@@ -270,16 +273,11 @@ bool takeAcknowledgement(Int type, Int id)
         // Its name as the instrument's read back will bring it.
         if (stored) {
             ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[w.id];
-            if (editedSince)
-                program = *w.written;
-            else
-                program.Convert(*edit);
+            program.Convert(*edit);
             program.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(w.name)));
         }
         g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         Master_Module::COM_ChangeProgram(w.channel, w.id);
-        if (editedSince)
-            InstrumentPresence::sendChannels({std::size_t(w.channel)});
         // The channel's windows (its display, its button, Program Common) show the program under
         // its new ID and name before the read back is in.
         if (edit)
@@ -288,9 +286,24 @@ bool takeAcknowledgement(Int type, Int id)
             StoredProgramViews::current()->redrawProgramGrid();
             TransferHooks::listChanged(ObjProgramClass::kKind.typeCode);
         }
-        DumpReq_Module::ASK_ROM_PROGRAM(w.id);
+        // With an edit made meanwhile, what follows the write (a zone given the written ID brings
+        // the store's program) comes before the read back is asked for, while the store holds
+        // what the buffer does, so nothing of the edit is lost to the instrument's copy.
+        if (!editedSince)
+            DumpReq_Module::ASK_ROM_PROGRAM(w.id);
         if (programWritten)
             programWritten(w.channel, w.id);
+        if (editedSince) {
+            DumpReq_Module::ASK_ROM_PROGRAM(w.id);
+            edit->NoteEdit();
+            if (stored) {
+                ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[w.id];
+                program = *w.written;
+                program.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(w.name)));
+            }
+            InstrumentPresence::sendChannels({std::size_t(w.channel)});
+            edit->Display_Common(w.channel);
+        }
     } else {
         // The instrument stored its edit multi, which is the edit multi here: the store's
         // earlier copy under that ID (read back next) is not brought over it, so the zones and

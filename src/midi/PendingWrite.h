@@ -10,7 +10,8 @@
 // The instrument stores the program as the save-as found its channel: an edit of the buffer made
 // while the write waits (its messages reach the channel after the save-as) is not stored. The
 // acknowledgement then leaves the buffer marked edited, the store takes the program as it was
-// written, and after the change to the written ID the buffer goes whole to the channel again
+// written, and after the change to the written ID (in multi mode once the zone has taken it,
+// which asks no question of the buffer) the buffer goes whole to the channel again
 // (InstrumentPresence::sendChannels), so the instrument plays the edit the windows show. An edit
 // of the edit multi made while its write waits (Win_Manage_Module::SetupEditCount) is kept the
 // same way: still marked changed, the store takes the multi as written, and the edit multi goes

@@ -1165,6 +1165,66 @@ TEST_F(AZonesProgramWrittenOver, UnderAnotherIDIsTheZonesProgramInTheMultiWritte
     EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage), the multi window open on zone 1, its layer edited, and the
+// zone's program written as 4097 "Night Organ" (not the zone's program); while the instrument's
+// acknowledgement is on its way Pan 1 is dragged down, and the instrument's zone takes it. Once
+// the acknowledgement comes, 4097 is the zone's program in the edit multi without a question (the
+// write put the zone there), the buffer keeps the later edit marked unsaved, and the instrument's
+// zone 1 plays it.
+TEST_F(AZonesProgramWrittenOver, WithAnEditWhileTheWriteWaitsKeepsTheEditUnsavedAndPlaysIt)
+{
+    constexpr Int kWritten = 4097;
+    startInTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kWritten);
+    ASSERT_NE(panOneTurnedUpInTheLayerWindow(), 0);
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    MtnProgClass& edit = Program_Banks_Module::MtnEDIT[0]();
+    auto instrumentsLayerOne = [&sim]() -> std::string {
+        const auto heard = sim.editPrograms.find(0);
+        if (heard == sim.editPrograms.end() || heard->second.empty())
+            return {};
+        ObjProgramClass stored;
+        stored.CopyFrom(heard->second);
+        MtnProgClass copy;
+        copy.CopyFrom_Obj(stored);
+        return copy.LAY_X[0].MLbL.toString();
+    };
+    const std::string h = sim.header();
+    // The acknowledgement of the save-as under kWritten (program type, a stored ID) is held.
+    sim.holdBack([h](const std::string& a) {
+        return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+               (a[h.size() + 1] != 0 || a[h.size() + 2] != 0);
+    });
+    PendingWrite::saveProgramAs(0, kWritten, "Night Organ"); // the write dialog's Write
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.heldCount() > 0; }));
+    ASSERT_TRUE(PendingWrite::waiting());
+    const std::string written = edit.LAY_X[0].MLbL.toString();
+    // Pan 1 dragged down, on the layer window's OUTPUT page the first turn left shown.
+    QvrVirPRGCont* pan = New_ProgramModule::QVRLAY(79);
+    ASSERT_TRUE(LAYR::exists() && pan && pan->Visible);
+    const int x = int(pan->KnLeft) + 20;
+    testsupport::HostDriver(*LAYR::instance().pages->LRC_Out).dragFromTo(*pan, x, 5, x, 45, 8);
+    const std::string layer = edit.LAY_X[0].MLbL.toString();
+    ASSERT_NE(layer, written) << "Pan 1 dragged down changed nothing";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentsLayerOne() == layer; }));
+    testsupport::shownMessages().clear();
+
+    sim.holdBack({});
+    sim.releaseHeld();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.transport().pending() == 0; }) && testsupport::settle());
+
+    EXPECT_TRUE(testsupport::shownMessages().empty()) << testsupport::shownMessages().front();
+    EXPECT_EQ(D::CUR_Prg[0], kWritten);
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), kWritten);
+    EXPECT_TRUE(edit.UnsavedEdits) << "the edit made while the write waited is not marked unsaved";
+    EXPECT_EQ(edit.LAY_X[0].MLbL.toString(), layer);
+    EXPECT_EQ(instrumentsLayerOne(), layer) << "the instrument's zone 1 does not play the edit";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 // ---- A send that began while the multi written was read back ------------------------------------
 
 class AZoneSentWhileTheWrittenMultiIsReadBack : public RandomMusicianJourney {};

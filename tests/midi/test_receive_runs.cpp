@@ -448,7 +448,8 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
 
 // An edit of the buffer made while a whole-program run waits on its common part reaches the
 // instrument after it answered: the run's parts are the program before the edit, and the buffer
-// ends with the instrument's program as it is now, the edit in it.
+// ends with the instrument's program as it is now, the edit in it. Until the common part asked
+// again has come (held on the wire here, as an unplug would cut it) the buffer is not known.
 TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
 {
     holdProgram(3, 2);
@@ -462,7 +463,14 @@ TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
     p.NoteEdit();
     sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Warm Pad", edited));
     sim->releaseHeld();
+    sim->holdBack(answerOf(*sim, 2, 3, 0, 0));
+    // The run has ended (its parts are stored) and the common part asked again is held.
+    ASSERT_TRUE(pumpUntil([&] { return p.DAT_C == editbuftest::commonImage(2) && sim->heldCount() == 1; }));
+    EXPECT_FALSE(p.Origin.known()) << "the program from before the edit is held as the instrument's";
+    sim->holdBack({});
+    sim->releaseHeld();
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    EXPECT_TRUE(p.Origin.known());
     EXPECT_EQ(p.DAT_C, edited);
     for (int l = 0; l < 2; ++l)
         EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
@@ -726,6 +734,37 @@ TEST_F(ReceiveRuns, AnEditMadeWhileAWholeMultiRunWaitsIsInTheEditMultiWhenTheRun
                   sim->multiFX);
         EXPECT_EQ(s.pName, "Layered");
     }
+}
+
+// The same edit, and the FX section asked again after the run held on the wire (as an unplug
+// would cut it): until the instrument's section has come the edit multi is not known, for what it
+// shows is the multi from before the edit; once it has come the multi is read, the edit in it.
+TEST_F(ReceiveRuns, AWholeMultiRunEditedMeanwhileLeavesTheMultiNotKnownUntilWhatItAsksAgainHasCome)
+{
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    MultiClass instrument = holdLayeredMulti();
+    sim->dumps.erase({11, 0, 0, 1, 0});
+    sim->multiFX = instrument.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData()));
+    // The run's answer of the FX section is held, and then the one asked again after it.
+    sim->holdBack(answerOf(*sim, 11, 0, 1, 0));
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+    ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(0, 6, 0, 0, 0, 2, 5));
+    ASSERT_TRUE(pumpUntil([&] { return sim->multiFX.byte(233) == 5; }));
+    sim->holdBack({});
+    sim->releaseHeld();
+    sim->holdBack(answerOf(*sim, 11, 0, 1, 0));
+    // The run has ended (its parts are stored: the multi's name is the instrument's) and the
+    // section asked again is held.
+    ASSERT_TRUE(pumpUntil([&] { return s.pName == "Layered" && sim->heldCount() == 1; }));
+    EXPECT_FALSE(s.Origin.known()) << "the multi from before the edit is held as the instrument's";
+
+    sim->holdBack({});
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return quiet() && s.Origin.known(); }));
+    EXPECT_EQ(s.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData())),
+              sim->multiFX);
+    EXPECT_EQ(s.pName, "Layered");
 }
 
 // ---- The FX chain being edited ------------------------------------------------------------

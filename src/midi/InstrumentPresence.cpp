@@ -70,6 +70,9 @@ int64_t g_modeToldWhenHeard = 0;
 // edits made off line once it is back.
 std::array<bool, 16> g_bufferUnsent{};
 bool g_multiUnsent = false;
+// The buffers that took a stored copy in place of edits the instrument's copies hold while it did
+// not answer (storedCopyTaken): they go whole at its return.
+std::array<bool, 16> g_storedCopyTaken{};
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -83,6 +86,8 @@ struct PartMessage {
     int64_t msb, lsb;
     SentIn sentIn;
 };
+// The edit multi's zone messages: class 5 on the first channel, the zone in controller 111.
+constexpr int64_t kZoneClass = 5;
 SentIn sentNow() { return Win_Manage_Module::Mtn_Mode == 1 ? SentIn::Multi : SentIn::NotMulti; }
 bool goesNow(const PartMessage& m) { return m.sentIn == SentIn::Either || m.sentIn == sentNow(); }
 std::vector<PartMessage> g_partMessages;
@@ -254,28 +259,53 @@ std::vector<std::pair<std::size_t, MultiClass::Int>> zonesOnAnotherProgram(const
 // unmarked: the channel is put on it again instead, programChangeSent; but a zone the edit multi
 // put on another program meanwhile sends its buffer holding that program, as the multi's dump
 // does not make the zone play it.) So is the edit multi when it was changed meanwhile.
+//
+// A zone put meanwhile on a program the store holds no copy of kept another in its buffer (only
+// the instrument has that program): it is listed in toRead (when given), unless its buffer holds
+// an unsaved edit, which is sent as the musician made it.
 std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, bool& multiEdited,
-                                       const platform::ByteBuffer& multiThen)
+                                       const platform::ByteBuffer& multiThen,
+                                       std::vector<std::pair<std::size_t, int64_t>>* toRead = nullptr)
 {
     std::vector<std::size_t> edited;
     const MultiClass* multi = Program_Banks_Module::MtnSET.get();
     multiEdited = multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
     const auto moved = multiEdited ? zonesOnAnotherProgram(*multi, multiThen)
                                    : std::vector<std::pair<std::size_t, MultiClass::Int>>{};
+    const auto stored = [](MultiClass::Int id) {
+        return Declaration_Module::MtnOBJ && id >= 1 && id < StoreArray<ObjProgramClass>::size() &&
+               Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK();
+    };
     for (std::size_t ch = 0; ch < then.size(); ++ch) {
         MtnProgClass* b = editBuffer(ch);
         if (!b)
             continue;
+        const auto zone = std::find_if(moved.begin(), moved.end(), [ch](const auto& z) { return z.first == ch; });
         // A zone put on a stored program the store holds took it into its buffer.
-        const bool zoneMoved = b->holdsProgram() && std::any_of(moved.begin(), moved.end(), [ch](const auto& z) {
-                                   return z.first == ch && Declaration_Module::MtnOBJ && z.second >= 1 &&
-                                          z.second < StoreArray<ObjProgramClass>::size() &&
-                                          Declaration_Module::MtnOBJ->Program[std::size_t(z.second)].OK();
-                               });
-        if ((b->UnsavedEdits && b->EditCount != then[ch]) || zoneMoved)
+        const bool zoneMoved = b->holdsProgram() && zone != moved.end() && stored(zone->second);
+        const bool edits = b->UnsavedEdits && b->EditCount != then[ch];
+        if (edits || zoneMoved || (g_storedCopyTaken[ch] && b->holdsProgram()))
             edited.push_back(ch);
+        else if (toRead && zone != moved.end() && zone->second >= 1 && !stored(zone->second) && !b->UnsavedEdits &&
+                 Declaration_Module::CUR_Prg[ch] != zone->second)
+            toRead->emplace_back(ch, zone->second);
     }
     return edited;
+}
+
+// The zone's kept messages of the edit multi's zone block (its program among them) go again,
+// after the multi's dump, which does not make the zone play the program it names; then the
+// zone's program is read whole, as the instrument now plays it.
+void putZoneAndRead(std::size_t zone, int64_t id, const std::vector<PartMessage>& kept)
+{
+    std::vector<PartMessage> own;
+    std::copy_if(kept.begin(), kept.end(), std::back_inserter(own), [zone](const PartMessage& m) {
+        return m.address[1] == kZoneClass && std::size_t(m.address[2]) == zone && m.address[3] == 0 && m.address[4] == 0;
+    });
+    resend(own);
+    Declaration_Module::CUR_Prg[zone] = id;
+    DumpReq_Module::programToBeReadWhole(MtnProgClass::Int(zone));
+    DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(zone));
 }
 
 // After a mode change the instrument's channels play the new mode's programs (back in program
@@ -509,12 +539,14 @@ void sendPendingEdits()
         return;
     }
     std::vector<std::size_t> channels;
+    std::vector<std::pair<std::size_t, int64_t>> zonesToRead;
     bool multiEdited = false;
     const bool backFromOffLine = g_wentOffLine;
     if (g_wentOffLine) {
         g_wentOffLine = false;
         const std::array<uint64_t, 16> then = g_editsWhenHeard;
-        channels = editedOffLine(then, multiEdited, g_multiWhenHeard);
+        channels = editedOffLine(then, multiEdited, g_multiWhenHeard, &zonesToRead);
+        g_storedCopyTaken.fill(false);
     }
     if (g_modeChanged) {
         g_modeChanged = false;
@@ -542,6 +574,15 @@ void sendPendingEdits()
     std::vector<PartMessage> parts = std::move(g_partMessages);
     std::vector<PartMessage> programs = std::move(g_programMessages);
     std::vector<PartMessage> multi = std::move(g_multiMessages);
+    // The zones put on a program only the instrument holds take it after the multi's dump.
+    std::function<void()> zonesRead;
+    if (!zonesToRead.empty())
+        zonesRead = [zonesToRead, multi] {
+            if (g_noAnswer)
+                return;
+            for (const auto& [zone, id] : zonesToRead)
+                putZoneAndRead(zone, id, multi);
+        };
     if (backFromOffLine)
         for (const PartMessage& m : g_chainMessages)
             keep(g_chainsWaiting, m.address, m.msb, m.lsb, m.sentIn);
@@ -581,9 +622,14 @@ void sendPendingEdits()
         whatWaits = "the programs renamed while the instrument was gone";
     if (chainsAgain)
         whatWaits += (whatWaits.empty() ? "" : ", ") + std::string("the FX chain edits made while the instrument was gone");
+    if (zonesRead)
+        whatWaits += (whatWaits.empty() ? "" : ", ") +
+                     std::string("the zones put on a program the editor holds no copy of while the instrument was gone");
     std::function<void()> thenConfirmed;
-    if (renameAgain || chainsAgain)
-        thenConfirmed = [renameAgain, chainsAgain] {
+    if (renameAgain || chainsAgain || zonesRead)
+        thenConfirmed = [renameAgain, chainsAgain, zonesRead] {
+            if (zonesRead)
+                zonesRead();
             if (renameAgain)
                 renameAgain();
             if (chainsAgain)
@@ -842,12 +888,24 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     if (z < 0 || n > int64_t(g_editsWhenHeard.size()) || z >= n - 1)
         return;
     std::rotate(g_editsWhenHeard.begin() + z, g_editsWhenHeard.begin() + z + 1, g_editsWhenHeard.begin() + n);
+    std::rotate(g_storedCopyTaken.begin() + z, g_storedCopyTaken.begin() + z + 1, g_storedCopyTaken.begin() + n);
+    g_storedCopyTaken[std::size_t(n - 1)] = false;
     for (auto* kept : {&g_partMessages, &g_partsWaiting}) {
         std::erase_if(*kept, [z](const PartMessage& m) { return m.address[0] == z; });
         for (PartMessage& m : *kept)
             if (m.address[0] > z && m.address[0] < n)
                 --m.address[0];
     }
+}
+
+void storedCopyTaken(std::size_t channel)
+{
+    if (channel >= g_storedCopyTaken.size())
+        return;
+    if (g_noAnswer)
+        g_storedCopyTaken[channel] = true;
+    else
+        sendChannels({channel});
 }
 
 void modeChanged(const std::vector<std::size_t>& alsoSend)
@@ -1024,6 +1082,7 @@ void reset()
     g_playedImage.fill({});
     g_programModeMarks.reset();
     g_bufferUnsent.fill(false);
+    g_storedCopyTaken.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
     noteEditsHeard();

@@ -16,7 +16,9 @@
 // transmit spool), and in multi mode each zone's buffer
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
-// marked changed), so the instrument holds what the editor shows; only a buffer whose
+// marked changed); a zone put on a program the store holds no copy of is given its zone messages
+// again after the multi and then read whole (only the instrument holds that program); so the
+// instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the
 // instrument's channel plays is never replaced by a program the editor invented. A whole send that
@@ -297,6 +299,11 @@ void storedProgramRenamedInMultiMode(int64_t id, const std::string& name);
 // (the removed zone's buffer to place n - 1): what is kept of each buffer to be sent again moves
 // with it, and the removed zone's kept part messages go.
 void zoneBuffersMovedUp(int64_t z, int64_t n);
+
+// The channel's edit buffer took the store's copy of the program it plays in place of edits given
+// up, which the instrument's copy of it still holds (a zone put on the program it plays already):
+// the buffer goes whole, on line now, off line at the instrument's return.
+void storedCopyTaken(std::size_t channel);
 
 // The instrument was told a mode (the mode message's value: 1 program, 2 multi, 3 its global
 // mode), heard or not: one told while it did not answer is told again at its return.

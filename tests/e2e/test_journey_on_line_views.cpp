@@ -77,6 +77,7 @@
 #include "support/LoaderRig.h"
 #include "support/WhileOpen.h"
 #include "support/SimMaster.h"
+#include "support/MusicianStage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -190,13 +191,16 @@ protected:
     void chooseMultiOfNamedZones(const std::vector<std::string>& names, Int firstId, Int multiId, const std::string& title)
     {
         MultiClass m = measuredMulti(playableMulti(int(names.size()), title));
+        // A name given again is the same program: the zone plays the ID of its first zone.
         for (std::size_t z = 0; z < names.size(); ++z) {
+            const auto first = std::size_t(std::find(names.begin(), names.end(), names[z]) - names.begin());
+            const Int id = firstId + Int(first);
             ObjProgramClass p;
             p.CopyFrom(D::MtnOBJ->Program[1].DATA);
             p.ReName(ByteBuffer::fromString(names[z]));
-            D::MtnOBJ->Program[std::size_t(firstId) + z].CopyFrom(p.DATA);
-            sim().objects[{2, int(firstId + Int(z))}] = p.DATA;
-            m.write_ZONE_Common_Program(Int(z), firstId + Int(z));
+            D::MtnOBJ->Program[std::size_t(id)].CopyFrom(p.DATA);
+            sim().objects[{2, int(id)}] = p.DATA;
+            m.write_ZONE_Common_Program(Int(z), id);
         }
         D::MtnOBJ->Multi[std::size_t(multiId)].CopyFrom(m.DATA);
         sim().objects[{11, int(multiId)}] = m.DATA;
@@ -1061,6 +1065,39 @@ TEST_F(OnLineViews, TheZonesAfterARemovedOneTakeTheirProgramsAndEditsWithThem)
     EXPECT_EQ(editBuffer(1).ProgramName(), "Zone Two");
     EXPECT_TRUE(testsupport::pumpUntil([&] { return heard(1).first == "Zone Two"; }))
         << "the instrument's zone 2 plays \"" << heard(1).first << "\"";
+    w->close();
+}
+
+// The same removal while the instrument was away, zones 4 and 5 playing one program and zone 5's
+// Pan 1 turned up before: the instrument heard no removal, so its zone 4 plays zone 4's unedited
+// copy while the zone's buffer now holds zone 5's edit. At its return each zone that moved goes
+// whole, and the instrument's zones play what their buffers hold.
+TEST_F(OnLineViews, TheZonesAfterOneRemovedWhileTheInstrumentWasAwayGoWholeAtItsReturn)
+{
+    const std::vector<std::string> names{"Zone One", "Zone Two", "Zone Three", "Zone Four", "Zone Four"};
+    constexpr Int kFirstId = 20, kMulti = 4097;
+    ASSERT_NO_FATAL_FAILURE(chooseMultiOfNamedZones(names, kFirstId, kMulti, "Five Hands"));
+    ASSERT_EQ(editMulti().read_ZONE_Common_Program(3), editMulti().read_ZONE_Common_Program(4));
+    SetupWin* w = openMultiWindow(5);
+    ASSERT_NE(w, nullptr);
+    Int panned = 0;
+    ASSERT_NO_FATAL_FAILURE(panned = turnZonesPanOneUp(*w, 4));
+    ASSERT_EQ(heard(4).second, panned);
+    ASSERT_NE(heard(3).second, panned);
+
+    testsupport::unplugTheInstrument(sim());
+    ASSERT_TRUE(testsupport::settle());
+    clickWidget(*w->ButZ(3));
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(*w, "Remove Zone 4"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editMulti().read_ZONE_COUNT(), 4);
+    ASSERT_EQ(editBuffer(3).LAY_X[0].lprm(79), panned);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+    for (Int z = 0; z < 4; ++z) {
+        EXPECT_EQ(heard(z).first, editBuffer(z).ProgramName()) << "the instrument's zone " << z + 1;
+        EXPECT_EQ(heard(z).second, editBuffer(z).LAY_X[0].lprm(79)) << "the instrument's zone " << z + 1;
+    }
     w->close();
 }
 

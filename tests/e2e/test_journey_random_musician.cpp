@@ -15,6 +15,7 @@
 #include "controls/ButtonInOutClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
+#include "controls/QvrBut.h"
 #include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/ButtonChanClass.h"
@@ -238,6 +239,71 @@ TEST_P(ZoneProgramChosenAgain, KeepsTheEditOfTheZonesChannel)
 INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
                          ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "OnTheInstrument" : "OffLine"; });
+
+// ---- A zone's edit given up at the channel mixer's paste of its own program ---------------------
+
+// On the instrument in multi mode, zone 1's buffer edited (Pan 1 in the layer window, which reaches
+// the instrument's zone), then the channel mixer's Copy Channel 1 and Paste to Channel 1, the
+// question over the edit answered Discard: the zone goes on playing its program, but as the store
+// holds it, the edit given up, in the buffer and on the instrument, as a paste in program mode puts
+// the channel on its program again. Away: the instrument unplugged before the paste and plugged in
+// again after it.
+class AZoneEditDiscardedAtAPasteOfItsOwnProgram : public testsupport::MusicianStageWithParam<bool> {};
+
+TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsStored)
+{
+    const bool away = GetParam();
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int program = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(program)].OK());
+    MtnProgClass stored;
+    stored.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(program)]);
+    const Int storedPan = stored.LAY_X[0].lprm(79);
+    const Int panned = panOneTurnedUpInTheLayerWindow();
+    ASSERT_NE(panned, storedPan);
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    ASSERT_EQ(panOf(sim.editPrograms[0]), panned);
+    LAYR::instance().close();
+    ASSERT_TRUE(testsupport::settle());
+    if (away) {
+        testsupport::unplugTheInstrument(sim);
+        ASSERT_TRUE(testsupport::settle());
+    }
+
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    ASSERT_TRUE(testsupport::chooseFromPopup([&] { ctl::click(*mix.ToolB(4), 10, 7); }, "Copy Channel 1 "));
+    std::vector<std::string> asked;
+    testsupport::setQuestionAnswerer([&](const std::string& text, const std::vector<std::string>& buttons) -> std::optional<int> {
+        asked.push_back(text);
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return int(i);
+        return std::nullopt;
+    });
+    ASSERT_TRUE(testsupport::chooseFromPopup([&] { ctl::click(*mix.ToolB(5), 10, 7); }, "Paste to Channel 1"));
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::setQuestionAnswerer({});
+    ASSERT_EQ(asked.size(), 1u);
+    if (away)
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+
+    const MtnProgClass& zoneOne = Program_Banks_Module::MtnEDIT[0]();
+    EXPECT_FALSE(zoneOne.UnsavedEdits);
+    EXPECT_EQ(zoneOne.LAY_X[0].lprm(79), storedPan) << "the buffer kept the edit given up";
+    EXPECT_EQ(panOf(sim.editPrograms[0]), storedPan) << "the instrument's zone 1 kept the edit given up";
+    EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), program);
+}
+
+INSTANTIATE_TEST_SUITE_P(OnLineAndAway, AZoneEditDiscardedAtAPasteOfItsOwnProgram, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Away" : "OnLine"; });
 
 // ---- Edits kept through a mode change, on the instrument ----------------------------------------
 
@@ -1405,6 +1471,32 @@ TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInst
     const std::string& display = bank.LCD_prg->Caption[0];
     EXPECT_EQ(display.rfind("4 ", 0), 0u) << display;
     EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
+}
+
+// In multi mode with the instrument unplugged, zone 1 given ID 4 from the zone display's chooser:
+// only the edit multi takes it (the buffer keeps its program, which the store holds). Plugged in
+// again, the instrument's zone 1 plays Zone Bell, and the zone's buffer comes to hold it too: the
+// multi's dump alone would leave the zone on what it played before, the buffer on the other.
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndReadAtItsReturn)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    expectZoneOneToHoldWhatItPlays();
 }
 
 // ---- A mode changed while the instrument was away -------------------------------------------------

@@ -40,6 +40,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <array>
 #include <optional>
 
 namespace D = Declaration_Module;
@@ -440,7 +441,7 @@ bool MixerMtnClass::channelPlays(Int channel)
 }
 
 void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored, bool pasted,
-                                 bool unstoredEdited)
+                                 bool unstoredEdited, bool editsGivenUp)
 {
     MixComp* s = ChnV(channel);
     // A channel recorded without a program (ID 0) and without the program it played is left as
@@ -463,7 +464,13 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
         if (!stored)
             Master_Module::takePlayedProgram(channel, c.program);
     } else {
+        // A zone put on the program it plays already keeps its buffer; where its edits were given
+        // up, the buffer and the instrument's zone (which holds them too) take the stored copy, as
+        // a channel put on its program again does in program mode.
+        const bool playsAlready = New_SetupModule::zonePlaysProgram(channel, c.program);
         New_SetupModule::putZoneProgram(channel, c.program);
+        if (playsAlready && editsGivenUp && New_SetupModule::bringZoneProgram(channel, c.program))
+            InstrumentPresence::storedCopyTaken(std::size_t(channel));
     }
     D::CUR_Prg[std::size_t(channel)] = c.program >= 1 ? c.program : 0;
     if (!stored && c.program >= 1)
@@ -484,6 +491,12 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
     ChanBut(channel)->SetCaptions(c.program >= 1 ? c.program : 0, channelProgramName(channel, c.program >= 1 ? c.program : 0));
     if (MtnProgClass* e = editBuffer(channel); e && (stored || c.program < 1))
         MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
+}
+
+bool MixerMtnClass::hasUnsavedEdits(Int channel)
+{
+    const MtnProgClass* e = editBuffer(channel);
+    return e && e->UnsavedEdits;
 }
 
 bool MixerMtnClass::passedOver(const MI::Channel& c)
@@ -518,9 +531,10 @@ bool MixerMtnClass::ChannelSet(Int channel, const std::string& image, bool, std:
         return true;
     }
     // Unsaved edits of the channel's program go only when the user lets them.
+    const bool edited = hasUnsavedEdits(channel);
     if (takesProgram(channel, *c, unstored) && !ProgramReplace::mayReplace(channel))
         return true;
-    applyChannel(channel, *c, unstored, pasted, unstoredEdited);
+    applyChannel(channel, *c, unstored, pasted, unstoredEdited, edited);
     return true;
 }
 
@@ -538,9 +552,12 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
     // Asked for every channel with unsaved edits before any channel changes: one kept edit
     // loads nothing.
     std::vector<Int> replaced;
+    std::array<bool, 16> edited{};
     for (Int ch = 0; ch < 16; ++ch)
-        if (takesProgram(ch, (*m)[std::size_t(ch)], unstoredOf(ch)))
+        if (takesProgram(ch, (*m)[std::size_t(ch)], unstoredOf(ch))) {
             replaced.push_back(ch);
+            edited[std::size_t(ch)] = hasUnsavedEdits(ch);
+        }
     if (!ProgramReplace::mayReplaceAll(replaced))
         return true;
     std::vector<std::pair<Int, Int>> passed;
@@ -548,7 +565,7 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
         if (ChnV(ch) && passedOver((*m)[std::size_t(ch)]))
             passed.emplace_back(ch, (*m)[std::size_t(ch)].program);
         applyChannel(ch, (*m)[std::size_t(ch)], unstoredOf(ch), pasted,
-                     unstoredEdited && (*unstoredEdited)[std::size_t(ch)]);
+                     unstoredEdited && (*unstoredEdited)[std::size_t(ch)], edited[std::size_t(ch)]);
     }
     InstrumentPresence::sayPassedOver(passed);
     return true;

@@ -139,8 +139,10 @@ protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    static bool hasUnsavedEdits(Int channel);
+    // editsGivenUp: the channel's buffer held unsaved edits the question before it let go.
     void applyChannel(Int channel, const MixerImage::Channel& c, const platform::ByteBuffer& unstored, bool pasted,
-                      bool unstoredEdited);
+                      bool unstoredEdited, bool editsGivenUp);
     // Off line in program mode, an image naming an ID the store holds no program under: the channel
     // is passed over and keeps its program.
     static bool passedOver(const MixerImage::Channel& c);

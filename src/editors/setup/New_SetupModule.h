@@ -91,6 +91,9 @@ bool putZoneProgram(Int zone, Int id);
 // already (the multi gives it to the zone). False, and nothing changed, when the store holds
 // nothing under id.
 bool bringZoneProgram(Int zone, Int id);
+// Whether the zone plays program id: the edit multi gives it to the zone and the zone's edit buffer
+// holds it (not an edit of another program).
+bool zonePlaysProgram(Int zone, Int id);
 // Whether program id can come into a zone's edit buffer when the zone is given it: the store
 // holds it, or the instrument is asked for what it holds under it (on line). Off line an ID the
 // store holds nothing under brings nothing, and ID 0 (no program) never does: the buffer stays

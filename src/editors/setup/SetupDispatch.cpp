@@ -361,6 +361,8 @@ bool putZoneProgram(Int zone, Int id)
     return multi().zoneHeld(zone) && zonePlays(zone, id);
 }
 
+bool zonePlaysProgram(Int zone, Int id) { return zonePlays(zone, id); }
+
 bool bringZoneProgram(Int zone, Int id)
 {
     MtnClass* store = Declaration_Module::MtnOBJ.get();

@@ -427,6 +427,8 @@ bool programReadWhole(Int channel)
     return std::exchange(toBeReadWhole()[std::size_t(channel)], false);
 }
 
+bool programToBeReadWholeStill(Int channel) { return validChannel(channel) && toBeReadWhole()[std::size_t(channel)]; }
+
 void forgetBlockRequests()
 {
     waitingRequests().clear();

@@ -644,11 +644,15 @@ void sendPendingEdits()
     if (!backFromOffLine)
         return;
     // A written program or multi whose read back the off-line spell cut short is asked for
-    // again, after what the instrument is being sent.
+    // again, after what the instrument is being sent; so is a channel (a zone) put on a program
+    // the editor holds no copy of whose read whole the instrument left unanswered when it went.
     auto askAgain = [] {
         if (g_noAnswer)
             return;
         PendingWrite::askUnreadAgain();
+        for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
+            if (DumpReq_Module::programToBeReadWholeStill(ch))
+                DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
         if (backOnLine)
             backOnLine();
     };

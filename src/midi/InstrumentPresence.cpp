@@ -284,7 +284,10 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         // A zone put on a stored program the store holds took it into its buffer.
         const bool zoneMoved = b->holdsProgram() && zone != moved.end() && stored(zone->second);
         const bool edits = b->UnsavedEdits && b->EditCount != then[ch];
-        if (edits || zoneMoved || (g_storedCopyTaken[ch] && b->holdsProgram()))
+        // A whole send that stopped short goes again, edited or not (a stored copy taken in place
+        // of edits the instrument's copy still holds, a buffer sent after a mode change).
+        const bool unsent = (g_bufferUnsent[ch] || g_storedCopyTaken[ch]) && b->holdsProgram();
+        if (edits || zoneMoved || unsent)
             edited.push_back(ch);
         else if (toRead && zone != moved.end() && zone->second >= 1 && !stored(zone->second) && !b->UnsavedEdits &&
                  Declaration_Module::CUR_Prg[ch] != zone->second)

@@ -247,12 +247,14 @@ INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
 // question over the edit answered Discard: the zone goes on playing its program, but as the store
 // holds it, the edit given up, in the buffer and on the instrument, as a paste in program mode puts
 // the channel on its program again. Away: the instrument unplugged before the paste and plugged in
-// again after it.
-class AZoneEditDiscardedAtAPasteOfItsOwnProgram : public testsupport::MusicianStageWithParam<bool> {};
+// again after it. Cut short: at the return the instrument falls silent as the zone goes whole; the
+// zone goes whole at the next return.
+enum class PasteRoad { OnLine, Away, AwayCutShortAtTheReturn };
+class AZoneEditDiscardedAtAPasteOfItsOwnProgram : public testsupport::MusicianStageWithParam<PasteRoad> {};
 
 TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsStored)
 {
-    const bool away = GetParam();
+    const bool away = GetParam() != PasteRoad::OnLine;
     start(true);
     ASSERT_FALSE(HasFatalFailure());
     openTheMultiWindowOnZoneOne();
@@ -290,6 +292,17 @@ TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsSto
     ASSERT_TRUE(testsupport::settle());
     testsupport::setQuestionAnswerer({});
     ASSERT_EQ(asked.size(), 1u);
+    if (GetParam() == PasteRoad::AwayCutShortAtTheReturn) {
+        auto* silent = new testsupport::FallsSilentAtAWholeSend;
+        sim.addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+        silent->armed = true;
+        sim.setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "nothing was sent whole";
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(panOf(sim.editPrograms[0]), storedPan);
+    }
     if (away)
         ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
@@ -302,8 +315,15 @@ TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsSto
     EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), program);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnLineAndAway, AZoneEditDiscardedAtAPasteOfItsOwnProgram, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Away" : "OnLine"; });
+INSTANTIATE_TEST_SUITE_P(OnLineAndAway, AZoneEditDiscardedAtAPasteOfItsOwnProgram,
+                         ::testing::Values(PasteRoad::OnLine, PasteRoad::Away, PasteRoad::AwayCutShortAtTheReturn),
+                         [](const ::testing::TestParamInfo<PasteRoad>& p) {
+                             switch (p.param) {
+                             case PasteRoad::OnLine: return "OnLine";
+                             case PasteRoad::Away: return "Away";
+                             default: return "AwayCutShortAtTheReturn";
+                             }
+                         });
 
 // ---- Edits kept through a mode change, on the instrument ----------------------------------------
 
@@ -1499,6 +1519,38 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
     expectZoneOneToHoldWhatItPlays();
 }
 
+
+// The same, with the instrument unplugged again while the zone's program is being read at its
+// return: the read stopped short, the zone is read again at the next return, so its buffer comes to
+// hold what the instrument plays there.
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnAnUnplugCutShortIsReadAtTheNextReturn)
+{
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    SetupWin& setup = *SetupWin::existing();
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+
+    // Zone 1's program common, as the instrument answers for its edit buffer, held on its way.
+    const std::string common = sim.header() + platform::bytesToString({2, 0, 0, 0, 0, 0});
+    sim.holdBack([common](const std::string& m) { return m.compare(0, common.size(), common) == 0; });
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() > 0; }));
+    ASSERT_EQ(nameOf(sim.editPrograms[0]), "Zone Bell");
+    testsupport::unplugTheInstrument(sim);
+    sim.holdBack({});
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    expectZoneOneToHoldWhatItPlays();
+}
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
 class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};

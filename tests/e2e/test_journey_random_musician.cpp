@@ -47,6 +47,7 @@
 #include "midi/SpoolClass.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/Write_Module.h"
+#include "platform/Notice.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -1520,9 +1521,9 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
 }
 
 
-// The same, with the instrument unplugged again while the zone's program is being read at its
-// return: the read stopped short, the zone is read again at the next return, so its buffer comes to
-// hold what the instrument plays there.
+// The same, with the instrument falling silent while the zone's program is being read at its return:
+// the editor says which read was left unanswered, and the zone is read again at the next return, so
+// its buffer comes to hold what the instrument plays there.
 TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnAnUnplugCutShortIsReadAtTheNextReturn)
 {
     startWithAProgramOnlyTheInstrumentHolds();
@@ -1543,10 +1544,12 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnAnUnplugCutShortIsRe
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() > 0; }));
     ASSERT_EQ(nameOf(sim.editPrograms[0]), "Zone Bell");
-    testsupport::unplugTheInstrument(sim);
+    sim.setSilent(true);
     sim.holdBack({});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 20000));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+    EXPECT_NE(platform::noticeCaption().find("channel 1's program"), std::string::npos) << platform::noticeCaption();
 
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     expectZoneOneToHoldWhatItPlays();

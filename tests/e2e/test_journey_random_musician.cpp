@@ -1415,6 +1415,22 @@ protected:
         image.CopyFrom(bell.Render_Obj());
         editor.sim().objects[{2, 4}] = image.DATA;
     }
+    // In multi mode with the instrument unplugged, zone 1 given ID 4 from the zone display's
+    // chooser: only the edit multi takes it (the buffer keeps its program, which the store holds).
+    void zoneOneGivenFourWhileAway()
+    {
+        startWithAProgramOnlyTheInstrumentHolds();
+        ASSERT_FALSE(HasFatalFailure());
+        openTheMultiWindowOnZoneOne();
+        ASSERT_FALSE(HasFatalFailure());
+        testsupport::unplugTheInstrument(editor.sim());
+        ASSERT_TRUE(testsupport::settle());
+        SetupWin& setup = *SetupWin::existing();
+        ctl::click(*setup.ZonePanel->LCD, 20, 22);
+        pickFromTheChooser(4);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    }
     // The instrument plays Zone Bell on zone 1, and so the zone's buffer comes to hold it too,
     // with the zone's channel said to play 4: every window shows what sounds.
     void expectZoneOneToHoldWhatItPlays()
@@ -1494,25 +1510,14 @@ TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInst
     EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
 }
 
-// In multi mode with the instrument unplugged, zone 1 given ID 4 from the zone display's chooser:
-// only the edit multi takes it (the buffer keeps its program, which the store holds). Plugged in
+// Zone 1 given ID 4 while the instrument was away (zoneOneGivenFourWhileAway). Plugged in
 // again, the instrument's zone 1 plays Zone Bell, and the zone's buffer comes to hold it too: the
 // multi's dump alone would leave the zone on what it played before, the buffer on the other.
 TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndReadAtItsReturn)
 {
-    startWithAProgramOnlyTheInstrumentHolds();
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    zoneOneGivenFourWhileAway();
     ASSERT_FALSE(HasFatalFailure());
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-
-    SetupWin& setup = *SetupWin::existing();
-    ctl::click(*setup.ZonePanel->LCD, 20, 22);
-    pickFromTheChooser(4);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
     ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
 
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
@@ -1520,23 +1525,14 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
     expectZoneOneToHoldWhatItPlays();
 }
 
-
 // The same, with the instrument falling silent while the zone's program is being read at its return:
 // the editor says which read was left unanswered, and the zone is read again at the next return, so
 // its buffer comes to hold what the instrument plays there.
-TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnAnUnplugCutShortIsReadAtTheNextReturn)
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnASilenceCutShortIsReadAtTheNextReturn)
 {
-    startWithAProgramOnlyTheInstrumentHolds();
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    zoneOneGivenFourWhileAway();
     ASSERT_FALSE(HasFatalFailure());
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-    SetupWin& setup = *SetupWin::existing();
-    ctl::click(*setup.ZonePanel->LCD, 20, 22);
-    pickFromTheChooser(4);
-    ASSERT_FALSE(HasFatalFailure());
 
     // Zone 1's program common, as the instrument answers for its edit buffer, held on its way.
     const std::string common = sim.header() + platform::bytesToString({2, 0, 0, 0, 0, 0});
@@ -1554,6 +1550,7 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnAnUnplugCutShortIsRe
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     expectZoneOneToHoldWhatItPlays();
 }
+
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
 class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};

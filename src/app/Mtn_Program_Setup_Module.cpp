@@ -536,6 +536,14 @@ std::string bufferChannelCaption(Int channel)
     return text;
 }
 
+void showChannelsBuffer(Int channel)
+{
+    const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)];
+    if (Win_Manage_Module::Mtn_Mode != 0 || !buffer || !buffer->holdsProgram())
+        return;
+    TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, bufferChannelCaption(channel)); });
+}
+
 void Select_Prg_Channel(Int channel)
 {
     namespace D = Declaration_Module;

@@ -40,6 +40,9 @@ void showZonePrograms();
 void programWrittenOver(Int id);
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.
 void Select_Prg_Channel(Int channel);
+// In program mode, the channel's button (and the name display, for the current channel) name the
+// program its edit buffer holds, which the channel plays.
+void showChannelsBuffer(Int channel);
 // Shows that a channel plays a program: name display, channel button, list row. IDs outside
 // 0-8191 and channels outside 0-15 are refused before anything is read or changed.
 void Select_Prg_Program(Int channel, Int id);

@@ -566,6 +566,17 @@ bool ASK_MASTER_MESS() { return masterRequest(5); }
 
 void masterEditSent() { editSent({kMaster, 0, 0, 0}); }
 
+uint64_t editsOfObject(Int type, Int channel)
+{
+    if (type == kProgram)
+        return editsOf({kProgram, channel, 0, 0}) + sendsOf(channel);
+    uint64_t n = 0;
+    for (const auto& [scope, count] : editsSent())
+        if (scope[0] == type && (type == kSetup || type == kFXChain))
+            n += count;
+    return n;
+}
+
 bool masterReplyPredatesEdit(Int part) { return replyPredates({kMaster, 0, part, 0}, true); }
 
 void ASK_ROM_PROGRAM(Int id) { fetch(506, id); }

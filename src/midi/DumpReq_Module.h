@@ -81,6 +81,12 @@ bool chainReplyPredatesEdit(Int part, Int chain, bool judge = true);
 void setupEditSent(Int part, Int sub = 0);
 void chainEditSent();
 void masterEditSent();
+// How many edits a whole edit object has had so far, all its parts told: a channel's edit buffer
+// (type 2, its buffer's edit count, with its whole sends and the program changes the editor made
+// there), the edit multi (11, every edit of its base, FX section and zones sent) or the FX chain
+// being edited (13, every edit of a chain sent). A run that holds an object's parts aside until
+// its end compares it at the end with its count at the start.
+uint64_t editsOfObject(Int type, Int channel);
 // Whether a block request of the channel's edit buffer (part, sub) went out less than
 // kBlockReplyMs ago and its reply has not come yet: a window that shows the block again asks no
 // second time while the first answer is on its way.

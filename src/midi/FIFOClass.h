@@ -213,10 +213,19 @@ private:
     Int heldChannel_ = -1;
     std::unique_ptr<MtnProgClass> heldProgram_;
     std::vector<HeldPart> heldParts_;
-    // The edit buffer's edit count when the run began holding its parts.
+    // The object a run holds parts of (its dump type: 2 a channel's program, 11 the edit multi, 13
+    // the FX chain being edited, with the channel or chain) and its edit count when the run began
+    // holding them (DumpReq_Module::editsOfObject).
+    Int heldType_ = 0;
+    Int heldOf_ = -1;
     uint64_t heldEdits_ = 0;
-    // Each part the run held asked for again, as a window asks for it.
-    static void askPartAgain(Int channel, const HeldPart& part);
+    void noteHeldEdits(Int type, Int of);
+    // An edit of the held object went to the instrument while the run held its parts: they may
+    // be the object before the edit. Read before the parts are released.
+    bool heldPartsPredateAnEdit() const;
+    // After such a run stored its parts: each is asked for again outside the run, as a window
+    // asks for it, so the object ends with the instrument's copy, the edit in it.
+    void askHeldPartsAgain(Int type, Int of, const std::vector<HeldPart>& parts);
     // The whole-multi run (10) holds the edit multi's base, FX section and zones the same way.
     std::unique_ptr<MultiClass> heldSetup_;
     void holdSetupPart(Int part, Int sub, const std::string& data);

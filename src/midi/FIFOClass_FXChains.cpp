@@ -108,12 +108,16 @@ void FIFOClass::takeHeldChainParts()
     const Int chain = heldChain_;
     if (chain >= 0 && chain < kChains)
         chainEdit(chain).Origin.read();
-    for (const HeldPart& h : releaseHeldParts()) {
+    const bool editedMeanwhile = heldPartsPredateAnEdit();
+    const std::vector<HeldPart> parts = releaseHeldParts();
+    for (const HeldPart& h : parts) {
         if (h.part == 0)
             storeEditChainBase(h.data, h.sub, false);
         else
             Receive_Edit_FX_ChainBox(h.data, h.sub);
     }
+    if (editedMeanwhile)
+        askHeldPartsAgain(13, chain, parts);
     setClosingTimerGoing();
 }
 

@@ -34,13 +34,6 @@ MtnProgClass& editBuffer(FIFOClass::Int channel)
     return Program_Banks_Module::MtnEDIT[std::size_t(channel)]();
 }
 
-// The buffer's edit count, 0 for a buffer not made.
-uint64_t editsOf(FIFOClass::Int channel)
-{
-    const MtnProgClass* p = Program_Banks_Module::editBufferOf(channel);
-    return p ? p->EditCount : 0;
-}
-
 // The channel's info-page object, or nullptr before the objects are made.
 VPTClass* infoPage(FIFOClass::Int channel)
 {
@@ -101,10 +94,14 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
     // A part a window asked for whose reply may come from before an edit of the buffer made
     // since (the editor's copy keeps the edit, and the part has been asked for again), or from
     // before the buffer was sent whole (the editor's copy is what was sent). The reply answers
-    // the oldest request of its part in any case; a run's own step is taken as it comes. The
-    // layer summary and the extra part are no part of the buffer's edits.
+    // the oldest request of its part in any case; a whole-program run's own step is taken as it
+    // comes (the run asks its parts again at its end when the buffer was edited meanwhile). A
+    // single-layer run's layer is judged as a window's: from before an edit, the run waits for
+    // the layer asked again. The layer summary and the extra part are no part of the buffer's
+    // edits.
     const bool tracked = !fromEditor && part != 3 && part != 7;
-    const bool predates = tracked && DumpReq_Module::replyPredatesEdit(slot, part, sub, !hold && !runStep);
+    const bool wholeRunStep = runStep && RecType == 205;
+    const bool predates = tracked && DumpReq_Module::replyPredatesEdit(slot, part, sub, !hold && !wholeRunStep);
     // The buffer is to go whole to its channel (back on line after edits made off line, or after
     // a mode change) and the instrument has not confirmed it yet: a part of the channel's program
     // that comes before then is the program the channel held before, and the editor's copy,
@@ -232,6 +229,8 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             // of it, which is no part the read still waits for.
             if (!hold && !fromEditor)
                 editBuffer(slot).Origin.partRead(int(sub));
+            if (runStep && RecType == 206)
+                requestSent(); // the layer asked again is the run's
             break;
         }
         // Counted before it is shown, so the windows it is shown in know the read whole.
@@ -339,7 +338,7 @@ void FIFOClass::holdProgramParts(Int channel)
     heldChannel_ = channel;
     heldProgram_ = validChannel(channel) ? std::make_unique<MtnProgClass>() : nullptr;
     heldParts_.clear();
-    heldEdits_ = editsOf(channel);
+    noteHeldEdits(2, channel);
 }
 
 void FIFOClass::dropHeldParts()
@@ -350,6 +349,8 @@ void FIFOClass::dropHeldParts()
     heldChain_ = -1;
     heldChainBoxes_ = 0;
     heldParts_.clear();
+    heldType_ = 0;
+    heldOf_ = -1;
 }
 
 bool FIFOClass::holdsPartsOf(Int channel) const
@@ -411,9 +412,7 @@ std::vector<FIFOClass::HeldPart> FIFOClass::releaseHeldParts()
 void FIFOClass::takeHeldParts()
 {
     const Int channel = heldChannel_;
-    // An edit made while the run went on reached the instrument after it answered: the parts
-    // held are the program as it was before the edit.
-    const bool editedMeanwhile = editsOf(channel) != heldEdits_;
+    const bool editedMeanwhile = heldPartsPredateAnEdit();
     const std::vector<HeldPart> parts = releaseHeldParts();
     for (const HeldPart& h : parts)
         storeProgramPart(channel, h.part, h.sub, h.data);
@@ -422,27 +421,56 @@ void FIFOClass::takeHeldParts()
         editBuffer(channel).Origin.read();
     if (!editedMeanwhile)
         return;
-    // Each part is asked for again outside the run, so the buffer comes to hold the program with
-    // the edit, as the instrument does; the answers are no longer the run's steps.
+    // The answers to the parts asked again are no longer the run's steps.
     ChanX = -1;
-    for (const HeldPart& h : parts)
-        askPartAgain(channel, h);
+    askHeldPartsAgain(2, channel, parts);
 }
 
-void FIFOClass::askPartAgain(Int channel, const HeldPart& h)
+void FIFOClass::noteHeldEdits(Int type, Int of)
 {
-    switch (h.part) {
-    case 0: DumpReq_Module::ASK_PROGRAM_COMM(0, channel); break;
-    case 1: DumpReq_Module::ASK_PROGRAM_LAYER(0, channel, h.sub); break;
-    case 2: DumpReq_Module::ASK_PROGRAM_Zuv(0, channel); break;
-    case 4: DumpReq_Module::ASK_PROGRAM_INFO(0, channel); break;
-    case 5: DumpReq_Module::ASK_PROGRAM_VPT(0, channel); break;
-    case 6: DumpReq_Module::ASK_PROGRAM_ARP(0, channel); break;
-    case 7: DumpReq_Module::ASK_PROGRAM_EXTRA(0, channel); break;
-    case 9: DumpReq_Module::ASK_PROGRAM_FM(0, channel, h.sub); break;
-    case 10: DumpReq_Module::ASK_PROGRAM_CCS(0, channel); break;
-    case 11: DumpReq_Module::ASK_PROGRAM_PAD(0, channel); break;
-    default: break;
+    heldType_ = type;
+    heldOf_ = of;
+    heldEdits_ = DumpReq_Module::editsOfObject(type, of);
+}
+
+bool FIFOClass::heldPartsPredateAnEdit() const
+{
+    return heldType_ != 0 && DumpReq_Module::editsOfObject(heldType_, heldOf_) != heldEdits_;
+}
+
+void FIFOClass::askHeldPartsAgain(Int type, Int of, const std::vector<HeldPart>& parts)
+{
+    const Int channel = Declaration_Module::CUR_CHANNEL;
+    for (const HeldPart& h : parts) {
+        if (type == 11) {
+            if (h.part == 0)
+                DumpReq_Module::ASK_SETUP_BASE(0);
+            else if (h.part == 1)
+                DumpReq_Module::ASK_SETUP_FX(0);
+            else if (h.part == 2)
+                DumpReq_Module::ASK_SETUP_ZONE(0, h.sub);
+            continue;
+        }
+        if (type == 13) {
+            if (h.part == 0)
+                DumpReq_Module::ASK_FX_CHAIN(0, channel, of);
+            else
+                DumpReq_Module::ASK_FX_CHAINBOX(0, channel, h.sub, of);
+            continue;
+        }
+        switch (h.part) {
+        case 0: DumpReq_Module::ASK_PROGRAM_COMM(0, of); break;
+        case 1: DumpReq_Module::ASK_PROGRAM_LAYER(0, of, h.sub); break;
+        case 2: DumpReq_Module::ASK_PROGRAM_Zuv(0, of); break;
+        case 4: DumpReq_Module::ASK_PROGRAM_INFO(0, of); break;
+        case 5: DumpReq_Module::ASK_PROGRAM_VPT(0, of); break;
+        case 6: DumpReq_Module::ASK_PROGRAM_ARP(0, of); break;
+        case 7: DumpReq_Module::ASK_PROGRAM_EXTRA(0, of); break;
+        case 9: DumpReq_Module::ASK_PROGRAM_FM(0, of, h.sub); break;
+        case 10: DumpReq_Module::ASK_PROGRAM_CCS(0, of); break;
+        case 11: DumpReq_Module::ASK_PROGRAM_PAD(0, of); break;
+        default: break;
+        }
     }
 }
 

@@ -56,6 +56,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         break;
     case 10:
         heldSetup_ = std::make_unique<MultiClass>();
+        noteHeldEdits(11, 0);
         DumpReq_Module::ASK_SETUP_BASE(0);
         break;
     case 13:
@@ -88,6 +89,7 @@ void FIFOClass::StartRec(Int code, Int x, Int y, QLabel* label, QProgressBar* ba
         break;
     case 502:
         heldChain_ = ObjectModule::Cur_Chain;
+        noteHeldEdits(13, heldChain_);
         // What the chain held before is no longer known to be the channel's until the whole
         // chain has come.
         if (heldChain_ >= 0 && heldChain_ < Declaration_Module::kFXChainSlots)

@@ -105,12 +105,14 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                                   Int mode)
 {
     const std::string data = buffer.stringValue(11, buffer.size() - 11);
-    // The whole-multi run collects base, FX section and zones aside; everything else is stored at once.
+    // The whole-multi run collects base, FX section and zones aside; everything else is stored at
+    // once. Only while it holds them is a reply one of its steps: an answer after its end (a part
+    // it asks again) is taken as any other.
     const bool hold = RecType == 10 && heldSetup_;
     // Asked for before an edit of the part went to the instrument, or before the edit multi was
     // sent whole: the edit multi's part, which holds the edit, stays (after an edit the part has
     // been asked for again). A whole-multi run asks part after part itself and takes each.
-    auto predates = [&](Int p, Int s) { return DumpReq_Module::setupReplyPredatesEdit(p, s, RecType != 10); };
+    auto predates = [&](Int p, Int s) { return DumpReq_Module::setupReplyPredatesEdit(p, s, !hold); };
     // The edit multi holds edits whose whole send stopped short: the instrument's answer is of a
     // multi without them, and the editor's copy stays (a single zone's receive still ends).
     if (!hold && (part <= 2 || part == 4) && InstrumentPresence::multiEditsUnsent()) {
@@ -128,14 +130,14 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     };
     switch (part) {
     case 0:
-        if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, RecType == 10))
+        if (!checkLength(type, part, sub, mode, buffer.size(), kBaseReply, hold))
             return;
         if (predates(part, sub))
             return;
         take();
         if (!hold)
             baseRead(true);
-        if (RecType == 10) {
+        if (hold) {
             if (PBAR) {
                 PBAR->setMaximum(int(setup().read_ZONE_COUNT() + 2));
                 PBAR->setValue(1);
@@ -145,14 +147,14 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         }
         break;
     case 1:
-        if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, RecType == 10))
+        if (!checkLength(type, part, sub, mode, buffer.size(), kFXReply, hold))
             return;
         if (predates(part, sub))
             return;
         take();
         if (!hold)
             partRead(part, sub);
-        if (RecType == 10) {
+        if (hold) {
             if (PBAR)
                 PBAR->setValue(2);
             DumpReq_Module::ASK_SETUP_ZONE(0, 0);
@@ -167,11 +169,10 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
         take();
         if (!hold)
             partRead(part, sub);
-        // A zone held aside is told as it comes, as one stored at once tells it: the whole
-        // multi goes into the edit multi only after its last zone.
-        if (hold)
+        if (hold) {
+            // A zone held aside is told as it comes, as one stored at once tells it: the whole
+            // multi goes into the edit multi only after its last zone.
             tellZoneReceived(sub, data.size());
-        if (RecType == 10) {
             if (PBAR)
                 PBAR->setValue(int(sub + 2));
             const Int n = setup().read_ZONE_COUNT();
@@ -180,8 +181,7 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                 requestSent();
             } else {
                 // The whole multi is in: now, and only now, it goes into the edit multi.
-                if (hold)
-                    takeHeldSetupParts();
+                takeHeldSetupParts();
                 ReceiveHooks::editMultiTaken();
                 // The open multi window need not ask for what has just come at its next
                 // activation; a closed one asks for the multi again when it opens. Its status
@@ -245,13 +245,17 @@ void FIFOClass::takeHeldSetupParts()
 {
     // The whole multi came: the edit multi holds the instrument's (told before it is shown).
     editedSetup().Origin.read();
+    const bool editedMeanwhile = heldPartsPredateAnEdit();
+    const std::vector<HeldPart> parts = releaseHeldParts();
     // Each zone was told when it came; now it is only stored and shown.
-    for (const HeldPart& h : releaseHeldParts()) {
+    for (const HeldPart& h : parts) {
         if (h.part == 2)
             storeZone(h.sub, h.data);
         else
             storeSetupPart(h.part, h.sub, h.data);
     }
+    if (editedMeanwhile)
+        askHeldPartsAgain(11, 0, parts);
 }
 
 void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,

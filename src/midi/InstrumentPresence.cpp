@@ -62,7 +62,8 @@ std::array<uint64_t, 16> g_editsWhenHeard{};
 platform::ByteBuffer g_multiWhenHeard;
 // The mode the instrument was last told (the mode message's value: program, multi or its global
 // mode; 0 none yet), and that value when it was last heard: a mode told while it did not answer
-// reaches it at its return.
+// reaches it at its return. Only an answer counts as heard: the sends after a mode change go on
+// unanswered where the instrument fell silent at the mode message itself.
 int64_t g_modeTold = 0;
 int64_t g_modeToldWhenHeard = 0;
 // The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
@@ -194,7 +195,7 @@ MtnProgClass* editBuffer(std::size_t channel)
     return buffer ? &buffer() : nullptr;
 }
 
-void noteEditsHeard()
+void noteEditsHeard(bool heard = true)
 {
     if (g_wentOffLine)
         return; // what was edited off line is still to be sent
@@ -211,7 +212,8 @@ void noteEditsHeard()
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    g_modeToldWhenHeard = g_modeTold;
+    if (heard)
+        g_modeToldWhenHeard = g_modeTold;
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
@@ -561,12 +563,13 @@ void sendPendingEdits()
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
         // its old name on the instrument: each such channel is renamed as a rename made now
         // renames it (its buffer named, and its common part sent where the buffer is unedited, was
-        // read whole and is what the channel plays).
+        // read whole and is what the channel plays). One the ID was written over under in multi mode
+        // is on no stored ID, and still plays the renamed program.
         if (Win_Manage_Module::Mtn_Mode == 0) {
             const auto renamed = std::move(g_renamedInMulti);
             g_renamedInMulti.clear();
             for (const auto& [id, name] : renamed)
-                Write_Module::Rename_ChannelsPlaying(id, name);
+                Write_Module::Rename_ChannelsPlaying(id, name, /*orOnNoId=*/true);
         }
         for (std::size_t ch : changed)
             if (std::find(channels.begin(), channels.end(), ch) == channels.end())
@@ -638,7 +641,9 @@ void sendPendingEdits()
             if (chainsAgain)
                 chainsAgain();
         };
-    noteEditsHeard();
+    // A return follows the instrument's answer to who it is, and the mode it was told then; sends
+    // on line (a mode change's) are not answered yet, and do not show it heard the mode.
+    noteEditsHeard(/*heard=*/backFromOffLine);
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
@@ -747,7 +752,6 @@ void identified()
     watchdog().answered();
     requestWatchdog().answered(); // the instrument speaks
     set(false);
-    Mix_Module::instrumentBack();
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
@@ -798,6 +802,10 @@ void identified()
         }
         tellMode(g_modeTold);
         putOn(g_modeTold);
+        // A receive the spell cut short (the channel mixer's) runs again only now: asked before the
+        // mode, the instrument would answer from the mode it was left in (a zone's program taken
+        // for program mode's channel of that number).
+        Mix_Module::instrumentBack();
         resendSettings();
         bool multiEdited = false;
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
@@ -810,6 +818,7 @@ void identified()
         resendTimer().setMode(platform::Timer::Mode::Single);
         return;
     }
+    Mix_Module::instrumentBack();
     noteEditsHeard();
 }
 

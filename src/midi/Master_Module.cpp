@@ -12,6 +12,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/Opcode_Module.h"
 #include "model/MtnClass.h"
+#include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
 #include "platform/Exceptions.h"
 
@@ -88,7 +89,11 @@ void takePlayedProgram(Int ch, Int id)
         DumpReq_Module::ASK_SUMMARY_PROGRAM(id, 0);
     } else {
         DumpReq_Module::programToBeReadWhole(ch);
-        DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
+        // Unasked (off line), the buffer goes on holding the program the channel was on before,
+        // which is not the one it plays now: its content is not known until the read comes.
+        if (!DumpReq_Module::ASK_PROGRAM_COMM(0, ch))
+            if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)])
+                buffer->Origin.forget();
     }
 }
 

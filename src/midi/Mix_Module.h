@@ -30,7 +30,9 @@ void commonPartStored(Int channel);
 // The instrument answered the request for a channel's program-common part with an error reply
 // (its code): the chain goes on, and its end names the refused channels and the codes.
 void commonPartRefused(Int channel, Int code);
-// The instrument answers again after an off-line spell (its identification).
+// The instrument answers again after an off-line spell (its identification), once it has been
+// told the mode the editor is in and put on the programs picked meanwhile: asked before, it would
+// answer from the mode it was left in.
 void instrumentBack();
 // Stops the chain (the editor resets; tests).
 void stop();

@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <vector>
 
@@ -44,6 +45,11 @@ struct Waiting {
     Followers followers;
     bool own = false; // a program's or multi's save-as, which this module follows itself
     std::string name; // the name the save-as gives it
+    // A program's save-as: the edit buffer's edit count and its program as the save-as went,
+    // which is what the instrument stores (an edit made while the write waits reaches the
+    // instrument's channel after it, and is not in the stored program).
+    uint64_t edits = 0;
+    std::optional<ObjProgramClass> written;
 };
 
 bool ownKind(const Waiting& w) { return w.own; }
@@ -87,7 +93,18 @@ bool g_onLineAtWait = false;
 
 void wait(Int type, Int id, Int channel, bool own = true, const std::string& name = {})
 {
-    g_waiting = {type, id, channel, {}, {}, own, name};
+    g_waiting = {};
+    g_waiting.type = type;
+    g_waiting.id = id;
+    g_waiting.channel = channel;
+    g_waiting.own = own;
+    g_waiting.name = name;
+    if (type == kProgramType && own && channel >= 0 && channel < 16)
+        if (const auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)]; buffer && buffer->holdsProgram()) {
+            g_waiting.edits = buffer->EditCount;
+            g_waiting.written.emplace();
+            g_waiting.written->Convert(*buffer);
+        }
     g_onLineAtWait = !InstrumentPresence::offLine();
     watchdog().wait();
 }
@@ -228,8 +245,12 @@ bool takeAcknowledgement(Int type, Int id)
         // stored program brings it: the buffer is the store's program, so it renders as the store
         // holds it, and the instrument's common part of the channel names what the buffer does.
         // (The name fields show it without the blanks.)
+        // An edit made while the write waited is not in what the instrument stored: the buffer
+        // keeps it, still marked edited, the store takes the program as it was written, and the
+        // buffer goes whole to the channel once the change to the stored program has gone.
+        const bool editedSince = edit && w.written && edit->EditCount != w.edits;
         if (edit) {
-            edit->UnsavedEdits = false;
+            edit->UnsavedEdits = editedSince;
             edit->Rename(Write_Module::HeldNameOfWritten(w.name));
         }
         // The instrument confirmed it: the store holds what the channel held under the ID until
@@ -243,11 +264,16 @@ bool takeAcknowledgement(Int type, Int id)
         // Its name as the instrument's read back will bring it.
         if (stored) {
             ObjProgramClass& program = Declaration_Module::MtnOBJ->Program[w.id];
-            program.Convert(*edit);
+            if (editedSince)
+                program = *w.written;
+            else
+                program.Convert(*edit);
             program.ReName(platform::ByteBuffer::fromString(Write_Module::HeldNameOfWritten(w.name)));
         }
         g_unread.insert({ObjProgramClass::kKind.typeCode, w.id});
         Master_Module::COM_ChangeProgram(w.channel, w.id);
+        if (editedSince)
+            InstrumentPresence::sendChannels({std::size_t(w.channel)});
         // The channel's windows (its display, its button, Program Common) show the program under
         // its new ID and name before the read back is in.
         if (edit)

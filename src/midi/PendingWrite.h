@@ -7,6 +7,11 @@
 // and its edit exactly as they were, and the notice window says so in words: "No instrument
 // answered" when it said nothing at all meanwhile, "The instrument did not confirm the write"
 // when it said other things. One write waits at a time; a new one replaces an older wait.
+// The instrument stores the program as the save-as found its channel: an edit of the buffer made
+// while the write waits (its messages reach the channel after the save-as) is not stored. The
+// acknowledgement then leaves the buffer marked edited, the store takes the program as it was
+// written, and after the change to the written ID the buffer goes whole to the channel again
+// (InstrumentPresence::sendChannels), so the instrument plays the edit the windows show.
 //
 // The save-as of FX chains and presets waits here too (waitFor). After a multi save-as the
 // edit multi stays as edited (the store's earlier copy of the ID is not brought over it); the

@@ -110,8 +110,11 @@ void Change_ProgNameRom(Int id, const std::string& name);
 // displays, the windows and a later write name it as the store does. A channel holding an edit
 // of it keeps the edit's name. A channel the instrument put on another program from its panel
 // (InstrumentPresence::playsAnother) is named in the editor's buffer only: what the instrument
-// plays there is that other program.
-void Rename_ChannelsPlaying(Int id, const std::string& name);
+// plays there is that other program. With `orOnNoId` (a rename given back to program mode's
+// channels after multi mode) a channel on no stored ID whose unedited buffer holds the program
+// under the new name plays it too: the ID was written over meanwhile, while the channel went on
+// playing the renamed program.
+void Rename_ChannelsPlaying(Int id, const std::string& name, bool orOnNoId = false);
 // The rename of stored program id to name again, for an instrument that did not hear it (back
 // after an off-line spell, InstrumentPresence::storedProgramRenamed): its common part goes again
 // and the channels that play it unedited take the name. Nothing where the store no longer holds

@@ -178,7 +178,7 @@ void nameEditBuffer(Int channel, const std::string& name, bool toTheInstrument =
 }
 } // namespace
 
-void Rename_ChannelsPlaying(Int id, const std::string& name)
+void Rename_ChannelsPlaying(Int id, const std::string& name, bool orOnNoId)
 {
     // In multi mode a channel is a zone, which plays the program the edit multi gives it.
     const bool multi = Win_Manage_Module::Mtn_Mode == 1;
@@ -195,7 +195,12 @@ void Rename_ChannelsPlaying(Int id, const std::string& name)
         const Int named = multi ? setup->read_ZONE_Common_Program(channel) : id;
         const bool namedHeld = named >= 1 && named < MtnClass::kSlots && Declaration_Module::MtnOBJ &&
                                Declaration_Module::MtnOBJ->Program[std::size_t(named)].OK();
-        const bool plays = Declaration_Module::CUR_Prg[std::size_t(channel)] == id && (named == id || !namedHeld);
+        // The ID written over since the rename: a channel that went on playing the renamed program
+        // is on no stored ID, its buffer holding the program under the new name.
+        const bool onNoId = orOnNoId && !multi && Declaration_Module::CUR_Prg[std::size_t(channel)] == 0 && buffer &&
+                            buffer->holdsProgram() && heldEditName(buffer->ProgramName()) == heldEditName(name);
+        const bool plays =
+            (Declaration_Module::CUR_Prg[std::size_t(channel)] == id && (named == id || !namedHeld)) || onNoId;
         if (!plays || !buffer || buffer->UnsavedEdits)
             continue;
         // The instrument put the channel on another program from its panel: the buffer is the

@@ -26,6 +26,9 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MidiInputHandlers.h"
+#include "midi/FIFOClass.h"
+#include "midi/Mtn_MIDI_Declarations_Module.h"
+#include "platform/Timer.h"
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Write_Module.h"
@@ -51,7 +54,9 @@
 #include "support/SimulatedInstrument.h"
 #include "app/mainwin/MainFunctions.h"
 
+#include <QLabel>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QTimer>
 #include <QApplication>
 #include "model/ObjectNameTexts.h"
@@ -364,6 +369,41 @@ TEST_P(AnAnswerAskedBeforeAnEdit, LeavesTheEdit)
 
 INSTANTIATE_TEST_SUITE_P(Parts, AnAnswerAskedBeforeAnEdit, ::testing::ValuesIn(partEdits()),
                          [](const ::testing::TestParamInfo<PartEdit>& info) { return std::string(info.param.what); });
+
+// On line, the edit multi is received whole (a run that holds its parts until its last zone);
+// while the instrument's answer of the FX section is on its way the musician turns zone 2's aux 1
+// send on the multi FX page. The run's section is from before the turn: at the run's end the
+// edit multi, the page and the instrument all hold the turn.
+TEST_F(LateAnswers, AnEditWhileTheWholeMultiIsReceivedIsInTheEditMultiWhenTheRunEnds)
+{
+    const PartEdit& e = partEdits().front();
+    SetupWin& w = openMultiWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(e.open(*this, w));
+    ASSERT_TRUE(testsupport::settle());
+    const Int before = e.held();
+    QLabel status;
+    QProgressBar progress;
+    platform::Timer closing{nullptr, 5};
+    bool ended = false;
+    closing.setAction([&] { ended = true; });
+    sim().holdBack(multiAnswer(sim(), 1, 0));
+    Mtn_MIDI_Declarations_Module::FIFO->StartRec(10, 0, 0, &status, &progress, &closing);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() == 1; }));
+    sim().holdBack({});
+    e.edit(*this);
+    const Int edited = e.held();
+    ASSERT_NE(edited, before);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return e.there(*this) == edited; })) << "the edit did not reach the instrument";
+
+    EXPECT_EQ(sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return ended; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(e.held(), edited) << "the run's section from before the edit replaced it";
+    EXPECT_EQ(e.shown(), edited);
+    EXPECT_EQ(e.there(*this), edited);
+    Mtn_MIDI_Declarations_Module::FIFO->ReleaseControls(&status, &closing);
+}
 
 // One edit of the layer's algorithm made in the algorithm window (edit: by mouse) while the
 // instrument's answer to the window's request of the algorithm is on its way. What the channel's

@@ -16,6 +16,7 @@
 #include "editors/write/WritePresets.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/PendingWrite.h"
+#include "model/EditBufferTestImages.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/CCS_Class.h"
@@ -164,17 +165,7 @@ TEST(OnLineWalk, AnArpeggiatorSettingTurnedInItsWindowIsTheInstrumentsWithTheVal
     auto& sim = editor.sim();
     D::CUR_CHANNEL = kChannel;
     Win_Manage_Module::Mtn_Mode = 0;
-    // A classic arpeggiator: notes 36-96, beats 1/16, duration 50 %, 120 BPM, velocity fixed.
-    platform::ByteBuffer block(60);
-    block.setByte(4, 36);
-    block.setByte(5, 96);
-    block.setByte(6, 1);
-    block.setUInt16(12, 16);
-    block.setByte(15, 50);
-    block.setUInt16(16, 12000);
-    block.setByte(18, 5);
-    block.setByte(19, 100);
-    sim.arpBlocks[kChannel] = block;
+    sim.arpBlocks[kChannel] = editbuftest::classicArpBlock();
     ArpEdit::open(Arp_Module::kProgram);
     ArpEdit& w = ArpEdit::instance();
     w.Event_Activate();

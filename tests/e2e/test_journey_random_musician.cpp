@@ -97,6 +97,8 @@ class RandomMusicianJourney : public testsupport::MusicianStage {
 protected:
     // On the instrument (a varied stage), the multi window open on zone 1 and settled.
     void startInTheMultiWindowOnZoneOne();
+    // On the instrument (a varied stage), MULTI pressed, and what it sends gone.
+    void startInMultiMode();
 };
 
 // ---- A fault the musician found, mended ----------------------------------------------------------
@@ -138,6 +140,17 @@ void RandomMusicianJourney::startInTheMultiWindowOnZoneOne()
     if (HasFatalFailure())
         return;
     openTheMultiWindowOnZoneOne();
+}
+
+void RandomMusicianJourney::startInMultiMode()
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    ctl::click(*TMAIN::instance().BankCnt->ButMLT, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(testsupport::masterState(editor.sim()).mode, 2);
 }
 
 // The write dialog's Write of channel's program under id as name, carried to the instrument's
@@ -1747,6 +1760,41 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, TheGlobalSettingsWindowOpenedMeanw
     EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not back in program mode";
 }
 
+// On the instrument (a varied stage), in multi mode: PROGRAM pressed, and the instrument silent from
+// the first message it is then sent on (the mode message lost). The sends that follow the mode
+// change go, unanswered, and the editor goes off line. Plugged in again, the instrument is told
+// program mode, as the editor is in: the sends that followed the mode message do not show that
+// the instrument heard it.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSilentAtTheModeMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    struct SilentFromTheNextMessage : testsupport::SimHandler {
+        bool armed = true;
+        bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
+        {
+            if (!armed)
+                return false;
+            armed = false;
+            s.setSilent(true);
+            return true;
+        }
+    };
+    auto silence = std::make_unique<SilentFromTheNextMessage>();
+    SilentFromTheNextMessage& handler = *silence;
+    sim.addHandlerFirst(std::move(silence));
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_FALSE(handler.armed) << "PROGRAM sent nothing";
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
+    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+}
+
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 
 class WhileTheInstrumentWasAway : public RandomMusicianJourney {
@@ -1773,6 +1821,16 @@ protected:
         ASSERT_TRUE(testsupport::settle());
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_EQ(Win_Manage_Module::Mtn_Mode, mode);
+    }
+    // On the instrument (a varied stage), MULTI pressed (the instrument told multi mode), then
+    // unplugged.
+    void awayInMultiMode()
+    {
+        start(true, /*varied=*/true);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(pressMode(*TMAIN::instance().BankCnt->ButMLT, 1));
+        ASSERT_TRUE(editor.sim().programModePrograms.has_value()) << "the instrument was not told multi mode";
+        ASSERT_NO_FATAL_FAILURE(unplug());
     }
     // On the instrument (a varied stage), unplugged, then channel ch given program id.
     void pickedAway(Int ch, Int id)
@@ -1846,6 +1904,38 @@ TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesTheChannelsThatPlay
         EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[ch])), "Take 43") << "channel " << ch + 1;
         EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
     }
+}
+
+// On the instrument (a varied stage), channel 16 (no zone's) on the user program 4096, the
+// instrument unplugged, 4096 renamed on its main display and MULTI pressed; plugged in again (the
+// rename waits for program mode's channels), then zone 1's program written over 4096 and PROGRAM:
+// channel 16 is on no stored ID now, and still plays the renamed program, under its new name.
+TEST_F(WhileTheInstrumentWasAway, ARenameThenMultiModeReachesAChannelWhoseIdWasWrittenOverMeanwhile)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NO_FATAL_FAILURE(pick(15, 4096));
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    ASSERT_TRUE(testsupport::renameOnTheMainDisplay("Take 44"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Take 44");
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    ASSERT_NE(ObjectNames::shownName(nameOf((*sim.programModePrograms)[15])), "Take 44") << "named in multi mode";
+    writtenOver(0, 4096, "Night Organ");
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(ObjectNames::shownName(D::MtnOBJ->Program[4096].Name()), "Night Organ");
+
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    EXPECT_EQ(D::CUR_Prg[15], 0);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[15]().ProgramName()), "Take 44");
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[15])), "Take 44")
+        << "the instrument's channel 16 plays the program under its old name";
+    EXPECT_EQ(testsupport::windowTruth(15).problems(), std::vector<std::string>{});
 }
 
 // On the instrument (a varied stage), the instrument unplugged, channel 4 given the user program
@@ -2001,19 +2091,44 @@ TEST_F(WhileTheInstrumentWasAway, TwoPicksOfOneChannelInTheGlobalModeThenProgram
         << "the instrument's channel 4 plays the earlier pick";
 }
 
+// On the instrument (a varied stage), MULTI, the instrument unplugged, PROGRAM, and the channel
+// mixer opened and asked to receive (its receive stops at once, the instrument away); then plugged
+// in again: the receive runs again once the instrument is told program mode, so each channel's
+// buffer takes what program mode's channel plays, not the zone of that number.
+TEST_F(WhileTheInstrumentWasAway, TheMixersReceiveCutShortTakesProgramModesChannelsAtItsReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(awayInMultiMode());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    ASSERT_NE(nameOf(sim.editPrograms[0]), nameOf((*sim.programModePrograms)[0])) << "zone 1 plays channel 1's";
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+    ASSERT_TRUE(TMAIN_Module::open("mixer"));
+    ASSERT_TRUE(TMAIN_Module::open("mixer-receive"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(Mix_Module::receiving());
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Mix_Module::progress().received == 16 && !Mix_Module::receiving(); }))
+        << "the mixer's receive did not run again at the return";
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(sim.programModePrograms.has_value()) << "the instrument was not told program mode";
+    for (int ch = 0; ch < 4; ++ch) {
+        EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[std::size_t(ch)]().ProgramName()),
+                  ObjectNames::shownName(nameOf(sim.editPrograms[ch])))
+            << "channel " << ch + 1;
+        EXPECT_EQ(testsupport::windowTruth(ch).problems(), std::vector<std::string>{}) << "channel " << ch + 1;
+    }
+    MixerP::instance().close();
+}
+
 // On the instrument (a varied stage), in multi mode, unplugged, zone 2 given the user program 4096
 // from the main list; plugged in again: the instrument's zone 2 plays 4096 and its edit multi names
 // it for zone 2.
 TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ctl::click(*bank.ButMLT, 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ASSERT_TRUE(row.isVisible());
@@ -2277,12 +2392,9 @@ TEST_F(WhileTheInstrumentWasAway, ARenameASecondSilenceCutShortIsSaidAndGoesAtTh
 // multi's choice undid.
 TEST_F(WhileTheInstrumentWasAway, AZonePickThenAMultiChosenEndsOnTheMultisZone)
 {
-    start(true, /*varied=*/true);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(awayInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButMLT, 1));
-    ASSERT_NO_FATAL_FAILURE(unplug());
     ZoneSummaryClass& row = *bank.ZoneArr->ZoneSum(1);
     ctl::click(row, 40, row.height() / 2);
     ASSERT_TRUE(testsupport::settle());

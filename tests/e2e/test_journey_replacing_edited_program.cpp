@@ -49,6 +49,7 @@
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/ByteBuffer.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
 #include "platform/Notice.h"
@@ -59,6 +60,7 @@
 #include "support/JourneyHelpers.h"
 #include "support/LayerEdits.h"
 #include "support/MenuClicks.h"
+#include "support/SimulatedInstrument.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -721,4 +723,38 @@ TEST_F(MixerOnAnUnreceivedId, OffLineALoadOfItNamesEachChannelItPassedOver)
     EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText("putting " + list +
                                                                                 ", which the editor holds no copy of,") +
                                                 " Those channels keep their programs."});
+}
+
+// Channel 2 shown once (its buffer read), then the instrument's panel puts it, while channel 1 is
+// shown, on its own program 300, which the editor's store lacks; off line, channel 2 is shown
+// again. The editor takes 300 for it but cannot read it: the buffer, which still holds the
+// program channel 2 was on before, is not known, so it is not taken (nor sent whole) as the
+// instrument's 300. Its button and the name display name it as every window does.
+TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnItIsShownNotKnown)
+{
+    MtnProgClass theirs;
+    theirs.CopyFrom_Obj(stored(kInitOrgan));
+    theirs.Rename(kUnreceivedName);
+    ObjProgramClass image;
+    image.CopyFrom(theirs.Render_Obj());
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kUnreceived)}] = image.DATA;
+    toChannel(1);
+    toChannel(0);
+    const std::string before = ObjectNames::shownName(editBuffer(1).ProgramName());
+    ASSERT_TRUE(editBuffer(1).Origin.known());
+    testsupport::playStoredProgram(sim, 1, int(kUnreceived));
+    sim.send(platform::bytesToString({0xB1, 0x20, int(kUnreceived / 128)}));
+    sim.send(platform::bytesToString({0xC1, int(kUnreceived % 128)}));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editor.goOffLine());
+    toChannel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[1], kUnreceived);
+    EXPECT_FALSE(editBuffer(1).Origin.known());
+    const std::string& display = bank->LCD_prg->Caption[0];
+    EXPECT_EQ(display.rfind(std::to_string(kUnreceived) + " ", 0), 0u) << display;
+    EXPECT_NE(display.find(before), std::string::npos) << display;
+    const std::string button = bank->SETCHANNEL->ChanBut(1)->Caption();
+    EXPECT_NE(button.find(before), std::string::npos) << button;
 }

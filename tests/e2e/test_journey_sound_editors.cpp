@@ -14,6 +14,8 @@
 #include "app/TMAIN.h"
 #include "app/mainwin/BankCont.h"
 #include "app/mainwin/BankLists.h"
+#include "editors/arp/ArpEdit.h"
+#include "editors/arp/ArpPanel.h"
 #include "editors/ccseq/ccsWin.h"
 #include "editors/shell/Openers.h"
 #include "controls/AlgClass.h"
@@ -85,6 +87,7 @@
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
 #include "model/AlgControl.h"
+#include "model/ArpBlock.h"
 #include "model/CCS_Class.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/Declaration_Module.h"
@@ -253,6 +256,20 @@ protected:
 
     testsupport::SimulatedInstrument& sim() { return editor.sim(); }
     MtnProgClass& editBuffer() { return Program_Banks_Module::MtnEDIT[kChannel](); }
+    // The program write dialog the next press opens: kKeep typed as its ID, then Write.
+    static void writeToKeepWhenShown(bool& wrote)
+    {
+        whenShown<WritePRG>(
+            [&wrote](WritePRG& d) {
+                d.EFT->setFocus();
+                d.EFT->selectAll();
+                for (QChar ch : QString::number(kKeep))
+                    ctl::key(*d.EFT, 0, QString(ch));
+                clickWidget(*d.WriteB);
+                wrote = true;
+            },
+            wrote);
+    }
     // Pad 4's key dragged three pixels up on the Pads page (from C4 to D#4).
     QvrCont& dragPadKey()
     {
@@ -995,16 +1012,7 @@ TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndP
 
     // The main window's WRITE: the user ID typed into the write dialog, then Write.
     bool wrote = false;
-    whenShown<WritePRG>(
-        [&](WritePRG& d) {
-            d.EFT->setFocus();
-            d.EFT->selectAll();
-            for (QChar ch : QString::number(kKeep))
-                ctl::key(*d.EFT, 0, QString(ch));
-            clickWidget(*d.WriteB);
-            wrote = true;
-        },
-        wrote);
+    writeToKeepWhenShown(wrote);
     clickWidget(*TMAIN::instance().BankCnt->mButWRITE);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().objects.count({2, kKeep}) > 0; }, 30000));
 
@@ -1055,6 +1063,69 @@ TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndP
     {
         SCOPED_TRACE("put back from the file");
         expectEdits(D::MtnOBJ->Program[kKeep].DATA);
+    }
+}
+
+// Program Common's Write of the edited program, and while the instrument's acknowledgement is
+// still on its way the arpeggiator window's Duration turned by the wheel. The instrument stored
+// the program as the write found it, its channel took the wheel's edit after it: the buffer keeps
+// that edit marked unsaved, and once the channel is on
+// the written ID it plays the edit again.
+TEST_F(SoundEditorsJourney, AnArpeggiatorEditWhileTheWriteWaitsStaysUnsavedAndReachesTheChannel)
+{
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    sim().arpBlocks[kChannel] = editbuftest::classicArpBlock();
+    clickWidget(*PrgCOMM::instance().ButC(9)); // "Arp"
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ArpEdit::existing() && ArpEdit::existing()->isVisible(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().DAT_ARP == sim().arpBlocks[kChannel]; }))
+        << "the instrument's arpeggiator never arrived";
+    ArpEdit& arp = *ArpEdit::existing();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; }) && testsupport::settle());
+    ASSERT_GE(editBuffer().DAT_ARP.size(), ArpBlock::kSettingsBytes);
+    constexpr Int kDuration = 2; // the arpeggiator's parameter "Duration"
+    auto duration = [](const platform::ByteBuffer& block) { return ArpBlock::decode(block, false).values[kDuration]; };
+    // An edit first, so there is something to write.
+    testsupport::HostDriver(*arp.ArpX()).wheel(*arp.control(kDuration), 200, 12, 2);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    const Int written = duration(editBuffer().DAT_ARP);
+
+    // The acknowledgement of the save-as under kKeep is held on its way.
+    const std::string h = sim().header();
+    sim().holdBack([h](const std::string& a) {
+        return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+               (a[h.size() + 1] != 0 || a[h.size() + 2] != 0);
+    });
+    bool wrote = false;
+    writeToKeepWhenShown(wrote);
+    clickWidget(*PrgCOMM::instance().ButC(5)); // "Write"
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return wrote && sim().heldCount() > 0; }));
+    ASSERT_TRUE(PendingWrite::waiting());
+
+    testsupport::HostDriver(*arp.ArpX()).wheel(*arp.control(kDuration), 200, 12, -1);
+    const Int edited = duration(editBuffer().DAT_ARP);
+    ASSERT_NE(edited, written);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return duration(sim().arpBlocks[kChannel]) == edited; }));
+
+    sim().holdBack({});
+    const std::size_t sentBefore = sim().received().size();
+    sim().releaseHeld();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting() && !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; }) && testsupport::settle());
+
+    EXPECT_EQ(D::CUR_Prg[kChannel], kKeep);
+    EXPECT_TRUE(editBuffer().UnsavedEdits) << "the edit made after the write is not marked unsaved";
+    EXPECT_EQ(duration(editBuffer().DAT_ARP), edited);
+    EXPECT_EQ(duration(sim().arpBlocks[kChannel]), edited) << "the instrument's channel does not play the edit";
+    // The change to the written ID put the channel on the stored program: the buffer went whole
+    // after it, its arpeggiator and its common part to the channel's edit buffer.
+    const auto& got = sim().received();
+    for (const uint8_t part : {6, 0}) {
+        const std::string dump = h + platform::bytesToString({2, 0, 0, uint8_t(kChannel), part});
+        EXPECT_TRUE(std::any_of(got.begin() + std::ptrdiff_t(sentBefore), got.end(),
+                                [&](const std::string& m) { return m.compare(0, dump.size(), dump) == 0; }))
+            << "part " << int(part) << " was not sent to the channel after the change to the written program";
     }
 }
 

@@ -13,7 +13,9 @@
 #include "midi/RunWatchdog.h"
 #include "midi/ObjectModule.h"
 #include "midi/MIDI_codec_Module.h"
+#include "midi/NRPN_Module.h"
 #include "model/AlgControl.h"
+#include "model/CCS_Class.h"
 #include "model/EditBufferTestImages.h"
 #include "model/MasterClass.h"
 #include "model/FXChainClass.h"
@@ -41,6 +43,14 @@ namespace {
 // A payload as the instrument puts it between the mode byte and F7.
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
 std::string body(const ByteBuffer& image) { return body(MIDI_codec_Module::Data_Pack(image).toString()); }
+
+// Picks the instrument's answer with these fields (type, ID 0, slot, part, sub), as the sim holds it back.
+testsupport::SimulatedInstrument::Pick answerOf(const testsupport::SimulatedInstrument& sim, int type, int slot,
+                                                int part, int sub)
+{
+    const std::string start = sim.header() + platform::bytesToString({type, 0, 0, slot, part, sub});
+    return [start](const std::string& m) { return m.size() > start.size() + 1 && m.compare(0, start.size(), start) == 0; };
+}
 
 class ReceiveRuns : public testsupport::ReceiveRunBench {
 protected:
@@ -83,6 +93,18 @@ protected:
         sim->dumps[{2, 0, channel, 4, 0}] = body(editbuftest::withHeader(editbuftest::infoBlock({{1, 2, 3, "Cutoff"}})));
         for (int l = 0; l < layers; ++l)
             sim->dumps[{2, 0, channel, 1, l}] = body(editbuftest::layerImage(l));
+    }
+    // The instrument's edit multi "Layered" of two zones, answered part by part.
+    MultiClass holdLayeredMulti()
+    {
+        MultiClass m;
+        EXPECT_TRUE(m.OBJ_Set_Multi_Data(multitest::makeImage(
+            {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
+        sim->dumps[{11, 0, 0, 0, 0}] = body(m.PackBase());
+        sim->dumps[{11, 0, 0, 1, 0}] = body(m.PackFX());
+        for (int z = 0; z < 2; ++z)
+            sim->dumps[{11, 0, 0, 2, z}] = body(m.PackZone(z));
+        return m;
     }
 };
 
@@ -452,6 +474,31 @@ TEST_F(ReceiveRuns, AnEditMadeWhileTheRunWaitsIsInTheBufferWhenTheRunEnds)
     EXPECT_EQ(sent().size(), asked + 4); // common, info, two layers
 }
 
+// The buffer sent whole to its channel while a whole-program run waits on its common part (as a
+// paste or the mixer sends it): the instrument answered before it took the send, and the buffer
+// ends with the program sent, not the run's parts from before it.
+TEST_F(ReceiveRuns, ABufferSentWholeWhileTheRunWaitsIsWhatItHoldsWhenTheRunEnds)
+{
+    holdProgram(3, 2);
+    MtnProgClass& p = edit(3);
+    p.Set_Layer(0, editbuftest::layerImage(0));
+    p.Set_Layer(1, editbuftest::layerImage(1));
+    sim->holdBack([](const std::string&) { return true; });
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; })); // the common part, on the wire
+    sim->holdBack({});
+    // The buffer, another program now, sent whole; the instrument takes it.
+    const ByteBuffer pasted = editbuftest::commonImage(2, 9);
+    p.Unpack_Common(editbuftest::commonPart("Pasted", pasted));
+    p.Send(3, 0, true);
+    ASSERT_TRUE(pumpUntil([&] { return !SpoolClass::Active(); }));
+    sim->dumps[{2, 0, 3, 0, 0}] = body(editbuftest::commonPart("Pasted", pasted));
+    sim->releaseHeld();
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    EXPECT_EQ(p.pName, "Pasted");
+    EXPECT_EQ(p.DAT_C, pasted);
+}
+
 TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)
 {
     sim->setSilent(true);
@@ -530,13 +577,7 @@ TEST_F(ReceiveRuns, LayerAlgorithmIsStoredDecodedAndModelled)
 
 TEST_F(ReceiveRuns, WholeSetupLandsInTheEditedSetupByteForByte)
 {
-    MultiClass instrument;
-    ASSERT_TRUE(instrument.OBJ_Set_Multi_Data(multitest::makeImage(
-        {multitest::makeZone(1, {true}, {true}, 1, 0x21), multitest::makeZone(3, {}, {false}, 0, 0x22)}, "Layered")));
-    sim->dumps[{11, 0, 0, 0, 0}] = body(instrument.PackBase());
-    sim->dumps[{11, 0, 0, 1, 0}] = body(instrument.PackFX());
-    for (int z = 0; z < 2; ++z)
-        sim->dumps[{11, 0, 0, 2, z}] = body(instrument.PackZone(z));
+    MultiClass instrument = holdLayeredMulti();
 
     fifo->StartRec(10, 0, 0, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return closedCount > 0; }));
@@ -607,6 +648,39 @@ TEST_F(ReceiveRuns, AMultiRunStoppedPartWayLeavesTheEditMultiAsItWas)
         EXPECT_EQ(closedCount, 0);
         EXPECT_EQ(s.pName, name);
         EXPECT_EQ(s.DATA.toString(), before.toString());
+    }
+}
+
+// An edit of the edit multi's FX section sent while a whole-multi run goes on reaches the
+// instrument after it answered the section: the run's section is the multi before the edit, and
+// the edit multi ends with the instrument's, the edit in it. Either order: the section's answer
+// still on the wire at the edit, or already held by the run while a zone's answer is.
+TEST_F(ReceiveRuns, AnEditMadeWhileAWholeMultiRunWaitsIsInTheEditMultiWhenTheRunEnds)
+{
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    struct Case {
+        const char* what;
+        std::array<int, 2> held; // part, sub
+    };
+    for (const Case& c : {Case{"the FX section's answer on the wire", {1, 0}}, Case{"zone 2's answer on the wire", {2, 1}}}) {
+        SCOPED_TRACE(c.what);
+        MultiClass instrument = holdLayeredMulti();
+        // Its FX section answered as the instrument holds it, parameter messages changing it.
+        sim->dumps.erase({11, 0, 0, 1, 0});
+        sim->multiFX = instrument.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData()));
+        const int closedBefore = closedCount;
+        sim->holdBack(answerOf(*sim, 11, 0, c.held[0], c.held[1]));
+        fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+        sim->holdBack({});
+        // Override 1 of the multi's FX section, as its editor sends it; the instrument takes it.
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(0, 6, 0, 0, 0, 2, 5));
+        ASSERT_TRUE(pumpUntil([&] { return sim->multiFX.byte(233) == 5; }));
+        sim->releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return closedCount > closedBefore && quiet(); }));
+        EXPECT_EQ(s.DATA.mid(std::size_t(MultiClass::Offset_FXData()), std::size_t(MultiClass::Len_FXData())),
+                  sim->multiFX);
+        EXPECT_EQ(s.pName, "Layered");
     }
 }
 
@@ -734,6 +808,162 @@ TEST_F(ChainRuns, AChainRunStoppedPartWayLeavesTheChainAsItWas)
     EXPECT_EQ(chain().DAT_C, baseImage(3, 3));
     for (int b = 0; b < 3; ++b)
         EXPECT_EQ(chain().DAT_X[std::size_t(b)], boxImage(3 + b)) << "box " << b;
+}
+
+// An edit of a box of the chain being edited sent while a whole-chain run goes on reaches the
+// instrument after it answered the box: the chain ends with the instrument's, the edit in it.
+// Either order: the box's answer still on the wire at the edit, or already held by the run while
+// the next box's answer is.
+TEST_F(ChainRuns, AnEditMadeWhileAWholeChainRunWaitsIsInTheChainWhenTheRunEnds)
+{
+    for (const int heldBox : {0, 1}) {
+        SCOPED_TRACE(heldBox);
+        holdInstrumentChain();
+        const int closedBefore = closedCount;
+        sim->holdBack(answerOf(*sim, 13, 0, 16 + heldBox, kChain));
+        fifo->StartRec(502, 0, 0, &label, &bar, &closing);
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+        sim->holdBack({});
+        // Box 1's first value, as the chain editor sends it (aux 2 of channel 1's program).
+        ASSERT_TRUE(NRPN_Module::Send_NRPN_Any(0, 7, 1, 4, 0, 0, 77));
+        ASSERT_TRUE(pumpUntil([&] { return sim->fxChains[{0, kChain}].boxes[0].uint16(6) == 77; }));
+        sim->releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return closedCount > closedBefore && quiet(); }));
+        for (int b = 0; b < 3; ++b)
+            EXPECT_EQ(chain().DAT_X[std::size_t(b)], (sim->fxChains[{0, kChain}].boxes[b])) << "box " << b;
+        EXPECT_EQ(chain().DAT_C, baseImage(3, 3));
+    }
+}
+
+// One part of an edit object asked for on its own (as a window asks, or a single-part run): the
+// instrument's answer (fields), the request, an edit of the editor's copy as its editor makes and
+// tells it, and the editor's copy.
+struct SinglePartRoad {
+    const char* what;
+    std::array<int, 4> answer; // type, slot, part, sub
+    std::function<void()> ask;
+    std::function<void()> edit;
+    std::function<std::string()> copy;
+};
+
+class SinglePartRoads : public ChainRuns {};
+
+// Each road of a single part: the answer to a request asked for before an edit of the part was
+// made and told never replaces the editor's copy, which holds the edit; the part is asked for
+// again. Without an edit the same answer is taken, so the road does take what comes.
+TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
+{
+    constexpr int ch = 2, layer = 1;
+    // The instrument's edit multi of two zones, in the edit multi first (the zones' parts then
+    // have their places).
+    holdLayeredMulti();
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    MultiClass& m = Program_Banks_Module::MtnSET();
+    MtnProgClass& p = edit(ch);
+    // Then another multi of two zones.
+    MultiClass other;
+    ASSERT_TRUE(other.OBJ_Set_Multi_Data(multitest::makeImage(
+        {multitest::makeZone(2, {}, {true}, 0, 0x31), multitest::makeZone(4, {true}, {false}, 1, 0x32)}, "Other")));
+    sim->dumps[{11, 0, 0, 0, 0}] = body(other.PackBase());
+    sim->dumps[{11, 0, 0, 2, 1}] = body(other.PackZone(1));
+    MasterClass& master = Declaration_Module::MtnMASTER();
+    // The instrument's parts, unlike the editor's copies.
+    ByteBuffer alg(24);
+    alg.setByte(1, 2);
+    sim->dumps[{5, 0, ch, 1, layer}] = body(alg);
+    ByteBuffer arp(68), pads(48);
+    arp.setByte(6, 1);
+    pads.setByte(4, 1);
+    sim->dumps[{2, 0, ch, 6, 0}] = body(arp);
+    sim->dumps[{2, 0, ch, 11, 0}] = body(pads);
+    sim->dumps[{2, 0, ch, 2, 0}] = body(editbuftest::pattern(MtnProgClass::kOrganSize, 7));
+    sim->ccsPrograms[ch] = testsupport::ccsBlock(16);
+    sim->dumps[{4, 0, 0, 2, 0}] = body(editbuftest::pattern(MasterClass::kEditLength, 9));
+    sim->dumps[{2, 0, ch, 1, layer}] = body(editbuftest::layerImage(6));
+    auto flip = [](ByteBuffer& b, std::size_t at) { b.setByte(at, b.byte(at) ^ 1); };
+    // A block of the channel's buffer edited, as its window edits and marks it.
+    auto programEdit = [&](ByteBuffer& b, std::size_t at) {
+        return [&flip, &p, &b, at] {
+            flip(b, at);
+            p.NoteEdit();
+        };
+    };
+    auto copyOf = [](const ByteBuffer& b) { return [&b] { return b.toString(); }; };
+    // A zone's or the multi's copy changed as the editor's own part would change it.
+    auto editZone = [&m](int zone) {
+        ByteBuffer image = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.PackZone(zone)));
+        image.setByte(10, image.byte(10) ^ 1); // within the zone's base
+        m.Unpack_Zone(zone, MIDI_codec_Module::Data_Pack(image).toString());
+    };
+    const std::vector<SinglePartRoad> roads{
+        {"the multi's common part", {11, 0, 0, 0}, [] { DumpReq_Module::ASK_SETUP_BASE(0); },
+         [&] {
+             ByteBuffer image = MIDI_codec_Module::Data_Unpack(ByteBuffer::fromString(m.PackBase()));
+             flip(image, 30);
+             m.Unpack_Base(MIDI_codec_Module::Data_Pack(image).toString());
+             NRPN_Module::Send_NRPN_Any(0, 4, 0, 0, 0, 1, 3);
+         },
+         [&] { return m.PackBase(); }},
+        {"a zone", {11, 0, 2, 1}, [] { DumpReq_Module::ASK_SETUP_ZONE(0, 1); },
+         [&] {
+             editZone(1);
+             NRPN_Module::Send_NRPN_Any(0, 5, 1, 0, 0, 1, 3);
+         },
+         [&] { return m.PackZone(1); }},
+        {"a box of the chain being edited", {13, 0, 16, kChain},
+         [&] { DumpReq_Module::ASK_FX_CHAINBOX(0, 0, 0, kChain); },
+         [&] {
+             chain().DAT_X[0].setUInt16(6, 77);
+             NRPN_Module::Send_NRPN_Any(0, 7, 1, 4, 0, 0, 77);
+         },
+         [&] { return chain().DAT_X[0].toString(); }},
+        {"a layer's algorithm", {5, ch, 1, layer}, [&] { DumpReq_Module::ASK_ALG(0, ch, layer); },
+         [&] {
+             ByteBuffer a(24);
+             a.setByte(1, 3);
+             p.SetAlgData(layer, MIDI_codec_Module::Data_Pack(a).toString());
+             NRPN_Module::Send_NRPN_Any(ch, 11, layer, 0, 0, 1, 3);
+         },
+         [&] { return p.Alg_Data[layer]; }},
+        {"the arpeggiator", {2, ch, 6, 0}, [&] { DumpReq_Module::ASK_PROGRAM_ARP(0, ch); }, programEdit(p.DAT_ARP, 2), copyOf(p.DAT_ARP)},
+        {"the pads", {2, ch, 11, 0}, [&] { DumpReq_Module::ASK_PROGRAM_PAD(0, ch); }, programEdit(p.DAT_PAD, 2), copyOf(p.DAT_PAD)},
+        {"the organ", {2, ch, 2, 0}, [&] { DumpReq_Module::ASK_PROGRAM_Zuv(0, ch); }, programEdit(p.DAT_K, 2), copyOf(p.DAT_K)},
+        {"the CC sequencer", {2, ch, 10, 0}, [&] { DumpReq_Module::ASK_PROGRAM_CCS(0, ch); }, programEdit(p.CC_S->Data, 30), copyOf(p.CC_S->Data)},
+        {"the global settings", {4, 0, 2, 0}, [] { DumpReq_Module::ASK_MASTER_EDIT(); },
+         [&] {
+             flip(master.DAT_E, 2);
+             NRPN_Module::Send_NRPN_Any(0, NRPN_Module::kGlobalCommonClass, 0, 0, 0, 1, 3);
+         },
+         [&] { return master.DAT_E.toString(); }},
+        {"a single-layer run", {2, ch, 1, layer}, [&] { fifo->StartRec(206, ch, layer, &label, &bar, &closing); }, programEdit(p.LAY_X[layer].MLbL, 40), copyOf(p.LAY_X[layer].MLbL)},
+    };
+    for (const SinglePartRoad& r : roads) {
+        SCOPED_TRACE(r.what);
+        const auto [type, slot, part, sub] = r.answer;
+        const std::string request = this->request(type, 0, slot, part, sub);
+        // No edit: the answer is taken.
+        const std::string before = r.copy();
+        r.ask();
+        ASSERT_TRUE(pumpUntil([&] { return quiet(); }));
+        ASSERT_NE(r.copy(), before) << "the road did not take the instrument's answer";
+        // An edit while the answer is on its way.
+        const int asked = countSent(request);
+        sim->holdBack(answerOf(*sim, type, slot, part, sub));
+        r.ask();
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1; }));
+        r.edit();
+        const std::string edited = r.copy();
+        ASSERT_NE(edited, before);
+        sim->releaseHeld();
+        sim->holdBack(answerOf(*sim, type, slot, part, sub));
+        ASSERT_TRUE(pumpUntil([&] { return sim->heldCount() == 1 || quiet(); }));
+        EXPECT_EQ(r.copy(), edited) << "the answer from before the edit replaced it";
+        EXPECT_EQ(countSent(request), asked + 2) << "the part was not asked for again";
+        sim->holdBack({});
+        sim->releaseHeld();
+        ASSERT_TRUE(pumpUntil([&] { return quiet(); }));
+    }
 }
 
 TEST_F(ReceiveRuns, SingleZoneRunAndTheSetupTransferWindow)

@@ -23,6 +23,21 @@ inline platform::ByteBuffer pattern(std::size_t size, int seed)
 
 inline std::string packed(const platform::ByteBuffer& b) { return MIDI_codec_Module::Data_Pack(b).toString(); }
 
+// A classic arpeggiator block: notes 36-96, beats 1/16, duration 50 %, 120 BPM, velocity fixed.
+inline platform::ByteBuffer classicArpBlock()
+{
+    platform::ByteBuffer block(60);
+    block.setByte(4, 36);
+    block.setByte(5, 96);
+    block.setByte(6, 1);
+    block.setUInt16(12, 16);
+    block.setByte(15, 50);
+    block.setUInt16(16, 12000);
+    block.setByte(18, 5);
+    block.setByte(19, 100);
+    return block;
+}
+
 // A common image of a standard program with the given layer count.
 inline platform::ByteBuffer commonImage(int layers, int seed = 1)
 {

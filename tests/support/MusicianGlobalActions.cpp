@@ -115,7 +115,8 @@ std::string editGlobalSettings(RandomMusician& m)
     const int edits = 1 + m.pick(2);
     for (int e = 0; e < edits; ++e) {
         const Setting& setting = kSettings[std::size_t(m.pick(int(std::size(kSettings))))];
-        const int notches = (m.pick(2) == 0 ? 1 : -1) * (1 + m.pick(3));
+        const int sign = m.pick(2) == 0 ? 1 : -1;
+        const int notches = sign * (1 + m.pick(3));
         if (!(w = shownWindow()))
             break;
         MasterPage& page = setting.midiPage ? *w->CMN_MST_main3 : *w->CMN_MST_main1;

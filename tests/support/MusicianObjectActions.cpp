@@ -265,7 +265,9 @@ void prepareObjects(EditorOnSimulator& editor, bool onInstrument)
     // What a receive brings: user programs, a multi and a chain the editor's store does not hold.
     int n = 0;
     for (const int id : kReceivedPrograms) {
-        const platform::ByteBuffer image = renamedProgram(1 + n % 3, "Received " + std::to_string(++n));
+        // Counted before either argument reads it: "Received 1" is a copy of program 2, and so on.
+        ++n;
+        const platform::ByteBuffer image = renamedProgram(1 + n % 3, "Received " + std::to_string(n));
         sim.objects[{2, id}] = image;
         sim.transferObjects[{138, id}] = {image.mid(0, 20).toString(), image.mid(20, image.size() - 20)};
     }

@@ -23,6 +23,7 @@
 #include "editors/write/WritePRG.h"
 #include "editors/write/WriteSTP.h"
 #include "librarian/Prg_LIB.h"
+#include "midi/MIDI_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/SpoolClass.h"
 #include "model/ArpBlock.h"
@@ -972,9 +973,16 @@ std::string theSoundEdit(RandomMusician& m)
     const std::string after = "after " + e.what + ", ";
     // The edit's parameter messages (controllers 110-119, which address a parameter and carry
     // its value) go on the edited channel's MIDI channel, off line too, where nothing answers.
+    // A return on line in the same action (a held request took the editor off line, the late
+    // answers brought it back) begins with the identity request; what follows it sends again
+    // what went since the instrument was last heard, other channels' edits among it, and is
+    // none of this edit's.
     const auto& sent = sim.received();
+    const std::string identityRequest = MIDI_Module::identityRequest();
     for (std::size_t i = std::min(e.sentFrom, sent.size()); i < sent.size(); ++i) {
         const std::string& msg = sent[i];
+        if (msg == identityRequest)
+            break;
         if (msg.size() == 3 && (uint8_t(msg[0]) & 0xF0) == 0xB0 && uint8_t(msg[1]) >= 110 && uint8_t(msg[1]) <= 119 &&
             Int(uint8_t(msg[0]) & 0x0F) != e.channel)
             return after + "the editor sent a parameter message on MIDI channel " + std::to_string((uint8_t(msg[0]) & 0x0F) + 1) +

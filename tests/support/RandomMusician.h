@@ -186,12 +186,15 @@ struct MusicianSwitches {
     // mended). It met a rename made while away in program mode, then MULTI, naming no channel of
     // program mode at the return (seed 970185), and a pick made while away in program mode (the
     // Global Settings window open or not), the instrument left in multi mode, reaching the zone of
-    // that number (seeds 206987, 439530), both mended; a zone put while away on a program the store
-    // holds no copy of, left on its old program at the return (seed 463118), and a zone's edit given
-    // up at the channel mixer's paste of its own program, kept in its buffer (seed 826017), both
-    // mended. Still met: program mode's channel after a return and a mode switch (seeds 206987 at
-    // 87 actions, 590588, 890748, 980406), the global settings mode (150043), the channel bar and
-    // the main display (358154, 609524, 108729).
+    // that number (seeds 206987, 439530), both mended. Then, after a return and a mode switch:
+    // the channel mixer's receive cut short running again before the instrument was told the
+    // mode, a zone's program taken for program mode's channel (seeds 590588, 890748), and a rename
+    // given back to program mode's channels missing one whose ID a zone's write took meanwhile
+    // (seed 206987 at 87 actions), both mended; seed 980406 passes since. A zone put while away on
+    // a program the store holds no copy of, left on its old program at the return (seed 463118),
+    // and a zone's edit given up at the channel mixer's paste of its own program, kept in its
+    // buffer (seed 826017), both mended. Still met: the global settings mode (150043), the channel
+    // bar and the main display (358154, 609524, 108729).
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

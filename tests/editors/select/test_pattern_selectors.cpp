@@ -23,6 +23,7 @@
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/PatternSelectors.h"
 #include "editors/write/WriteObj.h"
+#include "model/EditBufferTestImages.h"
 #include "controls/LCDClass.h"
 #include "support/SimulatedInstrument.h"
 #include "support/WhileOpen.h"
@@ -74,15 +75,8 @@ platform::ByteBuffer table(const std::string& name)
 // "pattern", so both pattern controls are shown.
 platform::ByteBuffer arpBlock()
 {
-    platform::ByteBuffer b(60);
-    b.setByte(4, 36);
-    b.setByte(5, 96);
-    b.setByte(6, 1);
-    b.setUInt16(12, 16);
-    b.setByte(15, 50);
-    b.setUInt16(16, 12000);
+    platform::ByteBuffer b = editbuftest::classicArpBlock();
     b.setByte(18, 6);  // velocity: pattern
-    b.setByte(19, 100);
     b.setByte(26, 1);  // shift mode: pattern
     b.setByte(41, 0);  // classic
     return b;

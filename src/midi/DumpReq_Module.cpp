@@ -46,6 +46,8 @@ struct Waiting {
     bool beforeSend = false;
     // The slot the request went to, for asking again (an FX chain's channel).
     Int slot = 0;
+    // A program's part: how often the editor had changed the channel's program by then.
+    uint64_t programs = 0;
 };
 constexpr std::size_t kMostWaiting = 8;
 // The one block of those the whole program's dump carries: the organ part.
@@ -146,6 +148,20 @@ std::array<WholeSends, kChannels + 1>& wholeSends()
 
 bool validObject(Int object) { return object >= 0 && object < Int(wholeSends().size()); }
 
+// How often the editor changed each channel's program (programChanged): every part of the program
+// the channel played before, carried by its whole dump or not, answers from before the change.
+std::array<uint64_t, kChannels>& programChanges()
+{
+    static std::array<uint64_t, kChannels> c{};
+    return c;
+}
+
+uint64_t programChangesOf(const Subject& s)
+{
+    const bool perProgram = s[0] == kProgram || s[0] == kAlgorithm;
+    return perProgram && s[1] >= 0 && s[1] < Int(kChannels) ? programChanges()[std::size_t(s[1])] : 0;
+}
+
 // The object a whole send of which carries the subject's part, or -1: a program's common,
 // layers, organ, info page, parameter table and arpeggiator go with its whole dump; the edit
 // multi's base, FX section and zones with its own.
@@ -184,8 +200,8 @@ bool askRemembered(const Subject& s, Int slot)
     if (perProgram && !Program_Banks_Module::editBufferOf(s[1]))
         return Dump_Request(0, s[0], slot, s[2], s[3]);
     const Int object = perProgram ? s[1] : wholeObjectOf(s);
-    remember(waitingRequests()[s],
-             Waiting{editsOf(s), sendsOf(object), std::chrono::steady_clock::now(), sendDue(object), slot});
+    remember(waitingRequests()[s], Waiting{editsOf(s), sendsOf(object), std::chrono::steady_clock::now(),
+                                           sendDue(object), slot, programChangesOf(s)});
     const bool sent = Dump_Request(0, s[0], slot, s[2], s[3]);
     if (!sent)
         if (auto it = waitingRequests().find(s); it != waitingRequests().end() && !it->second.empty()) {
@@ -215,6 +231,8 @@ bool replyPredates(const Subject& s, bool judge)
         ++requestAnswers()[s];
     if (!request || !judge)
         return false;
+    if (programChangesOf(s) != request->programs)
+        return true;
     if (const Int whole = wholeObjectOf(s);
         whole >= 0 && (sendsOf(whole) != request->sends || request->beforeSend || sendDue(whole)))
         return true;
@@ -373,8 +391,10 @@ void bufferSentWhole(Int object)
 
 void programChanged(Int channel)
 {
-    if (validChannel(channel))
-        ++wholeSends()[std::size_t(channel)].count;
+    if (!validChannel(channel))
+        return;
+    ++wholeSends()[std::size_t(channel)].count;
+    ++programChanges()[std::size_t(channel)];
 }
 
 void wholeSendOver(Int object)
@@ -428,6 +448,7 @@ bool programReadWhole(Int channel)
 }
 
 void requestsLost() { waitingRequests().clear(); }
+bool programToBeReadWholeStill(Int channel) { return validChannel(channel) && toBeReadWhole()[std::size_t(channel)]; }
 
 void forgetBlockRequests()
 {

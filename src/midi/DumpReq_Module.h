@@ -132,6 +132,9 @@ bool wholeSendDue(Int object);
 // be the buffer's (programReadWhole takes the mark).
 void programToBeReadWhole(Int channel);
 bool programReadWhole(Int channel);
+// Whether the channel's mark is still there: its common part has not come since (the instrument
+// went away before it answered). The mark stays; programReadWhole takes it.
+bool programToBeReadWholeStill(Int channel);
 // Requests unanswered for this long are no longer waited for.
 inline constexpr int kBlockReplyMs = 5000;
 // Forgets every waiting request (tests).

@@ -300,7 +300,10 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
         // A zone put on a stored program the store holds took it into its buffer.
         const bool zoneMoved = b->holdsProgram() && zone != moved.end() && stored(zone->second);
         const bool edits = b->UnsavedEdits && b->EditCount != then[ch];
-        if (edits || zoneMoved || (g_storedCopyTaken[ch] && b->holdsProgram()))
+        // A whole send that stopped short goes again, edited or not (a stored copy taken in place
+        // of edits the instrument's copy still holds, a buffer sent after a mode change).
+        const bool unsent = (g_bufferUnsent[ch] || g_storedCopyTaken[ch]) && b->holdsProgram();
+        if (edits || zoneMoved || unsent)
             edited.push_back(ch);
         else if (toRead && zone != moved.end() && zone->second >= 1 && !stored(zone->second) && !b->UnsavedEdits &&
                  Declaration_Module::CUR_Prg[ch] != zone->second)
@@ -671,11 +674,15 @@ void sendPendingEdits()
     if (!backFromOffLine)
         return;
     // A written program or multi whose read back the off-line spell cut short is asked for
-    // again, after what the instrument is being sent.
+    // again, after what the instrument is being sent; so is a channel (a zone) put on a program
+    // the editor holds no copy of whose read whole the instrument left unanswered when it went.
     auto askAgain = [] {
         if (g_noAnswer)
             return;
         PendingWrite::askUnreadAgain();
+        for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
+            if (DumpReq_Module::programToBeReadWholeStill(ch))
+                DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
         if (backOnLine)
             backOnLine();
     };

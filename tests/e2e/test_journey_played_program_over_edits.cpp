@@ -42,6 +42,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "model/ObjectNameTexts.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -70,6 +71,7 @@
 #include <string>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -120,6 +122,21 @@ protected:
         testsupport::shownMessages().clear();
     }
     void TearDown() override { testsupport::EditorOnSimulator::closeWindows(); }
+
+    // In multi mode, `ask` asks zone 1 for a part, its answer held on its way; multi mode is left,
+    // its edits discarded, before the answer comes.
+    void leaveMultiModeWithAnAnswerOnTheWire(const std::function<void()>& ask)
+    {
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+        ASSERT_TRUE(testsupport::settle());
+        editor.sim().holdBack([](const std::string&) { return true; });
+        ask();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().heldCount() >= 1; }));
+        Win_Manage_Module::SetupHasChanged = true;
+        testsupport::setMessageAnswer(0); // discard
+        ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+        ASSERT_FALSE(Win_Manage_Module::SetupHasChanged);
+    }
 
     // EDIT, then Mode > PROGRAM EDIT > Layer on channel 1's first layer.
     void openLayerWindow()
@@ -728,22 +745,38 @@ TEST_F(PlayedProgramOverEdits, AZoneChangedOnThePanelInMultiModeLeavesChannelOne
 // land in the buffer that holds it.
 TEST_F(PlayedProgramOverEdits, AnAnswerAskedInMultiModeComingAfterItIsLeftLeavesTheChannelsProgram)
 {
-    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
-    ASSERT_TRUE(testsupport::settle());
-    editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA;
-    editor.sim().holdBack([](const std::string&) { return true; });
-    DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().heldCount() >= 1; }));
-    Win_Manage_Module::SetupHasChanged = true;
-    testsupport::setMessageAnswer(0); // discard
-    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
-    ASSERT_FALSE(Win_Manage_Module::SetupHasChanged);
+    leaveMultiModeWithAnAnswerOnTheWire([&] {
+        editor.sim().editPrograms[0] = D::MtnOBJ->Program[std::size_t(kPlayedLast)].DATA;
+        DumpReq_Module::ASK_PROGRAM_COMM(0, 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
     editor.sim().holdBack({});
     EXPECT_GE(editor.sim().releaseHeld(), 1u);
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kEdited)));
     EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])),
               ObjectNames::shownName(storedName(kEdited)));
+}
+
+// The same for a part the whole program's dump does not carry (the pads): asked for zone 1 in multi
+// mode, its answer still on the wire when multi mode is left, it does not land in channel 1's
+// buffer, which holds program mode's program again.
+TEST_F(PlayedProgramOverEdits, APartNoWholeDumpCarriesAskedInMultiModeComingAfterItIsLeftLeavesTheChannelsProgram)
+{
+    platform::ByteBuffer zonePads(PadBlock::kMinSize);
+    for (std::size_t i = 0; i < zonePads.size(); ++i)
+        zonePads.setByte(i, 1 + i % 2);
+    leaveMultiModeWithAnAnswerOnTheWire([&] {
+        editor.sim().padBlocks[0] = zonePads;
+        DumpReq_Module::ASK_PROGRAM_PAD(0, 0);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    const platform::ByteBuffer programModePads = editBuffer().DAT_PAD;
+    ASSERT_FALSE(programModePads == zonePads);
+    editor.sim().holdBack({});
+    EXPECT_GE(editor.sim().releaseHeld(), 1u);
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(editBuffer().DAT_PAD == programModePads) << "zone 1's pads landed in channel 1's buffer";
 }
 
 // Channel 1's program changes on the instrument while channel 2 is shown; the musician then picks

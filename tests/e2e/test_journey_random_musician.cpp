@@ -48,6 +48,7 @@
 #include "midi/SpoolClass.h"
 #include "editors/setup/New_SetupModule.h"
 #include "midi/Write_Module.h"
+#include "platform/Notice.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MtnClass.h"
@@ -262,12 +263,14 @@ INSTANTIATE_TEST_SUITE_P(OffLineAndOnTheInstrument, ZoneProgramChosenAgain,
 // question over the edit answered Discard: the zone goes on playing its program, but as the store
 // holds it, the edit given up, in the buffer and on the instrument, as a paste in program mode puts
 // the channel on its program again. Away: the instrument unplugged before the paste and plugged in
-// again after it.
-class AZoneEditDiscardedAtAPasteOfItsOwnProgram : public testsupport::MusicianStageWithParam<bool> {};
+// again after it. Cut short: at the return the instrument falls silent as the zone goes whole; the
+// zone goes whole at the next return.
+enum class PasteRoad { OnLine, Away, AwayCutShortAtTheReturn };
+class AZoneEditDiscardedAtAPasteOfItsOwnProgram : public testsupport::MusicianStageWithParam<PasteRoad> {};
 
 TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsStored)
 {
-    const bool away = GetParam();
+    const bool away = GetParam() != PasteRoad::OnLine;
     start(true);
     ASSERT_FALSE(HasFatalFailure());
     openTheMultiWindowOnZoneOne();
@@ -305,6 +308,17 @@ TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsSto
     ASSERT_TRUE(testsupport::settle());
     testsupport::setQuestionAnswerer({});
     ASSERT_EQ(asked.size(), 1u);
+    if (GetParam() == PasteRoad::AwayCutShortAtTheReturn) {
+        auto* silent = new testsupport::FallsSilentAtAWholeSend;
+        sim.addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+        silent->armed = true;
+        sim.setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !silent->armed; })) << "nothing was sent whole";
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(panOf(sim.editPrograms[0]), storedPan);
+    }
     if (away)
         ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
@@ -317,8 +331,15 @@ TEST_P(AZoneEditDiscardedAtAPasteOfItsOwnProgram, LeavesTheZoneOnItsProgramAsSto
     EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), program);
 }
 
-INSTANTIATE_TEST_SUITE_P(OnLineAndAway, AZoneEditDiscardedAtAPasteOfItsOwnProgram, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Away" : "OnLine"; });
+INSTANTIATE_TEST_SUITE_P(OnLineAndAway, AZoneEditDiscardedAtAPasteOfItsOwnProgram,
+                         ::testing::Values(PasteRoad::OnLine, PasteRoad::Away, PasteRoad::AwayCutShortAtTheReturn),
+                         [](const ::testing::TestParamInfo<PasteRoad>& p) {
+                             switch (p.param) {
+                             case PasteRoad::OnLine: return "OnLine";
+                             case PasteRoad::Away: return "Away";
+                             default: return "AwayCutShortAtTheReturn";
+                             }
+                         });
 
 // ---- Edits kept through a mode change, on the instrument ----------------------------------------
 
@@ -1469,6 +1490,22 @@ protected:
         image.CopyFrom(bell.Render_Obj());
         editor.sim().objects[{2, 4}] = image.DATA;
     }
+    // In multi mode with the instrument unplugged, zone 1 given ID 4 from the zone display's
+    // chooser: only the edit multi takes it (the buffer keeps its program, which the store holds).
+    void zoneOneGivenFourWhileAway()
+    {
+        startWithAProgramOnlyTheInstrumentHolds();
+        ASSERT_FALSE(HasFatalFailure());
+        openTheMultiWindowOnZoneOne();
+        ASSERT_FALSE(HasFatalFailure());
+        testsupport::unplugTheInstrument(editor.sim());
+        ASSERT_TRUE(testsupport::settle());
+        SetupWin& setup = *SetupWin::existing();
+        ctl::click(*setup.ZonePanel->LCD, 20, 22);
+        pickFromTheChooser(4);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
+    }
     // The instrument plays Zone Bell on zone 1, and so the zone's buffer comes to hold it too,
     // with the zone's channel said to play 4: every window shows what sounds.
     void expectZoneOneToHoldWhatItPlays()
@@ -1548,29 +1585,44 @@ TEST_F(AChannelGivenAProgramTheStoreLacks, APickFromTheMainListBringsWhatTheInst
     EXPECT_NE(display.find("Zone Bell"), std::string::npos) << display;
 }
 
-// In multi mode with the instrument unplugged, zone 1 given ID 4 from the zone display's chooser:
-// only the edit multi takes it (the buffer keeps its program, which the store holds). Plugged in
+// Zone 1 given ID 4 while the instrument was away (zoneOneGivenFourWhileAway). Plugged in
 // again, the instrument's zone 1 plays Zone Bell, and the zone's buffer comes to hold it too: the
 // multi's dump alone would leave the zone on what it played before, the buffer on the other.
 TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndReadAtItsReturn)
 {
-    startWithAProgramOnlyTheInstrumentHolds();
-    ASSERT_FALSE(HasFatalFailure());
-    openTheMultiWindowOnZoneOne();
+    zoneOneGivenFourWhileAway();
     ASSERT_FALSE(HasFatalFailure());
     auto& sim = editor.sim();
-    testsupport::unplugTheInstrument(sim);
-    ASSERT_TRUE(testsupport::settle());
-
-    SetupWin& setup = *SetupWin::existing();
-    ctl::click(*setup.ZonePanel->LCD, 20, 22);
-    pickFromTheChooser(4);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
     ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
 
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    expectZoneOneToHoldWhatItPlays();
+}
+
+// The same, with the instrument falling silent while the zone's program is being read at its return:
+// the editor says which read was left unanswered, and the zone is read again at the next return, so
+// its buffer comes to hold what the instrument plays there.
+TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnASilenceCutShortIsReadAtTheNextReturn)
+{
+    zoneOneGivenFourWhileAway();
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+
+    // Zone 1's program common, as the instrument answers for its edit buffer, held on its way.
+    const std::string common = sim.header() + platform::bytesToString({2, 0, 0, 0, 0, 0});
+    sim.holdBack([common](const std::string& m) { return m.compare(0, common.size(), common) == 0; });
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([&sim] { return sim.heldCount() > 0; }));
+    ASSERT_EQ(nameOf(sim.editPrograms[0]), "Zone Bell");
+    sim.setSilent(true);
+    sim.holdBack({});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(Program_Banks_Module::MtnEDIT[0]->ProgramName(), "Zone Bell");
+    EXPECT_NE(platform::noticeCaption().find("channel 1's program"), std::string::npos) << platform::noticeCaption();
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     expectZoneOneToHoldWhatItPlays();
 }
 

@@ -535,6 +535,7 @@ TEST_F(ReceiveRuns, ARunsPartsLeaveABufferThatKeepsItsOwnCopy)
         ++runs;
         EXPECT_EQ(p.DAT_C, kept);
         EXPECT_TRUE(p.UnsavedEdits);
+        EXPECT_NE(p.Origin.source(), ContentOrigin::Source::Read);
         c.mark(false);
     }
     // Unmarked, the run's program goes into the buffer at its end.

@@ -229,7 +229,8 @@ private:
     // The whole-multi run (10) holds the edit multi's base, FX section and zones the same way.
     std::unique_ptr<MultiClass> heldSetup_;
     void holdSetupPart(Int part, Int sub, const std::string& data);
-    void takeHeldSetupParts();
+    // Stores them at the run's end; false when the edit multi keeps its own copy instead.
+    bool takeHeldSetupParts();
     void storeSetupPart(Int part, Int sub, const std::string& data);
     // The whole-chain run (502) holds the base and boxes of the FX chain being edited the same
     // way, checked as the chain would check them, until its last box is in; the run asks for the

@@ -181,8 +181,8 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
                 requestSent();
             } else {
                 // The whole multi is in: now, and only now, it goes into the edit multi.
-                takeHeldSetupParts();
-                ReceiveHooks::editMultiTaken();
+                if (takeHeldSetupParts())
+                    ReceiveHooks::editMultiTaken();
                 // The open multi window need not ask for what has just come at its next
                 // activation; a closed one asks for the multi again when it opens. Its status
                 // line no longer says a zone is being received.
@@ -241,12 +241,18 @@ void FIFOClass::holdSetupPart(Int part, Int sub, const std::string& data)
     heldParts_.push_back({part, sub, data});
 }
 
-void FIFOClass::takeHeldSetupParts()
+bool FIFOClass::takeHeldSetupParts()
 {
+    const bool editedMeanwhile = heldPartsPredateAnEdit();
+    const std::vector<HeldPart> parts = releaseHeldParts();
+    // The same parts coming one at a time would leave the edit multi as it is (see
+    // ReceiveBUFR_Setup): it is to go whole, or holds edits whose whole send stopped short, which
+    // the instrument does not hold.
+    if (DumpReq_Module::wholeSendDue(DumpReq_Module::kEditMulti) || InstrumentPresence::multiEditsUnsent())
+        return false;
     // The whole multi came: the edit multi holds the instrument's (told before it is shown).
     // Edited meanwhile, the parts held are the multi from before the edit: it is not known until
     // the parts asked again have come (an unplug that cuts them leaves it said so).
-    const bool editedMeanwhile = heldPartsPredateAnEdit();
     MultiClass& s = editedSetup();
     if (editedMeanwhile)
         s.Origin.forget();
@@ -254,7 +260,6 @@ void FIFOClass::takeHeldSetupParts()
         s.Origin.read();
     if (editedMeanwhile && s.views())
         s.views()->setupOriginChanged();
-    const std::vector<HeldPart> parts = releaseHeldParts();
     // Each zone was told when it came; now it is only stored and shown.
     for (const HeldPart& h : parts) {
         if (h.part == 2)
@@ -264,6 +269,7 @@ void FIFOClass::takeHeldSetupParts()
     }
     if (editedMeanwhile)
         askHeldPartsAgain(11, 0, parts);
+    return true;
 }
 
 void FIFOClass::ReceiveFUN_Multi(const platform::ByteBuffer& buffer, Int slot, Int type, Int part, Int sub,

@@ -543,12 +543,41 @@ TEST_F(ReceiveRuns, ARunsPartsLeaveABufferThatKeepsItsOwnCopy)
         ++runs;
         EXPECT_EQ(p.DAT_C, kept);
         EXPECT_TRUE(p.UnsavedEdits);
+        EXPECT_NE(p.Origin.source(), ContentOrigin::Source::Read);
         c.mark(false);
     }
     // Unmarked, the run's program goes into the buffer at its end.
     fifo->StartRec(205, 0, 3, &label, &bar, &closing);
     ASSERT_TRUE(pumpUntil([&] { return closedCount > runs && quiet(); }));
     EXPECT_EQ(edit(3).DAT_C, editbuftest::commonImage(2));
+}
+
+// The whole-multi run alike: its parts leave an edit multi that is to go whole, as its parts one at
+// a time would; the multi is not taken for the instrument's, nor its zones' programs taken.
+TEST_F(ReceiveRuns, AMultiRunsPartsLeaveAnEditMultiThatIsToGoWhole)
+{
+    MultiClass& s = Program_Banks_Module::MtnSET();
+    ASSERT_TRUE(s.OBJ_Set_Multi_Data(multitest::makeImage({multitest::makeZone(2, {}, {false}, 0, 0x30)}, "Before")));
+    s.Origin.made(); // the musician's multi, to go whole
+    const ByteBuffer kept = s.DATA;
+    int taken = 0;
+    ReceiveHooks::editMultiTakenWhole = [&] { ++taken; };
+    holdLayeredMulti();
+    DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 && quiet(); }));
+    EXPECT_EQ(s.pName, "Before");
+    EXPECT_TRUE(s.DATA == kept);
+    EXPECT_EQ(s.Origin.source(), ContentOrigin::Source::Made);
+    EXPECT_EQ(taken, 0);
+    // Once it is not to go whole, the run's multi goes into the edit multi.
+    DumpReq_Module::wholeSendNotToGo(DumpReq_Module::kEditMulti);
+    fifo->StartRec(10, 0, 0, &label, &bar, &closing);
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 1 && quiet(); }));
+    EXPECT_EQ(s.pName, "Layered");
+    EXPECT_EQ(s.Origin.source(), ContentOrigin::Source::Read);
+    EXPECT_EQ(taken, 1);
+    ReceiveHooks::editMultiTakenWhole = nullptr;
 }
 
 TEST_F(ReceiveRuns, LayerTheEditorSentIsAppliedLikeAReply)

@@ -116,6 +116,14 @@ protected:
         m.Calculate_Offsets();
         return m;
     }
+    // Where the copy window's row of the stored program is, when it is in sight.
+    static std::optional<QPoint> rowOf(ArpLib& lib, Int id)
+    {
+        for (Int r = 0; r < lib.Grid->getRows(); ++r)
+            if (lib.Grid->rowValue(r) == id && r < 18)
+                return QPoint(60, int(lib.Grid->HeadHeight + (r - lib.Grid->IndexTop) * 20 + 10));
+        return std::nullopt;
+    }
     testsupport::EditorOnSimulator editor;
 };
 
@@ -247,13 +255,9 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_FALSE(lib->libraryOpen());
     EXPECT_EQ(lib->Grid->geometry(), gridBefore);
     EXPECT_EQ(lib->ButLib->Caption, "MANAGER");
-    Int row = -1;
-    for (Int r = 0; r < lib->Grid->getRows(); ++r)
-        if (lib->Grid->rowValue(r) == 4100)
-            row = r;
-    ASSERT_GE(row, 0);
-    ASSERT_LT(row, 18) << "the row is in sight";
-    const QPoint rowAt(60, int(lib->Grid->HeadHeight + (row - lib->Grid->IndexTop) * 20 + 10));
+    const std::optional<QPoint> found = rowOf(*lib, 4100);
+    ASSERT_TRUE(found) << "program 4100's row is not in sight";
+    const QPoint rowAt = *found;
 
     // Refused by the instrument: the edit buffer and the window keep what they had.
     sim().refusedDumps[{2, 0, 0, 6, 1}] = 3;
@@ -312,13 +316,9 @@ TEST_F(ArpOnInstrument, AnEditWhileTheCopyWaitsOutlastsItsAcknowledgement)
     ctl::click(*panel().ButCOPY, 20, 10);
     ArpLib* lib = ArpLib::existing();
     ASSERT_NE(lib, nullptr);
-    Int row = -1;
-    for (Int r = 0; r < lib->Grid->getRows(); ++r)
-        if (lib->Grid->rowValue(r) == 4100)
-            row = r;
-    ASSERT_GE(row, 0);
-    ASSERT_LT(row, 18) << "the row is in sight";
-    const QPoint rowAt(60, int(lib->Grid->HeadHeight + (row - lib->Grid->IndexTop) * 20 + 10));
+    const std::optional<QPoint> found = rowOf(*lib, 4100);
+    ASSERT_TRUE(found) << "program 4100's row is not in sight";
+    const QPoint rowAt = *found;
 
     // The acknowledgement of the arpeggiator's dump is held on its way.
     const std::string h = sim().header();

@@ -1175,9 +1175,10 @@ TEST_F(SoundEditorsJourney, AnArpeggiatorEditWhileTheWriteWaitsStaysUnsavedAndRe
     const auto& got = sim().received();
     for (const uint8_t part : {6, 0}) {
         const std::string dump = h + platform::bytesToString({2, 0, 0, uint8_t(kChannel), part});
-        EXPECT_TRUE(std::any_of(got.begin() + std::ptrdiff_t(sentBefore), got.end(),
-                                [&](const std::string& m) { return m.compare(0, dump.size(), dump) == 0; }))
-            << "part " << int(part) << " was not sent to the channel after the change to the written program";
+        // A dump, not the request of the part (which ends after its address).
+        EXPECT_TRUE(std::any_of(got.begin() + std::ptrdiff_t(sentBefore), got.end(), [&](const std::string& m) {
+            return m.size() > h.size() + 8 && m.compare(0, dump.size(), dump) == 0;
+        })) << "part " << int(part) << " was not sent to the channel after the change to the written program";
     }
 }
 

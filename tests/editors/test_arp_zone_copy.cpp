@@ -116,6 +116,14 @@ protected:
         m.Calculate_Offsets();
         return m;
     }
+    // Where the copy window's row of the stored program is, when it is in sight.
+    static std::optional<QPoint> rowOf(ArpLib& lib, Int id)
+    {
+        for (Int r = 0; r < lib.Grid->getRows(); ++r)
+            if (lib.Grid->rowValue(r) == id && r < 18)
+                return QPoint(60, int(lib.Grid->HeadHeight + (r - lib.Grid->IndexTop) * 20 + 10));
+        return std::nullopt;
+    }
     testsupport::EditorOnSimulator editor;
 };
 
@@ -247,13 +255,9 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_FALSE(lib->libraryOpen());
     EXPECT_EQ(lib->Grid->geometry(), gridBefore);
     EXPECT_EQ(lib->ButLib->Caption, "MANAGER");
-    Int row = -1;
-    for (Int r = 0; r < lib->Grid->getRows(); ++r)
-        if (lib->Grid->rowValue(r) == 4100)
-            row = r;
-    ASSERT_GE(row, 0);
-    ASSERT_LT(row, 18) << "the row is in sight";
-    const QPoint rowAt(60, int(lib->Grid->HeadHeight + (row - lib->Grid->IndexTop) * 20 + 10));
+    const std::optional<QPoint> found = rowOf(*lib, 4100);
+    ASSERT_TRUE(found) << "program 4100's row is not in sight";
+    const QPoint rowAt = *found;
 
     // Refused by the instrument: the edit buffer and the window keep what they had.
     sim().refusedDumps[{2, 0, 0, 6, 1}] = 3;
@@ -288,6 +292,58 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, running);
     EXPECT_FALSE(PendingWrite::waiting());
     sim().setSilent(false);
+}
+
+// The copy's acknowledgement held on its way, and Duration turned by the wheel meanwhile: the
+// instrument took the copy and the edit after it, and so does the edit buffer.
+TEST_F(ArpOnInstrument, AnEditWhileTheCopyWaitsOutlastsItsAcknowledgement)
+{
+    ObjProgramClass source;
+    source.CopyFrom(D::MtnOBJ->Program[1].DATA);
+    ASSERT_TRUE(source.OK());
+    const Int at = source.OF_ARP();
+    source.DATA.setUInt16(std::size_t(at + 12), 24); // beats 1/24
+    D::MtnOBJ->Program[4100].CopyFrom(source.DATA);
+
+    D::CUR_CHANNEL = 0;
+    sim().arpBlocks[0] = classicBlock(16, 0);
+    ArpEdit::open(Arp_Module::kProgram);
+    activate();
+    ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
+    constexpr Int kDuration = 2;
+    auto duration = [](const ByteBuffer& block) { return ArpBlock::decode(block, false).values[kDuration]; };
+
+    ctl::click(*panel().ButCOPY, 20, 10);
+    ArpLib* lib = ArpLib::existing();
+    ASSERT_NE(lib, nullptr);
+    const std::optional<QPoint> found = rowOf(*lib, 4100);
+    ASSERT_TRUE(found) << "program 4100's row is not in sight";
+    const QPoint rowAt = *found;
+
+    // The acknowledgement of the arpeggiator's dump is held on its way.
+    const std::string h = sim().header();
+    sim().holdBack([h](const std::string& a) {
+        return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+               uint8_t(a[h.size() + 4]) == 6;
+    });
+    controltest::click(lib->Grid, rowAt);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
+    ASSERT_TRUE(lib->copyWaiting());
+    const Int before = duration(Program_Banks_Module::MtnEDIT[0]->DAT_ARP);
+    testsupport::HostDriver(panel()).wheel(*window().control(kDuration), 200, 12, -1);
+    const Int edited = duration(Program_Banks_Module::MtnEDIT[0]->DAT_ARP);
+    ASSERT_NE(edited, before);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return duration(sim().arpBlocks[0]) == edited; }));
+
+    sim().holdBack({});
+    sim().releaseHeld();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !lib->copyWaiting() && sim().transport().pending() == 0; }));
+    EXPECT_TRUE(testsupport::settle());
+    const ByteBuffer& buffer = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
+    EXPECT_EQ(duration(buffer), edited) << "the copy's acknowledgement replaced the edit made after it";
+    EXPECT_EQ(ArpBlock::decode(buffer, false).values[1], 24) << "the copy is not in the buffer";
+    EXPECT_EQ(buffer, sim().arpBlocks[0]) << "the buffer is not what the instrument plays";
+    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[kDuration], edited) << "the window shows another Duration";
 }
 
 TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)

@@ -26,7 +26,7 @@ inline std::string packed(const platform::ByteBuffer& b) { return MIDI_codec_Mod
 // A classic arpeggiator block: notes 36-96, beats 1/16, duration 50 %, 120 BPM, velocity fixed.
 inline platform::ByteBuffer classicArpBlock()
 {
-    platform::ByteBuffer block(60);
+    platform::ByteBuffer block(74);
     block.setByte(4, 36);
     block.setByte(5, 96);
     block.setByte(6, 1);

@@ -186,6 +186,13 @@ public:
             for (const auto& [key, part] : sim.fmBlocks)
                 if (key.first == slot)
                     sim.storedFM[{id, key.second}] = part;
+            // And with the channel's arpeggiator and pads.
+            sim.storedArp.erase(id);
+            sim.storedPads.erase(id);
+            if (auto arp = sim.arpBlocks.find(slot); arp != sim.arpBlocks.end())
+                sim.storedArp[id] = arp->second;
+            if (auto pads = sim.padBlocks.find(slot); pads != sim.padBlocks.end())
+                sim.storedPads[id] = pads->second;
             ack(0);
             return true;
         }

@@ -29,21 +29,28 @@ int b(const std::string& m, std::size_t i) { return i < m.size() ? int(uint8_t(m
 
 // A stored program played on a channel brings its arpeggiator (its section after the virtual
 // parameter table, with the steps its step-sequencer mode counts) and its pads (the image's last
-// section) into the channel's edit program; a section the image holds cut short changes nothing.
-void takeStoredBlocks(SimulatedInstrument& sim, int channel, const platform::ByteBuffer& image)
+// section) into the channel's edit program; a section the image holds cut short is taken from the
+// blocks a save-as stored with the program (`storedArp`, `storedPads`), else changes nothing.
+void takeStoredBlocks(SimulatedInstrument& sim, int channel, int id, const platform::ByteBuffer& image)
 {
     ObjProgramClass stored;
     stored.DATA = image;
-    if (!stored.OK())
-        return;
     const auto size = int64_t(image.size());
-    const int64_t arp = stored.OF_ARP(), arpLength = stored.Len_ARP(), pads = stored.OF_PAD();
-    if (auto it = sim.arpBlocks.find(channel);
-        it != sim.arpBlocks.end() && arp >= 0 && arpLength >= int64_t(ObjProgramClass::kArpSize) && arp + arpLength <= size)
-        it->second = image.mid(std::size_t(arp), std::size_t(arpLength));
-    if (auto it = sim.padBlocks.find(channel);
-        it != sim.padBlocks.end() && pads >= 0 && pads <= size && size - pads >= int64_t(PadBlock::kMinSize))
-        it->second = image.mid(std::size_t(pads), std::size_t(size - pads));
+    const bool reads = stored.OK();
+    const int64_t arp = reads ? stored.OF_ARP() : -1, arpLength = reads ? stored.Len_ARP() : 0,
+                  pads = reads ? stored.OF_PAD() : -1;
+    if (arp >= 0 && arpLength >= int64_t(ObjProgramClass::kArpSize) && arp + arpLength <= size) {
+        if (auto it = sim.arpBlocks.find(channel); it != sim.arpBlocks.end())
+            it->second = image.mid(std::size_t(arp), std::size_t(arpLength));
+    } else if (auto it = sim.storedArp.find(id); it != sim.storedArp.end()) {
+        sim.arpBlocks[channel] = it->second;
+    }
+    if (pads >= 0 && pads <= size && size - pads >= int64_t(PadBlock::kMinSize)) {
+        if (auto it = sim.padBlocks.find(channel); it != sim.padBlocks.end())
+            it->second = image.mid(std::size_t(pads), std::size_t(size - pads));
+    } else if (auto it = sim.storedPads.find(id); it != sim.storedPads.end()) {
+        sim.padBlocks[channel] = it->second;
+    }
 }
 
 class WriteCommandHandler : public SimHandler {
@@ -102,7 +109,7 @@ void playStoredProgram(SimulatedInstrument& sim, int channel, int id)
         sim.channelPrograms[channel] = id;
     if (auto it = sim.objects.find({kProgramDump, id}); it != sim.objects.end()) {
         sim.editPrograms[channel] = it->second;
-        takeStoredBlocks(sim, channel, it->second);
+        takeStoredBlocks(sim, channel, id, it->second);
         // The FM parts of the channel's layers are the stored program's now.
         for (auto fm = sim.fmBlocks.begin(); fm != sim.fmBlocks.end();)
             fm = fm->first.first == channel ? sim.fmBlocks.erase(fm) : std::next(fm);

@@ -219,6 +219,11 @@ public:
     // change to the program gives them to the channel (an FM layer of a program with none starts
     // from its FM part again).
     std::map<std::pair<int, int>, platform::ByteBuffer> storedFM;
+    // The arpeggiator and pads blocks a stored program holds by ID where its image does not hold
+    // them whole (a channel's program as its dumps built it): a save-as stores the channel's, and a
+    // change to the program gives them to the channel, as the program's own.
+    std::map<int, platform::ByteBuffer> storedArp;
+    std::map<int, platform::ByteBuffer> storedPads;
     // Organ parameters of each channel's edit program as the organ messages (class 3) set them,
     // by (channel, organ parameter), read by the instrument's own organ layout (SimOrganData.cpp).
     std::map<std::pair<int, int>, int> organParameters;

@@ -18,6 +18,8 @@
 #include <QCloseEvent>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace D = Declaration_Module;
 using Int = ArpLib::Int;
 
@@ -98,12 +100,14 @@ void ArpLib::send(Int id)
     if (on && segment.size() > 6)
         segment.setByte(6, 1);
     waiting_ = true;
+    const MtnProgClass* buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)].get();
+    const platform::ByteBuffer before = buffer ? buffer->DAT_ARP : platform::ByteBuffer();
     // The answer may come after the window has closed: the copy is taken all the same.
     QPointer<ArpLib> self(this);
     PendingWrite::waitFor(kProgramDump, 0, what,
                           {.confirmed =
-                               [self, channel, segment] {
-                                   confirmed(channel, segment);
+                               [self, channel, segment, before] {
+                                   confirmed(channel, segment, before);
                                    if (self)
                                        self->answered();
                                },
@@ -115,13 +119,20 @@ void ArpLib::send(Int id)
     Sent_Module::Send_Edit_Prog_Arp(channel, source.PACK_Arp_Data(on), 1, false);
 }
 
-void ArpLib::confirmed(Int channel, const platform::ByteBuffer& segment)
+void ArpLib::confirmed(Int channel, const platform::ByteBuffer& segment, const platform::ByteBuffer& before)
 {
     MtnProgClass* program = Program_Banks_Module::MtnEDIT[std::size_t(channel)].get();
     if (!program)
         return;
-    // The instrument holds the copy: the edit buffer takes it and the open window shows it.
-    program->DAT_ARP = segment;
+    // The instrument holds the copy: the edit buffer takes it and the open window shows it. An
+    // edit made while the copy waited went to the instrument after the copy, so it stays.
+    platform::ByteBuffer taken = segment;
+    const platform::ByteBuffer& now = program->DAT_ARP;
+    if (now.size() == before.size())
+        for (std::size_t i = 0; i < std::min(now.size(), taken.size()); ++i)
+            if (now.byte(i) != before.byte(i))
+                taken.setByte(i, now.byte(i));
+    program->DAT_ARP = taken;
     program->Display_Arp();
 }
 

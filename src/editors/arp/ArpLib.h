@@ -31,7 +31,10 @@ protected:
 private:
     ArpLib();
     void send(Int id);
-    static void confirmed(Int channel, const platform::ByteBuffer& segment);
+    // The instrument took the copy: the channel's buffer takes it, with every byte an edit made
+    // while the copy waited changed since `before` (the buffer's block when the copy went), as the
+    // instrument took that edit after the copy.
+    static void confirmed(Int channel, const platform::ByteBuffer& segment, const platform::ByteBuffer& before);
     void answered();
 
     bool waiting_ = false;

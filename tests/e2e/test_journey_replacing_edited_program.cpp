@@ -758,3 +758,35 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnItIsShownNotKnown)
     const std::string button = bank->SETCHANNEL->ChanBut(1)->Caption();
     EXPECT_NE(button.find(before), std::string::npos) << button;
 }
+
+// As above with the mixer open, on a program the store holds but renamed since the panel put
+// channel 2 on it: the store's copy is not what the channel plays, so off line the buffer stays
+// not known, and channel 2's strip names the buffer as its button does, not the stored program.
+TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnAProgramRenamedSinceNamesItsBufferOnItsStrip)
+{
+    auto& sim = editor.sim();
+    toChannel(1);
+    toChannel(0);
+    const std::string before = editBuffer(1).ProgramName();
+    ASSERT_TRUE(editBuffer(1).Origin.known());
+    MixerMtnClass& mix = openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::playStoredProgram(sim, 1, int(kInitOrgan));
+    sim.send(platform::bytesToString({0xB1, 0x20, int(kInitOrgan / 128)}));
+    sim.send(platform::bytesToString({0xC1, int(kInitOrgan % 128)}));
+    ASSERT_TRUE(testsupport::settle());
+    MtnProgClass renamed;
+    renamed.CopyFrom_Obj(stored(kInitOrgan));
+    renamed.Rename("Renamed Organ");
+    D::MtnOBJ->Program[std::size_t(kInitOrgan)].CopyFrom(renamed.Render_Obj());
+    ASSERT_EQ(before.find("Renamed Organ"), std::string::npos);
+    ASSERT_TRUE(editor.goOffLine());
+    toChannel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[1], kInitOrgan);
+    EXPECT_FALSE(editBuffer(1).Origin.known());
+    const ChanButClass& strip = *mix.ChanBut(1);
+    EXPECT_EQ(strip.xNum, std::to_string(kInitOrgan));
+    ASSERT_FALSE(strip.nCaption.empty());
+    EXPECT_NE(before.find(strip.nCaption), std::string::npos) << strip.nCaption << " / " << before;
+}

@@ -39,6 +39,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -789,4 +790,38 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnAProgramRenamedSinceNa
     EXPECT_EQ(strip.xNum, std::to_string(kInitOrgan));
     ASSERT_FALSE(strip.nCaption.empty());
     EXPECT_NE(before.find(strip.nCaption), std::string::npos) << strip.nCaption << " / " << before;
+}
+
+// As the first above, then the instrument comes back: channel 2's buffer, not known and not
+// edited, is read, so it holds (and every window shows) the 300 the channel plays.
+TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheReturn)
+{
+    MtnProgClass theirs;
+    theirs.CopyFrom_Obj(stored(kInitOrgan));
+    theirs.Rename(kUnreceivedName);
+    ObjProgramClass image;
+    image.CopyFrom(theirs.Render_Obj());
+    auto& sim = editor.sim();
+    sim.objects[{2, int(kUnreceived)}] = image.DATA;
+    toChannel(1);
+    toChannel(0);
+    testsupport::playStoredProgram(sim, 1, int(kUnreceived));
+    sim.send(platform::bytesToString({0xB1, 0x20, int(kUnreceived / 128)}));
+    sim.send(platform::bytesToString({0xC1, int(kUnreceived % 128)}));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editor.goOffLine());
+    toChannel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(editBuffer(1).Origin.known());
+    toChannel(0);
+    ASSERT_FALSE(HasFatalFailure());
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(sim.editPrograms[1], image.DATA) << "the channel's program was replaced";
 }

@@ -581,6 +581,26 @@ public:
         ASSERT_TRUE(testsupport::settle());
         ASSERT_EQ(D::CUR_CHANNEL, index);
     }
+    // The instrument's own program under 300 (Init Organ under another name), as it gives it.
+    platform::ByteBuffer theirsUnderTheUnreceivedId()
+    {
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(stored(kInitOrgan));
+        theirs.Rename(kUnreceivedName);
+        ObjProgramClass image;
+        image.CopyFrom(theirs.Render_Obj());
+        editor.sim().objects[{2, int(kUnreceived)}] = image.DATA;
+        return image.DATA;
+    }
+    // The instrument's panel puts channel 2 on `id` (channel 1 shown).
+    void panelPutsChannelTwoOn(Int id)
+    {
+        auto& sim = editor.sim();
+        testsupport::playStoredProgram(sim, 1, int(id));
+        sim.send(platform::bytesToString({0xB1, 0x20, int(id / 128)}));
+        sim.send(platform::bytesToString({0xC1, int(id % 128)}));
+        ASSERT_TRUE(testsupport::settle());
+    }
     // Channel 9 given 300 too, Copy All Channels, channel 9 given Init Program again, channel 1
     // chosen, then Paste to All Channels.
     void copyAllAndPasteAll()
@@ -733,21 +753,13 @@ TEST_F(MixerOnAnUnreceivedId, OffLineALoadOfItNamesEachChannelItPassedOver)
 // instrument's 300. Its button and the name display name it as every window does.
 TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnItIsShownNotKnown)
 {
-    MtnProgClass theirs;
-    theirs.CopyFrom_Obj(stored(kInitOrgan));
-    theirs.Rename(kUnreceivedName);
-    ObjProgramClass image;
-    image.CopyFrom(theirs.Render_Obj());
-    auto& sim = editor.sim();
-    sim.objects[{2, int(kUnreceived)}] = image.DATA;
+    theirsUnderTheUnreceivedId();
     toChannel(1);
     toChannel(0);
     const std::string before = ObjectNames::shownName(editBuffer(1).ProgramName());
     ASSERT_TRUE(editBuffer(1).Origin.known());
-    testsupport::playStoredProgram(sim, 1, int(kUnreceived));
-    sim.send(platform::bytesToString({0xB1, 0x20, int(kUnreceived / 128)}));
-    sim.send(platform::bytesToString({0xC1, int(kUnreceived % 128)}));
-    ASSERT_TRUE(testsupport::settle());
+    panelPutsChannelTwoOn(kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editor.goOffLine());
     toChannel(1);
     ASSERT_FALSE(HasFatalFailure());
@@ -765,17 +777,14 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnItIsShownNotKnown)
 // not known, and channel 2's strip names the buffer as its button does, not the stored program.
 TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnAProgramRenamedSinceNamesItsBufferOnItsStrip)
 {
-    auto& sim = editor.sim();
     toChannel(1);
     toChannel(0);
     const std::string before = editBuffer(1).ProgramName();
     ASSERT_TRUE(editBuffer(1).Origin.known());
     MixerMtnClass& mix = openMixer();
     ASSERT_FALSE(HasFatalFailure());
-    testsupport::playStoredProgram(sim, 1, int(kInitOrgan));
-    sim.send(platform::bytesToString({0xB1, 0x20, int(kInitOrgan / 128)}));
-    sim.send(platform::bytesToString({0xC1, int(kInitOrgan % 128)}));
-    ASSERT_TRUE(testsupport::settle());
+    panelPutsChannelTwoOn(kInitOrgan);
+    ASSERT_FALSE(HasFatalFailure());
     MtnProgClass renamed;
     renamed.CopyFrom_Obj(stored(kInitOrgan));
     renamed.Rename("Renamed Organ");
@@ -796,19 +805,12 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnAProgramRenamedSinceNa
 // edited, is read, so it holds (and every window shows) the 300 the channel plays.
 TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheReturn)
 {
-    MtnProgClass theirs;
-    theirs.CopyFrom_Obj(stored(kInitOrgan));
-    theirs.Rename(kUnreceivedName);
-    ObjProgramClass image;
-    image.CopyFrom(theirs.Render_Obj());
+    const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
     auto& sim = editor.sim();
-    sim.objects[{2, int(kUnreceived)}] = image.DATA;
     toChannel(1);
     toChannel(0);
-    testsupport::playStoredProgram(sim, 1, int(kUnreceived));
-    sim.send(platform::bytesToString({0xB1, 0x20, int(kUnreceived / 128)}));
-    sim.send(platform::bytesToString({0xC1, int(kUnreceived % 128)}));
-    ASSERT_TRUE(testsupport::settle());
+    panelPutsChannelTwoOn(kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editor.goOffLine());
     toChannel(1);
     ASSERT_FALSE(HasFatalFailure());
@@ -823,5 +825,5 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheRetu
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
     EXPECT_FALSE(editBuffer(1).UnsavedEdits);
-    EXPECT_EQ(sim.editPrograms[1], image.DATA) << "the channel's program was replaced";
+    EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
 }

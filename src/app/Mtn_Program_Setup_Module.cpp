@@ -542,6 +542,9 @@ void showChannelsBuffer(Int channel)
     if (Win_Manage_Module::Mtn_Mode != 0 || !buffer || !buffer->holdsProgram())
         return;
     TMAIN::ifOpen([&](TMAIN& w) { w.BankCnt->setChannelCaption(channel, bufferChannelCaption(channel)); });
+    // The channel's mixer strip too: the pick before named the stored program, which may have
+    // been renamed or written over since the channel's copy was taken.
+    showBufferOnMixerStrip(std::size_t(channel));
 }
 
 void Select_Prg_Channel(Int channel)

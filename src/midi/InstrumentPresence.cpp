@@ -74,6 +74,8 @@ bool g_multiUnsent = false;
 // The buffers that took a stored copy in place of edits the instrument's copies hold while it did
 // not answer (storedCopyTaken): they go whole at its return.
 std::array<bool, 16> g_storedCopyTaken{};
+// Channels the instrument put on a program the editor could not read then (off line).
+std::array<bool, 16> g_playedUnread{};
 
 // The parameter messages of the program parts the whole program's dump does not carry, sent
 // since the instrument was last heard: the last one to each address, in the order they went.
@@ -683,6 +685,18 @@ void sendPendingEdits()
         for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
             if (DumpReq_Module::programToBeReadWholeStill(ch))
                 DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
+        // A channel the instrument put on another program while it could not be read, its buffer
+        // not known since, is read now: it is not sent whole, and it is what the channel plays
+        // (once: a read whole asked just above is that read).
+        for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch) {
+            if (!std::exchange(g_playedUnread[ch], false) || Win_Manage_Module::Mtn_Mode != 0)
+                continue;
+            if (const MtnProgClass* b = editBuffer(ch);
+                b && b->holdsProgram() && !b->Origin.known() && !DumpReq_Module::programToBeReadWholeStill(int64_t(ch))) {
+                DumpReq_Module::programToBeReadWhole(int64_t(ch));
+                DumpReq_Module::ASK_PROGRAM_COMM(0, int64_t(ch));
+            }
+        }
         if (backOnLine)
             backOnLine();
     };
@@ -938,6 +952,12 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     }
 }
 
+void playedProgramUnread(std::size_t channel)
+{
+    if (channel < g_playedUnread.size())
+        g_playedUnread[channel] = true;
+}
+
 void storedCopyTaken(std::size_t channel)
 {
     if (channel >= g_storedCopyTaken.size())
@@ -1128,6 +1148,7 @@ void reset()
     g_programModeMarks.reset();
     g_bufferUnsent.fill(false);
     g_storedCopyTaken.fill(false);
+    g_playedUnread.fill(false);
     g_multiUnsent = false;
     g_programMessages.clear();
     noteEditsHeard();

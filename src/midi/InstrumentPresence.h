@@ -317,6 +317,9 @@ void zoneBuffersMovedUp(int64_t z, int64_t n);
 // up, which the instrument's copy of it still holds (a zone put on the program it plays already):
 // the buffer goes whole, on line now, off line at the instrument's return.
 void storedCopyTaken(std::size_t channel);
+// The instrument put the channel on a program the editor could not read then (off line): its
+// buffer, not known, is read at the instrument's return, unless it is known again by then.
+void playedProgramUnread(std::size_t channel);
 
 // The instrument was told a mode (the mode message's value: 1 program, 2 multi, 3 its global
 // mode), heard or not: one told while it did not answer is told again at its return.

@@ -92,8 +92,10 @@ void takePlayedProgram(Int ch, Int id)
         // Unasked (off line), the buffer goes on holding the program the channel was on before,
         // which is not the one it plays now: its content is not known until the read comes.
         if (!DumpReq_Module::ASK_PROGRAM_COMM(0, ch))
-            if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)])
+            if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
                 buffer->Origin.forget();
+                InstrumentPresence::playedProgramUnread(std::size_t(ch));
+            }
     }
 }
 

@@ -39,6 +39,7 @@
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
@@ -580,6 +581,26 @@ public:
         ASSERT_TRUE(testsupport::settle());
         ASSERT_EQ(D::CUR_CHANNEL, index);
     }
+    // The instrument's own program under 300 (Init Organ under another name), as it gives it.
+    platform::ByteBuffer theirsUnderTheUnreceivedId()
+    {
+        MtnProgClass theirs;
+        theirs.CopyFrom_Obj(stored(kInitOrgan));
+        theirs.Rename(kUnreceivedName);
+        ObjProgramClass image;
+        image.CopyFrom(theirs.Render_Obj());
+        editor.sim().objects[{2, int(kUnreceived)}] = image.DATA;
+        return image.DATA;
+    }
+    // The instrument's panel puts channel 2 on `id` (channel 1 shown).
+    void panelPutsChannelTwoOn(Int id)
+    {
+        auto& sim = editor.sim();
+        testsupport::playStoredProgram(sim, 1, int(id));
+        sim.send(platform::bytesToString({0xB1, 0x20, int(id / 128)}));
+        sim.send(platform::bytesToString({0xC1, int(id % 128)}));
+        ASSERT_TRUE(testsupport::settle());
+    }
     // Channel 9 given 300 too, Copy All Channels, channel 9 given Init Program again, channel 1
     // chosen, then Paste to All Channels.
     void copyAllAndPasteAll()
@@ -732,21 +753,13 @@ TEST_F(MixerOnAnUnreceivedId, OffLineALoadOfItNamesEachChannelItPassedOver)
 // instrument's 300. Its button and the name display name it as every window does.
 TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnItIsShownNotKnown)
 {
-    MtnProgClass theirs;
-    theirs.CopyFrom_Obj(stored(kInitOrgan));
-    theirs.Rename(kUnreceivedName);
-    ObjProgramClass image;
-    image.CopyFrom(theirs.Render_Obj());
-    auto& sim = editor.sim();
-    sim.objects[{2, int(kUnreceived)}] = image.DATA;
+    theirsUnderTheUnreceivedId();
     toChannel(1);
     toChannel(0);
     const std::string before = ObjectNames::shownName(editBuffer(1).ProgramName());
     ASSERT_TRUE(editBuffer(1).Origin.known());
-    testsupport::playStoredProgram(sim, 1, int(kUnreceived));
-    sim.send(platform::bytesToString({0xB1, 0x20, int(kUnreceived / 128)}));
-    sim.send(platform::bytesToString({0xC1, int(kUnreceived % 128)}));
-    ASSERT_TRUE(testsupport::settle());
+    panelPutsChannelTwoOn(kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editor.goOffLine());
     toChannel(1);
     ASSERT_FALSE(HasFatalFailure());
@@ -757,4 +770,60 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnItIsShownNotKnown)
     EXPECT_NE(display.find(before), std::string::npos) << display;
     const std::string button = bank->SETCHANNEL->ChanBut(1)->Caption();
     EXPECT_NE(button.find(before), std::string::npos) << button;
+}
+
+// As above with the mixer open, on a program the store holds but renamed since the panel put
+// channel 2 on it: the store's copy is not what the channel plays, so off line the buffer stays
+// not known, and channel 2's strip names the buffer as its button does, not the stored program.
+TEST_F(MixerOnAnUnreceivedId, OffLineAChannelThePanelPutOnAProgramRenamedSinceNamesItsBufferOnItsStrip)
+{
+    toChannel(1);
+    toChannel(0);
+    const std::string before = editBuffer(1).ProgramName();
+    ASSERT_TRUE(editBuffer(1).Origin.known());
+    MixerMtnClass& mix = openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    panelPutsChannelTwoOn(kInitOrgan);
+    ASSERT_FALSE(HasFatalFailure());
+    MtnProgClass renamed;
+    renamed.CopyFrom_Obj(stored(kInitOrgan));
+    renamed.Rename("Renamed Organ");
+    D::MtnOBJ->Program[std::size_t(kInitOrgan)].CopyFrom(renamed.Render_Obj());
+    ASSERT_EQ(before.find("Renamed Organ"), std::string::npos);
+    ASSERT_TRUE(editor.goOffLine());
+    toChannel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(D::CUR_Prg[1], kInitOrgan);
+    EXPECT_FALSE(editBuffer(1).Origin.known());
+    const ChanButClass& strip = *mix.ChanBut(1);
+    EXPECT_EQ(strip.xNum, std::to_string(kInitOrgan));
+    ASSERT_FALSE(strip.nCaption.empty());
+    EXPECT_NE(before.find(strip.nCaption), std::string::npos) << strip.nCaption << " / " << before;
+}
+
+// As the first above, then the instrument comes back: channel 2's buffer, not known and not
+// edited, is read, so it holds (and every window shows) the 300 the channel plays.
+TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheReturn)
+{
+    const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
+    auto& sim = editor.sim();
+    toChannel(1);
+    toChannel(0);
+    panelPutsChannelTwoOn(kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(editor.goOffLine());
+    toChannel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(editBuffer(1).Origin.known());
+    toChannel(0);
+    ASSERT_FALSE(HasFatalFailure());
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
 }

@@ -66,6 +66,11 @@ platform::ByteBuffer g_multiWhenHeard;
 // unanswered where the instrument fell silent at the mode message itself.
 int64_t g_modeTold = 0;
 int64_t g_modeToldWhenHeard = 0;
+// A mode told since the instrument last answered (and whether one was multi mode): it may have
+// heard it or not, so the mode the editor is in is told again at the return, whatever the mode
+// when heard was.
+bool g_modeToldSinceHeard = false;
+bool g_multiToldSinceHeard = false;
 // The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
 // did not reach the instrument, so no answer of it replaces them, and they go again with the
 // edits made off line once it is back.
@@ -212,8 +217,10 @@ void noteEditsHeard(bool heard = true)
     g_settingMessages.clear();
     g_chainMessages.clear();
     g_renamedPrograms.clear();
-    if (heard)
+    if (heard) {
         g_modeToldWhenHeard = g_modeTold;
+        g_modeToldSinceHeard = g_multiToldSinceHeard = false;
+    }
     if (const MultiClass* multi = Program_Banks_Module::MtnSET.get();
         multi && !g_multiUnsent && !(multi->DATA == g_multiWhenHeard))
         g_multiWhenHeard = multi->DATA;
@@ -638,9 +645,10 @@ void sendPendingEdits()
             if (chainsAgain)
                 chainsAgain();
         };
-    // A return follows the instrument's answer to who it is, and the mode it was told then; sends
-    // on line (a mode change's) are not answered yet, and do not show it heard the mode.
-    noteEditsHeard(/*heard=*/backFromOffLine);
+    // The sends that follow a mode told (a mode change's on line, or the return's after the
+    // instrument said who it is) are not answered yet, and do not show it heard the mode: the
+    // instrument may have fallen silent at the mode message itself. The next answer shows it.
+    noteEditsHeard(/*heard=*/false);
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
@@ -771,15 +779,24 @@ void identified()
         // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's
         // channel, not to the zone of that number. The global mode (told 3) is entered from
         // program mode (told 1), which leaves multi mode (told 2).
+        // A mode told since it last answered may have been lost (or not): the instrument is in
+        // that mode or in the one it was heard in, and is told the mode again. The messages told
+        // now are unanswered too, until the next answer.
         int64_t modeHeard = g_modeToldWhenHeard;
-        const auto tellMode = [&modeHeard](int64_t mode) {
-            const auto tell = [&modeHeard](int64_t m) {
+        bool unsure = g_modeToldSinceHeard;
+        bool mayBeMulti = g_multiToldSinceHeard;
+        const auto tellMode = [&modeHeard, &unsure, &mayBeMulti](int64_t mode) {
+            const auto tell = [&modeHeard, &unsure, &mayBeMulti](int64_t m) {
                 NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
                 modeHeard = m;
+                unsure = false;
+                mayBeMulti = false;
+                g_modeToldSinceHeard = true;
+                g_multiToldSinceHeard = g_multiToldSinceHeard || m == 2;
             };
-            if (mode == 3 && modeHeard == 2)
+            if (mode == 3 && (modeHeard == 2 || mayBeMulti))
                 tell(1);
-            if (mode != 0 && mode != modeHeard)
+            if (mode != 0 && (mode != modeHeard || unsure))
                 tell(mode);
         };
         std::vector<int64_t> earlierModes;
@@ -817,7 +834,12 @@ void identified()
 
 bool noAnswer() { return g_noAnswer; }
 
-void modeTold(int64_t value) { g_modeTold = value; }
+void modeTold(int64_t value)
+{
+    g_modeTold = value;
+    g_modeToldSinceHeard = true;
+    g_multiToldSinceHeard = g_multiToldSinceHeard || value == 2;
+}
 
 void programChangeSent(int64_t channel, int64_t id)
 {

@@ -1743,6 +1743,53 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
     EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
 }
 
+// On the instrument (a varied stage), in multi mode, unplugged, PROGRAM pressed; plugged in again,
+// the instrument answers who it is and falls silent from the next message on (the mode message
+// told at the return lost). Channel 2 shown then asks, unanswered, and the editor goes off line.
+// Plugged in again, the instrument is told program mode: the return's sends, which nothing
+// answered, do not show that it heard the mode.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtTheNextReturnThoughItFellSilentAtTheReturnsModeMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ctl::click(*bank.ButPRG, 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    struct SilentAfterTheIdentity : testsupport::SimHandler {
+        bool identified = false;
+        bool silenced = false;
+        bool handle(testsupport::SimulatedInstrument& s, const std::string& msg) override
+        {
+            if (silenced)
+                return false;
+            if (!identified) {
+                identified = msg == MIDI_Module::identityRequest();
+                return false;
+            }
+            silenced = true;
+            s.setSilent(true);
+            return true;
+        }
+    };
+    auto silence = std::make_unique<SilentAfterTheIdentity>();
+    SilentAfterTheIdentity& handler = *silence;
+    sim.addHandlerFirst(std::move(silence));
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&handler] { return handler.silenced; })) << "the return sent nothing";
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
+    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+}
+
 // ---- A pick and a rename made while the instrument was away -----------------------------------------
 
 class WhileTheInstrumentWasAway : public RandomMusicianJourney {

@@ -1514,7 +1514,35 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhileTheInstrumentWasAwayIsPutOnItAndRea
 
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
-class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};
+class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {
+protected:
+    // The instrument falls silent from the next message it is sent on (with afterTheIdentity, the
+    // next after the identity request, which it answers), and takes none of it.
+    struct SilentFromTheNextMessage : testsupport::SimHandler {
+        explicit SilentFromTheNextMessage(bool afterTheIdentity) : waitsForTheIdentity(afterTheIdentity) {}
+        bool waitsForTheIdentity;
+        bool silenced = false;
+        bool handle(testsupport::SimulatedInstrument& s, const std::string& msg) override
+        {
+            if (silenced)
+                return false;
+            if (waitsForTheIdentity) {
+                waitsForTheIdentity = msg != MIDI_Module::identityRequest();
+                return false;
+            }
+            silenced = true;
+            s.setSilent(true);
+            return true;
+        }
+    };
+    SilentFromTheNextMessage& silentFromTheNextMessage(bool afterTheIdentity)
+    {
+        auto silence = std::make_unique<SilentFromTheNextMessage>(afterTheIdentity);
+        SilentFromTheNextMessage& handler = *silence;
+        editor.sim().addHandlerFirst(std::move(silence));
+        return handler;
+    }
+};
 
 // On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
 // row, PROGRAM after it once back in multi mode), then plugged in again: the instrument is told
@@ -1718,22 +1746,9 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
     ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
     auto& sim = editor.sim();
-    struct SilentFromTheNextMessage : testsupport::SimHandler {
-        bool armed = true;
-        bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
-        {
-            if (!armed)
-                return false;
-            armed = false;
-            s.setSilent(true);
-            return true;
-        }
-    };
-    auto silence = std::make_unique<SilentFromTheNextMessage>();
-    SilentFromTheNextMessage& handler = *silence;
-    sim.addHandlerFirst(std::move(silence));
+    const SilentFromTheNextMessage& handler = silentFromTheNextMessage(false);
     ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_FALSE(handler.armed) << "PROGRAM sent nothing";
+    ASSERT_TRUE(handler.silenced) << "PROGRAM sent nothing";
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
     ASSERT_TRUE(testsupport::settle());
@@ -1757,25 +1772,7 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtTheNextReturnThoughItFel
     ctl::click(*bank.ButPRG, 10, 10);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    struct SilentAfterTheIdentity : testsupport::SimHandler {
-        bool identified = false;
-        bool silenced = false;
-        bool handle(testsupport::SimulatedInstrument& s, const std::string& msg) override
-        {
-            if (silenced)
-                return false;
-            if (!identified) {
-                identified = msg == MIDI_Module::identityRequest();
-                return false;
-            }
-            silenced = true;
-            s.setSilent(true);
-            return true;
-        }
-    };
-    auto silence = std::make_unique<SilentAfterTheIdentity>();
-    SilentAfterTheIdentity& handler = *silence;
-    sim.addHandlerFirst(std::move(silence));
+    const SilentFromTheNextMessage& handler = silentFromTheNextMessage(true);
     sim.setSilent(false);
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));

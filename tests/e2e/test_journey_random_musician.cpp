@@ -1542,6 +1542,18 @@ protected:
         editor.sim().addHandlerFirst(std::move(silence));
         return handler;
     }
+    // Off line once the unanswered sends stop, the instrument still in multi mode; plugged in
+    // again, it is in program mode, as the editor is.
+    void offLineThenInProgramModeAtTheReturn()
+    {
+        auto& sim = editor.sim();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
+        EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+    }
 };
 
 // On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
@@ -1745,17 +1757,11 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
 {
     ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    auto& sim = editor.sim();
     const SilentFromTheNextMessage& handler = silentFromTheNextMessage(false);
     ctl::click(*bank.ButPRG, 10, 10);
     ASSERT_TRUE(handler.silenced) << "PROGRAM sent nothing";
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
-    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
-    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+    ASSERT_NO_FATAL_FAILURE(offLineThenInProgramModeAtTheReturn());
 }
 
 // On the instrument (a varied stage), in multi mode, unplugged, PROGRAM pressed; plugged in again,
@@ -1779,12 +1785,7 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtTheNextReturnThoughItFel
     ASSERT_TRUE(testsupport::pumpUntil([&handler] { return handler.silenced; })) << "the return sent nothing";
     ASSERT_TRUE(testsupport::settle());
     ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
-    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
-    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+    ASSERT_NO_FATAL_FAILURE(offLineThenInProgramModeAtTheReturn());
 }
 
 // ---- A pick and a rename made while the instrument was away -----------------------------------------

@@ -83,10 +83,6 @@ void Select_ProgramChannel(Int channel)
             return;
         ProgramSelection::Select_Prg_Program(channel, *played);
         Master_Module::takePlayedProgram(channel, *played);
-        // Named as its buffer holds it, as every window names it: the stored program's name, or
-        // the ID alone, shown for the pick above, is not what the buffer holds where the store's
-        // copy was written over since or is missing, and off line no answer comes to name it.
-        Mtn_Program_Setup_Module::showChannelsBuffer(channel);
         return;
     }
     DumpReq_Module::ASK_PROGRAM_COMM(0, channel);

@@ -597,6 +597,7 @@ namespace {
 [[maybe_unused]] const bool installed = [] {
     ProgramSelection::install(&Mtn_Program_Setup_Module::Select_Prg_Program);
     ProgramSelection::installChannelChoice(&CommandModule::Select_ProgramChannel);
+    ProgramSelection::installBufferShown(&Mtn_Program_Setup_Module::showChannelsBuffer);
     return true;
 }();
 

@@ -66,6 +66,11 @@ platform::ByteBuffer g_multiWhenHeard;
 // unanswered where the instrument fell silent at the mode message itself.
 int64_t g_modeTold = 0;
 int64_t g_modeToldWhenHeard = 0;
+// A mode told since the instrument last answered (and whether one was multi mode): it may have
+// heard it or not, so the mode the editor is in is told again at the return, whatever the mode
+// when heard was.
+bool g_modeToldSinceHeard = false;
+bool g_multiToldSinceHeard = false;
 // The buffers and the edit multi whose whole send stopped short: the musician's edits they hold
 // did not reach the instrument, so no answer of it replaces them, and they go again with the
 // edits made off line once it is back.
@@ -231,6 +236,7 @@ void noteEditsHeard()
     g_chainMessages.clear();
     g_renamedPrograms.clear();
     g_modeToldWhenHeard = g_modeTold;
+    g_modeToldSinceHeard = g_multiToldSinceHeard = false;
 }
 
 // The edit buffers (and the edit multi) the instrument's own copies may differ from, to be sent
@@ -662,12 +668,10 @@ void sendPendingEdits()
         };
     // The buffers go whole now. Nothing has answered these sends: what was sent since the
     // instrument was last heard (program changes, a multi chosen, settings, chain edits, renames)
-    // stays kept until it answers, to go again at a return should it have fallen silent. A return
-    // follows the instrument's answer to who it is, and the mode it was told then; sends on line
-    // (a mode change's) do not show it heard the mode.
+    // stays kept until it answers, to go again at a return should it have fallen silent. Nor do
+    // they show it heard the mode told before them (a mode change's on line, or the return's
+    // after the instrument said who it is): it may have fallen silent at the mode message itself.
     noteBuffersAsHeld();
-    if (backFromOffLine)
-        g_modeToldWhenHeard = g_modeTold;
     g_partMessages = std::move(parts);
     g_programMessages = std::move(programs);
     g_multiMessages = std::move(multi);
@@ -815,15 +819,24 @@ void identified()
         // unplugged in multi mode, a pick made in program mode meanwhile goes to program mode's
         // channel, not to the zone of that number. The global mode (told 3) is entered from
         // program mode (told 1), which leaves multi mode (told 2).
+        // A mode told since it last answered may have been lost (or not): the instrument is in
+        // that mode or in the one it was heard in, and is told the mode again. The messages told
+        // now are unanswered too, until the next answer.
         int64_t modeHeard = g_modeToldWhenHeard;
-        const auto tellMode = [&modeHeard](int64_t mode) {
-            const auto tell = [&modeHeard](int64_t m) {
+        bool unsure = g_modeToldSinceHeard;
+        bool mayBeMulti = g_multiToldSinceHeard;
+        const auto tellMode = [&modeHeard, &unsure, &mayBeMulti](int64_t mode) {
+            const auto tell = [&modeHeard, &unsure, &mayBeMulti](int64_t m) {
                 NRPN_Module::Send_NRPN_Any(0, 12, 0, 0, 0, 11, m);
                 modeHeard = m;
+                unsure = false;
+                mayBeMulti = false;
+                g_modeToldSinceHeard = true;
+                g_multiToldSinceHeard = g_multiToldSinceHeard || m == 2;
             };
-            if (mode == 3 && modeHeard == 2)
+            if (mode == 3 && (modeHeard == 2 || mayBeMulti))
                 tell(1);
-            if (mode != 0 && mode != modeHeard)
+            if (mode != 0 && (mode != modeHeard || unsure))
                 tell(mode);
         };
         std::vector<int64_t> earlierModes;
@@ -862,7 +875,12 @@ void identified()
 
 bool noAnswer() { return g_noAnswer; }
 
-void modeTold(int64_t value) { g_modeTold = value; }
+void modeTold(int64_t value)
+{
+    g_modeTold = value;
+    g_modeToldSinceHeard = true;
+    g_multiToldSinceHeard = g_multiToldSinceHeard || value == 2;
+}
 
 void programChangeSent(int64_t channel, int64_t id)
 {

@@ -90,11 +90,14 @@ void takePlayedProgram(Int ch, Int id)
     } else {
         DumpReq_Module::programToBeReadWhole(ch);
         // Unasked (off line), the buffer goes on holding the program the channel was on before,
-        // which is not the one it plays now: its content is not known until the read comes.
+        // which is not the one it plays now: its content is not known until the read comes, and
+        // the channel is named as the buffer holds it, as every window names it, not by the
+        // stored name (or the ID alone) shown for the pick.
         if (!DumpReq_Module::ASK_PROGRAM_COMM(0, ch))
             if (auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(ch)]) {
                 buffer->Origin.forget();
                 InstrumentPresence::playedProgramUnread(std::size_t(ch));
+                ProgramSelection::showChannelsBuffer(ch);
             }
     }
 }

@@ -23,6 +23,12 @@ std::function<void(Int)>& channelChooser()
     return choose;
 }
 
+std::function<void(Int)>& bufferShower()
+{
+    static std::function<void(Int)> show;
+    return show;
+}
+
 } // namespace
 
 void Select_Prg_Program(Int channel, Int id)
@@ -45,6 +51,14 @@ std::function<void(Int channel)> installChannelChoice(std::function<void(Int cha
     channelChooser() = std::move(choose);
     return before;
 }
+
+void showChannelsBuffer(Int channel)
+{
+    if (bufferShower())
+        bufferShower()(channel);
+}
+
+void installBufferShown(std::function<void(Int channel)> show) { bufferShower() = std::move(show); }
 
 void shown(Int channel, Int id) { tellAll(&Views::programShown, channel, id); }
 

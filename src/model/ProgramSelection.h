@@ -24,6 +24,13 @@ void install(std::function<void(Int channel, Int id)> show);
 void Select_ProgramChannel(Int channel);
 std::function<void(Int channel)> installChannelChoice(std::function<void(Int channel)> choose);
 
+// The channel's program is named as its edit buffer holds it (its button, and the name display
+// for the current channel; Mtn_Program_Setup_Module::showChannelsBuffer, src/app/): the program
+// the channel was put on could not be read, and the stored name (or the ID alone) shown for the
+// pick is not what the buffer holds. Until something is installed nothing is shown.
+void showChannelsBuffer(Int channel);
+void installBufferShown(std::function<void(Int channel)> show);
+
 struct Views {
     // The channel (0-15) now plays stored program id.
     std::function<void(Int channel, Int id)> programShown;

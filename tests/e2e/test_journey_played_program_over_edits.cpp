@@ -261,6 +261,47 @@ protected:
             });
     }
     // Channel 2 chosen from the channel bar, the one question over its edit answered Discard.
+    // Channel 2 given kPlayed and edited (Pan 1 turned up in the layer window), channel 1 shown;
+    // the instrument's panel then puts channel 2 on kNotStored, which the editor never read: the
+    // instrument holds there channel 2's program under the same name, with a Pan 1 of its own.
+    static constexpr Int kNotStored = 999;
+    void channelTwoEditedThenPutOnANamesakeNotStored()
+    {
+        ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kNotStored)].OK());
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+        ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().Origin.known());
+        // The instrument holds, under an ID the editor never read, channel 2's program with a Pan 1
+        // of its own.
+        ObjProgramClass namesake;
+        namesake.DATA = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[1])].DATA;
+        ASSERT_EQ(ObjectNames::shownName(namesake.Name()), ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()));
+        LayerIntClass l;
+        l.MLbL = namesake.GET_Layer(0);
+        l.SetParameter(79, -17);
+        namesake.SET_Layer(0, l.MLbL);
+        editor.sim().objects[{2, int(kNotStored)}] = namesake.DATA;
+        openLayerWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        const Int panned = testsupport::turnPanOneUp();
+        ASSERT_NE(panned, 0);
+        ASSERT_NE(panned, -17);
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 0);
+
+        testsupport::playStoredProgram(editor.sim(), 1, int(kNotStored));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kNotStored / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kNotStored % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+        played = editor.sim().editPrograms[1];
+        ASSERT_EQ(panOfLayerOne(played), -17);
+    }
+    platform::ByteBuffer played;
     void chooseChannelTwoAndDiscard()
     {
         answerQuestions(discardAsked, "Discard");
@@ -1141,41 +1182,7 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownAfterAWriteOverItsPlayed
 // program's).
 TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownPutOnAProgramNotStoredTakesItsLayersToo)
 {
-    constexpr Int kNotStored = 999;
-    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kNotStored)].OK());
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 1);
-    ASSERT_TRUE(TMAIN_Module::Select_Program(1, kPlayed));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().Origin.known());
-    // The instrument holds, under an ID the editor never read, channel 2's program with a Pan 1
-    // of its own.
-    ObjProgramClass namesake;
-    namesake.DATA = D::MtnOBJ->Program[std::size_t(D::CUR_Prg[1])].DATA;
-    ASSERT_EQ(ObjectNames::shownName(namesake.Name()), ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()));
-    LayerIntClass l;
-    l.MLbL = namesake.GET_Layer(0);
-    l.SetParameter(79, -17);
-    namesake.SET_Layer(0, l.MLbL);
-    editor.sim().objects[{2, int(kNotStored)}] = namesake.DATA;
-    openLayerWindow();
-    ASSERT_FALSE(HasFatalFailure());
-    const Int panned = testsupport::turnPanOneUp();
-    ASSERT_NE(panned, 0);
-    ASSERT_NE(panned, -17);
-    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
-    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_CHANNEL, 0);
-
-    testsupport::playStoredProgram(editor.sim(), 1, int(kNotStored));
-    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kNotStored / 128)}));
-    editor.sim().send(platform::bytesToString({0xC1, int(kNotStored % 128)}));
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
-    const platform::ByteBuffer played = editor.sim().editPrograms[1];
-    ASSERT_EQ(panOfLayerOne(played), -17);
-
+    ASSERT_NO_FATAL_FAILURE(channelTwoEditedThenPutOnANamesakeNotStored());
     ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
     EXPECT_EQ(D::CUR_Prg[1], kNotStored);
     ASSERT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[1]().Origin.known(); }));
@@ -1185,6 +1192,24 @@ TEST_F(PlayedProgramOverEdits, DiscardOnAChannelNotShownPutOnAProgramNotStoredTa
     EXPECT_EQ(channel2.layerAt(0).valueOf(79), -17) << "channel 2 kept the discarded edit's layer over the program it plays";
     EXPECT_EQ(editor.sim().editPrograms[1], played) << "the question changed what channel 2 plays";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// As above, but off line when channel 2 is chosen and the question answered Discard: the program
+// cannot be read, so the buffer (which still holds the discarded edit) is not known, and its
+// button and the name display name it as its buffer holds it, as every window does.
+TEST_F(PlayedProgramOverEdits, OffLineADiscardOnAChannelNotShownPutOnAProgramNotStoredNamesItAsItsBuffer)
+{
+    ASSERT_NO_FATAL_FAILURE(channelTwoEditedThenPutOnANamesakeNotStored());
+    ASSERT_TRUE(editor.goOffLine());
+    ASSERT_NO_FATAL_FAILURE(chooseChannelTwoAndDiscard());
+    EXPECT_EQ(D::CUR_Prg[1], kNotStored);
+    const MtnProgClass& channel2 = Program_Banks_Module::MtnEDIT[1]();
+    EXPECT_FALSE(channel2.Origin.known()) << "the discarded edit's buffer is taken as the instrument's " << kNotStored;
+    const std::string name = ObjectNames::unpadded(channel2.ProgramName());
+    const std::string& display = TMAIN::instance().BankCnt->LCD_prg->Caption[0];
+    EXPECT_NE(display.find(name), std::string::npos) << display;
+    const std::string button = TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1)->Caption();
+    EXPECT_NE(button.find(name), std::string::npos) << button;
 }
 
 // The instrument's panel puts channel 2, not shown, on a user program; in multi mode zone 2 (in

@@ -1628,20 +1628,48 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnASilenceCutShortIsRe
 
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
-// The instrument falls silent at the next message it is sent, which is lost.
+// The instrument falls silent from the next message it is sent on (with afterTheIdentity, the
+// next after the identity request, which it answers), and takes none of it.
 struct SilentFromTheNextMessage : testsupport::SimHandler {
-    bool armed = true;
-    bool handle(testsupport::SimulatedInstrument& s, const std::string&) override
+    explicit SilentFromTheNextMessage(bool afterTheIdentity = false) : waitsForTheIdentity(afterTheIdentity) {}
+    bool waitsForTheIdentity;
+    bool silenced = false;
+    bool handle(testsupport::SimulatedInstrument& s, const std::string& msg) override
     {
-        if (!armed)
+        if (silenced)
             return false;
-        armed = false;
+        if (waitsForTheIdentity) {
+            waitsForTheIdentity = msg != MIDI_Module::identityRequest();
+            return false;
+        }
+        silenced = true;
         s.setSilent(true);
         return true;
     }
 };
 
-class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {};
+class AModeChangedWhileTheInstrumentWasAway : public RandomMusicianJourney {
+protected:
+    SilentFromTheNextMessage& silentFromTheNextMessage(bool afterTheIdentity)
+    {
+        auto silence = std::make_unique<SilentFromTheNextMessage>(afterTheIdentity);
+        SilentFromTheNextMessage& handler = *silence;
+        editor.sim().addHandlerFirst(std::move(silence));
+        return handler;
+    }
+    // Off line once the unanswered sends stop, the instrument still in multi mode; plugged in
+    // again, it is in program mode, as the editor is.
+    void offLineThenInProgramModeAtTheReturn()
+    {
+        auto& sim = editor.sim();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
+        EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+    }
+};
 
 // On the instrument (a varied stage), the instrument unplugged, MULTI pressed (and, in the second
 // row, PROGRAM after it once back in multi mode), then plugged in again: the instrument is told
@@ -1844,19 +1872,35 @@ TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtItsReturnThoughItFellSil
 {
     ASSERT_NO_FATAL_FAILURE(startInMultiMode());
     BankCont& bank = *TMAIN::instance().BankCnt;
-    auto& sim = editor.sim();
-    auto silence = std::make_unique<SilentFromTheNextMessage>();
-    SilentFromTheNextMessage& handler = *silence;
-    sim.addHandlerFirst(std::move(silence));
+    const SilentFromTheNextMessage& handler = silentFromTheNextMessage(false);
     ctl::click(*bank.ButPRG, 10, 10);
-    ASSERT_FALSE(handler.armed) << "PROGRAM sent nothing";
+    ASSERT_TRUE(handler.silenced) << "PROGRAM sent nothing";
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));
+    ASSERT_NO_FATAL_FAILURE(offLineThenInProgramModeAtTheReturn());
+}
+
+// On the instrument (a varied stage), in multi mode, unplugged, PROGRAM pressed; plugged in again,
+// the instrument answers who it is and falls silent from the next message on (the mode message
+// told at the return lost). Channel 2 shown then asks, unanswered, and the editor goes off line.
+// Plugged in again, the instrument is told program mode: the return's sends, which nothing
+// answered, do not show that it heard the mode.
+TEST_F(AModeChangedWhileTheInstrumentWasAway, IsToldItAtTheNextReturnThoughItFellSilentAtTheReturnsModeMessage)
+{
+    ASSERT_NO_FATAL_FAILURE(startInMultiMode());
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    ctl::click(*bank.ButPRG, 10, 10);
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(testsupport::masterState(sim).mode, 2) << "the mode message reached the instrument";
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
-    EXPECT_EQ(testsupport::masterState(sim).mode, 1) << "the instrument is not in program mode";
-    EXPECT_FALSE(sim.programModePrograms.has_value()) << "the instrument plays its zones";
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    const SilentFromTheNextMessage& handler = silentFromTheNextMessage(true);
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&handler] { return handler.silenced; })) << "the return sent nothing";
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_NO_FATAL_FAILURE(offLineThenInProgramModeAtTheReturn());
 }
 
 // ---- What went just before a mode change, lost to a silence ----------------------------------------
@@ -1891,7 +1935,7 @@ TEST_P(AMessageLostJustBeforeAModeChange, ReachesTheInstrumentAtItsReturn)
     sim.addHandlerFirst(std::move(silence));
 
     GetParam().made();
-    ASSERT_FALSE(handler.armed) << "the row sent nothing";
+    ASSERT_TRUE(handler.silenced) << "the row sent nothing";
     ctl::click(*bank.ButMLT, 10, 10);
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 15000));

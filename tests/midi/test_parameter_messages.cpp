@@ -10,6 +10,8 @@
 #include "midi/Master_Module.h"
 #include "midi/Sent_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
+#include "midi/SpoolClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NRPN_Module.h"
@@ -455,5 +457,29 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
     Master_Module::COM_ALGLeave(2, 1);
     EXPECT_NE(sent(), "");
     InstrumentPresence::setQuestionComing(2, false);
+    Declaration_Module::CUR_CHANNEL = 0;
+}
+
+// A whole chain sent while the question is coming (a paste, a file loaded into the chain editor)
+// goes after the answer as it was sent: the loader's own chain is gone by then, and what the
+// object holds later is not that edit.
+TEST_F(ParameterMessages, AWholeChainHeldForTheQuestionGoesAsItWasSent)
+{
+    Declaration_Module::CUR_CHANNEL = 2;
+    InstrumentPresence::setQuestionComing(2, true);
+    FXChainClass loaded;
+    loaded.Chain = std::string(23, '\x01') + '\xF7';
+    // Nothing answers here: the spool's first message is all the check needs.
+    const int timeout = std::exchange(Write_Module::SpoolTimeoutMs, 50);
+    loaded.Send_FX_Edit(35);
+    EXPECT_EQ(sent(), "");
+    loaded.Chain.clear();
+    auto held = InstrumentPresence::takeHeldForQuestion(2);
+    InstrumentPresence::setQuestionComing(2, false);
+    ASSERT_EQ(held.size(), 1u);
+    held.front()();
+    const std::string out = sent();
+    EXPECT_EQ(out.substr(0, 2), "F0") << "the chain held was not the one sent: " << out;
+    Write_Module::SpoolTimeoutMs = timeout;
     Declaration_Module::CUR_CHANNEL = 0;
 }

@@ -6,6 +6,7 @@
 #include "midi/Master_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
+#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -106,6 +107,10 @@ void sendBack(Int channel)
     p.movedSince = true;
     InstrumentPresence::sendChannels({std::size_t(channel)}, sendHeld,
                                      held->empty() ? std::string() : "the edits made before the answer");
+    // Stopped short at a silence, the buffer goes again at the return; the edits held go with it,
+    // kept as edits made off line are (not given up with the send that was to carry them).
+    if (InstrumentPresence::offLine() && !SpoolClass::Active())
+        sendHeld();
 }
 
 void askLater(Int channel);

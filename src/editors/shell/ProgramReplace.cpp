@@ -15,6 +15,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/Notice.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -135,6 +136,12 @@ void askPlayed(Int channel)
     // In multi mode the channels play the zones' programs, which the mode change sent.
     if (Win_Manage_Module::Mtn_Mode != 0) {
         p.asking = false;
+        // What was held for the answer the buffer's send does not carry has no program to go to
+        // now: said once, not given up without a word.
+        if (!InstrumentPresence::takeHeldForQuestion(std::size_t(channel)).empty())
+            platform::notice("Channel " + std::to_string(channel + 1) +
+                             ": the edits of its FX chains, algorithm or parts made while the instrument played "
+                             "another program there were not sent (multi mode began before the question over them).");
         InstrumentPresence::setQuestionComing(std::size_t(channel), false);
         return;
     }

@@ -22,12 +22,9 @@ void FXChainClass::Send_FX_Edit(Int chain)
     // is coming the instrument plays another program there, and the chain goes only if the edits
     // are kept, as it was sent. The chain goes as a copy: the object sent may be gone by the answer
     // (a chain loaded from a file is the loader's own) or hold a later edit, which is held itself.
-    if (const Int channel = Declaration_Module::CUR_CHANNEL;
-        channel >= 0 && channel <= 15 && InstrumentPresence::questionComing(std::size_t(channel))) {
-        InstrumentPresence::holdForQuestion(std::size_t(channel),
-                                            [copy = *this, chain]() mutable { copy.Send_FX_Edit(chain); });
+    if (InstrumentPresence::heldForQuestion(Declaration_Module::CUR_CHANNEL,
+                                            [copy = *this, chain]() mutable { copy.Send_FX_Edit(chain); }))
         return;
-    }
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     const std::string name = ChainName();
     for (int i = 0; i < boxesHeld(); ++i) {

@@ -420,6 +420,34 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
              return true;
          },
          true},
+        {"FX box bypassed",
+         [](Int ch) {
+             Declaration_Module::CUR_CHANNEL = ch;
+             Master_Module::COM_FXBOXbypass(35, 1);
+             return true;
+         },
+         true},
+        {"FX box inserted",
+         [](Int ch) {
+             Declaration_Module::CUR_CHANNEL = ch;
+             Master_Module::COM_FXBOXInsert(35, 1);
+             return true;
+         },
+         true},
+        {"FX box removed",
+         [](Int ch) {
+             Declaration_Module::CUR_CHANNEL = ch;
+             Master_Module::COM_FXBOXdelete(35, 1);
+             return true;
+         },
+         true},
+        {"FX box given a preset",
+         [](Int ch) {
+             Declaration_Module::CUR_CHANNEL = ch;
+             Master_Module::COM_FXBOXChange(35, 1, 3);
+             return true;
+         },
+         true},
         {"arpeggiator whole",
          [](Int ch) {
              Sent_Module::Send_Edit_Prog_Arp(ch, platform::ByteBuffer::fromBytes({1, 2, 3, 0xF7}), 1, false);

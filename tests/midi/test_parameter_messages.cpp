@@ -401,6 +401,14 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
         std::function<bool(Int channel)> send;
         bool goesAfterTheBuffer;
     };
+    // The chain editor's sends go to the channel shown.
+    const auto onTheChannelShown = [](std::function<void()> send) {
+        return [send](Int ch) {
+            Declaration_Module::CUR_CHANNEL = ch;
+            send();
+            return true;
+        };
+    };
     const Road roads[] = {
         {"program common", [](Int ch) { return Send_NRPN_Any(ch, 1, 0, 1, 0, 3, 5); }, false},
         {"layer", [](Int ch) { return Send_NRPN_Any(ch, 2, 1, 1, 0, 3, 5); }, false},
@@ -414,40 +422,12 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
         {"algorithm connection", [](Int ch) { Master_Module::AL_Connect_no(ch, 1, 2, 1); return true; }, true},
         {"algorithm output mode", [](Int ch) { Master_Module::AL_Out_Mode(ch, 1, 1); return true; }, true},
         {"FX chain box whole",
-         [](Int ch) {
-             Declaration_Module::CUR_CHANNEL = ch;
-             Sent_Module::Send_Edit_FXChainBox_JS(35, 1, std::string("\x01\x02\xF7", 3), 1);
-             return true;
-         },
+         onTheChannelShown([] { Sent_Module::Send_Edit_FXChainBox_JS(35, 1, std::string("\x01\x02\xF7", 3), 1); }),
          true},
-        {"FX box bypassed",
-         [](Int ch) {
-             Declaration_Module::CUR_CHANNEL = ch;
-             Master_Module::COM_FXBOXbypass(35, 1);
-             return true;
-         },
-         true},
-        {"FX box inserted",
-         [](Int ch) {
-             Declaration_Module::CUR_CHANNEL = ch;
-             Master_Module::COM_FXBOXInsert(35, 1);
-             return true;
-         },
-         true},
-        {"FX box removed",
-         [](Int ch) {
-             Declaration_Module::CUR_CHANNEL = ch;
-             Master_Module::COM_FXBOXdelete(35, 1);
-             return true;
-         },
-         true},
-        {"FX box given a preset",
-         [](Int ch) {
-             Declaration_Module::CUR_CHANNEL = ch;
-             Master_Module::COM_FXBOXChange(35, 1, 3);
-             return true;
-         },
-         true},
+        {"FX box bypassed", onTheChannelShown([] { Master_Module::COM_FXBOXbypass(35, 1); }), true},
+        {"FX box inserted", onTheChannelShown([] { Master_Module::COM_FXBOXInsert(35, 1); }), true},
+        {"FX box removed", onTheChannelShown([] { Master_Module::COM_FXBOXdelete(35, 1); }), true},
+        {"FX box given a preset", onTheChannelShown([] { Master_Module::COM_FXBOXChange(35, 1, 3); }), true},
         {"arpeggiator whole",
          [](Int ch) {
              Sent_Module::Send_Edit_Prog_Arp(ch, platform::ByteBuffer::fromBytes({1, 2, 3, 0xF7}), 1, false);

@@ -1267,6 +1267,14 @@ void holdForQuestion(std::size_t channel, std::function<void()> send)
         g_heldForQuestion[channel].push_back(std::move(send));
 }
 
+bool heldForQuestion(int64_t channel, std::function<void()> send)
+{
+    if (channel < 0 || channel > 15 || !questionComing(std::size_t(channel)))
+        return false;
+    holdForQuestion(std::size_t(channel), std::move(send));
+    return true;
+}
+
 std::vector<std::function<void()>> takeHeldForQuestion(std::size_t channel)
 {
     if (channel >= g_heldForQuestion.size())

@@ -138,6 +138,9 @@ bool questionComing(std::size_t channel);
 // them up.
 void holdForQuestion(std::size_t channel, std::function<void()> send);
 std::vector<std::function<void()>> takeHeldForQuestion(std::size_t channel);
+// Holds `send` for the channel (a number outside 0-15 holds nothing) if its question is coming;
+// true if it was held.
+bool heldForQuestion(int64_t channel, std::function<void()> send);
 // The instrument put the channel, not the one shown, on stored program id in program mode (a
 // program change made on its panel, also while a box was up): it plays another program than the
 // buffer holds, and once the channel is shown it is taken as a program change on the shown

@@ -118,20 +118,39 @@ void COM_GetChannel() { command({0x33}); }
 void COM_FXBOXenter(Int chain) { command({0x12, channel(), chain}); }
 void COM_FXBOXleave(Int chain) { command({0x13, channel(), chain}); }
 
+// A box command changes the chain of the program the channel plays: while the question over the
+// channel's unsaved edits is coming, the instrument plays another program there, and the command
+// waits for the answer with the chain's other edits (InstrumentPresence::heldForQuestion).
 void COM_FXBOXInsert(Int chain, Int box)
 {
     if (box > 15)
+        return;
+    if (InstrumentPresence::heldForQuestion(channel(), [=] { COM_FXBOXInsert(chain, box); }))
         return;
     Opcode_Module::ACK_OPCODE = 1301;
     Opcode_Module::ACK_LayerPlus = chain;
     command({0x23, channel(), chain, box});
 }
 
-void COM_FXBOXdelete(Int chain, Int box) { command({0x24, channel(), chain, box}); }
-void COM_FXBOXbypass(Int chain, Int box) { command({0x25, channel(), chain, box}); }
-void COM_FXBOXunbypass(Int chain, Int box) { command({0x26, channel(), chain, box}); }
+void COM_FXBOXdelete(Int chain, Int box)
+{
+    if (!InstrumentPresence::heldForQuestion(channel(), [=] { COM_FXBOXdelete(chain, box); }))
+        command({0x24, channel(), chain, box});
+}
+void COM_FXBOXbypass(Int chain, Int box)
+{
+    if (!InstrumentPresence::heldForQuestion(channel(), [=] { COM_FXBOXbypass(chain, box); }))
+        command({0x25, channel(), chain, box});
+}
+void COM_FXBOXunbypass(Int chain, Int box)
+{
+    if (!InstrumentPresence::heldForQuestion(channel(), [=] { COM_FXBOXunbypass(chain, box); }))
+        command({0x26, channel(), chain, box});
+}
 void COM_FXBOXChange(Int chain, Int box, Int presetId)
 {
+    if (InstrumentPresence::heldForQuestion(channel(), [=] { COM_FXBOXChange(chain, box, presetId); }))
+        return;
     command({0x48, channel(), chain, box, DumpReq_Module::GET_BANK_N(presetId), DumpReq_Module::GET_PROG_N(presetId)});
 }
 

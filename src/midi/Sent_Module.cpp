@@ -31,10 +31,7 @@ constexpr int kFXChain = 13;
 // The FX chains being edited are the current channel's.
 bool heldForQuestion(Int channel, std::function<void()> again)
 {
-    if (channel < 0 || channel > 15 || !InstrumentPresence::questionComing(std::size_t(channel)))
-        return false;
-    InstrumentPresence::holdForQuestion(std::size_t(channel), std::move(again));
-    return true;
+    return InstrumentPresence::heldForQuestion(channel, std::move(again));
 }
 bool chainHeldForQuestion(std::function<void()> again)
 {

@@ -20,12 +20,11 @@ void FXChainClass::Send_FX_Edit(Int chain)
         return;
     // The chains being edited are the current channel's: while the question over its unsaved edits
     // is coming the instrument plays another program there, and the chain goes only if the edits
-    // are kept, as it stands then.
-    if (const Int channel = Declaration_Module::CUR_CHANNEL;
-        channel >= 0 && channel <= 15 && InstrumentPresence::questionComing(std::size_t(channel))) {
-        InstrumentPresence::holdForQuestion(std::size_t(channel), [this, chain] { Send_FX_Edit(chain); });
+    // are kept, as it was sent. The chain goes as a copy: the object sent may be gone by the answer
+    // (a chain loaded from a file is the loader's own) or hold a later edit, which is held itself.
+    if (InstrumentPresence::heldForQuestion(Declaration_Module::CUR_CHANNEL,
+                                            [copy = *this, chain]() mutable { copy.Send_FX_Edit(chain); }))
         return;
-    }
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     const std::string name = ChainName();
     for (int i = 0; i < boxesHeld(); ++i) {

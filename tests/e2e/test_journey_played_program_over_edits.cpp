@@ -1312,3 +1312,32 @@ TEST_F(PlayedProgramOverEdits, AnUnreceivedProgramOfTheSameNameAndLayersIsTakenW
     EXPECT_EQ(editBuffer().layerAt(0).valueOf(79), pan) << "the buffer kept its own layer under the instrument's common part";
     EXPECT_FALSE(editBuffer().UnsavedEdits);
 }
+
+// The instrument puts edited channel 1 on another program; before the question over the edits is
+// asked, an arpeggiator value is turned (held for the answer) and multi mode begins, so the
+// question is not asked: the held edit reaches no program of the instrument, and one line says it
+// was not sent.
+TEST_F(PlayedProgramOverEdits, AnEditHeldForAQuestionMultiModeTookAwayIsSaidNotSent)
+{
+    edit();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::shownMessages().clear();
+    // As the instrument's change over the edits is taken: the question is on its way.
+    InstrumentPresence::setQuestionComing(0, true);
+    ReceiveHooks::programPlayedOverEdits(0, kPlayedLast);
+    editor.sim().transport().clearSent();
+    NRPN_Module::Send_NRPN_Arp(0, 1, 0, 6, 1, 34, 5);
+    EXPECT_TRUE(editor.sim().transport().sent().empty()) << "the edit went before the answer";
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(1));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::questionComing(0); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(InstrumentPresence::takeHeldForQuestion(0).empty());
+    const std::vector<std::string>& said = testsupport::shownMessages();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& m) { return m.find("were not sent") != std::string::npos; }),
+              1)
+        << "said: " << ::testing::PrintToString(said);
+    ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
+    ASSERT_TRUE(testsupport::settle());
+}

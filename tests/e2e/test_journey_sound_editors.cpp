@@ -588,8 +588,10 @@ protected:
     // in the chain editor the instrument's panel puts the channel on factory program 1, and box 2's
     // first value is turned by the wheel before the question over the edits is answered `answer`.
     // Then `back`, given the value shown, the value before and where it lies in the box image.
+    // `beforeAnswer`, if given, runs once the value is turned, before the answer is given.
     void turnABoxValueBeforeTheQuestionThen(const std::string& answer,
-                                            const std::function<void(Int, Int, std::size_t)>& back)
+                                            const std::function<void(Int, Int, std::size_t)>& back,
+                                            const std::function<void()>& beforeAnswer = {})
     {
         openProgram(kStack);
         ASSERT_FALSE(HasFatalFailure());
@@ -614,6 +616,8 @@ protected:
                             testsupport::HostDriver(*w.FXRack[1]).wheel(knob, 40, 40, -1);
                             shown = knob.mValue;
                             asked = true;
+                            if (beforeAnswer)
+                                beforeAnswer();
                         }
                         for (std::size_t i = 0; i < buttons.size(); ++i)
                             if (buttons[i] == answer)
@@ -1294,6 +1298,30 @@ TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionOverAPanelChangeGoesAfter
         EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
             << "the edit kept never reached the instrument";
     });
+}
+
+// Cancel sends the buffer back, and the instrument falls silent at that whole send: the box value
+// held for the answer, which was to follow that send, is not lost with it; at the return it
+// reaches the instrument's chain.
+TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionWhoseSendBackIsCutShortGoesAtTheReturn)
+{
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    turnABoxValueBeforeTheQuestionThen(
+        "Cancel",
+        [&](Int shown, Int, std::size_t at) {
+            ASSERT_FALSE(silent->armed) << "the buffer was not sent back whole";
+            ASSERT_TRUE(
+                testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+            ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+            EXPECT_TRUE(
+                testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows "
+                << shown;
+        },
+        [&] { silent->armed = true; });
+    ASSERT_FALSE(HasFatalFailure());
 }
 
 TEST_F(SoundEditorsJourney, AChainEditASecondSilenceCutShortIsSaidAndGoesAtTheNextReturn)

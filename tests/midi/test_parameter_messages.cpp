@@ -10,6 +10,8 @@
 #include "midi/Master_Module.h"
 #include "midi/Sent_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/FXChainClass.h"
+#include "midi/SpoolClass.h"
 #include "midi/MIDI_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/NRPN_Module.h"
@@ -399,6 +401,14 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
         std::function<bool(Int channel)> send;
         bool goesAfterTheBuffer;
     };
+    // The chain editor's sends go to the channel shown.
+    const auto onTheChannelShown = [](std::function<void()> send) {
+        return [send](Int ch) {
+            Declaration_Module::CUR_CHANNEL = ch;
+            send();
+            return true;
+        };
+    };
     const Road roads[] = {
         {"program common", [](Int ch) { return Send_NRPN_Any(ch, 1, 0, 1, 0, 3, 5); }, false},
         {"layer", [](Int ch) { return Send_NRPN_Any(ch, 2, 1, 1, 0, 3, 5); }, false},
@@ -412,12 +422,12 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
         {"algorithm connection", [](Int ch) { Master_Module::AL_Connect_no(ch, 1, 2, 1); return true; }, true},
         {"algorithm output mode", [](Int ch) { Master_Module::AL_Out_Mode(ch, 1, 1); return true; }, true},
         {"FX chain box whole",
-         [](Int ch) {
-             Declaration_Module::CUR_CHANNEL = ch;
-             Sent_Module::Send_Edit_FXChainBox_JS(35, 1, std::string("\x01\x02\xF7", 3), 1);
-             return true;
-         },
+         onTheChannelShown([] { Sent_Module::Send_Edit_FXChainBox_JS(35, 1, std::string("\x01\x02\xF7", 3), 1); }),
          true},
+        {"FX box bypassed", onTheChannelShown([] { Master_Module::COM_FXBOXbypass(35, 1); }), true},
+        {"FX box inserted", onTheChannelShown([] { Master_Module::COM_FXBOXInsert(35, 1); }), true},
+        {"FX box removed", onTheChannelShown([] { Master_Module::COM_FXBOXdelete(35, 1); }), true},
+        {"FX box given a preset", onTheChannelShown([] { Master_Module::COM_FXBOXChange(35, 1, 3); }), true},
         {"arpeggiator whole",
          [](Int ch) {
              Sent_Module::Send_Edit_Prog_Arp(ch, platform::ByteBuffer::fromBytes({1, 2, 3, 0xF7}), 1, false);
@@ -455,5 +465,29 @@ TEST_F(ParameterMessages, NoEditOfAChannelsProgramGoesWhileItsQuestionIsComing)
     Master_Module::COM_ALGLeave(2, 1);
     EXPECT_NE(sent(), "");
     InstrumentPresence::setQuestionComing(2, false);
+    Declaration_Module::CUR_CHANNEL = 0;
+}
+
+// A whole chain sent while the question is coming (a paste, a file loaded into the chain editor)
+// goes after the answer as it was sent: the loader's own chain is gone by then, and what the
+// object holds later is not that edit.
+TEST_F(ParameterMessages, AWholeChainHeldForTheQuestionGoesAsItWasSent)
+{
+    Declaration_Module::CUR_CHANNEL = 2;
+    InstrumentPresence::setQuestionComing(2, true);
+    FXChainClass loaded;
+    loaded.Chain = std::string(23, '\x01') + '\xF7';
+    // Nothing answers here: the spool's first message is all the check needs.
+    const int timeout = std::exchange(Write_Module::SpoolTimeoutMs, 50);
+    loaded.Send_FX_Edit(35);
+    EXPECT_EQ(sent(), "");
+    loaded.Chain.clear();
+    auto held = InstrumentPresence::takeHeldForQuestion(2);
+    InstrumentPresence::setQuestionComing(2, false);
+    ASSERT_EQ(held.size(), 1u);
+    held.front()();
+    const std::string out = sent();
+    EXPECT_EQ(out.substr(0, 2), "F0") << "the chain held was not the one sent: " << out;
+    Write_Module::SpoolTimeoutMs = timeout;
     Declaration_Module::CUR_CHANNEL = 0;
 }

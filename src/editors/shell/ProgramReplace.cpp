@@ -6,6 +6,7 @@
 #include "midi/Master_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
+#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -14,6 +15,7 @@
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
 #include "platform/EventLoop.h"
+#include "platform/Notice.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -106,6 +108,10 @@ void sendBack(Int channel)
     p.movedSince = true;
     InstrumentPresence::sendChannels({std::size_t(channel)}, sendHeld,
                                      held->empty() ? std::string() : "the edits made before the answer");
+    // Stopped short at a silence, the buffer goes again at the return; the edits held go with it,
+    // kept as edits made off line are (not given up with the send that was to carry them).
+    if (InstrumentPresence::offLine() && !SpoolClass::Active())
+        sendHeld();
 }
 
 void askLater(Int channel);
@@ -130,6 +136,12 @@ void askPlayed(Int channel)
     // In multi mode the channels play the zones' programs, which the mode change sent.
     if (Win_Manage_Module::Mtn_Mode != 0) {
         p.asking = false;
+        // What was held for the answer the buffer's send does not carry has no program to go to
+        // now: said once, not given up without a word.
+        if (!InstrumentPresence::takeHeldForQuestion(std::size_t(channel)).empty())
+            platform::notice("Channel " + std::to_string(channel + 1) +
+                             ": the edits of its FX chains, algorithm or parts made while the instrument played "
+                             "another program there were not sent (multi mode began before the question over them).");
         InstrumentPresence::setQuestionComing(std::size_t(channel), false);
         return;
     }

@@ -791,12 +791,16 @@ void identified()
     g_askingInBackground = false;
     watchdog().answered();
     requestWatchdog().answered(); // the instrument speaks
+    // What was asked before the silence is awaited no more: the instrument answers in order, and
+    // it said who it is first. Forgotten before anything is asked as the editor is back on line
+    // (a window asks as it follows the change), whose answers are awaited.
+    if (g_wentOffLine)
+        DumpReq_Module::requestsLost();
     set(false);
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
     // their messages need no window, before the identification asks for the master's sections.
     if (g_wentOffLine) {
-        DumpReq_Module::requestsLost();
         // The instrument plays the mode it was last told: a change told meanwhile (a change of
         // mode, the Global Settings window opened or closed) is told now, before the settings and
         // the buffers that follow it.

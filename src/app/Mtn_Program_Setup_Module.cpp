@@ -185,13 +185,6 @@ void showZonePrograms()
 
 namespace {
 
-// The store holds a program under the ID (not a user program the instrument has not sent yet).
-bool storeHolds(Int id)
-{
-    namespace D = Declaration_Module;
-    return D::MtnOBJ && id >= 1 && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK();
-}
-
 void keepProgramModeChannels()
 {
     namespace D = Declaration_Module;
@@ -210,7 +203,7 @@ void keepProgramModeChannels()
             if (b->CC_S)
                 k.sequencer = b->CC_S->Data;
             k.edited = b->holdsEdit();
-            const bool stored = storeHolds(k.program);
+            const bool stored = Declaration_Module::storeHoldsProgram(k.program);
             if (b->holdsProgram()) {
                 k.held = std::make_shared<MtnProgClass>();
                 k.held->CopyFrom_MtnProgClass(*b);
@@ -273,7 +266,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // The store held no program under the ID when multi mode began and holds another one now
         // (written there meanwhile): the channel goes on playing what it held, on no stored ID,
         // as the instrument's channel does.
-        const Int program = k.image && storeHolds(k.program) &&
+        const Int program = k.image && Declaration_Module::storeHoldsProgram(k.program) &&
                                     ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(k.program)].Name()) !=
                                         ObjectNames::shownName(k.name)
                                 ? 0

@@ -296,10 +296,7 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
     multiEdited = multi && multi->DATA.size() >= 100 && Win_Manage_Module::SetupHasChanged && !(multi->DATA == multiThen);
     const auto moved = multiEdited ? zonesOnAnotherProgram(*multi, multiThen)
                                    : std::vector<std::pair<std::size_t, MultiClass::Int>>{};
-    const auto stored = [](MultiClass::Int id) {
-        return Declaration_Module::MtnOBJ && id >= 1 && id < StoreArray<ObjProgramClass>::size() &&
-               Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK();
-    };
+    const auto stored = Declaration_Module::storeHoldsProgram;
     for (std::size_t ch = 0; ch < then.size(); ++ch) {
         MtnProgClass* b = editBuffer(ch);
         if (!b)

@@ -130,8 +130,7 @@ std::vector<std::size_t> zonesNotPlayingTheirStoredProgram(MultiClass& multi)
         if (!buffer || !buffer->holdsProgram() || buffer->UnsavedEdits)
             continue;
         const Int id = multi.read_ZONE_Common_Program(zone);
-        const bool stored = Declaration_Module::MtnOBJ && id >= 1 && id < StoreArray<ObjProgramClass>::size() &&
-                            Declaration_Module::MtnOBJ->Program[std::size_t(id)].OK();
+        const bool stored = Declaration_Module::storeHoldsProgram(id);
         if (!stored || Declaration_Module::CUR_Prg[std::size_t(zone)] != id ||
             !(Declaration_Module::MtnOBJ->Program[std::size_t(id)].DATA == buffer->Render_Obj()))
             zones.push_back(std::size_t(zone));

@@ -1,4 +1,5 @@
 #include "model/Declaration_Module.h"
+#include "model/MtnClass.h"
 
 namespace Declaration_Module {
 
@@ -14,6 +15,11 @@ Int Cur_FXChannel = 0;
 std::array<bool, 16> Zuv_MODE{};
 
 ObjectRef<MtnClass> MtnOBJ;
+
+bool storeHoldsProgram(Int id)
+{
+    return MtnOBJ && id >= 1 && id < MtnClass::kSlots && MtnOBJ->Program[std::size_t(id)].OK();
+}
 std::array<ObjectRef<FXChainClass>, kFXChainSlots> MtnChain;
 ObjectRef<MasterClass> MtnMASTER;
 ObjectRef<ChordClass> Chord;

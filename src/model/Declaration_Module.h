@@ -44,6 +44,8 @@ extern std::array<bool, 16> Zuv_MODE;
 
 // ---- Long-lived objects (created by the opening routine, replaced by a restart) ----
 extern ObjectRef<MtnClass> MtnOBJ;
+// The store holds a program under the ID (not a user program the instrument has not sent yet).
+bool storeHoldsProgram(Int id);
 constexpr int kFXChainSlots = 501;
 extern std::array<ObjectRef<FXChainClass>, kFXChainSlots> MtnChain;
 extern ObjectRef<MasterClass> MtnMASTER;

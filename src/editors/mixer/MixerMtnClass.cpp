@@ -91,11 +91,6 @@ void putCommon(Int channel, Int parameter, Int value)
         c->PutValue(channel, 0, value);
 }
 
-bool storeHolds(Int id)
-{
-    return id >= 1 && D::MtnOBJ && id < MtnClass::kSlots && D::MtnOBJ->Program[std::size_t(id)].OK();
-}
-
 MtnProgClass* editBuffer(Int channel)
 {
     if (channel < 0 || channel > 15)
@@ -452,7 +447,7 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
     // The channel's edit buffer takes the program the image names (the zone's program does in
     // multi mode), so every window shows that program; the organ flag is the program's own. A
     // copied channel that played no stored ID brings the program it played, under no stored ID.
-    const bool stored = storeHolds(c.program);
+    const bool stored = D::storeHoldsProgram(c.program);
     if (c.program < 1) {
         ObjProgramClass program;
         program.CopyFrom(unstored);
@@ -502,7 +497,7 @@ bool MixerMtnClass::hasUnsavedEdits(Int channel)
 bool MixerMtnClass::passedOver(const MI::Channel& c)
 {
     // Off line an ID the store holds no program under has nothing to play: the channel keeps its own.
-    return Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !storeHolds(c.program);
+    return Win_Manage_Module::Mtn_Mode == 0 && c.program >= 1 && InstrumentPresence::offLine() && !D::storeHoldsProgram(c.program);
 }
 
 bool MixerMtnClass::takesProgram(Int channel, const MI::Channel& c, const platform::ByteBuffer& unstored) const

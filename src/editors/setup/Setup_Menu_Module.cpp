@@ -70,7 +70,7 @@ void playCopiedZone(MultiClass& m, Int copied)
     auto& buffer = Program_Banks_Module::MtnEDIT[std::size_t(n)];
     if (buffer && buffer->UnsavedEdits)
         return;
-    if (id >= 1 && id < StoreArray<ObjProgramClass>::size() && Declaration_Module::MtnOBJ->Program[id].OK()) {
+    if (Declaration_Module::storeHoldsProgram(id)) {
         SelectPrgForSetup(n, id);
         // The copy's bank and program went to the instrument after the copy was asked for (while
         // the duplication waited): its answer holds the copy as it was before them, so the copy
@@ -241,7 +241,7 @@ std::string SelectPrgForSetup(Int zone, Int id)
     // Off line, an ID that names no stored program (a duplicated zone's empty entry, a step onto
     // an empty slot) leaves the zone's buffer as it was, and so the program the zone's channel is
     // said to hold, its header and its button.
-    const bool held = store && id >= 1 && id < StoreArray<ObjProgramClass>::size() && store->Program[id].OK();
+    const bool held = Declaration_Module::storeHoldsProgram(id);
     if (held && zone >= 0 && zone <= 15) {
         // The zone's edit buffer plays the zone's program (program mode gets its own back).
         Declaration_Module::CUR_Prg[std::size_t(zone)] = id;

@@ -243,8 +243,19 @@ void noteEditsHeard()
 // after the current input handling: what was edited off line, and what kept an edit through a
 // mode change.
 bool g_modeChanged = false;
-// Besides the buffers that hold an edit, the channels to be sent after the mode change.
+// Besides the buffers that hold an edit, the channels to be sent after the mode change: program
+// mode's channels whose edit the return to program mode took from the buffer, not from the
+// instrument. They go in program mode only: decided off line and the instrument back in multi
+// mode, they wait for program mode (sent then, they would replace the zones of those numbers and
+// leave program mode's channels holding the edit).
 std::vector<std::size_t> g_modeAlsoSend;
+// Those of g_modeAlsoSend that may go now (all, taken, outside multi mode; none in it).
+std::vector<std::size_t> modeAlsoSendDue()
+{
+    if (Win_Manage_Module::Mtn_Mode == 1)
+        return {};
+    return std::exchange(g_modeAlsoSend, {});
+}
 // The edit multi goes with them (a write stored the multi as it was before a later edit).
 bool g_modeMultiToo = false;
 
@@ -578,10 +589,9 @@ void sendPendingEdits()
     if (g_modeChanged) {
         g_modeChanged = false;
         std::vector<std::size_t> changed = editedBuffers();
-        for (std::size_t ch : g_modeAlsoSend)
+        for (std::size_t ch : modeAlsoSendDue())
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
-        g_modeAlsoSend.clear();
         multiEdited = multiEdited || g_modeMultiToo;
         g_modeMultiToo = false;
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
@@ -865,7 +875,8 @@ void identified()
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         if (g_modeChanged) {
             sendDecided(editedBuffers());
-            sendDecided(g_modeAlsoSend);
+            if (Win_Manage_Module::Mtn_Mode != 1)
+                sendDecided(g_modeAlsoSend);
             multiEdited = multiEdited || g_modeMultiToo;
         }
         if (multiEdited)
@@ -1002,7 +1013,8 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
     if (g_noAnswer)
         return;
     sendDecided(editedBuffers());
-    sendDecided(alsoSend);
+    if (Win_Manage_Module::Mtn_Mode != 1)
+        sendDecided(g_modeAlsoSend);
     if (multiToo)
         DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
     // After the input handling that changed the mode (the spool shows its window).

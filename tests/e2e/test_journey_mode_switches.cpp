@@ -590,6 +590,39 @@ TEST_P(AProgramModeEditDiscardedInMultiMode, IsTakenBackAtTheInstrumentsReturn)
     ASSERT_FALSE(sim.programModePrograms.has_value());
     EXPECT_EQ(panOf(sim.editPrograms[0]), editBuffer(0).LAY_X[0].lprm(79)) << "the instrument's channel 1 differs from its buffer";
 }
+// The sibling road: channel 1's Pan 1 turned up in program mode while the instrument is unplugged,
+// then MULTI, and plugged in again (in multi mode), then PROGRAM: program mode's channel 1 takes the
+// edit once program mode is back.
+TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReachesItsChannelBackInProgramMode)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_FALSE(sim.programModePrograms.has_value());
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(panOf(sim.editPrograms[0]), panned) << "the instrument's channel 1 plays another pan than its buffer";
+}
+
 INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiMode, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? std::string("MultiModeAgainBeforeIt") : std::string("InProgramMode");

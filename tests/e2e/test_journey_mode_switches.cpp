@@ -265,6 +265,22 @@ protected:
         EXPECT_TRUE(editBuffer(0).UnsavedEdits);
         return panned;
     }
+    // The instrument unplugged: MULTI; plugged in again (told multi mode), then PROGRAM, and the
+    // sends that follow the mode change gone.
+    void multiThenProgramModeAtTheReturn()
+    {
+        auto& sim = editor.sim();
+        clickButton(*bank().ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+        clickButton(*bank().ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_FALSE(sim.programModePrograms.has_value());
+    }
     // The long loops give the event loop their turns while it lives.
     struct Turns {
         Turns() { platform::setYieldEnabled(true); }
@@ -574,19 +590,10 @@ TEST_P(AProgramModeEditDiscardedInMultiMode, IsTakenBackAtTheInstrumentsReturn)
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(editBuffer(0).UnsavedEdits);
-    if (multiAgain) {
-        clickButton(*bank().ButMLT);
-        ASSERT_EQ(W::Mtn_Mode, 1);
-        ASSERT_TRUE(testsupport::settle());
-    }
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
-    if (multiAgain) {
-        ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
-        clickButton(*bank().ButPRG);
-        ASSERT_EQ(W::Mtn_Mode, 0);
-        ASSERT_TRUE(testsupport::settle());
-        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    }
+    if (multiAgain)
+        ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn());
+    else
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_FALSE(sim.programModePrograms.has_value());
     EXPECT_EQ(panOf(sim.editPrograms[0]), editBuffer(0).LAY_X[0].lprm(79)) << "the instrument's channel 1 differs from its buffer";
 }
@@ -608,16 +615,7 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReaches
     ASSERT_NE(panned, 0);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(editBuffer(0).UnsavedEdits);
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
-    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
-    ASSERT_FALSE(sim.programModePrograms.has_value());
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn());
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).LAY_X[0].lprm(79), panned);
     EXPECT_EQ(panOf(sim.editPrograms[0]), panned) << "the instrument's channel 1 plays another pan than its buffer";

@@ -245,14 +245,15 @@ void noteEditsHeard()
 bool g_modeChanged = false;
 // Besides the buffers that hold an edit, the channels to be sent after the mode change: program
 // mode's channels whose edit the return to program mode took from the buffer, not from the
-// instrument. They go in program mode only: decided off line and the instrument back in multi
-// mode, they wait for program mode (sent then, they would replace the zones of those numbers and
-// leave program mode's channels holding the edit).
+// instrument. Decided off line, with the instrument back in multi mode (MULTI pressed again
+// meanwhile), they wait for program mode: sent then, they would replace the zones of those numbers
+// and leave program mode's channels holding the edit.
 std::vector<std::size_t> g_modeAlsoSend;
-// Those of g_modeAlsoSend that may go now (all, taken, outside multi mode; none in it).
-std::vector<std::size_t> modeAlsoSendDue()
+bool modeAlsoSendWaits(bool backFromOffLine) { return backFromOffLine && Win_Manage_Module::Mtn_Mode == 1; }
+// Those of g_modeAlsoSend that go now, taken (none where they wait).
+std::vector<std::size_t> modeAlsoSendDue(bool backFromOffLine)
 {
-    if (Win_Manage_Module::Mtn_Mode == 1)
+    if (modeAlsoSendWaits(backFromOffLine))
         return {};
     return std::exchange(g_modeAlsoSend, {});
 }
@@ -589,7 +590,7 @@ void sendPendingEdits()
     if (g_modeChanged) {
         g_modeChanged = false;
         std::vector<std::size_t> changed = editedBuffers();
-        for (std::size_t ch : modeAlsoSendDue())
+        for (std::size_t ch : modeAlsoSendDue(backFromOffLine))
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
         multiEdited = multiEdited || g_modeMultiToo;
@@ -875,7 +876,7 @@ void identified()
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         if (g_modeChanged) {
             sendDecided(editedBuffers());
-            if (Win_Manage_Module::Mtn_Mode != 1)
+            if (!modeAlsoSendWaits(true))
                 sendDecided(g_modeAlsoSend);
             multiEdited = multiEdited || g_modeMultiToo;
         }
@@ -1013,8 +1014,7 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
     if (g_noAnswer)
         return;
     sendDecided(editedBuffers());
-    if (Win_Manage_Module::Mtn_Mode != 1)
-        sendDecided(g_modeAlsoSend);
+    sendDecided(alsoSend);
     if (multiToo)
         DumpReq_Module::bufferToBeSentWhole(DumpReq_Module::kEditMulti);
     // After the input handling that changed the mode (the spool shows its window).

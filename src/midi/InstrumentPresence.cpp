@@ -243,8 +243,20 @@ void noteEditsHeard()
 // after the current input handling: what was edited off line, and what kept an edit through a
 // mode change.
 bool g_modeChanged = false;
-// Besides the buffers that hold an edit, the channels to be sent after the mode change.
+// Besides the buffers that hold an edit, the channels to be sent after the mode change: program
+// mode's channels whose edit the return to program mode took from the buffer, not from the
+// instrument. Decided off line, with the instrument back in multi mode (MULTI pressed again
+// meanwhile), they wait for program mode: sent then, they would replace the zones of those numbers
+// and leave program mode's channels holding the edit.
 std::vector<std::size_t> g_modeAlsoSend;
+bool modeAlsoSendWaits(bool backFromOffLine) { return backFromOffLine && Win_Manage_Module::Mtn_Mode == 1; }
+// Those of g_modeAlsoSend that go now, taken (none where they wait).
+std::vector<std::size_t> modeAlsoSendDue(bool backFromOffLine)
+{
+    if (modeAlsoSendWaits(backFromOffLine))
+        return {};
+    return std::exchange(g_modeAlsoSend, {});
+}
 // The edit multi goes with them (a write stored the multi as it was before a later edit).
 bool g_modeMultiToo = false;
 
@@ -575,10 +587,9 @@ void sendPendingEdits()
     if (g_modeChanged) {
         g_modeChanged = false;
         std::vector<std::size_t> changed = editedBuffers();
-        for (std::size_t ch : g_modeAlsoSend)
+        for (std::size_t ch : modeAlsoSendDue(backFromOffLine))
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
-        g_modeAlsoSend.clear();
         multiEdited = multiEdited || g_modeMultiToo;
         g_modeMultiToo = false;
         // Back in program mode, a channel that plays a program renamed meanwhile holds it under
@@ -862,7 +873,8 @@ void identified()
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         if (g_modeChanged) {
             sendDecided(editedBuffers());
-            sendDecided(g_modeAlsoSend);
+            if (!modeAlsoSendWaits(true))
+                sendDecided(g_modeAlsoSend);
             multiEdited = multiEdited || g_modeMultiToo;
         }
         if (multiEdited)

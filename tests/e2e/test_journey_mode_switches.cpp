@@ -28,6 +28,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
+#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
@@ -263,6 +264,22 @@ protected:
         EXPECT_TRUE(testsupport::settle());
         EXPECT_TRUE(editBuffer(0).UnsavedEdits);
         return panned;
+    }
+    // The instrument unplugged: MULTI; plugged in again (told multi mode), then PROGRAM, and the
+    // sends that follow the mode change gone.
+    void multiThenProgramModeAtTheReturn()
+    {
+        auto& sim = editor.sim();
+        clickButton(*bank().ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+        clickButton(*bank().ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_FALSE(sim.programModePrograms.has_value());
     }
     // The long loops give the event loop their turns while it lives.
     struct Turns {
@@ -550,9 +567,14 @@ TEST_F(ModeSwitchesOnTheInstrument, TwoResendsComingDueInOneLongLoopGoOnceItHasE
 // Channel 1's Pan 1 turned up in program mode (the instrument's channel keeps the edit for program
 // mode), MULTI and another program for zone 1 (the edit discarded), then the instrument unplugged,
 // PROGRAM, and plugged in again: told program mode at its return, the instrument gives channel 1
-// the edit back, and is sent channel 1's buffer, which no longer holds it.
-TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiModeIsTakenBackAtTheInstrumentsReturn)
+// the edit back, and is sent channel 1's buffer, which no longer holds it. The same where MULTI
+// is pressed again before the return: channel 1's buffer goes once program mode is back, not at
+// the return to zone 1 (which it would replace, leaving program mode's channel 1 with the edit).
+class AProgramModeEditDiscardedInMultiMode : public ModeSwitchesOnTheInstrument,
+                                             public ::testing::WithParamInterface<bool> {};
+TEST_P(AProgramModeEditDiscardedInMultiMode, IsTakenBackAtTheInstrumentsReturn)
 {
+    const bool multiAgain = GetParam();
     ASSERT_NE(editChannelOnesPan(), 0);
     ASSERT_FALSE(HasFailure());
     testsupport::answerEveryQuestionDiscard();
@@ -568,7 +590,38 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiModeIsTakenB
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(editBuffer(0).UnsavedEdits);
-    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    if (multiAgain)
+        ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn());
+    else
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_FALSE(sim.programModePrograms.has_value());
     EXPECT_EQ(panOf(sim.editPrograms[0]), editBuffer(0).LAY_X[0].lprm(79)) << "the instrument's channel 1 differs from its buffer";
 }
+// The sibling road: channel 1's Pan 1 turned up in program mode while the instrument is unplugged,
+// then MULTI, and plugged in again (in multi mode), then PROGRAM: program mode's channel 1 takes the
+// edit once program mode is back.
+TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReachesItsChannelBackInProgramMode)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+    ASSERT_TRUE(testsupport::settle());
+    D::CUR_LAYER = 0;
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "PROGRAMEDITLayer"));
+    ASSERT_TRUE(testsupport::settle());
+    auto& sim = editor.sim();
+    testsupport::unplugTheInstrument(sim);
+    const Int panned = testsupport::turnPanOneUp();
+    ASSERT_NE(panned, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn());
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).LAY_X[0].lprm(79), panned);
+    EXPECT_EQ(panOf(sim.editPrograms[0]), panned) << "the instrument's channel 1 plays another pan than its buffer";
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiMode, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? std::string("MultiModeAgainBeforeIt") : std::string("InProgramMode");
+                         });

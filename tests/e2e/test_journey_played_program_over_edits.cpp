@@ -31,6 +31,7 @@
 #include "midi/DumpReq_Module.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/WrittenOver.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SpoolClass.h"
@@ -1340,4 +1341,30 @@ TEST_F(PlayedProgramOverEdits, AnEditHeldForAQuestionMultiModeTookAwayIsSaidNotS
         << "said: " << ::testing::PrintToString(said);
     ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
     ASSERT_TRUE(testsupport::settle());
+}
+
+// The instrument's panel puts channel 2, not shown, on another program; a program under no stored
+// ID (a library program, or a channel's copied in the mixer) is then put on channel 2 and sent to
+// it whole. Once the instrument has confirmed that send, channel 2 plays its buffer: chosen, it
+// asks nothing, and an edit then goes to the program it plays, not to the panel's.
+TEST_F(PlayedProgramOverEdits, AProgramSentWholeToAChannelThePanelMovedIsWhatItPlaysAfter)
+{
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ObjProgramClass unstored;
+    unstored.DATA = layercmdtest::programImage("Under No ID", 1);
+    ASSERT_TRUE(WrittenOver::putUnstoredProgram(1, unstored));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOf(editor.sim().editPrograms[1]) == "Under No ID"; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::playsAnother(1));
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(asked, 0) << "choosing channel 2 asked over a program it no longer plays";
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()), "Under No ID");
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), "Under No ID");
 }

@@ -6776,7 +6776,7 @@ const Found kFound[] = {
         "(not done) edit the arpeggiator, pads or sequencer:",
         "open the arpeggiator window:",
         "(not done) the algorithm bank:",
-        "go from organ to organ: 0 1 | Write",
+        "go from organ to organ: 0",
         "(not done) pick on the zone display:",
         "close a window: 5",
         "(not done) a program change on the instrument:",

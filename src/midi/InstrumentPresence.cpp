@@ -1210,6 +1210,12 @@ void setPlaysAnother(std::size_t channel, bool another)
     }
 }
 
+void bufferSentWhole(std::size_t channel)
+{
+    if (channel < g_playsAnother.size() && Write_Module::SendSpool)
+        Write_Module::SendSpool->WhenAllConfirmed([channel] { setPlaysAnother(channel, false); });
+}
+
 void programModeLeft()
 {
     g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage};

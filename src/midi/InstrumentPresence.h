@@ -116,6 +116,9 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 // program changes kept for the channel (programChangeSent): what the instrument did later
 // is not undone at its return.
 void setPlaysAnother(std::size_t channel, bool another);
+// A channel's edit buffer queued whole on the transmit spool: once the instrument has confirmed
+// every message, the channel plays that buffer, whatever its panel or keyboard put it on before.
+void bufferSentWhole(std::size_t channel);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
 // dispatcher leaves the editor's copy), and they go again once it is back after an off-line

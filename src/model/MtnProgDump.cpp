@@ -7,6 +7,7 @@
 
 #include "model/Declaration_Module.h"
 #include "midi/DumpReq_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 #include "midi/SpoolClass.h"
 #include "midi/Model_Module.h"
@@ -132,8 +133,10 @@ void MtnProgClass::Send(Int channel, Int id, bool freshSpool)
     if (wholeBuffer)
         DumpReq_Module::bufferSentWhole(channel);
     Spool(id, channel);
-    if (wholeBuffer)
+    if (wholeBuffer) {
         Write_Module::SendSpool->WhenAllConfirmed([channel] { DumpReq_Module::wholeSendOver(channel); });
+        InstrumentPresence::bufferSentWhole(std::size_t(channel));
+    }
     // The small start: the first message goes out now, each acknowledgement sends the next.
     Write_Module::SendSpool->Start(1);
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short).

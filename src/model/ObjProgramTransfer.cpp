@@ -6,6 +6,7 @@
 // data and no closing F7.
 #include "model/Declaration_Module.h"
 #include "midi/IOClass.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/Model_Module.h"
 #include "midi/ObjectModule.h"
 #include "midi/SpoolClass.h"
@@ -111,6 +112,7 @@ void ObjProgramClass::Send_EDIT(Int slot) const
 {
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool_PRG(0, slot);
+    InstrumentPresence::bufferSentWhole(std::size_t(slot));
     Write_Module::SendSpool->Start(1);
 }
 

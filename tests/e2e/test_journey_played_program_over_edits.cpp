@@ -6,11 +6,13 @@
 // instrument plays what the windows show; Write opens the write dialog once the instrument holds
 // the edit again. The control keyboard's program change, which the editor passes on, asks alike.
 // An unedited buffer takes the played program unasked.
+#include "app/EditorCommands.h"
 #include "app/TMAIN.h"
 #include "app/mainwin/BankLists.h"
 #include "controls/Button_Class.h"
 #include "controls/LCDClass.h"
 #include "editors/dialogs/MsgWin.h"
+#include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerCommandBench.h"
 #include "editors/program/New_ProgramModule.h"
@@ -31,6 +33,7 @@
 #include "midi/DumpReq_Module.h"
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Win_Manage_Windows.h"
+#include "editors/shell/WrittenOver.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/SpoolClass.h"
@@ -1341,3 +1344,55 @@ TEST_F(PlayedProgramOverEdits, AnEditHeldForAQuestionMultiModeTookAwayIsSaidNotS
     ASSERT_TRUE(Mtn_Program_Setup_Module::Change_Mode(0));
     ASSERT_TRUE(testsupport::settle());
 }
+
+// The instrument's panel puts channel 2, not shown, on another program; a program is then put on
+// channel 2 and sent to it whole (one under no stored ID, as a library program or a channel's
+// copied in the mixer goes; or a stored program pasted). Once the instrument has confirmed that
+// send, channel 2 plays its buffer: chosen, it asks nothing and keeps the program sent.
+struct WholeSendRoad {
+    const char* name;
+    // Puts a program on channel 2 and sends it whole; gives the name it goes under.
+    std::function<std::string()> put;
+};
+void PrintTo(const WholeSendRoad& road, std::ostream* os) { *os << road.name; }
+
+class AWholeSendToAChannelThePanelMoved : public PlayedProgramOverEdits,
+                                          public ::testing::WithParamInterface<WholeSendRoad> {};
+
+TEST_P(AWholeSendToAChannelThePanelMoved, IsWhatItPlaysAfter)
+{
+    testsupport::playStoredProgram(editor.sim(), 1, int(kPlayedLast));
+    editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
+    editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    const std::string name = GetParam().put();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(ObjectNames::shownName(name), ObjectNames::shownName(storedName(kPlayedLast)));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return nameOf(editor.sim().editPrograms[1]) == name; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::playsAnother(1));
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(ObjectNames::shownName(Program_Banks_Module::MtnEDIT[1]().ProgramName()), ObjectNames::shownName(name));
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), name);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, AWholeSendToAChannelThePanelMoved,
+    ::testing::Values(WholeSendRoad{"UnderNoStoredId",
+                                    [] {
+                                        ObjProgramClass unstored;
+                                        unstored.DATA = layercmdtest::programImage("Under No ID", 1);
+                                        EXPECT_TRUE(WrittenOver::putUnstoredProgram(1, unstored));
+                                        return std::string("Under No ID");
+                                    }},
+                      WholeSendRoad{"AStoredProgramPasted",
+                                    [] {
+                                        EXPECT_TRUE(Copy_Module::Copy_Program_Fun(0, kPlayed, true));
+                                        EXPECT_TRUE(EditorCommands::PasteProgramToChannel(1));
+                                        return storedName(kPlayed);
+                                    }}),
+    [](const ::testing::TestParamInfo<WholeSendRoad>& p) { return std::string(p.param.name); });

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -728,6 +729,13 @@ platform::Timer& resendTimer()
 
 // The first request since the instrument was last heard, waiting for any message of it.
 std::string g_requestWhat;
+// The requests sent while that one waited, in order: the instrument answers in order, so a
+// message heard is the answer to the one waited for, and the next of these waits from then.
+std::deque<std::string>& requestsAfter()
+{
+    static std::deque<std::string> after;
+    return after;
+}
 
 // The request's time has run out (the run watchdog has taken what reached the editor by then,
 // and waited out a yielding long loop that may hold the answer). Only when nothing at all came in
@@ -745,6 +753,25 @@ RunWatchdog::Run& requestWatchdog()
     static auto* run = new RunWatchdog::Run(RunWatchdog::Kind::Request, kAnswerMs, requestTimedOut,
                                             {true, nullptr, true});
     return *run;
+}
+
+// The instrument spoke: the request waited for is answered, and the next one sent meanwhile
+// waits from now.
+void requestHeard()
+{
+    requestWatchdog().answered();
+    if (g_noAnswer || requestsAfter().empty())
+        return;
+    g_requestWhat = requestsAfter().front();
+    requestsAfter().pop_front();
+    requestWatchdog().wait();
+}
+
+// No request is awaited any more.
+void requestsForgotten()
+{
+    requestWatchdog().answered();
+    requestsAfter().clear();
 }
 
 // The identity request's wait.
@@ -766,7 +793,7 @@ void set(bool noAnswerNow)
         NRPN_Module::Reset_NRPNs();
     if (noAnswerNow) {
         g_wentOffLine = true;
-        requestWatchdog().answered();
+        requestsForgotten();
     }
     g_noAnswer = noAnswerNow;
     if (changed)
@@ -798,12 +825,15 @@ void identified()
 {
     g_askingInBackground = false;
     watchdog().answered();
-    requestWatchdog().answered(); // the instrument speaks
     // What was asked before the silence is awaited no more: the instrument answers in order, and
     // it said who it is first. Forgotten before anything is asked as the editor is back on line
     // (a window asks as it follows the change), whose answers are awaited.
-    if (g_wentOffLine)
+    if (g_wentOffLine) {
+        requestsForgotten();
         DumpReq_Module::requestsLost();
+    } else {
+        requestHeard(); // the instrument speaks
+    }
     set(false);
     // The edits made off line go to the instrument after the reply's handling (the spool shows
     // its window, which must not open inside input handling); the global settings at once, as
@@ -1076,8 +1106,10 @@ void requestSent(const std::string& what)
 {
     if (g_noAnswer || !ClockWin::exists())
         return;
-    if (requestWatchdog().waiting())
-        return; // an earlier request waits already, and nothing was heard since
+    if (requestWatchdog().waiting()) {
+        requestsAfter().push_back(what); // waits once the earlier one is answered
+        return;
+    }
     g_requestWhat = what;
     requestWatchdog().wait();
 }
@@ -1085,7 +1117,7 @@ void requestSent(const std::string& what)
 void heard()
 {
     ++g_heard;
-    requestWatchdog().answered();
+    requestHeard();
     if (!g_noAnswer) {
         noteEditsHeard();
         return;
@@ -1155,7 +1187,7 @@ void answerTimedOut()
 void reset()
 {
     watchdog().answered();
-    requestWatchdog().answered();
+    requestsForgotten();
     g_noAnswer = false;
     g_askingInBackground = false;
     g_wentOffLine = false;

@@ -184,7 +184,9 @@ void waitLeft(const std::string& what, RunWatchdog::Left left);
 std::string notSentText(const std::string& what);
 // A request that needs the instrument's answer went out (every dump request: a window's as it
 // opens, a write dialog's, a receive's). When the instrument says nothing at all within
-// kAnswerMs of the first such request since it was last heard, the editor goes off line as after
+// kAnswerMs of the first such request since it was last heard (or, for one sent while an earlier
+// one waited, within kAnswerMs of the message that answered the one before it), the editor goes
+// off line as after
 // a receive's wait (waitTimedOut: one notice naming what was asked, the title and the setup
 // window's status off line, the port watch asking whether it is back); what is edited from the
 // last message heard on is sent once it answers again. what: "channel 1's program". The time

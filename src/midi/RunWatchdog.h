@@ -1,8 +1,9 @@
 #pragma once
 // The one watchdog of every run that waits on the instrument, each with its own waiting time:
-// the identity request and the first dump request since the instrument was last heard (2.5 s,
-// InstrumentPresence), a receive run (4 s a request, FIFOClass) and the channel mixer's (1.5 s,
-// asked again twice, Mix_Module), a send through the transmit spool with the resends after a
+// the identity request and the dump requests (2.5 s from the first since the instrument was last
+// heard, and for each sent meanwhile from the answer before it, InstrumentPresence), a receive
+// run (4 s a request, FIFOClass) and the channel mixer's (1.5 s, asked again twice, Mix_Module),
+// a send through the transmit spool with the resends after a
 // write or a mode change (8 s a message, SpoolClass), a write waiting for its acknowledgement
 // (3 s, PendingWrite), the object transfer's re-request (1 s, ClockWin::TimerRR), a delete's
 // answer (3 s, ClockWin::DeleteWatch), and a transfer window's own give-up time (ProgressDialog,

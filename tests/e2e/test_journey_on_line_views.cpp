@@ -438,6 +438,23 @@ TEST_F(OnLineViews, AnEditMultiChangedOffLineReachesTheInstrumentWhenItAnswersAg
     EXPECT_TRUE(W::SetupHasChanged);
 }
 
+// Two requests go, the second before the first one's answer came; the instrument answers the
+// first and falls silent. The second, left unanswered, takes the editor off line as a first one
+// would: the answer to the earlier request does not end the wait for the later.
+TEST_F(OnLineViews, ARequestSentWhileAnEarlierOneWaitedTakesTheEditorOffLineWhenLeftUnanswered)
+{
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(InstrumentPresence::offLine());
+    sim().holdBack([](const std::string&) { return true; });
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_ARP(0, 0));
+    sim().setSilent(true);
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_PAD(0, 0));
+    ASSERT_EQ(sim().releaseHeld(), 1u) << "the first request was not answered";
+    EXPECT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); },
+                                       InstrumentPresence::kAnswerMs + testsupport::kBusyMachineMs))
+        << "the second request, left unanswered, went unnoticed";
+}
+
 // Off line, zone 2's "Active" switched by a click in the multi window: the edit multi and the
 // window take it at once, and no request of the zone goes (on line the zone is asked for after
 // it); once the instrument answers again it gets the multi whole, with the switch.

@@ -38,6 +38,7 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "librarian/Prg_LIB.h"
+#include "editors/shell/WrittenOver.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
@@ -696,6 +697,41 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfItLeavesTheChannelOnItsProgram)
     EXPECT_EQ(notices, std::vector<std::string>{InstrumentPresence::offLineText(
                            "putting channel 9 on " + std::to_string(kUnreceived) + ", which the editor holds no copy of,") +
                        " The channel keeps its program."});
+}
+
+// Off line, channel 1's program under no stored ID pasted to channel 9: the buffer takes it, and at
+// the instrument's return channel 9 gets it whole, so it plays what the editor shows.
+TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfAProgramUnderNoStoredIdReachesTheChannelAtTheReturn)
+{
+    MtnProgClass unstored;
+    unstored.CopyFrom_Obj(stored(kInitOrgan));
+    unstored.Rename("Pasted Away");
+    ObjProgramClass image;
+    image.CopyFrom(unstored.Render_Obj());
+    ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], 0);
+    MixerMtnClass& mix = openMixer();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+    tool(mix, 4); // Copy > Copy Channel 1
+    ASSERT_TRUE(editor.goOffLine());
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 9; });
+    tool(mix, 5); // Paste > Paste to Channel 9
+    PopupMenu::setChooser({});
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(ObjectNames::shownName(editBuffer(8).ProgramName()), "Pasted Away");
+
+    editor.sim().setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    MtnProgClass theirs;
+    ObjProgramClass heard;
+    heard.CopyFrom(editor.sim().editPrograms[8]);
+    theirs.CopyFrom_Obj(heard);
+    EXPECT_EQ(ObjectNames::shownName(theirs.ProgramName()), "Pasted Away") << "the paste did not reach channel 9";
+    EXPECT_EQ(theirs.CMN_E, editBuffer(8).CMN_E);
+    EXPECT_EQ(theirs.ProgramLayerNo, editBuffer(8).ProgramLayerNo);
 }
 
 // Off line the strip's program chooser given such an ID leaves channel 9 on its program too, and

@@ -114,6 +114,10 @@ std::string goesAway(RandomMusician& m)
             return did + " (it sent none)";
     }
     takeAway(sim, unplug, [] { DumpReq_Module::ASK_PROGRAM_COMM(0, current()); });
+    // Unplugged or silent, the instrument is gone: the port watch or a request left unanswered
+    // takes the editor off line.
+    if (!InstrumentPresence::offLine())
+        m.failLater("the instrument " + how + ", and the editor stayed on line");
     return did;
 }
 

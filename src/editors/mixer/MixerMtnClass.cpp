@@ -451,7 +451,10 @@ void MixerMtnClass::applyChannel(Int channel, const MI::Channel& c, const platfo
     if (c.program < 1) {
         ObjProgramClass program;
         program.CopyFrom(unstored);
-        WrittenOver::putUnstoredProgram(channel, program);
+        // Off line nothing goes now: the buffer, which holds the pasted program, goes whole at
+        // the instrument's return, as a pick of a stored program does.
+        if (!WrittenOver::putUnstoredProgram(channel, program) && InstrumentPresence::offLine())
+            InstrumentPresence::storedCopyTaken(std::size_t(channel));
     } else if (Win_Manage_Module::Mtn_Mode == 0) {
         Master_Module::COM_ChangeProgram(channel, c.program, true);
         // Under an ID the store holds no program under the instrument plays its own: the buffer

@@ -852,8 +852,9 @@ TEST_F(GlobalSettings, DuringALoadNoSecondChainAsksForTheSectionsTwice)
          [this](MasterVorlan&, QWidget&) {
              const std::size_t stored = sim().received().size();
              ASSERT_TRUE(DumpReq_Module::ASK_MASTER_MESS());
-             ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; }) &&
-                         testsupport::settle());
+             // Not settled: the request's watch waits from the answer heard before it, and the
+             // EDIT section's answer, held on the wire, is the next the instrument sends.
+             ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().transport().pending() == 0; }));
              ASSERT_GT(sim().received().size(), stored);
          },
          {{0, 1}, {1, 1}, {2, 1}, {5, 2}}},

@@ -27,12 +27,14 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/FM_Class.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -687,4 +689,39 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheArpeggiator
     const Int mode = ArpBlock::decode(sim.arpBlocks[0], false).values[9];
     ASSERT_NE(mode, ArpBlock::decode(stored.WholeArp(), false).values[9]);
     EXPECT_EQ(Arp_Module::values(window->DomainType, 0)[9], mode) << "the window's Mode";
+}
+
+// The FM part, which travels on its own: channel 1 on Init FM, its FM layer's part read from the
+// instrument (one byte of it its own); MULTI, then PROGRAM: the buffer holds that part again, as
+// the instrument's channel 1 still does, not a blank one.
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheFMPartItsInstrumentChannelKept)
+{
+    const Int initFM = 2;
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, initFM));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], initFM);
+    Int layer = 0;
+    while (layer < editBuffer(0).ProgramLayerNo && !editBuffer(0).is_FML(layer))
+        ++layer;
+    ASSERT_LT(layer, editBuffer(0).ProgramLayerNo) << "no FM layer";
+    platform::ByteBuffer part(FM_Class::kBlockSize);
+    part.setByte(1500, 77);
+    sim.fmBlocks[{0, int(layer)}] = part;
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, 0, layer));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).FM(layer)->DATA == part; }));
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(editBuffer(0).ProgramName(), D::MtnOBJ->Program[std::size_t(initFM)].Name()) << "zone 1 plays channel 1's program";
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], initFM);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).FM(layer)->DATA.toString(), part.toString()) << "channel 1's FM part";
+    EXPECT_EQ((sim.fmBlocks[{0, int(layer)}]).toString(), part.toString());
 }

@@ -17,6 +17,7 @@
 #include "midi/Master_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/CCS_Class.h"
+#include "model/FM_Class.h"
 #include "model/FXChainClass.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
@@ -78,6 +79,8 @@ struct ChannelKept {
     std::shared_ptr<MtnProgClass> held;
     // The program's CC sequencer: in multi mode the buffer holds its zone's, which is the multi's.
     std::optional<platform::ByteBuffer> sequencer;
+    // Its FM parts, which a copy of the buffer leaves out, as the sequencer.
+    std::array<std::optional<platform::ByteBuffer>, 8> fm;
     bool same(const MtnProgClass& b) const
     {
         if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -202,6 +205,9 @@ void keepProgramModeChannels()
             k.organOn = b->Zuvon;
             if (b->CC_S)
                 k.sequencer = b->CC_S->Data;
+            for (std::size_t n = 0; n < k.fm.size(); ++n)
+                if (b->L_FM[n])
+                    k.fm[n] = b->L_FM[n]->DATA;
             k.edited = b->holdsEdit();
             const bool stored = Declaration_Module::storeHoldsProgram(k.program);
             if (b->holdsProgram()) {
@@ -230,6 +236,26 @@ bool showBufferOnMixerStrip(std::size_t ch)
         if (ProgramViews* views = ProgramViews::current())
             views->mixerUpChannel(Int(ch));
     return true;
+}
+
+// The buffer takes back what program mode left in it (`held`): the program with its arpeggiator
+// and pads, its FM parts and CC sequencer, and where all of it came from; the instrument's
+// channel kept the same meanwhile.
+void takeBack(MtnProgClass& buffer, const ChannelKept& k, const MtnProgClass& held, std::size_t ch)
+{
+    buffer.CopyFrom_MtnProgClass(held);
+    for (std::size_t n = 0; n < k.fm.size(); ++n)
+        if (buffer.L_FM[n] && k.fm[n])
+            buffer.L_FM[n]->DATA = *k.fm[n];
+    if (buffer.CC_S && k.sequencer)
+        buffer.CC_S->Data = *k.sequencer;
+    buffer.UnsavedEdits = k.edited;
+    buffer.Display_Common(Int(ch));
+    if (Int(ch) == Declaration_Module::CUR_CHANNEL) {
+        if (!buffer.DAT_ARP.empty())
+            buffer.Display_Arp();
+        buffer.Display_Pads();
+    }
 }
 
 // Each channel whose program or edit buffer multi mode changed gets program mode's program back;
@@ -279,9 +305,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (!bufferKept && k.image) {
             // The store cannot bring it: the buffer takes what it held (and the edit it held,
             // which the instrument's channel kept meanwhile).
-            buffer->CopyFrom_MtnProgClass(*k.image);
-            buffer->UnsavedEdits = k.edited;
-            buffer->Display_Common(Int(ch));
+            takeBack(*buffer, k, *k.image, ch);
         } else if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
             D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
             // The store's program under the ID changed in multi mode (renamed, written over),
@@ -290,6 +314,12 @@ std::vector<std::size_t> restoreProgramModeChannels()
             if (buffer && buffer->holdsProgram() && !buffer->UnsavedEdits && !k.same(*buffer) &&
                 std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
                 discarded.push_back(ch);
+            // The store's program passes for the one program mode left, but what the channel
+            // held of it beside the common part and layers (its arpeggiator, pads, FM parts and
+            // sequencer, as read from the instrument) may differ from the store's, and the
+            // instrument's channel still holds it: the buffer takes it back, not the store's.
+            else if (buffer && k.held && !k.edited && buffer->holdsProgram() && k.same(*buffer))
+                takeBack(*buffer, k, *k.held, ch);
         }
         if (!showBufferOnMixerStrip(ch))
             MixerViews::programSelected(Int(ch), program);

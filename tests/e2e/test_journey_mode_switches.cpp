@@ -15,6 +15,7 @@
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "controls/ZoneSummaryClass.h"
+#include "editors/arp/ArpEdit.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
@@ -26,10 +27,14 @@
 #include "editors/setup/SetupWin.h"
 #include "editors/setup/SetupZoneCon.h"
 #include "editors/setup/Setup_Menu_Module.h"
+#include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
 #include "midi/Master_Module.h"
 #include "midi/SpoolClass.h"
+#include "model/ArpBlock.h"
+#include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
+#include "model/FM_Class.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
@@ -625,3 +630,98 @@ INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedI
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? std::string("MultiModeAgainBeforeIt") : std::string("InProgramMode");
                          });
+
+// On the varied stage channel 1 on the instrument holds an arpeggiator and pads of its own, not
+// those the store's copy of its program holds, and the editor read them (the arpeggiator at the
+// start, the pads at the pads page). MULTI (zone 1 plays another program), then PROGRAM: the buffer holds the channel's arpeggiator and pads again, as the
+// instrument's channel 1 still does, not the store's. Then the arpeggiator window, opened while
+// the instrument refuses channel 1's parts, shows the channel's mode.
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheArpeggiatorAndPadsItsInstrumentChannelKept)
+{
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    const Int program = D::CUR_Prg[0];
+    const ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(program)];
+    const std::string arp = sim.arpBlocks[0].toString(), pads = sim.padBlocks[0].toString();
+    // The pads page read once, as Program Common shows it.
+    if (!PrgCOMM::isOpen())
+        clickButton(*bank().ButEDIT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    if (!PrgCOMM::instance().padsOn())
+        clickButton(*PrgCOMM::instance().ButC(12));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editBuffer(0).DAT_ARP.toString(), arp);
+    ASSERT_EQ(editBuffer(0).DAT_PAD.toString(), pads);
+    ASSERT_NE(stored.WholeArp().toString(), arp);
+    ASSERT_NE(stored.WholePads().toString(), pads);
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(editBuffer(0).ProgramName(), stored.Name()) << "zone 1 plays channel 1's program";
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], program);
+    const MtnProgClass& channel = editBuffer(0);
+    EXPECT_EQ(channel.ProgramName(), stored.Name());
+    EXPECT_FALSE(channel.UnsavedEdits);
+    EXPECT_EQ(channel.DAT_ARP.toString(), arp) << "channel 1's arpeggiator";
+    EXPECT_EQ(channel.DAT_PAD.toString(), pads) << "channel 1's pads";
+    EXPECT_EQ(sim.arpBlocks[0].toString(), arp);
+
+    for (int part = 0; part < 12; ++part)
+        for (int sub = 0; sub < 8; ++sub)
+            sim.dumpErrors[{2, 0, 0, part, sub}] = 1;
+    if (!PrgCOMM::isOpen())
+        clickButton(*bank().ButEDIT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    if (PrgCOMM::instance().padsOn())
+        clickButton(*PrgCOMM::instance().ButC(12));
+    clickButton(*PrgCOMM::instance().ButC(9));
+    ASSERT_TRUE(testsupport::settle());
+    ArpEdit* window = ArpEdit::existing();
+    ASSERT_TRUE(window && window->isVisible());
+    const Int mode = ArpBlock::decode(sim.arpBlocks[0], false).values[9];
+    ASSERT_NE(mode, ArpBlock::decode(stored.WholeArp(), false).values[9]);
+    EXPECT_EQ(Arp_Module::values(window->DomainType, 0)[9], mode) << "the window's Mode";
+}
+
+// The FM part, which travels on its own: channel 1 on Init FM, its FM layer's part read from the
+// instrument (one byte of it its own); MULTI, then PROGRAM: the buffer holds that part again, as
+// the instrument's channel 1 still does, not a blank one.
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheFMPartItsInstrumentChannelKept)
+{
+    const Int initFM = 2;
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, initFM));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], initFM);
+    Int layer = 0;
+    while (layer < editBuffer(0).ProgramLayerNo && !editBuffer(0).is_FML(layer))
+        ++layer;
+    ASSERT_LT(layer, editBuffer(0).ProgramLayerNo) << "no FM layer";
+    platform::ByteBuffer part(FM_Class::kBlockSize);
+    part.setByte(1500, 77);
+    sim.fmBlocks[{0, int(layer)}] = part;
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, 0, layer));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).FM(layer)->DATA == part; }));
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(editBuffer(0).ProgramName(), D::MtnOBJ->Program[std::size_t(initFM)].Name()) << "zone 1 plays channel 1's program";
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], initFM);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).FM(layer)->DATA.toString(), part.toString()) << "channel 1's FM part";
+    EXPECT_EQ((sim.fmBlocks[{0, int(layer)}]).toString(), part.toString());
+}

@@ -116,11 +116,14 @@ std::array<Int, 16> zonePrograms()
 
 
 namespace {
-// Whether the buffer's common part and layers are the stored program's: an unedited buffer that
-// is not (an edit given up, its image left behind) takes the stored program the zone now plays.
+// Whether the buffer's name, common part and layers are the stored program's: an unedited buffer
+// that is not (an edit given up, its image left behind, or what the instrument played on the
+// channel under another ID, read since) takes the stored program the zone now plays. The name
+// counts: a copy of the program under a name of its own is another program.
 bool holdsStored(const MtnProgClass& buffer, const ObjProgramClass& stored)
 {
-    if (!(buffer.DAT_C == stored.GET_Common()))
+    if (ObjectNames::shownName(buffer.ProgramName()) != ObjectNames::shownName(stored.Name()) ||
+        !(buffer.DAT_C == stored.GET_Common()))
         return false;
     const Int count = std::min<Int>(buffer.ProgramLayerNo, MtnProgClass::kMaxLayers);
     for (Int n = 0; n < count; ++n)

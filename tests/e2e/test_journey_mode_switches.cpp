@@ -37,6 +37,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/ByteBuffer.h"
 #include "platform/EventLoop.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -619,6 +620,46 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReaches
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).LAY_X[0].lprm(79), panned);
     EXPECT_EQ(panOf(sim.editPrograms[0]), panned) << "the instrument's channel 1 plays another pan than its buffer";
+}
+
+// The instrument's panel puts channel 2, not shown, on a program of its own that differs from
+// Glass Bell, the program channel 2's buffer held, in its name alone; the channel mixer then reads
+// it into channel 2's buffer. MULTI, whose zone 2 plays Glass Bell: zone 2's buffer takes Glass
+// Bell, the program the instrument's zone plays, and keeps nothing of the namesake its channel held.
+TEST_F(ModeSwitchesOnTheInstrument, AZoneTakesItsProgramOverABufferThatDiffersFromItInItsNameAlone)
+{
+    const Int glassBell = 11, theirs = 4105;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    Master_Module::COM_ChangeProgram(1, glassBell, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], glassBell);
+    ASSERT_FALSE(editBuffer(1).UnsavedEdits);
+    auto& sim = editor.sim();
+    MtnProgClass namesake;
+    namesake.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(glassBell)]);
+    namesake.Rename("Not Glass Bell");
+    ObjProgramClass image;
+    image.CopyFrom(namesake.Render_Obj());
+    sim.objects[{2, int(theirs)}] = image.DATA;
+    testsupport::playStoredProgram(sim, 1, int(theirs));
+    sim.send(platform::bytesToString({0xB1, 0x20, int(theirs / 128)}));
+    sim.send(platform::bytesToString({0xC1, int(theirs % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer(1).ProgramName().find("Not Glass Bell") == 0; }))
+        << "the channel mixer did not read channel 2";
+    ASSERT_TRUE(testsupport::settle());
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], glassBell);
+    MtnProgClass played;
+    ASSERT_TRUE(playedOn(sim, 1, played));
+    ASSERT_EQ(played.ProgramName(), D::MtnOBJ->Program[std::size_t(glassBell)].Name());
+    EXPECT_EQ(editBuffer(1).ProgramName(), played.ProgramName()) << "zone 2's buffer kept its channel's namesake";
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
 }
 
 INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiMode, ::testing::Bool(),

@@ -385,6 +385,7 @@ void InitializeMtnClass()
     }
     D::MtnOBJ.create();
     programModeChannels.reset();
+    putElsewhere.fill(false);
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;

@@ -95,6 +95,10 @@ struct ChannelKept {
     }
 };
 std::optional<std::array<ChannelKept, 16>> programModeChannels;
+// Program mode's channels the instrument had put on another program than their ID names when multi
+// mode began (a panel's change on a channel not shown): the buffer may hold that program, read
+// since, so a zone on the ID does not keep it as the ID's until the zone has taken its program.
+std::array<bool, 16> putElsewhere{};
 // The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
@@ -119,11 +123,14 @@ std::array<Int, 16> zonePrograms()
 
 
 namespace {
-// Whether the buffer's common part and layers are the stored program's: an unedited buffer that
-// is not (an edit given up, its image left behind) takes the stored program the zone now plays.
+// Whether the buffer's name, common part and layers are the stored program's: an unedited buffer
+// that is not (an edit given up, its image left behind, or what the instrument played on the
+// channel under another ID, read since) takes the stored program the zone now plays. The name
+// counts: a copy of the program under a name of its own is another program.
 bool holdsStored(const MtnProgClass& buffer, const ObjProgramClass& stored)
 {
-    if (!(buffer.DAT_C == stored.GET_Common()))
+    if (ObjectNames::shownName(buffer.ProgramName()) != ObjectNames::shownName(stored.Name()) ||
+        !(buffer.DAT_C == stored.GET_Common()))
         return false;
     const Int count = std::min<Int>(buffer.ProgramLayerNo, MtnProgClass::kMaxLayers);
     for (Int n = 0; n < count; ++n)
@@ -149,7 +156,7 @@ void showZonePrograms()
         if (!held && InstrumentPresence::offLine())
             continue;
         auto& buffer = Program_Banks_Module::MtnEDIT[zone];
-        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id &&
+        if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id && !putElsewhere[zone] &&
             !(held && !buffer->UnsavedEdits && !holdsStored(*buffer, D::MtnOBJ->Program[std::size_t(id)]))) {
             // The zone now plays the stored program the unedited buffer holds: as one brought in.
             if (held && !buffer->UnsavedEdits)
@@ -160,6 +167,7 @@ void showZonePrograms()
         // takes another program.
         if (buffer && buffer->UnsavedEdits)
             continue;
+        putElsewhere[zone] = false;
         if (!named) {
             // A zone on an ID that names no program goes on playing what the instrument's zone
             // played before the multi came: on entering multi mode, what the instrument's own
@@ -219,6 +227,8 @@ void keepProgramModeChannels()
         }
     }
     programModeChannels = std::move(kept);
+    for (std::size_t ch = 0; ch < putElsewhere.size(); ++ch)
+        putElsewhere[ch] = InstrumentPresence::playsAnother(ch);
     InstrumentPresence::programModeLeft();
 }
 
@@ -267,6 +277,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
     std::vector<std::size_t> discarded;
+    putElsewhere.fill(false);
     InstrumentPresence::programModeBack();
     if (!programModeChannels)
         return discarded;
@@ -404,6 +415,7 @@ void InitializeMtnClass()
     }
     D::MtnOBJ.create();
     programModeChannels.reset();
+    putElsewhere.fill(false);
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;

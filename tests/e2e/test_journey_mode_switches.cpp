@@ -39,9 +39,11 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/ObjMultiClass.h"
+#include "model/ObjectNameTexts.h"
 #include "model/ObjProgramClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/ByteBuffer.h"
 #include "platform/EventLoop.h"
 #include "support/EditorOnSimulator.h"
 #include "support/GridClicks.h"
@@ -625,6 +627,89 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReaches
     EXPECT_EQ(editBuffer(0).LAY_X[0].lprm(79), panned);
     EXPECT_EQ(panOf(sim.editPrograms[0]), panned) << "the instrument's channel 1 plays another pan than its buffer";
 }
+
+// The instrument's panel puts channel 2, not shown, on a program of its own; the channel mixer
+// then reads it into channel 2's buffer, which stays on the ID it had. MULTI, whose zone 2 plays
+// that ID: zone 2's buffer holds the program the instrument's zone plays, and nothing of what its
+// channel held. The ID's program is a stored one the panel's program copies under a name of its own
+// (Glass Bell), or one the store lacks, read from the instrument.
+struct ZoneOverAChannelPutElsewhere {
+    const char* name;
+    Int zonesProgram;
+    bool stored;
+};
+void PrintTo(const ZoneOverAChannelPutElsewhere& c, std::ostream* os) { *os << c.name; }
+
+class AZoneOverAChannelThePanelPutElsewhere : public ModeSwitchesOnTheInstrument,
+                                              public ::testing::WithParamInterface<ZoneOverAChannelPutElsewhere> {
+protected:
+    // Stored on the instrument under `id`: the zone's program under `name`.
+    void instrumentHolds(Int id, const std::string& name)
+    {
+        MtnProgClass p;
+        p.CopyFrom_Obj(D::MtnOBJ->Program[std::size_t(glassBell)]);
+        p.Rename(name);
+        ObjProgramClass image;
+        image.CopyFrom(p.Render_Obj());
+        editor.sim().objects[{2, int(id)}] = image.DATA;
+    }
+    static bool named(const MtnProgClass& a, const MtnProgClass& b)
+    {
+        return ObjectNames::shownName(a.ProgramName()) == ObjectNames::shownName(b.ProgramName());
+    }
+    static constexpr Int glassBell = 11, theirs = 4105, elsewhere = 4106;
+};
+
+TEST_P(AZoneOverAChannelThePanelPutElsewhere, LeavesTheZoneHoldingWhatItPlays)
+{
+    const Int zones = GetParam().zonesProgram;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(theirs)].OK());
+    if (!GetParam().stored) {
+        // Zone 2 of the multi played on entering multi mode gives the program the store lacks.
+        instrumentHolds(theirs, "Their Bell");
+        D::MtnOBJ->Multi[1].Change_Zone_Prg(1, theirs);
+        sim.objects[{11, 1}] = sim.objects[{11, 0}] = D::MtnOBJ->Multi[1].DATA;
+    }
+    Master_Module::COM_ChangeProgram(1, zones, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], zones);
+    MtnProgClass zonesProgram;
+    ASSERT_TRUE(playedOn(sim, 1, zonesProgram));
+    // Read from the instrument, as showing channel 2 reads it.
+    DumpReq_Module::ASK_PROGRAM_COMM(0, 1);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return named(editBuffer(1), zonesProgram); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer(1).UnsavedEdits);
+    instrumentHolds(elsewhere, "Not Glass Bell");
+    testsupport::playStoredProgram(sim, 1, int(elsewhere));
+    sim.send(platform::bytesToString({0xB1, 0x20, int(elsewhere / 128)}));
+    sim.send(platform::bytesToString({0xC1, int(elsewhere % 128)}));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer(1).ProgramName().find("Not Glass Bell") == 0; }))
+        << "the channel mixer did not read channel 2";
+    ASSERT_TRUE(testsupport::settle());
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[1], zones);
+    MtnProgClass played;
+    ASSERT_TRUE(playedOn(sim, 1, played));
+    ASSERT_TRUE(named(played, zonesProgram));
+    EXPECT_TRUE(named(editBuffer(1), played)) << "zone 2's buffer kept what its channel held: " << editBuffer(1).ProgramName();
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+}
+
+INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AZoneOverAChannelThePanelPutElsewhere,
+                         ::testing::Values(ZoneOverAChannelPutElsewhere{"AStoredProgramItCopiesUnderAnotherName", 11, true},
+                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacks", 4105, false}),
+                         [](const ::testing::TestParamInfo<ZoneOverAChannelPutElsewhere>& info) {
+                             return std::string(info.param.name);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiMode, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& p) {

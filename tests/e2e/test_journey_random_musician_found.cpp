@@ -6645,9 +6645,10 @@ const Found kFound[] = {
         "from the menu bar: 17 912",
         "open a part of the program: 3"},
      true},
-    // Away row: the keyboard puts channel 2, edited, on another program; the musician keeps the
-    // edit. Off line the arpeggiator window says nothing of the arpeggiator came; at the return
-    // the instrument's answer leaves the kept edit, and the line rightly stays.
+    // Away row: the mixer pastes an edited program under no stored ID onto channel 2, and the
+    // keyboard then puts channel 2 on another program; the musician keeps the edit (Write, its
+    // dialog cancelled, off line). Off line the arpeggiator window says nothing of the arpeggiator
+    // came; at the return the instrument's answer leaves the kept edit, and the line rightly stays.
     {"TheArpeggiatorWindowOfAKeptEditSaysNothingCameAtTheReturn",
      true,
      {
@@ -6713,6 +6714,7 @@ const Found kFound[] = {
         "a late answer over an edit of the same part: 9 8 73",
         "rename a program two channels play: 5 40 93",
         "copy and paste in the channel mixer: 3 4 1",
+        "a program change on the instrument on a channel not shown: 1 1 3",
         "open a window: 4",
         "switch channel or zone: 11",
         "EDIT:",
@@ -6776,7 +6778,7 @@ const Found kFound[] = {
         "(not done) edit the arpeggiator, pads or sequencer:",
         "open the arpeggiator window:",
         "(not done) the algorithm bank:",
-        "go from organ to organ: 0",
+        "go from organ to organ: 0 1 | Write",
         "(not done) pick on the zone display:",
         "close a window: 5",
         "(not done) a program change on the instrument:",

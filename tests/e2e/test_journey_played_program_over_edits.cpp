@@ -1349,8 +1349,9 @@ TEST_F(PlayedProgramOverEdits, AnEditHeldForAQuestionMultiModeTookAwayIsSaidNotS
 
 // The instrument's panel puts channel 2, not shown, on another program; a program is then put on
 // channel 2 and sent to it whole (one under no stored ID, as a library program or a channel's
-// copied in the mixer goes; or a stored program pasted). Once the instrument has confirmed that
-// send, channel 2 plays its buffer: chosen, it asks nothing and keeps the program sent.
+// copied in the mixer goes; or a stored program pasted). A send the instrument refuses leaves the
+// mark; once the instrument has confirmed a send, channel 2 plays its buffer: chosen, it asks
+// nothing and keeps the program sent.
 struct WholeSendRoad {
     const char* name;
     // Puts a program on channel 2 and sends it whole; gives the name it goes under.
@@ -1367,6 +1368,14 @@ TEST_P(AWholeSendToAChannelThePanelMoved, IsWhatItPlaysAfter)
     editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
     editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    // Refused by the instrument, the send leaves the channel playing another program.
+    editor.sim().refusedDumps[{2, 0, 1, 1, 0}] = 3; // channel 2's first layer
+    GetParam().put();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "refused, yet taken for what the channel plays";
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), storedName(kPlayedLast));
+    editor.sim().refusedDumps.clear();
     const std::string name = GetParam().put();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(ObjectNames::shownName(name), ObjectNames::shownName(storedName(kPlayedLast)));

@@ -106,13 +106,15 @@ void ObjProgramClass::Spool_PRG(Int id, Int slot) const
     for (const Item& item : queued)
         out.Add(item.message, item.text, item.kind);
     out.MarkObject(edit ? RunReport::Item{"channel", slot + 1, name} : RunReport::Item{"program", id, name});
+    // Confirmed, a channel's edit buffer plays this program, whatever the panel put it on before.
+    if (edit)
+        InstrumentPresence::bufferSentWhole(std::size_t(slot));
 }
 
 void ObjProgramClass::Send_EDIT(Int slot) const
 {
     Write_Module::SendSpool = std::make_unique<SpoolClass>();
     Spool_PRG(0, slot);
-    InstrumentPresence::bufferSentWhole(std::size_t(slot));
     Write_Module::SendSpool->Start(1);
 }
 

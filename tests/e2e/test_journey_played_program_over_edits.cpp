@@ -15,6 +15,8 @@
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/LAYR.h"
 #include "editors/layer/LayerCommandBench.h"
+#include "editors/loader/ProgCont.h"
+#include "editors/loader/ProgramLoader.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "support/MusicianWriteActions.h"
@@ -1347,8 +1349,9 @@ TEST_F(PlayedProgramOverEdits, AnEditHeldForAQuestionMultiModeTookAwayIsSaidNotS
 
 // The instrument's panel puts channel 2, not shown, on another program; a program is then put on
 // channel 2 and sent to it whole (one under no stored ID, as a library program or a channel's
-// copied in the mixer goes; or a stored program pasted). Once the instrument has confirmed that
-// send, channel 2 plays its buffer: chosen, it asks nothing and keeps the program sent.
+// copied in the mixer goes; or a stored program pasted). A send the instrument refuses leaves the
+// mark; once the instrument has confirmed a send, channel 2 plays its buffer: chosen, it asks
+// nothing and keeps the program sent.
 struct WholeSendRoad {
     const char* name;
     // Puts a program on channel 2 and sends it whole; gives the name it goes under.
@@ -1365,6 +1368,14 @@ TEST_P(AWholeSendToAChannelThePanelMoved, IsWhatItPlaysAfter)
     editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayedLast / 128)}));
     editor.sim().send(platform::bytesToString({0xC1, int(kPlayedLast % 128)}));
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::playsAnother(1); }));
+    // Refused by the instrument, the send leaves the channel playing another program.
+    editor.sim().refusedDumps[{2, 0, 1, 1, 0}] = 3; // channel 2's first layer
+    GetParam().put();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(InstrumentPresence::playsAnother(1)) << "refused, yet taken for what the channel plays";
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[1]), storedName(kPlayedLast));
+    editor.sim().refusedDumps.clear();
     const std::string name = GetParam().put();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_NE(ObjectNames::shownName(name), ObjectNames::shownName(storedName(kPlayedLast)));
@@ -1396,3 +1407,51 @@ INSTANTIATE_TEST_SUITE_P(
                                         return storedName(kPlayed);
                                     }}),
     [](const ::testing::TestParamInfo<WholeSendRoad>& p) { return std::string(p.param.name); });
+
+// The panel puts channel 1, edited and not shown, on another program; shown again, it keeps its
+// edit. The program loader's Audition then sends its program whole to the channel, the question
+// over the edit answered Discard: refused by the instrument, the channel still plays another
+// program; confirmed, it plays the program auditioned.
+TEST_F(PlayedProgramOverEdits, AnAuditionSentWholeIsWhatTheChannelPlaysOnceConfirmed)
+{
+    edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    MainWindowSeam::selectChannel(0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::playsAnother(0));
+
+    testsupport::holdEverywhere(editor.sim(), 138, int(kPlayed), D::MtnOBJ->Program[std::size_t(kPlayed)].DATA);
+    ProgramLoader::instance().ShowMeX(0, kPlayed);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(ProgramLoader::isOpen());
+    ASSERT_GT(ProgramLoader::instance().ArrPrgC->DepList->rowCount(), 0);
+    for (const bool refused : {true, false}) {
+        SCOPED_TRACE(refused ? "refused" : "confirmed");
+        editor.sim().refusedDumps.clear();
+        if (refused)
+            editor.sim().refusedDumps[{2, 0, 0, 1, 0}] = 3; // channel 1's first layer
+        const std::size_t before = editor.sim().received().size();
+        int asked = 0;
+        answerQuestions(asked, "Discard");
+        // A click beside the last one, so the two make no double click.
+        Button_Class& audition = *ProgramLoader::instance().ButtF(4);
+        ctl::click(audition, audition.width() / (refused ? 3 : 2), audition.height() / 2);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_GT(editor.sim().received().size(), before) << "nothing was auditioned";
+        EXPECT_EQ(nameOf(editor.sim().editPrograms[0]) == storedName(kPlayed), !refused);
+        EXPECT_EQ(InstrumentPresence::playsAnother(0), refused);
+    }
+    ProgramLoader::instance().close();
+    // Channel 2 chosen and channel 1 again: channel 1 keeps the program auditioned.
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    for (int ch : {1, 0}) {
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(ch), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
+    EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kPlayed));
+}

@@ -8,6 +8,7 @@
 #include "model/ArpBlock.h"
 #include "model/CCS_Class.h"
 #include "model/FM_Class.h"
+#include "model/MasterClass.h"
 #include "model/MultiTestImages.h"
 #include "model/PadBlock.h"
 #include "model/ReplyFields.h"
@@ -131,6 +132,7 @@ protected:
         for (auto& p : Program_Banks_Module::MtnEDIT)
             p.create();
         Program_Banks_Module::MtnSET.create();
+        Declaration_Module::MtnMASTER.create();
         program().Unpack_Common(commonPart("Grand", commonWithIds(2)));
         program().Set_Layer(0, layerWithIds(0));
         program().Set_Layer(1, layerWithIds(1));
@@ -145,6 +147,7 @@ protected:
         for (auto& p : Program_Banks_Module::MtnEDIT)
             p.clear();
         Program_Banks_Module::MtnSET.clear();
+        Declaration_Module::MtnMASTER.clear();
         ReceiveTestBench::TearDown();
     }
     MtnProgClass& program() { return Program_Banks_Module::MtnEDIT[kChannel](); }
@@ -156,7 +159,8 @@ protected:
                std::to_string(program().ProgramLayerNo) + "|" +
                program().LAY_X[0].MLbL.toString() + "|" + program().Alg_Data[0] + "|" + Program_Banks_Module::MtnSET().DATA.toString() +
                "|" + program().FM(1)->DATA.toString() + "|" + program().CC_S->Data.toString() + "|" +
-               Program_Banks_Module::MtnEDIT[kZone]().CC_S->Data.toString();
+               Program_Banks_Module::MtnEDIT[kZone]().CC_S->Data.toString() + "|" +
+               Declaration_Module::MtnMASTER().DAT_E.toString() + "|" + Declaration_Module::MtnMASTER().DAT_M.toString();
     }
     std::string commonReply(const ByteBuffer& image, int id = 0)
     {
@@ -170,6 +174,7 @@ protected:
     std::string fmReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 9, 1, 1, body(packed(part))); }
     std::string ccsReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 10, 0, 1, body(packed(part))); }
     std::string zoneCcsReply(const ByteBuffer& part) { return dump(11, 0, 0, 4, kZone, 1, body(packed(part))); }
+    std::string masterReply(int part, const ByteBuffer& section) { return dump(4, 0, 0, part, 0, 1, body(packed(section))); }
     // An info page (part 4) or table (part 5) reply: the block with its header, and `extra`
     // bytes after it that the header does or does not count.
     std::string blockReply(int part, const ByteBuffer& block, std::size_t extra, bool counted)
@@ -375,8 +380,8 @@ struct LengthCase {
 };
 
 // A block of a fixed length (the arpeggiator's by its mode and steps, the pads', a layer's FM
-// data, a CC-sequencer block by its steps) cut short or run long: refused whole and said once,
-// the buffers as they were; at its length it is taken.
+// data, a CC-sequencer block by its steps, a section of the global settings) cut short or run
+// long: refused whole and said once, the buffers as they were; at its length it is taken.
 TEST_F(ReplyFieldChecks, ABlockOfTheWrongLengthIsRefusedWholeAndSaid)
 {
     const auto whole = [this] { return arpReply(arpPart(74)); };
@@ -420,6 +425,14 @@ TEST_F(ReplyFieldChecks, ABlockOfTheWrongLengthIsRefusedWholeAndSaid)
              return zoneCcsReply(p);
          },
          "the CC sequencer of zone 2: the part of 542 bytes holds no whole block for zone 2"},
+        {"global settings' edit section one byte short",
+         [this] { return masterReply(2, allOnes(MasterClass::kEditLength - 1)); },
+         [this] { return masterReply(2, allOnes(MasterClass::kEditLength)); },
+         "the global settings' edit section: the part is 999 bytes, not the 1000 it holds"},
+        {"global settings' MIDI section one byte long",
+         [this] { return masterReply(0, allOnes(MasterClass::kMainLength + 1)); },
+         [this] { return masterReply(0, allOnes(MasterClass::kMainLength)); },
+         "the global settings' MIDI section: the part is 201 bytes, not the 200 it holds"},
     };
     for (const LengthCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -76,15 +76,6 @@ void readFile()
     std::vector<std::string> lines(kMaxLinesRead);
     for (std::size_t i = 0; i < read->size() && i < kMaxLinesRead; ++i)
         lines[i] = (*read)[i];
-    // The writer writes every line: a file that ends before the last was cut short. Its missing
-    // lines give their defaults, and the damage is said once (the port choices may be among them).
-    if (read->size() < kLineCount) {
-        const std::string cut = "The MIDI settings file " + path + " is damaged: it ends after " +
-                                std::to_string(read->size()) + " of its " + std::to_string(kLineCount) +
-                                " lines; the settings it lacks take their defaults.";
-        qWarning("%s", cut.c_str());
-        platform::notice(cut);
-    }
 
     MIDI_IN_NUMBER = leadingNumber(lines[0]);
     MIDI_OUT_NUMBER = leadingNumber(lines[1]);

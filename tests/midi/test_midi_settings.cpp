@@ -1,7 +1,6 @@
 // The MIDI settings file "tmtnmed.ini": 24 lines of port choices and switches.
 #include "midi/MIDI_Module.h"
 #include "platform/Files.h"
-#include "platform/Notice.h"
 #include "platform/Paths.h"
 #include "support/TestEnvironment.h"
 
@@ -15,12 +14,7 @@ namespace {
 
 class MidiSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        resetState();
-        platform::closeNotice();
-    }
-    void TearDown() override { platform::closeNotice(); }
+    void SetUp() override { resetState(); }
     std::vector<std::string> written()
     {
         auto lines = platform::readTextLines(midiSettingsPath());
@@ -139,17 +133,6 @@ TEST_F(MidiSettingsTest, ATruncatedFileKeepsTheDefaultsOfTheMissingLines)
     EXPECT_EQ(MIDI_KBD_STRING, "");
     EXPECT_TRUE(MI_Update);
     EXPECT_FALSE(MC_SysexOn);
-    // The damage is said once.
-    ASSERT_TRUE(platform::noticeOpen());
-    EXPECT_EQ(platform::noticeCount(), 1);
-    EXPECT_NE(platform::noticeText().find("is damaged: it ends after 4 of its 24 lines"), std::string::npos)
-        << platform::noticeText();
-    platform::closeNotice();
-
-    // A whole file is read without a word.
-    ASSERT_TRUE(ReadWriteMIDI("W"));
-    ReadWriteMIDI("R");
-    EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
 }
 
 TEST_F(MidiSettingsTest, LinesAfterTheTwentyFourthAreIgnoredAndDropped)

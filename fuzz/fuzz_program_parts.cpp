@@ -4,8 +4,9 @@
 // setting of what it holds reads and writes back unchanged. The receive checks of the info page,
 // the table and the arpeggiator part: a part they pass is taken whole, nothing of it dropped, and
 // the info page's and table's decoders take what was stored; an arpeggiator part passed holds
-// its pattern IDs and step count in range, and the pads check refuses exactly a pads program ID
-// past the store.
+// its pattern IDs and step count in range and its block at the length its mode and steps take,
+// and the pads check refuses exactly a pads program ID past the store; a part either check passes
+// is one a whole send carries.
 #include "FuzzSupport.h"
 
 #include "midi/MIDI_codec_Module.h"
@@ -84,7 +85,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         } catch (const platform::FormatException&) {
             passed = false;
         }
-        if (passed && part.size() > 4) {
+        // A part passed holds a block of the length its mode and step count take, which a whole
+        // send carries.
+        if (passed && (part.size() <= 4 ||
+                       static_cast<int64_t>(part.size() - 4) != ArpBlock::wholeSize(part.mid(4, part.size() - 4)) ||
+                       MtnProgClass::BlockDumps(0, part.mid(4, part.size() - 4), {}).size() != 1))
+            __builtin_trap();
+        if (passed) {
             const platform::ByteBuffer block = part.mid(4, part.size() - 4);
             try {
                 ArpBlock::decode(block);
@@ -107,6 +114,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         const std::string why = ReplyFields::outOfRange(part, ReplyFields::pads());
         const auto program = PadBlock::read(part, PadBlock::kProgram, 0, 0);
         if (why.empty() != (!program || *program <= ReplyFields::kMaxId))
+            __builtin_trap();
+        // A part the receive check passes holds every pad setting: a whole send carries it.
+        bool passed = true;
+        try {
+            ReplyFields::requirePads(part, "the pads");
+        } catch (const platform::FormatException&) {
+            passed = false;
+        }
+        if (passed && MtnProgClass::BlockDumps(0, {}, part).size() != 1)
             __builtin_trap();
     }
     try {

@@ -302,8 +302,9 @@ void App::Open_Editor()
         New_FXModule::resetBypass();
         Arp_Module::clearValues();
     });
-    // The preferences a settings file does not carry are the defaults, not the last run's.
-    step("Pref_Control", [] { Win_Manage_Module::Pref_Control = Win_Manage_Module::defaultPrefControl(); });
+    // The settings a settings file does not carry (a damaged or short one) are the defaults, not
+    // the last run's.
+    step("SettingsStartValues", [] { MacModule::settingsToStartValues(); });
     step("MIDIVolume", [] {
         D::MIDIVolume = 100;
         D::Octave = 60;

@@ -3,7 +3,9 @@
 //
 // Reading is careful with what it is given: the file is read whole before any setting changes,
 // and a line that is missing or does not hold a usable value leaves its setting as it was, so a
-// truncated or damaged file keeps the values in force for everything it cannot supply.
+// truncated or damaged file keeps the values in force for everything it cannot supply. The
+// opening routine puts every setting at its start value first (settingsToStartValues), so those
+// are the defaults at a restart too; the read report names the damage.
 #include "app/MacModuleFiles.h"
 
 #include "model/Declaration_Module.h"
@@ -173,13 +175,21 @@ bool readSettings()
         if (v && *v > 0)
             Speech_Module::SpeechON = true;
     }
-    if (unusable.empty())
+    // The writer writes every line: a file that ends before the last was cut short.
+    const bool cut = count < std::size_t(kSettingsFileLines);
+    if (unusable.empty() && !cut)
         return true;
     std::string list;
     for (std::size_t n : unusable)
         list += (list.empty() ? "" : ", ") + std::to_string(n + 1);
-    readReport() = "the settings file " + path + " is damaged: line" + (unusable.size() > 1 ? "s " : " ") + list +
-                   (unusable.size() > 1 ? " hold" : " holds") + " no usable value; those settings keep their defaults";
+    std::string damage;
+    if (!unusable.empty())
+        damage = "line" + std::string(unusable.size() > 1 ? "s " : " ") + list +
+                 (unusable.size() > 1 ? " hold" : " holds") + " no usable value";
+    if (cut)
+        damage += (damage.empty() ? "it ends after " : ", and it ends after ") + std::to_string(count) + " of its " +
+                  std::to_string(kSettingsFileLines) + " lines";
+    readReport() = "the settings file " + path + " is damaged: " + damage + "; the settings it lacks keep their defaults";
     return false;
 }
 
@@ -225,6 +235,25 @@ bool writeSettings()
 } // namespace
 
 const std::string& settingsReadReport() { return readReport(); }
+
+void settingsToStartValues()
+{
+    Declaration_Module::sss.fill("");
+    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
+    Declaration_Module::MIDIVolume = 100;
+    Mtn_MIDI_Module::GLOBAL_CHANNEL = 0;
+    Key_Piano_Module::MIDI_CH = 0;
+    Declaration_Module::SeqPatchFileNameA.clear();
+    Declaration_Module::SeqPatchFileNameB.clear();
+    Mtn_MIDI_Module::LocalON = 0;
+    Win_Manage_Module::LEdiType = 0;
+    Win_Manage_Module::Pref_StartUp.fill(0);
+    Win_Manage_Module::Pref_Control = Win_Manage_Module::defaultPrefControl();
+    GEN_StrLayer_Module::PARAMLAY.fill(0);
+    ObjectModule::Chunk_Size_IN = 2048;
+    ObjectModule::Chunk_Size_OUT = 1024;
+    Speech_Module::SpeechON = false;
+}
 
 bool ReadWriteIni(const std::string& mode)
 {

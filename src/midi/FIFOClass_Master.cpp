@@ -8,6 +8,8 @@
 #include "midi/MIDI_Module.h"
 #include "midi/ReceiveHooks.h"
 #include "model/MasterClass.h"
+#include "midi/MIDI_codec_Module.h"
+#include "platform/Exceptions.h"
 
 #include <QtGlobal>
 
@@ -22,6 +24,31 @@ bool refused(bool stored, FIFOClass::Int part, const std::string& data)
         qWarning("master section %d reply of %zu bytes does not fit its section; the master is kept",
                  int(part), data.size());
     return !stored;
+}
+
+// Why the instrument's reply for a section is not that section, or empty: its unpacked length
+// against the section's (the volume/pan section holds at least its 16 records).
+std::string sectionProblem(FIFOClass::Int part, const std::string& data)
+{
+    struct Section {
+        FIFOClass::Int part;
+        const char* name;
+        std::size_t length;
+        bool atLeast;
+    };
+    static constexpr Section kSections[] = {
+        {kMidiPart, "MIDI", MasterClass::kMainLength, false},
+        {kFXPart, "FX", MasterClass::kFXLength, false},
+        {kEditPart, "edit", MasterClass::kEditLength, false},
+        {kVolumePanPart, "volume and pan", MasterClass::kVolpLength, true},
+        {kMessagesPart, "messages", MasterClass::kMessagesLength, false},
+    };
+    const std::size_t n = MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data)).size();
+    for (const Section& s : kSections)
+        if (s.part == part && (s.atLeast ? n < s.length : n != s.length))
+            return std::string("the global settings' ") + s.name + " section: the part is " + std::to_string(n) +
+                   " bytes, not the " + (s.atLeast ? "at least " : "") + std::to_string(s.length) + " it holds";
+    return {};
 }
 
 void tellSettingsWindow(FIFOClass::Int part)
@@ -70,6 +97,9 @@ void FIFOClass::ReceiveBUFR_Master(const platform::ByteBuffer& buffer, Int part)
     default:
         break;
     }
+    // Refused whole (the start-up's chain above went on all the same), and said.
+    if (const std::string why = sectionProblem(part, data); !why.empty())
+        throw platform::FormatException(why);
 }
 
 void FIFOClass::Receive_Edit_Master_MIDI(const std::string& data)

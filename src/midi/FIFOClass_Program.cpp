@@ -215,7 +215,10 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
             take(part, sub);
         break;
     case 9:
-        if (validLayer(sub) && !predates)
+        if (!validLayer(sub))
+            break;
+        ReplyFields::requireFM(unpacked(data), "the FM data of layer " + std::to_string(sub + 1));
+        if (!predates)
             take(part, sub);
         break;
     case 1: {
@@ -276,11 +279,12 @@ void FIFOClass::ReceiveBUFR_Program(const platform::ByteBuffer& buffer, Int slot
         take(part, sub);
         break;
     case 11:
-        ReplyFields::require(unpacked(data), ReplyFields::pads(), "the program's pads");
+        ReplyFields::requirePads(unpacked(data), "the program's pads");
         if (!predates)
             take(part, sub);
         break;
     case 10:
+        ReplyFields::requireCCSequencer(unpacked(data), -1, "the program's CC sequencer");
         if (!predates)
             take(part, sub);
         break;

@@ -200,10 +200,18 @@ void FIFOClass::ReceiveBUFR_Setup(const platform::ByteBuffer& buffer, Int slot, 
     case 3:
         Receive_Edit_SetupSumary(data);
         break;
-    case 4:
-        if (validZone(sub) && !predates(part, sub))
+    case 4: {
+        if (!validZone(sub))
+            break;
+        // The reply answers its request whatever it holds; one without the zone's whole block is
+        // refused and said.
+        const bool fromBeforeAnEdit = predates(part, sub);
+        ReplyFields::requireCCSequencer(MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(data)), sub,
+                                        "the CC sequencer of zone " + std::to_string(sub + 1));
+        if (!fromBeforeAnEdit)
             Receive_Edit_Prog_CCS(sub, data, true);
         break;
+    }
     case 5:
         if (validZone(sub))
             Receive_Edit_Setup_Additional(sub, data);

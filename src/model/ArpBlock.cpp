@@ -36,6 +36,13 @@ Int stepOffset(Row row, Int n, Int s)
     return kBase[row] + static_cast<Int>(row) * n + s;
 }
 
+Int wholeSize(const ByteBuffer& block)
+{
+    const Int size = static_cast<Int>(block.size());
+    const bool stepMode = size > kModeOffset && block.byte(kModeOffset) == 1;
+    return stepBlockSize(stepMode && size > kStepCountOffset ? stepsIn(block) : 0);
+}
+
 Decoded decode(const ByteBuffer& block, bool zoneSegment)
 {
     const Int size = static_cast<Int>(block.size());

@@ -44,6 +44,10 @@ struct Decoded {
 
 // Bytes a block with a step pattern of n steps holds at least.
 constexpr Int stepBlockSize(Int n) { return 74 + 4 * n; }
+// The length a whole block of this block's mode and step count holds: 74 bytes, or 74 + 4 x its
+// step count (byte 51) in the step-sequencer mode (byte 41 is 1); 74 for a block too short to
+// hold its mode.
+Int wholeSize(const platform::ByteBuffer& block);
 // The offset of step s of a row with n steps.
 Int stepOffset(Row row, Int n, Int s);
 

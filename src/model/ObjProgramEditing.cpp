@@ -1,6 +1,7 @@
 // A stored program and the editor: the properties display, bringing a stored program into a
 // channel's edit buffer, filling a stored program from an edit buffer, and inserting and
 // deleting layer blocks in place.
+#include "model/ArpBlock.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
 #include "model/MtnClass.h"
@@ -195,8 +196,7 @@ void ObjProgramClass::Convert(MtnProgClass& editBuffer)
     } catch (const platform::FormatException&) {
     }
     const ByteBuffer& arp = editBuffer.DAT_ARP;
-    const bool arpWhole =
-        arp.size() >= kArpSize && arp.size() == (arp.byte(41) == 1 ? kArpSize + 4u * arp.byte(51) : kArpSize);
+    const bool arpWhole = arp.size() >= kArpSize && static_cast<Int>(arp.size()) == ArpBlock::wholeSize(arp);
     // The pads are the last section: the pads part as the instrument sends it (much longer than
     // the short pad block) goes in whole and shifts nothing.
     const bool padsWhole = editBuffer.DAT_PAD.size() >= kPadSize;

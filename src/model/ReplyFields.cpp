@@ -1,6 +1,8 @@
 #include "model/ReplyFields.h"
 
 #include "model/ArpBlock.h"
+#include "model/CCS_Class.h"
+#include "model/FM_Class.h"
 #include "model/MtnProgClass.h"
 #include "model/PadBlock.h"
 #include "platform/Exceptions.h"
@@ -127,15 +129,61 @@ void requireBlock(const platform::ByteBuffer& part, std::string (*content)(const
 
 void requireArpeggiator(const platform::ByteBuffer& part, const std::string& what)
 {
-    if (part.size() <= 4)
-        return;
-    const platform::ByteBuffer block = part.mid(4, part.size() - 4);
+    // The block is as long as its mode and step count make it: a shorter one would leave a whole
+    // send and a stored program without it, a longer one would shift the sections after it.
+    const std::size_t block = part.size() > 4 ? part.size() - 4 : 0;
+    auto wrongLength = [&](Int whole) {
+        throw platform::FormatException(what + ": the block is " + std::to_string(block) + " bytes, not the " +
+                                        std::to_string(whole) + " its mode and step count take");
+    };
+    if (Int(block) < ArpBlock::stepBlockSize(0))
+        wrongLength(ArpBlock::stepBlockSize(0));
+    const platform::ByteBuffer image = part.mid(4, block);
     try {
-        ArpBlock::decode(block);
+        ArpBlock::decode(image);
     } catch (const platform::FormatException& e) {
         throw platform::FormatException(what + ": " + e.what());
     }
-    require(block, kArpeggiator, what);
+    if (const Int whole = ArpBlock::wholeSize(image); Int(block) != whole)
+        wrongLength(whole);
+    require(image, kArpeggiator, what);
+}
+
+void requireAtLeast(const platform::ByteBuffer& part, std::size_t least, const std::string& holds,
+                    const std::string& what)
+{
+    if (part.size() < least)
+        throw platform::FormatException(what + ": the part is " + std::to_string(part.size()) +
+                                        " bytes, shorter than the " + std::to_string(least) + " that hold " + holds);
+}
+
+void requirePads(const platform::ByteBuffer& part, const std::string& what)
+{
+    requireAtLeast(part, PadBlock::kMinSize, "every pad setting", what);
+    require(part, kPads, what);
+}
+
+void requireFM(const platform::ByteBuffer& part, const std::string& what)
+{
+    requireAtLeast(part, FM_Class::kFieldsEnd, "every FM setting", what);
+}
+
+void requireCCSequencer(const platform::ByteBuffer& part, Int zone, const std::string& what)
+{
+    if (zone >= 0) {
+        if (!CCS_Class::calc_ZoneCCS_Offset(part, zone))
+            throw platform::FormatException(what + ": the part of " + std::to_string(part.size()) +
+                                            " bytes holds no whole block for zone " + std::to_string(zone + 1));
+        return;
+    }
+    // A program's block follows the part's 4-byte header; its step count decides its length.
+    constexpr std::size_t kHeader = 4, kCount = kHeader + CCS_Class::kStepCountByte;
+    const Int steps = part.size() > kCount ? Int(part.byte(kCount)) : 0;
+    if (part.size() > kCount && (steps < 1 || steps > CCS_Class::kMaxSteps))
+        throw platform::FormatException(what + ": the step count is " + std::to_string(steps) + ", not " +
+                                        range(1, CCS_Class::kMaxSteps));
+    requireAtLeast(part, kHeader + std::size_t(CCS_Class::blockSize(std::max<Int>(steps, 1))),
+                   "the block its step count takes", what);
 }
 
 std::string idOutOfRange(Int id)

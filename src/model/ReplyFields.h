@@ -58,10 +58,25 @@ void requireBlock(const platform::ByteBuffer& part, std::string (*content)(const
                   const std::string& what);
 
 // An arpeggiator part, unpacked (a 4-byte header the editor does not read, then the block):
-// raises platform::FormatException naming the part when the block holds fewer settings than a
-// block has, a step count past what a block holds, or step rows past its end (ArpBlock::decode),
-// or a field of arpeggiator() outside its range. A part of four bytes or fewer is an empty block.
+// raises platform::FormatException naming the part when the block is not the length its mode
+// and step count take (74 bytes, 74 + 4 per step in the step-sequencer mode;
+// ArpBlock::wholeSize), holds a step count past what a block holds, or step rows past its end
+// (ArpBlock::decode), or a field of arpeggiator() outside its range.
 void requireArpeggiator(const platform::ByteBuffer& part, const std::string& what);
+// Raises platform::FormatException naming the part ("the program's pads: the part is 100 bytes,
+// shorter than the 292 that hold every pad setting") when part is shorter than least.
+void requireAtLeast(const platform::ByteBuffer& part, std::size_t least, const std::string& holds,
+                    const std::string& what);
+// A pads part, unpacked: at least the bytes that hold every pad setting, its fields of pads() in
+// range.
+void requirePads(const platform::ByteBuffer& part, const std::string& what);
+// A layer's FM part, unpacked: at least the bytes that hold every FM setting.
+void requireFM(const platform::ByteBuffer& part, const std::string& what);
+// A CC-sequencer part, unpacked: zone < 0, a program's (a 4-byte header, then a block whose step
+// count 1..64 decides its length), which must hold its block whole; zone >= 0, a setup's (the
+// zones' blocks one after another), which must hold that zone's block and every one before it
+// whole (CCS_Class::calc_ZoneCCS_Offset).
+void requireCCSequencer(const platform::ByteBuffer& part, Int zone, const std::string& what);
 
 // The header's ID of an edit-buffer or stored-object reply: empty, or why it cannot be one.
 std::string idOutOfRange(Int id);

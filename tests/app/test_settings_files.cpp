@@ -35,22 +35,7 @@ namespace {
 // The values in force when the opening routine reads the settings file.
 void startUpValues()
 {
-    D::sss.fill("");
-    MIDI_Module::MIDI_IN_NUMBER = MIDI_Module::MIDI_OUT_NUMBER = MIDI_Module::MIDI_KBD_NUMBER = 0;
-    D::MIDIVolume = 100;
-    Mtn_MIDI_Module::GLOBAL_CHANNEL = 0;
-    Key_Piano_Module::MIDI_CH = 0;
-    D::SeqPatchFileNameA.clear();
-    D::SeqPatchFileNameB.clear();
-    Mtn_MIDI_Module::LocalON = 0;
-    W::LEdiType = 0;
-    W::Pref_StartUp.fill(0);
-    W::Pref_Control.fill(0);
-    W::Pref_Control[0] = 1;
-    GEN_StrLayer_Module::PARAMLAY.fill(0);
-    ObjectModule::Chunk_Size_IN = 2048;
-    ObjectModule::Chunk_Size_OUT = 1024;
-    Speech_Module::SpeechON = false;
+    MacModule::settingsToStartValues();
     MacModule::INI_FILE = "tvoredit.ini";
 }
 

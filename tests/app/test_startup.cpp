@@ -55,6 +55,11 @@
 #include "midi/ReceiveHooks.h"
 #include "model/Arp_Module.h"
 #include "model/New_FXModule.h"
+#include "app/MacModuleFiles.h"
+#include "editors/layer/GEN_StrLayer_Module.h"
+#include "midi/Key_Piano_Module.h"
+#include "midi/Mtn_MIDI_Module.h"
+#include "platform/Notice.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,6 +77,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -86,7 +92,7 @@ namespace {
 
 
 const std::vector<std::string> kOpeningSteps = {
-    "ClaimFolders", "RunRecords", "Pref_Control", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
+    "ClaimFolders", "RunRecords", "SettingsStartValues", "MIDIVolume", "FX_Alg_Obj", "Knob_Filmstrip", "KnobPan_Filmstrip", "Knob_Shadow", "LCD_IMG",
     "ValueTextWiring", "MakeLayerBounds", "MenuBarAppVor", "HideTransferItems", "slid_HPX", "slid_VPX", "Zud_HestaTmb_V", "Zud_HestaTmb_H",
     "Zud_Tmb",
     "i_connected", "talmlogo_M", "ProtocolConstants", "set_cc_controllers_Vor", "ReadWriteIni", "FIFO", "MACX",
@@ -510,6 +516,107 @@ TEST_F(Startup, ARestartKeepsNothingTheLastRunRecorded)
     ASSERT_TRUE(QFile::remove(QString::fromStdString(folders.path("tvoredit.ini"))));
     app.Open_Editor();
     EXPECT_EQ(W::Pref_Control, W::defaultPrefControl());
+}
+
+// Every setting the settings file carries but the port numbers (the MIDI layer sets those afresh
+// at each start), and the reserved line it carries through.
+struct FileSettings {
+    int64_t volume, global, keyCh, local, ledi;
+    std::string seqA, seqB, reserved;
+    std::array<int64_t, 11> startUp, control;
+    std::array<int64_t, 5> paramLay;
+    int64_t chunkIn, chunkOut;
+    bool speech;
+    bool operator==(const FileSettings&) const = default;
+};
+
+FileSettings fileSettings()
+{
+    return {D::MIDIVolume, Mtn_MIDI_Module::GLOBAL_CHANNEL, Key_Piano_Module::MIDI_CH, Mtn_MIDI_Module::LocalON,
+            W::LEdiType, D::SeqPatchFileNameA, D::SeqPatchFileNameB, D::sss[32], W::Pref_StartUp, W::Pref_Control,
+            GEN_StrLayer_Module::PARAMLAY, ObjectModule::Chunk_Size_IN, ObjectModule::Chunk_Size_OUT,
+            Speech_Module::SpeechON};
+}
+
+// A run's own settings, none of them a default.
+void setLastRunsSettings()
+{
+    D::MIDIVolume = 90;
+    Mtn_MIDI_Module::GLOBAL_CHANNEL = 5;
+    Key_Piano_Module::MIDI_CH = 7;
+    Mtn_MIDI_Module::LocalON = 1;
+    W::LEdiType = 2;
+    D::SeqPatchFileNameA = "a.seq";
+    D::SeqPatchFileNameB = "b.seq";
+    D::sss[32] = "kept through";
+    W::Pref_StartUp.fill(1);
+    W::Pref_Control.fill(1);
+    W::Pref_Control[0] = -1;
+    GEN_StrLayer_Module::PARAMLAY = {12, 13, 14, 15, 16};
+    ObjectModule::Chunk_Size_IN = 4096;
+    ObjectModule::Chunk_Size_OUT = 512;
+    Speech_Module::SpeechON = true;
+}
+
+// A settings file cut short or damaged at a restart: what it lacks is the default, not what the
+// last run had, and the damage is said once.
+TEST_F(Startup, ARestartOverADamagedSettingsFileKeepsNoSettingOfTheLastRun)
+{
+    struct Case {
+        const char* what;
+        std::function<std::vector<std::string>(std::vector<std::string> written)> damage;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"an empty file", [](std::vector<std::string>) { return std::vector<std::string>{}; },
+         "it ends after 0 of its 56 lines"},
+        {"a file cut after the port numbers",
+         [](std::vector<std::string> w) {
+             w.resize(5);
+             return w;
+         },
+         "it ends after 5 of its 56 lines"},
+        {"a file cut inside the preferences",
+         [](std::vector<std::string> w) {
+             w.resize(20);
+             for (std::size_t n = 5; n < w.size(); ++n)
+                 w[n] = ""; // a setting never saved
+             return w;
+         },
+         "it ends after 20 of its 56 lines"},
+        {"a whole file whose every value is unreadable",
+         [](std::vector<std::string> w) {
+             for (std::size_t n = 2; n < w.size(); ++n)
+                 w[n] = n == 8 || n == 9 || n == 32 || n >= 40 ? "" : "??";
+             w[41] = "0";
+             return w;
+         },
+         "lines 3, 4, 5, 6, 7, 8, 11, 12"},
+    };
+    App& app = App::instance();
+    app.Open_Editor();
+    app.Close_Editor();
+    MacModule::settingsToStartValues();
+    const FileSettings defaults = fileSettings();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        app.Open_Editor();
+        platform::closeNotice();
+        setLastRunsSettings();
+        app.Close_Editor();
+        const std::vector<std::string> written = settingsLines();
+        ASSERT_EQ(written.size(), 56u);
+        ASSERT_EQ(written[5], "90") << "the last run's settings were not written";
+        ASSERT_TRUE(platform::writeTextLines(folders.path("tvoredit.ini"), c.damage(written)));
+        app.Open_Editor();
+        EXPECT_EQ(fileSettings(), defaults) << "a setting the file lacks kept the last run's value";
+        EXPECT_TRUE(platform::noticeOpen());
+        EXPECT_NE(platform::noticeText().find("Some settings could not be read"), std::string::npos) << platform::noticeText();
+        EXPECT_NE(platform::noticeText().find(c.said), std::string::npos) << platform::noticeText();
+        EXPECT_NE(platform::noticeText().find("keep their defaults"), std::string::npos) << platform::noticeText();
+        platform::closeNotice();
+        app.Close_Editor();
+    }
 }
 
 TEST_F(Startup, SplashTakesPictureSizeAndOpensMainWindowOnSeventhTick)

@@ -1,6 +1,7 @@
 // Malformed replies from the instrument while the editor runs with its windows open: master
 // sections of the wrong length, program info and virtual-parameter parts cut short (down to one
-// septet), a common part of the wrong length, and a flood of 2,000 error replies. The object
+// septet), arpeggiator, pads, FM and CC-sequencer blocks cut short or run long, a common part of
+// the wrong length, and a flood of 2,000 error replies. The object
 // store, the master and every channel's edit buffer stay exactly as they were; no modal box opens
 // while the input is handled, and the one notice window counts what came.
 #include "app/CommandModule.h"
@@ -12,6 +13,9 @@
 #include "files/ObjectDataFiles.h"
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
+#include "midi/MIDI_codec_Module.h"
+#include "model/CCS_Class.h"
+#include "model/FM_Class.h"
 #include "model/MtnProgClass.h"
 #include "platform/Notice.h"
 #include "support/EditorOnSimulator.h"
@@ -45,7 +49,11 @@ struct Snapshot {
         s.masterLists.push_back(D::CUR_MULTI);
         for (int c = 0; c < 16; ++c) {
             MtnProgClass& p = Program_Banks_Module::MtnEDIT[std::size_t(c)]();
-            s.editBuffers.push_back(p.DAT_I.toString() + "|" + p.DAT_VPS.toString() + "|" + p.Format_PRG(0));
+            std::string blocks = p.DAT_ARP.toString() + "|" + p.DAT_PAD.toString() + "|" +
+                                 (p.CC_S ? p.CC_S->Data.toString() : std::string());
+            for (int layer = 0; layer < 8; ++layer)
+                blocks += "|" + (p.FM(layer) ? p.FM(layer)->DATA.toString() : std::string());
+            s.editBuffers.push_back(p.DAT_I.toString() + "|" + p.DAT_VPS.toString() + "|" + p.Format_PRG(0) + "|" + blocks);
         }
         return s;
     }
@@ -106,6 +114,23 @@ TEST(HostileInput, MalformedRepliesChangeNothingAndAFloodOfErrorsMakesOneNotice)
             hostile.push_back(dump(2, 0, channel, part, 0, 1, septets(1, 5)));
             hostile.push_back(dump(2, 0, channel, part, 0, 1, std::string("\x00\x00\x00\x28\x01\x02\x03", 7)));
         }
+    // Blocks of a fixed length cut short or run long, on every channel: the arpeggiator's (a
+    // classic block is 74 bytes behind its 4-byte header), the pads' (292), a layer's FM data
+    // (1054) and a CC-sequencer block (its step count at byte 27 of the block).
+    auto packedBytes = [](std::size_t n, int value) {
+        platform::ByteBuffer b(n);
+        for (std::size_t i = 0; i < n; ++i)
+            b.setByte(i, value);
+        const std::string p = MIDI_codec_Module::Data_Pack(b).toString();
+        return p.substr(0, p.size() - 1);
+    };
+    for (int channel = 0; channel < 16; ++channel) {
+        for (std::size_t n : {std::size_t(4 + 46), std::size_t(4 + 73), std::size_t(4 + 75)})
+            hostile.push_back(dump(2, 0, channel, 6, 0, 1, packedBytes(n, 0)));
+        hostile.push_back(dump(2, 0, channel, 11, 0, 1, packedBytes(291, 0)));
+        hostile.push_back(dump(2, 0, channel, 9, 0, 1, packedBytes(1053, 1)));
+        hostile.push_back(dump(2, 0, channel, 10, 0, 1, packedBytes(200, 1)));
+    }
     // A common part of the wrong length.
     hostile.push_back(dump(2, 0, 0, 0, 0, 1, septets(10, 3)));
     for (const std::string& m : hostile)

@@ -24,6 +24,8 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "model/ObjProgramClass.h"
+#include "model/PadBlock.h"
 #include "model/Alg_Fun_Module.h"
 #include "model/ModToVP_module.h"
 
@@ -984,7 +986,9 @@ TEST_F(SinglePartRoads, ALateAnswerNeverReplacesWhatWasEditedAfterItWasAskedFor)
     ByteBuffer alg(24);
     alg.setByte(1, 2);
     sim->dumps[{5, 0, ch, 1, layer}] = body(alg);
-    ByteBuffer arp(68), pads(48);
+    // Each block at its length: 74 bytes of a classic arpeggiator behind its header, the pads
+    // part's 292.
+    ByteBuffer arp(4 + ObjProgramClass::kArpSize), pads(PadBlock::kMinSize);
     arp.setByte(6, 1);
     pads.setByte(4, 1);
     sim->dumps[{2, 0, ch, 6, 0}] = body(arp);

@@ -6,6 +6,9 @@
 
 #include "model/EditBufferTestImages.h"
 #include "model/ArpBlock.h"
+#include "model/CCS_Class.h"
+#include "model/FM_Class.h"
+#include "model/MasterClass.h"
 #include "model/MultiTestImages.h"
 #include "model/PadBlock.h"
 #include "model/ReplyFields.h"
@@ -20,6 +23,8 @@ using namespace editbuftest;
 namespace {
 
 constexpr int kChannel = 3;
+// The zone whose CC sequencer a setup's part carries (the edit buffer of the same number).
+constexpr int kZone = 1;
 
 // A packed part as a reply carries it: the message's own F7 closes it.
 std::string body(const std::string& packedWithF7) { return packedWithF7.substr(0, packedWithF7.size() - 1); }
@@ -68,11 +73,12 @@ ByteBuffer allOnes(std::size_t size)
     return b;
 }
 
-// An arpeggiator part (header, then a block with room for 48 steps) of 0xFF bytes, the arpeggiator
-// off as a mode of 0xFF says; in range, its pattern IDs and step count are the highest a block holds.
+// An arpeggiator part (header, then the 74-byte block of a mode that is not the step sequencer) of
+// 0xFF bytes, the arpeggiator off as a mode of 0xFF says; in range, its pattern IDs and step count
+// are the highest a block holds.
 ByteBuffer arpOfOnes(bool inRange)
 {
-    ByteBuffer arp = allOnes(4 + std::size_t(ArpBlock::stepBlockSize(ArpBlock::kMaxSteps)));
+    ByteBuffer arp = allOnes(4 + std::size_t(ArpBlock::stepBlockSize(0)));
     if (inRange) {
         arp.setUInt16(4 + 10, 8191);
         arp.setUInt16(4 + 44, 8191);
@@ -126,6 +132,7 @@ protected:
         for (auto& p : Program_Banks_Module::MtnEDIT)
             p.create();
         Program_Banks_Module::MtnSET.create();
+        Declaration_Module::MtnMASTER.create();
         program().Unpack_Common(commonPart("Grand", commonWithIds(2)));
         program().Set_Layer(0, layerWithIds(0));
         program().Set_Layer(1, layerWithIds(1));
@@ -140,6 +147,7 @@ protected:
         for (auto& p : Program_Banks_Module::MtnEDIT)
             p.clear();
         Program_Banks_Module::MtnSET.clear();
+        Declaration_Module::MtnMASTER.clear();
         ReceiveTestBench::TearDown();
     }
     MtnProgClass& program() { return Program_Banks_Module::MtnEDIT[kChannel](); }
@@ -149,7 +157,10 @@ protected:
         return program().Format_PRG(0) + "|" + program().DAT_I.toString() + "|" + program().DAT_VPS.toString() + "|" +
                program().DAT_ARP.toString() + "|" + program().DAT_PAD.toString() + "|" +
                std::to_string(program().ProgramLayerNo) + "|" +
-               program().LAY_X[0].MLbL.toString() + "|" + program().Alg_Data[0] + "|" + Program_Banks_Module::MtnSET().DATA.toString();
+               program().LAY_X[0].MLbL.toString() + "|" + program().Alg_Data[0] + "|" + Program_Banks_Module::MtnSET().DATA.toString() +
+               "|" + program().FM(1)->DATA.toString() + "|" + program().CC_S->Data.toString() + "|" +
+               Program_Banks_Module::MtnEDIT[kZone]().CC_S->Data.toString() + "|" +
+               Declaration_Module::MtnMASTER().DAT_E.toString() + "|" + Declaration_Module::MtnMASTER().DAT_M.toString();
     }
     std::string commonReply(const ByteBuffer& image, int id = 0)
     {
@@ -160,6 +171,10 @@ protected:
     std::string zoneReply(const ByteBuffer& block) { return dump(11, 0, 0, 2, 0, 1, body(packed(block))); }
     std::string arpReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 6, 0, 1, body(packed(part))); }
     std::string padsReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 11, 0, 1, body(packed(part))); }
+    std::string fmReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 9, 1, 1, body(packed(part))); }
+    std::string ccsReply(const ByteBuffer& part) { return dump(2, 0, kChannel, 10, 0, 1, body(packed(part))); }
+    std::string zoneCcsReply(const ByteBuffer& part) { return dump(11, 0, 0, 4, kZone, 1, body(packed(part))); }
+    std::string masterReply(int part, const ByteBuffer& section) { return dump(4, 0, 0, part, 0, 1, body(packed(section))); }
     // An info page (part 4) or table (part 5) reply: the block with its header, and `extra`
     // bytes after it that the header does or does not count.
     std::string blockReply(int part, const ByteBuffer& block, std::size_t extra, bool counted)
@@ -327,6 +342,112 @@ TEST_F(ReplyFieldChecks, AReplyWithAFieldOutOfRangeIsRefusedWholeAndSaid)
         platform::closeNotice();
         fifo->Receive(c.reply(false));
         EXPECT_NE(state(), before) << "the same reply in range was not stored";
+        EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
+    }
+}
+
+// A CC-sequencer block of n steps, its bytes 0x11, `cut` bytes short of its length.
+ByteBuffer ccsBlock(int steps, std::size_t cut = 0)
+{
+    ByteBuffer b(std::size_t(CCS_Class::blockSize(steps)) - cut);
+    for (std::size_t i = 0; i < b.size(); ++i)
+        b.setByte(i, 0x11);
+    b.setByte(std::size_t(CCS_Class::kStepCountByte), steps);
+    return b;
+}
+
+// An arpeggiator part: the header, then a block of `size` bytes in the given mode with n steps.
+ByteBuffer arpPart(std::size_t size, int mode = 0, int steps = 0)
+{
+    ByteBuffer part(4 + size);
+    for (std::size_t i = 4; i < part.size(); ++i)
+        part.setByte(i, 0x21);
+    if (size > 41)
+        part.setByte(4 + 41, mode);
+    if (size > 51)
+        part.setByte(4 + 51, steps);
+    for (std::size_t id : {10u, 44u})
+        if (size > id + 1)
+            part.setUInt16(4 + id, 100);
+    return part;
+}
+
+struct LengthCase {
+    const char* what;
+    std::function<std::string()> refused;
+    std::function<std::string()> taken; // the same part at its length
+    const char* said;
+};
+
+// A block of a fixed length (the arpeggiator's by its mode and steps, the pads', a layer's FM
+// data, a CC-sequencer block by its steps, a section of the global settings) cut short or run
+// long: refused whole and said once, the buffers as they were; at its length it is taken.
+TEST_F(ReplyFieldChecks, ABlockOfTheWrongLengthIsRefusedWholeAndSaid)
+{
+    const auto whole = [this] { return arpReply(arpPart(74)); };
+    const LengthCase cases[] = {
+        {"arpeggiator part of its header alone", [this] { return arpReply(ByteBuffer(4)); }, whole,
+         "the program's arpeggiator: the block is 0 bytes, not the 74 its mode and step count take"},
+        {"arpeggiator block of 46 bytes", [this] { return arpReply(arpPart(46)); }, whole,
+         "the program's arpeggiator: the block is 46 bytes, not the 74"},
+        {"arpeggiator block of 60 bytes", [this] { return arpReply(arpPart(60)); }, whole, "the block is 60 bytes, not the 74"},
+        {"arpeggiator block one byte short", [this] { return arpReply(arpPart(73)); }, whole, "the block is 73 bytes, not the 74"},
+        {"classic arpeggiator block one byte long", [this] { return arpReply(arpPart(75)); }, whole,
+         "the block is 75 bytes, not the 74"},
+        {"classic arpeggiator block with room for 8 steps", [this] { return arpReply(arpPart(106, 0, 8)); }, whole,
+         "the block is 106 bytes, not the 74"},
+        {"step block one byte long", [this] { return arpReply(arpPart(107, 1, 8)); },
+         [this] { return arpReply(arpPart(106, 1, 8)); }, "the block is 107 bytes, not the 106 its mode and step count take"},
+        {"pads part one byte short", [this] { return padsReply(padsOfOnes(true).mid(0, PadBlock::kMinSize - 1)); },
+         [this] { return padsReply(padsOfOnes(true)); },
+         "the program's pads: the part is 291 bytes, shorter than the 292 that hold every pad setting"},
+        {"pads part of 22 bytes", [this] { return padsReply(allOnes(22)); }, [this] { return padsReply(padsOfOnes(true)); },
+         "the part is 22 bytes, shorter than the 292"},
+        {"FM part one byte short", [this] { return fmReply(allOnes(FM_Class::kFieldsEnd - 1)); },
+         [this] { return fmReply(allOnes(FM_Class::kFieldsEnd)); },
+         "the FM data of layer 2: the part is 1053 bytes, shorter than the 1054 that hold every FM setting"},
+        {"CC-sequencer block one byte short",
+         [this] { return ccsReply(transportPart(ccsBlock(8, 1), 0)); },
+         [this] { return ccsReply(transportPart(ccsBlock(8), 0)); },
+         "the program's CC sequencer: the part is 359 bytes, shorter than the 360 that hold the block its step count takes"},
+        {"CC-sequencer block of 65 steps",
+         [this] { return ccsReply(transportPart(ccsBlock(65), 0)); },
+         [this] { return ccsReply(transportPart(ccsBlock(64), 0)); }, "the program's CC sequencer: the step count is 65, not 1-64"},
+        {"zone's CC-sequencer block cut short",
+         [this] {
+             ByteBuffer p = ccsBlock(2);
+             p.append(ccsBlock(4, 10));
+             return zoneCcsReply(p);
+         },
+         [this] {
+             ByteBuffer p = ccsBlock(2);
+             p.append(ccsBlock(4));
+             return zoneCcsReply(p);
+         },
+         "the CC sequencer of zone 2: the part of 542 bytes holds no whole block for zone 2"},
+        {"global settings' edit section one byte short",
+         [this] { return masterReply(2, allOnes(MasterClass::kEditLength - 1)); },
+         [this] { return masterReply(2, allOnes(MasterClass::kEditLength)); },
+         "the global settings' edit section: the part is 999 bytes, not the 1000 it holds"},
+        {"global settings' MIDI section one byte long",
+         [this] { return masterReply(0, allOnes(MasterClass::kMainLength + 1)); },
+         [this] { return masterReply(0, allOnes(MasterClass::kMainLength)); },
+         "the global settings' MIDI section: the part is 201 bytes, not the 200 it holds"},
+    };
+    for (const LengthCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        freshObjects();
+        const std::string before = state();
+        fifo->Receive(c.refused());
+        EXPECT_EQ(state(), before) << "a refused block changed the edit objects";
+        EXPECT_TRUE(platform::noticeOpen());
+        EXPECT_EQ(platform::noticeCount(), 1);
+        EXPECT_EQ(platform::noticeText().rfind(FIFOClass::kRefusedText, 0), 0u) << platform::noticeText();
+        EXPECT_NE(platform::noticeText().find(c.said), std::string::npos) << platform::noticeText();
+
+        platform::closeNotice();
+        fifo->Receive(c.taken());
+        EXPECT_NE(state(), before) << "the same block at its length was not stored";
         EXPECT_FALSE(platform::noticeOpen()) << platform::noticeText();
     }
 }

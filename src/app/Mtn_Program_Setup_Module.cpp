@@ -236,12 +236,13 @@ bool showBufferOnMixerStrip(std::size_t ch)
 // a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
 // Returns the channels whose buffer took its stored program again while program mode's edit of
 // it, discarded in multi mode, is what the instrument's channel holds, or while the store's program
-// under the ID changed meanwhile (renamed, written over): they are to be sent.
+// under the ID changed meanwhile (renamed, written over), and those whose copy taken off line in
+// program mode the instrument's return in another mode did not get: they are to be sent.
 std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
-    std::vector<std::size_t> discarded;
-    InstrumentPresence::programModeBack();
+    // A copy taken off line in program mode (a paste) whose return came in another mode goes now.
+    std::vector<std::size_t> discarded = InstrumentPresence::programModeBack();
     if (!programModeChannels)
         return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
@@ -261,7 +262,8 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
         // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
         // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)
-        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits)
+        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits &&
+            std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
             discarded.push_back(ch);
         // The store held no program under the ID when multi mode began and holds another one now
         // (written there meanwhile): the channel goes on playing what it held, on no stored ID,

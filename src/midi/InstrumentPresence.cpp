@@ -143,11 +143,14 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
-// Those three of program mode's channels, kept while another mode lasts.
+// Those three of program mode's channels, kept while another mode lasts, and the channels whose
+// buffer took a copy off line that is to go whole (g_storedCopyTaken, below): sent at a return in
+// multi mode, it would replace the zone of that number and leave program mode's channel as it was.
 struct ChannelMarks {
     std::array<bool, 16> playsAnother{};
     std::array<int64_t, 16> playedElsewhere{};
     std::array<platform::ByteBuffer, 16> playedImage{};
+    std::array<bool, 16> copyTaken{};
 };
 std::optional<ChannelMarks> g_programModeMarks;
 
@@ -1250,20 +1253,32 @@ void bufferSentWhole(std::size_t channel)
 
 void programModeLeft()
 {
-    g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage};
+    g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage, g_storedCopyTaken};
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
+    g_storedCopyTaken.fill(false);
 }
 
-void programModeBack()
+std::vector<std::size_t> programModeBack()
 {
+    std::vector<std::size_t> toSend;
     if (!g_programModeMarks)
-        return;
+        return toSend;
     g_playsAnother = g_programModeMarks->playsAnother;
     g_playedElsewhere = g_programModeMarks->playedElsewhere;
     g_playedImage = std::move(g_programModeMarks->playedImage);
+    // Off line they go at the return, as before; on line now, with the mode change's sends.
+    for (std::size_t ch = 0; ch < g_storedCopyTaken.size(); ++ch) {
+        if (!g_programModeMarks->copyTaken[ch])
+            continue;
+        if (g_noAnswer)
+            g_storedCopyTaken[ch] = true;
+        else
+            toSend.push_back(ch);
+    }
     g_programModeMarks.reset();
+    return toSend;
 }
 
 void playedWhileNotShown(std::size_t channel, int64_t id)

@@ -442,6 +442,9 @@ bool Change_Mode(Int mode)
         tellMode(previous);
         D::CUR_CHANNEL = pCUR_CHANNEL;
         discarded = restoreProgramModeChannels();
+        // A channel the instrument put on a program while it could not be read, whose return came
+        // in another mode, is read now that it is program mode's channel again.
+        InstrumentPresence::readPlayedUnread(true);
         // Multi mode moved the current channel with its zones (and the main window's heading and
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();

@@ -144,13 +144,15 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
 // Those three of program mode's channels, kept while another mode lasts, and the channels whose
-// buffer took a copy off line that is to go whole (g_storedCopyTaken, below): sent at a return in
-// multi mode, it would replace the zone of that number and leave program mode's channel as it was.
+// buffer took a copy off line that is to go whole (g_storedCopyTaken, below) or is to be read
+// (g_playedUnread): sent or asked for at a return in multi mode, it would replace or read the zone
+// of that number and leave program mode's channel as it was.
 struct ChannelMarks {
     std::array<bool, 16> playsAnother{};
     std::array<int64_t, 16> playedElsewhere{};
     std::array<platform::ByteBuffer, 16> playedImage{};
     std::array<bool, 16> copyTaken{};
+    std::array<bool, 16> playedUnread{};
 };
 std::optional<ChannelMarks> g_programModeMarks;
 
@@ -701,18 +703,7 @@ void sendPendingEdits()
         for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
             if (DumpReq_Module::programToBeReadWholeStill(ch))
                 DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
-        // A channel the instrument put on another program while it could not be read, its buffer
-        // not known since, is read now: it is not sent whole, and it is what the channel plays
-        // (once: a read whole asked just above is that read).
-        for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch) {
-            if (!std::exchange(g_playedUnread[ch], false) || Win_Manage_Module::Mtn_Mode != 0)
-                continue;
-            if (const MtnProgClass* b = editBuffer(ch);
-                b && b->holdsProgram() && !b->Origin.known() && !DumpReq_Module::programToBeReadWholeStill(int64_t(ch))) {
-                DumpReq_Module::programToBeReadWhole(int64_t(ch));
-                DumpReq_Module::ASK_PROGRAM_COMM(0, int64_t(ch));
-            }
-        }
+        readPlayedUnread(false);
         if (backOnLine)
             backOnLine();
     };
@@ -1016,6 +1007,26 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     }
 }
 
+// A channel the instrument put on another program while it could not be read, its buffer not
+// known since, is read once the instrument answers in program mode: it is not sent whole, and it
+// is what the channel plays (once: a read whole asked before at the same return is that read; one
+// asked at a return in multi mode asked the zone).
+void readPlayedUnread(bool modeBack)
+{
+    if (g_noAnswer || Win_Manage_Module::Mtn_Mode != 0)
+        return;
+    for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch) {
+        if (!std::exchange(g_playedUnread[ch], false))
+            continue;
+        if (const MtnProgClass* b = editBuffer(ch);
+            b && b->holdsProgram() && !b->Origin.known() &&
+            (modeBack || !DumpReq_Module::programToBeReadWholeStill(int64_t(ch)))) {
+            DumpReq_Module::programToBeReadWhole(int64_t(ch));
+            DumpReq_Module::ASK_PROGRAM_COMM(0, int64_t(ch));
+        }
+    }
+}
+
 void playedProgramUnread(std::size_t channel)
 {
     if (channel < g_playedUnread.size())
@@ -1253,11 +1264,13 @@ void bufferSentWhole(std::size_t channel)
 
 void programModeLeft()
 {
-    g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage, g_storedCopyTaken};
+    g_programModeMarks =
+        ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage, g_storedCopyTaken, g_playedUnread};
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
     g_storedCopyTaken.fill(false);
+    g_playedUnread.fill(false);
 }
 
 std::vector<std::size_t> programModeBack()
@@ -1268,6 +1281,8 @@ std::vector<std::size_t> programModeBack()
     g_playsAnother = g_programModeMarks->playsAnother;
     g_playedElsewhere = g_programModeMarks->playedElsewhere;
     g_playedImage = std::move(g_programModeMarks->playedImage);
+    for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch)
+        g_playedUnread[ch] = g_playedUnread[ch] || g_programModeMarks->playedUnread[ch];
     // Off line they go at the return, as before; on line now, with the mode change's sends.
     for (std::size_t ch = 0; ch < g_storedCopyTaken.size(); ++ch) {
         if (!g_programModeMarks->copyTaken[ch])

@@ -898,3 +898,38 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheRetu
     EXPECT_FALSE(editBuffer(1).UnsavedEdits);
     EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
 }
+
+// The same where MULTI is pressed before the return: the instrument comes back in multi mode, and
+// channel 2 is read once program mode is back, not zone 2 at the return in its place.
+TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineThenMultiModeIsReadBackInProgramMode)
+{
+    const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
+    auto& sim = editor.sim();
+    toChannel(1);
+    toChannel(0);
+    panelPutsChannelTwoOn(kUnreceived);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(editor.goOffLine());
+    toChannel(1);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(editBuffer(1).Origin.known());
+    toChannel(0);
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank->ButMLT);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    clickButton(*bank->ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); })) << "channel 2 was not read";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
+    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+    EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
+}

@@ -624,6 +624,29 @@ public:
         offerMixerFile(kUnreceived);
         tool(openMixer(), 2);
     }
+    // The panel puts channel 2 on 300, and channel 2 is shown off line: its buffer is not known.
+    void channelTwoOnItShownOffLine()
+    {
+        toChannel(1);
+        toChannel(0);
+        panelPutsChannelTwoOn(kUnreceived);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(editor.goOffLine());
+        toChannel(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(editBuffer(1).Origin.known());
+        toChannel(0);
+    }
+    // Channel 2's buffer, not known and not edited, is read: it holds (and every window shows) the
+    // 300 the channel plays, which stays as it was.
+    void expectChannelTwoRead(const platform::ByteBuffer& theirs)
+    {
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); })) << "channel 2 was not read";
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
+        EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+        EXPECT_EQ(editor.sim().editPrograms[1], theirs) << "the channel's program was replaced";
+    }
 };
 
 } // namespace
@@ -878,25 +901,13 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheRetu
 {
     const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
     auto& sim = editor.sim();
-    toChannel(1);
-    toChannel(0);
-    panelPutsChannelTwoOn(kUnreceived);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(editor.goOffLine());
-    toChannel(1);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(editBuffer(1).Origin.known());
-    toChannel(0);
+    channelTwoOnItShownOffLine();
     ASSERT_FALSE(HasFatalFailure());
 
     sim.setSilent(false);
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); }));
-    ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
-    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
-    EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
+    expectChannelTwoRead(theirs);
 }
 
 // The same where MULTI is pressed before the return: the instrument comes back in multi mode, and
@@ -905,15 +916,7 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineThenMultiModeIs
 {
     const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
     auto& sim = editor.sim();
-    toChannel(1);
-    toChannel(0);
-    panelPutsChannelTwoOn(kUnreceived);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(editor.goOffLine());
-    toChannel(1);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(editBuffer(1).Origin.known());
-    toChannel(0);
+    channelTwoOnItShownOffLine();
     ASSERT_FALSE(HasFatalFailure());
     clickButton(*bank->ButMLT);
     ASSERT_TRUE(testsupport::settle());
@@ -927,9 +930,5 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineThenMultiModeIs
     clickButton(*bank->ButPRG);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); })) << "channel 2 was not read";
-    ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
-    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
-    EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
+    expectChannelTwoRead(theirs);
 }

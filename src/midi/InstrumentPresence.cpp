@@ -249,19 +249,35 @@ void noteEditsHeard()
 // after the current input handling: what was edited off line, and what kept an edit through a
 // mode change.
 bool g_modeChanged = false;
-// Besides the buffers that hold an edit, the channels to be sent after the mode change: program
-// mode's channels whose edit the return to program mode took from the buffer, not from the
-// instrument. Decided off line, with the instrument back in multi mode (MULTI pressed again
-// meanwhile), they wait for program mode: sent then, they would replace the zones of those numbers
-// and leave program mode's channels holding the edit.
-std::vector<std::size_t> g_modeAlsoSend;
-bool modeAlsoSendWaits(bool backFromOffLine) { return backFromOffLine && Win_Manage_Module::Mtn_Mode == 1; }
-// Those of g_modeAlsoSend that go now, taken (none where they wait).
-std::vector<std::size_t> modeAlsoSendDue(bool backFromOffLine)
+// Besides the buffers that hold an edit, the channels to be sent after the mode change, each with
+// the mode it was decided in: program mode's channels whose edit the return to program mode took
+// from the buffer, not from the instrument, or the zones a multi write's change of multi left on
+// another program than their buffers hold. Each goes only while the editor is in the mode it was
+// decided in (multi mode, or not): decided off line for program mode, with the instrument back in
+// multi mode (MULTI pressed again meanwhile), a channel sent then, or by a multi write's sends in
+// multi mode, would replace the zone of that number and leave program mode's channel holding the
+// edit; it waits for program mode.
+struct ModeSend {
+    std::size_t channel;
+    bool inMulti;
+};
+std::vector<ModeSend> g_modeAlsoSend;
+bool inMultiMode() { return Win_Manage_Module::Mtn_Mode == 1; }
+// Those of g_modeAlsoSend that go in the mode the editor is in now.
+std::vector<std::size_t> modeAlsoSendNow()
 {
-    if (modeAlsoSendWaits(backFromOffLine))
-        return {};
-    return std::exchange(g_modeAlsoSend, {});
+    std::vector<std::size_t> now;
+    for (const ModeSend& m : g_modeAlsoSend)
+        if (m.inMulti == inMultiMode())
+            now.push_back(m.channel);
+    return now;
+}
+// The same, taken: the others wait for their mode.
+std::vector<std::size_t> modeAlsoSendDue()
+{
+    const std::vector<std::size_t> due = modeAlsoSendNow();
+    std::erase_if(g_modeAlsoSend, [](const ModeSend& m) { return m.inMulti == inMultiMode(); });
+    return due;
 }
 // The edit multi goes with them (a write stored the multi as it was before a later edit).
 bool g_modeMultiToo = false;
@@ -593,7 +609,7 @@ void sendPendingEdits()
     if (g_modeChanged) {
         g_modeChanged = false;
         std::vector<std::size_t> changed = editedBuffers();
-        for (std::size_t ch : modeAlsoSendDue(backFromOffLine))
+        for (std::size_t ch : modeAlsoSendDue())
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
         multiEdited = multiEdited || g_modeMultiToo;
@@ -897,8 +913,7 @@ void identified()
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         if (g_modeChanged) {
             sendDecided(editedBuffers());
-            if (!modeAlsoSendWaits(true))
-                sendDecided(g_modeAlsoSend);
+            sendDecided(modeAlsoSendNow());
             multiEdited = multiEdited || g_modeMultiToo;
         }
         if (multiEdited)
@@ -1048,7 +1063,8 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
     if (!ClockWin::exists())
         return;
     g_modeChanged = true;
-    g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    for (std::size_t ch : alsoSend)
+        g_modeAlsoSend.push_back({ch, inMultiMode()});
     g_modeMultiToo = g_modeMultiToo || multiToo;
     // Off line the instrument heard no mode change either: it is told the mode at its return,
     // and these buffers follow it then, with what was edited meanwhile.

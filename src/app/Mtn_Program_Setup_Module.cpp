@@ -272,13 +272,14 @@ void takeBack(MtnProgClass& buffer, const ChannelKept& k, const MtnProgClass& he
 // a buffer that holds an edit made in multi mode keeps it (and the program it is an edit of).
 // Returns the channels whose buffer took its stored program again while program mode's edit of
 // it, discarded in multi mode, is what the instrument's channel holds, or while the store's program
-// under the ID changed meanwhile (renamed, written over): they are to be sent.
+// under the ID changed meanwhile (renamed, written over), and those whose copy taken off line in
+// program mode the instrument's return in another mode did not get: they are to be sent.
 std::vector<std::size_t> restoreProgramModeChannels()
 {
     namespace D = Declaration_Module;
-    std::vector<std::size_t> discarded;
     putElsewhere.fill(false);
-    InstrumentPresence::programModeBack();
+    // A copy taken off line in program mode (a paste) whose return came in another mode goes now.
+    std::vector<std::size_t> discarded = InstrumentPresence::programModeBack();
     if (!programModeChannels)
         return discarded;
     const std::array<ChannelKept, 16> kept = std::move(*programModeChannels);
@@ -298,7 +299,8 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
         // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
         // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)
-        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits)
+        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits &&
+            std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
             discarded.push_back(ch);
         // The store held no program under the ID when multi mode began and holds another one now
         // (written there meanwhile): the channel goes on playing what it held, on no stored ID,
@@ -482,6 +484,9 @@ bool Change_Mode(Int mode)
         tellMode(previous);
         D::CUR_CHANNEL = pCUR_CHANNEL;
         discarded = restoreProgramModeChannels();
+        // A channel the instrument put on a program while it could not be read, whose return came
+        // in another mode, is read now that it is program mode's channel again.
+        InstrumentPresence::readPlayedUnread(true);
         // Multi mode moved the current channel with its zones (and the main window's heading and
         // program display with it): program mode's channel is shown again.
         showCurrentChannel();

@@ -143,11 +143,16 @@ std::array<int64_t, 16> g_playedElsewhere = [] {
 // write over the program later stores another in its place while the channel plays on what it
 // took (each channel keeps its own copy on the instrument).
 std::array<platform::ByteBuffer, 16> g_playedImage{};
-// Those three of program mode's channels, kept while another mode lasts.
+// Those three of program mode's channels, kept while another mode lasts, and the channels whose
+// buffer took a copy off line that is to go whole (g_storedCopyTaken, below) or is to be read
+// (g_playedUnread): sent or asked for at a return in multi mode, it would replace or read the zone
+// of that number and leave program mode's channel as it was.
 struct ChannelMarks {
     std::array<bool, 16> playsAnother{};
     std::array<int64_t, 16> playedElsewhere{};
     std::array<platform::ByteBuffer, 16> playedImage{};
+    std::array<bool, 16> copyTaken{};
+    std::array<bool, 16> playedUnread{};
 };
 std::optional<ChannelMarks> g_programModeMarks;
 
@@ -244,19 +249,35 @@ void noteEditsHeard()
 // after the current input handling: what was edited off line, and what kept an edit through a
 // mode change.
 bool g_modeChanged = false;
-// Besides the buffers that hold an edit, the channels to be sent after the mode change: program
-// mode's channels whose edit the return to program mode took from the buffer, not from the
-// instrument. Decided off line, with the instrument back in multi mode (MULTI pressed again
-// meanwhile), they wait for program mode: sent then, they would replace the zones of those numbers
-// and leave program mode's channels holding the edit.
-std::vector<std::size_t> g_modeAlsoSend;
-bool modeAlsoSendWaits(bool backFromOffLine) { return backFromOffLine && Win_Manage_Module::Mtn_Mode == 1; }
-// Those of g_modeAlsoSend that go now, taken (none where they wait).
-std::vector<std::size_t> modeAlsoSendDue(bool backFromOffLine)
+// Besides the buffers that hold an edit, the channels to be sent after the mode change, each with
+// the mode it was decided in: program mode's channels whose edit the return to program mode took
+// from the buffer, not from the instrument, or the zones a multi write's change of multi left on
+// another program than their buffers hold. Each goes only while the editor is in the mode it was
+// decided in (multi mode, or not): decided off line for program mode, with the instrument back in
+// multi mode (MULTI pressed again meanwhile), a channel sent then, or by a multi write's sends in
+// multi mode, would replace the zone of that number and leave program mode's channel holding the
+// edit; it waits for program mode.
+struct ModeSend {
+    std::size_t channel;
+    bool inMulti;
+};
+std::vector<ModeSend> g_modeAlsoSend;
+bool inMultiMode() { return Win_Manage_Module::Mtn_Mode == 1; }
+// Those of g_modeAlsoSend that go in the mode the editor is in now.
+std::vector<std::size_t> modeAlsoSendNow()
 {
-    if (modeAlsoSendWaits(backFromOffLine))
-        return {};
-    return std::exchange(g_modeAlsoSend, {});
+    std::vector<std::size_t> now;
+    for (const ModeSend& m : g_modeAlsoSend)
+        if (m.inMulti == inMultiMode())
+            now.push_back(m.channel);
+    return now;
+}
+// The same, taken: the others wait for their mode.
+std::vector<std::size_t> modeAlsoSendDue()
+{
+    const std::vector<std::size_t> due = modeAlsoSendNow();
+    std::erase_if(g_modeAlsoSend, [](const ModeSend& m) { return m.inMulti == inMultiMode(); });
+    return due;
 }
 // The edit multi goes with them (a write stored the multi as it was before a later edit).
 bool g_modeMultiToo = false;
@@ -588,7 +609,7 @@ void sendPendingEdits()
     if (g_modeChanged) {
         g_modeChanged = false;
         std::vector<std::size_t> changed = editedBuffers();
-        for (std::size_t ch : modeAlsoSendDue(backFromOffLine))
+        for (std::size_t ch : modeAlsoSendDue())
             if (MtnProgClass* b = editBuffer(ch); b && b->holdsProgram())
                 changed.push_back(ch);
         multiEdited = multiEdited || g_modeMultiToo;
@@ -698,18 +719,7 @@ void sendPendingEdits()
         for (MtnProgClass::Int ch = 0; ch < 16; ++ch)
             if (DumpReq_Module::programToBeReadWholeStill(ch))
                 DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
-        // A channel the instrument put on another program while it could not be read, its buffer
-        // not known since, is read now: it is not sent whole, and it is what the channel plays
-        // (once: a read whole asked just above is that read).
-        for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch) {
-            if (!std::exchange(g_playedUnread[ch], false) || Win_Manage_Module::Mtn_Mode != 0)
-                continue;
-            if (const MtnProgClass* b = editBuffer(ch);
-                b && b->holdsProgram() && !b->Origin.known() && !DumpReq_Module::programToBeReadWholeStill(int64_t(ch))) {
-                DumpReq_Module::programToBeReadWhole(int64_t(ch));
-                DumpReq_Module::ASK_PROGRAM_COMM(0, int64_t(ch));
-            }
-        }
+        readPlayedUnread(false);
         if (backOnLine)
             backOnLine();
     };
@@ -903,8 +913,7 @@ void identified()
         sendDecided(editedOffLine(g_editsWhenHeard, multiEdited, g_multiWhenHeard));
         if (g_modeChanged) {
             sendDecided(editedBuffers());
-            if (!modeAlsoSendWaits(true))
-                sendDecided(g_modeAlsoSend);
+            sendDecided(modeAlsoSendNow());
             multiEdited = multiEdited || g_modeMultiToo;
         }
         if (multiEdited)
@@ -1013,6 +1022,26 @@ void zoneBuffersMovedUp(int64_t z, int64_t n)
     }
 }
 
+// A channel the instrument put on another program while it could not be read, its buffer not
+// known since, is read once the instrument answers in program mode: it is not sent whole, and it
+// is what the channel plays (once: a read whole asked before at the same return is that read; one
+// asked at a return in multi mode asked the zone).
+void readPlayedUnread(bool modeBack)
+{
+    if (g_noAnswer || Win_Manage_Module::Mtn_Mode != 0)
+        return;
+    for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch) {
+        if (!std::exchange(g_playedUnread[ch], false))
+            continue;
+        if (const MtnProgClass* b = editBuffer(ch);
+            b && b->holdsProgram() && !b->Origin.known() &&
+            (modeBack || !DumpReq_Module::programToBeReadWholeStill(int64_t(ch)))) {
+            DumpReq_Module::programToBeReadWhole(int64_t(ch));
+            DumpReq_Module::ASK_PROGRAM_COMM(0, int64_t(ch));
+        }
+    }
+}
+
 void playedProgramUnread(std::size_t channel)
 {
     if (channel < g_playedUnread.size())
@@ -1034,7 +1063,8 @@ void modeChanged(const std::vector<std::size_t>& alsoSend, bool multiToo)
     if (!ClockWin::exists())
         return;
     g_modeChanged = true;
-    g_modeAlsoSend.insert(g_modeAlsoSend.end(), alsoSend.begin(), alsoSend.end());
+    for (std::size_t ch : alsoSend)
+        g_modeAlsoSend.push_back({ch, inMultiMode()});
     g_modeMultiToo = g_modeMultiToo || multiToo;
     // Off line the instrument heard no mode change either: it is told the mode at its return,
     // and these buffers follow it then, with what was edited meanwhile.
@@ -1250,20 +1280,36 @@ void bufferSentWhole(std::size_t channel)
 
 void programModeLeft()
 {
-    g_programModeMarks = ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage};
+    g_programModeMarks =
+        ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage, g_storedCopyTaken, g_playedUnread};
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
+    g_storedCopyTaken.fill(false);
+    g_playedUnread.fill(false);
 }
 
-void programModeBack()
+std::vector<std::size_t> programModeBack()
 {
+    std::vector<std::size_t> toSend;
     if (!g_programModeMarks)
-        return;
+        return toSend;
     g_playsAnother = g_programModeMarks->playsAnother;
     g_playedElsewhere = g_programModeMarks->playedElsewhere;
     g_playedImage = std::move(g_programModeMarks->playedImage);
+    for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch)
+        g_playedUnread[ch] = g_playedUnread[ch] || g_programModeMarks->playedUnread[ch];
+    // Off line they go at the return, as before; on line now, with the mode change's sends.
+    for (std::size_t ch = 0; ch < g_storedCopyTaken.size(); ++ch) {
+        if (!g_programModeMarks->copyTaken[ch])
+            continue;
+        if (g_noAnswer)
+            g_storedCopyTaken[ch] = true;
+        else
+            toSend.push_back(ch);
+    }
     g_programModeMarks.reset();
+    return toSend;
 }
 
 void playedWhileNotShown(std::size_t channel, int64_t id)

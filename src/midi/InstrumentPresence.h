@@ -160,9 +160,14 @@ bool playedAsStored(std::size_t channel, int64_t id);
 // channels as they are meanwhile, each on the program it plays, and its channels then play the
 // zones. The channels' marks above are kept with them and cleared for the zones;
 // programModeBack gives them back once program mode returns (what a zone was sent or written
-// meanwhile reached a zone, not the channel).
+// meanwhile reached a zone, not the channel). So are the channels whose buffer took a copy off
+// line that goes whole at the instrument's return (storedCopyTaken), and those to be read then
+// (playedProgramUnread): a return in another mode leaves them waiting. programModeBack gives those
+// to be sent now, on line, to the caller; readPlayedUnread (modeBack: once the buffers are program
+// mode's again) asks for those to be read (on line, in program mode; nothing otherwise).
 void programModeLeft();
-void programModeBack();
+std::vector<std::size_t> programModeBack();
+void readPlayedUnread(bool modeBack);
 
 // ---- Working off line ----
 // Once the instrument has not answered (the identity request, or any wait for an answer that ran

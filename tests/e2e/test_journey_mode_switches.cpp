@@ -273,8 +273,9 @@ protected:
         return panned;
     }
     // The instrument unplugged: MULTI; plugged in again (told multi mode), then PROGRAM, and the
-    // sends that follow the mode change gone.
-    void multiThenProgramModeAtTheReturn()
+    // sends that follow the mode change gone. multiSends: before PROGRAM, on line in multi mode,
+    // the sends that follow a confirmed multi write's change of multi go (PendingWrite).
+    void multiThenProgramModeAtTheReturn(bool multiSends = false)
     {
         auto& sim = editor.sim();
         clickButton(*bank().ButMLT);
@@ -282,6 +283,12 @@ protected:
         ASSERT_TRUE(testsupport::settle());
         ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
         ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+        if (multiSends) {
+            InstrumentPresence::modeChanged({}, false);
+            ASSERT_TRUE(testsupport::settle());
+            ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+            ASSERT_TRUE(sim.programModePrograms.has_value());
+        }
         clickButton(*bank().ButPRG);
         ASSERT_EQ(W::Mtn_Mode, 0);
         ASSERT_TRUE(testsupport::settle());
@@ -576,12 +583,14 @@ TEST_F(ModeSwitchesOnTheInstrument, TwoResendsComingDueInOneLongLoopGoOnceItHasE
 // PROGRAM, and plugged in again: told program mode at its return, the instrument gives channel 1
 // the edit back, and is sent channel 1's buffer, which no longer holds it. The same where MULTI
 // is pressed again before the return: channel 1's buffer goes once program mode is back, not at
-// the return to zone 1 (which it would replace, leaving program mode's channel 1 with the edit).
+// the return to zone 1 (which it would replace, leaving program mode's channel 1 with the edit);
+// and where, back on line in multi mode, a multi write's sends go before PROGRAM.
+enum class BeforeTheReturn { InProgramMode, MultiModeAgainBeforeIt, AndAMultiWrittenInIt };
 class AProgramModeEditDiscardedInMultiMode : public ModeSwitchesOnTheInstrument,
-                                             public ::testing::WithParamInterface<bool> {};
+                                             public ::testing::WithParamInterface<BeforeTheReturn> {};
 TEST_P(AProgramModeEditDiscardedInMultiMode, IsTakenBackAtTheInstrumentsReturn)
 {
-    const bool multiAgain = GetParam();
+    const bool multiAgain = GetParam() != BeforeTheReturn::InProgramMode;
     ASSERT_NE(editChannelOnesPan(), 0);
     ASSERT_FALSE(HasFailure());
     testsupport::answerEveryQuestionDiscard();
@@ -598,7 +607,7 @@ TEST_P(AProgramModeEditDiscardedInMultiMode, IsTakenBackAtTheInstrumentsReturn)
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(editBuffer(0).UnsavedEdits);
     if (multiAgain)
-        ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn());
+        ASSERT_NO_FATAL_FAILURE(multiThenProgramModeAtTheReturn(GetParam() == BeforeTheReturn::AndAMultiWrittenInIt));
     else
         ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     ASSERT_FALSE(sim.programModePrograms.has_value());
@@ -711,9 +720,14 @@ INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AZoneOverAChannelThePanelP
                              return std::string(info.param.name);
                          });
 
-INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiMode, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& p) {
-                             return p.param ? std::string("MultiModeAgainBeforeIt") : std::string("InProgramMode");
+INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AProgramModeEditDiscardedInMultiMode,
+                         ::testing::Values(BeforeTheReturn::InProgramMode, BeforeTheReturn::MultiModeAgainBeforeIt,
+                                           BeforeTheReturn::AndAMultiWrittenInIt),
+                         [](const ::testing::TestParamInfo<BeforeTheReturn>& p) {
+                             return std::string(p.param == BeforeTheReturn::InProgramMode ? "InProgramMode"
+                                                : p.param == BeforeTheReturn::MultiModeAgainBeforeIt
+                                                    ? "MultiModeAgainBeforeIt"
+                                                    : "AndAMultiWrittenInIt");
                          });
 
 // On the varied stage channel 1 on the instrument holds an arpeggiator and pads of its own, not

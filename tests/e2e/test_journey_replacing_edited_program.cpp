@@ -42,6 +42,7 @@
 #include "midi/InstrumentPresence.h"
 #include "midi/MIDI_Module.h"
 #include "midi/Mix_Module.h"
+#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
@@ -623,6 +624,29 @@ public:
         offerMixerFile(kUnreceived);
         tool(openMixer(), 2);
     }
+    // The panel puts channel 2 on 300, and channel 2 is shown off line: its buffer is not known.
+    void channelTwoOnItShownOffLine()
+    {
+        toChannel(1);
+        toChannel(0);
+        panelPutsChannelTwoOn(kUnreceived);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_TRUE(editor.goOffLine());
+        toChannel(1);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_FALSE(editBuffer(1).Origin.known());
+        toChannel(0);
+    }
+    // Channel 2's buffer, not known and not edited, is read: it holds (and every window shows) the
+    // 300 the channel plays, which stays as it was.
+    void expectChannelTwoRead(const platform::ByteBuffer& theirs)
+    {
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); })) << "channel 2 was not read";
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
+        EXPECT_FALSE(editBuffer(1).UnsavedEdits);
+        EXPECT_EQ(editor.sim().editPrograms[1], theirs) << "the channel's program was replaced";
+    }
 };
 
 } // namespace
@@ -700,38 +724,72 @@ TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfItLeavesTheChannelOnItsProgram)
 }
 
 // Off line, channel 1's program under no stored ID pasted to channel 9: the buffer takes it, and at
-// the instrument's return channel 9 gets it whole, so it plays what the editor shows.
-TEST_F(MixerOnAnUnreceivedId, OffLineAPasteOfAProgramUnderNoStoredIdReachesTheChannelAtTheReturn)
-{
-    MtnProgClass unstored;
-    unstored.CopyFrom_Obj(stored(kInitOrgan));
-    unstored.Rename("Pasted Away");
-    ObjProgramClass image;
-    image.CopyFrom(unstored.Render_Obj());
-    ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(D::CUR_Prg[0], 0);
-    MixerMtnClass& mix = openMixer();
-    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
-    tool(mix, 4); // Copy > Copy Channel 1
-    ASSERT_TRUE(editor.goOffLine());
-    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 9; });
-    tool(mix, 5); // Paste > Paste to Channel 9
-    PopupMenu::setChooser({});
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_EQ(ObjectNames::shownName(editBuffer(8).ProgramName()), "Pasted Away");
+// the instrument's return channel 9 gets it whole, so it plays what the editor shows. The same
+// where MULTI is pressed before the return: the paste goes once program mode is back, to program
+// mode's channel 9, not at the return to zone 9.
+class APasteOfAProgramUnderNoStoredIdOffLine : public MixerOnAnUnreceivedId {
+public:
+    void pasteToChannelNineAway()
+    {
+        MtnProgClass unstored;
+        unstored.CopyFrom_Obj(stored(kInitOrgan));
+        unstored.Rename("Pasted Away");
+        ObjProgramClass image;
+        image.CopyFrom(unstored.Render_Obj());
+        ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, image));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_Prg[0], 0);
+        MixerMtnClass& mix = openMixer();
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+        tool(mix, 4); // Copy > Copy Channel 1
+        ASSERT_TRUE(editor.goOffLine());
+        PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 9; });
+        tool(mix, 5); // Paste > Paste to Channel 9
+        PopupMenu::setChooser({});
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(ObjectNames::shownName(editBuffer(8).ProgramName()), "Pasted Away");
+    }
+    void answerAgain()
+    {
+        editor.sim().setSilent(false);
+        MIDI_Module::POLL();
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    void expectChannelNinePlaysThePaste()
+    {
+        MtnProgClass theirs;
+        ObjProgramClass heard;
+        heard.CopyFrom(editor.sim().editPrograms[8]);
+        theirs.CopyFrom_Obj(heard);
+        EXPECT_EQ(ObjectNames::shownName(theirs.ProgramName()), "Pasted Away") << "the paste did not reach channel 9";
+        EXPECT_EQ(theirs.CMN_E, editBuffer(8).CMN_E);
+        EXPECT_EQ(theirs.ProgramLayerNo, editBuffer(8).ProgramLayerNo);
+    }
+};
 
-    editor.sim().setSilent(false);
-    MIDI_Module::POLL();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+TEST_F(APasteOfAProgramUnderNoStoredIdOffLine, ReachesTheChannelAtTheReturn)
+{
+    ASSERT_NO_FATAL_FAILURE(pasteToChannelNineAway());
+    ASSERT_NO_FATAL_FAILURE(answerAgain());
+    expectChannelNinePlaysThePaste();
+}
+
+TEST_F(APasteOfAProgramUnderNoStoredIdOffLine, ThenMultiModeReachesTheChannelBackInProgramMode)
+{
+    ASSERT_NO_FATAL_FAILURE(pasteToChannelNineAway());
+    clickButton(*bank->ButMLT);
     ASSERT_TRUE(testsupport::settle());
-    MtnProgClass theirs;
-    ObjProgramClass heard;
-    heard.CopyFrom(editor.sim().editPrograms[8]);
-    theirs.CopyFrom_Obj(heard);
-    EXPECT_EQ(ObjectNames::shownName(theirs.ProgramName()), "Pasted Away") << "the paste did not reach channel 9";
-    EXPECT_EQ(theirs.CMN_E, editBuffer(8).CMN_E);
-    EXPECT_EQ(theirs.ProgramLayerNo, editBuffer(8).ProgramLayerNo);
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_NO_FATAL_FAILURE(answerAgain());
+    ASSERT_TRUE(editor.sim().programModePrograms.has_value()) << "the instrument was not told multi mode";
+    clickButton(*bank->ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_FALSE(editor.sim().programModePrograms.has_value());
+    ASSERT_EQ(ObjectNames::shownName(editBuffer(8).ProgramName()), "Pasted Away");
+    expectChannelNinePlaysThePaste();
 }
 
 // Off line the strip's program chooser given such an ID leaves channel 9 on its program too, and
@@ -843,23 +901,34 @@ TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineIsReadAtTheRetu
 {
     const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
     auto& sim = editor.sim();
-    toChannel(1);
-    toChannel(0);
-    panelPutsChannelTwoOn(kUnreceived);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_TRUE(editor.goOffLine());
-    toChannel(1);
-    ASSERT_FALSE(HasFatalFailure());
-    ASSERT_FALSE(editBuffer(1).Origin.known());
-    toChannel(0);
+    channelTwoOnItShownOffLine();
     ASSERT_FALSE(HasFatalFailure());
 
     sim.setSilent(false);
     MIDI_Module::POLL();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
-    EXPECT_TRUE(testsupport::pumpUntil([&] { return editBuffer(1).Origin.known(); }));
+    expectChannelTwoRead(theirs);
+}
+
+// The same where MULTI is pressed before the return: the instrument comes back in multi mode, and
+// channel 2 is read once program mode is back, not zone 2 at the return in its place.
+TEST_F(MixerOnAnUnreceivedId, AChannelThePanelPutOnItShownOffLineThenMultiModeIsReadBackInProgramMode)
+{
+    const platform::ByteBuffer theirs = theirsUnderTheUnreceivedId();
+    auto& sim = editor.sim();
+    channelTwoOnItShownOffLine();
+    ASSERT_FALSE(HasFatalFailure());
+    clickButton(*bank->ButMLT);
     ASSERT_TRUE(testsupport::settle());
-    EXPECT_EQ(ObjectNames::shownName(editBuffer(1).ProgramName()), ObjectNames::shownName(kUnreceivedName));
-    EXPECT_FALSE(editBuffer(1).UnsavedEdits);
-    EXPECT_EQ(sim.editPrograms[1], theirs) << "the channel's program was replaced";
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+
+    sim.setSilent(false);
+    MIDI_Module::POLL();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(sim.programModePrograms.has_value()) << "the instrument was not told multi mode";
+    clickButton(*bank->ButPRG);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 0);
+    expectChannelTwoRead(theirs);
 }

@@ -402,6 +402,79 @@ TEST_F(OnLineViews, AMultiEditWhileItsWriteWaitsStaysChangedAndReachesTheInstrum
         << "the instrument's edit multi lost the edit made while the write waited";
 }
 
+// Channel 1's program edited in program mode keeps its edit in multi mode, where the multi gives
+// zone 1 another program. While the multi's write waits for the instrument's answer, that program
+// is picked for zone 1 in the main window's list and the edit discarded: the buffer takes the
+// program, and the multi is what was written. Once the write is confirmed the multi is not marked
+// changed.
+TEST_F(OnLineViews, AZoneGivenTheMultisOwnProgramWhileItsWriteWaitsLeavesTheMultiUnchanged)
+{
+    clickWidget(*bank->ButEDIT);
+    ASSERT_TRUE(PrgCOMM::isOpen());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+    choose("PROGRAMEDITLayer");
+    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    LAYR::ifOpen([](LAYR& l) { l.close(); });
+    PrgCOMM::ifOpen([](PrgCOMM& c) { c.close(); });
+    ASSERT_TRUE(testsupport::settle());
+
+    constexpr Int own = 1;
+    ASSERT_TRUE(D::MtnOBJ->Program[own].OK());
+    sim().objects[{2, int(own)}] = D::MtnOBJ->Program[own].DATA;
+    {
+        MultiClass m = measuredMulti(sim().objects[{11, 0}]);
+        m.write_ZONE_Common_Program(0, own);
+        m.write_ZONE_Common_MIDI_Bank(0, own / 128);
+        m.write_ZONE_Common_MIDI_Program(0, own % 128);
+        sim().objects[{11, 0}] = m.DATA;
+    }
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(0));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editMulti().read_ZONE_Common_Program(0), own);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_NE(D::CUR_Prg[0], own) << "zone 1's buffer holds the multi's program";
+
+    Int id = 0;
+    bool wrote = false;
+    whenShown<WriteSTP>(
+        [&](WriteSTP& d) {
+            id = d.heldId();
+            // The write's acknowledgement, the first answer after it, waits on the wire.
+            sim().holdBack([first = true](const std::string&) mutable { return std::exchange(first, false); });
+            clickWidget(*d.WriteB);
+        },
+        wrote);
+    clickWidget(*bank->mButWRITE);
+    ASSERT_TRUE(wrote) << "the write dialog did not open";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
+    ASSERT_TRUE(PendingWrite::waiting());
+
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return int(i);
+        return std::nullopt;
+    });
+    clickWidget(*bank->FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->PRGGrid, own));
+    testsupport::setQuestionAnswerer({});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == own && !editBuffer().UnsavedEdits; }));
+    ASSERT_EQ(editMulti().read_ZONE_Common_Program(0), own);
+    ASSERT_TRUE(PendingWrite::waiting());
+
+    sim().holdBack({});
+    sim().releaseHeld();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(sim().currentMulti, id);
+    EXPECT_FALSE(W::SetupHasChanged) << "the multi, as it was written, is marked changed";
+}
+
 // The instrument stops answering while the multi window is open; zone 1's volume is turned
 // meanwhile. Once it answers again the edit multi goes to it whole, so it holds what the editor
 // shows, and the multi stays marked changed.

@@ -15,6 +15,7 @@
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/ByteBuffer.h"
 #include "platform/Notice.h"
 
 #include <algorithm>
@@ -274,10 +275,11 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     }
     if (param == 93 && !mayChangeProgram(control, zone, value))
         return;
-    // The multi's own program for the zone, brought into a buffer that held another: the
-    // multi itself is as it was.
-    const bool multiUnchanged = param == 93 && value == m.read_ZONE_Common_Program(zone);
-    const bool setupChanged = Win_Manage_Module::SetupHasChanged;
+    // A value the multi holds already (the multi's own program for the zone, brought into a
+    // buffer that held another, and with it the zone's bank and number) leaves the multi as it
+    // was: no edit of the multi, neither marked nor counted, so a multi write waiting meanwhile
+    // still takes the multi as written.
+    const platform::ByteBuffer before = m.DATA;
     m.w_MULTI_PAR_VALUE(43, zone, param, value);
     switch (param) {
     case 2:
@@ -301,9 +303,8 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     default: sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value); break;
     }
     STP_UpdateZones(control, zone, param);
-    markChanged();
-    if (multiUnchanged)
-        Win_Manage_Module::SetupHasChanged = setupChanged;
+    if (!(m.DATA == before))
+        markChanged();
 }
 
 void showPosition(bool start, Int s)

@@ -589,6 +589,17 @@ protected:
     // first value is turned by the wheel before the question over the edits is answered `answer`.
     // Then `back`, given the value shown, the value before and where it lies in the box image.
     // `beforeAnswer`, if given, runs once the value is turned, before the answer is given.
+    // The chain's box 2 value `shown` at parameter byte `at`, not on the instrument while it is
+    // gone, reaches the instrument's chain once it is plugged in again.
+    void boxValueReachesTheInstrumentAtItsReturn(Int shown, std::size_t at)
+    {
+        ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+            << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows "
+            << shown;
+    }
+
     // `around`, where given, is handed the panel's program change to make it itself (inside a
     // send of its own, say); it returns once the question is answered.
     void turnABoxValueBeforeTheQuestionThen(const std::string& answer,
@@ -1322,12 +1333,7 @@ TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionWhoseSendBackIsCutShortGo
             ASSERT_FALSE(silent->armed) << "the buffer was not sent back whole";
             ASSERT_TRUE(
                 testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
-            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
-            ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
-            EXPECT_TRUE(
-                testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
-                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows "
-                << shown;
+            boxValueReachesTheInstrumentAtItsReturn(shown, at);
         },
         [&] { silent->armed = true; });
     ASSERT_FALSE(HasFatalFailure());
@@ -1379,12 +1385,7 @@ TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionWhoseSendBackWaitsBehindA
         "Cancel",
         [&](Int shown, Int, std::size_t at) {
             ASSERT_TRUE(InstrumentPresence::offLine()) << "the other send stopped without a silence";
-            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
-            ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
-            EXPECT_TRUE(
-                testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
-                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows "
-                << shown;
+            boxValueReachesTheInstrumentAtItsReturn(shown, at);
         },
         {}, behindAnotherSend);
     ASSERT_FALSE(HasFatalFailure());

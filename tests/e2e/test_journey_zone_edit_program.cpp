@@ -133,10 +133,7 @@ void twoZoneMulti(testsupport::EditorOnSimulator& editor, Int id = 4101)
     ASSERT_TRUE(m.Calculate_Offsets());
     for (Int z : {0, 1})
         m.w_MULTI_PAR_VALUE(43, z, 2, 2); // active
-    // The zone's program as a multi holds it: its ID, and the same as its MIDI bank and program.
     m.write_ZONE_Common_Program(1, id);
-    m.write_ZONE_Common_MIDI_Bank(1, id / 128);
-    m.write_ZONE_Common_MIDI_Program(1, id % 128);
     editor.sim().objects[{11, 0}] = m.DATA;
 }
 

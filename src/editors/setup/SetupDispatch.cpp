@@ -15,7 +15,6 @@
 #include "model/MultiClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
-#include "platform/ByteBuffer.h"
 #include "platform/Notice.h"
 
 #include <algorithm>
@@ -275,11 +274,13 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     }
     if (param == 93 && !mayChangeProgram(control, zone, value))
         return;
-    // A value the multi holds already (the multi's own program for the zone, brought into a
-    // buffer that held another, and with it the zone's bank and number) leaves the multi as it
-    // was: no edit of the multi, neither marked nor counted, so a multi write waiting meanwhile
-    // still takes the multi as written.
-    const platform::ByteBuffer before = m.DATA;
+    // The multi's own program for the zone, brought into a buffer that held another: the
+    // multi itself is as it was, so this is no edit of the multi, neither marked nor counted
+    // (with the zone's bank and number the choice puts): a multi write waiting meanwhile still
+    // takes the multi as written.
+    const bool multiUnchanged = param == 93 && value == m.read_ZONE_Common_Program(zone);
+    const bool setupChanged = Win_Manage_Module::SetupHasChanged;
+    const uint64_t setupEdits = Win_Manage_Module::SetupEditCount;
     m.w_MULTI_PAR_VALUE(43, zone, param, value);
     switch (param) {
     case 2:
@@ -303,8 +304,11 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     default: sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value); break;
     }
     STP_UpdateZones(control, zone, param);
-    if (!(m.DATA == before))
-        markChanged();
+    markChanged();
+    if (multiUnchanged) {
+        Win_Manage_Module::SetupHasChanged = setupChanged;
+        Win_Manage_Module::SetupEditCount = setupEdits;
+    }
 }
 
 void showPosition(bool start, Int s)

@@ -420,7 +420,7 @@ void sendMultiNotKnown()
 // write stores it. The buffers stay marked edited, the multi marked changed; the multi goes
 // first, so the programs sent after it are what the instrument's channels hold.
 void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::function<void()> thenConfirmed = {},
-               std::string whatWaits = {}, bool backOnLine = false)
+               std::string whatWaits = {}, bool backOnLine = false, std::function<void()> ifStoppedShort = {})
 {
     // Only a buffer whose content the instrument gave or the musician made goes whole; one not
     // known gets its edits' own messages again and is then read, so the editor shows what the
@@ -517,6 +517,8 @@ void sendEdits(const std::vector<std::size_t>& listed, bool multiToo, std::funct
                     follow->then();
             },
             std::move(whatWaits));
+    if (ifStoppedShort)
+        Write_Module::SendSpool->WhenStoppedShort(std::move(ifStoppedShort));
     Write_Module::SendSpool->Start(1);
     follow->started = true;
     // Sent in a window of its own, the spool has ended here (confirmed, or stopped short); in a
@@ -550,7 +552,8 @@ void sendDecided(const std::vector<std::size_t>& channels)
 
 } // namespace
 
-void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed, std::string whatWaits)
+void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed, std::string whatWaits,
+                  std::function<void()> ifStoppedShort)
 {
     std::vector<std::size_t> held;
     for (std::size_t ch : channels)
@@ -561,7 +564,7 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
     for (const PartMessage& m : g_partMessages)
         if (std::find(held.begin(), held.end(), std::size_t(m.address[0])) == held.end())
             others.push_back(m);
-    sendEdits(held, false, std::move(thenConfirmed), std::move(whatWaits));
+    sendEdits(held, false, std::move(thenConfirmed), std::move(whatWaits), false, std::move(ifStoppedShort));
     g_partMessages.insert(g_partMessages.end(), others.begin(), others.end());
 }
 

@@ -102,9 +102,10 @@ void modeChanged(const std::vector<std::size_t>& alsoSend = {}, bool multiToo = 
 // out); the buffers stay marked edited. The caller has checked that the instrument answers.
 // thenConfirmed runs once the instrument has confirmed the send (at once when nothing is to be
 // sent; never when the spool stops short, which says what was not sent and, named by whatWaits,
-// what thenConfirmed would have done).
+// what thenConfirmed would have done). ifStoppedShort runs instead when the send stops short,
+// also behind another spool that stops, once the stop is said (SpoolClass::WhenStoppedShort).
 void sendChannels(const std::vector<std::size_t>& channels, std::function<void()> thenConfirmed = {},
-                  std::string whatWaits = {});
+                  std::string whatWaits = {}, std::function<void()> ifStoppedShort = {});
 // Whether the instrument's channel (0-15) may play another program than the channel's edit
 // buffer holds: set when the instrument changed the channel's program while the buffer kept an
 // edit (ReceiveHooks::playedOverEdits), cleared when the buffer is sent whole or takes the played

@@ -16,6 +16,7 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <utility>
 
 namespace Write_Module {
 SpoolHolder SendSpool;
@@ -120,6 +121,9 @@ void SpoolClass::Start(int64_t mode)
         for (auto& what : waitingOnConfirm_)
             running.waitingOnConfirm_.push_back(std::move(what));
         waitingOnConfirm_.clear();
+        for (auto& then : whenStopped_)
+            running.whenStopped_.push_back(std::move(then));
+        whenStopped_.clear();
         if (running.PBar)
             running.PBar->setMaximum(int(running.list_.Count()));
         return;
@@ -132,6 +136,7 @@ void SpoolClass::Start(int64_t mode)
         whenConfirmed_.clear();
         waitingOnConfirm_.clear();
         Write_Module::SendSpoolON = false;
+        runStopped(std::exchange(whenStopped_, {}));
         return;
     }
     if (!context_)
@@ -208,6 +213,7 @@ void SpoolClass::Send()
         std::vector<std::function<void()>> then = std::move(whenConfirmed_);
         whenConfirmed_.clear();
         waitingOnConfirm_.clear();
+        whenStopped_.clear();
         Finish();
         for (auto& f : then)
             f();
@@ -233,13 +239,21 @@ void SpoolClass::Contin()
     Send();
 }
 
-void SpoolClass::end(bool closeWindow)
+void SpoolClass::runStopped(std::vector<std::function<void()>> stopped)
+{
+    for (auto& f : stopped)
+        if (f)
+            f();
+}
+
+std::vector<std::function<void()>> SpoolClass::end(bool closeWindow)
 {
     // Stopped short, or done: nothing waits on this spool any more. What waited on its
     // confirmation will not be done: said here, unless the stop's own words said it.
     const std::string notDone = NotDoneText();
     whenConfirmed_.clear();
     waitingOnConfirm_.clear();
+    std::vector<std::function<void()>> stopped = std::exchange(whenStopped_, {});
     watch_->answered();
     Write_Module::SendSpoolON = false;
     running_ = false;
@@ -258,6 +272,7 @@ void SpoolClass::end(bool closeWindow)
         window->close();
     if (!notDone.empty())
         platform::notice(std::string(kStoppedText) + " " + notDone);
+    return stopped;
 }
 
 void SpoolClass::Finish()
@@ -266,9 +281,10 @@ void SpoolClass::Finish()
         undoUnconfirmed();
     else
         list_.ClearUndo();
-    end(true);
+    auto stopped = end(true);
     Write_Module::SendSpoolON = false;
     list_.ClearMessages();
+    runStopped(std::move(stopped));
 }
 
 std::string SpoolClass::StopText(const std::string& why) const
@@ -302,9 +318,10 @@ void SpoolClass::Refused(const std::string& text)
     undoUnconfirmed();
     if (!OwnerTellsStop)
         waitingOnConfirm_.clear(); // the report names it
-    end(true);
+    auto stopped = end(true);
     if (!OwnerTellsStop)
         platform::messageBox(report);
+    runStopped(std::move(stopped));
 }
 
 void SpoolClass::timedOut(RunWatchdog::Left left)
@@ -325,11 +342,12 @@ void SpoolClass::timedOut(RunWatchdog::Left left)
     undoUnconfirmed();
     if (!OwnerTellsStop)
         waitingOnConfirm_.clear(); // the report names it
-    end(true);
+    auto stopped = end(true);
     if (!heard)
         InstrumentPresence::waitTimedOut(what);
     if (!OwnerTellsStop && (heard || report != kTimedOutText))
         platform::notice(report);
+    runStopped(std::move(stopped));
 }
 
 void SpoolClass::ReleaseWindow(QDialog* window)
@@ -352,9 +370,10 @@ void SpoolClass::stopShort()
     undoUnconfirmed();
     if (!OwnerTellsStop)
         waitingOnConfirm_.clear(); // the report names it; else end names it
-    end(false);
+    auto stopped = end(false);
     if (!OwnerTellsStop)
         platform::notice(report);
+    runStopped(std::move(stopped));
 }
 
 namespace {

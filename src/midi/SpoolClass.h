@@ -113,6 +113,12 @@ public:
             waitingOnConfirm_.push_back(std::move(whatWaits));
     }
 
+    // Runs when the spool stops before the instrument has acknowledged every message queued so
+    // far (also when these go out behind a running spool's, which stops), once the stop is said
+    // and, after a silence, the editor is off line; also when it is refused off line. Never once
+    // they are all acknowledged (WhenAllConfirmed runs then).
+    void WhenStoppedShort(std::function<void()> then) { whenStopped_.push_back(std::move(then)); }
+
     // Halts the spool at the next acknowledgement.
     bool Pause = false;
     bool Paused() const { return paused_; }
@@ -137,7 +143,10 @@ private:
     void sendItem(std::size_t index);
     void undoUnconfirmed();
     void commitConfirmed();
-    void end(bool closeWindow);
+    // Ends the spool; returns what waited on a stop short (WhenStoppedShort), for the caller to
+    // run once the stop is said.
+    std::vector<std::function<void()>> end(bool closeWindow);
+    static void runStopped(std::vector<std::function<void()>> stopped);
     void timedOut(RunWatchdog::Left left);
     // The transfer's window went before the instrument confirmed all: the transfer ends and says
     // what it did not send (StopText with kStoppedText), unless OwnerTellsStop (what waited on the
@@ -149,6 +158,7 @@ private:
     SpoolList list_;
     std::vector<std::function<void()>> whenConfirmed_;
     std::vector<std::string> waitingOnConfirm_; // what whenConfirmed_ does, as a stop names it
+    std::vector<std::function<void()>> whenStopped_;
     QPointer<QDialog> window_;
     std::function<bool()> windowWorks_; // the window's own work still runs (SpoolWindow::ownWorkRuns)
     // The wait for the acknowledgement of the message sent last.

@@ -266,6 +266,51 @@ protected:
         return w;
     }
 
+    // Channel 1's program opened (Program Common, then its layer window) and layer 1's Pan 1
+    // turned up; returns the new Pan 1, with both windows left open.
+    Int turnChannelOnesPanOneUp()
+    {
+        clickWidget(*bank->ButEDIT);
+        EXPECT_TRUE(PrgCOMM::isOpen());
+        EXPECT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
+        choose("PROGRAMEDITLayer");
+        EXPECT_TRUE(LAYR::exists() && D::LAYR_Win);
+        EXPECT_TRUE(testsupport::settle());
+        return testsupport::turnPanOneUp();
+    }
+
+    // The main window's WRITE of the edit multi and Write in its dialog; from then on the
+    // instrument's answers `held` picks wait on the wire. Returns the multi's ID once the write
+    // waits for its acknowledgement.
+    Int writeTheMultiWithAnswersHeld(testsupport::SimulatedInstrument::Pick held)
+    {
+        Int id = 0;
+        bool wrote = false;
+        whenShown<WriteSTP>(
+            [&](WriteSTP& d) {
+                id = d.heldId();
+                sim().holdBack(held);
+                clickWidget(*d.WriteB);
+            },
+            wrote);
+        clickWidget(*bank->mButWRITE);
+        EXPECT_TRUE(wrote) << "the write dialog did not open";
+        EXPECT_GE(id, 1);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
+        EXPECT_TRUE(PendingWrite::waiting());
+        return id;
+    }
+    // The held answers go: the instrument confirms the write and the multi is read back.
+    void releaseTheMultiWrite(Int id)
+    {
+        sim().holdBack({});
+        sim().releaseHeld();
+        EXPECT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
+        EXPECT_TRUE(testsupport::settle());
+        EXPECT_EQ(sim().currentMulti, id);
+    }
+
     // The main window's WRITE: the ID typed (else the dialog's first free one), the name typed,
     // Write; returns the ID once the instrument confirmed and the editor read it back.
     template <class Dialog>
@@ -368,31 +413,14 @@ TEST_F(OnLineViews, AMultiEditWhileItsWriteWaitsStaysChangedAndReachesTheInstrum
     ASSERT_TRUE(testsupport::settle());
 
     // Every answer held from the dialog's Write on: the acknowledgement waits on the wire.
-    Int id = 0;
-    bool wrote = false;
-    whenShown<WriteSTP>(
-        [&](WriteSTP& d) {
-            id = d.heldId();
-            sim().holdBack([](const std::string&) { return true; });
-            clickWidget(*d.WriteB);
-        },
-        wrote);
-    clickWidget(*bank->mButWRITE);
-    ASSERT_TRUE(wrote) << "the write dialog did not open";
-    ASSERT_GE(id, 1);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
-    ASSERT_TRUE(PendingWrite::waiting());
+    const Int id = writeTheMultiWithAnswersHeld([](const std::string&) { return true; });
+    ASSERT_FALSE(HasFailure());
     ASSERT_TRUE(sim().objects.count({11, int(id)}));
     const Int edited = turnPan(4);
     ASSERT_NE(edited, written);
 
-    sim().holdBack({});
-    sim().releaseHeld();
-    ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->Multi[std::size_t(id)].OK(); }));
-    ASSERT_TRUE(testsupport::settle());
-
-    EXPECT_EQ(sim().currentMulti, id);
+    releaseTheMultiWrite(id);
+    ASSERT_FALSE(HasFailure());
     EXPECT_TRUE(W::SetupHasChanged) << "the edit made while the write waited is not marked changed";
     EXPECT_EQ(editMulti().r_MULTI_PAR_VALUE(43, 0, 28), edited);
     EXPECT_EQ(measuredMulti(D::MtnOBJ->Multi[std::size_t(id)].DATA).read_ZONE_Common_Pan(0), written)
@@ -400,6 +428,60 @@ TEST_F(OnLineViews, AMultiEditWhileItsWriteWaitsStaysChangedAndReachesTheInstrum
     EXPECT_EQ(measuredMulti(sim().objects[{11, int(id)}]).read_ZONE_Common_Pan(0), written);
     EXPECT_EQ(measuredMulti(sim().objects[{11, 0}]).read_ZONE_Common_Pan(0), edited)
         << "the instrument's edit multi lost the edit made while the write waited";
+}
+
+// Channel 1's program edited in program mode keeps its edit in multi mode, where the multi gives
+// zone 1 another program. While the multi's write waits for the instrument's answer, that program
+// is picked for zone 1 in the main window's list and the edit discarded: the buffer takes the
+// program, and the multi is what was written. Once the write is confirmed the multi is not marked
+// changed.
+TEST_F(OnLineViews, AZoneGivenTheMultisOwnProgramWhileItsWriteWaitsLeavesTheMultiUnchanged)
+{
+    ASSERT_NE(turnChannelOnesPanOneUp(), 0);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    LAYR::ifOpen([](LAYR& l) { l.close(); });
+    PrgCOMM::ifOpen([](PrgCOMM& c) { c.close(); });
+    ASSERT_TRUE(testsupport::settle());
+
+    constexpr Int own = 1;
+    ASSERT_TRUE(D::MtnOBJ->Program[own].OK());
+    sim().objects[{2, int(own)}] = D::MtnOBJ->Program[own].DATA;
+    {
+        MultiClass m = measuredMulti(sim().objects[{11, 0}]);
+        m.write_ZONE_Common_Program(0, own);
+        m.write_ZONE_Common_MIDI_Bank(0, own / 128);
+        m.write_ZONE_Common_MIDI_Program(0, own % 128);
+        sim().objects[{11, 0}] = m.DATA;
+    }
+    SetupWin* w = openMultiWindow(3);
+    ASSERT_NE(w, nullptr);
+    clickWidget(*w->ButZ(0));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(editMulti().read_ZONE_Common_Program(0), own);
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    ASSERT_NE(D::CUR_Prg[0], own) << "zone 1's buffer holds the multi's program";
+
+    // The write's acknowledgement, the first answer after it, waits on the wire.
+    const Int id =
+        writeTheMultiWithAnswersHeld([first = true](const std::string&) mutable { return std::exchange(first, false); });
+    ASSERT_FALSE(HasFailure());
+
+    testsupport::setQuestionAnswerer([](const std::string&, const std::vector<std::string>& buttons) -> std::optional<int> {
+        for (std::size_t i = 0; i < buttons.size(); ++i)
+            if (buttons[i] == "Discard")
+                return int(i);
+        return std::nullopt;
+    });
+    clickWidget(*bank->FrameView_prg->button("All Programs"));
+    ASSERT_TRUE(testsupport::clickRowOf(*bank->PRGGrid, own));
+    testsupport::setQuestionAnswerer({});
+    ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == own && !editBuffer().UnsavedEdits; }));
+    ASSERT_EQ(editMulti().read_ZONE_Common_Program(0), own);
+    ASSERT_TRUE(PendingWrite::waiting());
+
+    releaseTheMultiWrite(id);
+    ASSERT_FALSE(HasFailure());
+    EXPECT_FALSE(W::SetupHasChanged) << "the multi, as it was written, is marked changed";
 }
 
 // The instrument stops answering while the multi window is open; zone 1's volume is turned
@@ -1223,13 +1305,7 @@ TEST_F(OnLineViews, AnErrorReplyToAReceiveIsSaidOnceAndTheEditorKeepsItsCopy)
 TEST_F(OnLineViews, AProgramLoadersAuditionAsksBeforeAnEditedProgramGoesAndShowsWhatPlays)
 {
     // Channel 1's program edited in the layer window.
-    clickWidget(*bank->ButEDIT);
-    ASSERT_TRUE(PrgCOMM::isOpen());
-    ASSERT_TRUE(testsupport::pumpUntil([] { return editBuffer().ProgramName() == "Walk Strings"; }));
-    choose("PROGRAMEDITLayer");
-    ASSERT_TRUE(LAYR::exists() && D::LAYR_Win);
-    ASSERT_TRUE(testsupport::settle());
-    const Int panned = testsupport::turnPanOneUp();
+    const Int panned = turnChannelOnesPanOneUp();
     ASSERT_NE(panned, 0);
     ASSERT_TRUE(editBuffer().UnsavedEdits);
     ASSERT_TRUE(testsupport::settle());

@@ -589,9 +589,23 @@ protected:
     // first value is turned by the wheel before the question over the edits is answered `answer`.
     // Then `back`, given the value shown, the value before and where it lies in the box image.
     // `beforeAnswer`, if given, runs once the value is turned, before the answer is given.
+    // The chain's box 2 value `shown` at parameter byte `at`, not on the instrument while it is
+    // gone, reaches the instrument's chain once it is plugged in again.
+    void boxValueReachesTheInstrumentAtItsReturn(Int shown, std::size_t at)
+    {
+        ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
+            << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows "
+            << shown;
+    }
+
+    // `around`, where given, is handed the panel's program change to make it itself (inside a
+    // send of its own, say); it returns once the question is answered.
     void turnABoxValueBeforeTheQuestionThen(const std::string& answer,
                                             const std::function<void(Int, Int, std::size_t)>& back,
-                                            const std::function<void()>& beforeAnswer = {})
+                                            const std::function<void()>& beforeAnswer = {},
+                                            const std::function<void(const std::function<void()>&)>& around = {})
     {
         openProgram(kStack);
         ASSERT_FALSE(HasFatalFailure());
@@ -624,9 +638,15 @@ protected:
                                 return int(i);
                         return std::nullopt;
                     });
-                testsupport::playStoredProgram(sim(), kChannel, 1);
-                sim().send(platform::bytesToString({0xB0 + kChannel, 0x20, 0}));
-                sim().send(platform::bytesToString({0xC0 + kChannel, 1}));
+                const auto panelChange = [&] {
+                    testsupport::playStoredProgram(sim(), kChannel, 1);
+                    sim().send(platform::bytesToString({0xB0 + kChannel, 0x20, 0}));
+                    sim().send(platform::bytesToString({0xC0 + kChannel, 1}));
+                };
+                if (around)
+                    around(panelChange);
+                else
+                    panelChange();
                 ASSERT_TRUE(testsupport::pumpUntil([&] { return asked && !InstrumentPresence::questionComing(kChannel); }));
                 ASSERT_TRUE(testsupport::settle());
                 testsupport::setQuestionAnswerer({});
@@ -1313,14 +1333,61 @@ TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionWhoseSendBackIsCutShortGo
             ASSERT_FALSE(silent->armed) << "the buffer was not sent back whole";
             ASSERT_TRUE(
                 testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
-            ASSERT_NE(instrumentChain().boxes[1].uint16(at), uint16_t(shown));
-            ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
-            EXPECT_TRUE(
-                testsupport::pumpUntil([&] { return instrumentChain().boxes[1].uint16(at) == uint16_t(shown); }))
-                << "the instrument's box holds " << instrumentChain().boxes[1].uint16(at) << ", the editor shows "
-                << shown;
+            boxValueReachesTheInstrumentAtItsReturn(shown, at);
         },
         [&] { silent->armed = true; });
+    ASSERT_FALSE(HasFatalFailure());
+}
+
+// The same with the buffer's send back queued behind another channel's whole send that is on its
+// way when the panel's change comes: that send meets the silence after the answer, and stops
+// with the send back behind it. The box value held for the answer reaches the instrument's chain
+// at the return all the same.
+TEST_F(SoundEditorsJourney, AChainEditBeforeTheQuestionWhoseSendBackWaitsBehindASendCutShortGoesAtTheReturn)
+{
+    constexpr std::size_t kOther = 0;
+    // The other channel holds a stored program, in whole.
+    D::MtnOBJ->Program[1].Bring_Program_Obj(Int(kOther), 0);
+    ASSERT_TRUE(testsupport::settle());
+    const auto behindAnotherSend = [&](const std::function<void()>& panelChange) {
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[kOther]().holdsProgram());
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[kOther]().Origin.known());
+        Program_Banks_Module::MtnEDIT[kOther]().NoteEdit();
+        // The other send's first acknowledgement waits on the wire while the panel changes the
+        // program and the question is answered; then the instrument falls silent.
+        enum { Sending, Asked, Released } stage = Sending;
+        SpoolClass* other = nullptr;
+        QTimer watch;
+        watch.setInterval(0);
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (stage == Sending && SpoolClass::Active() && sim().heldCount() > 0) {
+                other = SpoolClass::Active();
+                stage = Asked;
+                panelChange();
+            } else if (stage == Asked && !InstrumentPresence::questionComing(kChannel) &&
+                       Write_Module::SendSpool.get() != other) {
+                stage = Released;
+                sim().holdBack({});
+                sim().releaseHeld();
+                sim().setSilent(true);
+            }
+        });
+        // The instrument's answers (its own program change goes at once).
+        sim().holdBack([](const std::string& m) { return !m.empty() && uint8_t(m[0]) == 0xF0; });
+        watch.start();
+        InstrumentPresence::sendChannels({kOther});
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return stage == Released && !SpoolClass::Active(); }, 30000))
+            << "stage " << stage;
+        watch.stop();
+        ASSERT_EQ(SpoolClass::Active(), nullptr);
+    };
+    turnABoxValueBeforeTheQuestionThen(
+        "Cancel",
+        [&](Int shown, Int, std::size_t at) {
+            ASSERT_TRUE(InstrumentPresence::offLine()) << "the other send stopped without a silence";
+            boxValueReachesTheInstrumentAtItsReturn(shown, at);
+        },
+        {}, behindAnotherSend);
     ASSERT_FALSE(HasFatalFailure());
 }
 

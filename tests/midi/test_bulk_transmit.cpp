@@ -135,6 +135,7 @@ TEST_F(BulkTransmit, RangeIsSentOneMessagePerAcknowledgement)
 {
     std::vector<int> progress;
     std::vector<std::string> status;
+    bool stopped = false;
     showWith(465, [&](M_TRN& d) {
         d.E_From->setText("4096");
         d.E_To->setText("9000"); // cut to 8191 at Start
@@ -142,6 +143,7 @@ TEST_F(BulkTransmit, RangeIsSentOneMessagePerAcknowledgement)
         QLabel* stat = d.Stat;
         d.StartCom->click();
         EXPECT_TRUE(Write_Module::SendSpoolON);
+        Write_Module::SendSpool->WhenStoppedShort([&] { stopped = true; });
         for (int i = 0; i < 20 && Write_Module::SendSpoolON; ++i) {
             progress.push_back(bar->value());
             status.push_back(stat->text().toStdString());
@@ -155,6 +157,7 @@ TEST_F(BulkTransmit, RangeIsSentOneMessagePerAcknowledgement)
     EXPECT_EQ(status[1], "Velocity Pattern: 4096 Pattern 4096        ");
     EXPECT_FALSE(Write_Module::SendSpoolON);
     EXPECT_FALSE(M_TRN::exists() && M_TRN::instance().isVisible());
+    EXPECT_FALSE(stopped) << "a transfer confirmed whole ran what waits on a stop short";
 }
 
 TEST_F(BulkTransmit, WrongRangeSendsNothing)
@@ -428,16 +431,18 @@ TEST_F(BulkTransmit, AHaltedTransferEndedByAnotherSendSaysItStopped)
 }
 
 // Something waits on the halted transfer's confirmation (a write sent behind it); a send started
-// elsewhere ends the halted transfer, or the dialog's Cancel does: what waited is not done, and is said.
+// elsewhere ends the halted transfer, or the dialog's Cancel does: what waited is not done, and is
+// said, and what waits on a stop short runs.
 TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid)
 {
     for (int road = 0; road < 3; ++road) {
         shownMessages().clear();
-        bool ran = false;
+        bool ran = false, stopped = false;
         showWith(465, [&](M_TRN& d) {
             startAndHalt(d);
             ASSERT_TRUE(Write_Module::SendSpool->Paused());
             Write_Module::SendSpool->WhenAllConfirmed([&] { ran = true; }, "the write of program 9");
+            Write_Module::SendSpool->WhenStoppedShort([&] { stopped = true; });
             if (road == 0)
                 sendAnother();
             if (road == 2) {
@@ -450,6 +455,7 @@ TEST_F(BulkTransmit, WhatWaitedOnAHaltedTransferEndedByAnotherSendOrCancelIsSaid
                 d.close();
         });
         EXPECT_FALSE(ran);
+        EXPECT_TRUE(stopped) << "road " << road;
         const std::vector<std::string> said = shownMessages(); // notices and boxes alike
         const bool named = std::any_of(said.begin(), said.end(), [](const std::string& m) {
             return m.find("Not done: the write of program 9") != std::string::npos;

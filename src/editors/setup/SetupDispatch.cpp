@@ -275,9 +275,12 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     if (param == 93 && !mayChangeProgram(control, zone, value))
         return;
     // The multi's own program for the zone, brought into a buffer that held another: the
-    // multi itself is as it was.
+    // multi itself is as it was, so this is no edit of the multi, neither marked nor counted
+    // (with the zone's bank and number the choice puts): a multi write waiting meanwhile still
+    // takes the multi as written.
     const bool multiUnchanged = param == 93 && value == m.read_ZONE_Common_Program(zone);
     const bool setupChanged = Win_Manage_Module::SetupHasChanged;
+    const uint64_t setupEdits = Win_Manage_Module::SetupEditCount;
     m.w_MULTI_PAR_VALUE(43, zone, param, value);
     switch (param) {
     case 2:
@@ -302,8 +305,10 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
     }
     STP_UpdateZones(control, zone, param);
     markChanged();
-    if (multiUnchanged)
+    if (multiUnchanged) {
         Win_Manage_Module::SetupHasChanged = setupChanged;
+        Win_Manage_Module::SetupEditCount = setupEdits;
+    }
 }
 
 void showPosition(bool start, Int s)

@@ -6,7 +6,6 @@
 #include "midi/Master_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/ReceiveHooks.h"
-#include "midi/SpoolClass.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -106,12 +105,15 @@ void sendBack(Int channel)
     if (const Int own = Declaration_Module::CUR_Prg[std::size_t(channel)]; own >= 1)
         Master_Module::COM_PlayProgram(channel, own);
     p.movedSince = true;
-    InstrumentPresence::sendChannels({std::size_t(channel)}, sendHeld,
-                                     held->empty() ? std::string() : "the edits made before the answer");
-    // Stopped short at a silence, the buffer goes again at the return; the edits held go with it,
-    // kept as edits made off line are (not given up with the send that was to carry them).
-    if (InstrumentPresence::offLine() && !SpoolClass::Active())
-        sendHeld();
+    // Stopped short at a silence (its own, or that of a send it went behind), the buffer goes
+    // again at the return; the edits held go with it, kept as edits made off line are (not given
+    // up with the send that was to carry them).
+    InstrumentPresence::sendChannels(
+        {std::size_t(channel)}, sendHeld, held->empty() ? std::string() : "the edits made before the answer",
+        [sendHeld] {
+            if (InstrumentPresence::offLine())
+                sendHeld();
+        });
 }
 
 void askLater(Int channel);

@@ -152,10 +152,19 @@ void showZonePrograms()
             continue;
         const bool named = id >= 1 && id < MtnClass::kSlots;
         const bool held = named && D::MtnOBJ->Program[std::size_t(id)].OK();
-        // Off line a program the store does not hold leaves the zone's buffer as it was.
-        if (!held && InstrumentPresence::offLine())
-            continue;
         auto& buffer = Program_Banks_Module::MtnEDIT[zone];
+        // Off line a program the store does not hold leaves the zone's buffer as it was. A buffer
+        // on the ID whose channel the instrument had put on another program may hold that one:
+        // not known until the return reads the zone's program.
+        if (!held && InstrumentPresence::offLine()) {
+            if (named && putElsewhere[zone] && D::CUR_Prg[zone] == id && buffer && buffer->holdsProgram() &&
+                !buffer->UnsavedEdits) {
+                putElsewhere[zone] = false;
+                buffer->Origin.forget();
+                DumpReq_Module::programToBeReadWhole(Int(zone));
+            }
+            continue;
+        }
         if (named && buffer && buffer->holdsProgram() && D::CUR_Prg[zone] == id && !putElsewhere[zone] &&
             !(held && !buffer->UnsavedEdits && !holdsStored(*buffer, D::MtnOBJ->Program[std::size_t(id)]))) {
             // The zone now plays the stored program the unedited buffer holds: as one brought in.

@@ -641,11 +641,13 @@ TEST_F(ModeSwitchesOnTheInstrument, AProgramModeEditMadeAwayThenMultiModeReaches
 // then reads it into channel 2's buffer, which stays on the ID it had. MULTI, whose zone 2 plays
 // that ID: zone 2's buffer holds the program the instrument's zone plays, and nothing of what its
 // channel held. The ID's program is a stored one the panel's program copies under a name of its own
-// (Glass Bell), or one the store lacks, read from the instrument.
+// (Glass Bell), or one the store lacks, read from the instrument. Unplugged before MULTI, the
+// zone's buffer is not known (the store cannot bring the program) until the return reads it.
 struct ZoneOverAChannelPutElsewhere {
     const char* name;
     Int zonesProgram;
     bool stored;
+    bool away = false;
 };
 void PrintTo(const ZoneOverAChannelPutElsewhere& c, std::ostream* os) { *os << c.name; }
 
@@ -702,10 +704,19 @@ TEST_P(AZoneOverAChannelThePanelPutElsewhere, LeavesTheZoneHoldingWhatItPlays)
         << "the channel mixer did not read channel 2";
     ASSERT_TRUE(testsupport::settle());
 
+    if (GetParam().away)
+        testsupport::unplugTheInstrument(sim);
     clickButton(*bank().ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[1], zones);
+    if (GetParam().away) {
+        EXPECT_FALSE(editBuffer(1).Origin.known())
+            << "off line zone 2's buffer passes for its program: " << editBuffer(1).ProgramName();
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
     MtnProgClass played;
     ASSERT_TRUE(playedOn(sim, 1, played));
     ASSERT_TRUE(named(played, zonesProgram));
@@ -715,7 +726,8 @@ TEST_P(AZoneOverAChannelThePanelPutElsewhere, LeavesTheZoneHoldingWhatItPlays)
 
 INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, AZoneOverAChannelThePanelPutElsewhere,
                          ::testing::Values(ZoneOverAChannelPutElsewhere{"AStoredProgramItCopiesUnderAnotherName", 11, true},
-                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacks", 4105, false}),
+                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacks", 4105, false},
+                                           ZoneOverAChannelPutElsewhere{"AProgramTheStoreLacksOffLine", 4105, false, true}),
                          [](const ::testing::TestParamInfo<ZoneOverAChannelPutElsewhere>& info) {
                              return std::string(info.param.name);
                          });

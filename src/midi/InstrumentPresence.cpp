@@ -330,9 +330,10 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
     return edited;
 }
 
-// The zone's kept messages of the edit multi's zone block (its program among them) go again,
-// after the multi's dump, which does not make the zone play the program it names; then the
-// zone's program is read whole, as the instrument now plays it.
+// The zone's kept messages of the edit multi's zone block go again, after the multi's dump, which
+// does not make the zone play the program it names; so does its program, which a zone given it by
+// a duplicate or a paste has no kept message of (and one picked before them names another); then
+// the zone's program is read whole, as the instrument now plays it.
 void putZoneAndRead(std::size_t zone, int64_t id, const std::vector<PartMessage>& kept)
 {
     std::vector<PartMessage> own;
@@ -340,6 +341,9 @@ void putZoneAndRead(std::size_t zone, int64_t id, const std::vector<PartMessage>
         return m.address[1] == kZoneClass && std::size_t(m.address[2]) == zone && m.address[3] == 0 && m.address[4] == 0;
     });
     resend(own);
+    g_resendingParts = true;
+    NRPN_Module::Send_NRPN_Zone_Program(NRPN_Module::Int(zone), id);
+    g_resendingParts = false;
     Declaration_Module::CUR_Prg[zone] = id;
     DumpReq_Module::programToBeReadWhole(MtnProgClass::Int(zone));
     DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(zone));

@@ -17,7 +17,8 @@
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
 // marked changed); a zone put on a program the store holds no copy of is given its zone messages
-// again after the multi and then read whole (only the instrument holds that program); so the
+// again after the multi, and its program (a duplicated or pasted zone has no message of it), and
+// then read whole (only the instrument holds that program); so the
 // instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the

@@ -74,6 +74,7 @@
 #include "support/LayerEdits.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
 #include "support/WhileOpen.h"
 #include "support/WindowTruth.h"
@@ -1625,6 +1626,62 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnASilenceCutShortIsRe
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
     expectZoneOneToHoldWhatItPlays();
 }
+
+// Zone 1 given ID 4 on line (its buffer comes to hold Zone Bell); then, with the instrument away,
+// zone 2 given zone 1's settings, ID 4 among them, which the store holds no program under: by
+// Edit > Duplicate Zone 1 (zone 2 added), or by Copy Zone 1 and Paste Zone on zone 2 (duplicated
+// on line before). Plugged in again, the instrument's zone 2 plays Zone Bell, and so does the
+// zone's buffer: the multi's dump alone would leave zone 2 on what it played before.
+class AZoneCopiedWhileAway : public AZoneGivenAProgramTheStoreLacks, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AZoneCopiedWhileAway, OntoAProgramTheStoreLacksIsPutOnItAtTheReturn)
+{
+    const bool paste = GetParam();
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    SetupWin& setup = *SetupWin::existing();
+    auto& sim = editor.sim();
+    if (paste) {
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(setup, "Duplicate Zone 1"));
+        ASSERT_TRUE(testsupport::settle());
+        ctl::click(*setup.ButZ(0), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 0);
+    }
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+    expectZoneOneToHoldWhatItPlays();
+    ASSERT_FALSE(HasFatalFailure());
+    if (paste) {
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(setup, "Copy Zone 1"));
+        ctl::click(*setup.ButZ(1), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+    }
+    ASSERT_NE(nameOf(sim.editPrograms[1]), "Zone Bell");
+
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(setup, paste ? "Paste Zone " : "Duplicate Zone 1"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(1), 4);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_EQ(nameOf(sim.editPrograms[1]), "Zone Bell") << "the instrument's zone 2";
+    EXPECT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[1]->ProgramName() == "Zone Bell"; }))
+        << "zone 2's buffer holds \"" << Program_Banks_Module::MtnEDIT[1]->ProgramName() << "\"";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[1], 4);
+    EXPECT_FALSE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ByADuplicateOrAPaste, AZoneCopiedWhileAway, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Paste" : "Duplicate"; });
 
 // ---- A mode changed while the instrument was away -------------------------------------------------
 

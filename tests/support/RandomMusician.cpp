@@ -2189,6 +2189,7 @@ void RandomMusician::closeWriteDialogWhenShown()
             const std::size_t said = shownMessages().size();
             if (const MtnProgClass* edited = editBuffer(ch))
                 writtenEdits_ = edited->EditCount;
+            writtenSaid_ = said;
             clickButton(*d->WriteB);
             if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
                 // The write was refused (off line, or over a program never read whole): nothing was
@@ -2220,8 +2221,20 @@ std::string RandomMusician::writtenProblem()
     const Int id = D::CUR_Prg[std::size_t(ch)];
     const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\", ID " +
                             std::to_string(id) + ")";
-    if (p->UnsavedEdits && p->EditCount == writtenEdits_)
+    if (p->UnsavedEdits && p->EditCount == writtenEdits_) {
+        // The instrument gone before it answered the write (unplugged or silent at its first
+        // message): nothing was written, and the editor says so and keeps the edit.
+        if (InstrumentPresence::offLine()) {
+            const auto& said = shownMessages();
+            const bool toldNotWritten =
+                std::any_of(said.begin() + std::ptrdiff_t(std::min(writtenSaid_, said.size())), said.end(),
+                            [](const std::string& m) { return m.find("was not written") != std::string::npos; });
+            return toldNotWritten ? std::string()
+                                  : "the instrument went away during the write of " + who +
+                                        ", which is still marked edited, and the editor said nothing of the write";
+        }
         return "after its write " + who + " is still marked edited";
+    }
     const auto stored = editor_.sim().objects.find({2, int(id)});
     if (stored == editor_.sim().objects.end())
         return "after the write of " + who + " the instrument holds no program under its ID";

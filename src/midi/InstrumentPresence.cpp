@@ -290,6 +290,17 @@ std::vector<std::pair<std::size_t, MultiClass::Int>> zonesOnAnotherProgram(const
     return zones;
 }
 
+// The multi chosen meanwhile, made current on the instrument at its return, is its edit multi now
+// as the store holds it, whatever the instrument's edit multi held before: what was edited since
+// is what differs from that copy (a zone stepped back onto the program it had before the change
+// differs from it too). A multi the store lacks leaves the last copy heard.
+void editMultiNowAsStored(int64_t id)
+{
+    const MtnClass* store = Declaration_Module::MtnOBJ.get();
+    if (store && id >= 0 && id < MtnClass::kSlots && store->Multi.at(std::size_t(id)).OK())
+        g_multiWhenHeard = store->Multi.at(std::size_t(id)).DATA;
+}
+
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
 // since then is to be sent. (A stored program brought into a buffer meanwhile leaves it
@@ -855,8 +866,10 @@ void identified()
         // edit multi goes.
         const auto multiChange = std::exchange(g_multiChange, std::nullopt);
         const auto putOn = [&](int64_t mode) {
-            if (multiChange && multiChange->first == mode)
+            if (multiChange && multiChange->first == mode) {
                 Master_Module::COM_ChangeSetup(multiChange->second, false);
+                editMultiNowAsStored(multiChange->second);
+            }
             for (const auto& [at, id] : programChanges)
                 if (at.first == mode)
                     Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);

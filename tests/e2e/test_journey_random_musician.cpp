@@ -2424,6 +2424,56 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
 }
 
+// On the instrument (a varied stage): MULTI, EDIT on zone 1, the zone display's Up key (zone 1
+// stepped onto the next stored program, which the instrument's edit multi then names), PROGRAM
+// with the multi's change discarded; unplugged, MULTI again (the current multi chosen: zone 1 on
+// its program as stored) and the Up key again, so the edit multi is again as the instrument last
+// had it. Plugged in again, the multi chosen makes the instrument's edit multi the stored one: the
+// step goes too, and the instrument's zone 1 plays the program its buffer holds.
+TEST_F(WhileTheInstrumentWasAway, AZoneStepMadeAgainAfterTheMultiIsChosenAwayReachesTheZoneAtTheReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    SetupWin& setup = *SetupWin::existing();
+    const int64_t from = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(from + 1)].OK()) << "no stored program above " << from;
+    QWidget& lcd = *setup.ZonePanel->LCD;
+    const QPointF middle(lcd.width() / 2, lcd.height() / 2);
+    QEnterEvent enter(middle, middle, lcd.mapToGlobal(middle));
+    QApplication::sendEvent(&lcd, &enter);
+    ctl::key(setup, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from + 1);
+    ASSERT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])),
+              ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(from + 1)].Name()));
+    testsupport::answerEveryQuestionDiscard();
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from);
+    SetupWin& again = *SetupWin::existing();
+    QApplication::sendEvent(again.ZonePanel->LCD, &enter);
+    ctl::key(again, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from + 1);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])),
+              ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]().ProgramName()))
+        << "the instrument's zone 1 plays another program";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
 // On the instrument (a varied stage), program mode, channel 2 on the user program 4096 and channel
 // 1 shown: the instrument's panel puts channel 2 on another stored program. MULTI: zone 2 in its
 // place starts unmarked (marked, a rename of the program it plays named the editor's buffer and

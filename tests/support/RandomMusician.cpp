@@ -2048,7 +2048,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     });
     for (Int ch = 0; ch < 16; ++ch)
         if (const MtnProgClass* p = editBuffer(ch)) {
-            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch), instrumentPlays(ch)};
+            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch), instrumentPlays(ch), p->Origin.known()};
             heldOrgan[std::size_t(ch)] = p->Zuvon;
             startedOrgan[std::size_t(ch)] = p->Zuvon;
         }
@@ -2387,7 +2387,11 @@ std::string RandomMusician::checkAll()
             // On the instrument a window's request brings the instrument's copy back, which is
             // the same program and edit but not always the same bytes in every field.
             const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_ && !switches_.instrumentCopy);
-            if (!edits && !sameProgram)
+            // A buffer whose content was not known (never read whole) is read at the instrument's
+            // return, its edits sent again first: it then holds what the channel plays, edit and all.
+            const bool readOverNotKnown = onInstrument_ && !was.known && p->Origin.known() &&
+                                          differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty();
+            if (!edits && !sameProgram && !readOverNotKnown)
                 return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
                        "), though no question was answered Discard";
         }
@@ -2416,7 +2420,7 @@ std::string RandomMusician::checkAll()
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
-        was = {p->UnsavedEdits, now, instrumentPlays(ch)};
+        was = {p->UnsavedEdits, now, instrumentPlays(ch), p->Origin.known()};
     }
     // A layer the action's input changed at once sent its edit, also where an answer of the
     // instrument brought the layer back (as it held it) before the look above.

@@ -196,7 +196,8 @@ struct MusicianSwitches {
     // buffer (seed 826017), both mended. Still met: the global settings mode (150043), the channel
     // bar and the main display (358154, 609524, 108729). A write the instrument went away at, said
     // not written with its edit kept, was taken by the write check for one that left the edit
-    // marked (seed 7000023; the check mended).
+    // marked (seed 7000023; the check mended), and a buffer never read whole, read at the return
+    // with its edits sent again first, for an edit lost (seed 7000076; the check mended).
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"
@@ -386,6 +387,8 @@ private:
         Parts bytes;
         // What the instrument played on the channel then (on the instrument).
         std::string instrument;
+        // Whether the buffer's content was known then (read from the instrument, or made).
+        bool known = true;
     };
     std::string instrumentPlays(int64_t channel) const;
     std::vector<Held> held_;

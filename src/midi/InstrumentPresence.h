@@ -11,9 +11,10 @@
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell puts each channel on the program a program change sent since the instrument
 // was last heard put it on (programChangeSent), tells it a change between program and multi mode
-// made meanwhile and the multi chosen meanwhile (multiChangeSent), then sends each edit buffer
-// edited since the instrument was last heard whole to its channel (MtnProgClass::EditCount, the
-// transmit spool), and in multi mode each zone's buffer
+// made meanwhile and the multi chosen meanwhile (multiChangeSent; the instrument's edit multi is
+// then that multi as stored, and the edit multi goes where it differs from it), then sends each
+// edit buffer edited since the instrument was last heard whole to its channel
+// (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
 // marked changed); a zone put on a program the store holds no copy of is given its zone messages

@@ -118,6 +118,18 @@ void openTheMultiWindowOnZoneOne()
     ASSERT_TRUE(testsupport::settle());
 }
 
+// The pointer onto the multi window's zone display, and its Up key: the current zone stepped onto
+// the next program.
+void zoneDisplayUp(SetupWin& setup)
+{
+    QWidget& display = *setup.ZonePanel->LCD;
+    const QPointF p(display.width() / 2, display.height() / 2);
+    QEnterEvent enter(p, p, display.mapToGlobal(p));
+    QApplication::sendEvent(&display, &enter);
+    ctl::key(setup, Qt::Key_Up);
+    ASSERT_TRUE(testsupport::settle());
+}
+
 // The multi write dialog's Write of the edit multi as "Night Multi" under id, carried to the
 // instrument's answer and on until the answers a test holds are released.
 void multiWrittenTillReleased(Int id, const bool& released)
@@ -470,12 +482,7 @@ TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
 
-    QWidget& display = *setup.ZonePanel->LCD;
-    const QPointF p(display.width() / 2, display.height() / 2);
-    QEnterEvent enter(p, p, display.mapToGlobal(p));
-    QApplication::sendEvent(&display, &enter);
-    ctl::key(setup, Qt::Key_Up);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(zoneDisplayUp(setup));
 
     EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[3].Name());
@@ -2441,12 +2448,7 @@ TEST_F(WhileTheInstrumentWasAway, AZoneStepMadeAgainAfterTheMultiIsChosenAwayRea
     SetupWin& setup = *SetupWin::existing();
     const int64_t from = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
     ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(from + 1)].OK()) << "no stored program above " << from;
-    QWidget& lcd = *setup.ZonePanel->LCD;
-    const QPointF middle(lcd.width() / 2, lcd.height() / 2);
-    QEnterEvent enter(middle, middle, lcd.mapToGlobal(middle));
-    QApplication::sendEvent(&lcd, &enter);
-    ctl::key(setup, Qt::Key_Up);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(zoneDisplayUp(setup));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from + 1);
     ASSERT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])),
@@ -2459,10 +2461,7 @@ TEST_F(WhileTheInstrumentWasAway, AZoneStepMadeAgainAfterTheMultiIsChosenAwayRea
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
     ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from);
-    SetupWin& again = *SetupWin::existing();
-    QApplication::sendEvent(again.ZonePanel->LCD, &enter);
-    ctl::key(again, Qt::Key_Up);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(zoneDisplayUp(*SetupWin::existing()));
     ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from + 1);
 
     ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));

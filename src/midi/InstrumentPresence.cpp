@@ -311,6 +311,17 @@ std::vector<std::pair<std::size_t, MultiClass::Int>> zonesOnAnotherProgram(const
     return zones;
 }
 
+// The multi chosen meanwhile, made current on the instrument at its return, is its edit multi now
+// as the store holds it, whatever the instrument's edit multi held before: what was edited since
+// is what differs from that copy (a zone stepped back onto the program it had before the change
+// differs from it too). A multi the store lacks leaves the last copy heard.
+void editMultiNowAsStored(int64_t id)
+{
+    const MtnClass* store = Declaration_Module::MtnOBJ.get();
+    if (store && id >= 0 && id < MtnClass::kSlots && store->Multi.at(std::size_t(id)).OK())
+        g_multiWhenHeard = store->Multi.at(std::size_t(id)).DATA;
+}
+
 // Back on line after the editor was off line: the instrument's edit buffers know nothing of what
 // was edited meanwhile (it went nowhere), so each edit buffer that holds unsaved edits made
 // since then is to be sent. (A stored program brought into a buffer meanwhile leaves it
@@ -351,9 +362,10 @@ std::vector<std::size_t> editedOffLine(const std::array<uint64_t, 16>& then, boo
     return edited;
 }
 
-// The zone's kept messages of the edit multi's zone block (its program among them) go again,
-// after the multi's dump, which does not make the zone play the program it names; then the
-// zone's program is read whole, as the instrument now plays it.
+// The zone's kept messages of the edit multi's zone block go again, after the multi's dump, which
+// does not make the zone play the program it names; so does its program, which a zone given it by
+// a duplicate or a paste has no kept message of (and one picked before them names another); then
+// the zone's program is read whole, as the instrument now plays it.
 void putZoneAndRead(std::size_t zone, int64_t id, const std::vector<PartMessage>& kept)
 {
     std::vector<PartMessage> own;
@@ -361,6 +373,9 @@ void putZoneAndRead(std::size_t zone, int64_t id, const std::vector<PartMessage>
         return m.address[1] == kZoneClass && std::size_t(m.address[2]) == zone && m.address[3] == 0 && m.address[4] == 0;
     });
     resend(own);
+    g_resendingParts = true;
+    NRPN_Module::Send_NRPN_Zone_Program(NRPN_Module::Int(zone), id);
+    g_resendingParts = false;
     Declaration_Module::CUR_Prg[zone] = id;
     DumpReq_Module::programToBeReadWhole(MtnProgClass::Int(zone));
     DumpReq_Module::ASK_PROGRAM_COMM(0, MtnProgClass::Int(zone));
@@ -864,8 +879,10 @@ void identified()
         // edit multi goes.
         const auto multiChange = std::exchange(g_multiChange, std::nullopt);
         const auto putOn = [&](int64_t mode) {
-            if (multiChange && multiChange->first == mode)
+            if (multiChange && multiChange->first == mode) {
                 Master_Module::COM_ChangeSetup(multiChange->second, false);
+                editMultiNowAsStored(multiChange->second);
+            }
             for (const auto& [at, id] : programChanges)
                 if (at.first == mode)
                     Master_Module::COM_PlayProgram(MtnProgClass::Int(at.second), id);

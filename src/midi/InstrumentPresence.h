@@ -11,13 +11,15 @@
 // while off line. Any message of the instrument brings it back on line. The identification after
 // an off-line spell puts each channel on the program a program change sent since the instrument
 // was last heard put it on (programChangeSent), tells it a change between program and multi mode
-// made meanwhile and the multi chosen meanwhile (multiChangeSent), then sends each edit buffer
-// edited since the instrument was last heard whole to its channel (MtnProgClass::EditCount, the
-// transmit spool), and in multi mode each zone's buffer
+// made meanwhile and the multi chosen meanwhile (multiChangeSent; the instrument's edit multi is
+// then that multi as stored, and the edit multi goes where it differs from it), then sends each
+// edit buffer edited since the instrument was last heard whole to its channel
+// (MtnProgClass::EditCount, the transmit spool), and in multi mode each zone's buffer
 // the edit multi put on another stored program meanwhile (a zone duplicated or pasted: the multi's
 // dump does not make the zone play it), the edit multi first when it changed since then (kept
 // marked changed); a zone put on a program the store holds no copy of is given its zone messages
-// again after the multi and then read whole (only the instrument holds that program); so the
+// again after the multi, and its program (a duplicated or pasted zone has no message of it), and
+// then read whole (only the instrument holds that program); so the
 // instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the

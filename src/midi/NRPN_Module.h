@@ -111,6 +111,11 @@ void Send_NRPN_SetB(Int address2, Int address3, Int parameter, Int value);
 void Send_NRPN_SetFX(Int address2, Int address3, Int parameter, Int value);
 void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, Int address2, Int address3,
                           Int parameter);
+// A zone's program goes as its "MIDI Bank" (the ID's bank of 128) and then its "MIDI Program": the
+// place in the bank one less, place 0 as 255 (zoneProgramPlaceSent). The instrument plays it at
+// the second.
+Int zoneProgramPlaceSent(Int place);
+void Send_NRPN_Zone_Program(Int zone, Int id);
 void Send_NRPN_MstComm(Int globalParameter, Int value);
 void Send_NRPN_MstMIDI(Int globalParameter, Int value);
 void Send_NRPN_MstFX(Int address2, Int address3, Int parameter, Int value);

@@ -3,6 +3,7 @@
 #include "midi/NRPN_Module.h"
 
 #include "midi/DumpReq_Module.h"
+#include "tables/SetupDescriptors.h"
 
 #include <cmath>
 #include <optional>
@@ -133,6 +134,18 @@ void Send_NRPN_Setup_Zone(Int channel, Int zone, Int zoneParameter, Int value, I
     if (zoneParameter == 276 && value > 1000)
         value /= 100;
     Send_NRPN_Any(channel, 5, zone, address2, address3, parameter, value);
+}
+
+Int zoneProgramPlaceSent(Int place) { return place == 0 ? 255 : place - 1; }
+
+void Send_NRPN_Zone_Program(Int zone, Int id)
+{
+    constexpr Int kBank = 11, kPlace = 12;
+    for (const Int field : {kBank, kPlace})
+        for (const descriptors::SetContRow& row : descriptors::zoneRows())
+            if (row.index == field)
+                Send_NRPN_Setup_Zone(0, zone, field, field == kBank ? id / 128 : zoneProgramPlaceSent(id % 128),
+                                     row.segment, row.instance, row.parameter);
 }
 
 void Send_NRPN_MstComm(Int globalParameter, Int value)

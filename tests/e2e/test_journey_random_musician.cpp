@@ -74,6 +74,7 @@
 #include "support/LayerEdits.h"
 #include "support/LoaderRig.h"
 #include "support/MenuClicks.h"
+#include "support/MultiEditMenu.h"
 #include "support/MusicianStage.h"
 #include "support/WhileOpen.h"
 #include "support/WindowTruth.h"
@@ -114,6 +115,18 @@ void openTheMultiWindowOnZoneOne()
     D::CUR_CHANNEL = 0;
     ctl::click(*bank.ButEDIT, 10, 10);
     ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+}
+
+// The pointer onto the multi window's zone display, and its Up key: the current zone stepped onto
+// the next program.
+void zoneDisplayUp(SetupWin& setup)
+{
+    QWidget& display = *setup.ZonePanel->LCD;
+    const QPointF p(display.width() / 2, display.height() / 2);
+    QEnterEvent enter(p, p, display.mapToGlobal(p));
+    QApplication::sendEvent(&display, &enter);
+    ctl::key(setup, Qt::Key_Up);
     ASSERT_TRUE(testsupport::settle());
 }
 
@@ -469,12 +482,7 @@ TEST_F(ZoneSteppedOntoAnEmptyID, LeavesTheZonesChannelOnTheProgramItsBufferHolds
     ASSERT_TRUE(testsupport::settle());
     ASSERT_TRUE(MixerP::exists() && MixerP::instance().isVisible());
 
-    QWidget& display = *setup.ZonePanel->LCD;
-    const QPointF p(display.width() / 2, display.height() / 2);
-    QEnterEvent enter(p, p, display.mapToGlobal(p));
-    QApplication::sendEvent(&display, &enter);
-    ctl::key(setup, Qt::Key_Up);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(zoneDisplayUp(setup));
 
     EXPECT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), 4);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->ProgramName(), D::MtnOBJ->Program[3].Name());
@@ -1626,6 +1634,62 @@ TEST_F(AZoneGivenAProgramTheStoreLacks, WhoseReadAtTheReturnASilenceCutShortIsRe
     expectZoneOneToHoldWhatItPlays();
 }
 
+// Zone 1 given ID 4 on line (its buffer comes to hold Zone Bell); then, with the instrument away,
+// zone 2 given zone 1's settings, ID 4 among them, which the store holds no program under: by
+// Edit > Duplicate Zone 1 (zone 2 added), or by Copy Zone 1 and Paste Zone on zone 2 (duplicated
+// on line before). Plugged in again, the instrument's zone 2 plays Zone Bell, and so does the
+// zone's buffer: the multi's dump alone would leave zone 2 on what it played before.
+class AZoneCopiedWhileAway : public AZoneGivenAProgramTheStoreLacks, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(AZoneCopiedWhileAway, OntoAProgramTheStoreLacksIsPutOnItAtTheReturn)
+{
+    const bool paste = GetParam();
+    startWithAProgramOnlyTheInstrumentHolds();
+    ASSERT_FALSE(HasFatalFailure());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    SetupWin& setup = *SetupWin::existing();
+    auto& sim = editor.sim();
+    if (paste) {
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(setup, "Duplicate Zone 1"));
+        ASSERT_TRUE(testsupport::settle());
+        ctl::click(*setup.ButZ(0), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 0);
+    }
+    ctl::click(*setup.ZonePanel->LCD, 20, 22);
+    pickFromTheChooser(4);
+    ASSERT_FALSE(HasFatalFailure());
+    expectZoneOneToHoldWhatItPlays();
+    ASSERT_FALSE(HasFatalFailure());
+    if (paste) {
+        ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(setup, "Copy Zone 1"));
+        ctl::click(*setup.ButZ(1), 10, 10);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_EQ(D::CUR_CHANNEL, 1);
+    }
+    ASSERT_NE(nameOf(sim.editPrograms[1]), "Zone Bell");
+
+    testsupport::unplugTheInstrument(sim);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::chooseFromMultiEditMenu(setup, paste ? "Paste Zone " : "Duplicate Zone 1"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(1), 4);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    EXPECT_EQ(nameOf(sim.editPrograms[1]), "Zone Bell") << "the instrument's zone 2";
+    EXPECT_TRUE(testsupport::pumpUntil([] { return Program_Banks_Module::MtnEDIT[1]->ProgramName() == "Zone Bell"; }))
+        << "zone 2's buffer holds \"" << Program_Banks_Module::MtnEDIT[1]->ProgramName() << "\"";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(D::CUR_Prg[1], 4);
+    EXPECT_FALSE(Program_Banks_Module::MtnEDIT[1]->UnsavedEdits);
+    EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(ByADuplicateOrAPaste, AZoneCopiedWhileAway, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) { return p.param ? "Paste" : "Duplicate"; });
+
 // ---- A mode changed while the instrument was away -------------------------------------------------
 
 // The instrument falls silent from the next message it is sent on (with afterTheIdentity, the
@@ -2365,6 +2429,48 @@ TEST_F(WhileTheInstrumentWasAway, AProgramPickedOnAZoneReachesTheZoneAtItsReturn
         << "the instrument's zone 2 plays another program";
     EXPECT_TRUE((sim.objects[{11, 0}] == Program_Banks_Module::MtnSET->DATA)) << "the instrument's edit multi differs";
     EXPECT_EQ(testsupport::windowTruth(1).problems(), std::vector<std::string>{});
+}
+
+// On the instrument (a varied stage): MULTI, EDIT on zone 1, the zone display's Up key (zone 1
+// stepped onto the next stored program, which the instrument's edit multi then names), PROGRAM
+// with the multi's change discarded; unplugged, MULTI again (the current multi chosen: zone 1 on
+// its program as stored) and the Up key again, so the edit multi is again as the instrument last
+// had it. Plugged in again, the multi chosen makes the instrument's edit multi the stored one: the
+// step goes too, and the instrument's zone 1 plays the program its buffer holds.
+TEST_F(WhileTheInstrumentWasAway, AZoneStepMadeAgainAfterTheMultiIsChosenAwayReachesTheZoneAtTheReturn)
+{
+    start(true, /*varied=*/true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    SetupWin& setup = *SetupWin::existing();
+    const int64_t from = Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0);
+    ASSERT_TRUE(D::MtnOBJ->Program[std::size_t(from + 1)].OK()) << "no stored program above " << from;
+    ASSERT_NO_FATAL_FAILURE(zoneDisplayUp(setup));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from + 1);
+    ASSERT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])),
+              ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(from + 1)].Name()));
+    testsupport::answerEveryQuestionDiscard();
+    ASSERT_NO_FATAL_FAILURE(pressMode(*bank.ButPRG, 0));
+
+    ASSERT_NO_FATAL_FAILURE(unplug());
+    openTheMultiWindowOnZoneOne();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from);
+    ASSERT_NO_FATAL_FAILURE(zoneDisplayUp(*SetupWin::existing()));
+    ASSERT_EQ(Program_Banks_Module::MtnSET().read_ZONE_Common_Program(0), from + 1);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(nameOf(sim.editPrograms[0])),
+              ObjectNames::shownName(Program_Banks_Module::MtnEDIT[0]().ProgramName()))
+        << "the instrument's zone 1 plays another program";
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
 }
 
 // On the instrument (a varied stage), program mode, channel 2 on the user program 4096 and channel

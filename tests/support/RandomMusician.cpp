@@ -2048,7 +2048,7 @@ RandomMusician::RandomMusician(EditorOnSimulator& editor, bool onInstrument, uin
     });
     for (Int ch = 0; ch < 16; ++ch)
         if (const MtnProgClass* p = editBuffer(ch)) {
-            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch), instrumentPlays(ch)};
+            held_[std::size_t(ch)] = {p->UnsavedEdits, fingerprint(ch), instrumentPlays(ch), p->Origin.known()};
             heldOrgan[std::size_t(ch)] = p->Zuvon;
             startedOrgan[std::size_t(ch)] = p->Zuvon;
         }
@@ -2189,6 +2189,7 @@ void RandomMusician::closeWriteDialogWhenShown()
             const std::size_t said = shownMessages().size();
             if (const MtnProgClass* edited = editBuffer(ch))
                 writtenEdits_ = edited->EditCount;
+            writtenSaid_ = said;
             clickButton(*d->WriteB);
             if (WritePRG* still = WritePRG::existing(); still && still->isVisible()) {
                 // The write was refused (off line, or over a program never read whole): nothing was
@@ -2220,8 +2221,20 @@ std::string RandomMusician::writtenProblem()
     const Int id = D::CUR_Prg[std::size_t(ch)];
     const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\", ID " +
                             std::to_string(id) + ")";
-    if (p->UnsavedEdits && p->EditCount == writtenEdits_)
+    if (p->UnsavedEdits && p->EditCount == writtenEdits_) {
+        // The instrument gone before it answered the write (unplugged or silent at its first
+        // message): nothing was written, and the editor says so and keeps the edit.
+        if (InstrumentPresence::offLine()) {
+            const auto& said = shownMessages();
+            const bool toldNotWritten =
+                std::any_of(said.begin() + std::ptrdiff_t(std::min(writtenSaid_, said.size())), said.end(),
+                            [](const std::string& m) { return m.find("was not written") != std::string::npos; });
+            return toldNotWritten ? std::string()
+                                  : "the instrument went away during the write of " + who +
+                                        ", which is still marked edited, and the editor said nothing of the write";
+        }
         return "after its write " + who + " is still marked edited";
+    }
     const auto stored = editor_.sim().objects.find({2, int(id)});
     if (stored == editor_.sim().objects.end())
         return "after the write of " + who + " the instrument holds no program under its ID";
@@ -2374,7 +2387,11 @@ std::string RandomMusician::checkAll()
             // On the instrument a window's request brings the instrument's copy back, which is
             // the same program and edit but not always the same bytes in every field.
             const bool sameProgram = m_sameProgram(was.bytes, now, onInstrument_ && !switches_.instrumentCopy);
-            if (!edits && !sameProgram)
+            // A buffer whose content was not known (never read whole) is read at the instrument's
+            // return, its edits sent again first: it then holds what the channel plays, edit and all.
+            const bool readOverNotKnown = onInstrument_ && !was.known && p->Origin.known() &&
+                                          differsFromTheInstrument(editor_.sim(), ch, *p, {}).empty();
+            if (!edits && !sameProgram && !readOverNotKnown)
                 return "the edited program of " + who + " changed (" + whereChanged(was.bytes, now) +
                        "), though no question was answered Discard";
         }
@@ -2403,7 +2420,7 @@ std::string RandomMusician::checkAll()
         if (std::getenv("VORLAN_MUSICIAN_TRACE") && now != was.bytes && !was.bytes.empty())
             std::fprintf(stderr, "musician    channel %d: %s%s\n", int(ch + 1), whereChanged(was.bytes, now).c_str(),
                          p->UnsavedEdits ? " (edited)" : "");
-        was = {p->UnsavedEdits, now, instrumentPlays(ch)};
+        was = {p->UnsavedEdits, now, instrumentPlays(ch), p->Origin.known()};
     }
     // A layer the action's input changed at once sent its edit, also where an answer of the
     // instrument brought the layer back (as it held it) before the look above.

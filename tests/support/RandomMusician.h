@@ -194,7 +194,10 @@ struct MusicianSwitches {
     // a program the store holds no copy of, left on its old program at the return (seed 463118),
     // and a zone's edit given up at the channel mixer's paste of its own program, kept in its
     // buffer (seed 826017), both mended. Still met: the global settings mode (150043), the channel
-    // bar and the main display (358154, 609524, 108729).
+    // bar and the main display (358154, 609524, 108729). A write the instrument went away at, said
+    // not written with its edit kept, was taken by the write check for one that left the edit
+    // marked (seed 7000023; the check mended), and a buffer never read whole, read at the return
+    // with its edits sent again first, for an edit lost (seed 7000076; the check mended).
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"
@@ -354,6 +357,8 @@ private:
     // That channel's edit count as Write was pressed: an edit after the write (the action's own,
     // before held answers come) marks the buffer edited again.
     uint64_t writtenEdits_ = 0;
+    // How many messages were shown as Write was pressed.
+    std::size_t writtenSaid_ = 0;
     // Whether that write was already looked at during the action (checkWriteNow).
     bool writeChecked_ = false;
     // This musician's turn among the musicians of the run: a timer it set finds it gone when the
@@ -382,6 +387,8 @@ private:
         Parts bytes;
         // What the instrument played on the channel then (on the instrument).
         std::string instrument;
+        // Whether the buffer's content was known then (read from the instrument, or made).
+        bool known = true;
     };
     std::string instrumentPlays(int64_t channel) const;
     std::vector<Held> held_;

@@ -287,7 +287,7 @@ void zoneCommon(QvrVirPRGCont& control, Int zone, Int param, Int value, bool lin
         sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value);
         DumpReq_Module::ASK_SETUP_ZONE(0, zone);
         break;
-    case 12: sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value == 0 ? 255 : value - 1); break;
+    case 12: sendZone(MLT_ZONE, "MLT_ZONE", zone, param, NRPN_Module::zoneProgramPlaceSent(value)); break;
     case 26:
     case 28:
         sendZone(MLT_ZONE, "MLT_ZONE", zone, param, value);

@@ -67,6 +67,14 @@
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/ControlEvents.h"
+#include "controls/ChanButClass.h"
+#include "controls/MixComp.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/select/ProgSelect.h"
+#include "support/GridClicks.h"
+#include "support/HostDriver.h"
+
+#include <QApplication>
 
 #include <QPushButton>
 
@@ -1396,3 +1404,59 @@ INSTANTIATE_TEST_SUITE_P(
                                         return storedName(kPlayed);
                                     }}),
     [](const ::testing::TestParamInfo<WholeSendRoad>& p) { return std::string(p.param.name); });
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program. The musician picks a program for channel 1 on its mixer strip and answers the
+// question over the edit Cancel: the edit is kept here and on the instrument, as the question over
+// the instrument's own change keeps it (the channel goes back to the edit's program, its buffer
+// whole). The strip's pan dragged after reaches that program, not the one the panel put there.
+// The mixer's channel list, which names the panel's program for channel 1, leaves the edit its ID.
+TEST_F(PlayedProgramOverEdits, ACancelOnAPickForAChannelThePanelMovedKeepsTheEditOnTheInstrument)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(instrumentPlaysTheEdit(panned));
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists());
+    // The mixer's channel list names what each channel plays; the edit keeps its own ID.
+    EXPECT_EQ(D::CUR_Prg[0], kEdited) << "the channel list gave the kept edit the ID the panel chose";
+    MixerMtnClass& mix = MixerP::instance().Mix();
+    int asked = 0;
+    answerQuestions(asked, "Cancel");
+    ChanButClass& plate = *mix.ChanBut(0);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->TypeX, "CMix");
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kPlayed, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, kPlayed));
+    chooser->close();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+        << "Cancel kept the edit in the editor only: the instrument plays \"" << nameOf(editor.sim().editPrograms[0])
+        << "\" on channel 1";
+    EXPECT_EQ(editor.sim().channelPrograms[0], kEdited);
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    // The strip's pan: a parameter message of channel 1's program.
+    const auto commonBefore = editBuffer().DAT_C;
+    MixComp& strip = *MixerP::instance().Mix().ChnV(0);
+    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 12, 3);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(editBuffer().DAT_C, commonBefore) << "the strip's drag edited nothing";
+    ObjProgramClass theirs;
+    theirs.CopyFrom(editor.sim().editPrograms[0]);
+    MtnProgClass instruments;
+    instruments.CopyFrom_Obj(theirs);
+    EXPECT_TRUE(instrumentPlaysTheEdit(panned));
+    EXPECT_EQ(instruments.DAT_C, editBuffer().DAT_C) << "the strip's edit did not reach channel 1's program";
+}

@@ -195,7 +195,15 @@ bool mayReplaceAll(const std::vector<Int>& channels)
     std::vector<MtnProgClass*> discarded;
     for (Int channel : channels)
         if (MtnProgClass* edit = editedBuffer(channel)) {
-            if (ask(channel, *edit) != Answer::Replace)
+            // The instrument's panel or keyboard put the channel on another program (not the one
+            // the musician picks now) and no question over that is coming: kept, the edit goes back
+            // to the channel as that question's answer sends it, or later edits would go to the
+            // program the panel put there.
+            const bool playsAnother = Win_Manage_Module::Mtn_Mode == 0 &&
+                                      InstrumentPresence::playsAnother(std::size_t(channel)) &&
+                                      !InstrumentPresence::questionComing(std::size_t(channel));
+            if (ask(channel, *edit, playsAnother ? std::function<void()>([channel] { sendBack(channel); })
+                                                 : std::function<void()>()) != Answer::Replace)
                 return false;
             discarded.push_back(edit);
         }

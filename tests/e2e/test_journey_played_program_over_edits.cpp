@@ -1460,3 +1460,50 @@ TEST_F(PlayedProgramOverEdits, ACancelOnAPickForAChannelThePanelMovedKeepsTheEdi
     EXPECT_TRUE(instrumentPlaysTheEdit(panned));
     EXPECT_EQ(instruments.DAT_C, editBuffer().DAT_C) << "the strip's edit did not reach channel 1's program";
 }
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program, and the musician drags channel 1's pan on its mixer strip. The edit is the
+// buffer's: the program the panel put there does not take it. Channel 1 chosen, the question over
+// the edits decides: Cancel sends the buffer back, the strip's edit with it; Discard leaves the
+// panel's program as it came.
+class AStripEditOfAChannelThePanelMoved : public PlayedProgramOverEdits,
+                                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
+{
+    const std::string answer = GetParam();
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    const platform::ByteBuffer played = editor.sim().editPrograms[0];
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(MixerP::exists());
+    const auto commonBefore = editBuffer().DAT_C;
+    MixComp& strip = *MixerP::instance().Mix().ChnV(0);
+    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 12, 3);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(editBuffer().DAT_C, commonBefore) << "the strip's drag edited nothing";
+    EXPECT_EQ(editor.sim().editPrograms[0], played) << "the strip's edit went to the program the panel put there";
+    int asked = 0;
+    answerQuestions(asked, answer);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(asked, 1);
+    if (answer == "Cancel") {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
+        ObjProgramClass theirs;
+        theirs.CopyFrom(editor.sim().editPrograms[0]);
+        MtnProgClass instruments;
+        instruments.CopyFrom_Obj(theirs);
+        EXPECT_EQ(instruments.DAT_C, editBuffer().DAT_C) << "the strip's edit did not reach channel 1 with its buffer";
+    } else {
+        EXPECT_EQ(editor.sim().editPrograms[0], played);
+        EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMoved, ::testing::Values("Cancel", "Discard"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });

@@ -258,6 +258,32 @@ protected:
         EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, pan);
     }
 
+    // Mode > PROGRAM EDIT > Channel Mixer, its channels received.
+    static void openMixer()
+    {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(MixerP::exists());
+    }
+    // Channel 1's pan dragged up on its mixer strip: a parameter message of its common part.
+    static void dragChannelOnesStripPan()
+    {
+        const auto before = editBuffer().DAT_C;
+        MixComp& strip = *MixerP::instance().Mix().ChnV(0);
+        testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 12, 3);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(editBuffer().DAT_C, before) << "the strip's drag edited nothing";
+    }
+    // The instrument's copy of channel 1 holds the buffer's common part.
+    bool instrumentHoldsTheBuffersCommon()
+    {
+        ObjProgramClass theirs;
+        theirs.CopyFrom(editor.sim().editPrograms[0]);
+        MtnProgClass instruments;
+        instruments.CopyFrom_Obj(theirs);
+        return instruments.DAT_C == editBuffer().DAT_C;
+    }
+
     // The questions of the recorded boxes answered by their captions: the first by `first`, every
     // later one by Cancel; `asked` counts them.
     static void answerQuestions(int& asked, const std::string& first)
@@ -1418,9 +1444,8 @@ TEST_F(PlayedProgramOverEdits, ACancelOnAPickForAChannelThePanelMovedKeepsTheEdi
     playedOnChannelOneWhileTwoIsShown();
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_FALSE(instrumentPlaysTheEdit(panned));
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(MixerP::exists());
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
     // The mixer's channel list names what each channel plays; the edit keeps its own ID.
     EXPECT_EQ(D::CUR_Prg[0], kEdited) << "the channel list gave the kept edit the ID the panel chose";
     MixerMtnClass& mix = MixerP::instance().Mix();
@@ -1447,18 +1472,10 @@ TEST_F(PlayedProgramOverEdits, ACancelOnAPickForAChannelThePanelMovedKeepsTheEdi
         << "\" on channel 1";
     EXPECT_EQ(editor.sim().channelPrograms[0], kEdited);
     EXPECT_FALSE(InstrumentPresence::playsAnother(0));
-    // The strip's pan: a parameter message of channel 1's program.
-    const auto commonBefore = editBuffer().DAT_C;
-    MixComp& strip = *MixerP::instance().Mix().ChnV(0);
-    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 12, 3);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer().DAT_C, commonBefore) << "the strip's drag edited nothing";
-    ObjProgramClass theirs;
-    theirs.CopyFrom(editor.sim().editPrograms[0]);
-    MtnProgClass instruments;
-    instruments.CopyFrom_Obj(theirs);
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_TRUE(instrumentPlaysTheEdit(panned));
-    EXPECT_EQ(instruments.DAT_C, editBuffer().DAT_C) << "the strip's edit did not reach channel 1's program";
+    EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1's program";
 }
 
 // Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
@@ -1477,14 +1494,10 @@ TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
     playedOnChannelOneWhileTwoIsShown();
     ASSERT_FALSE(HasFatalFailure());
     const platform::ByteBuffer played = editor.sim().editPrograms[0];
-    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_TRUE(MixerP::exists());
-    const auto commonBefore = editBuffer().DAT_C;
-    MixComp& strip = *MixerP::instance().Mix().ChnV(0);
-    testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 12, 3);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer().DAT_C, commonBefore) << "the strip's drag edited nothing";
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_EQ(editor.sim().editPrograms[0], played) << "the strip's edit went to the program the panel put there";
     int asked = 0;
     answerQuestions(asked, answer);
@@ -1494,11 +1507,7 @@ TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
     EXPECT_EQ(asked, 1);
     if (answer == "Cancel") {
         ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
-        ObjProgramClass theirs;
-        theirs.CopyFrom(editor.sim().editPrograms[0]);
-        MtnProgClass instruments;
-        instruments.CopyFrom_Obj(theirs);
-        EXPECT_EQ(instruments.DAT_C, editBuffer().DAT_C) << "the strip's edit did not reach channel 1 with its buffer";
+        EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1 with its buffer";
     } else {
         EXPECT_EQ(editor.sim().editPrograms[0], played);
         EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));

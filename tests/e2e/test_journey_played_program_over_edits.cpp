@@ -1516,3 +1516,57 @@ TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
 
 INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMoved, ::testing::Values("Cancel", "Discard"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program. The musician picks a program for channel 1 on its mixer strip and answers the
+// question over the edit Write: the write dialog opens on channel 1 with the edit back on the
+// instrument, and the write stores it. Asked once: neither the write nor channel 1 chosen after
+// asks again, and channel 1 then plays the program written, here and on the instrument.
+TEST_F(PlayedProgramOverEdits, AWriteOnAPickForAChannelThePanelMovedStoresTheEditAskedOnce)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
+    int asked = 0;
+    answerQuestions(asked, "Write");
+    bool instrumentHeldTheEdit = false;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        instrumentHeldTheEdit = testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); });
+        writeTo(d, kFree);
+    });
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kPlayed, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, kPlayed));
+    if (ProgSelect* open = ProgSelect::existing())
+        open->close();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); })) << "no write dialog";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().objects[{2, int(kFree)}]) == panned; }))
+        << "the edit was not written";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(instrumentHeldTheEdit) << "the write dialog opened while the instrument played the panel's program";
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kFree);
+    EXPECT_FALSE(InstrumentPresence::questionComing(0));
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(D::CUR_Prg[0], kFree);
+    EXPECT_EQ(editor.sim().channelPrograms[0], kFree);
+    EXPECT_EQ(panOfLayerOne(editor.sim().editPrograms[0]), panned);
+}

@@ -1517,6 +1517,24 @@ TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
 INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMoved, ::testing::Values("Cancel", "Discard"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
 
+// Channel 1's plate clicked on its mixer strip, and the program `id` picked in the chooser that
+// opens (the question over channel 1's edit, if any, comes on the pick).
+static void pickOnChannelOnesStrip(Int id)
+{
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(id, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, id));
+    if (ProgSelect* open = ProgSelect::existing())
+        open->close();
+}
+
 // Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
 // another program. The musician picks a program for channel 1 on its mixer strip and answers the
 // question over the edit Write: the write dialog opens on channel 1 with the edit back on the
@@ -1539,18 +1557,8 @@ TEST_F(PlayedProgramOverEdits, AWriteOnAPickForAChannelThePanelMovedStoresTheEdi
         instrumentHeldTheEdit = testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); });
         writeTo(d, kFree);
     });
-    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
-    ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
-    QvrPrgGridControl& grid = *chooser->PRGSGrid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(kPlayed, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(grid, kPlayed));
-    if (ProgSelect* open = ProgSelect::existing())
-        open->close();
+    pickOnChannelOnesStrip(kPlayed);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); })) << "no write dialog";
     ASSERT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().objects[{2, int(kFree)}]) == panned; }))
         << "the edit was not written";
@@ -1569,4 +1577,38 @@ TEST_F(PlayedProgramOverEdits, AWriteOnAPickForAChannelThePanelMovedStoresTheEdi
     EXPECT_EQ(D::CUR_Prg[0], kFree);
     EXPECT_EQ(editor.sim().channelPrograms[0], kFree);
     EXPECT_EQ(panOfLayerOne(editor.sim().editPrograms[0]), panned);
+}
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program. The musician picks a program for channel 1 on its mixer strip and answers the
+// question over the edit Discard: channel 1 plays the program picked, here and on the instrument,
+// and the strip's pan dragged after reaches it; chosen later, channel 1 asks nothing and keeps it.
+TEST_F(PlayedProgramOverEdits, ADiscardOnAPickForAChannelThePanelMovedLeavesNoQuestionWaiting)
+{
+    edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    pickOnChannelOnesStrip(kPlayed);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().channelPrograms[0] == kPlayed; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(D::CUR_Prg[0], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(InstrumentPresence::questionComing(0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentHoldsTheBuffersCommon(); }))
+        << "the strip's edit of the program picked did not reach channel 1";
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(asked, 1) << "channel 1 chosen asked again over the program the panel put there before the pick";
+    EXPECT_EQ(D::CUR_Prg[0], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
 }

@@ -1431,6 +1431,25 @@ INSTANTIATE_TEST_SUITE_P(
                                     }}),
     [](const ::testing::TestParamInfo<WholeSendRoad>& p) { return std::string(p.param.name); });
 
+// Channel 1's plate clicked on its mixer strip, and the program `id` picked in the chooser that
+// opens (the question over channel 1's edit, if any, comes on the pick).
+static void pickOnChannelOnesStrip(Int id)
+{
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->TypeX, "CMix");
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(id, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, id));
+    if (ProgSelect* open = ProgSelect::existing())
+        open->close();
+}
+
 // Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
 // another program. The musician picks a program for channel 1 on its mixer strip and answers the
 // question over the edit Cancel: the edit is kept here and on the instrument, as the question over
@@ -1448,21 +1467,10 @@ TEST_F(PlayedProgramOverEdits, ACancelOnAPickForAChannelThePanelMovedKeepsTheEdi
     ASSERT_FALSE(HasFatalFailure());
     // The mixer's channel list names what each channel plays; the edit keeps its own ID.
     EXPECT_EQ(D::CUR_Prg[0], kEdited) << "the channel list gave the kept edit the ID the panel chose";
-    MixerMtnClass& mix = MixerP::instance().Mix();
     int asked = 0;
     answerQuestions(asked, "Cancel");
-    ChanButClass& plate = *mix.ChanBut(0);
-    ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
-    ASSERT_EQ(chooser->TypeX, "CMix");
-    QvrPrgGridControl& grid = *chooser->PRGSGrid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(kPlayed, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(grid, kPlayed));
-    chooser->close();
+    pickOnChannelOnesStrip(kPlayed);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(asked, 1);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
@@ -1516,24 +1524,6 @@ TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
 
 INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMoved, ::testing::Values("Cancel", "Discard"),
                          [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
-
-// Channel 1's plate clicked on its mixer strip, and the program `id` picked in the chooser that
-// opens (the question over channel 1's edit, if any, comes on the pick).
-static void pickOnChannelOnesStrip(Int id)
-{
-    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
-    ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
-    ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
-    QvrPrgGridControl& grid = *chooser->PRGSGrid;
-    grid.ChangeMode(0, {}, 8191, "All Programs:");
-    grid.SetValue(id, true);
-    grid.setRow(-1);
-    ASSERT_TRUE(testsupport::clickRowOf(grid, id));
-    if (ProgSelect* open = ProgSelect::existing())
-        open->close();
-}
 
 // Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
 // another program. The musician picks a program for channel 1 on its mixer strip and answers the

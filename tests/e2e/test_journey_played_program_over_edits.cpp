@@ -1602,3 +1602,37 @@ TEST_F(PlayedProgramOverEdits, ADiscardOnAPickForAChannelThePanelMovedLeavesNoQu
     EXPECT_EQ(D::CUR_Prg[0], kPlayed);
     EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
 }
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program, and the musician drags channel 1's pan on its mixer strip; then MULTI and back
+// to PROGRAM. Channel 1 chosen, asked at most once, Cancel: the instrument's channel 1 holds the
+// buffer with the strip's edit.
+TEST_F(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMovedOutlastsMultiMode)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+    ASSERT_TRUE(testsupport::settle());
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    int asked = 0;
+    answerQuestions(asked, "Cancel");
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_LE(asked, 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_FALSE(InstrumentPresence::questionComing(0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+        << "the instrument plays \"" << nameOf(editor.sim().editPrograms[0]) << "\" on channel 1";
+    EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1 with its buffer";
+}

@@ -1604,10 +1604,21 @@ TEST_F(PlayedProgramOverEdits, ADiscardOnAPickForAChannelThePanelMovedLeavesNoQu
 }
 
 // Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
-// another program, and the musician drags channel 1's pan on its mixer strip; then MULTI and back
-// to PROGRAM. Channel 1 chosen, asked at most once, Cancel: the instrument's channel 1 holds the
-// buffer with the strip's edit.
-TEST_F(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMovedOutlastsMultiMode)
+// another program, and the musician drags channel 1's pan on its mixer strip. Then a road leaves
+// and comes back (multi mode and back to program mode before channel 1 is chosen; the instrument
+// silent while channel 1 is chosen and its question answered Cancel, answering again after): the
+// question comes at most once, and the instrument's channel 1 ends up holding the buffer with the
+// strip's edit; the strip's pan dragged after reaches it too.
+struct AwayAndBack {
+    const char* name;
+    std::function<void(testsupport::EditorOnSimulator&)> beforeChoosing, afterChoosing;
+};
+void PrintTo(const AwayAndBack& road, std::ostream* os) { *os << road.name; }
+
+class AStripEditOfAChannelThePanelMovedOutlasts : public PlayedProgramOverEdits,
+                                                  public ::testing::WithParamInterface<AwayAndBack> {};
+
+TEST_P(AStripEditOfAChannelThePanelMovedOutlasts, ARoadAwayAndBack)
 {
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
@@ -1617,22 +1628,47 @@ TEST_F(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMovedOutlastsMultiMod
     ASSERT_FALSE(HasFatalFailure());
     dragChannelOnesStripPan();
     ASSERT_FALSE(HasFatalFailure());
-    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
-    ASSERT_TRUE(testsupport::settle());
-    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
-    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
-    ASSERT_TRUE(testsupport::settle());
+    GetParam().beforeChoosing(editor);
+    ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(editBuffer().UnsavedEdits);
     int asked = 0;
     answerQuestions(asked, "Cancel");
     ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_CHANNEL, 0);
+    GetParam().afterChoosing(editor);
+    ASSERT_FALSE(HasFatalFailure());
     EXPECT_LE(asked, 1);
     EXPECT_TRUE(editBuffer().UnsavedEdits);
     EXPECT_FALSE(InstrumentPresence::questionComing(0));
     EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
         << "the instrument plays \"" << nameOf(editor.sim().editPrograms[0]) << "\" on channel 1";
     EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1 with its buffer";
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentHoldsTheBuffersCommon(); }))
+        << "the strip's edit after did not reach channel 1's program";
+    EXPECT_TRUE(instrumentPlaysTheEdit(panned));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayedProgramOverEdits, AStripEditOfAChannelThePanelMovedOutlasts,
+    ::testing::Values(AwayAndBack{"MultiMode",
+                                  [](testsupport::EditorOnSimulator&) {
+                                      testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+                                      ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+                                      ASSERT_TRUE(testsupport::settle());
+                                      testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+                                      ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+                                      ASSERT_TRUE(testsupport::settle());
+                                  },
+                                  [](testsupport::EditorOnSimulator&) {}},
+                      AwayAndBack{"OffLine",
+                                  [](testsupport::EditorOnSimulator& editor) { ASSERT_TRUE(editor.goOffLine()); },
+                                  [](testsupport::EditorOnSimulator& editor) {
+                                      editor.sim().setSilent(false);
+                                      MIDI_Module::POLL();
+                                      ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+                                      ASSERT_TRUE(testsupport::settle());
+                                  }}),
+    [](const ::testing::TestParamInfo<AwayAndBack>& p) { return std::string(p.param.name); });

@@ -265,6 +265,17 @@ protected:
         ASSERT_TRUE(testsupport::settle());
         ASSERT_TRUE(MixerP::exists());
     }
+    // Channel 1 edited, then put on another program by the instrument's panel while channel 2 is
+    // shown, and the channel mixer opened: gives the edit's Pan 1.
+    Int editedChannelOneMovedByThePanelInTheMixer()
+    {
+        const Int panned = edit();
+        if (!HasFatalFailure())
+            playedOnChannelOneWhileTwoIsShown();
+        if (!HasFatalFailure())
+            openMixer();
+        return panned;
+    }
     // Channel 1's pan dragged up on its mixer strip: a parameter message of its common part.
     static void dragChannelOnesStripPan()
     {
@@ -1532,11 +1543,7 @@ INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMov
 // asks again, and channel 1 then plays the program written, here and on the instrument.
 TEST_F(PlayedProgramOverEdits, AWriteOnAPickForAChannelThePanelMovedStoresTheEditAskedOnce)
 {
-    const Int panned = edit();
-    ASSERT_FALSE(HasFatalFailure());
-    playedOnChannelOneWhileTwoIsShown();
-    ASSERT_FALSE(HasFatalFailure());
-    openMixer();
+    const Int panned = editedChannelOneMovedByThePanelInTheMixer();
     ASSERT_FALSE(HasFatalFailure());
     constexpr Int kFree = 5000;
     ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
@@ -1575,11 +1582,7 @@ TEST_F(PlayedProgramOverEdits, AWriteOnAPickForAChannelThePanelMovedStoresTheEdi
 // and the strip's pan dragged after reaches it; chosen later, channel 1 asks nothing and keeps it.
 TEST_F(PlayedProgramOverEdits, ADiscardOnAPickForAChannelThePanelMovedLeavesNoQuestionWaiting)
 {
-    edit();
-    ASSERT_FALSE(HasFatalFailure());
-    playedOnChannelOneWhileTwoIsShown();
-    ASSERT_FALSE(HasFatalFailure());
-    openMixer();
+    editedChannelOneMovedByThePanelInTheMixer();
     ASSERT_FALSE(HasFatalFailure());
     int asked = 0;
     answerQuestions(asked, "Discard");
@@ -1620,11 +1623,7 @@ class AStripEditOfAChannelThePanelMovedOutlasts : public PlayedProgramOverEdits,
 
 TEST_P(AStripEditOfAChannelThePanelMovedOutlasts, ARoadAwayAndBack)
 {
-    const Int panned = edit();
-    ASSERT_FALSE(HasFatalFailure());
-    playedOnChannelOneWhileTwoIsShown();
-    ASSERT_FALSE(HasFatalFailure());
-    openMixer();
+    const Int panned = editedChannelOneMovedByThePanelInTheMixer();
     ASSERT_FALSE(HasFatalFailure());
     dragChannelOnesStripPan();
     ASSERT_FALSE(HasFatalFailure());

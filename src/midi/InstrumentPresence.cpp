@@ -1376,7 +1376,26 @@ void setQuestionComing(std::size_t channel, bool coming)
         g_heldForQuestion[channel].clear();
 }
 
-bool questionComing(std::size_t channel) { return channel < g_questionComing.size() && g_questionComing[channel]; }
+bool questionComing(std::size_t channel)
+{
+    if (channel >= g_questionComing.size())
+        return false;
+    if (g_questionComing[channel])
+        return true;
+    // The panel or keyboard put the channel, while another was shown, on another program over its
+    // buffer's unsaved edit: the question comes once the channel is chosen.
+    const MtnProgClass* b = editBuffer(channel);
+    return Win_Manage_Module::Mtn_Mode == 0 && g_playsAnother[channel] && g_playedElsewhere[channel] >= 0 && b &&
+           b->holdsEdit();
+}
+
+void changeAnswered(std::size_t channel)
+{
+    if (channel < g_playedElsewhere.size()) {
+        g_playedElsewhere[channel] = -1;
+        g_playedImage[channel] = {};
+    }
+}
 
 void holdForQuestion(std::size_t channel, std::function<void()> send)
 {

@@ -135,8 +135,14 @@ bool playsAnother(std::size_t channel);
 // no edit of the program goes to the channel (Discard gives the edit up, Write and Cancel send the
 // buffer whole). Cleared by the answer (ProgramReplace); what was held for it and not taken
 // (takeHeldForQuestion) is given up then.
+// Also coming while the instrument's panel or keyboard put the channel, while another was shown,
+// on another program over an unsaved edit (program mode): asked once the channel is chosen.
 void setQuestionComing(std::size_t channel, bool coming);
 bool questionComing(std::size_t channel);
+// The edit was kept at a question over it (Write or Cancel) and goes back to the channel: the
+// program the panel or keyboard put the channel on waits for no question any more (the channel
+// still plays another program until the send is confirmed).
+void changeAnswered(std::size_t channel);
 // An edit of the channel's program made while its question is coming that the buffer's whole send
 // does not carry (its FX chains, a layer's algorithm, the parts kept apart: FM data, arpeggiator,
 // pads, sequencer; a part sent whole): `send` sends it as it would have gone. Write and Cancel take

@@ -5,8 +5,11 @@
 #include "model/MasterClass.h"
 
 #include "model/Declaration_Module.h"
+#include "model/MtnProgClass.h"
+#include "model/Program_Banks_Module.h"
 #include "model/ProgramSelection.h"
 #include "model/Win_Manage_Module.h"
+#include "midi/InstrumentPresence.h"
 #include "midi/MIDI_codec_Module.h"
 
 #include <optional>
@@ -88,10 +91,18 @@ void MasterClass::UnpackVolp()
         std::size_t base = static_cast<std::size_t>(8 * c);
         Int program = volpEntry(base + 2) * 256 + volpEntry(base + 3);
         ChannelProgram[static_cast<std::size_t>(c)] = program;
-        const bool kept = Declaration_Module::CUR_Prg[static_cast<std::size_t>(c)] == program;
-        Declaration_Module::CUR_Prg[static_cast<std::size_t>(c)] = program;
+        Int& id = Declaration_Module::CUR_Prg[static_cast<std::size_t>(c)];
+        // A buffer that keeps an unsaved edit while the instrument's panel or keyboard put the
+        // channel on another program keeps the edit's ID until the question over it decides: a
+        // write or a send back goes to the program the edit belongs to.
+        const MtnProgClass* buffer = Program_Banks_Module::editBufferOf(c);
+        const bool keptEdit = Win_Manage_Module::Mtn_Mode == 0 && buffer && buffer->holdsEdit() &&
+                              InstrumentPresence::playsAnother(static_cast<std::size_t>(c));
+        const bool kept = keptEdit || id == program;
+        if (!keptEdit)
+            id = program;
         if (hooks.channelProgramChanged)
-            hooks.channelProgramChanged(c, program, channelCaption(c, program), kept);
+            hooks.channelProgramChanged(c, id, channelCaption(c, id), kept);
         MasterEnable[static_cast<std::size_t>(c)] = volpEntry(base + 4);
         MasterPan[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 5));
         MasterVolume[static_cast<std::size_t>(c)] = signedByte(volpEntry(base + 6));

@@ -69,6 +69,14 @@
 #include "app/mainwin/ChannelCon.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/ControlEvents.h"
+#include "controls/ChanButClass.h"
+#include "controls/MixComp.h"
+#include "controls/QvrPrgGridControl.h"
+#include "editors/select/ProgSelect.h"
+#include "support/GridClicks.h"
+#include "support/HostDriver.h"
+
+#include <QApplication>
 
 #include <QPushButton>
 
@@ -250,6 +258,43 @@ protected:
                   std::string::npos)
             << title;
         EXPECT_EQ(New_ProgramModule::QVRLAY(79)->mValue, pan);
+    }
+
+    // Mode > PROGRAM EDIT > Channel Mixer, its channels received.
+    static void openMixer()
+    {
+        ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(MixerP::exists());
+    }
+    // Channel 1 edited, then put on another program by the instrument's panel while channel 2 is
+    // shown, and the channel mixer opened: gives the edit's Pan 1.
+    Int editedChannelOneMovedByThePanelInTheMixer()
+    {
+        const Int panned = edit();
+        if (!HasFatalFailure())
+            playedOnChannelOneWhileTwoIsShown();
+        if (!HasFatalFailure())
+            openMixer();
+        return panned;
+    }
+    // Channel 1's pan dragged up on its mixer strip: a parameter message of its common part.
+    static void dragChannelOnesStripPan()
+    {
+        const auto before = editBuffer().DAT_C;
+        MixComp& strip = *MixerP::instance().Mix().ChnV(0);
+        testsupport::HostDriver(strip).dragFromTo(strip.control(11), 20, 20, 25, 12, 3);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(editBuffer().DAT_C, before) << "the strip's drag edited nothing";
+    }
+    // The instrument's copy of channel 1 holds the buffer's common part.
+    bool instrumentHoldsTheBuffersCommon()
+    {
+        ObjProgramClass theirs;
+        theirs.CopyFrom(editor.sim().editPrograms[0]);
+        MtnProgClass instruments;
+        instruments.CopyFrom_Obj(theirs);
+        return instruments.DAT_C == editBuffer().DAT_C;
     }
 
     // The questions of the recorded boxes answered by their captions: the first by `first`, every
@@ -1455,3 +1500,233 @@ TEST_F(PlayedProgramOverEdits, AnAuditionSentWholeIsWhatTheChannelPlaysOnceConfi
     EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
     EXPECT_EQ(nameOf(editor.sim().editPrograms[0]), storedName(kPlayed));
 }
+
+// Channel 1's plate clicked on its mixer strip, and the program `id` picked in the chooser that
+// opens (the question over channel 1's edit, if any, comes on the pick).
+static void pickOnChannelOnesStrip(Int id)
+{
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    ASSERT_EQ(chooser->TypeX, "CMix");
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(id, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, id));
+    if (ProgSelect* open = ProgSelect::existing())
+        open->close();
+}
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program. The musician picks a program for channel 1 on its mixer strip and answers the
+// question over the edit Cancel: the edit is kept here and on the instrument, as the question over
+// the instrument's own change keeps it (the channel goes back to the edit's program, its buffer
+// whole). The strip's pan dragged after reaches that program, not the one the panel put there.
+// The mixer's channel list, which names the panel's program for channel 1, leaves the edit its ID.
+TEST_F(PlayedProgramOverEdits, ACancelOnAPickForAChannelThePanelMovedKeepsTheEditOnTheInstrument)
+{
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_FALSE(instrumentPlaysTheEdit(panned));
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    // The mixer's channel list names what each channel plays; the edit keeps its own ID.
+    EXPECT_EQ(D::CUR_Prg[0], kEdited) << "the channel list gave the kept edit the ID the panel chose";
+    int asked = 0;
+    answerQuestions(asked, "Cancel");
+    pickOnChannelOnesStrip(kPlayed);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kEdited);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+        << "Cancel kept the edit in the editor only: the instrument plays \"" << nameOf(editor.sim().editPrograms[0])
+        << "\" on channel 1";
+    EXPECT_EQ(editor.sim().channelPrograms[0], kEdited);
+    EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(instrumentPlaysTheEdit(panned));
+    EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1's program";
+}
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program, and the musician drags channel 1's pan on its mixer strip. The edit is the
+// buffer's: the program the panel put there does not take it. Channel 1 chosen, the question over
+// the edits decides: Cancel sends the buffer back, the strip's edit with it; Discard leaves the
+// panel's program as it came.
+class AStripEditOfAChannelThePanelMoved : public PlayedProgramOverEdits,
+                                          public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AStripEditOfAChannelThePanelMoved, WaitsForTheQuestionOverItsEdits)
+{
+    const std::string answer = GetParam();
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    playedOnChannelOneWhileTwoIsShown();
+    ASSERT_FALSE(HasFatalFailure());
+    const platform::ByteBuffer played = editor.sim().editPrograms[0];
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_EQ(editor.sim().editPrograms[0], played) << "the strip's edit went to the program the panel put there";
+    int asked = 0;
+    answerQuestions(asked, answer);
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(asked, 1);
+    if (answer == "Cancel") {
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }));
+        EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1 with its buffer";
+    } else {
+        EXPECT_EQ(editor.sim().editPrograms[0], played);
+        EXPECT_EQ(editBuffer().ProgramName(), storedName(kPlayedLast));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AStripEditOfAChannelThePanelMoved, ::testing::Values("Cancel", "Discard"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program. The musician picks a program for channel 1 on its mixer strip and answers the
+// question over the edit Write: the write dialog opens on channel 1 with the edit back on the
+// instrument, and the write stores it. Asked once: neither the write nor channel 1 chosen after
+// asks again, and channel 1 then plays the program written, here and on the instrument.
+TEST_F(PlayedProgramOverEdits, AWriteOnAPickForAChannelThePanelMovedStoresTheEditAskedOnce)
+{
+    const Int panned = editedChannelOneMovedByThePanelInTheMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    constexpr Int kFree = 5000;
+    ASSERT_FALSE(D::MtnOBJ->Program[std::size_t(kFree)].OK());
+    int asked = 0;
+    answerQuestions(asked, "Write");
+    bool instrumentHeldTheEdit = false;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        instrumentHeldTheEdit = testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); });
+        writeTo(d, kFree);
+    });
+    pickOnChannelOnesStrip(kPlayed);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return write.ran() && !WritePRG::isOpen(); })) << "no write dialog";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().objects[{2, int(kFree)}]) == panned; }))
+        << "the edit was not written";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_TRUE(instrumentHeldTheEdit) << "the write dialog opened while the instrument played the panel's program";
+    EXPECT_EQ(asked, 1);
+    EXPECT_FALSE(editBuffer().UnsavedEdits);
+    EXPECT_EQ(D::CUR_Prg[0], kFree);
+    EXPECT_FALSE(InstrumentPresence::questionComing(0));
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(D::CUR_Prg[0], kFree);
+    EXPECT_EQ(editor.sim().channelPrograms[0], kFree);
+    EXPECT_EQ(panOfLayerOne(editor.sim().editPrograms[0]), panned);
+}
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program. The musician picks a program for channel 1 on its mixer strip and answers the
+// question over the edit Discard: channel 1 plays the program picked, here and on the instrument,
+// and the strip's pan dragged after reaches it; chosen later, channel 1 asks nothing and keeps it.
+TEST_F(PlayedProgramOverEdits, ADiscardOnAPickForAChannelThePanelMovedLeavesNoQuestionWaiting)
+{
+    editedChannelOneMovedByThePanelInTheMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    int asked = 0;
+    answerQuestions(asked, "Discard");
+    pickOnChannelOnesStrip(kPlayed);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editor.sim().channelPrograms[0] == kPlayed; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(D::CUR_Prg[0], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_FALSE(InstrumentPresence::questionComing(0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentHoldsTheBuffersCommon(); }))
+        << "the strip's edit of the program picked did not reach channel 1";
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(asked, 1) << "channel 1 chosen asked again over the program the panel put there before the pick";
+    EXPECT_EQ(D::CUR_Prg[0], kPlayed);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayed)));
+}
+
+// Channel 1 holds an unsaved edit; channel 2 shown, the instrument's panel puts channel 1 on
+// another program, and the musician drags channel 1's pan on its mixer strip. Then a road leaves
+// and comes back (multi mode and back to program mode before channel 1 is chosen; the instrument
+// silent while channel 1 is chosen and its question answered Cancel, answering again after): the
+// question comes at most once, and the instrument's channel 1 ends up holding the buffer with the
+// strip's edit; the strip's pan dragged after reaches it too.
+struct AwayAndBack {
+    const char* name;
+    std::function<void(testsupport::EditorOnSimulator&)> beforeChoosing, afterChoosing;
+};
+void PrintTo(const AwayAndBack& road, std::ostream* os) { *os << road.name; }
+
+class AStripEditOfAChannelThePanelMovedOutlasts : public PlayedProgramOverEdits,
+                                                  public ::testing::WithParamInterface<AwayAndBack> {};
+
+TEST_P(AStripEditOfAChannelThePanelMovedOutlasts, ARoadAwayAndBack)
+{
+    const Int panned = editedChannelOneMovedByThePanelInTheMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    GetParam().beforeChoosing(editor);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(editBuffer().UnsavedEdits);
+    int asked = 0;
+    answerQuestions(asked, "Cancel");
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    GetParam().afterChoosing(editor);
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_LE(asked, 1);
+    EXPECT_TRUE(editBuffer().UnsavedEdits);
+    EXPECT_FALSE(InstrumentPresence::questionComing(0));
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+        << "the instrument plays \"" << nameOf(editor.sim().editPrograms[0]) << "\" on channel 1";
+    EXPECT_TRUE(instrumentHoldsTheBuffersCommon()) << "the strip's edit did not reach channel 1 with its buffer";
+    dragChannelOnesStripPan();
+    ASSERT_FALSE(HasFatalFailure());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentHoldsTheBuffersCommon(); }))
+        << "the strip's edit after did not reach channel 1's program";
+    EXPECT_TRUE(instrumentPlaysTheEdit(panned));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PlayedProgramOverEdits, AStripEditOfAChannelThePanelMovedOutlasts,
+    ::testing::Values(AwayAndBack{"MultiMode",
+                                  [](testsupport::EditorOnSimulator&) {
+                                      testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+                                      ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+                                      ASSERT_TRUE(testsupport::settle());
+                                      testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+                                      ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+                                      ASSERT_TRUE(testsupport::settle());
+                                  },
+                                  [](testsupport::EditorOnSimulator&) {}},
+                      AwayAndBack{"OffLine",
+                                  [](testsupport::EditorOnSimulator& editor) { ASSERT_TRUE(editor.goOffLine()); },
+                                  [](testsupport::EditorOnSimulator& editor) {
+                                      editor.sim().setSilent(false);
+                                      MIDI_Module::POLL();
+                                      ASSERT_TRUE(testsupport::pumpUntil([] { return !InstrumentPresence::offLine(); }));
+                                      ASSERT_TRUE(testsupport::settle());
+                                  }}),
+    [](const ::testing::TestParamInfo<AwayAndBack>& p) { return std::string(p.param.name); });

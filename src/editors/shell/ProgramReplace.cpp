@@ -96,6 +96,7 @@ void sendBack(Int channel)
     };
     // Answered: edits from now on belong to the program the channel is sent back to.
     InstrumentPresence::setQuestionComing(std::size_t(channel), false);
+    InstrumentPresence::changeAnswered(std::size_t(channel));
     if (InstrumentPresence::offLine()) {
         // Each goes as an edit made off line does.
         sendHeld();
@@ -194,15 +195,26 @@ bool editing(Int channel, Int id)
 bool mayReplaceAll(const std::vector<Int>& channels)
 {
     // The edits are given up only once every channel may change: a later Cancel keeps them all.
-    std::vector<MtnProgClass*> discarded;
+    std::vector<Int> discarded;
     for (Int channel : channels)
         if (MtnProgClass* edit = editedBuffer(channel)) {
-            if (ask(channel, *edit) != Answer::Replace)
+            // The instrument's panel or keyboard put the channel on another program (not the one
+            // the musician picks now) and the question over that change is not on its way: kept,
+            // the edit goes back to the channel as that question's answer sends it, or later edits
+            // would go to the program the panel put there.
+            const bool playsAnother = Win_Manage_Module::Mtn_Mode == 0 &&
+                                      InstrumentPresence::playsAnother(std::size_t(channel)) &&
+                                      !played()[std::size_t(channel)].asking;
+            if (ask(channel, *edit, playsAnother ? std::function<void()>([channel] { sendBack(channel); })
+                                                 : std::function<void()>()) != Answer::Replace)
                 return false;
-            discarded.push_back(edit);
+            discarded.push_back(channel);
         }
-    for (MtnProgClass* edit : discarded)
-        edit->UnsavedEdits = false;
+    for (Int channel : discarded) {
+        editedBuffer(channel)->UnsavedEdits = false;
+        // The edits held for a question over them are given up with the rest.
+        InstrumentPresence::takeHeldForQuestion(std::size_t(channel));
+    }
     return true;
 }
 

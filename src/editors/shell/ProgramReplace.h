@@ -13,7 +13,9 @@ using Int = int64_t;
 // While the channel's (0-15) edit buffer holds unsaved edits, asks Write / Discard / Cancel.
 // Write opens the program write dialog for that channel and keeps the program; Discard lets the
 // new program come in; Cancel keeps everything. True when the new program may come in (at once
-// when nothing is edited).
+// when nothing is edited). Where the instrument plays another program on the channel than its
+// buffer holds (its panel or keyboard changed it) and no question over that is coming, Write and
+// Cancel also send the kept buffer back to the channel, as the question over that change would.
 bool mayReplace(Int channel);
 // The same question for each of the channels in turn, before any of them changes: true only
 // when every one may take its new program; the first that keeps its edits ends the asking.

@@ -693,9 +693,13 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheArpeggiator
 
 // The FM part, which travels on its own: channel 1 on Init FM, its FM layer's part read from the
 // instrument (one byte of it its own); MULTI, then PROGRAM: the buffer holds that part again, as
-// the instrument's channel 1 still does, not a blank one.
-TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheFMPartItsInstrumentChannelKept)
+// the instrument's channel 1 still does, not a blank one. The same where the store lacks the
+// program when multi mode begins (a user program not received yet): the buffer then takes back the
+// whole copy program mode left, not the one the store would bring.
+class TheFMPartBackFromMultiMode : public ModeSwitchesOnTheInstrument, public ::testing::WithParamInterface<bool> {};
+TEST_P(TheFMPartBackFromMultiMode, IsWhatItsInstrumentChannelKept)
 {
+    const bool storeLacksIt = GetParam();
     const Int initFM = 2;
     start(true);
     ASSERT_FALSE(HasFatalFailure());
@@ -712,16 +716,26 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheFMPartItsIn
     sim.fmBlocks[{0, int(layer)}] = part;
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, 0, layer));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).FM(layer)->DATA == part; }));
+    const std::string name = D::MtnOBJ->Program[std::size_t(initFM)].Name();
+    if (storeLacksIt) {
+        D::MtnOBJ->Program[std::size_t(initFM)].DATA = {};
+        ASSERT_FALSE(D::storeHoldsProgram(initFM));
+    }
 
     clickButton(*bank().ButMLT);
     ASSERT_EQ(W::Mtn_Mode, 1);
     ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer(0).ProgramName(), D::MtnOBJ->Program[std::size_t(initFM)].Name()) << "zone 1 plays channel 1's program";
+    ASSERT_NE(editBuffer(0).ProgramName(), name) << "zone 1 plays channel 1's program";
     clickButton(*bank().ButPRG);
     ASSERT_EQ(W::Mtn_Mode, 0);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[0], initFM);
+    EXPECT_EQ(editBuffer(0).ProgramName(), name);
     EXPECT_FALSE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).FM(layer)->DATA.toString(), part.toString()) << "channel 1's FM part";
     EXPECT_EQ((sim.fmBlocks[{0, int(layer)}]).toString(), part.toString());
 }
+INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, TheFMPartBackFromMultiMode, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? std::string("TheStoreLackingItsProgram") : std::string("TheStoreHoldingItsProgram");
+                         });

@@ -739,3 +739,45 @@ INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, TheFMPartBackFromMultiMode
                          [](const ::testing::TestParamInfo<bool>& p) {
                              return p.param ? std::string("TheStoreLackingItsProgram") : std::string("TheStoreHoldingItsProgram");
                          });
+
+// The instrument's channel 1 holds its own copy of the program it is on, one common setting apart
+// from the store's, and the editor reads it; MULTI (zone 1 plays another program), then PROGRAM:
+// the store's program did not change meanwhile, and the instrument's channel 1 kept its copy, so
+// the buffer takes that copy back, and it is not replaced on the instrument by the store's.
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelsOwnCopyOfAProgramIsNotReplacedByTheStoresCopy)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+    ASSERT_TRUE(testsupport::settle());
+    const Int program = D::CUR_Prg[0];
+    ASSERT_EQ(program, 2);
+    const ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(program)];
+    ObjProgramClass own;
+    own.CopyFrom(stored.DATA);
+    own.PAR_SET_Common(40, own.PAR_GET_Common(40) == 2 ? 3 : 2);
+    const platform::ByteBuffer common = own.GET_Common();
+    ASSERT_NE(common.toString(), stored.GET_Common().toString());
+    sim.editPrograms[0] = own.DATA;
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).DAT_C == common && editBuffer(0).Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer(0).UnsavedEdits);
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NE(editBuffer(0).ProgramName(), stored.Name()) << "zone 1 plays channel 1's program";
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], program);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).DAT_C.toString(), common.toString()) << "channel 1's buffer";
+    ObjProgramClass played;
+    played.CopyFrom(sim.editPrograms[0]);
+    EXPECT_EQ(played.GET_Common().toString(), common.toString()) << "the instrument's channel 1";
+}

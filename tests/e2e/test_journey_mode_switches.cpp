@@ -286,6 +286,17 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_FALSE(sim.programModePrograms.has_value());
     }
+    // MULTI (zone 1 playing another program than `name`, channel 1's), then PROGRAM.
+    void multiThenProgramMode(const std::string& name)
+    {
+        clickButton(*bank().ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(editBuffer(0).ProgramName(), name) << "zone 1 plays channel 1's program";
+        clickButton(*bank().ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::settle());
+    }
     // The long loops give the event loop their turns while it lives.
     struct Turns {
         Turns() { platform::setYieldEnabled(true); }
@@ -658,13 +669,7 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheArpeggiator
     ASSERT_NE(stored.WholeArp().toString(), arp);
     ASSERT_NE(stored.WholePads().toString(), pads);
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer(0).ProgramName(), stored.Name()) << "zone 1 plays channel 1's program";
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramMode(stored.Name()));
     ASSERT_EQ(D::CUR_Prg[0], program);
     const MtnProgClass& channel = editBuffer(0);
     EXPECT_EQ(channel.ProgramName(), stored.Name());
@@ -722,13 +727,7 @@ TEST_P(TheFMPartBackFromMultiMode, IsWhatItsInstrumentChannelKept)
         ASSERT_FALSE(D::storeHoldsProgram(initFM));
     }
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer(0).ProgramName(), name) << "zone 1 plays channel 1's program";
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramMode(name));
     ASSERT_EQ(D::CUR_Prg[0], initFM);
     EXPECT_EQ(editBuffer(0).ProgramName(), name);
     EXPECT_FALSE(editBuffer(0).UnsavedEdits);
@@ -765,13 +764,7 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelsOwnCopyOfAProgramI
     ASSERT_TRUE(testsupport::settle());
     ASSERT_FALSE(editBuffer(0).UnsavedEdits);
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer(0).ProgramName(), stored.Name()) << "zone 1 plays channel 1's program";
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramMode(stored.Name()));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(D::CUR_Prg[0], program);

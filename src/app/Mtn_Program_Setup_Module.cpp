@@ -81,6 +81,9 @@ struct ChannelKept {
     std::optional<platform::ByteBuffer> sequencer;
     // Its FM parts, which a copy of the buffer leaves out, as the sequencer.
     std::array<std::optional<platform::ByteBuffer>, 8> fm;
+    // The store's image of the program under `program` (empty where it held none): whether the
+    // store's program changed in multi mode.
+    platform::ByteBuffer storedImage;
     bool same(const MtnProgClass& b) const
     {
         if (!(b.ProgramName() == name && b.DAT_C == common && b.DAT_K == organ && b.ProgramLayerNo == layers &&
@@ -227,6 +230,8 @@ void keepProgramModeChannels()
                     k.fm[n] = b->L_FM[n]->DATA;
             k.edited = b->holdsEdit();
             const bool stored = Declaration_Module::storeHoldsProgram(k.program);
+            if (stored)
+                k.storedImage = D::MtnOBJ->Program[std::size_t(k.program)].DATA;
             if (b->holdsProgram()) {
                 k.held = std::make_shared<MtnProgClass>();
                 k.held->CopyFrom_MtnProgClass(*b);
@@ -329,18 +334,21 @@ std::vector<std::size_t> restoreProgramModeChannels()
             // which the instrument's channel kept meanwhile).
             takeBack(*buffer, k, *k.image, ch);
         } else if (!bufferKept && D::MtnOBJ && k.program >= 0 && k.program < MtnClass::kSlots) {
-            D::MtnOBJ->Program[std::size_t(k.program)].Bring_Program_Obj(Int(ch), k.program);
+            ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(k.program)];
+            const bool storeChanged = !(stored.DATA == k.storedImage);
+            stored.Bring_Program_Obj(Int(ch), k.program);
             // The store's program under the ID changed in multi mode (renamed, written over),
             // while the instrument's channel went on holding program mode's copy of it: the
             // buffer goes to the channel, so the instrument plays what the windows show.
             if (buffer && buffer->holdsProgram() && !buffer->UnsavedEdits && !k.same(*buffer) &&
-                std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
+                (storeChanged || !k.held) && std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
                 discarded.push_back(ch);
-            // The store's program passes for the one program mode left, but what the channel
-            // held of it beside the common part and layers (its arpeggiator, pads, FM parts and
-            // sequencer, as read from the instrument) may differ from the store's, and the
-            // instrument's channel still holds it: the buffer takes it back, not the store's.
-            else if (buffer && k.held && !k.edited && buffer->holdsProgram() && k.same(*buffer))
+            // The store's program passes for the one program mode left, or is the one the store
+            // held then (the channel's own copy of it, read from the instrument, may differ from
+            // the store's): what the channel held beside the common part and layers (its
+            // arpeggiator, pads, FM parts and sequencer) may differ from the store's too, and the
+            // instrument's channel still holds all of it: the buffer takes it back, not the store's.
+            else if (buffer && k.held && !k.edited && buffer->holdsProgram() && (k.same(*buffer) || !storeChanged))
                 takeBack(*buffer, k, *k.held, ch);
         }
         if (!showBufferOnMixerStrip(ch))

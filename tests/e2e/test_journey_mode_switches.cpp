@@ -295,6 +295,17 @@ protected:
         ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
         ASSERT_FALSE(sim.programModePrograms.has_value());
     }
+    // MULTI (zone 1 playing another program than `name`, channel 1's), then PROGRAM.
+    void multiThenProgramMode(const std::string& name)
+    {
+        clickButton(*bank().ButMLT);
+        ASSERT_EQ(W::Mtn_Mode, 1);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_NE(editBuffer(0).ProgramName(), name) << "zone 1 plays channel 1's program";
+        clickButton(*bank().ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, 0);
+        ASSERT_TRUE(testsupport::settle());
+    }
     // The long loops give the event loop their turns while it lives.
     struct Turns {
         Turns() { platform::setYieldEnabled(true); }
@@ -769,13 +780,7 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheArpeggiator
     ASSERT_NE(stored.WholeArp().toString(), arp);
     ASSERT_NE(stored.WholePads().toString(), pads);
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer(0).ProgramName(), stored.Name()) << "zone 1 plays channel 1's program";
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramMode(stored.Name()));
     ASSERT_EQ(D::CUR_Prg[0], program);
     const MtnProgClass& channel = editBuffer(0);
     EXPECT_EQ(channel.ProgramName(), stored.Name());
@@ -804,9 +809,13 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheArpeggiator
 
 // The FM part, which travels on its own: channel 1 on Init FM, its FM layer's part read from the
 // instrument (one byte of it its own); MULTI, then PROGRAM: the buffer holds that part again, as
-// the instrument's channel 1 still does, not a blank one.
-TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheFMPartItsInstrumentChannelKept)
+// the instrument's channel 1 still does, not a blank one. The same where the store lacks the
+// program when multi mode begins (a user program not received yet): the buffer then takes back the
+// whole copy program mode left, not the one the store would bring.
+class TheFMPartBackFromMultiMode : public ModeSwitchesOnTheInstrument, public ::testing::WithParamInterface<bool> {};
+TEST_P(TheFMPartBackFromMultiMode, IsWhatItsInstrumentChannelKept)
 {
+    const bool storeLacksIt = GetParam();
     const Int initFM = 2;
     start(true);
     ASSERT_FALSE(HasFatalFailure());
@@ -823,16 +832,56 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelHoldsTheFMPartItsIn
     sim.fmBlocks[{0, int(layer)}] = part;
     ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_FM(0, 0, layer));
     ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).FM(layer)->DATA == part; }));
+    const std::string name = D::MtnOBJ->Program[std::size_t(initFM)].Name();
+    if (storeLacksIt) {
+        D::MtnOBJ->Program[std::size_t(initFM)].DATA = {};
+        ASSERT_FALSE(D::storeHoldsProgram(initFM));
+    }
 
-    clickButton(*bank().ButMLT);
-    ASSERT_EQ(W::Mtn_Mode, 1);
-    ASSERT_TRUE(testsupport::settle());
-    ASSERT_NE(editBuffer(0).ProgramName(), D::MtnOBJ->Program[std::size_t(initFM)].Name()) << "zone 1 plays channel 1's program";
-    clickButton(*bank().ButPRG);
-    ASSERT_EQ(W::Mtn_Mode, 0);
-    ASSERT_TRUE(testsupport::settle());
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramMode(name));
     ASSERT_EQ(D::CUR_Prg[0], initFM);
+    EXPECT_EQ(editBuffer(0).ProgramName(), name);
     EXPECT_FALSE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).FM(layer)->DATA.toString(), part.toString()) << "channel 1's FM part";
     EXPECT_EQ((sim.fmBlocks[{0, int(layer)}]).toString(), part.toString());
+}
+INSTANTIATE_TEST_SUITE_P(ModeSwitchesOnTheInstrument, TheFMPartBackFromMultiMode, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& p) {
+                             return p.param ? std::string("TheStoreLackingItsProgram") : std::string("TheStoreHoldingItsProgram");
+                         });
+
+// The instrument's channel 1 holds its own copy of the program it is on, one common setting apart
+// from the store's, and the editor reads it; MULTI (zone 1 plays another program), then PROGRAM:
+// the store's program did not change meanwhile, and the instrument's channel 1 kept its copy, so
+// the buffer takes that copy back, and it is not replaced on the instrument by the store's.
+TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelsOwnCopyOfAProgramIsNotReplacedByTheStoresCopy)
+{
+    start(true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
+    ASSERT_TRUE(testsupport::settle());
+    const Int program = D::CUR_Prg[0];
+    ASSERT_EQ(program, 2);
+    const ObjProgramClass& stored = D::MtnOBJ->Program[std::size_t(program)];
+    ObjProgramClass own;
+    own.CopyFrom(stored.DATA);
+    own.PAR_SET_Common(40, own.PAR_GET_Common(40) == 2 ? 3 : 2);
+    const platform::ByteBuffer common = own.GET_Common();
+    ASSERT_NE(common.toString(), stored.GET_Common().toString());
+    sim.editPrograms[0] = own.DATA;
+    ASSERT_TRUE(DumpReq_Module::ASK_PROGRAM_COMM(0, 0));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer(0).DAT_C == common && editBuffer(0).Origin.known(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_FALSE(editBuffer(0).UnsavedEdits);
+
+    ASSERT_NO_FATAL_FAILURE(multiThenProgramMode(stored.Name()));
+    ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], program);
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).DAT_C.toString(), common.toString()) << "channel 1's buffer";
+    ObjProgramClass played;
+    played.CopyFrom(sim.editPrograms[0]);
+    EXPECT_EQ(played.GET_Common().toString(), common.toString()) << "the instrument's channel 1";
 }

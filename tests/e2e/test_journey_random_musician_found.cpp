@@ -7597,7 +7597,7 @@ const Found kFound[] = {
         "(not done) a program change on the instrument on a channel not shown:",
         "(not done) the instrument goes away:",
         "(not done) drag Pan 1:",
-        "edit the arpeggiator, pads or sequencer: 1 81 73 88",
+        "edit the arpeggiator, pads or sequencer: 1 0 73 88",
         "(not done) from the menu bar: 11 906",
         "(not done) the algorithm bank:",
         "write from the replace question: 3 0 23 71 61 1 89 9 | Write",

@@ -7,6 +7,7 @@
 // test_journey_random_musician_found). VORLAN_MUSICIAN_SEED=n plays seed n in every case,
 // VORLAN_MUSICIAN_ACTIONS=n that many actions, VORLAN_MUSICIAN_STEPS=file the recorded steps
 // a failure printed (pasted into the file as they stand, or its one "steps:" line);
+// FreshSeeds/AwayAndBack plays on the instrument with the away row on (MusicianSwitches::instrumentAway);
 // VORLAN_MUSICIAN_ALL_ON=1 plays also the actions left out while the fault they meet waits on
 // its mend (VORLAN_MUSICIAN_SWITCH=name one of them).
 #include "support/MusicianStage.h"
@@ -28,10 +29,12 @@ using testsupport::RandomMusician;
 constexpr int kActionsOnTheInstrument = 200;
 constexpr int kActionsOffLine = 240;
 constexpr int kRuns = 3;
+// Runs each start plays on the instrument with its unplugs and returns (the away row) on too.
+constexpr int kRunsAway = 1;
 
 class FreshRun : public testsupport::MusicianStageWithParam<int> {
 protected:
-    void playFresh(bool onInstrument, int actions)
+    void playFresh(bool onInstrument, int actions, bool away = false)
     {
         const uint32_t seed = RandomMusician::freshSeed();
         // Said before it plays, so a run that crashes names its seed too.
@@ -41,9 +44,11 @@ protected:
         ASSERT_FALSE(HasFatalFailure());
         const char* allOn = std::getenv("VORLAN_MUSICIAN_ALL_ON");
         const char* one = std::getenv("VORLAN_MUSICIAN_SWITCH");
-        RandomMusician musician(editor, onInstrument, seed,
-                                allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
-                                                       : testsupport::MusicianSwitches::plus(one ? one : ""));
+        testsupport::MusicianSwitches switches = allOn && *allOn == '1' ? testsupport::MusicianSwitches::allOn()
+                                                                         : testsupport::MusicianSwitches::plus(one ? one : "");
+        if (away)
+            switches.instrumentAway = true;
+        RandomMusician musician(editor, onInstrument, seed, switches);
         // VORLAN_MUSICIAN_STEPS=file replays the recorded steps a failure printed (one a line, or
         // the one "steps:" line).
         std::vector<std::string> steps;
@@ -82,7 +87,15 @@ TEST_P(OnTheInstrument, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked)
     playFresh(true, kActionsOnTheInstrument);
 }
 
+// On the instrument, which now and then goes away (silent, or unplugged) and comes back.
+class AwayAndBack : public FreshRun {};
+TEST_P(AwayAndBack, EveryWindowShowsItsChannelsProgramAndNoEditGoesUnasked)
+{
+    playFresh(true, kActionsOnTheInstrument, /*away=*/true);
+}
+
 INSTANTIATE_TEST_SUITE_P(FreshSeeds, OffLine, ::testing::Range(0, kRuns));
+INSTANTIATE_TEST_SUITE_P(FreshSeeds, AwayAndBack, ::testing::Range(0, kRunsAway));
 INSTANTIATE_TEST_SUITE_P(FreshSeeds, OnTheInstrument, ::testing::Range(0, kRuns));
 
 } // namespace

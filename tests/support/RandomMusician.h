@@ -197,7 +197,8 @@ struct MusicianSwitches {
     // bar and the main display (358154, 609524, 108729). A write the instrument went away at, said
     // not written with its edit kept, was taken by the write check for one that left the edit
     // marked (seed 7000023; the check mended), and a buffer never read whole, read at the return
-    // with its edits sent again first, for an edit lost (seed 7000076; the check mended).
+    // with its edits sent again first, for an edit lost (seed 7000076; the check mended). Off in
+    // the other fresh rows, on in FreshSeeds/AwayAndBack.
     bool instrumentAway = false;
     // Its dumps held on the wire over one of the musician's actions and an edit, then released.
     // With the program changes on, it once met in multi mode zone 1's buffer holding "Init FM"

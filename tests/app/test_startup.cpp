@@ -598,9 +598,17 @@ TEST_F(Startup, ARestartOverADamagedSettingsFileKeepsNoSettingOfTheLastRun)
     app.Close_Editor();
     MacModule::settingsToStartValues();
     const FileSettings defaults = fileSettings();
+    // The start values: velocity 100, a wheel step of 1, chunks of 2048 and 1024 bytes, everything
+    // else 0, empty or off.
+    std::array<int64_t, 11> control{};
+    control[0] = 1;
+    EXPECT_EQ(defaults, (FileSettings{100, 0, 0, 0, 0, "", "", "", {}, control, {}, 2048, 1024, false}));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         app.Open_Editor();
+        // The whole file the editor wrote reads without a word.
+        EXPECT_EQ(platform::noticeText().find("Some settings could not be read"), std::string::npos)
+            << platform::noticeText();
         platform::closeNotice();
         setLastRunsSettings();
         app.Close_Editor();

@@ -46,6 +46,7 @@
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
+#include "model/PadBlock.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
@@ -103,7 +104,11 @@ public:
         for (Int id : {kInitProgram, kInitFM, kInitOrgan})
             sim().objects[{2, int(id)}] = D::MtnOBJ->Program[std::size_t(id)].DATA;
         sim().arpBlocks[0] = D::MtnOBJ->Program[std::size_t(kInitProgram)].GET_ARP();
-        sim().padBlocks[0] = D::MtnOBJ->Program[std::size_t(kInitProgram)].GET_PAD();
+        // The pads part as the instrument sends it: the stored program's pads section whole (the
+        // short pad block alone is no pads part).
+        const ObjProgramClass& init = D::MtnOBJ->Program[std::size_t(kInitProgram)];
+        sim().padBlocks[0] = init.DATA.mid(std::size_t(init.OF_PAD()), init.DATA.size() - std::size_t(init.OF_PAD()));
+        ASSERT_GE(sim().padBlocks[0].size(), PadBlock::kMinSize);
         std::vector<multitest::Zone> zones;
         for (int i = 0; i < 3; ++i)
             zones.push_back(multitest::makeZone(i + 1, std::vector<bool>(28, true), std::vector<bool>(46, true)));

@@ -211,7 +211,7 @@ TEST(OnLineWalk, SequencerAndArpeggiatorEditsMadeWhileTheInstrumentWasGoneReachI
     ccsWin* seq = openSequencer(sim);
     ASSERT_NE(seq, nullptr) << "the sequencer window did not open on the instrument's sequencer";
     auto& edit = Program_Banks_Module::MtnEDIT[kChannel]();
-    platform::ByteBuffer block(74); // a classic block, as long as the instrument sends it
+    platform::ByteBuffer block(std::size_t(ArpBlock::stepBlockSize(0))); // a classic block, whole
     block.setByte(4, 36);
     block.setByte(5, 96);
     block.setUInt16(12, 16);

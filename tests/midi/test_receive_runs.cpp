@@ -448,6 +448,26 @@ TEST_F(ReceiveRuns, ARunStoppedPartWayLeavesTheEditBufferAsItWas)
         EXPECT_EQ(p.LAY_X[l].MLbL, editbuftest::layerImage(l)) << "layer " << l;
 }
 
+// An arpeggiator part of a length its mode does not take, arriving while a whole-program run of
+// its channel collects the parts aside, is held nowhere: the buffer keeps its block when the run
+// is over, and the refusal is said.
+TEST_F(ReceiveRuns, AnArpeggiatorOfTheWrongLengthDuringAWholeProgramRunLandsNowhere)
+{
+    MtnProgClass& p = edit(3);
+    const ByteBuffer before = editbuftest::classicArpBlock();
+    p.DAT_ARP = before;
+    holdProgram(3, 2);
+    fifo->StartRec(205, 0, 3, &label, &bar, &closing);
+    ByteBuffer shortPart(4 + 60);
+    shortPart.setByte(4 + 4, 40);
+    fifo->Receive(dump(2, 0, 3, 6, 0, 1, body(shortPart)));
+    // The run ends on the refusal (or, were the block taken, at its last layer).
+    ASSERT_TRUE(pumpUntil([&] { return closedCount > 0 || fifo->RecType == 0; }));
+    ASSERT_TRUE(pumpUntil([&] { return quiet(); }));
+    EXPECT_EQ(p.DAT_ARP, before) << "the run's end stored a block of the wrong length";
+    EXPECT_EQ(label.text().toStdString(), FIFOClass::kUnreadableText);
+}
+
 // An edit of the buffer made while a whole-program run waits on its common part reaches the
 // instrument after it answered: the run's parts are the program before the edit, and the buffer
 // ends with the instrument's program as it is now, the edit in it. Until the common part asked

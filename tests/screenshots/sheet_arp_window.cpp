@@ -23,7 +23,8 @@ constexpr int kChannel = 0;
 
 platform::ByteBuffer block(int mode, int velocity, int durationMode, int shiftMode)
 {
-    platform::ByteBuffer b(74 + 4 * 8);
+    // Eight steps in the step-sequencer mode; the other modes' block holds no step rows.
+    platform::ByteBuffer b(mode == 1 ? 74 + 4 * 8 : 74);
     b.setByte(4, 36);
     b.setByte(5, 96);
     b.setByte(6, 1);
@@ -44,6 +45,8 @@ platform::ByteBuffer block(int mode, int velocity, int durationMode, int shiftMo
     b.setByte(41, mode < 0 ? 255 : mode);
     b.setUInt16(44, 5);
     b.setByte(51, 8);
+    if (mode != 1)
+        return b;
     // A walking line: notes up and down, accented first beats, mixed lengths.
     constexpr int kNotes[8] = {0, 7, 12, 7, 3, -5, 10, -12};
     for (int s = 0; s < 8; ++s) {

@@ -9243,7 +9243,7 @@ const Found kFound[] = {
         "(not done) the instrument's answers come late:",
         "(not done) the algorithm window:",
         "close a window by its close box: 2",
-        "go from organ to organ: 0",
+        "go from organ to organ: 1",
         "(not done) pick on the zone display:",
         "the program or multi loader:",
         "edit the global settings: 0 1 1 0",

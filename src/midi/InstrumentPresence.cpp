@@ -1294,8 +1294,15 @@ void setPlaysAnother(std::size_t channel, bool another)
 
 void bufferSentWhole(std::size_t channel)
 {
-    if (channel < g_playsAnother.size() && Write_Module::SendSpool)
-        Write_Module::SendSpool->WhenAllConfirmed([channel] { setPlaysAnother(channel, false); });
+    if (channel >= g_playsAnother.size() || !Write_Module::SendSpool)
+        return;
+    // Until the instrument has confirmed it all, the buffer is still to go whole: a send refused or
+    // cut short leaves it so, and it goes again at the instrument's return, as sendChannels' do.
+    g_bufferUnsent[channel] = true;
+    Write_Module::SendSpool->WhenAllConfirmed([channel] {
+        g_bufferUnsent[channel] = false;
+        setPlaysAnother(channel, false);
+    });
 }
 
 void programModeLeft()
@@ -1362,6 +1369,8 @@ bool editsUnsent(std::size_t channel)
     const MtnProgClass* b = editBuffer(channel);
     return channel < g_bufferUnsent.size() && g_bufferUnsent[channel] && b && b->UnsavedEdits;
 }
+
+bool bufferToGoWhole(std::size_t channel) { return channel < g_bufferUnsent.size() && g_bufferUnsent[channel]; }
 
 bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 

@@ -121,7 +121,12 @@ void sendChannels(const std::vector<std::size_t>& channels, std::function<void()
 void setPlaysAnother(std::size_t channel, bool another);
 // A channel's edit buffer queued whole on the transmit spool: once the instrument has confirmed
 // every message, the channel plays that buffer, whatever its panel or keyboard put it on before.
+// Until then the buffer is still to go whole: a send refused or cut short leaves it to go again at
+// the instrument's return (bufferToGoWhole).
 void bufferSentWhole(std::size_t channel);
+// The channel's buffer is to go whole again: its last whole send stopped short (or is still on
+// its way), so the instrument may not hold what the buffer shows.
+bool bufferToGoWhole(std::size_t channel);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
 // dispatcher leaves the editor's copy), and they go again once it is back after an off-line

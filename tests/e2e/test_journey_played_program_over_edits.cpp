@@ -52,6 +52,9 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "support/EditorOnSimulator.h"
+#include "support/FallsSilentAtAWholeSend.h"
+#include "librarian/Prg_LIB.h"
+#include "controls/QvrGridControl.h"
 #include "support/LayerEdits.h"
 #include "support/MusicianStage.h"
 #include "support/LoaderRig.h"
@@ -1730,3 +1733,101 @@ INSTANTIATE_TEST_SUITE_P(
                                       ASSERT_TRUE(testsupport::settle());
                                   }}),
     [](const ::testing::TestParamInfo<AwayAndBack>& p) { return std::string(p.param.name); });
+
+// A program sent whole to channel 1 by a road that takes it into the buffer at once (the program
+// loader's Audition, a program under no stored ID put on the channel as the mixer's paste and the
+// librarian's SEND do, the librarian's Edit Program of a bank program), the send refused by the
+// instrument or cut short by a silence: the stop names the channel once, the buffer shows the
+// program and stays to go whole, and at the instrument's next return it goes, so the instrument
+// plays what the buffer shows. (The librarian's Edit Program opens the program window, which reads
+// the channel: after a refusal the buffer shows the instrument's own program again.)
+struct StopShortRoad {
+    const char* name;
+    // Sends a program whole to channel 1; gives the name it goes under.
+    std::function<std::string(testsupport::EditorOnSimulator&)> put;
+    bool readsTheChannel = false;
+};
+void PrintTo(const StopShortRoad& road, std::ostream* os) { *os << road.name; }
+
+class AWholeSendThatStopsShort : public PlayedProgramOverEdits,
+                                 public ::testing::WithParamInterface<std::tuple<StopShortRoad, bool>> {};
+
+TEST_P(AWholeSendThatStopsShort, LeavesTheBufferToGoWholeAtTheReturn)
+{
+    const auto& [road, bySilence] = GetParam();
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    if (bySilence)
+        silent->armed = true;
+    else
+        editor.sim().refusedDumps[{2, 0, 0, 1, 0}] = 3; // channel 1's first layer
+    testsupport::shownMessages().clear();
+    const std::string name = road.put(editor);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(ObjectNames::shownName(name), ObjectNames::shownName(storedName(kEdited)));
+    if (bySilence) {
+        ASSERT_FALSE(silent->armed) << "the program was not sent whole";
+        ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    }
+    ASSERT_TRUE(testsupport::settle());
+    const bool readBack = road.readsTheChannel && !bySilence;
+    const std::string shown = readBack ? storedName(kEdited) : name;
+    ASSERT_NE(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), ObjectNames::shownName(name))
+        << "the instrument took the program";
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(shown));
+    EXPECT_TRUE(readBack || InstrumentPresence::bufferToGoWhole(0)) << "the buffer shows a program the instrument did not take";
+    const std::vector<std::string>& said = testsupport::shownMessages();
+    EXPECT_EQ(std::count_if(said.begin(), said.end(),
+                            [](const std::string& m) { return m.find("Not sent: channel 1") != std::string::npos; }),
+              1)
+        << "said: " << ::testing::PrintToString(said);
+
+    // The instrument's next return (after a refusal, the next time it was away).
+    editor.sim().refusedDumps.clear();
+    if (!bySilence)
+        testsupport::unplugTheInstrument(editor.sim());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])) == ObjectNames::shownName(shown);
+    }))
+        << "the instrument's channel 1 plays \"" << nameOf(editor.sim().editPrograms[0]) << "\"";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::bufferToGoWhole(0));
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(shown));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Roads, AWholeSendThatStopsShort,
+    ::testing::Combine(
+        ::testing::Values(StopShortRoad{"TheLoadersAudition",
+                                        [](testsupport::EditorOnSimulator& editor) {
+                                            testsupport::holdEverywhere(editor.sim(), 138, int(kPlayed),
+                                                                        D::MtnOBJ->Program[std::size_t(kPlayed)].DATA);
+                                            ProgramLoader::instance().ShowMeX(0, kPlayed);
+                                            EXPECT_TRUE(testsupport::settle());
+                                            EXPECT_TRUE(ProgramLoader::isOpen());
+                                            Button_Class& audition = *ProgramLoader::instance().ButtF(4);
+                                            ctl::click(audition, audition.width() / 2, audition.height() / 2);
+                                            return storedName(kPlayed);
+                                        }},
+                          StopShortRoad{"UnderNoStoredId",
+                                        [](testsupport::EditorOnSimulator&) {
+                                            ObjProgramClass unstored;
+                                            unstored.DATA = layercmdtest::programImage("Under No ID", 1);
+                                            EXPECT_TRUE(WrittenOver::putUnstoredProgram(0, unstored));
+                                            return std::string("Under No ID");
+                                        }},
+                          StopShortRoad{"TheLibrariansEditOfABankProgram",
+                                        [](testsupport::EditorOnSimulator&) {
+                                            Prg_LIB& librarian = Prg_LIB::instance();
+                                            librarian.Bank_DisplayAllx(1); // the user bank
+                                            librarian.PRGGrid->SetValue(kPlayedLast, false);
+                                            EXPECT_EQ(librarian.PRGGrid->GetValue(), kPlayedLast);
+                                            librarian.Edit_BankProg();
+                                            return storedName(kPlayedLast);
+                                        },
+                                        true}),
+        ::testing::Bool()),
+    [](const ::testing::TestParamInfo<std::tuple<StopShortRoad, bool>>& p) {
+        return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "CutShortBySilence" : "Refused");
+    });

@@ -9366,6 +9366,14 @@ const Found kFound[] = {
         "(not done) edit the arpeggiator, pads or sequencer:",
         "the instrument comes back:"},
      true, "instrumentAway"},
+    // Escape typed into the rename box Edit > Rename put over the layer display: the box keeps
+    // the key for its text field, and stays as it was.
+    {"EscapeInTheLayersRenameBoxLeavesItAsItWas",
+     true,
+     {"wheel on a control: 4 84 820", "drag between the librarian's lists: 1 2", "open a part of the program: 0",
+      "(not done) the key map selector:", "EDIT:", "(not done) the key map selector:", "go from layer to layer:",
+      "from the menu bar: 11 994", "close a window by a key: 4 68"},
+     true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Paths, FoundFaults, ::testing::ValuesIn(kFound),

@@ -29,6 +29,7 @@
 #include "editors/info/VinfoP.h"
 #include "editors/midi/M_BAR_PN.h"
 #include "editors/layer/LayMix.h"
+#include "editors/layer/RenWin.h"
 #include "editors/program/pads/PadPanels.h"
 #include "editors/program/pads/PadsCon.h"
 #include "controls/QvrVirCCSCont.h"
@@ -959,6 +960,7 @@ std::string closeWindowBy(RandomMusician& m, Closing how)
         const std::size_t met = m.steps().size();
         const std::string said = std::string(ctrlW ? "Ctrl+W" : "Escape") + " typed into " + what;
         QPointer<QWidget> target = w;
+        const bool renameBox = dynamic_cast<RenWin*>(w) != nullptr;
         // A key goes to the window in front: the musician brings it there first, as a click on it does.
         w->activateWindow();
         settle();
@@ -967,6 +969,13 @@ std::string closeWindowBy(RandomMusician& m, Closing how)
         testsupport::events::typeInWindow(*w, ctrlW ? Qt::Key_W : Qt::Key_Escape,
                                           ctrlW ? Qt::ControlModifier : Qt::NoModifier);
         settle();
+        // The rename box keeps every key but Return and Enter for its text field: Escape and Ctrl+W
+        // neither apply its name nor put it away, so it stays as it was.
+        if (renameBox) {
+            if (!target || !RenWin::existing())
+                m.failLater(said + " closed the rename box, which keeps those keys for its text");
+            return said;
+        }
         // A window that asked first (its question answered) may stay; one that asked nothing closes.
         if (target && target->isVisible() && m.steps().size() == met && !QApplication::activeModalWidget())
             m.failLater(said + " left it open, asking nothing");

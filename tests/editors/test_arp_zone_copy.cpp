@@ -403,6 +403,47 @@ TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
     EXPECT_FALSE(D::ArpSelect_win);
 }
 
+// A stored preset whose data is not at the length its mode gives: one longer is taken cut to
+// that length, as the instrument holds it; one shorter is not taken but read again from the
+// instrument. Either way the edit buffer's block is whole, so whole sends carry it.
+TEST_F(ArpOnInstrument, APresetNotAtItsModesLengthLeavesTheBufferWhole)
+{
+    struct Case {
+        const char* what;
+        std::size_t length;
+        bool taken; // else the buffer holds the instrument's block once it answered
+    };
+    ByteBuffer playing = classicBlock(16, 1);
+    playing.setByte(19, 77); // the instrument's own block, told apart from the preset's
+    for (const Case& c : {Case{"longer", 90, true}, Case{"shorter", 60, false}}) {
+        ByteBuffer data = classicBlock(12, 1);
+        data.resize(c.length);
+        if (c.length > 80)
+            data.setByte(80, 9);
+        const ByteBuffer expected = c.taken ? data.mid(0, 74) : playing;
+        ByteBuffer preset(20);
+        preset.setByte(2, 'P');
+        preset.append(data);
+        D::MtnOBJ->Arp_Obj[1].CopyFrom(preset);
+        D::CUR_CHANNEL = 0;
+        sim().arpBlocks[0] = playing;
+        ArpEdit::open(Arp_Module::kProgram);
+        activate();
+        ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, playing) << c.what;
+        ctl::wheel(*panel().aLCD, 100, 10, true);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 1; })) << c.what;
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnEDIT[0]->DAT_ARP == expected; }))
+            << c.what;
+        EXPECT_TRUE(testsupport::settle());
+        const ByteBuffer& buffer = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
+        EXPECT_EQ(buffer, expected) << c.what;
+        EXPECT_EQ(Int(buffer.size()), ArpBlock::wholeSize(buffer)) << c.what;
+        window().close();
+        QApplication::processEvents();
+        sim().parameterMemory.clear();
+    }
+}
+
 TEST_F(ArpOnInstrument, ABlockForAnotherChannelArrivingWhileEditingChangesNothing)
 {
     D::CUR_CHANNEL = 0;

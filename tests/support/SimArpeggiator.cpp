@@ -72,7 +72,7 @@ void setSteps(platform::ByteBuffer& block, int n)
 // length they give: 74 + 4 x steps in the step-sequencer mode, 74 bytes in the others.
 void fitToMode(platform::ByteBuffer& block)
 {
-    if (block.byte(41) == 1) {
+    if (block.size() > 41 && block.byte(41) == 1) {
         const int n = block.size() > 51 ? block.byte(51) : 0;
         setSteps(block, n <= 48 ? n : 0);
     } else if (block.size() > 74) {

@@ -478,7 +478,7 @@ void ArpEdit::showStoredPreset(Int id)
     const ObjArpClass& preset = D::MtnOBJ->Arp_Obj[id];
     if (preset.DATA.size() < 10)
         return;
-    platform::ByteBuffer data = preset.DATA.mid(20, preset.DATA.size() - 20);
+    const platform::ByteBuffer data = preset.DATA.mid(20, preset.DATA.size() - 20);
     // The instrument applies the preset whole by its number; the editor takes it whole or not
     // at all: a program's edit buffer keeps the block at the length its mode and step count give
     // (the instrument holds no more), a zone, or a block shorter than that, is read again from

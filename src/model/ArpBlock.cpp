@@ -117,6 +117,19 @@ void relayout(ByteBuffer& block, Int n)
     block = std::move(out);
 }
 
+// Gives a block the length of its mode and step count, as the instrument sends it after a change
+// of either: the step rows laid out for the step count in the step-sequencer mode (no count above
+// 48: none), cut to the 74 bytes of the settings in any other mode.
+void fitToMode(ByteBuffer& block)
+{
+    if (block.byte(kModeOffset) == 1) {
+        const Int n = static_cast<Int>(block.size()) > kStepCountOffset ? stepsIn(block) : 0;
+        relayout(block, n <= kMaxSteps ? n : 0);
+    } else if (static_cast<Int>(block.size()) > stepBlockSize(0)) {
+        block = block.mid(0, static_cast<std::size_t>(stepBlockSize(0)));
+    }
+}
+
 } // namespace
 
 bool store(ByteBuffer& block, Int p, Int v, bool zoneSegment)
@@ -134,7 +147,10 @@ bool store(ByteBuffer& block, Int p, Int v, bool zoneSegment)
         return true;
     }
     switch (p) {
-    case 9: block.setByte(kModeOffset, v < 0 ? 0xFF : static_cast<int>(v)); return true;
+    case 9:
+        block.setByte(kModeOffset, v < 0 ? 0xFF : static_cast<int>(v));
+        fitToMode(block);
+        return true;
     case 17:
     case 18: {
         const Int t = block.uint16(kTempoOffset);
@@ -152,6 +168,7 @@ bool store(ByteBuffer& block, Int p, Int v, bool zoneSegment)
         if (v < 0 || v > kMaxSteps)
             return false;
         relayout(block, v);
+        fitToMode(block);
         return true;
     default: return false;
     }

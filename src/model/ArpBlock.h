@@ -57,8 +57,9 @@ Int stepOffset(Row row, Int n, Int s);
 Decoded decode(const platform::ByteBuffer& block, bool zoneSegment = false);
 
 // Writes parameter p (1..23 but 22) with value v into the block. A new step count lays the step
-// rows out anew, keeping the steps both counts share. False (block unchanged) when the
-// parameter has no field or the block is too short for it.
+// rows out anew, keeping the steps both counts share; a new mode or step count leaves the block
+// at wholeSize (steps laid out in the step-sequencer mode, cut to 74 bytes in the others).
+// False (block unchanged) when the parameter has no field or the block is too short for it.
 bool store(platform::ByteBuffer& block, Int p, Int v, bool zoneSegment = false);
 // Writes step s of a row; false (unchanged) outside the block's step pattern.
 bool storeStep(platform::ByteBuffer& block, Row row, Int s, Int v);

@@ -20,11 +20,16 @@
 #include "midi/NRPN_Module.h"
 #include "model/ArpBlock.h"
 #include "model/Arp_Module.h"
+#include "model/ObjProgramClass.h"
+#include "model/ProgramTestImages.h"
+#include "platform/Notice.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QPointer>
+
+#include <functional>
 
 using namespace programbench;
 namespace D = Declaration_Module;
@@ -282,6 +287,59 @@ TEST_F(ArpSteps, StepCountAndModeAskForTheBlockAgainLater)
     driver.wheel(*panel().control(9), 70, 12, 1);
     EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 3)[9], 1);
     EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+// "Mode" from step sequencer to classic and back, and "Number Steps" up and down: after each the
+// edit buffer's block and the instrument's are at the length their mode and step count give, so
+// a whole send carries the block, and the instrument's answer to the request that follows is
+// taken with nothing said.
+TEST_F(ArpSteps, ModeAndStepCountLeaveTheBlockAtItsWholeLengthHereAndOnTheInstrument)
+{
+    program(3).CopyFrom_Obj(programtest::makeProgram(1)); // a program whole sends can carry
+    reply();
+    ASSERT_EQ(program(3).DAT_ARP, sim.arpBlocks[3]);
+    connectInput();
+    testsupport::HostDriver driver(panel());
+    Int mode = 0;
+    PopupMenu::setChooser([&](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return mode; });
+    auto chooseMode = [&](Int m) {
+        mode = m;
+        driver.click(*panel().control(9), 70, 12);
+    };
+    auto stepCount = [&](int delta) {
+        QvrVirPRGCont& steps = *panel().control(10);
+        EXPECT_TRUE(steps.Visible);
+        driver.hover(steps, 200, 12);
+        driver.wheel(steps, 200, 12, delta);
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        Int length;
+    };
+    const Case cases[] = {
+        {"classic", [&] { chooseMode(0); }, 74},
+        {"step sequencer again", [&] { chooseMode(1); }, ArpBlock::stepBlockSize(kSteps)},
+        {"one step more", [&] { stepCount(-1); }, ArpBlock::stepBlockSize(kSteps + 1)},
+        {"two steps fewer", [&] { stepCount(1); stepCount(1); }, ArpBlock::stepBlockSize(kSteps - 1)},
+        {"classic again", [&] { chooseMode(0); }, 74},
+    };
+    for (const Case& c : cases) {
+        sim.transport().clearSent();
+        c.act();
+        const ByteBuffer mine = program(3).DAT_ARP;
+        EXPECT_EQ(Int(mine.size()), c.length) << c.what;
+        EXPECT_EQ(Int(mine.size()), ArpBlock::wholeSize(mine)) << c.what;
+        EXPECT_EQ(sim.arpBlocks[3], mine) << c.what << ": the instrument holds what the editor holds";
+        ObjProgramClass stored;
+        stored.Convert(program(3));
+        EXPECT_EQ(stored.GET_ARP(), mine) << c.what << ": a whole send carries the block";
+        // The request that follows the change is answered and taken, with nothing said.
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return requests() > 0; }, 30000)) << c.what;
+        ASSERT_TRUE(testsupport::settle()) << c.what;
+        EXPECT_FALSE(platform::noticeOpen()) << c.what << ": " << platform::noticeText();
+        EXPECT_EQ(program(3).DAT_ARP, sim.arpBlocks[3]) << c.what;
+    }
 }
 
 TEST_F(ArpSteps, OnlyAPressTheStepCountTookAsksAgainOnItsRelease)

@@ -4,6 +4,7 @@
 // arpeggiator of a stored program only when the instrument confirms the copy, and a stored
 // preset chosen by the wheel over the preset display is sent by number and taken whole; a key
 // range caught for a zone goes to that zone whichever zone the window shows by then.
+#include "controls/PopupMenu.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/LCDClass.h"
@@ -36,6 +37,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+
+#include <functional>
 #include <QPointer>
 
 #include <QToolTip>
@@ -294,8 +297,9 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     sim().setSilent(false);
 }
 
-// The copy's acknowledgement held on its way, and Duration turned by the wheel meanwhile: the
-// instrument took the copy and the edit after it, and so does the edit buffer.
+// The copy's acknowledgement held on its way, and Duration turned by the wheel or "Mode" set to
+// the step sequencer meanwhile: the instrument took the copy and the edit after it, and so does
+// the edit buffer, its block at the length the mode gives.
 TEST_F(ArpOnInstrument, AnEditWhileTheCopyWaitsOutlastsItsAcknowledgement)
 {
     ObjProgramClass source;
@@ -303,47 +307,66 @@ TEST_F(ArpOnInstrument, AnEditWhileTheCopyWaitsOutlastsItsAcknowledgement)
     ASSERT_TRUE(source.OK());
     const Int at = source.OF_ARP();
     source.DATA.setUInt16(std::size_t(at + 12), 24); // beats 1/24
+    source.DATA.setByte(std::size_t(at + 51), 5);     // five steps, should the mode become the step sequencer
+    ASSERT_EQ(source.DATA.byte(std::size_t(at + 41)), 0) << "the copy is a classic arpeggiator";
     D::MtnOBJ->Program[4100].CopyFrom(source.DATA);
+    constexpr Int kDuration = 2, kMode = 9;
+    struct Case {
+        const char* what;
+        Int param;
+        std::function<void()> edit;
+    };
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 1; });
+    const Case cases[] = {
+        {"Duration", kDuration, [&] { testsupport::HostDriver(panel()).wheel(*window().control(kDuration), 200, 12, -1); }},
+        {"Mode", kMode, [&] { testsupport::HostDriver(panel()).click(*window().control(kMode), 70, 12); }},
+    };
+    for (const Case& c : cases) {
+        auto value = [&c](const ByteBuffer& block) { return ArpBlock::decode(block, false).values[std::size_t(c.param)]; };
+        D::CUR_CHANNEL = 0;
+        sim().arpBlocks[0] = classicBlock(16, 0);
+        ArpEdit::open(Arp_Module::kProgram);
+        activate();
+        ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16) << c.what;
 
-    D::CUR_CHANNEL = 0;
-    sim().arpBlocks[0] = classicBlock(16, 0);
-    ArpEdit::open(Arp_Module::kProgram);
-    activate();
-    ASSERT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[1], 16);
-    constexpr Int kDuration = 2;
-    auto duration = [](const ByteBuffer& block) { return ArpBlock::decode(block, false).values[kDuration]; };
+        ctl::click(*panel().ButCOPY, 20, 10);
+        ArpLib* lib = ArpLib::existing();
+        ASSERT_NE(lib, nullptr);
+        const std::optional<QPoint> found = rowOf(*lib, 4100);
+        ASSERT_TRUE(found) << "program 4100's row is not in sight";
+        const QPoint rowAt = *found;
 
-    ctl::click(*panel().ButCOPY, 20, 10);
-    ArpLib* lib = ArpLib::existing();
-    ASSERT_NE(lib, nullptr);
-    const std::optional<QPoint> found = rowOf(*lib, 4100);
-    ASSERT_TRUE(found) << "program 4100's row is not in sight";
-    const QPoint rowAt = *found;
+        // The acknowledgement of the arpeggiator's dump is held on its way.
+        const std::string h = sim().header();
+        sim().holdBack([h](const std::string& a) {
+            return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
+                   uint8_t(a[h.size() + 4]) == 6;
+        });
+        controltest::click(lib->Grid, rowAt);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
+        ASSERT_TRUE(lib->copyWaiting());
+        const Int before = value(Program_Banks_Module::MtnEDIT[0]->DAT_ARP);
+        c.edit();
+        const Int edited = value(Program_Banks_Module::MtnEDIT[0]->DAT_ARP);
+        ASSERT_NE(edited, before) << c.what;
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return value(sim().arpBlocks[0]) == edited; })) << c.what;
 
-    // The acknowledgement of the arpeggiator's dump is held on its way.
-    const std::string h = sim().header();
-    sim().holdBack([h](const std::string& a) {
-        return a.size() == h.size() + 8 && a.compare(0, h.size(), h) == 0 && uint8_t(a[h.size()]) == 2 &&
-               uint8_t(a[h.size() + 4]) == 6;
-    });
-    controltest::click(lib->Grid, rowAt);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim().heldCount() > 0; }));
-    ASSERT_TRUE(lib->copyWaiting());
-    const Int before = duration(Program_Banks_Module::MtnEDIT[0]->DAT_ARP);
-    testsupport::HostDriver(panel()).wheel(*window().control(kDuration), 200, 12, -1);
-    const Int edited = duration(Program_Banks_Module::MtnEDIT[0]->DAT_ARP);
-    ASSERT_NE(edited, before);
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return duration(sim().arpBlocks[0]) == edited; }));
-
-    sim().holdBack({});
-    sim().releaseHeld();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return !lib->copyWaiting() && sim().transport().pending() == 0; }));
-    EXPECT_TRUE(testsupport::settle());
-    const ByteBuffer& buffer = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
-    EXPECT_EQ(duration(buffer), edited) << "the copy's acknowledgement replaced the edit made after it";
-    EXPECT_EQ(ArpBlock::decode(buffer, false).values[1], 24) << "the copy is not in the buffer";
-    EXPECT_EQ(buffer, sim().arpBlocks[0]) << "the buffer is not what the instrument plays";
-    EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[kDuration], edited) << "the window shows another Duration";
+        sim().holdBack({});
+        sim().releaseHeld();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return !lib->copyWaiting() && sim().transport().pending() == 0; }));
+        EXPECT_TRUE(testsupport::settle());
+        const ByteBuffer& buffer = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
+        EXPECT_EQ(value(buffer), edited) << c.what << ": the copy's acknowledgement replaced the edit made after it";
+        EXPECT_EQ(ArpBlock::decode(buffer, false).values[1], 24) << c.what << ": the copy is not in the buffer";
+        EXPECT_EQ(Int(buffer.size()), ArpBlock::wholeSize(buffer)) << c.what;
+        EXPECT_EQ(buffer, sim().arpBlocks[0]) << c.what << ": the buffer is not what the instrument plays";
+        EXPECT_EQ(Arp_Module::values(Arp_Module::kProgram, 0)[std::size_t(c.param)], edited)
+            << c.what << ": the window shows another value";
+        lib->close();
+        window().close();
+        QApplication::processEvents();
+    }
+    PopupMenu::setChooser(nullptr);
 }
 
 TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
@@ -401,6 +424,47 @@ TEST_F(ArpOnInstrument, APresetChosenByTheWheelIsSentAndTakenWhole)
     window().close();
     QApplication::processEvents();
     EXPECT_FALSE(D::ArpSelect_win);
+}
+
+// A stored preset whose data is not at the length its mode gives: one longer is taken cut to
+// that length, as the instrument holds it; one shorter is not taken but read again from the
+// instrument. Either way the edit buffer's block is whole, so whole sends carry it.
+TEST_F(ArpOnInstrument, APresetNotAtItsModesLengthLeavesTheBufferWhole)
+{
+    struct Case {
+        const char* what;
+        std::size_t length;
+        bool taken; // else the buffer holds the instrument's block once it answered
+    };
+    ByteBuffer playing = classicBlock(16, 1);
+    playing.setByte(19, 77); // the instrument's own block, told apart from the preset's
+    for (const Case& c : {Case{"longer", 90, true}, Case{"shorter", 60, false}}) {
+        ByteBuffer data = classicBlock(12, 1);
+        data.resize(c.length);
+        if (c.length > 80)
+            data.setByte(80, 9);
+        const ByteBuffer expected = c.taken ? data.mid(0, 74) : playing;
+        ByteBuffer preset(20);
+        preset.setByte(2, 'P');
+        preset.append(data);
+        D::MtnOBJ->Arp_Obj[1].CopyFrom(preset);
+        D::CUR_CHANNEL = 0;
+        sim().arpBlocks[0] = playing;
+        ArpEdit::open(Arp_Module::kProgram);
+        activate();
+        ASSERT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, playing) << c.what;
+        ctl::wheel(*panel().aLCD, 100, 10, true);
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return lastAt(0, 1, 0, 10, 0, 2) == 1; })) << c.what;
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return Program_Banks_Module::MtnEDIT[0]->DAT_ARP == expected; }))
+            << c.what;
+        EXPECT_TRUE(testsupport::settle());
+        const ByteBuffer& buffer = Program_Banks_Module::MtnEDIT[0]->DAT_ARP;
+        EXPECT_EQ(buffer, expected) << c.what;
+        EXPECT_EQ(Int(buffer.size()), ArpBlock::wholeSize(buffer)) << c.what;
+        window().close();
+        QApplication::processEvents();
+        sim().parameterMemory.clear();
+    }
 }
 
 TEST_F(ArpOnInstrument, ABlockForAnotherChannelArrivingWhileEditingChangesNothing)

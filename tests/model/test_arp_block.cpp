@@ -131,6 +131,29 @@ TEST(ArpBlock, StoredEditsReadBack)
     EXPECT_EQ(tiny, ByteBuffer(10));
 }
 
+// A new mode or step count leaves the block at the length they give: the step rows laid out for
+// the count in the step-sequencer mode (the steps both layouts share kept), 74 bytes in the others.
+TEST(ArpBlock, ModeAndStepCountLeaveTheBlockWhole)
+{
+    struct Case {
+        Int p, v;
+        std::size_t length;
+        Int note1; // step 1's note afterwards, when the block has steps
+    };
+    ByteBuffer b = stepBlock(4);
+    ASSERT_TRUE(ArpBlock::storeStep(b, ArpBlock::Note, 1, 5));
+    for (Case c : {Case{10, 6, 98, 5}, {10, 2, 82, 5}, {9, 0, 74, -1}, {10, 3, 74, -1}, {9, 1, 86, 0}, {9, -1, 74, -1}}) {
+        ASSERT_TRUE(ArpBlock::store(b, c.p, c.v)) << c.p << "=" << c.v;
+        EXPECT_EQ(b.size(), c.length) << c.p << "=" << c.v;
+        EXPECT_EQ(Int(b.size()), ArpBlock::wholeSize(b)) << c.p << "=" << c.v;
+        const auto d = ArpBlock::decode(b);
+        if (c.note1 >= 0)
+            EXPECT_EQ(d.steps->rows[ArpBlock::Note][1], c.note1) << c.p << "=" << c.v;
+        else
+            EXPECT_FALSE(d.steps) << c.p << "=" << c.v;
+    }
+}
+
 TEST(ArpValueTexts, ByCode)
 {
     using Arp_Module::Let_Arp_Label;

@@ -54,7 +54,8 @@ constexpr Place kPlaces[] = {{0, 4, false},  {1, 5, false},  {2, 6, false},  {3,
 
 void setSteps(platform::ByteBuffer& block, int n)
 {
-    const int old = block.size() > 51 ? block.byte(51) : 0;
+    const int count = block.size() > 51 ? block.byte(51) : 0;
+    const int old = block.size() >= std::size_t(74 + 4 * count) ? count : 0; // rows it holds whole
     auto at = [](int row, int count, int s) { return 52 + 6 * row + (row == 3 ? 4 : 0) + row * count + s; };
     platform::ByteBuffer out(std::size_t(74 + 4 * n));
     for (std::size_t i = 0; i < 51 && i < block.size(); ++i)
@@ -65,6 +66,18 @@ void setSteps(platform::ByteBuffer& block, int n)
             if (std::size_t(at(row, old, s)) < block.size())
                 out.setByte(std::size_t(at(row, n, s)), block.byte(std::size_t(at(row, old, s))));
     block = out;
+}
+
+// After a change of the mode or the step count the instrument holds, and sends, the block at the
+// length they give: 74 + 4 x steps in the step-sequencer mode, 74 bytes in the others.
+void fitToMode(platform::ByteBuffer& block)
+{
+    if (block.size() > 41 && block.byte(41) == 1) {
+        const int n = block.size() > 51 ? block.byte(51) : 0;
+        setSteps(block, n <= 48 ? n : 0);
+    } else if (block.size() > 74) {
+        block = block.mid(0, 74);
+    }
 }
 
 // An arpeggiator dump to an edit buffer: the block after its 4-byte length header.
@@ -165,6 +178,7 @@ bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::Para
     }
     if (p.parameter == 33) {
         setSteps(block, p.value);
+        fitToMode(block);
         return true;
     }
     for (const Place& place : kPlaces) {
@@ -174,6 +188,8 @@ bool applyArpParameter(SimulatedInstrument& sim, const SimulatedInstrument::Para
             block.setUInt16(std::size_t(place.offset - 1), unsigned(p.value));
         else
             block.setByte(std::size_t(place.offset), v);
+        if (place.offset == 41)
+            fitToMode(block);
         return true;
     }
     return false;

@@ -480,16 +480,19 @@ void ArpEdit::showStoredPreset(Int id)
         return;
     const platform::ByteBuffer data = preset.DATA.mid(20, preset.DATA.size() - 20);
     // The instrument applies the preset whole by its number; the editor takes it whole or not
-    // at all: a program's edit buffer keeps the block, a zone is read again from the instrument.
+    // at all: a program's edit buffer keeps the block at the length its mode and step count give
+    // (the instrument holds no more), a zone, or a block shorter than that, is read again from
+    // the instrument, so no whole send leaves the block out.
     if (!Arrange_Arp_Prg(data))
         return;
     panel_->aLCD->SetCaption(0, StoredPresets::trimmed(preset.Name()), 0, 0);
-    if (DomainType == Arp_Module::kProgram) {
-        if (MtnProgClass* program = programOf(target_))
-            program->DAT_ARP = data;
-    } else {
+    MtnProgClass* program = DomainType == Arp_Module::kProgram ? programOf(target_) : nullptr;
+    if (DomainType == Arp_Module::kProgram && !program)
+        return;
+    if (const auto whole = std::size_t(ArpBlock::wholeSize(data)); program && data.size() >= whole)
+        program->DAT_ARP = data.mid(0, whole);
+    else
         panel_->Changed_StepNumber();
-    }
 }
 
 void ArpEdit::Update_ARP_Par(Int p)

@@ -97,7 +97,20 @@ PrefWin::PrefWin() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::Win
     for (int m : {1, 2})
         connect(SUBox[std::size_t(m)], &QCheckBox::toggled, this, [this, m](bool on) { SUBox_Action(m, on); });
     connect(VMcom, &QComboBox::currentIndexChanged, this, [this](int row) { VMcom_Change(row); });
+    // The window's closing keys reach it from whichever of its controls has the focus: a combo
+    // box would otherwise take Ctrl+W for itself.
+    for (QWidget* child : findChildren<QWidget*>())
+        child->installEventFilter(this);
     showStoredValues();
+}
+
+bool PrefWin::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && WindowKeyEvent::asksClose(static_cast<QKeyEvent*>(event))) {
+        close();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void PrefWin::showStoredValues()

@@ -43,6 +43,7 @@
 #include "support/EditorOnSimulator.h"
 #include "support/UrlCatcher.h"
 #include "support/WhileOpen.h"
+#include "support/WidgetEvents.h"
 #include "tools/Debug_Module.h"
 
 #include <QAction>
@@ -588,6 +589,38 @@ TEST_F(Frame, PreferencesStoreTheRowsTheyShow)
     EXPECT_EQ(W::Pref_StartUp[2], 0);
     w.close();
     EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); }));
+}
+
+// Escape and Ctrl+W close the preferences wherever the focus is in them: typed after Return and
+// after each Tab that moves it on through the pages' controls, as the keyboard reaches them.
+TEST_F(Frame, PreferencesCloseOnTheirKeysWhereverTheFocusIs)
+{
+    for (const bool ctrlW : {false, true})
+        for (int tabs = 0; tabs <= 6; ++tabs) {
+            SCOPED_TRACE(std::string(ctrlW ? "Ctrl+W" : "Escape") + " after " + std::to_string(tabs) + " Tab");
+            PrefWin::ShowMe();
+            ASSERT_TRUE(PrefWin::isOpen());
+            PrefWin& w = PrefWin::instance();
+            w.activateWindow();
+            ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+            testsupport::events::typeInWindow(w, Qt::Key_Return);
+            ASSERT_TRUE(testsupport::settle());
+            for (int t = 0; t < tabs && PrefWin::isOpen(); ++t) {
+                testsupport::events::typeInWindow(w, Qt::Key_Tab);
+                ASSERT_TRUE(testsupport::settle());
+            }
+            ASSERT_TRUE(PrefWin::isOpen());
+            const QWidget* focus = w.focusWidget();
+            testsupport::events::typeInWindow(w, ctrlW ? Qt::Key_W : Qt::Key_Escape,
+                                              ctrlW ? Qt::ControlModifier : Qt::NoModifier);
+            EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); }))
+                << "the preferences stayed open, the focus in a " << (focus ? focus->metaObject()->className() : "window");
+            if (PrefWin::isOpen())
+                PrefWin::instance().close();
+            ASSERT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); }));
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            ASSERT_TRUE(testsupport::settle());
+        }
 }
 
 TEST_F(Frame, ADamagedSettingsFileReadsWhatItCanAndSaysWhichLinesItCouldNot)

@@ -46,6 +46,7 @@
 #include "midi/FIFOClass.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
+#include "midi/Mix_Module.h"
 #include "midi/PendingWrite.h"
 #include "midi/IOClass.h"
 #include "midi/MIDI_OSX_Module.h"
@@ -293,9 +294,11 @@ void App::Open_Editor()
     // What the last run (a restart) recorded of the instrument and of its own work is not this run's:
     // messages kept to send again, marks of channels on another program, requests and writes
     // waiting for answers, the instrument's changes over edits, the bypass last sent, the
-    // arpeggiator's values of each channel. Kept, a later answer would be taken for them.
+    // arpeggiator's values of each channel, the channel mixer's receive left to run again at the
+    // instrument's return. Kept, a later answer would be taken for them.
     step("RunRecords", [] {
         InstrumentPresence::reset();
+        Mix_Module::stop();
         DumpReq_Module::forgetBlockRequests();
         PendingWrite::clear();
         ProgramReplace::clearRecords();

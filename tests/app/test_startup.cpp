@@ -29,6 +29,7 @@
 #include "midi/IOClass.h"
 #include "editors/midi/MIDI_IO.h"
 #include "midi/MIDI_Module.h"
+#include "midi/Mix_Module.h"
 #include "midi/MIDI_OSX_Module.h"
 #include "midi/ObjectModule.h"
 #include "platform/EventLoop.h"
@@ -502,6 +503,12 @@ TEST_F(Startup, ARestartKeepsNothingTheLastRunRecorded)
     PendingWrite::waitFor(2, 9, "program 9", {});
     New_FXModule::setBoxBypassed(32, 1, true);
     Arp_Module::values(701, 2);
+    // The channel mixer's receive, asked for with no instrument answering, waits to run at the
+    // instrument's return (its window open).
+    const auto shown = Mix_Module::progressChanged;
+    Mix_Module::progressChanged = [](const Mix_Module::Progress&) {};
+    Mix_Module::Start_Request_Mixer();
+    ASSERT_FALSE(Mix_Module::receiving());
     app.RestartApp();
     EXPECT_TRUE(InstrumentPresence::keptNothing());
     EXPECT_FALSE(InstrumentPresence::questionComing(2));
@@ -509,6 +516,14 @@ TEST_F(Startup, ARestartKeepsNothingTheLastRunRecorded)
     EXPECT_FALSE(PendingWrite::waiting());
     EXPECT_TRUE(New_FXModule::noneBypassed());
     EXPECT_TRUE(Arp_Module::valuesClear());
+    // This run's instrument answers: the last run's receive does not run.
+    const bool answered = Global_Module::offline;
+    Global_Module::offline = true;
+    Mix_Module::instrumentBack();
+    EXPECT_FALSE(Mix_Module::receiving()) << "the last run's mixer receive ran at this run's instrument's answer";
+    Mix_Module::stop();
+    Global_Module::offline = answered;
+    Mix_Module::progressChanged = shown;
 
     // A preference the settings file does not carry is the default, not the last run's.
     W::Pref_Control[3] = 1;

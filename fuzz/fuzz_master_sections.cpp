@@ -13,6 +13,7 @@
 #include "model/MasterClass.h"
 #include "model/MtnClass.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 
 #include <QCoreApplication>
 
@@ -62,7 +63,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         MasterClass& m = Declaration_Module::MtnMASTER();
         const platform::ByteBuffer mainBefore = m.DAT_M, fxBefore = m.DAT_F, editBefore = m.DAT_E,
                                    messBefore = m.DAT_MESS;
-        fifo.ReceiveBUFR_Master(platform::ByteBuffer::fromString(reply), part);
+        // A section of the wrong length is refused and said as the receive dispatcher says it: by
+        // a format exception, which it catches.
+        try {
+            fifo.ReceiveBUFR_Master(platform::ByteBuffer::fromString(reply), part);
+        } catch (const platform::FormatException&) {
+        }
         // Sections are judged by their unpacked length: the packed reply is longer.
         const std::size_t got =
             MIDI_codec_Module::Data_Unpack(platform::ByteBuffer::fromString(reply.substr(11))).size();

@@ -12,7 +12,9 @@
 // Chunks stand in ascending ID order. One that does not is read as the loaders have always read
 // banks, ID by ID in ascending order, taking the first chunk of the ID from where the search
 // starts (ChunkSearch below). A chunk not found that way (it lies before the chunk of a lower ID,
-// or repeats an ID), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the
+// repeats an ID, or stands in the text the read has dropped: once its saved position passes the
+// middle of a text longer than 2001 bytes, the text up to 100 bytes before that middle is no
+// longer searched), and a chunk numbered 0 or above 8191, is skipped and named in `skipped`; the
 // rest of the bank is read.
 #include <cstdint>
 #include <optional>

@@ -65,6 +65,48 @@ TEST(BankChunkOrder, ChunksOutOfOrderAreReadIdByIdAndTheRestKept)
     }
 }
 
+// A read that passes the middle of a text longer than 2001 bytes drops the text up to 100 bytes
+// before that middle: a chunk out of order standing there is no longer found, one in the part
+// still searched is.
+TEST(BankChunkOrder, AChunkOutOfOrderInTheTextTheReadDroppedIsNotFound)
+{
+    const std::string body(100, 'b');
+    struct Case {
+        const char* what;
+        int chunksBefore; // songs 1..n after song 40
+        std::vector<int> read;
+        std::vector<int> skipped;
+    };
+    const Case cases[] = {
+        // 30 chunks of about 128 bytes: the read passes the middle and drops song 40's place.
+        {"a long text", 30, {}, {40}},
+        // 10 chunks: the text is shorter than 2002 bytes, nothing is dropped and song 40 is found
+        // from the start of the text after the IDs without a chunk.
+        {"a short text", 10, {40}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string text = "Song*Bank>" + song(40, body);
+        for (int id = 1; id <= c.chunksBefore; ++id)
+            text += song(id, body);
+        text += "<Song*Bank";
+        ParsedBank bank = parseBank(text, *bankLayout(kTypeSong));
+        ASSERT_TRUE(bank.ok()) << bank.error;
+        std::vector<int> read;
+        for (const BankChunk& chunk : bank.chunks)
+            read.push_back(chunk.id);
+        std::vector<int> expected;
+        for (int id = 1; id <= c.chunksBefore; ++id)
+            expected.push_back(id);
+        expected.insert(expected.end(), c.read.begin(), c.read.end());
+        EXPECT_EQ(read, expected);
+        std::vector<int> skipped;
+        for (const SkippedChunk& s : bank.skipped)
+            skipped.push_back(s.id);
+        EXPECT_EQ(skipped, c.skipped);
+    }
+}
+
 TEST(BankChunkOrder, AFileWithChunksOutOfOrderLoadsTheRestAndSaysWhichWereSkipped)
 {
     MtnClass store;

@@ -115,17 +115,17 @@ void fmContainer::buildForm()
     };
     FMC_Group* main = makeGroup(fmpage::kMainCanvas);
     main->move(main->x(), 0);
-    for (int i = 0; i < fmpage::kStacked; ++i)
-        makeGroup(i);
 
-    // Operator tabs in the main group.
-    for (int n = 0; n < 6; ++n) {
+    // Operator tabs in the main group: operator 1's last, leftmost; its text white and its face
+    // lighter than the others'.
+    for (int n : {1, 2, 3, 4, 5, 0}) {
         auto* b = new Button_Class(main);
         b->setObjectName(QStringLiteral("Button_C%1").arg(n));
         b->setGeometry(303 + 80 * n, 43, 80, 20);
         b->Style = 100;
         b->FontSize = 10;
         b->TextColor = n == 0 ? QColor(0xFF, 0xFF, 0xFF) : QColor(0xEE, 0xEE, 0xEE);
+        b->RC = b->GC = b->BC = n == 0 ? 96 : 35;
         b->OpenMe = [b, n] { b->Caption = "OP " + std::to_string(n + 1); };
         b->Open();
         b->Click = [this, n] { setPosition(n); };
@@ -150,8 +150,9 @@ void fmContainer::buildForm()
         s->Event_Open();
         return s;
     };
-    for (int n = 0; n < 6; ++n) {
-        FMC_Group* g = groups_.at(2 * n);
+    // Operator n's envelope graphic and its two sliders, made in the group given (where the
+    // page's form puts them) and in operator n's own main group once the page is made.
+    auto makeOperator = [&](int n, FMC_Group* g) {
         const QPoint at = kOperatorEnvelope;
         // Operator 2's graphic stands one pixel right of its sliders' line, where the page's
         // form puts it.
@@ -160,8 +161,18 @@ void fmContainer::buildForm()
         vs_[std::size_t(n)] = makeSlider(g, QRect(at.x() + 404, at.y(), 10, kEnvelopeHeight), false, "VS");
         wireEnvelope(envFM_[std::size_t(n)], n);
         wireSliders(hs_[std::size_t(n)], vs_[std::size_t(n)], n);
-    }
-    FMC_Group* pitch = groups_.at(fmpage::kPitchEnvelopeCanvas);
+    };
+    // The form's order: each operator's main group, with the graphics the form gives it, the
+    // pitch envelope's group, the scroll bar, then the detail, layer and input groups.
+    makeOperator(0, makeGroup(0));
+    FMC_Group* second = makeGroup(2);
+    makeOperator(1, second);
+    makeOperator(2, second);
+    makeOperator(4, makeGroup(4));
+    makeOperator(3, makeGroup(6));
+    makeGroup(8);
+    makeOperator(5, makeGroup(10));
+    FMC_Group* pitch = makeGroup(fmpage::kPitchEnvelopeCanvas);
     EnvEG = makeEnvelope(pitch, kPitchEnvelopeAt, "EnvEG");
     HSEG = makeSlider(pitch, QRect(kPitchEnvelopeAt.x(), kPitchEnvelopeAt.y() + 102, kEnvelopeWidth, 10), true, "HSEG");
     VSEG = makeSlider(pitch, QRect(kPitchEnvelopeAt.x() + 404, kPitchEnvelopeAt.y(), 10, kEnvelopeHeight), false, "VSEG");
@@ -180,6 +191,21 @@ void fmContainer::buildForm()
     NoData->setGeometry(30, 12, 900, 24);
     NoData->setStyleSheet("color: #c8cce0; font-family: Arial; font-size: 13px; background: transparent;");
     NoData->hide();
+    for (int i : {1, 3, 5, 7, 9, 11, fmpage::kLayerCanvas, fmpage::kInputCanvas, fmpage::kKeyLevelCanvas,
+                  fmpage::kKeyPitchCanvas, fmpage::kAmpCanvas, fmpage::kOutputCanvas})
+        makeGroup(i);
+    // Every operator's graphic and sliders into its own main group.
+    for (int n = 0; n < 6; ++n) {
+        FMC_Group* own = groups_.at(2 * n);
+        for (QWidget* w : {static_cast<QWidget*>(envFM_[std::size_t(n)]), static_cast<QWidget*>(hs_[std::size_t(n)]),
+                           static_cast<QWidget*>(vs_[std::size_t(n)])})
+            if (w->parentWidget() != own) {
+                const QPoint at = w->pos();
+                w->setParent(own);
+                w->move(at);
+                w->show();
+            }
+    }
     // Nothing is arranged until the scroll position first changes: the groups stand at their
     // form places (the amp and output groups, which have none, out of sight). Scroll position 0
     // is no change, so a first "FM OPER" shows them there too.

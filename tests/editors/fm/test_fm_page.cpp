@@ -186,6 +186,44 @@ TEST_F(FMPage, GroupsAndTheirLists)
     }
 }
 
+// The page's controls are made in its form's order: each operator's main group with the graphics
+// the form gives it, the pitch envelope's group, the scroll bar, then the other groups; the tabs
+// operator 1's last. Later siblings lie over earlier ones. Operator 1's tab has a lighter face.
+TEST_F(FMPage, ControlsAreMadeInTheFormsOrderAndTheFirstTabHasItsOwnFace)
+{
+    fmContainer& page = openPage();
+    std::vector<int> groups;
+    bool scrollBarSeen = false;
+    std::vector<int> groupsAfterScrollBar;
+    for (QObject* child : page.children()) {
+        if (auto* g = dynamic_cast<FMC_Group*>(child))
+            (scrollBarSeen ? groupsAfterScrollBar : groups).push_back(int(g->Index()));
+        else if (child == page.ScrollMe)
+            scrollBarSeen = true;
+    }
+    EXPECT_EQ(groups, (std::vector<int>{100, 0, 2, 4, 6, 8, 10, 13}));
+    EXPECT_EQ(groupsAfterScrollBar, (std::vector<int>{1, 3, 5, 7, 9, 11, 12, 14, 15, 16, 17, 18}));
+    std::vector<int> tabs;
+    for (QObject* child : page.FMC_GR(100)->children())
+        for (int n = 0; n < 6; ++n)
+            if (child == page.Button_C(n))
+                tabs.push_back(n);
+    EXPECT_EQ(tabs, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    // Operator 3's graphics were made in operator 2's group and moved to their own after operator
+    // 5's: they lie last in it.
+    const QObjectList inThird = page.FMC_GR(4)->children();
+    ASSERT_GE(inThird.size(), 3);
+    EXPECT_EQ(inThird[inThird.size() - 3], page.EnvFM(2));
+    EXPECT_EQ(inThird[inThird.size() - 1], page.VS(2));
+    for (int n = 0; n < 6; ++n) {
+        const Button_Class& tab = *page.Button_C(n);
+        const int face = n == 0 ? 96 : 35;
+        EXPECT_EQ(tab.RC, face) << n;
+        EXPECT_EQ(tab.GC, face) << n;
+        EXPECT_EQ(tab.BC, face) << n;
+    }
+}
+
 TEST(FMPageArrangement, TopsAndVisibilityByPosition)
 {
     struct Case {

@@ -9,7 +9,10 @@
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
+#include "platform/EventLoop.h"
+
 #include <QApplication>
+#include <QTimer>
 #include <QEnterEvent>
 
 using namespace layerbench;
@@ -325,13 +328,43 @@ TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)
     s.SetGroups();
     s.SetValue(s.Value() + 1);
     calls.clear();
-    s.GroupChanged({});
+    s.GroupChange();
     EXPECT_EQ(PRG_LAY[0][0][30], 201);
-    EXPECT_EQ(PRG_LAY[0][0][31], 255); // at its end: not moved, not sent
+    EXPECT_EQ(PRG_LAY[0][0][31], 255); // at its end
     EXPECT_EQ(PRG_LAY[0][0][28], 11);
-    EXPECT_EQ(starting("LAY ").size(), 6u);
-    EXPECT_TRUE(starting("LAY 0/0/31=").empty());
+    // Every time of the row is written, in order, the one at its end too.
+    std::vector<std::string> written;
+    for (const std::string& c : starting("LAY "))
+        written.push_back(c.substr(0, c.find('=')));
+    EXPECT_EQ(written, (std::vector<std::string>{"LAY 0/0/28", "LAY 0/0/29", "LAY 0/0/30", "LAY 0/0/31", "LAY 0/0/32",
+                                                 "LAY 0/0/33", "LAY 0/0/34"}));
+    EXPECT_EQ(count("LAY 0/0/31=255"), 1);
     EXPECT_EQ(panel->Env[0]->ValueX[3], 201);
+    // A time within the slider's range stops at its end, 103.
+    s.SetGroups();
+    s.SetValue(s.Value() + 100);
+    s.GroupChange();
+    EXPECT_EQ(PRG_LAY[0][0][28], 103);
+    EXPECT_EQ(PRG_LAY[0][0][30], 255) << "a time beyond the slider's range moves within its own";
+}
+
+// The group sliders' handlers take their turns: one after each value written.
+TEST_F(LayerPages, AGroupMoveGivesATurnAfterEachValue)
+{
+    SMSlidVClass& s = *panel->EnvSlidV[1];
+    s.SetGroups();
+    ASSERT_EQ(s.HSMem.size(), 7u);
+    s.SetValue(s.Value() + 5);
+    QTimer ticker;
+    ticker.setInterval(0);
+    int turns = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+    platform::setYieldEnabled(true);
+    ticker.start();
+    s.GroupChange();
+    ticker.stop();
+    platform::setYieldEnabled(false);
+    EXPECT_GE(turns, 7);
 }
 
 TEST_F(LayerPages, DraggingAnEnvelopeBreakpointWritesItsParameter)

@@ -14,9 +14,12 @@
 #include "editors/program/ProgramPageAccess.h"
 #include "model/Alg_Fun_Module.h"
 #include "tables/LayerBoundsModule.h"
+#include "platform/EventLoop.h"
+#include "platform/Exceptions.h"
 
 #include <QEvent>
 #include <QPainter>
+#include <QPointer>
 
 #include <algorithm>
 #include <initializer_list>
@@ -163,8 +166,8 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         h->SetMinMax(0, 103);
         h->GroupON = true;
         h->setGeometry(540, envTop[i] + 103, 424, 10);
-        h->SetGroups = [this, i] { groupStart(i, false); };
-        h->GroupChanged = [this, i](const std::vector<Int>&) { groupMove(i, false); };
+        h->SetGroups = [this, i] { EnvSlid_SetGroups(i); };
+        h->GroupChanged = [this, i](const std::vector<Int>& values) { EnvSlid_GroupChanged(i, values); };
         EnvSlid[static_cast<size_t>(i)] = h;
 
         SMSlidVClass* v = new SMSlidVClass(envPages[i]);
@@ -172,8 +175,8 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
         v->SetMinMax(i == 0 ? 0 : -100, 100);
         v->GroupON = true;
         v->setGeometry(i == 2 ? 976 : 975, envTop[i], i == 0 ? 10 : 9, 100);
-        v->SetGroups = [this, i] { groupStart(i, true); };
-        v->GroupChanged = [this, i](const std::vector<Int>&) { groupMove(i, true); };
+        v->SetGroups = [this, i] { EnvSlidV_SetGroups(i); };
+        v->GroupChanged = [this, i](const std::vector<Int>& values) { EnvSlidV_GroupChanged(i, values); };
         EnvSlidV[static_cast<size_t>(i)] = v;
     }
     for (int i = 0; i < 2; ++i) {
@@ -676,29 +679,64 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
     }
 }
 
-void LayerContainer::groupStart(int envelope, bool levels)
+namespace {
+
+// The slider's group base list: the row's cached values, and the slider's value as its start.
+void takeGroup(SMSlidVClass& slider, Row r)
 {
-    const Row r = (levels ? kLevelRows : kTimeRows)[envelope];
+    slider.HSMem.assign(static_cast<size_t>(r.count), 0);
     for (Int i = 0; i < r.count; ++i)
-        groupBase_[static_cast<size_t>(i)] = P(r.first + i);
-    groupStartValue_ = (levels ? EnvSlidV : EnvSlid)[static_cast<size_t>(envelope)]->Value();
+        slider.HSMem[static_cast<size_t>(i)] = P(r.first + i);
+    slider.HSMemX = slider.Value();
 }
 
-void LayerContainer::groupMove(int envelope, bool levels)
+// Writes element i of the values the slider offers to the row's parameter i, with a turn of the
+// event loop after each.
+void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::vector<Int>& values)
 {
-    // Every value moves by the slider's step within its own parameter's range (a time above the
-    // slider's range keeps its length plus the step), and only values that change are written,
-    // all of them before the next event is taken.
-    const Row r = (levels ? kLevelRows : kTimeRows)[envelope];
-    const Int delta = (levels ? EnvSlidV : EnvSlid)[static_cast<size_t>(envelope)]->Value() - groupStartValue_;
-    for (Int i = 0; i < r.count; ++i) {
+    QPointer<QWidget> self(panel);
+    platform::LongLoop loop;
+    for (Int i = 0; i < r.count && size_t(i) < values.size() && self; ++i) {
         QvrVirPRGCont* c = NP::QVRLAY(r.first + i);
         if (!c)
-            continue;
-        const Int v = std::clamp(groupBase_[static_cast<size_t>(i)] + delta, c->Min, c->Max);
-        if (v != P(r.first + i))
-            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+            throw platform::NilObjectException("no layer control " + std::to_string(r.first + i));
+        Int v = values[static_cast<size_t>(i)];
+        // A time beyond the slider's 0..103 (the times reach 255) would be cut to 103 by the
+        // slider's own limits at the first step of any move: it moves by the step within its own
+        // parameter's range instead.
+        const Int base = i < Int(slider.HSMem.size()) ? slider.HSMem[static_cast<size_t>(i)] : v;
+        if (base < slider.Min || base > slider.Max)
+            v = std::clamp(base + slider.Value() - slider.HSMemX, c->Min, c->Max);
+        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, v);
+        if (loop.accepted())
+            loop.yield();
     }
+}
+
+} // namespace
+
+void LayerContainer::EnvSlid_SetGroups(int member)
+{
+    if (member >= 0 && member < 3)
+        takeGroup(*EnvSlid[static_cast<size_t>(member)], kTimeRows[member]);
+}
+
+void LayerContainer::EnvSlidV_SetGroups(int member)
+{
+    if (member >= 0 && member < 3)
+        takeGroup(*EnvSlidV[static_cast<size_t>(member)], kLevelRows[member]);
+}
+
+void LayerContainer::EnvSlid_GroupChanged(int member, const std::vector<Int>& values)
+{
+    if (member >= 0 && member < 3)
+        writeGroup(this, *EnvSlid[static_cast<size_t>(member)], kTimeRows[member], values);
+}
+
+void LayerContainer::EnvSlidV_GroupChanged(int member, const std::vector<Int>& values)
+{
+    if (member >= 0 && member < 3)
+        writeGroup(this, *EnvSlidV[static_cast<size_t>(member)], kLevelRows[member], values);
 }
 
 } // namespace layerhost

@@ -117,8 +117,12 @@ private:
     void graphicChangedX(int graphic, Int segment, Int value);
     void graphicChangedY(int graphic, Int point, Int value);
     void asrChanged(int graphic, Int segment, Int value);
-    void groupStart(int envelope, bool levels);
-    void groupMove(int envelope, bool levels);
+    // The group sliders' handlers: a press fills the slider's group base list with its row of
+    // times (levels) and its start value; each drag step writes the values the slider offers.
+    void EnvSlid_SetGroups(int member);
+    void EnvSlidV_SetGroups(int member);
+    void EnvSlid_GroupChanged(int member, const std::vector<Int>& values);
+    void EnvSlidV_GroupChanged(int member, const std::vector<Int>& values);
     void place(QWidget* page, Int offset, Int shift = 0);
 
     QWidget* LRC_Quiron() const { return quiron_.data(); }
@@ -126,9 +130,6 @@ private:
     QPointer<QWidget> quiron_;
     QPointer<QWidget> fun_;
     std::unique_ptr<Globals> globals_;
-    // A group slider's gesture: the row's values and the slider's value when it was taken.
-    std::array<Int, 7> groupBase_{};
-    Int groupStartValue_ = 0;
 };
 
 } // namespace layerhost

@@ -3,6 +3,10 @@
 #include "model/Declaration_Module.h"
 #include "editors/layer/host/LayerSumCon.h"
 
+#include "platform/EventLoop.h"
+
+#include <QTimer>
+
 #include <gtest/gtest.h>
 
 using layerhost::LayerSumCon;
@@ -87,4 +91,26 @@ TEST(LayerSummaryStrip, TileEventsReachTheEditorForThatLayer)
     EXPECT_EQ(calls, (std::vector<std::string>{"edit 4/5", "mute 4/5 mode 1", "mute 4/5 mode 2", "solo 4/2 1",
                                                "menu 1 at 140,245"}));
     Declaration_Module::CUR_CHANNEL = 0;
+}
+
+// Showing the layers and scrolling give a turn of the event loop after each tile.
+TEST(LayerSummaryStrip, ShowingAndScrollingGiveATurnAfterEachTile)
+{
+    LayerSumCon s;
+    QTimer ticker;
+    ticker.setInterval(0);
+    int turns = 0;
+    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
+    platform::setYieldEnabled(true);
+    ticker.start();
+    s.Set_BLayers(31);
+    const int shown = turns;
+    turns = 0;
+    s.ScrollMe()->SetPosition(3, false);
+    const int scrolled = turns;
+    ticker.stop();
+    platform::setYieldEnabled(false);
+    EXPECT_GE(shown, 31) << "tiles 1 to 31";
+    EXPECT_GE(scrolled, 32) << "tiles 0 to 31";
+    EXPECT_EQ(s.LYR(4)->y(), 40);
 }

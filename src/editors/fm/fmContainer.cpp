@@ -259,32 +259,62 @@ void fmContainer::writeEnvelopeValue(Int number, Int value)
     fm->Set_FM_Parameter(D::CUR_CHANNEL, D::CUR_LAYER, number, value, true);
 }
 
+namespace {
+
+// The four rates or levels of an envelope (operator 0..5, or the pitch envelope) as the slider's
+// group base, and the slider's value as the origin of the move.
+void takeEnvelopeGroup(SMSlidVClass* s, Int envelope, bool ofRates)
+{
+    if (!s)
+        return;
+    s->HSMem.assign(4, 0);
+    for (Int i = 0; i < 4; ++i) {
+        const Int number = ofRates ? fmContainer::rateNumber(envelope, i + 1) : fmContainer::levelNumber(envelope, i + 1);
+        // The value the layer holds now: a control's own value can still be another layer's
+        // when its group was not drawn since the layer changed, and a move from it would write
+        // that layer's envelope over this one's.
+        if (FMControl* r = FM_Module::QVR_FM(number)) {
+            const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
+            s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
+        }
+    }
+    s->HSMemX = s->mValue;
+}
+
+// Every step writes all four, in their order, each one message.
+void writeEnvelopeGroup(Int envelope, bool ofRates, const std::vector<Int>& values)
+{
+    for (Int i = 0; i < 4 && i < Int(values.size()); ++i) {
+        const Int number = ofRates ? fmContainer::rateNumber(envelope, i + 1) : fmContainer::levelNumber(envelope, i + 1);
+        if (QvrVirFMCont* c = FMPageControls::QVR_FM(number))
+            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
+    }
+}
+
+} // namespace
+
+void fmContainer::HS_SetGroups(Int op) { takeEnvelopeGroup(HS(op), op, true); }
+void fmContainer::VS_SetGroups(Int op) { takeEnvelopeGroup(VS(op), op, false); }
+void fmContainer::HSEG_SetGroups() { takeEnvelopeGroup(HSEG, kPitchEnvelope, true); }
+void fmContainer::VSEG_SetGroups() { takeEnvelopeGroup(VSEG, kPitchEnvelope, false); }
+void fmContainer::HS_GroupChanged(Int op, const std::vector<Int>& values) { writeEnvelopeGroup(op, true, values); }
+void fmContainer::VS_GroupChanged(Int op, const std::vector<Int>& values) { writeEnvelopeGroup(op, false, values); }
+void fmContainer::HSEG_GroupChanged(const std::vector<Int>& values) { writeEnvelopeGroup(kPitchEnvelope, true, values); }
+void fmContainer::VSEG_GroupChanged(const std::vector<Int>& values) { writeEnvelopeGroup(kPitchEnvelope, false, values); }
+
 void fmContainer::wireSliders(SMSlidVClass* rates, SMSlidVClass* levels, Int envelope)
 {
-    auto capture = [envelope](SMSlidVClass* s, bool ofRates) {
-        s->HSMem.assign(4, 0);
-        for (Int i = 0; i < 4; ++i) {
-            const Int number = ofRates ? rateNumber(envelope, i + 1) : levelNumber(envelope, i + 1);
-            // The value the layer holds now (also for a group that was not drawn since).
-            if (FMControl* r = FM_Module::QVR_FM(number)) {
-                const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
-                s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
-            }
-        }
-        s->HSMemX = s->mValue;
-    };
-    auto write = [envelope](const std::vector<Int>& values, bool ofRates) {
-        // Every step writes all four, in their order, each one message.
-        for (Int i = 0; i < 4 && i < Int(values.size()); ++i) {
-            const Int number = ofRates ? rateNumber(envelope, i + 1) : levelNumber(envelope, i + 1);
-            if (QvrVirFMCont* c = FMPageControls::QVR_FM(number))
-                c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
-        }
-    };
-    rates->SetGroups = [rates, capture] { capture(rates, true); };
-    rates->GroupChanged = [write](const std::vector<Int>& v) { write(v, true); };
-    levels->SetGroups = [levels, capture] { capture(levels, false); };
-    levels->GroupChanged = [write](const std::vector<Int>& v) { write(v, false); };
+    if (envelope == kPitchEnvelope) {
+        rates->SetGroups = [this] { HSEG_SetGroups(); };
+        rates->GroupChanged = [this](const std::vector<Int>& v) { HSEG_GroupChanged(v); };
+        levels->SetGroups = [this] { VSEG_SetGroups(); };
+        levels->GroupChanged = [this](const std::vector<Int>& v) { VSEG_GroupChanged(v); };
+        return;
+    }
+    rates->SetGroups = [this, envelope] { HS_SetGroups(envelope); };
+    rates->GroupChanged = [this, envelope](const std::vector<Int>& v) { HS_GroupChanged(envelope, v); };
+    levels->SetGroups = [this, envelope] { VS_SetGroups(envelope); };
+    levels->GroupChanged = [this, envelope](const std::vector<Int>& v) { VS_GroupChanged(envelope, v); };
 }
 
 FMC_Group* fmContainer::FMC_GR(Int index) const

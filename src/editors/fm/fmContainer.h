@@ -73,6 +73,18 @@ public:
     static Int levelNumber(Int envelope, Int point);
     static constexpr Int kPitchEnvelope = 6;
 
+    // The envelope sliders' handlers: a press takes the four rates (levels) of operator op's or
+    // the pitch envelope's graphic and the slider's value as the move's origin; each drag step
+    // writes the four values the slider offers, in order.
+    void HS_SetGroups(Int op);
+    void VS_SetGroups(Int op);
+    void HSEG_SetGroups();
+    void VSEG_SetGroups();
+    void HS_GroupChanged(Int op, const std::vector<Int>& values);
+    void VS_GroupChanged(Int op, const std::vector<Int>& values);
+    void HSEG_GroupChanged(const std::vector<Int>& values);
+    void VSEG_GroupChanged(const std::vector<Int>& values);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
 

@@ -78,6 +78,8 @@ protected:
 
     // The control an entry names; a page with a control of its own answers for it.
     virtual QvrVirPRGCont* controlOf(const PageEntry& e) const;
+    // The same, failing with the nil-object failure where there is none.
+    QvrVirPRGCont* existingControl(const PageEntry& e) const;
     // A page draws only its skin and its controls: a whole repaint lays again what changed.
     QRegion overlayArea() const override { return QRegion(); }
 

@@ -72,6 +72,8 @@ LRC_LayerCom::LRC_LayerCom(QWidget* parent) : LayerPage(1, QStringLiteral("LAYER
     setEntries(layerRange(12, 27));
 }
 
+bool LRC_LayerCom::releaseReaches(const QvrVirPRGCont& control) const { return &control != NP::QVRLAY(22); }
+
 LRC_OutPutCon::LRC_OutPutCon(QWidget* parent) : LayerPage(2, QStringLiteral("OUTPUT"), parent)
 {
     setEntries(layerList({302, 79, 80, 83, 84, 85, 320, 323, 325, 326, 275}));

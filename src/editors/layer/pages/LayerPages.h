@@ -36,6 +36,10 @@ public:
 class LRC_LayerCom : public LayerPage {
 public:
     explicit LRC_LayerCom(QWidget* parent = nullptr);
+
+protected:
+    // The "Sustain Pedal" panel (parameter 22) is not told of the release of its press.
+    bool releaseReaches(const QvrVirPRGCont& control) const override;
 };
 
 class LRC_OutPutCon : public LayerPage {

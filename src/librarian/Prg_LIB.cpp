@@ -30,6 +30,7 @@
 #include "model/MixerViews.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
+#include "model/Patch_Obj.h"
 #include "model/ObjectNameTexts.h"
 #include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
@@ -432,13 +433,10 @@ void Prg_LIB::buildMenus()
             return true;
         };
     };
-    bind("MidiReceiveUserBank", done([] { M_REC::instance().ShowMe(1); }));
-    bind("MidiTransmitUserBank", done([] { M_TRN::instance().ShowMe(1); }));
-    bind("MIDIMIDISetup", done([] {
-             MIDI_IO::instance().show();
-             MIDI_IO::instance().raise();
-         }));
-    bind("OptionsPiano", other(hooks().piano, "The mouse piano"));
+    bind("MidiReceiveUserBank", done([this] { M_Receive_Bank(LibCur_objBank); }));
+    bind("MidiTransmitUserBank", done([this] { M_Transmit_Bank(LibCur_objBank); }));
+    bind("MIDIMIDISetup", done([this] { LShow_MIDI_Setup(); }));
+    bind("OptionsPiano", done([this] { ShowPiano(); }));
     bind("HelpHelpOnLine", other(hooks().help, "The on-line help"));
 }
 
@@ -1180,6 +1178,69 @@ bool Prg_LIB::putOnChannel(ObjProgramClass& p, Int id)
 }
 
 void Prg_LIB::ButBankF_Click() { Bank_DisplayAllx(LibCur_objBank == 0 ? 1 : 0); }
+
+void Prg_LIB::LShow_MIDI_Setup()
+{
+    MIDI_IO::instance().show();
+    MIDI_IO::instance().raise();
+}
+
+void Prg_LIB::M_Receive_Bank(Int) { M_REC::instance().ShowMe(1); }
+
+void Prg_LIB::M_Transmit_Bank(Int) { M_TRN::instance().ShowMe(1); }
+
+void Prg_LIB::ShowPiano()
+{
+    if (hooks().piano)
+        hooks().piano();
+    else
+        say("The mouse piano is not installed.");
+}
+
+void Prg_LIB::LSelectPrg(Int bank, Int n)
+{
+    if (hooks().selectProgram)
+        hooks().selectProgram(D::CUR_CHANNEL, bank * 128 + n + 1);
+    else
+        say("Selecting a program is not installed.");
+}
+
+namespace {
+
+// The program a bank-file text holds, read into a fresh edit buffer; nullptr for an empty text
+// or one that holds no program's common section: an edit buffer that read nothing holds no
+// program, and sending it would put an empty program over the stored one (or over the
+// channel's edit buffer). A text whose sections do not add up raises as the reader does.
+std::unique_ptr<MtnProgClass> patchProgram(const Patch_Obj& program)
+{
+    if (program.Data.empty() || !program.Exist())
+        return nullptr;
+    auto edit = std::make_unique<MtnProgClass>();
+    edit->U_Format_PRG(program.Data);
+    return edit;
+}
+
+} // namespace
+
+void Prg_LIB::LibSend_Write_Patch(const Patch_Obj& program, Int bank, Int n)
+{
+    if (auto edit = patchProgram(program))
+        edit->Send(0, bank * 128 + n + 1, true);
+}
+
+void Prg_LIB::LibSend_Edit_Patch(const Patch_Obj& program, bool)
+{
+    if (auto edit = patchProgram(program))
+        edit->Send(D::CUR_CHANNEL, 0, true);
+}
+
+void Prg_LIB::UpdatePatch(Int id, const ObjProgramClass& program)
+{
+    ObjProgramClass fresh;
+    fresh.CopyFrom(program.DATA);
+    D::MtnOBJ->Program[id] = fresh;
+    PRGGrid->PaintMe();
+}
 
 // ---- Dispatch and context menus ---------------------------------------------------------------------
 

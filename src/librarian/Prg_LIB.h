@@ -25,6 +25,7 @@
 #include <vector>
 
 class Button_Class;
+class Patch_Obj;
 class QLabel;
 class QvrGridControl;
 class RenameContainer;
@@ -96,6 +97,21 @@ public:
     void Edit_BankProg();
     void Edit_LibProg();
     void ButBankF_Click();
+    // The instrument's windows the menu bar opens: the MIDI setup, the bulk receive and transmit
+    // of the user programs 4096-8191 (whatever bank is given) and the mouse piano.
+    void LShow_MIDI_Setup();
+    void M_Receive_Bank(Int bank);
+    void M_Transmit_Bank(Int bank);
+    void ShowPiano();
+    // Selects program bank x 128 + n + 1 on the current channel (128 programs a bank).
+    void LSelectPrg(Int bank, Int n);
+    // A program given as bank-file text: written into stored program bank x 128 + n + 1, or sent
+    // into the current channel's edit buffer (the flag is not read), each on a fresh spool.
+    void LibSend_Write_Patch(const Patch_Obj& program, Int bank, Int n);
+    void LibSend_Edit_Patch(const Patch_Obj& program, bool flag);
+    // The bank view's program under id takes a copy of the program's image; the bank list is
+    // repainted.
+    void UpdatePatch(Int id, const ObjProgramClass& program);
     void MenuFunctions_Bank(Int code, Int n);
     void MenuFunctions_Lib(Int code, Int n);
     // The context menus: the captions and codes they would offer now (separators "-").

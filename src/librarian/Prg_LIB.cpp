@@ -573,11 +573,22 @@ void Prg_LIB::ChooseMoveTarget(Int c)
     Cur_MoveTo = c;
 }
 
-const ObjProgramClass* Prg_LIB::bankProgram(Int id) const
+const ObjProgramClass* Prg_LIB::bankProgram(Int id) const { return const_cast<Prg_LIB*>(this)->bankProgram(id); }
+
+ObjProgramClass* Prg_LIB::bankProgram(Int id)
 {
     if (!D::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
         return nullptr;
-    return &D::MtnOBJ->Program[id];
+    ObjProgramClass& stored = D::MtnOBJ->Program[id];
+    // A program put into the view holds only while the store's program under the ID is the one
+    // it replaced: once the store holds another there (a write, a receive), the view showing,
+    // copying and sending the replacement would name a program the bank no longer holds.
+    if (const auto it = viewed_.find(id); it != viewed_.end()) {
+        if (stored.DATA == it->second.storedThen)
+            return &it->second.shown;
+        viewed_.erase(it);
+    }
+    return &stored;
 }
 
 ObjProgramClass* Prg_LIB::libProgram(Int position)
@@ -1126,8 +1137,8 @@ bool Prg_LIB::ImportFromProgramBankFile()
 void Prg_LIB::Edit_BankProg()
 {
     const Int id = PRGGrid->GetValue();
-    const ObjProgramClass* p = bankProgram(id);
-    if (id < 1 || !p || !p->OK() || !putOnChannel(D::MtnOBJ->Program[std::size_t(id)], id))
+    ObjProgramClass* p = bankProgram(id);
+    if (id < 1 || !p || !p->OK() || !putOnChannel(*p, id))
         return;
     if (hooks().editProgram)
         hooks().editProgram(D::CUR_CHANNEL);
@@ -1236,9 +1247,12 @@ void Prg_LIB::LibSend_Edit_Patch(const Patch_Obj& program, bool)
 
 void Prg_LIB::UpdatePatch(Int id, const ObjProgramClass& program)
 {
-    ObjProgramClass fresh;
-    fresh.CopyFrom(program.DATA);
-    D::MtnOBJ->Program[id] = fresh;
+    if (!D::MtnOBJ || id < 0 || id >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("program ID " + std::to_string(id) + " outside 0-8191");
+    ViewedProgram& v = viewed_[id];
+    v.shown = ObjProgramClass();
+    v.shown.CopyFrom(program.DATA);
+    v.storedThen = D::MtnOBJ->Program[id].DATA;
     PRGGrid->PaintMe();
 }
 

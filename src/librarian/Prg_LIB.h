@@ -109,8 +109,10 @@ public:
     // into the current channel's edit buffer (the flag is not read), each on a fresh spool.
     void LibSend_Write_Patch(const Patch_Obj& program, Int bank, Int n);
     void LibSend_Edit_Patch(const Patch_Obj& program, bool flag);
-    // The bank view's program under id takes a copy of the program's image; the bank list is
-    // repainted.
+    // The bank view's program under id becomes a copy of the given program (the store keeps its
+    // own: it holds what the instrument holds); the bank list is repainted. The list, its
+    // commands and Edit take the copy while the store's program under id stays as it was then.
+    // An id outside the store raises OutOfBoundsException.
     void UpdatePatch(Int id, const ObjProgramClass& program);
     void MenuFunctions_Bank(Int code, Int n);
     void MenuFunctions_Lib(Int code, Int n);
@@ -182,6 +184,14 @@ private:
                     const std::function<void(Int id)>& taken = nullptr);
     std::vector<Int> selectedLibRows() const;
     const ObjProgramClass* bankProgram(Int id) const;
+    ObjProgramClass* bankProgram(Int id);
+    // Programs of the bank view that UpdatePatch replaced, with the store's image under that ID
+    // at the time.
+    struct ViewedProgram {
+        ObjProgramClass shown;
+        platform::ByteBuffer storedThen;
+    };
+    std::map<Int, ViewedProgram> viewed_;
     // Sends the program into the current channel's edit buffer and puts it into the editor's copy
     // (id: its bank ID, 0 for a library program), once unsaved edits there may go; false when
     // the channel keeps them.

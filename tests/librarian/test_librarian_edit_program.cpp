@@ -15,6 +15,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/Patch_Obj.h"
+#include "platform/Exceptions.h"
 #include "support/EditorOnSimulator.h"
 
 #include <QAction>
@@ -184,12 +185,22 @@ TEST_F(LibrarianEdit, TheWindowSelectsSendsAndTakesProgramsGivenByBankNumberOrAs
     w->LibSend_Write_Patch(Patch_Obj{std::string(30, 'x')}, 33, 3);
     EXPECT_EQ(editor.sim().received().size(), before);
 
-    // The bank view's program under an ID takes a copy of the given program's image.
+    // The bank view's program under an ID becomes a copy of the given program; the store keeps
+    // the program the instrument holds. Edit sends the view's program.
+    const platform::ByteBuffer stored = D::MtnOBJ->Program[4096].DATA;
     ObjProgramClass other;
     other.CopyFrom(program("Replaced", 6));
     w->UpdatePatch(4096, other);
-    EXPECT_EQ(D::MtnOBJ->Program[4096].DATA, other.DATA);
-    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), D::MtnOBJ->Program[4096].Name());
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "Replaced");
+    EXPECT_EQ(D::MtnOBJ->Program[4096].DATA, stored);
+    click(w->PRGGrid, rowAt(*w->PRGGrid, 0));
+    ASSERT_EQ(w->PRGGrid->GetValue(), 4096);
+    w->MenuFunctions_Bank(15, 0);
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return editBufferName(2) == "Replaced"; }));
+    // Once the store holds another program under the ID, the view shows that one.
+    D::MtnOBJ->Program[4096].CopyFrom(program("Written", 1));
+    EXPECT_EQ(w->PRGGrid_GetCaption(4096, 1), "Written");
+    EXPECT_THROW(w->UpdatePatch(8192, other), platform::OutOfBoundsException);
 }
 
 TEST_F(LibrarianEdit, TheBulkDialogsOpenOnTheUserProgramsWhateverBankIsGiven)

@@ -121,12 +121,14 @@ void SliderGroupClass::paintEvent(QPaintEvent*)
     QPainter p(this);
     const int h = height();
     p.fillRect(rect(), kBackG);
-    for (int i = 0; i < kMaxCols; ++i) {
-        p.setPen(i % 8 == 0 ? kGrid2 : kGrid);
-        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
-    }
+    // Every step line and the zero line, then every eighth step's line over them.
     p.setPen(kGrid);
+    for (int i = 0; i < kMaxCols; ++i)
+        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
     p.drawLine(0, h / 2, width(), h / 2);
+    p.setPen(kGrid2);
+    for (int i = 0; i <= kMaxCols; i += 8)
+        p.drawLine(i * kStepSize, 0, i * kStepSize, h);
     const double zero = h / 2.0;
     for (Int s = 0; s < cols_; ++s) {
         const int x = static_cast<int>(s * kStepSize + (kStepSize - kSliderWd) / 2);
@@ -159,8 +161,9 @@ void SliderGroupClass::mouseMoveEvent(QMouseEvent* e)
             MouseMoveAct(stepAt(e->position().x()));
         return;
     }
-    // Free hand follows the pointer, but only over the steps shown: hidden steps past the
-    // pattern's length are never edited by a drag.
+    // Free hand follows the pointer, but only over the steps shown: a drag run past the last
+    // column would change steps beyond the pattern's length that nobody sees change, and they
+    // would be written and sent with the pattern and come back so when it is lengthened.
     if (grmode == 1)
         curSlid_ = stepAt(e->position().x());
     const Int v = valueAtY(e->position().y());

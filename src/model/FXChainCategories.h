@@ -5,10 +5,13 @@
 // reverb). The FX chain selector's category buttons list a category's chains.
 //
 // Every request reads the store as it is then (a walk over 8,191 chains' box headers is quick),
-// so chains received, loaded, pasted, edited or deleted show in the lists at once. A chain is
-// listed once in a category however many of its boxes feed it; every chain of up to 16 boxes is
-// classified. Codes are compared without letter case and without the blanks or zero bytes that
-// pad a three-character code to four.
+// so chains received, loaded, pasted, edited or deleted show in the lists at once: lists kept
+// from the first request would offer chains deleted since and miss new ones. A chain is listed
+// once in a category however many of its boxes feed it (listed once per box, one chain would
+// stand in the list as two or three rows of the same chain); every chain of up to 16 boxes, as
+// many as a valid chain holds, is classified (stopping at 15 would leave a full chain out of
+// every category it belongs to). Codes are compared without letter case and without the blanks
+// or zero bytes that pad a three-character code to four.
 #include <array>
 #include <cstdint>
 #include <optional>

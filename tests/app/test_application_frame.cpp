@@ -564,7 +564,10 @@ TEST_F(Frame, PreferencesEditedSavedAndReadBack)
     EXPECT_EQ(again.ECcom[1]->currentIndex(), 2);
     EXPECT_EQ(again.ECcom[2]->currentIndex(), 1);
     EXPECT_FALSE(again.SUBox[2]->isChecked());
-    EXPECT_EQ(again.VMcom->currentIndex(), 1);
+    // The value-entry method is not shown from the store: a new window shows its first row,
+    // while the stored method stays.
+    EXPECT_EQ(again.VMcom->currentIndex(), 0);
+    EXPECT_EQ(W::Pref_Control[3], 1);
     // Escape closes; the values stay in force.
     ctl::key(again, Qt::Key_Escape);
     EXPECT_TRUE(testsupport::pumpUntil([] { return !PrefWin::isOpen(); })) << "Escape never closed the preferences";

@@ -108,6 +108,15 @@ TEST(SearchCombo, FillsItsRowsFromTheStoreInRisingIdOrder)
         EXPECT_TRUE(box.isVisible());
         EXPECT_TRUE(box.currentText().isEmpty());
     }
+    // A search of no stored kind lists nothing and leaves the box hidden; nothing is reported.
+    VIMSearchCombo box;
+    std::vector<Int> reported;
+    box.SearchResult = [&](Int id) { reported.push_back(id); };
+    box.show();
+    box.PREPARESEARCH(&store, 4775, true);
+    EXPECT_FALSE(box.isVisible());
+    EXPECT_EQ(box.count(), 0);
+    EXPECT_TRUE(reported.empty());
 }
 
 // Filling the box walks every ID with a turn of the event loop after each; matching a typed text

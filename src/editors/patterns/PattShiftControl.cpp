@@ -279,6 +279,8 @@ void PattShiftControl::setRange(int from, int to)
 bool PattShiftControl::SetPattern(Int id, const platform::ByteBuffer& data, const std::string& name)
 {
     std::string why;
+    // A damaged pattern is refused with the reason: refused in silence, the pick would leave the
+    // panel on the pattern before while the selector shows the picked one as chosen.
     if (!pattern_.load(id, data, name, &why)) {
         platform::messageBox("The pattern \"" + name + "\" was not loaded. " + why);
         return false;

@@ -523,3 +523,16 @@ TEST_F(PanelTest, AStepsNewValueRepaintsOnlyItsSliderColumn)
     EXPECT_FALSE(painted.area.isEmpty());
     EXPECT_EQ(painted.area.boundingRect(), column);
 }
+
+// The lines of every eighth step are drawn over the zero line; the other step lines under it.
+TEST_F(PanelTest, TheEighthStepLinesCrossTheZeroLineInTheirOwnColour)
+{
+    auto& sliders = *panel.PatSlid;
+    const QImage picture = sliders.grab().toImage();
+    const int zero = sliders.height() / 2;
+    for (const auto& [x, colour] : {std::pair<int, QColor>{0, QColor(0xC0, 0xC0, 0xC0)},
+                                    {8 * 21, QColor(0xC0, 0xC0, 0xC0)},
+                                    {21, QColor(0x80, 0x80, 0x80)},
+                                    {2, QColor(0x80, 0x80, 0x80)}})
+        EXPECT_EQ(picture.pixelColor(x, zero), colour) << x;
+}

@@ -9,10 +9,9 @@
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
-#include "platform/EventLoop.h"
+#include "support/LoopTurns.h"
 
 #include <QApplication>
-#include <QTimer>
 #include <QEnterEvent>
 
 using namespace layerbench;
@@ -355,15 +354,7 @@ TEST_F(LayerPages, AGroupMoveGivesATurnAfterEachValue)
     s.SetGroups();
     ASSERT_EQ(s.HSMem.size(), 7u);
     s.SetValue(s.Value() + 5);
-    QTimer ticker;
-    ticker.setInterval(0);
-    int turns = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
-    platform::setYieldEnabled(true);
-    ticker.start();
-    s.GroupChange();
-    ticker.stop();
-    platform::setYieldEnabled(false);
+    const int turns = testsupport::turnsDuring([&] { s.GroupChange(); });
     EXPECT_GE(turns, 7);
 }
 

@@ -3,9 +3,7 @@
 #include "model/Declaration_Module.h"
 #include "editors/layer/host/LayerSumCon.h"
 
-#include "platform/EventLoop.h"
-
-#include <QTimer>
+#include "support/LoopTurns.h"
 
 #include <gtest/gtest.h>
 
@@ -97,19 +95,8 @@ TEST(LayerSummaryStrip, TileEventsReachTheEditorForThatLayer)
 TEST(LayerSummaryStrip, ShowingAndScrollingGiveATurnAfterEachTile)
 {
     LayerSumCon s;
-    QTimer ticker;
-    ticker.setInterval(0);
-    int turns = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
-    platform::setYieldEnabled(true);
-    ticker.start();
-    s.Set_BLayers(31);
-    const int shown = turns;
-    turns = 0;
-    s.ScrollMe()->SetPosition(3, false);
-    const int scrolled = turns;
-    ticker.stop();
-    platform::setYieldEnabled(false);
+    const int shown = testsupport::turnsDuring([&] { s.Set_BLayers(31); });
+    const int scrolled = testsupport::turnsDuring([&] { s.ScrollMe()->SetPosition(3, false); });
     EXPECT_GE(shown, 31) << "tiles 1 to 31";
     EXPECT_GE(scrolled, 32) << "tiles 0 to 31";
     EXPECT_EQ(s.LYR(4)->y(), 40);

@@ -12,10 +12,9 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 
-#include "platform/EventLoop.h"
+#include "support/LoopTurns.h"
 
 #include <QLabel>
-#include <QTimer>
 #include <QStackedWidget>
 
 using namespace mixertest;
@@ -555,21 +554,10 @@ TEST_F(LayerMixWindows, TheOpeningAndAMoveGiveATurnAfterEachLayer)
 {
     hold(3);
     LRMAKE& w = openMix();
-    QTimer ticker;
-    ticker.setInterval(0);
-    int turns = 0;
-    QObject::connect(&ticker, &QTimer::timeout, [&turns] { ++turns; });
-    platform::setYieldEnabled(true);
-    ticker.start();
-    w.ShowSelf(2);
-    const int opening = turns;
-    turns = 0;
+    const int opening = testsupport::turnsDuring([&] { w.ShowSelf(2); });
     std::array<Int, LRMAKE::kLayers> values{};
     values.fill(-20);
-    w.ParLM_GroupChanged(values);
-    const int move = turns;
-    ticker.stop();
-    platform::setYieldEnabled(false);
+    const int move = testsupport::turnsDuring([&] { w.ParLM_GroupChanged(values); });
     EXPECT_GE(opening, 3) << "a turn after each of the three layers read";
     EXPECT_GE(move, 3) << "a turn after each of the three layers sent";
     EXPECT_TRUE(receiveRunEnded());

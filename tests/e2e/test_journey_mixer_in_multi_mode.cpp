@@ -8,6 +8,7 @@
 #include "controls/ChanButClass.h"
 #include "controls/ControlEvents.h"
 #include "controls/MixComp.h"
+#include "controls/PopupMenu.h"
 #include "controls/QvrBut.h"
 #include "editors/mixer/MixerMtnClass.h"
 #include "editors/mixer/MixerP.h"
@@ -26,12 +27,15 @@
 #include "platform/Paths.h"
 #include "support/BusyMachine.h"
 #include "support/EditorOnSimulator.h"
+#include "support/HostDriver.h"
 #include "support/JourneyHelpers.h"
 #include "support/SimulatedInstrument.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 
+#include <optional>
+#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -44,11 +48,15 @@ using Int = int64_t;
 namespace {
 
 enum class Line { Off, OnSimulator };
+void PrintTo(Line l, std::ostream* os) { *os << (l == Line::Off ? "off line" : "on the simulated instrument"); }
 
-class MixerInMultiMode : public ::testing::TestWithParam<Line> {
-protected:
-    void SetUp() override
+// The editor started (off line or on the simulated instrument), in multi mode, with the mixer
+// opened by the main window's MIXER.
+class MixerOpenInMultiMode {
+public:
+    void openInMultiMode(Line line)
     {
+        line_ = line;
         D::CUR_CHANNEL = 0;
         if (offLine())
             editor.sim().setSilent(true);
@@ -76,14 +84,15 @@ protected:
         platform::closeNotice();
         testsupport::shownMessages().clear();
     }
-    void TearDown() override
+    void closeAll()
     {
+        PopupMenu::setChooser(nullptr);
         platform::setFileDialogHandler(nullptr);
         if (MixerP::exists())
             MixerP::instance().close();
         testsupport::EditorOnSimulator::closeWindows();
     }
-    bool offLine() const { return GetParam() == Line::Off; }
+    bool offLine() const { return line_ == Line::Off; }
     MixerMtnClass& mix() { return MixerP::instance().Mix(); }
     MultiClass& multi() { return Program_Banks_Module::MtnSET(); }
     MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
@@ -112,6 +121,13 @@ protected:
     testsupport::EditorOnSimulator editor;
     TMAIN* main = nullptr;
     BankCont* bank = nullptr;
+    Line line_ = Line::Off;
+};
+
+class MixerInMultiMode : public ::testing::TestWithParam<Line>, protected MixerOpenInMultiMode {
+protected:
+    void SetUp() override { openInMultiMode(GetParam()); }
+    void TearDown() override { closeAll(); }
 };
 
 } // namespace
@@ -200,3 +216,178 @@ TEST_P(MixerInMultiMode, AFileNoZoneCanTakeSaysInOneLineThatNothingWasLoaded)
     ASSERT_EQ(testsupport::shownMessages().size(), 1u) << testsupport::allShown();
     EXPECT_NE(testsupport::shownMessages()[0].find("Nothing was loaded"), std::string::npos) << testsupport::allShown();
 }
+
+// ---- Every command of the mixer in multi mode, off line ----
+
+namespace {
+
+// What a command must answer off line: its work done on the editor's copy and nothing said, or
+// one line, saying it needs the instrument (or, for a command that cannot apply, why).
+enum class Answer { Work, NeedsInstrument, SaysWhy };
+
+class MixerCommandsOffLine;
+
+struct Command {
+    const char* name;
+    Answer answer;
+    // The command pressed (a pop-up item it opens answered `choice`).
+    std::function<void(MixerCommandsOffLine&)> press;
+    std::optional<int64_t> choice = std::nullopt;
+    // Set up before (what the command works on), not judged.
+    std::function<void(MixerCommandsOffLine&)> prepare = {};
+};
+
+void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
+
+// What a command may change: the edit buffers, the edit multi, the mixer's clipboards and strips,
+// the current channel, the windows shown and the mixer file.
+struct Shown {
+    std::array<std::string, 16> buffers;
+    std::string multi, copyAll, copyChannel, file;
+    std::array<std::array<Int, 13>, 16> strips{};
+    Int channel = -1;
+    std::set<QWidget*> windows;
+    bool operator==(const Shown&) const = default;
+};
+
+class MixerCommandsOffLine : public ::testing::TestWithParam<Command>, public MixerOpenInMultiMode {
+public:
+    void SetUp() override
+    {
+        openInMultiMode(Line::Off);
+        path = chooseFile();
+        PopupMenu::setChooser([this](const MenuTree::Node&, int64_t, int64_t) { return GetParam().choice; });
+    }
+    void TearDown() override { closeAll(); }
+
+    Shown shown()
+    {
+        Shown s;
+        for (std::size_t ch = 0; ch < 16; ++ch) {
+            if (auto& e = Program_Banks_Module::MtnEDIT[ch]) {
+                s.buffers[ch] = e->ProgramName();
+                for (Int v : e->CMN_E)
+                    s.buffers[ch] += "," + std::to_string(v);
+            }
+            for (std::size_t k = 0; k < 13; ++k)
+                s.strips[ch][k] = mix().ChnV(Int(ch))->Par_Value[k];
+        }
+        s.multi = multi().DATA.toString();
+        s.copyAll = Mix_Module::COPY_MIXER;
+        s.copyChannel = Mix_Module::COPY_MIXER_CH;
+        s.file = platform::readWholeFile(path).value_or("");
+        s.channel = D::CUR_CHANNEL;
+        // The windows (not the line a command says).
+        QWidget* notice = platform::noticeOpen() ? platform::noticeWindow() : nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w != notice && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip)
+                s.windows.insert(w);
+        return s;
+    }
+    MixComp& strip(int ch) { return *mix().ChnV(ch); }
+    // Channel 1's pan dragged up on its strip.
+    void panUp()
+    {
+        testsupport::HostDriver drive(strip(0));
+        drive.dragFromTo(strip(0).control(11), 20, 20, 25, 10, 3);
+    }
+    // A block (or channel image) of the mixer as it stands, with channel 1's pan at 20.
+    std::string withPan(bool whole)
+    {
+        const std::string block = mix().PackMixer(0);
+        auto m = MI::readMixer(block, 0, nullptr);
+        (*m)[0].values[11] = 20;
+        const std::string changed = MI::packMixer(0, *m);
+        return whole ? changed : changed.substr(15, 100);
+    }
+    std::string path;
+};
+
+const Command kCommands[] = {
+    {"Load", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(2); }, std::nullopt,
+     [](MixerCommandsOffLine& t) { ASSERT_TRUE(platform::writeWholeFile(t.path, t.withPan(true))); }},
+    // A file no zone can take (channel 1 names no stored program, the other channels have no
+    // zone in the multi): the Load says so.
+    {"LoadAFileNoZoneTakes", Answer::SaysWhy, [](MixerCommandsOffLine& t) { t.tool(2); }, std::nullopt,
+     [](MixerCommandsOffLine& t) {
+         MI::Mixer m;
+         for (std::size_t ch = 1; ch < 16; ++ch)
+             m[ch].program = t.multi().zoneHeld(Int(ch)) ? 0 : 1;
+         ASSERT_TRUE(platform::writeWholeFile(t.path, MI::packMixer(0, m)));
+     }},
+    {"Save", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(3); }},
+    {"CopyChannel1", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(4); }, 1},
+    {"CopyAllChannels", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(4); }, 17},
+    {"PasteToChannel1", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(5); }, 1,
+     [](MixerCommandsOffLine& t) { Mix_Module::COPY_MIXER_CH = t.withPan(false); }},
+    {"PasteToAllChannels", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(5); }, 17,
+     [](MixerCommandsOffLine& t) { Mix_Module::COPY_MIXER = t.withPan(true); }},
+    // Channel 2 has no zone in the multi: the paste says so.
+    {"PasteToChannel2WithoutAZone", Answer::SaysWhy, [](MixerCommandsOffLine& t) { t.tool(5); }, 2,
+     [](MixerCommandsOffLine& t) { Mix_Module::COPY_MIXER_CH = t.withPan(false); }},
+    {"ReceiveAllChannels", Answer::NeedsInstrument, [](MixerCommandsOffLine& t) { t.tool(6); }, 1},
+    {"SendChannel1", Answer::NeedsInstrument, [](MixerCommandsOffLine& t) { t.tool(6); }, 101},
+    {"SendAllChannels", Answer::NeedsInstrument, [](MixerCommandsOffLine& t) { t.tool(6); }, 117},
+    {"InitializeChannel1", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(7); }, 1,
+     [](MixerCommandsOffLine& t) { t.panUp(); }},
+    {"InitializeAllChannels", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(7); }, 17,
+     [](MixerCommandsOffLine& t) { t.panUp(); }},
+    {"Effect", Answer::Work, [](MixerCommandsOffLine& t) { clickButton(*t.mix().ButFX()); }},
+    {"ControlsChannel1", Answer::Work, [](MixerCommandsOffLine& t) { clickButton(*t.mix().ButCN()); }, 1},
+    {"HeaderProgramChooser", Answer::Work,
+     [](MixerCommandsOffLine& t) { ctl::click(*t.mix().ChanBut(0), 10, t.mix().ChanBut(0)->height() / 2); }},
+    {"HeaderCornerProgramEditor", Answer::Work, [](MixerCommandsOffLine& t) { t.mix().ChanBut_showEdit(0); }},
+    {"Channel1NumberWithChannel2Current", Answer::Work,
+     [](MixerCommandsOffLine& t) { ctl::click(*t.mix().ButCH(0), 20, 7); },
+     std::nullopt, [](MixerCommandsOffLine&) { D::CUR_CHANNEL = 1; }},
+    {"StripSwitch", Answer::Work,
+     [](MixerCommandsOffLine& t) {
+         testsupport::HostDriver drive(t.strip(0));
+         drive.click(t.strip(0).control(0), 5, 5);
+     }},
+    {"StripPanKnob", Answer::Work, [](MixerCommandsOffLine& t) { t.panUp(); }},
+    {"StripFader", Answer::Work,
+     [](MixerCommandsOffLine& t) {
+         testsupport::HostDriver drive(t.strip(0));
+         drive.dragFromTo(t.strip(0).control(12), 9, 60, 9, 7, 4);
+     }},
+    {"StripChainField", Answer::Work,
+     [](MixerCommandsOffLine& t) {
+         testsupport::HostDriver drive(t.strip(0));
+         drive.click(t.strip(0).control(1), 5, 5);
+     }},
+};
+
+} // namespace
+
+TEST_P(MixerCommandsOffLine, DoesItsWorkOrSaysInOneLineThatItNeedsTheInstrument)
+{
+    const Command& c = GetParam();
+    if (c.prepare)
+        c.prepare(*this);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::settle());
+    platform::closeNotice();
+    testsupport::shownMessages().clear();
+    const Shown before = shown();
+    c.press(*this);
+    ASSERT_TRUE(testsupport::settle());
+    const bool worked = !(shown() == before);
+    const auto& lines = testsupport::shownMessages();
+    switch (c.answer) {
+    case Answer::Work:
+        EXPECT_TRUE(worked) << "it did nothing";
+        EXPECT_TRUE(lines.empty()) << testsupport::allShown();
+        break;
+    case Answer::NeedsInstrument:
+    case Answer::SaysWhy:
+        EXPECT_FALSE(worked) << "it changed what it should not";
+        ASSERT_EQ(lines.size(), 1u) << testsupport::allShown();
+        if (c.answer == Answer::NeedsInstrument)
+            EXPECT_NE(lines[0].find("needs the instrument"), std::string::npos) << lines[0];
+        break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, MixerCommandsOffLine, ::testing::ValuesIn(kCommands),
+                         [](const ::testing::TestParamInfo<Command>& info) { return std::string(info.param.name); });

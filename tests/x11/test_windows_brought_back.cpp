@@ -86,9 +86,10 @@ std::function<QWidget*()> windowOf()
 }
 
 // Not rows: Help > About opens a title window that closes at the next click, so it is never left
-// behind another or minimised; the main window's FILE and MIDI open pop-up menus, WRITE and
-// CHANNEL boxes and PARAMS the program's parameter page, each modal: they hold the keyboard until
-// answered or closed, so the main window cannot be pressed meanwhile; the EFFECT button is not shown.
+// behind another or minimised; the main window's FILE and MIDI open pop-up menus and CHANNEL a bar
+// over the main window itself; WRITE and PARAMS open modal windows, which hold the keyboard until
+// answered or closed, so the main window cannot be pressed meanwhile; the EFFECT button is not
+// shown.
 const Row kRows[] = {
     {"MixerButton", Mode::Program, "MIXER", nullptr, windowOf<MixerP>()},
     {"MixerButtonInMultiMode", Mode::Multi, "MIXER", nullptr, windowOf<MixerP>()},

@@ -87,6 +87,7 @@ void Editor(int64_t code, int64_t, int64_t)
         MIDI_IO& window = MIDI_IO::instance();
         window.show();
         window.raise();
+        window.activateWindow();
     } else if (code == 2) {
         PlayWindows::showPiano();
     }

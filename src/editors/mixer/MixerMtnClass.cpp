@@ -566,6 +566,12 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
                      unstoredEdited && (*unstoredEdited)[std::size_t(ch)], edited[std::size_t(ch)]);
     }
     InstrumentPresence::sayPassedOver(passed);
+    // A block no channel could take (each names no stored program, or in multi mode has no zone
+    // of its number in the multi) changed nothing: that is said, not left silent.
+    if (replaced.empty() && passed.empty())
+        platform::notice(std::string(pasted ? "Nothing was pasted" : "Nothing was loaded") +
+                         (Win_Manage_Module::Mtn_Mode == 1 ? ": no channel names a stored program for a zone the multi holds."
+                                                           : ": no channel names a stored program."));
     return true;
 }
 

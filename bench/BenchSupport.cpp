@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <vector>
 #include <malloc.h>
@@ -34,6 +36,14 @@ QTemporaryDir* scratch = nullptr;
 // The run's application, ended by finish().
 QApplication* g_app = nullptr;
 } // namespace
+
+bool briefRun()
+{
+    const char* brief = std::getenv("VORLAN_BENCH_BRIEF");
+    return brief && std::strcmp(brief, "1") == 0;
+}
+
+int iterations(int n, int brief) { return briefRun() ? std::min(n, brief) : n; }
 
 void init(int& argc, char** argv)
 {

@@ -9,7 +9,7 @@
 // (over_frame_) and the median in milliseconds (median_ms_); over_frame and actions count them
 // all. The time still holds the musician's own looks for where to press and what to draw, so a
 // kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
-// plays n actions a seed (40 off line and 150 on the instrument otherwise);
+// plays n actions a seed (40 off line and 150 on the instrument otherwise, 6 in a brief run);
 // VORLAN_MUSICIAN_ACTION_MS=1 says each action's time and step on the error output.
 #include "BenchOnStage.h"
 #include "MusicianBench.h"
@@ -49,7 +49,7 @@ std::string kindOf(const std::string& step)
 void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
 {
     const bool onInstrument = state.range(0) != 0;
-    const int actions = testsupport::RandomMusician::actionCount(onInstrument ? 150 : 40);
+    const int actions = testsupport::RandomMusician::actionCount(benchsupport::briefRun() ? 6 : onInstrument ? 150 : 40);
     std::map<std::string, std::vector<double>> byKind;
     const bool timesSaid = std::getenv("VORLAN_MUSICIAN_ACTION_MS") != nullptr;
     for (auto _ : state) {

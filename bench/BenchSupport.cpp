@@ -10,6 +10,7 @@
 #include "platform/Paths.h"
 #include "support/NullTransport.h"
 #include "support/RunFolder.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QImage>
@@ -50,7 +51,8 @@ void init(int& argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "*=false");
     if (!g_app)
-        g_app = new QApplication(argc, argv);
+        // Its deliveries counted as the editor's work: a wait's own turns of the event loop are not.
+        g_app = new testsupport::DeliveriesCounted<QApplication>(argc, argv);
     if (!scratch)
         scratch = new QTemporaryDir(testsupport::runFolder() + "/bench-XXXXXX");
     QTemporaryDir* dir = scratch;

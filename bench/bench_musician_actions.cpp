@@ -13,7 +13,8 @@
 // kind's figure is an upper bound of what the editor does for it. VORLAN_MUSICIAN_ACTIONS=n
 // plays n actions a seed (40 off line and 150 on the instrument otherwise, 6 in a brief run);
 // VORLAN_MUSICIAN_ACTION_MS=1 says each action's time, the time its waits' turns and all outside
-// work took (left out), and its step on the error output; waited_ms is the run's waits' turns.
+// work took (left out), its seed and its step on the error output; every action over a frame is
+// said so at the run's end. waited_ms is the run's waits' turns.
 #include "BenchOnStage.h"
 #include "MusicianBench.h"
 #include "BenchSupport.h"
@@ -55,10 +56,12 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
     const int actions = testsupport::RandomMusician::actionCount(benchsupport::briefRun() ? 6 : onInstrument ? 150 : 40);
     std::map<std::string, std::vector<double>> byKind;
     double waitedMs = 0;
+    std::vector<std::string> overAFrame;
     const bool timesSaid = std::getenv("VORLAN_MUSICIAN_ACTION_MS") != nullptr;
     for (auto _ : state) {
         byKind.clear();
         waitedMs = 0;
+        overAFrame.clear();
         for (const uint32_t seed : kSeeds) {
             Stage stage;
             stage.begin(onInstrument);
@@ -86,10 +89,13 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
                 // "(not done)" and timed with it).
                 if (musician.recorded().size() > before && musician.recorded().back().rfind("(not done)", 0) != 0) {
                     byKind[kindOf(musician.recorded().back())].push_back(ms);
+                    char line[160];
+                    std::snprintf(line, sizeof line, "%6.1f ms  (waits' turns %.1f ms, outside work %.1f ms)  seed %u: ", ms,
+                                  testsupport::waitingTurnsMs() - waited, testsupport::outsideWorkMs() - outside, seed);
                     if (timesSaid)
-                        std::fprintf(stderr, "%6.1f ms  (waits' turns %.1f ms, outside work %.1f ms)  %s\n", ms,
-                                     testsupport::waitingTurnsMs() - waited, testsupport::outsideWorkMs() - outside,
-                                     musician.recorded().back().c_str());
+                        std::fprintf(stderr, "%s%s\n", line, musician.recorded().back().c_str());
+                    if (ms > kFrameMs)
+                        overAFrame.push_back(line + musician.recorded().back());
                 }
             }
             stage.end();
@@ -109,6 +115,11 @@ void BM_MusicianActionsAgainstAFrame(benchmark::State& state)
     state.counters["actions"] = total;
     state.counters["over_frame"] = over;
     state.counters["waited_ms"] = waitedMs;
+    // Every action over a frame, by its seed and its step.
+    std::fprintf(stderr, "%s: %d of %d actions over a frame\n", onInstrument ? "on the instrument" : "off line", over,
+                 total);
+    for (const std::string& line : overAFrame)
+        std::fprintf(stderr, "  %s\n", line.c_str());
 }
 
 } // namespace

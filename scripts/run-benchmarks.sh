@@ -27,7 +27,7 @@ trap 'if [ -n "${BENCH_LOGS:-}" ]; then mkdir -p "$BENCH_LOGS" && cp -r "$logs"/
 list=()
 while IFS= read -r program; do
   if [ -z "$programs" ] || grep -qE "$programs" <<<"$(basename "$program")"; then list+=("$program"); fi
-done < <(find "$bench_dir" -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort)
+done < <(find -L "$bench_dir" -maxdepth 1 -type f -perm -u+x -name 'bench_*' | sort)
 if [ ${#list[@]} -eq 0 ]; then
   echo "no benchmark programs in $bench_dir"
   echo "benchmarks: 0 passed, 1 failed"

@@ -36,25 +36,36 @@ fi
 # The installed Google Benchmark takes the minimum time as seconds with a unit (1.8 on) or as a
 # bare number (before); a form it does not take it names on the error output (and a program on
 # the editor's own main then runs with its default time).
+# Asked of the first program that lists its benchmarks at all.
 min_time=
-for form in 0.005s 0.005; do
-  said=$("${list[0]}" --benchmark_list_tests=true --benchmark_min_time=$form 2>&1)
-  if ! grep -q benchmark_min_time <<<"$said"; then
-    min_time=$form
-    break
-  fi
+listed=0
+for program in "${list[@]}"; do
+  "$program" --benchmark_list_tests=true >/dev/null 2>&1 || continue
+  listed=1
+  for form in 0.005s 0.005; do
+    said=$("$program" --benchmark_list_tests=true --benchmark_min_time=$form 2>&1)
+    if ! grep -q benchmark_min_time <<<"$said"; then
+      min_time=$form
+      break
+    fi
+  done
+  break
 done
-if [ -z "$min_time" ]; then
+if [ "$listed" = 1 ] && [ -z "$min_time" ]; then
   echo "the benchmarks take neither form of a minimum time (0.005s, 0.005)"
   echo "benchmarks: 0 passed, 1 failed"
   exit 1
 fi
+min_time=${min_time:-0.005} # none lists at all: each fails below, whatever the form
 export min_time
-# Each program's benchmarks, listed (a list runs none).
+# Each program's benchmarks, listed on its output (a list runs none; what it says on its error
+# output is no name).
 list_one() {
   local program=$1 logs=$2
-  "$program" --benchmark_list_tests=true >"$logs/$(basename "$program").list" 2>&1 ||
-    mv "$logs/$(basename "$program").list" "$logs/$(basename "$program").unlisted"
+  local base
+  base="$logs/$(basename "$program")"
+  "$program" --benchmark_list_tests=true >"$base.list" 2>"$base.listerr" ||
+    { cat "$base.list" "$base.listerr" >"$base.unlisted"; rm -f "$base.list"; }
 }
 export -f list_one
 printf '%s\0' "${list[@]}" | xargs -0 -P "$(nproc)" -I{} bash -c 'list_one "$1" "$2"' _ {} "$logs"

@@ -1831,3 +1831,191 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<std::tuple<StopShortRoad, bool>>& p) {
         return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "CutShortBySilence" : "Refused");
     });
+
+// Every question and dialog over channel 1's unsaved edit that can be answered while the
+// instrument is away, each answer, checked at the instrument's return against what it plays: the
+// question over the panel's program change (the instrument unplugged while it is up), the question
+// over a program picked on channel 1's mixer strip (for a channel the panel had moved, and for one
+// it had not), the program write dialog and the quit question. An answer that keeps the edit
+// leaves the instrument's channel 1 on the edit's own program with the edit once it is back, the
+// editor naming that program and a later Write proposing its slot; the next edit reaches it. A
+// Discard leaves the channel on the program played or picked, here and on the instrument.
+struct AwayAnswer {
+    const char* name;
+    // PanelChangeAgainDuringTheWrite: Write answered on line, the panel changes the program again
+    // while the write dialog is up, the instrument is unplugged and the dialog cancelled: the
+    // question comes again, answered while the instrument is away.
+    enum class Question {
+        PanelChange,
+        PanelChangeAgainDuringTheWrite,
+        PickOnAChannelThePanelMoved,
+        Pick,
+        WriteDialog,
+        Quit
+    } question;
+    // The box's button; for the write dialog, "Write" (refused while away, then its Cancel) or "Cancel".
+    const char* answer;
+};
+void PrintTo(const AwayAnswer& row, std::ostream* os) { *os << row.name; }
+
+class AnAnswerGivenWhileTheInstrumentIsAway : public PlayedProgramOverEdits,
+                                              public ::testing::WithParamInterface<AwayAnswer> {};
+
+TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsReturn)
+{
+    using Q = AwayAnswer::Question;
+    const AwayAnswer row = GetParam();
+    const std::string answer = row.answer;
+    const bool kept = answer != "Discard";
+    const bool again = row.question == Q::PanelChangeAgainDuringTheWrite;
+    const Int discardedTo = again ? kPlayedLast : kPlayed;
+    const Int panned = edit();
+    ASSERT_FALSE(HasFatalFailure());
+    // The slot a Write proposes for the edit, asked before anything else happens.
+    const auto proposedSlot = [] {
+        Int proposed = -1;
+        testsupport::WhileOpen<WritePRG> proposal([&](WritePRG& d) {
+            proposed = d.heldId();
+            testsupport::clickWidget(*d.CancelB);
+        });
+        Win_Manage_Module::Write_Program();
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return proposal.ran() && !WritePRG::isOpen(); }));
+        return proposed;
+    };
+    const Int proposedBefore = proposedSlot();
+    ASSERT_GE(proposedBefore, 1);
+    if (row.question == Q::PickOnAChannelThePanelMoved) {
+        playedOnChannelOneWhileTwoIsShown();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    if (row.question == Q::Pick || row.question == Q::PickOnAChannelThePanelMoved) {
+        openMixer();
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    showRealBoxes();
+    testsupport::ShowWatch<MsgWin> boxes;
+    // The write dialog, where the answer opens it: its Write is refused while the instrument is
+    // away and the dialog stays; then its Cancel.
+    bool writeRefusedStayed = false;
+    const bool writes = answer == "Write";
+    std::optional<testsupport::WhileOpen<MsgWin>> askedAgain;
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) {
+        if (again) {
+            askedAgain.emplace([&](MsgWin& box) {
+                ASSERT_TRUE(InstrumentPresence::offLine());
+                QPushButton* b = buttonOf(box, answer);
+                ASSERT_TRUE(b) << box.Stat->text().toStdString();
+                testsupport::clickWidget(*b);
+            });
+            instrumentPlays(kPlayedLast);
+            ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
+            testsupport::unplugTheInstrument(editor.sim());
+        }
+        if (writes) {
+            testsupport::clickWidget(*d.WriteB);
+            ASSERT_TRUE(testsupport::settle());
+            writeRefusedStayed = d.isVisible();
+        }
+        if (d.isVisible())
+            testsupport::clickWidget(*d.CancelB);
+    });
+    std::optional<testsupport::WhileOpen<MsgWin>> question;
+    if (row.question != Q::WriteDialog)
+        question.emplace([&](MsgWin& box) {
+            if (!InstrumentPresence::offLine() && !again)
+                testsupport::unplugTheInstrument(editor.sim());
+            QPushButton* b = buttonOf(box, row.question == Q::Quit ? "Cancel" : again ? "Write" : answer);
+            ASSERT_TRUE(b) << box.Stat->text().toStdString();
+            testsupport::clickWidget(*b);
+        });
+    if (row.question != Q::PanelChange && !again)
+        testsupport::unplugTheInstrument(editor.sim());
+    switch (row.question) {
+    case Q::PanelChange:
+    case Q::PanelChangeAgainDuringTheWrite:
+        instrumentPlays(kPlayed);
+        ASSERT_TRUE(testsupport::pumpUntil([&] {
+            return question->ran() && (!again || (askedAgain && askedAgain->ran())) && !MsgWin::existing();
+        })) << "a program change over an unsaved edit asked nothing";
+        break;
+    case Q::PickOnAChannelThePanelMoved:
+    case Q::Pick: pickOnChannelOnesStrip(kPlayed); break;
+    case Q::WriteDialog: Win_Manage_Module::Write_Program(); break;
+    case Q::Quit: EXPECT_FALSE(App::instance().confirmQuit()); break;
+    }
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !WritePRG::isOpen() && !MsgWin::existing(); }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::offLine()) << "answered with the instrument there";
+    if (question)
+        EXPECT_TRUE(question->ran());
+    EXPECT_EQ(write.ran(), writes || again || row.question == Q::WriteDialog);
+    if (writes)
+        EXPECT_TRUE(writeRefusedStayed) << "the write dialog closed at a Write refused while the instrument is away";
+    const int asked = again ? 2 : question ? 1 : 0;
+    EXPECT_EQ(boxes.shown(), asked);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
+    if (kept) {
+        EXPECT_TRUE(testsupport::pumpUntil([&] { return instrumentPlaysTheEdit(panned); }))
+            << "at the return the instrument's channel 1 plays \"" << nameOf(editor.sim().editPrograms[0])
+            << "\" with Pan 1 " << panOfLayerOne(editor.sim().editPrograms[0]);
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(editBuffer().ProgramName(), storedName(kEdited));
+        instrumentAgrees(panned);
+        EXPECT_EQ(D::CUR_Prg[0], kEdited) << "the editor names another program for the kept edit";
+        EXPECT_FALSE(InstrumentPresence::playsAnother(0));
+    } else {
+        EXPECT_TRUE(testsupport::pumpUntil([&] {
+            return editor.sim().channelPrograms[0] == discardedTo &&
+                   nameOf(editor.sim().editPrograms[0]) == storedName(discardedTo);
+        })) << "at the return the instrument's channel 1 is on "
+            << editor.sim().channelPrograms[0] << ", \"" << nameOf(editor.sim().editPrograms[0]) << "\"";
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_FALSE(editBuffer().UnsavedEdits);
+        EXPECT_EQ(D::CUR_Prg[0], discardedTo);
+        EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(discardedTo)));
+    }
+    // Channel 1 chosen asks nothing again; a Write proposes the program the channel plays, and
+    // the next edit reaches it.
+    ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(boxes.shown(), asked) << "a question came again after the return";
+    const Int playing = kept ? kEdited : discardedTo;
+    if (kept)
+        EXPECT_EQ(proposedSlot(), proposedBefore) << "the write dialog proposes another slot for the kept edit";
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    const Int next = testsupport::turnPanOneUp();
+    ASSERT_NE(next, 0);
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return panOfLayerOne(editor.sim().editPrograms[0]) == next; }))
+        << "the next edit did not reach channel 1's program";
+    EXPECT_EQ(editor.sim().channelPrograms[0], playing);
+    EXPECT_EQ(ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])), ObjectNames::shownName(storedName(playing)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sweep, AnAnswerGivenWhileTheInstrumentIsAway,
+    ::testing::Values(AwayAnswer{"PanelChangeWrite", AwayAnswer::Question::PanelChange, "Write"},
+                      AwayAnswer{"PanelChangeDiscard", AwayAnswer::Question::PanelChange, "Discard"},
+                      AwayAnswer{"PanelChangeCancel", AwayAnswer::Question::PanelChange, "Cancel"},
+                      AwayAnswer{"PanelChangeAgainDuringTheWriteDiscard",
+                                 AwayAnswer::Question::PanelChangeAgainDuringTheWrite, "Discard"},
+                      AwayAnswer{"PanelChangeAgainDuringTheWriteCancel",
+                                 AwayAnswer::Question::PanelChangeAgainDuringTheWrite, "Cancel"},
+                      AwayAnswer{"PickOnAChannelThePanelMovedWrite", AwayAnswer::Question::PickOnAChannelThePanelMoved,
+                                 "Write"},
+                      AwayAnswer{"PickOnAChannelThePanelMovedDiscard",
+                                 AwayAnswer::Question::PickOnAChannelThePanelMoved, "Discard"},
+                      AwayAnswer{"PickOnAChannelThePanelMovedCancel", AwayAnswer::Question::PickOnAChannelThePanelMoved,
+                                 "Cancel"},
+                      AwayAnswer{"PickWrite", AwayAnswer::Question::Pick, "Write"},
+                      AwayAnswer{"PickDiscard", AwayAnswer::Question::Pick, "Discard"},
+                      AwayAnswer{"PickCancel", AwayAnswer::Question::Pick, "Cancel"},
+                      AwayAnswer{"WriteDialogWrite", AwayAnswer::Question::WriteDialog, "Write"},
+                      AwayAnswer{"WriteDialogCancel", AwayAnswer::Question::WriteDialog, "Cancel"},
+                      AwayAnswer{"QuitCancel", AwayAnswer::Question::Quit, "Cancel"}),
+    [](const ::testing::TestParamInfo<AwayAnswer>& p) { return std::string(p.param.name); });
+

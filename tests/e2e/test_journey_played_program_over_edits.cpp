@@ -1848,6 +1848,7 @@ struct AwayAnswer {
     enum class Question {
         PanelChange,
         PanelChangeAgainDuringTheWrite,
+        ChosenAfterAPanelChangeWhileNotShown,
         PickOnAChannelThePanelMoved,
         Pick,
         WriteDialog,
@@ -1855,6 +1856,8 @@ struct AwayAnswer {
     } question;
     // The box's button; for the write dialog, "Write" (refused while away, then its Cancel) or "Cancel".
     const char* answer;
+    // Away by a silence (its ports still listed, a wait left unanswered) in place of an unplug.
+    bool bySilence = false;
 };
 void PrintTo(const AwayAnswer& row, std::ostream* os) { *os << row.name; }
 
@@ -1867,8 +1870,15 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
     const AwayAnswer row = GetParam();
     const std::string answer = row.answer;
     const bool kept = answer != "Discard";
+    const auto goAway = [&] {
+        if (row.bySilence)
+            EXPECT_TRUE(editor.goOffLine());
+        else
+            testsupport::unplugTheInstrument(editor.sim());
+    };
     const bool again = row.question == Q::PanelChangeAgainDuringTheWrite;
-    const Int discardedTo = again ? kPlayedLast : kPlayed;
+    const bool chosen = row.question == Q::ChosenAfterAPanelChangeWhileNotShown;
+    const Int discardedTo = again || chosen ? kPlayedLast : kPlayed;
     const Int panned = edit();
     ASSERT_FALSE(HasFatalFailure());
     // The slot a Write proposes for the edit, asked before anything else happens.
@@ -1884,7 +1894,7 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
     };
     const Int proposedBefore = proposedSlot();
     ASSERT_GE(proposedBefore, 1);
-    if (row.question == Q::PickOnAChannelThePanelMoved) {
+    if (row.question == Q::PickOnAChannelThePanelMoved || chosen) {
         playedOnChannelOneWhileTwoIsShown();
         ASSERT_FALSE(HasFatalFailure());
     }
@@ -1908,8 +1918,8 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
                 testsupport::clickWidget(*b);
             });
             instrumentPlays(kPlayedLast);
-            ASSERT_TRUE(testsupport::pumpUntil([] { return received(kPlayedLast); }));
-            testsupport::unplugTheInstrument(editor.sim());
+            ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::questionComing(0); }));
+            goAway();
         }
         if (writes) {
             testsupport::clickWidget(*d.WriteB);
@@ -1923,13 +1933,13 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
     if (row.question != Q::WriteDialog)
         question.emplace([&](MsgWin& box) {
             if (!InstrumentPresence::offLine() && !again)
-                testsupport::unplugTheInstrument(editor.sim());
+                goAway();
             QPushButton* b = buttonOf(box, row.question == Q::Quit ? "Cancel" : again ? "Write" : answer);
             ASSERT_TRUE(b) << box.Stat->text().toStdString();
             testsupport::clickWidget(*b);
         });
     if (row.question != Q::PanelChange && !again)
-        testsupport::unplugTheInstrument(editor.sim());
+        goAway();
     switch (row.question) {
     case Q::PanelChange:
     case Q::PanelChangeAgainDuringTheWrite:
@@ -1937,6 +1947,11 @@ TEST_P(AnAnswerGivenWhileTheInstrumentIsAway, IsWhatTheInstrumentPlaysAtItsRetur
         ASSERT_TRUE(testsupport::pumpUntil([&] {
             return question->ran() && (!again || (askedAgain && askedAgain->ran())) && !MsgWin::existing();
         })) << "a program change over an unsaved edit asked nothing";
+        break;
+    case Q::ChosenAfterAPanelChangeWhileNotShown:
+        ctl::click(*TMAIN::instance().BankCnt->SETCHANNEL->ChanBut(0), 10, 10);
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return question->ran() && !MsgWin::existing(); }))
+            << "channel 1 chosen asked nothing over its edit";
         break;
     case Q::PickOnAChannelThePanelMoved:
     case Q::Pick: pickOnChannelOnesStrip(kPlayed); break;
@@ -2001,10 +2016,19 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AwayAnswer{"PanelChangeWrite", AwayAnswer::Question::PanelChange, "Write"},
                       AwayAnswer{"PanelChangeDiscard", AwayAnswer::Question::PanelChange, "Discard"},
                       AwayAnswer{"PanelChangeCancel", AwayAnswer::Question::PanelChange, "Cancel"},
+                      AwayAnswer{"PanelChangeWriteSilent", AwayAnswer::Question::PanelChange, "Write", true},
+                      AwayAnswer{"PanelChangeDiscardSilent", AwayAnswer::Question::PanelChange, "Discard", true},
+                      AwayAnswer{"PanelChangeCancelSilent", AwayAnswer::Question::PanelChange, "Cancel", true},
                       AwayAnswer{"PanelChangeAgainDuringTheWriteDiscard",
                                  AwayAnswer::Question::PanelChangeAgainDuringTheWrite, "Discard"},
                       AwayAnswer{"PanelChangeAgainDuringTheWriteCancel",
                                  AwayAnswer::Question::PanelChangeAgainDuringTheWrite, "Cancel"},
+                      AwayAnswer{"ChosenAfterAPanelChangeWhileNotShownWrite",
+                                 AwayAnswer::Question::ChosenAfterAPanelChangeWhileNotShown, "Write"},
+                      AwayAnswer{"ChosenAfterAPanelChangeWhileNotShownDiscard",
+                                 AwayAnswer::Question::ChosenAfterAPanelChangeWhileNotShown, "Discard"},
+                      AwayAnswer{"ChosenAfterAPanelChangeWhileNotShownCancel",
+                                 AwayAnswer::Question::ChosenAfterAPanelChangeWhileNotShown, "Cancel"},
                       AwayAnswer{"PickOnAChannelThePanelMovedWrite", AwayAnswer::Question::PickOnAChannelThePanelMoved,
                                  "Write"},
                       AwayAnswer{"PickOnAChannelThePanelMovedDiscard",
@@ -2019,3 +2043,127 @@ INSTANTIATE_TEST_SUITE_P(
                       AwayAnswer{"QuitCancel", AwayAnswer::Question::Quit, "Cancel"}),
     [](const ::testing::TestParamInfo<AwayAnswer>& p) { return std::string(p.param.name); });
 
+// Channel 2 holds an unsaved edit, channel 1 is shown; a program is picked on channel 2's mixer
+// strip, and while the question over channel 2's edit is up the instrument's panel puts channel 1
+// on another program. Whatever the answer, channel 1 (shown) then plays the panel's program here
+// too: its button, its current program and its buffer, with no further choice.
+class AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp
+    : public PlayedProgramOverEdits,
+      public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp, IsShownOnceItIsAnswered)
+{
+    const std::string answer = GetParam();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    ASSERT_TRUE(Program_Banks_Module::MtnEDIT[1]().UnsavedEdits);
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_NE(D::CUR_Prg[0], kPlayedLast);
+    openMixer();
+    ASSERT_FALSE(HasFatalFailure());
+    showRealBoxes();
+    testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { testsupport::clickWidget(*d.CancelB); });
+    testsupport::WhileOpen<MsgWin> question([&](MsgWin& box) {
+        instrumentPlays(kPlayedLast);
+        ASSERT_TRUE(testsupport::pumpUntil([] { return D::CUR_Prg[0] == kPlayedLast; }))
+            << "the shown channel did not take the program its panel put it on";
+        QPushButton* b = buttonOf(box, answer);
+        ASSERT_TRUE(b) << box.Stat->text().toStdString();
+        testsupport::clickWidget(*b);
+    });
+    ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1);
+    ctl::click(plate, 10, plate.height() / 2);
+    QApplication::processEvents();
+    ProgSelect* chooser = ProgSelect::existing();
+    ASSERT_NE(chooser, nullptr);
+    QvrPrgGridControl& grid = *chooser->PRGSGrid;
+    grid.ChangeMode(0, {}, 8191, "All Programs:");
+    grid.SetValue(kPlayed, true);
+    grid.setRow(-1);
+    ASSERT_TRUE(testsupport::clickRowOf(grid, kPlayed));
+    if (ProgSelect* open = ProgSelect::existing())
+        open->close();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return question.ran() && !MsgWin::existing() && !WritePRG::isOpen(); }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_NE(bank.SETCHANNEL->ChanBut(0)->Caption().find(ObjectNames::shownName(storedName(kPlayedLast))),
+              std::string::npos)
+        << bank.SETCHANNEL->ChanBut(0)->Caption();
+    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp,
+                         ::testing::Values("Write", "Discard", "Cancel"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// Channel 2 shown holds an unsaved edit. The instrument's panel puts channel 1 (not shown) on
+// another program: with no question up, and while the question over a panel change of channel 2
+// is up, each answer. Either way the change is kept as one on a channel not shown is: channel 1's
+// windows go on naming its buffer, which still holds the program it had, and once channel 1 is
+// chosen it takes the program played, in its button, its current program and its buffer.
+class AChangeOnAChannelNotShownWhileAQuestionIsUp : public PlayedProgramOverEdits,
+                                                    public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(AChangeOnAChannelNotShownWhileAQuestionIsUp, IsKeptAsWithNoQuestionAndTakenOnceChosen)
+{
+    const std::string answer = GetParam();
+    BankCont& bank = *TMAIN::instance().BankCnt;
+    ctl::click(*bank.SETCHANNEL->ChanBut(1), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    openLayerWindow();
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NE(testsupport::turnPanOneUp(), 0);
+    const Int before = D::CUR_Prg[0];
+    ASSERT_NE(before, kPlayedLast);
+    const auto playOnChannelOne = [&] {
+        instrumentPlays(kPlayedLast);
+        EXPECT_TRUE(testsupport::pumpUntil(
+            [] { return InstrumentPresence::playedWhileNotShown(0) == std::optional<int64_t>(kPlayedLast); }));
+    };
+    if (answer == "none") {
+        playOnChannelOne();
+    } else {
+        showRealBoxes();
+        testsupport::WhileOpen<WritePRG> write([&](WritePRG& d) { testsupport::clickWidget(*d.CancelB); });
+        testsupport::WhileOpen<MsgWin> question([&](MsgWin& box) {
+            playOnChannelOne();
+            QPushButton* b = buttonOf(box, answer);
+            ASSERT_TRUE(b) << box.Stat->text().toStdString();
+            testsupport::clickWidget(*b);
+        });
+        testsupport::playStoredProgram(editor.sim(), 1, int(kPlayed));
+        editor.sim().send(platform::bytesToString({0xB1, 0x20, int(kPlayed / 128)}));
+        editor.sim().send(platform::bytesToString({0xC1, int(kPlayed % 128)}));
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return question.ran() && !MsgWin::existing() && !WritePRG::isOpen(); }));
+    }
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 1);
+    EXPECT_EQ(InstrumentPresence::playedWhileNotShown(0), std::optional<int64_t>(kPlayedLast));
+    EXPECT_EQ(D::CUR_Prg[0], before);
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+    EXPECT_EQ(editor.sim().channelPrograms[0], kPlayedLast);
+    ctl::click(*bank.SETCHANNEL->ChanBut(0), 10, 10);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    EXPECT_EQ(D::CUR_Prg[0], kPlayedLast);
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName(storedName(kPlayedLast)));
+    EXPECT_NE(bank.SETCHANNEL->ChanBut(0)->Caption().find(ObjectNames::shownName(storedName(kPlayedLast))),
+              std::string::npos)
+        << bank.SETCHANNEL->ChanBut(0)->Caption();
+    EXPECT_EQ(testsupport::windowTruth(0).problems(), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(PlayedProgramOverEdits, AChangeOnAChannelNotShownWhileAQuestionIsUp,
+                         ::testing::Values("none", "Write", "Discard", "Cancel"),
+                         [](const ::testing::TestParamInfo<const char*>& p) {
+                             return std::string(p.param) == "none" ? std::string("NoQuestion") : std::string(p.param);
+                         });

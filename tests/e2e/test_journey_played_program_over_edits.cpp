@@ -1834,9 +1834,11 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Every question and dialog over channel 1's unsaved edit that can be answered while the
 // instrument is away, each answer, checked at the instrument's return against what it plays: the
-// question over the panel's program change (the instrument unplugged while it is up), the question
-// over a program picked on channel 1's mixer strip (for a channel the panel had moved, and for one
-// it had not), the program write dialog and the quit question. An answer that keeps the edit
+// question over the panel's program change (the instrument unplugged, or fallen silent, while it is
+// up; asked again after a change during its write dialog; asked as channel 1 is chosen after a
+// change made while another was shown), the question over a program picked on channel 1's mixer
+// strip (for a channel the panel had moved, and for one it had not), the program write dialog and
+// the quit question. An answer that keeps the edit
 // leaves the instrument's channel 1 on the edit's own program with the edit once it is back, the
 // editor naming that program and a later Write proposing its slot; the next edit reaches it. A
 // Discard leaves the channel on the program played or picked, here and on the instrument.

@@ -1372,6 +1372,14 @@ bool editsUnsent(std::size_t channel)
 
 bool bufferToGoWhole(std::size_t channel) { return channel < g_bufferUnsent.size() && g_bufferUnsent[channel]; }
 
+void sendWholeAtReturn(std::size_t channel)
+{
+    if (channel >= g_bufferUnsent.size())
+        return;
+    g_bufferUnsent[channel] = true;
+    g_editsWhenHeard[channel] = ~uint64_t(0);
+}
+
 bool multiEditsUnsent() { return g_multiUnsent && Win_Manage_Module::SetupHasChanged; }
 
 bool playsAnother(std::size_t channel) { return channel < g_playsAnother.size() && g_playsAnother[channel]; }

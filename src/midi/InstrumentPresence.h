@@ -127,6 +127,10 @@ void bufferSentWhole(std::size_t channel);
 // The channel's buffer is to go whole again: its last whole send stopped short (or is still on
 // its way), so the instrument may not hold what the buffer shows.
 bool bufferToGoWhole(std::size_t channel);
+// Off line: the channel's buffer is to go whole at the instrument's return, edited since it was
+// last heard or not (an edit kept at a question answered while it was away goes back to the
+// channel): marked as a whole send that stopped short is, so no answer replaces it meanwhile.
+void sendWholeAtReturn(std::size_t channel);
 // The channel's buffer (or the edit multi) holds edits whose whole send stopped short: the
 // instrument does not hold them. No answer of the instrument replaces them (the receive
 // dispatcher leaves the editor's copy), and they go again once it is back after an off-line

@@ -103,6 +103,10 @@
 #include "support/WhileOpen.h"
 #include "support/EditorOnSimulator.h"
 #include "support/FallsSilentAtAWholeSend.h"
+#include "support/JourneyHelpers.h"
+#include "support/ListRows.h"
+#include <QTableView>
+#include "model/ObjectNameTexts.h"
 #include "support/HostDriver.h"
 #include "support/MusicianStage.h"
 #include "support/SampleLibrary.h"
@@ -1074,6 +1078,115 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
     EXPECT_EQ(D::MtnOBJ->FXXChain[kId].DATA.mid(20, body.size()), body);
     EXPECT_EQ(D::MtnOBJ->FXXChain[kId].GET_BOX(1).mid(0, instrumentChain().boxes[1].size()), instrumentChain().boxes[1]);
 }
+
+// A chain written from the chain editor whose read back an unplug or a silence cuts (the
+// instrument goes quiet at the read back's first message, after its acknowledgement): one line
+// says the instrument holds the chain; at the return the chain is asked for again, and the store
+// and the write dialog's list hold it as the instrument does.
+class ChainReadBackCut : public SoundEditorsJourney, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ChainReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheChain)
+{
+    const bool unplugged = GetParam();
+    constexpr Int kId = 4310;
+    struct StopsAtReadBack : testsupport::SimHandler {
+        int opens = 0;
+        bool handle(testsupport::SimulatedInstrument& s, const std::string& m) override
+        {
+            const std::string h = s.header();
+            if (m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+                uint8_t(m[8]) + 128 * uint8_t(m[9]) == 156 && uint8_t(m[10]) + 128 * uint8_t(m[11]) == kId)
+                if (++opens == 1)
+                    s.setSilent(true);
+            return false;
+        }
+    };
+    auto owned = std::make_unique<StopsAtReadBack>();
+    StopsAtReadBack& watch = *owned;
+    sim().addHandlerFirst(std::move(owned));
+    openProgram(kStack);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_GT(putInsertChain(2), 0);
+    clickWidget(*PrgCOMM::instance().ButC(2));
+    ASSERT_FALSE(D::MtnOBJ->FXXChain[kId].OK());
+    const std::string told = "The instrument stored FX chain " + std::to_string(kId);
+    const auto toldCount = [&] {
+        return std::count_if(testsupport::shownMessages().begin(), testsupport::shownMessages().end(),
+                             [&](const std::string& m) { return m.find(told) != std::string::npos; });
+    };
+    bool ran = false, cut = false;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return w.ChainMap->NoOfFX == 2 && !New_FXModule::RecFX_ON; }));
+            EXPECT_TRUE(testsupport::settle());
+            bool dialogRan = false;
+            whenShown<WriteFX>(
+                [&](WriteFX& d) {
+                    dialogRan = true;
+                    auto typeInto = [](QLineEdit& field, const QString& text) {
+                        field.setFocus();
+                        ctl::key(field, Qt::Key_A, QString(), Qt::ControlModifier);
+                        ctl::key(field, Qt::Key_Backspace);
+                        for (const QChar c : text)
+                            ctl::key(field, int(c.toUpper().unicode()), QString(c));
+                    };
+                    typeInto(*d.EFT, QString::number(kId));
+                    typeInto(*d.NameText, "Cut Chain");
+                    clickWidget(*d.WriteB);
+                    cut = testsupport::pumpUntil([&] { return watch.opens > 0; }, 30000);
+                    if (cut && unplugged)
+                        testsupport::unplugTheInstrument(sim());
+                    // The cut read back ends the dialog's wait: it closes by itself.
+                    if (!testsupport::pumpUntil([] { return !WriteFX::isOpen(); }, 30000))
+                        clickWidget(*d.CancelB);
+                },
+                dialogRan);
+            clickWidget(*w.ButC[7]);
+            EXPECT_TRUE(dialogRan);
+            FX_Module::FXCHANGED = false;
+            ctl::key(w, Qt::Key_Escape);
+        },
+        ran);
+    editChainThroughItsSelector(ran);
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_TRUE(cut) << "the written chain was never read back";
+    ASSERT_TRUE((sim().transferObjects.count({156, kId}))) << "the instrument did not store the chain";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 30000)) << "the cut went unnoticed";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return toldCount() > 0; }, 30000))
+        << "the cut read back went unsaid: " << testsupport::allShown();
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(toldCount(), 1);
+
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim()));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.opens > 1; }, 30000)) << "the written chain was not asked for again";
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return D::MtnOBJ->FXXChain[kId].OK(); }, 30000));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(D::MtnOBJ->FXXChain[kId].Name()), "Cut Chain");
+    EXPECT_EQ(toldCount(), 1);
+    // The write dialog's list names the chain under its ID.
+    bool listed = false, again = false;
+    whenShown<FXWin>(
+        [&](FXWin& w) {
+            bool dialogRan = false;
+            whenShown<WriteFX>(
+                [&](WriteFX& d) {
+                    listed = testsupport::listrows::rowShowing(*d.BankList, 1, "Cut Chain") >= 0;
+                    clickWidget(*d.CancelB);
+                },
+                dialogRan);
+            EXPECT_TRUE(testsupport::pumpUntil([&] { return !New_FXModule::RecFX_ON; }));
+            clickWidget(*w.ButC[7]);
+            EXPECT_TRUE(dialogRan);
+            FX_Module::FXCHANGED = false;
+            ctl::key(w, Qt::Key_Escape);
+        },
+        again);
+    editChainThroughItsSelector(again);
+    EXPECT_TRUE(listed) << "the write dialog's list shows the slot empty";
+}
+
+INSTANTIATE_TEST_SUITE_P(UnpluggedOrSilent, ChainReadBackCut, ::testing::Values(true, false),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Unplugged" : "Silent"; });
 
 TEST_F(SoundEditorsJourney, TheEditedProgramIsWrittenReceivedBackKeptInAFileAndPutBackByTheLoader)
 {

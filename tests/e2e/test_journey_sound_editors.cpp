@@ -105,6 +105,8 @@
 #include "support/FallsSilentAtAWholeSend.h"
 #include "support/JourneyHelpers.h"
 #include "support/ListRows.h"
+#include "editors/shell/Openers.h"
+#include "editors/write/WritePresets.h"
 #include <QTableView>
 #include "model/ObjectNameTexts.h"
 #include "support/HostDriver.h"
@@ -1084,7 +1086,7 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
 // written object's own line where the store still waits for it, else the off-line line alone, and
 // nothing says the write failed); at the return the object is asked for again, and the store and
 // the write dialog's list hold it as the instrument does.
-enum class Written { FXChain, Program };
+enum class Written { FXChain, Program, SequencerPreset };
 struct CutReadBack {
     Written kind;
     bool unplugged;
@@ -1096,18 +1098,20 @@ class ReadBackCut : public SoundEditorsJourney, public ::testing::WithParamInter
 TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
 {
     const bool unplugged = GetParam().unplugged;
-    const bool chain = GetParam().kind == Written::FXChain;
-    const Int id = chain ? 4310 : kKeep;
-    const std::string name = chain ? "Cut Chain" : "Cut Program";
+    const Written kind = GetParam().kind;
+    const bool chain = kind == Written::FXChain;
+    const bool preset = kind == Written::SequencerPreset;
+    const Int id = chain ? 4310 : preset ? 4102 : kKeep;
+    const std::string name = chain ? "Cut Chain" : preset ? "Cut Seq" : "Cut Program";
+    constexpr Int kPresetType = 174;
     // The read back's first message: the object transfer's open of the written object.
     struct StopsAtReadBack : testsupport::SimHandler {
-        bool chain = false;
+        Int type = 0;
         Int id = 0;
         int opens = 0;
         bool handle(testsupport::SimulatedInstrument& s, const std::string& m) override
         {
             const std::string h = s.header();
-            const Int type = chain ? 156 : ObjProgramClass::kKind.typeCode;
             const bool open = m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A &&
                               uint8_t(m[6]) == 0x20 && uint8_t(m[8]) + 128 * uint8_t(m[9]) == type &&
                               uint8_t(m[10]) + 128 * uint8_t(m[11]) == id;
@@ -1118,7 +1122,7 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
         }
     };
     auto owned = std::make_unique<StopsAtReadBack>();
-    owned->chain = chain;
+    owned->type = chain ? 156 : preset ? kPresetType : ObjProgramClass::kKind.typeCode;
     owned->id = id;
     StopsAtReadBack& watch = *owned;
     sim().addHandlerFirst(std::move(owned));
@@ -1126,7 +1130,9 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     ASSERT_FALSE(HasFatalFailure());
     if (chain)
         ASSERT_GT(putInsertChain(2), 0);
-    const std::string told = (chain ? "The instrument stored FX chain " : "The instrument stored program ") + std::to_string(id);
+    const std::string told =
+        std::string(chain ? "The instrument stored FX chain " : preset ? "The instrument stored CC sequencer preset " : "The instrument stored program ") +
+        std::to_string(id);
     const auto count = [](const std::string& part) {
         return std::count_if(testsupport::shownMessages().begin(), testsupport::shownMessages().end(),
                              [&](const std::string& m) { return m.find(part) != std::string::npos; });
@@ -1172,6 +1178,18 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             ran);
         editChainThroughItsSelector(ran);
+    } else if (preset) {
+        sim().ccsPrograms[kChannel] = testsupport::ccsBlock(8);
+        ASSERT_TRUE(TMAIN_Module::open("program-cc-seq"));
+        ccsWin* w = ccsWin::existing();
+        ASSERT_NE(w, nullptr);
+        w->Event_Activate();
+        ASSERT_TRUE(testsupport::pumpUntil([&] { return editBuffer().CC_S->get_StepNo() == 8; }));
+        ASSERT_TRUE(testsupport::settle());
+        bool wrote = false;
+        whenShown<WriteCCS>([&](WriteCCS& d) { writeIn(d); wrote = true; }, wrote);
+        ctl::click(*w->writeButton(), 10, 10);
+        EXPECT_TRUE(wrote);
     } else {
         bool wrote = false;
         whenShown<WritePRG>([&](WritePRG& d) { writeIn(d); wrote = true; }, wrote);
@@ -1180,7 +1198,9 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     }
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(cut) << "the written object was never read back";
-    ASSERT_TRUE((sim().transferObjects.count({156, id}) || sim().objects.count({2, id}))) << "the instrument did not store it";
+    ASSERT_TRUE((sim().transferObjects.count({156, id}) || sim().transferObjects.count({kPresetType, id}) ||
+                 sim().objects.count({2, id})))
+        << "the instrument did not store it";
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 30000)) << "the cut went unnoticed";
     ASSERT_TRUE(testsupport::pumpUntil([&] { return count(told) > 0 || (!chain && count("works off line") > 0); }, 30000))
         << "the cut read back went unsaid: " << testsupport::allShown();
@@ -1188,9 +1208,11 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     EXPECT_LE(count(told), 1) << testsupport::allShown();
     EXPECT_EQ(count("works off line"), 1) << "the editor going off line was said more than once: " << testsupport::allShown();
     EXPECT_EQ(count("was not written"), 0) << testsupport::allShown();
-    if (chain)
-        EXPECT_EQ(count(told), 1) << "the chain's store still waits for it: " << testsupport::allShown();
+    if (chain || preset)
+        EXPECT_EQ(count(told), 1) << "the store still waits for it: " << testsupport::allShown();
     const auto stored = [&] {
+        if (preset)
+            return ObjectNames::shownName(D::MtnOBJ->ObjectOf(kPresetType, id).Name());
         return chain ? ObjectNames::shownName(D::MtnOBJ->FXXChain[std::size_t(id)].Name())
                      : ObjectNames::shownName(D::MtnOBJ->Program[std::size_t(id)].Name());
     };
@@ -1221,6 +1243,16 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             again);
         editChainThroughItsSelector(again);
+    } else if (preset) {
+        whenShown<WriteCCS>(
+            [&](WriteCCS& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                d.reject();
+                again = true;
+            },
+            again);
+        if (ccsWin* w = ccsWin::existing())
+            ctl::click(*w->writeButton(), 10, 10);
     } else {
         whenShown<WritePRG>(
             [&](WritePRG& d) {
@@ -1240,6 +1272,8 @@ const CutReadBack kCutReadBacks[] = {
     {Written::FXChain, false, "FXChainSilent"},
     {Written::Program, true, "ProgramUnplugged"},
     {Written::Program, false, "ProgramSilent"},
+    {Written::SequencerPreset, true, "SequencerPresetUnplugged"},
+    {Written::SequencerPreset, false, "SequencerPresetSilent"},
 };
 INSTANTIATE_TEST_SUITE_P(Writes, ReadBackCut, ::testing::ValuesIn(kCutReadBacks),
                          [](const ::testing::TestParamInfo<CutReadBack>& info) { return std::string(info.param.name); });

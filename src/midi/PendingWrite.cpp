@@ -394,7 +394,16 @@ void objectReadBack(Int typeCode, Int id)
 void readBack(Int typeCode, Int id, const std::string& what)
 {
     g_unreadTransfers[{typeCode, id}] = {what, false};
-    ObjectModule::I_O_I().REQUEST_ROM_ONE(typeCode, id, id, 0, 0);
+    IOClass& io = ObjectModule::I_O_I();
+    if (InstrumentPresence::offLine() && !io.Receive_ON) {
+        // Gone since it confirmed the write (a read back paced after the acknowledgement): the
+        // one line says what the instrument holds, not only that receiving needs it, and a
+        // window that waits on the read back is let go.
+        readBackStopped(typeCode, id);
+        io.STOP_RECEIVE();
+        return;
+    }
+    io.REQUEST_ROM_ONE(typeCode, id, id, 0, 0);
 }
 
 void readBackStopped(Int typeCode, Int id)

@@ -81,7 +81,9 @@ void askUnreadAgain();
 // Any other written object the instrument confirmed (a preset: what names it) is read back
 // through the object transfer, and asked for again in the same way until it is in. When its
 // read back stops unanswered (an unplug, a silence: readBackStopped, from the transfer's
-// watchdog), one notice says the instrument holds it and the editor's copy is still to come.
+// watchdog), one notice says the instrument holds it and the editor's copy is still to come;
+// asked while the editor is already off line (a read back paced after the acknowledgement, as
+// the FX chain's), that notice is said at once and the read back waits for the return.
 void readBack(Int typeCode, Int id, const std::string& what);
 void readBackStopped(Int typeCode, Int id);
 

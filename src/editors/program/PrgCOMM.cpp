@@ -555,6 +555,8 @@ void PrgCOMM::PopDuplLayers(Int x, Int y) { runLayerAction(PopupMenu::popUp(laye
 
 void PrgCOMM::showEvent(QShowEvent* e)
 {
+    // Open again when shown again after a close, before it has gone.
+    D::PrgCOMM_Win = true;
     QWidget::showEvent(e);
     ArrangeComm(arrType_ == 0 ? 1 : arrType_);
     activated();

@@ -360,6 +360,8 @@ void MSBMIDIActionOutSYX(const std::string& data) { transport().send(data); }
 
 void MSBMIDIActionOutCC(Int status, Int data1, Int data2)
 {
+    // As many bytes as the status carries: a third byte after a two-byte message (a program
+    // change) would be taken under running status as a second program change, to data2.
     transport().send(MIDI_Module::channelMessageBytes(status, data1, data2));
 }
 

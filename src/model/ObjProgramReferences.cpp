@@ -164,6 +164,8 @@ void ObjProgramClass::Mod_Program_Obj(Int channel, Int)
         edit.Display_Layer(channel, 0);
         return;
     }
+    // At most the 32 layer blocks a program holds: past them a damaged count would copy the info
+    // block and the sections after it into the buffer as layers.
     const Int count = std::min(FUN_Layer_Count(), kMaxLayers);
     for (Int i = 0; i < count; ++i) {
         edit.Set_Layer(i, GET_Layer(i));

@@ -79,7 +79,6 @@ void ClockWin::stopAll()
         t->setMode(platform::Timer::Mode::Off);
     PrgCOMM_snd_channels.fill(false);
     PrgCOMM_Dreq_channels.fill(false);
-    PrgCOMM_Dreq_current = false;
     RunWatchdog::stopAll();
 }
 
@@ -96,12 +95,8 @@ void ClockWin::PrgCOMM_snd_Action()
 
 void ClockWin::PrgCOMM_Dreq_Action()
 {
-    auto channels = PrgCOMM_Dreq_channels;
+    const auto channels = PrgCOMM_Dreq_channels;
     PrgCOMM_Dreq_channels.fill(false);
-    const Int current = Declaration_Module::CUR_CHANNEL;
-    if (PrgCOMM_Dreq_current && current >= 0 && current < 16)
-        channels[static_cast<size_t>(current)] = true;
-    PrgCOMM_Dreq_current = false;
     for (Int ch = 0; ch < 16; ++ch)
         if (channels[static_cast<size_t>(ch)]) {
             DumpReq_Module::ASK_PROGRAM_COMM(0, ch);
@@ -114,12 +109,6 @@ void ClockWin::RequestPrgCOMM(Int channel)
     if (channel < 0 || channel > 15)
         return;
     PrgCOMM_Dreq_channels[static_cast<size_t>(channel)] = true;
-    PrgCOMM_Dreq->setMode(platform::Timer::Mode::Single);
-}
-
-void ClockWin::RequestPrgCOMMCurrent()
-{
-    PrgCOMM_Dreq_current = true;
     PrgCOMM_Dreq->setMode(platform::Timer::Mode::Single);
 }
 

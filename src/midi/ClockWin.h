@@ -60,9 +60,6 @@ public:
     // pending: each goes to the channel it was armed for, not the one current when it fires.
     std::array<bool, 16> PrgCOMM_snd_channels{};
     std::array<bool, 16> PrgCOMM_Dreq_channels{};
-    // The request also goes to the channel current when it fires (the program-common window's
-    // activation asks for whatever channel it shows by then).
-    bool PrgCOMM_Dreq_current = false;
 
     // Turns every timer off (tests; a restart).
     void stopAll();
@@ -83,8 +80,6 @@ public:
     void StartPrgCOMM_snd(Int channel);
     // Arms the program-common request for a channel; several before it fires give one each.
     void RequestPrgCOMM(Int channel);
-    // Arms it for the channel that is current when it fires.
-    void RequestPrgCOMMCurrent();
     void PrgCOMM_Dreq_Action();
     void StartA_ALG();
     // A layer or zone was made current: the first of a burst is requested at once, the rest

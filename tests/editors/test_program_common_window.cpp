@@ -263,23 +263,7 @@ TEST_F(CommonWindow, ActivationAsksForTheCommonPartAndSummaryOfItsChannel)
         DumpReq_Module::ASK_SUMMARY_PROGRAM(0, 3);
     });
     window().show();
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return sent().size() >= 2; }));
-    EXPECT_EQ(sent(), expected);
-    D::CUR_CHANNEL = 3;
-}
-
-// The request goes out 50 ms after the activation, for the channel current by then.
-TEST_F(CommonWindow, TheActivationsRequestIsForTheChannelCurrentWhenItGoesOut)
-{
-    window().hide();
-    testsupport::settle();
-    sim.transport().clearSent();
-    const auto expected = sentBy([] {
-        DumpReq_Module::ASK_PROGRAM_COMM(0, 7);
-        DumpReq_Module::ASK_SUMMARY_PROGRAM(0, 7);
-    });
-    window().show();
-    D::CUR_CHANNEL = 7;
+    D::CUR_CHANNEL = 7; // the request keeps the channel it was made for
     ASSERT_TRUE(testsupport::pumpUntil([&] { return sent().size() >= 2; }));
     EXPECT_EQ(sent(), expected);
     D::CUR_CHANNEL = 3;

@@ -588,7 +588,7 @@ void PrgCOMM::activated()
     if (NoDump)
         NoDump = false;
     else
-        ClockWin::instance().RequestPrgCOMMCurrent();
+        requestCommon(ch);
     NRPN_Module::NRPN_1 = 0;
     // Value pop-ups bring this window back to the front when they close.
     controls::setCur_Form(this);

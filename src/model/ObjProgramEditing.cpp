@@ -132,6 +132,9 @@ void ObjProgramClass::Bring_Program_Obj(Int channel, Int)
     } clean{edit};
     edit.CopyFrom_Common(Name(), GET_Common());
     const bool organ = Zuvon();
+    // At most the 32 layer blocks a program holds: past them a damaged count would take the info
+    // block and later sections for layers (or stop part-way, the buffer left with this program's
+    // common part over another's layers).
     const Int count = organ ? 1 : std::min(FUN_Layer_Count(), kMaxLayers);
     if (organ)
         edit.DAT_K = GET_Zuv();

@@ -253,6 +253,8 @@ void ObjProgramClass::Layer_Delete(Int position)
 {
     const Int count = FUN_Layer_Count();
     const Int p = std::clamp<Int>(position, 0, std::max<Int>(count - 1, 0));
+    // A count above the 32 layer blocks a program holds is damage: a "layer" past them would be
+    // cut out of the info block and the sections after it.
     if (count < 2 || count > kMaxLayers || !OK())
         return;
     need(OF_Layer(count), 0, "layer blocks it counts");

@@ -13,6 +13,8 @@
 #include "editors/debug/TestTPN.h"
 #include "app/AboutWin.h"
 #include "app/App.h"
+#include "editors/shell/Openers.h"
+#include "app/GlobalSettingsWiring.h"
 #include "app/MacModuleFiles.h"
 #include "app/MenuBars.h"
 #include "app/PrefWin.h"
@@ -751,6 +753,15 @@ TEST_F(Frame, DeveloperCommandsHaveNoItemInAnyBarYetOpenTheirWindowsByName)
     }
     EXPECT_EQ(called, int(checks.size()));
     Debug_Module::DEBUGNRPN_WIN = flag;
+}
+
+// A command answers that it dealt with its command also when the window it opens is not there.
+TEST_F(Frame, ACommandWhoseWindowIsNotInstalledStillAnswersItWasDealtWith)
+{
+    TMAIN_Module::setOpener("global", {});
+    EXPECT_TRUE(App::instance().menuItemChosen("ModeMASTER"));
+    EXPECT_TRUE(App::instance().menuItemChosen("ModeMIDISETTINGS"));
+    GlobalSettingsWiring::install();
 }
 
 TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)

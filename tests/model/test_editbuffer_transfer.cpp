@@ -239,6 +239,25 @@ TEST_F(Transfer, DumpSequences)
     EXPECT_EQ(parts[33], "1/31");
     EXPECT_EQ(parts[34], "0/0");
 
+    // A layer count the buffer's layers end within: every layer it counts, then no placeholder;
+    // beyond them the dump raises.
+    struct CountCase {
+        int layers;
+        std::size_t messages; // 0: raises
+        const char* last;
+    };
+    for (const CountCase c : {CountCase{33, 36, "1/32"}, CountCase{34, 0, ""}}) {
+        MtnProgClass many;
+        many.Unpack_Common(commonPart("M", commonImage(c.layers)));
+        if (c.messages == 0) {
+            EXPECT_THROW(many.DumpMessages(0, 0), platform::OutOfBoundsException) << c.layers;
+            continue;
+        }
+        const auto manyParts = partsOf(many.DumpMessages(0, 0));
+        ASSERT_EQ(manyParts.size(), c.messages) << c.layers;
+        EXPECT_EQ(manyParts[manyParts.size() - 2], c.last) << c.layers;
+    }
+
     MtnProgClass none;
     none.Unpack_Common(commonPart("N", commonImage(0)));
     EXPECT_EQ(partsOf(none.DumpMessages(0, 0)), (std::vector<std::string>{"5/0", "-2/0", "-1/0", "0/0"}));
@@ -380,6 +399,25 @@ TEST_F(Transfer, BankTextSections)
     const std::string seventeen = p.Format_PRG(17);
     EXPECT_EQ(seventeen.substr(0, 14), "Prog*Dat*>0017");
     EXPECT_EQ(seventeen.substr(seventeen.size() - 14), "<Prog*Dat*0017");
+
+    // A layer count the buffer's layers end within: every layer it counts, then no placeholder;
+    // beyond them the dump raises.
+    struct CountCase {
+        int layers;
+        std::size_t messages; // 0: raises
+        const char* last;
+    };
+    for (const CountCase c : {CountCase{33, 36, "1/32"}, CountCase{34, 0, ""}}) {
+        MtnProgClass many;
+        many.Unpack_Common(commonPart("M", commonImage(c.layers)));
+        if (c.messages == 0) {
+            EXPECT_THROW(many.DumpMessages(0, 0), platform::OutOfBoundsException) << c.layers;
+            continue;
+        }
+        const auto manyParts = partsOf(many.DumpMessages(0, 0));
+        ASSERT_EQ(manyParts.size(), c.messages) << c.layers;
+        EXPECT_EQ(manyParts[manyParts.size() - 2], c.last) << c.layers;
+    }
 
     MtnProgClass none;
     none.Unpack_Common(commonPart("N", commonImage(0)));

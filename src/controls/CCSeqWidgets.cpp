@@ -571,13 +571,12 @@ void SQ_ScrollClass::Increase(Int d) { SetPosition(std::clamp<Int>(Value + d, 0,
 
 void SQ_ScrollClass::setBounds(Int left, Int top, Int w, Int h)
 {
-    setGeometry(int(left), int(top), int(std::max<Int>(1, w)), int(std::max<Int>(1, h)));
+    setGeometry(int(left), int(top), int(w), int(h));
     Paint_Me();
 }
 
 void SQ_ScrollClass::setSize(Int n)
 {
-    n = std::max<Int>(1, n);
     if (n == length())
         return;
     if (Orient == 1)

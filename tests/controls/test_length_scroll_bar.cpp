@@ -127,3 +127,13 @@ TEST_F(LengthBar, ThePictureIsComposedAgainOnlyWhenWhatItShowsChanged)
     EXPECT_EQ(bar.picture().pixelColor(patch, 2), QColor(0x57, 0x57, 0x57));
     EXPECT_EQ(bar.picture().pixelColor(patch + 29, 12), QColor(0x57, 0x57, 0x57));
 }
+
+TEST_F(LengthBar, BoundsAndLengthAreTakenAsGivenDownToNothing)
+{
+    bar.setBounds(5, 6, 0, 0);
+    EXPECT_EQ(bar.geometry(), QRect(5, 6, 0, 0)) << "setBounds";
+    bar.setBounds(0, 0, 200, 18);
+    bar.setSize(0);
+    EXPECT_EQ(bar.size(), QSize(0, 18)) << "setSize";
+    EXPECT_FALSE(bar.picture().isNull()); // still composed
+}

@@ -6,6 +6,7 @@
 #include "controls/ControlEvents.h"
 #include "controls/SMSlidVClass.h"
 #include "model/Win_Manage_Module.h"
+#include "platform/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
@@ -535,4 +536,18 @@ TEST_F(PanelTest, TheEighthStepLinesCrossTheZeroLineInTheirOwnColour)
                                     {21, QColor(0x80, 0x80, 0x80)},
                                     {2, QColor(0x80, 0x80, 0x80)}})
         EXPECT_EQ(picture.pixelColor(x, zero), colour) << x;
+}
+
+TEST_F(PanelTest, AStepOutsideTheFortyEightOfARowRaises)
+{
+    using Raise = platform::OutOfBoundsException;
+    for (Int step : {Int(-1), Int(48)}) {
+        EXPECT_THROW(panel.PatSlid->SetValue(step, 3), Raise) << step;
+        EXPECT_THROW(panel.PatSlid->Increment(step, 1), Raise) << step;
+        EXPECT_THROW(panel.PatLed->SetValue(step, 1), Raise) << step;
+        EXPECT_THROW(panel.PatLab->SetCaption(step, "x"), Raise) << step;
+    }
+    // A step past the pattern's length but within the row is kept.
+    panel.PatSlid->SetValue(47, 3);
+    EXPECT_EQ(panel.PatSlid->value(47), 3);
 }

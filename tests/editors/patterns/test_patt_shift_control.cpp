@@ -413,6 +413,11 @@ TEST_F(PanelTest, WheelStepsTheValueAndResizeKeepsTheRowsTogether)
     EXPECT_EQ(panel.PatLab->y(), 366);
     EXPECT_EQ(panel.PatSlid->X_From, 1);  // the range the sliders show survives the resize
     EXPECT_EQ(panel.PatSlid->X_To, 3);
+    // The rule holds at any height: 90 gives the sliders 90 - 101 and the rows follow from it.
+    panel.resize(1039, 90);
+    EXPECT_EQ(panel.ButDn->y(), 70 + panel.PatSlid->height() + 1);
+    EXPECT_EQ(panel.ButDn->y(), 60);
+    EXPECT_EQ(panel.PatLab->y(), 70);
 }
 
 } // namespace
@@ -473,7 +478,7 @@ TEST_F(PanelTest, TypedLengthKeepsItsTextAndTakesItsLeadingNumber)
     }
 }
 
-TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout)
+TEST_F(PanelTest, AZoomThatSwitchesAStepOffTellsItInTheReadoutAndLeavesLedAndCaption)
 {
     panel.SetValue(8, -20);
     panel.SetValue(9, 5);
@@ -485,8 +490,8 @@ TEST_F(PanelTest, AZoomThatSwitchesAStepOffDarkensItsLedAndCaptionWithTheReadout
     ASSERT_EQ(panel.PatSlid->Min, -12);
     ctl::hover(*panel.PatSlid, mid(8), 100);
     EXPECT_EQ(panel.StepVC->text(), "NONE");
-    EXPECT_EQ(panel.PatLed->state(8), 0);
-    EXPECT_EQ(panel.PatLab->caption(8), "");
+    EXPECT_EQ(panel.PatLed->state(8), 1);
+    EXPECT_EQ(panel.PatLab->caption(8), "-20");
     EXPECT_EQ(panel.pattern().value(8), -20);
     EXPECT_EQ(panel.PatLed->state(9), 1);
     EXPECT_EQ(panel.PatLab->caption(9), "5");

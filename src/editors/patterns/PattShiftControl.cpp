@@ -170,7 +170,9 @@ PattShiftControl::PattShiftControl(QWidget* parent) : QWidget(parent)
     EditLEN->setFont(lengthFont);
     EditLEN->setStyleSheet(QStringLiteral("color:#DADADA;background:black;"));
     EditLEN->installEventFilter(this);
-    connect(EditLEN, &QLineEdit::textEdited, this, [this](const QString& t) { lengthTyped(t); });
+    // Every change of the text counts, the panel's own too: the number copied in when the field
+    // opens sets the length again (and with it the step range to all steps).
+    connect(EditLEN, &QLineEdit::textChanged, this, [this](const QString& t) { lengthTyped(t); });
 
     S_From = rangeSlider(this, 442, 2, 1);
     S_To = rangeSlider(this, 442, 22, 48);

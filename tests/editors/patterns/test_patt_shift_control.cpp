@@ -267,8 +267,13 @@ TEST_F(PanelTest, HeldArrowRepeatsUntilReleased)
 
 TEST_F(PanelTest, TypedLengthIsBounded)
 {
+    // Opening the field copies the length into it, which sets the length again: the step range
+    // becomes all steps.
+    panel.setRange(2, 4);
     ctl::click(*panel.StepsNum, 5, 5);
     ASSERT_TRUE(panel.EditLEN->isVisible());
+    EXPECT_EQ(panel.PatSlid->X_From, 0);
+    EXPECT_EQ(panel.PatSlid->X_To, 15);
     panel.EditLEN->setFocus();
     panel.EditLEN->selectAll();
     ctl::key(*panel.EditLEN, Qt::Key_6, "6");

@@ -2,6 +2,7 @@
 // parameter plus lane), the looks the shared look preset gives them, the slider's pixel-to-value
 // rule, and value changes that go to the edit buffer and are never drawn before it holds them.
 #include "controls/ControlPictures.h"
+#include "controls/PopupMenu.h"
 #include "controls/QvrVirCCSCont.h"
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
@@ -11,7 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 TEST(CCSequencerControls, TheTableHoldsEveryControlOnce)
 {
@@ -155,4 +159,25 @@ TEST(CCSequencerControls, LampSliderAndWheelFollowTheirPointerRules)
 
     Win_Manage_Module::Pref_Control[0] = savedWheel;
     Program_Banks_Module::MtnEDIT[6].reset(nullptr);
+}
+
+TEST(CCSequencerControls, TheValueMenuListsTheRangeByItsTextsAndADismissalIs999)
+{
+    std::vector<std::string> shown;
+    std::optional<int64_t> answer = -3;
+    PopupMenu::setChooser([&](const MenuTree::Node& root, int64_t, int64_t) {
+        shown.clear();
+        for (const MenuTree::Node& n : root.children)
+            shown.push_back(n.caption);
+        return answer;
+    });
+    EXPECT_EQ(CCSControls::PopMenuCCSPar(335, -127, 127, 10, 10), -3);
+    ASSERT_EQ(shown.size(), 255u);
+    EXPECT_EQ(shown.front(), "-127");
+    EXPECT_EQ(shown.back(), "127");
+    answer.reset();
+    EXPECT_EQ(CCSControls::PopMenuCCSPar(334, 0, 200, 10, 10), 999);
+    ASSERT_EQ(shown.size(), 201u);
+    EXPECT_EQ(shown.back(), "200%");
+    PopupMenu::setChooser(nullptr);
 }

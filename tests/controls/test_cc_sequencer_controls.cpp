@@ -4,6 +4,8 @@
 #include "controls/ControlPictures.h"
 #include "controls/PopupMenu.h"
 #include "controls/QvrVirCCSCont.h"
+#include "controls/SeqCC_Group.h"
+#include "platform/Exceptions.h"
 #include "model/CCS_Class.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
@@ -180,4 +182,15 @@ TEST(CCSequencerControls, TheValueMenuListsTheRangeByItsTextsAndADismissalIs999)
     ASSERT_EQ(shown.size(), 201u);
     EXPECT_EQ(shown.back(), "200%");
     PopupMenu::setChooser(nullptr);
+}
+
+TEST(CCSequencerControls, APanelShowsOrHidesAnyControlOfTheTableAndRaisesForNone)
+{
+    SeqCC_Group shared(nullptr, 4);
+    QvrVirCCSCont& laneThreeCC = *CCSControls::QVR_CCS(62);
+    shared.Par_SetVisibleF(62, false);
+    EXPECT_FALSE(laneThreeCC.Visible);
+    shared.Par_SetVisibleF(62, true);
+    EXPECT_TRUE(laneThreeCC.Visible);
+    EXPECT_THROW(shared.Par_SetVisibleF(999, true), platform::NilObjectException);
 }

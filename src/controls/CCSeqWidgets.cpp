@@ -401,8 +401,7 @@ StepScroll_Class::StepScroll_Class(QWidget* parent) : QWidget(parent)
 
 float StepScroll_Class::scUnit() const
 {
-    const Int positions = std::max<Int>(1, Scroll_Max + 1);
-    return static_cast<float>(double(width() - 24) / double(positions));
+    return static_cast<float>(double(width() - 24) / double(Scroll_Max + 1));
 }
 
 void StepScroll_Class::setSeq_Length(Int last, Int scrollMax)
@@ -485,8 +484,10 @@ void StepScroll_Class::mouseMoveEvent(QMouseEvent* e)
     // The thumb follows whichever button pressed it.
     if (!ScrollDown || e->buttons() == Qt::NoButton)
         return;
+    // A strip exactly as wide as its thumb has no track: the pointer's place would be divided by
+    // nothing and give no step at all.
     const float unit = scUnit();
-    if (unit <= 0.0f)
+    if (unit == 0.0f)
         return;
     ScrollSetLeft(Int(std::trunc(e->position().x() / double(unit))));
 }

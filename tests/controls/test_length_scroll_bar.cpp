@@ -137,3 +137,14 @@ TEST_F(LengthBar, BoundsAndLengthAreTakenAsGivenDownToNothing)
     EXPECT_EQ(bar.size(), QSize(0, 18)) << "setSize";
     EXPECT_FALSE(bar.picture().isNull()); // still composed
 }
+
+// The step scroller's unit is its track over the first-step positions, whatever their number.
+TEST(StepScroller, TheUnitIsTheTrackOverThePositions)
+{
+    StepScroll_Class sc(nullptr);
+    sc.resize(323, 18);
+    sc.setSeq_Length(10, 9);
+    EXPECT_FLOAT_EQ(sc.scUnit(), 29.9f);
+    sc.setSeq_Length(0, -1); // nothing to scroll: no position at all
+    EXPECT_TRUE(std::isinf(sc.scUnit()));
+}

@@ -148,3 +148,19 @@ TEST(StepScroller, TheUnitIsTheTrackOverThePositions)
     sc.setSeq_Length(0, -1); // nothing to scroll: no position at all
     EXPECT_TRUE(std::isinf(sc.scUnit()));
 }
+
+// A lane's activity meter holds the value it is given, and draws a full column for 127.
+TEST(ActivityMeter, HoldsTheValueGivenAndFillsFromItsLevelDown)
+{
+    ccIndClass meter(nullptr);
+    for (Int v : {Int(0), Int(127), Int(200), Int(-3)}) {
+        meter.setValue(v);
+        EXPECT_EQ(meter.Value, v);
+    }
+    meter.setValue(127);
+    const QImage picture = meter.picture();
+    EXPECT_EQ(picture.pixelColor(1, 2), QColor(0xC4, 0xC4, 0xC4));
+    EXPECT_EQ(picture.pixelColor(0, 2), QColor(0x62, 0x62, 0x62));
+    meter.setValue(0);
+    EXPECT_EQ(meter.picture().pixelColor(1, 100), QColor(0x1A, 0x1A, 0x1A));
+}

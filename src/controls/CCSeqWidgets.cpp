@@ -115,6 +115,9 @@ void SeqCC_Class::setMemValues()
         get_MemValues(xValue_);
     if (xValue_.size() < 65)
         xValue_.resize(65);
+    // The lane has 64 steps: a last-step index past 63 (a sequencer that has had no data holds
+    // 255 there) would let the view scroll to steps the lane does not have, and every drag there
+    // would read past the lane's 65 bytes. It is held to the lane's last step.
     if (xValue_.byte(64) > 63)
         xValue_.setByte(64, 63);
     set_Scroll_Max();
@@ -126,7 +129,7 @@ void SeqCC_Class::SetValueS(const platform::ByteBuffer& steps)
     platform::ByteBuffer copy(65);
     for (std::size_t i = 0; i < 65 && i < steps.size(); ++i)
         copy.setByte(i, steps.byte(i));
-    if (copy.byte(64) > 63)
+    if (copy.byte(64) > 63) // the lane's last step at most, as in setMemValues
         copy.setByte(64, 63);
     xValue_ = copy;
     set_Scroll_Max();
@@ -151,6 +154,7 @@ void SeqCC_Class::set_Scroll_Max()
 
 void SeqCC_Class::setSeq_Length(Int last)
 {
+    // Within the lane's 64 steps, as in setMemValues: the index is stored in a byte.
     last = std::clamp<Int>(last, 0, 63);
     if (last == lastStep())
         return;

@@ -101,8 +101,6 @@ std::string CCSSelect::rowCaption(Int id, Int column) const
 
 void CCSSelect::SelectObject(Int id)
 {
-    if (id < 1 || id > StoredObjectLists::kLastId)
-        return;
     Cur_Obj = id;
     if (!CCS_PST || !D::MtnOBJ)
         return;

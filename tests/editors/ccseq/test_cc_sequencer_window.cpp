@@ -553,6 +553,12 @@ TEST_F(CCSeqWindow, APresetChosenInTheSelectorIsLoadedAtOnce)
     EXPECT_EQ(data().Data.byte(0), 30);
     EXPECT_EQ(w.presetDisplay()->Caption[0], "");
     EXPECT_EQ(sentBytes().back(), 30);
+    // An ID past the store is recorded; nothing is loaded or sent.
+    const std::size_t sentBefore = sentBytes().size();
+    s.SelectObject(9000);
+    EXPECT_EQ(s.Cur_Obj, 9000);
+    EXPECT_EQ(data().Data.byte(0), 30);
+    EXPECT_EQ(sentBytes().size(), sentBefore);
     // OK only closes.
     s.ExitC->Click();
     EXPECT_FALSE(CCS_Module::CCSSelect_win);

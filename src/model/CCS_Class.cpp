@@ -84,7 +84,11 @@ bool CCS_Class::ApplyCCSData(const platform::ByteBuffer& data, Int zone, bool sh
     return true;
 }
 
-Int CCS_Class::get_StepNo() const { return at(kStepCountByte); }
+// A sequencer that has had no data (off line, or before the instrument answered) holds 0 at byte
+// 27; taken as it stands, it would have no step at all: its lanes could store no edit, and a step
+// edited there would be lost from the program written afterwards. It counts as one step until a
+// block comes.
+Int CCS_Class::get_StepNo() const { return std::clamp<Int>(at(kStepCountByte), 1, kMaxSteps); }
 
 Int CCS_Class::calc_Param_offset(Int param, Int lane) const { return param + lane * laneLength(get_StepNo()); }
 

@@ -53,7 +53,7 @@ public:
     Int CCS_Value_get(Int param, Int lane) const;
     // The lane's step buffer (65 bytes): steps 0..n-1, 255 after them, byte 64 n - 1.
     void get_ccSequencer(Int lane, platform::ByteBuffer& steps) const;
-    // n, byte 27 (0 in a buffer that has had no data: every step reads as skipped).
+    // n, byte 27, 1..64 (a buffer that has had no data reads as one step).
     Int get_StepNo() const;
     // One step edit (value -1 a skipped step): stored in the block and, with send, sent as given
     // (true when sent). Storing it matters: a block left with the old steps until the next dump

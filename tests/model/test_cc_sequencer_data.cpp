@@ -179,13 +179,9 @@ TEST(CCSequencerData, StepEditsAreStoredAsSentButNeverStoredPastTheEnd)
     EXPECT_FALSE(sim.transport().sent().empty());
     EXPECT_FALSE(c.Set_CCS_Sequencer(3, 4, 0, 50, true));
     EXPECT_EQ(c.Data, kept);
-    // Before any data the count is 0: every step reads as skipped; a read outside the data raises.
+    // Before any data the sequencer has one step; a read outside the data raises.
     CCS_Class fresh;
-    EXPECT_EQ(fresh.get_StepNo(), 0);
-    ByteBuffer steps;
-    fresh.get_ccSequencer(2, steps);
-    EXPECT_EQ(steps.byte(0), 255);
-    EXPECT_EQ(steps.byte(64), 255);
+    EXPECT_EQ(fresh.get_StepNo(), 1);
     EXPECT_THROW(fresh.CCS_Value_get(55, 30), platform::OutOfBoundsException);
     EXPECT_EQ(c.calc_Param_offset(55, 5), 55 + 5 * 76);
 }

@@ -198,12 +198,8 @@ void MST_ValueChanged(Int p, Int v)
 
 void MST_Update(Int p)
 {
-    QvrVirPRGCont* c = MSTPAR(p);
-    if (!c) {
-        controls::logLine("master parameter " + std::to_string(p) + " has no control; nothing redrawn");
-        return;
-    }
-    const Int g = c->Group;
+    // A number of no control raises (NilObjectException): nothing is refreshed.
+    const Int g = control(p).Group;
     if (g == descriptors::kGroupMain1 || g == descriptors::kGroupMain2 || g == descriptors::kGroupMidi ||
         g == descriptors::kGroupAudio) {
         if (Declaration_Module::MasterTab_Win == 1)

@@ -153,6 +153,8 @@ TEST_F(MasterTable, EditsGoByTheirOwnAddressOrThroughTheMasterObject)
     const std::size_t before = sim.received().size();
     M::control(3500).PutValue(0, 0, 1);
     EXPECT_EQ(sim.received().size(), before);
+    // The refresh of a number that has no control raises.
+    EXPECT_THROW(M::MST_Update(450), platform::NilObjectException);
 }
 
 TEST_F(MasterTable, PressesToggleOrOpenTheValueMenu)

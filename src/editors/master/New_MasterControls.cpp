@@ -230,7 +230,8 @@ void MST_Update(Int p)
 namespace {
 
 // The value menu of a page control: every value of its range with a text. A dismissed menu
-// changes nothing; every value of the range, 999 too, is a choice.
+// changes nothing; every value of the range, 999 too, is a choice (taken for a dismissal, a pick
+// of Default Song 999 would close the menu and leave the old song in silence).
 void valueMenu(QvrVirPRGCont& c, Int dx, Int dy)
 {
     const QPoint at = QCursor::pos() + QPoint(int(dx), int(dy));

@@ -516,7 +516,7 @@ ccIndClass::ccIndClass(QWidget* parent) : QWidget(parent)
 
 void ccIndClass::setValue(Int v)
 {
-    Value = std::clamp<Int>(v, 0, 127);
+    Value = v;
     update();
 }
 

@@ -33,7 +33,8 @@ public:
 
     // One control drawn again from the master object (an edit): only that control's place,
     // and the tempo readout for 400 / 401; on the Audio I/O page "Analog In FX" shows or hides
-    // its three followers first. A number the page does not host is skipped with a log line.
+    // its three followers first. Any master control is drawn so, listed here or not; a number of
+    // no control raises platform::NilObjectException.
     void Par_SetValue(Int p);
     // Every control drawn again from the master object (received settings).
     void reDrawAll();

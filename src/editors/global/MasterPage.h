@@ -40,7 +40,8 @@ public:
     void reDrawAll();
 
     // The tempo readout: whole beats, a point and two digits of hundredths ("120.05"). A tempo
-    // below the slowest the instrument keeps (nothing came from it yet) reads "--.--".
+    // below the slowest the instrument keeps (nothing came from it yet) reads "--.--": read as
+    // it stands, "0.00" would show as set a tempo the instrument never has.
     static std::string tempoText(Int bpm, Int hundredths);
     static constexpr Int kSlowestTempo = 20;
     // What the readout shows now, from the editor's copy of the global settings.

@@ -8,6 +8,7 @@
 #include "midi/InstrumentPresence.h"
 #include "model/Declaration_Module.h"
 #include "model/MasterClass.h"
+#include "platform/ByteBuffer.h"
 #include "support/EditorOnSimulator.h"
 #include "support/HostDriver.h"
 #include "support/MenuClicks.h"
@@ -71,9 +72,53 @@ Int instrumentsValue(SimulatedInstrument& sim, Int p)
     return there.read_Master(p);
 }
 
+// Since the instrument was last heard (the run's start off line): a setting turned then, and the
+// master's sections as they stood when it was heard.
+struct Unheard {
+    bool turned = false;
+    platform::ByteBuffer settings, edit, messages, fx;
+};
+Unheard& unheard()
+{
+    static Unheard u;
+    return u;
+}
+
+void noteSections()
+{
+    unheard().settings = D::MtnMASTER().DAT_M;
+    unheard().edit = D::MtnMASTER().DAT_E;
+    unheard().messages = D::MtnMASTER().DAT_MESS;
+    unheard().fx = D::MtnMASTER().DAT_F;
+}
+
 } // namespace
 
-void newRun() { state() = {}; }
+void newRun()
+{
+    state() = {};
+    unheard() = {};
+    noteSections();
+}
+
+bool turnedWhileUnheard() { return unheard().turned; }
+
+bool changedSinceHeard(bool masterFX)
+{
+    const MasterClass& now = D::MtnMASTER();
+    if (masterFX)
+        return !(now.DAT_F == unheard().fx);
+    return !(now.DAT_M == unheard().settings) || !(now.DAT_E == unheard().edit) ||
+           !(now.DAT_MESS == unheard().messages);
+}
+
+void noteWhetherHeard()
+{
+    if (InstrumentPresence::offLine())
+        return;
+    unheard().turned = false;
+    noteSections();
+}
 
 std::string editGlobalSettings(RandomMusician& m)
 {
@@ -128,6 +173,8 @@ std::string editGlobalSettings(RandomMusician& m)
         host.wheel(control, setting.midiPage ? 60 : 50, 12, notches);
         settle();
         s.turned[setting.p] = D::MtnMASTER().read_Master(setting.p);
+        if (s.turned[setting.p] != before && InstrumentPresence::offLine())
+            unheard().turned = true;
         if (s.turned[setting.p] == before && !atTheEnd && s.notTaken.empty())
             s.notTaken = std::string(setting.name) + " turned by " + std::to_string(notches) +
                          (s.whileAway ? " while the instrument did not answer" : "") + ": the editor kept " +

@@ -75,7 +75,9 @@ Int instrumentsValue(SimulatedInstrument& sim, Int p)
 // Since the instrument was last heard (the run's start off line): a setting turned then, and the
 // master's sections as they stood when it was heard.
 struct Unheard {
-    bool turned = false;
+    // Turned while the instrument did not answer, not heard since; and so, or heard at the last
+    // check only (what the return sent again the editor keeps until the instrument answers after it).
+    bool turned = false, lately = false;
     platform::ByteBuffer settings, edit, messages, fx;
 };
 Unheard& unheard()
@@ -102,6 +104,7 @@ void newRun()
 }
 
 bool turnedWhileUnheard() { return unheard().turned; }
+bool turnedLately() { return unheard().turned || unheard().lately; }
 
 bool changedSinceHeard(bool masterFX)
 {
@@ -116,6 +119,7 @@ void noteWhetherHeard()
 {
     if (InstrumentPresence::offLine())
         return;
+    unheard().lately = unheard().turned;
     unheard().turned = false;
     noteSections();
 }
@@ -174,7 +178,7 @@ std::string editGlobalSettings(RandomMusician& m)
         settle();
         s.turned[setting.p] = D::MtnMASTER().read_Master(setting.p);
         if (s.turned[setting.p] != before && InstrumentPresence::offLine())
-            unheard().turned = true;
+            unheard().turned = unheard().lately = true;
         if (s.turned[setting.p] == before && !atTheEnd && s.notTaken.empty())
             s.notTaken = std::string(setting.name) + " turned by " + std::to_string(notches) +
                          (s.whileAway ? " while the instrument did not answer" : "") + ": the editor kept " +

@@ -1362,6 +1362,8 @@ const std::vector<Row>& actions()
         {"edit the global settings", 5, [](RandomMusician& m) {
              return m.switches().globalSettingsEdits ? musicianglobal::editGlobalSettings(m) : std::string();
          }},
+        {"the instrument goes away at a whole send", 4, musicianinstrument::goesAwayAtAWholeSend},
+        {"a program change on the instrument while its question is up", 12, musicianinstrument::programChangeWhileAsked},
     };
     return rows;
 }
@@ -1747,10 +1749,16 @@ std::string instrumentCopy(RandomMusician& m)
             continue;
         const std::string who = std::string(multiMode() ? "zone " : "channel ") + std::to_string(ch + 1) + " (\"" +
                                 shown(p->ProgramName()) + "\")";
-        // The instrument changed the channel's program while the buffer kept an edit, and the
-        // musician kept the edit: the editor knows the instrument plays another program there.
-        if (InstrumentPresence::playsAnother(std::size_t(ch)))
+        // The editor knows the instrument plays another program there (its panel or keyboard
+        // changed the channel's program, or a whole send of the buffer stopped short): the
+        // instrument does not play the buffer's edit, which reaches it only whole, once the
+        // question over the change is answered (or with the send that stopped short, sent again).
+        // (An unedited buffer may hold the very program the panel chose.)
+        if (InstrumentPresence::playsAnother(std::size_t(ch))) {
+            if (p->holdsEdit() && differsFromTheInstrument(m.editor().sim(), ch, *p, who).empty())
+                return who + " is marked as playing another program on the instrument, and the instrument plays its buffer";
             continue;
+        }
         if (const std::string w = differsFromTheInstrument(m.editor().sim(), ch, *p, who); !w.empty())
             return w;
     }
@@ -2132,6 +2140,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
 {
     auto has = [&](const char* b) { return std::find(buttons.begin(), buttons.end(), b) != buttons.end(); };
     std::string chosen;
+    if (has("Write") && has("Discard") && has("Cancel"))
+        musicianinstrument::beforeAnswering(*this, text);
     if (has("Write") && has("Discard") && has("Cancel") && musicianwrite::answersWrite()) {
         chosen = chooseAnswer({"Write"});
     } else if (has("Write") && has("Discard") && has("Cancel")) {
@@ -2146,7 +2156,8 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     } else if (text.find("unsaved edits.\nQuit and discard them?") != std::string::npos || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
         quitHeld_ = {Win_Manage_Module::SetupHasChanged, FXWin::isOpen() && FX_Module::FXCHANGED,
-                     musicianglobal::turnedWhileUnheard(), musicianglobal::changedSinceHeard(false),
+                     musicianglobal::turnedWhileUnheard(),
+                     musicianglobal::turnedLately() || musicianglobal::changedSinceHeard(false),
                      musicianglobal::changedSinceHeard(true)};
         chosen = has("Cancel") ? "Cancel" : "No";
     } else if (text.rfind("Save FX Chain?", 0) == 0 && has("No")) {
@@ -2402,7 +2413,7 @@ std::string RandomMusician::quitQuestionProblem() const
                                    : "the quit question names the FX chain, and no chain editor holds an edit") + asked;
     if (h.globalTurned && !named.globalSettings)
         return "the quit question does not name the global settings, turned while the instrument did not answer" + asked;
-    if (named.globalSettings && !h.globalTurned && !h.globalChanged)
+    if (named.globalSettings && !h.globalChanged)
         return "the quit question names the global settings, and nothing changed them since the instrument was last heard" + asked;
     if (named.masterFX && !h.masterFXChanged)
         return "the quit question names the master FX, and nothing changed it since the instrument was last heard" + asked;

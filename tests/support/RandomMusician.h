@@ -323,7 +323,8 @@ public:
     std::string quitQuestion;
     // What the editor held as it was asked: edits of the multi and of the open chain editor's
     // chain; global settings turned while the instrument did not answer, not heard since; the
-    // global settings' and the master FX's sections changed since the instrument was last heard.
+    // global settings (and the master FX) that may wait for the instrument: turned while it did not
+    // answer and heard at the last check at most, or their sections changed since it was last heard.
     struct QuitHeld {
         bool multi = false, chain = false, globalTurned = false, globalChanged = false, masterFXChanged = false;
     };

@@ -1362,7 +1362,7 @@ const std::vector<Row>& actions()
         {"edit the global settings", 5, [](RandomMusician& m) {
              return m.switches().globalSettingsEdits ? musicianglobal::editGlobalSettings(m) : std::string();
          }},
-        {"the instrument goes away at a whole send", 4, musicianinstrument::goesAwayAtAWholeSend},
+        {"the instrument goes away at a whole send", 8, musicianinstrument::goesAwayAtAWholeSend},
         {"a program change on the instrument while its question is up", 12, musicianinstrument::programChangeWhileAsked},
     };
     return rows;

@@ -78,6 +78,8 @@ struct Unheard {
     // Turned while the instrument did not answer, not heard since; and so, or heard at the last
     // check only (what the return sent again the editor keeps until the instrument answers after it).
     bool turned = false, lately = false;
+    // Each setting so turned, with the value the editor took.
+    std::map<Int, Int> values;
     platform::ByteBuffer settings, edit, messages, fx;
 };
 Unheard& unheard()
@@ -103,7 +105,19 @@ void newRun()
     noteSections();
 }
 
-bool turnedWhileUnheard() { return unheard().turned; }
+bool turnedWhileUnheard(RandomMusician& m)
+{
+    // The instrument holds every value turned (what the return sent again reached it): nothing
+    // waits for it, whether or not the editor has heard it since.
+    if (!unheard().turned)
+        return false;
+    if (!m.runsOnInstrument())
+        return true;
+    for (const auto& [p, value] : unheard().values)
+        if (instrumentsValue(m.editor().sim(), p) != value)
+            return true;
+    return false;
+}
 bool turnedLately() { return unheard().turned || unheard().lately; }
 
 bool changedSinceHeard(bool masterFX)
@@ -121,6 +135,7 @@ void noteWhetherHeard()
         return;
     unheard().lately = unheard().turned;
     unheard().turned = false;
+    unheard().values.clear();
     noteSections();
 }
 
@@ -178,7 +193,10 @@ std::string editGlobalSettings(RandomMusician& m)
         settle();
         s.turned[setting.p] = D::MtnMASTER().read_Master(setting.p);
         if (s.turned[setting.p] != before && InstrumentPresence::offLine())
+        {
             unheard().turned = unheard().lately = true;
+            unheard().values[setting.p] = s.turned[setting.p];
+        }
         if (s.turned[setting.p] == before && !atTheEnd && s.notTaken.empty())
             s.notTaken = std::string(setting.name) + " turned by " + std::to_string(notches) +
                          (s.whileAway ? " while the instrument did not answer" : "") + ": the editor kept " +

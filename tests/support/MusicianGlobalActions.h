@@ -23,10 +23,11 @@ std::string editGlobalSettings(RandomMusician& m);
 std::string theGlobalEdit(RandomMusician& m);
 
 // What the global settings hold that the instrument has not heard, as the musician knows it: a
-// setting it turned (and changed) while the instrument did not answer, not heard since, and
+// setting it turned (and changed) while the instrument did not answer, not heard since (on the
+// instrument: one whose value the instrument's own sections do not hold), and
 // whether the global settings' (masterFX: the master FX's) section changed since the instrument
 // was last heard, by any road (a key in the window in front too).
-bool turnedWhileUnheard();
+bool turnedWhileUnheard(RandomMusician& m);
 // The same, or heard at the last check after the action only: the settings the return sent again
 // may still wait for an answer after them.
 bool turnedLately();

@@ -4,6 +4,8 @@
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
 #include "controls/QvrVirPRGCont.h"
+#include "editors/layer/LAYR.h"
+#include "editors/organ/ZuvWin.h"
 #include "editors/program/PrgCOMM.h"
 #include "midi/DumpReq_Module.h"
 #include "midi/InstrumentPresence.h"
@@ -398,8 +400,16 @@ std::string programChangeWhileAsked(RandomMusician& m)
         return p && p->holdsEdit();
     };
     if (!edited()) {
-        // An edit first, as the musician makes one.
-        did = m.actAs("wheel on a control");
+        // An edit first, as the musician makes one (in Program Common, opened first where no
+        // program window is open).
+        if (!PrgCOMM::isOpen() && !LAYR::isOpen() && !ZuvWin::isOpen()) {
+            fromMenu("ModePROGRAMEDIT", "PROGRAMEDITCommon");
+            settle();
+            did = "Mode > PROGRAM EDIT > Common, ";
+            if (questionOrPopupUp() || int(current()) != ch)
+                return did + "then nothing";
+        }
+        did += m.actAs("wheel on a control");
         if (!edited() || questionOrPopupUp() || int(current()) != ch)
             return did;
         did += ", then ";

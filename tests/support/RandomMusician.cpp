@@ -2156,7 +2156,7 @@ std::string RandomMusician::answer(const std::string& text, const std::vector<st
     } else if (text.find("unsaved edits.\nQuit and discard them?") != std::string::npos || text.find("want to exit") != std::string::npos) {
         quitQuestion = text;
         quitHeld_ = {Win_Manage_Module::SetupHasChanged, FXWin::isOpen() && FX_Module::FXCHANGED,
-                     musicianglobal::turnedWhileUnheard(),
+                     musicianglobal::turnedWhileUnheard(*this),
                      musicianglobal::turnedLately() || musicianglobal::changedSinceHeard(false),
                      musicianglobal::changedSinceHeard(true)};
         chosen = has("Cancel") ? "Cancel" : "No";

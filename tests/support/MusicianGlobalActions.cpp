@@ -78,6 +78,9 @@ struct Unheard {
     // Turned while the instrument did not answer, not heard since; and so, or heard at the last
     // check only (what the return sent again the editor keeps until the instrument answers after it).
     bool turned = false, lately = false;
+    // Turned on line in this action: the editor keeps the messages until an answer after them, so
+    // the instrument's going away right after leaves them waiting.
+    bool sentOnLine = false;
     // Each setting so turned, with the value the editor took.
     std::map<Int, Int> values;
     platform::ByteBuffer settings, edit, messages, fx;
@@ -133,8 +136,8 @@ void noteWhetherHeard()
 {
     if (InstrumentPresence::offLine())
         return;
-    unheard().lately = unheard().turned;
-    unheard().turned = false;
+    unheard().lately = unheard().turned || unheard().sentOnLine;
+    unheard().turned = unheard().sentOnLine = false;
     unheard().values.clear();
     noteSections();
 }
@@ -192,11 +195,11 @@ std::string editGlobalSettings(RandomMusician& m)
         host.wheel(control, setting.midiPage ? 60 : 50, 12, notches);
         settle();
         s.turned[setting.p] = D::MtnMASTER().read_Master(setting.p);
-        if (s.turned[setting.p] != before && InstrumentPresence::offLine())
-        {
+        if (s.turned[setting.p] != before && InstrumentPresence::offLine()) {
             unheard().turned = unheard().lately = true;
             unheard().values[setting.p] = s.turned[setting.p];
-        }
+        } else if (s.turned[setting.p] != before)
+            unheard().sentOnLine = true;
         if (s.turned[setting.p] == before && !atTheEnd && s.notTaken.empty())
             s.notTaken = std::string(setting.name) + " turned by " + std::to_string(notches) +
                          (s.whileAway ? " while the instrument did not answer" : "") + ": the editor kept " +

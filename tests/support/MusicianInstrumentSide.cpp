@@ -323,6 +323,8 @@ std::vector<int> instrumentsPrograms(const SimulatedInstrument& sim)
 struct WhileAsked {
     bool armed = false;
     int channel = 0, id = 0;
+    // Unplugged before the answer (with the away row on): the answer is given off line.
+    bool unplug = false;
     std::string did;
 };
 WhileAsked& whileAsked()
@@ -431,8 +433,9 @@ std::string programChangeWhileAsked(RandomMusician& m)
         if (!channels.empty())
             other = channels[std::size_t(m.pick(int(channels.size())))];
     }
+    const bool unplug = m.switches().instrumentAway && m.chance(35);
     WhileAsked& w = whileAsked();
-    w = {true, other, second, {}};
+    w = {true, other, second, unplug, {}};
     m.editsMoreThanOneChannel();
     panelPlays(sim, ch, first);
     settle();
@@ -457,6 +460,11 @@ void beforeAnswering(RandomMusician& m, const std::string& question)
         10000);
     w.did = "while its question was up program " + std::to_string(id) + " on channel " + std::to_string(ch + 1) +
             " from the panel" + (came ? "" : " (the editor never heard it)");
+    if (w.unplug) {
+        // The answer is given while the instrument is away; it comes back some actions later.
+        takeAway(m.editor().sim(), true, [] {});
+        w.did += ", the instrument unplugged";
+    }
 }
 std::string programChangeOnAChannelNotShown(RandomMusician& m) { return programChangeOn(m, true); }
 

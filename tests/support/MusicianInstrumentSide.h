@@ -41,7 +41,7 @@ std::string lateAnswerOverAnEditOfTheSamePart(RandomMusician& m);
 std::string goesAwayAtAWholeSend(RandomMusician& m);
 // A program change on its panel on the current channel, which holds an edit, and while the
 // question over it is up another one, on the same channel or on one not shown; the question is
-// then answered as drawn.
+// then answered as drawn (with the away row on, now and then with the instrument unplugged first).
 std::string programChangeWhileAsked(RandomMusician& m);
 // Called by the musician's answerer as a question over unsaved edits comes: a change armed for
 // it is made on the panel now, and the answer follows once the editor has it.

@@ -136,7 +136,9 @@ void noteWhetherHeard()
 {
     if (InstrumentPresence::offLine())
         return;
-    unheard().lately = unheard().turned || unheard().sentOnLine;
+    // The editor keeps what it sent until an answer after it, which the musician does not see: a
+    // setting turned once may be named as waiting whenever the instrument goes away later.
+    unheard().lately = unheard().lately || unheard().turned || unheard().sentOnLine;
     unheard().turned = unheard().sentOnLine = false;
     unheard().values.clear();
     noteSections();

@@ -28,8 +28,8 @@ std::string theGlobalEdit(RandomMusician& m);
 // whether the global settings' (masterFX: the master FX's) section changed since the instrument
 // was last heard, by any road (a key in the window in front too).
 bool turnedWhileUnheard(RandomMusician& m);
-// The same, or heard at the last check after the action only: the settings the return sent again
-// may still wait for an answer after them.
+// The same, or turned at all in this run: what the editor sent may still wait for an answer after
+// it when the instrument goes away (the editor keeps it until then).
 bool turnedLately();
 bool changedSinceHeard(bool masterFX);
 // After every action's checks: on line, the instrument has heard what was turned.

@@ -222,6 +222,12 @@ protected:
         platform::closeNotice();
         QWidget* w = nullptr;
         testsupport::pumpUntil([&] { return (w = r.window()) && managed(w); }, kWaitMs);
+        // Its opening ends when it holds the keyboard: the opener asks for that, and until the
+        // window is mapped the xcb platform holds the request back and sends it then. Sent after
+        // the musician's going to the main window (a slow start of a big window), it would take
+        // the main window's place in front again.
+        if (w && !(x.waitActive(*w, kWaitMs) && windowManagerDone()))
+            ADD_FAILURE() << "the window opened without the keyboard";
         return w;
     }
     void minimise(QWidget* w)

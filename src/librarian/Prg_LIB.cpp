@@ -1192,8 +1192,11 @@ void Prg_LIB::ButBankF_Click() { Bank_DisplayAllx(LibCur_objBank == 0 ? 1 : 0); 
 
 void Prg_LIB::LShow_MIDI_Setup()
 {
+    // Brought in front from behind another window, it takes the keyboard too, as every window
+    // the menus open does.
     MIDI_IO::instance().show();
     MIDI_IO::instance().raise();
+    MIDI_IO::instance().activateWindow();
 }
 
 void Prg_LIB::M_Receive_Bank(Int) { M_REC::instance().ShowMe(1); }

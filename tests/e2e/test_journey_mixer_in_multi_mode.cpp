@@ -235,6 +235,8 @@ struct Command {
     std::optional<int64_t> choice = std::nullopt;
     // Set up before (what the command works on), not judged.
     std::function<void(MixerCommandsOffLine&)> prepare = {};
+    // What the one line says, where the row asks for it.
+    const char* said = nullptr;
 };
 
 void PrintTo(const Command& c, std::ostream* os) { *os << c.name; }
@@ -314,7 +316,8 @@ const Command kCommands[] = {
          for (std::size_t ch = 1; ch < 16; ++ch)
              m[ch].program = t.multi().zoneHeld(Int(ch)) ? 0 : 1;
          ASSERT_TRUE(platform::writeWholeFile(t.path, MI::packMixer(0, m)));
-     }},
+     },
+     "Nothing was loaded"},
     {"Save", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(3); }},
     {"CopyChannel1", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(4); }, 1},
     {"CopyAllChannels", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(4); }, 17},
@@ -322,6 +325,18 @@ const Command kCommands[] = {
      [](MixerCommandsOffLine& t) { Mix_Module::COPY_MIXER_CH = t.withPan(false); }},
     {"PasteToAllChannels", Answer::Work, [](MixerCommandsOffLine& t) { t.tool(5); }, 17,
      [](MixerCommandsOffLine& t) { Mix_Module::COPY_MIXER = t.withPan(true); }},
+    // A copied mixer no zone can take (channel 1 names no stored program and brings none, the
+    // other channels have no zone in the multi): the paste says so.
+    {"PasteToAllChannelsNoZoneTakes", Answer::SaysWhy, [](MixerCommandsOffLine& t) { t.tool(5); }, 17,
+     [](MixerCommandsOffLine& t) {
+         MI::Mixer m;
+         for (std::size_t ch = 1; ch < 16; ++ch)
+             m[ch].program = t.multi().zoneHeld(Int(ch)) ? 0 : 1;
+         Mix_Module::COPY_MIXER = MI::packMixer(0, m);
+         Mix_Module::COPY_MIXER_PROGRAMS = {};
+         Mix_Module::COPY_MIXER_PROGRAMS_EDITED = {};
+     },
+     "Nothing was pasted"},
     // Channel 2 has no zone in the multi: the paste says so.
     {"PasteToChannel2WithoutAZone", Answer::SaysWhy, [](MixerCommandsOffLine& t) { t.tool(5); }, 2,
      [](MixerCommandsOffLine& t) { Mix_Module::COPY_MIXER_CH = t.withPan(false); }},
@@ -385,6 +400,8 @@ TEST_P(MixerCommandsOffLine, DoesItsWorkOrSaysInOneLineThatItNeedsTheInstrument)
         ASSERT_EQ(lines.size(), 1u) << testsupport::allShown();
         if (c.answer == Answer::NeedsInstrument)
             EXPECT_NE(lines[0].find("needs the instrument"), std::string::npos) << lines[0];
+        if (c.said)
+            EXPECT_NE(lines[0].find(c.said), std::string::npos) << lines[0];
         break;
     }
 }

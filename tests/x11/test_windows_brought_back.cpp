@@ -19,6 +19,7 @@
 #include "editors/play/VPiano.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/shell/Openers.h"
 #include "librarian/Prg_LIB.h"
 #include "app/CommandModule.h"
 #include "midi/InstrumentPresence.h"
@@ -62,6 +63,8 @@ struct Row {
     std::function<QWidget*()> window;
     // Set up before the first press (the channel's program an organ program).
     std::function<void()> prepare = {};
+    // The menu item is the librarian's own (its window's menu bar), not the main window's.
+    bool librarianMenu = false;
 };
 
 // An organ program stored under 4300 and chosen on channel 1.
@@ -105,6 +108,8 @@ const Row kRows[] = {
     {"ZonesMenuItem", Mode::Multi, nullptr, "SETUPEDITZones", windowOf<SetupWin>()},
     {"MasterMenuItem", Mode::Program, nullptr, "ModeMASTER", windowOf<MasterVorlan>()},
     {"MidiSetupMenuItem", Mode::Program, nullptr, "MIDIMidiSetup", windowOf<MIDI_IO>()},
+    {"LibrarianMidiSetupMenuItem", Mode::Program, nullptr, "MIDIMidiSetup", windowOf<MIDI_IO>(),
+     [] { ASSERT_TRUE(TMAIN_Module::open("librarian")); }, true},
     {"ControlsMenuItem", Mode::Program, nullptr, "OptionsCC_Sliders", windowOf<CC_Controls>()},
     {"VirtualPianoMenuItem", Mode::Program, nullptr, "OptionsVPiano", windowOf<VPiano>()},
     {"PreferencesMenuItem", Mode::Program, nullptr, "FilePreferences", windowOf<PrefWin>()},
@@ -187,7 +192,9 @@ protected:
             pressButton(r.button);
             return;
         }
-        QAction* item = MenuBars::item(App::instance().menuBar(), r.menuItem);
+        ASSERT_TRUE(!r.librarianMenu || Prg_LIB::existing()) << "the librarian is not open";
+        QAction* item = r.librarianMenu ? Prg_LIB::existing()->menuItem(r.menuItem)
+                                        : MenuBars::item(App::instance().menuBar(), r.menuItem);
         ASSERT_NE(item, nullptr) << "no menu item " << r.menuItem;
         ASSERT_TRUE(item->isEnabled());
         item->trigger();

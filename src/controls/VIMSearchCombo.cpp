@@ -2,6 +2,8 @@
 
 #include "midi/Speech_Module.h"
 #include "model/MtnClass.h"
+#include "model/ObjMultiClass.h"
+#include "model/ObjProgramClass.h"
 #include "platform/EventLoop.h"
 
 #include <QAbstractItemView>
@@ -65,8 +67,9 @@ void VIMSearchCombo::PREPARESEARCH(const MtnClass* store, Int typeCode, bool byN
     // Filling the box must not report a pick.
     blockSignals(true);
     clear();
-    // A search of no stored kind lists nothing, and the box stays hidden.
-    if (!MtnClass::HasType(typeCode)) {
+    // The box searches the programs or the multis; a search of any other kind lists nothing, and
+    // the box stays hidden.
+    if (typeCode != ObjProgramClass::kKind.typeCode && typeCode != ObjMultiClass::kKind.typeCode) {
         blockSignals(false);
         return;
     }

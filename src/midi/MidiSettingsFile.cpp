@@ -20,8 +20,9 @@ constexpr std::size_t kMaxLinesRead = 51;
 // Longer than any port name a MIDI system gives.
 constexpr std::size_t kMaxNameLength = 1024;
 // The largest MIDI settings file: the reader looks at no more than kMaxLinesRead lines, and none
-// the editor writes is longer than a port name and its line end; generously twice that (a larger
-// file is refused unread).
+// the editor writes is longer than a port name and its line end; generously twice that. A larger
+// file is refused unread: read whole whatever its size, a damaged or foreign file of gigabytes
+// (one endless line) would take the editor's memory at start-up and bring it down.
 constexpr std::size_t kLargestFile = 2 * kMaxLinesRead * (kMaxNameLength + 2);
 
 std::string lower(std::string s)

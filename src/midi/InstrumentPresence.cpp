@@ -773,6 +773,8 @@ void requestTimedOut(RunWatchdog::Left left)
     if (g_noAnswer || left != RunWatchdog::Left::Silent)
         return;
     // A write that waits reports the silence itself, with the editor's going off line.
+    if (PendingWrite::waiting())
+        PendingWrite::offLineLeftUntold();
     waitTimedOut("the request for " + g_requestWhat, !PendingWrite::waiting());
 }
 

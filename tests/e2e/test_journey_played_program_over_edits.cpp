@@ -1510,9 +1510,8 @@ static void pickOnChannelOnesStrip(Int id)
 {
     ChanButClass& plate = *MixerP::instance().Mix().ChanBut(0);
     ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ProgSelect::existing() != nullptr; })) << "the plate opened no chooser";
     ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
     ASSERT_EQ(chooser->TypeX, "CMix");
     QvrPrgGridControl& grid = *chooser->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
@@ -2082,9 +2081,8 @@ TEST_P(AChangeOfTheShownChannelWhileAnotherChannelsQuestionIsUp, IsShownOnceItIs
     });
     ChanButClass& plate = *MixerP::instance().Mix().ChanBut(1);
     ctl::click(plate, 10, plate.height() / 2);
-    QApplication::processEvents();
+    ASSERT_TRUE(testsupport::pumpUntil([] { return ProgSelect::existing() != nullptr; })) << "the plate opened no chooser";
     ProgSelect* chooser = ProgSelect::existing();
-    ASSERT_NE(chooser, nullptr);
     QvrPrgGridControl& grid = *chooser->PRGSGrid;
     grid.ChangeMode(0, {}, 8191, "All Programs:");
     grid.SetValue(kPlayed, true);

@@ -66,6 +66,7 @@
 #include "editors/setup/New_SetupModule.h"
 #include "editors/setup/SetupCommonCon.h"
 #include "editors/setup/SetupWin.h"
+#include "editors/write/WriteAlg.h"
 #include "editors/write/WriteFX.h"
 #include "controls/LCDClass.h"
 #include "editors/write/WriteSTP.h"
@@ -1086,7 +1087,9 @@ TEST_F(SoundEditorsJourney, AChainEditedInTheChainEditorIsWhatItsWriteStores)
 // written object's own line where the store still waits for it, else the off-line line alone, and
 // nothing says the write failed); at the return the object is asked for again, and the store and
 // the write dialog's list hold it as the instrument does.
-enum class Written { FXChain, Program, SequencerPreset };
+// An algorithm's save has no answer of its own: the read back of the stored algorithm confirms it,
+// so a cut there leaves it not known whether it was stored, which is said as such.
+enum class Written { FXChain, Program, SequencerPreset, Algorithm };
 struct CutReadBack {
     Written kind;
     bool unplugged;
@@ -1101,29 +1104,43 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     const Written kind = GetParam().kind;
     const bool chain = kind == Written::FXChain;
     const bool preset = kind == Written::SequencerPreset;
-    const Int id = chain ? 4310 : preset ? 4102 : kKeep;
-    const std::string name = chain ? "Cut Chain" : preset ? "Cut Seq" : "Cut Program";
+    const bool alg = kind == Written::Algorithm;
+    // The algorithm is written under the dialog's proposal, the first user ID the store holds none under.
+    Int firstFree = 4096;
+    while (alg && firstFree < 8191 && D::MtnOBJ->Alg[std::size_t(firstFree)].OK())
+        ++firstFree;
+    const Int id = chain ? 4310 : preset ? 4102 : alg ? firstFree : kKeep;
+    const std::string name = chain ? "Cut Chain" : preset ? "Cut Seq" : alg ? "Alg # " + std::to_string(id) : "Cut Program";
     constexpr Int kPresetType = 174;
-    // The read back's first message: the object transfer's open of the written object.
+    // The read back's first message: the object transfer's open of the written object (for an
+    // algorithm, the dump request of the stored algorithm).
     struct StopsAtReadBack : testsupport::SimHandler {
         Int type = 0;
         Int id = 0;
+        bool dumpRequest = false;
         int opens = 0;
         bool handle(testsupport::SimulatedInstrument& s, const std::string& m) override
         {
             const std::string h = s.header();
-            const bool open = m.size() >= 13 && m.compare(0, h.size(), h) == 0 && uint8_t(m[5]) == 0x5A &&
-                              uint8_t(m[6]) == 0x20 && uint8_t(m[8]) + 128 * uint8_t(m[9]) == type &&
-                              uint8_t(m[10]) + 128 * uint8_t(m[11]) == id;
+            const bool open =
+                m.size() >= 13 && m.compare(0, h.size(), h) == 0 &&
+                (dumpRequest ? m.size() == 13 && uint8_t(m[5]) == type && uint8_t(m[6]) * 128 + uint8_t(m[7]) == id &&
+                                   uint8_t(m[8]) == 32
+                             : uint8_t(m[5]) == 0x5A && uint8_t(m[6]) == 0x20 &&
+                                   uint8_t(m[8]) + 128 * uint8_t(m[9]) == type && uint8_t(m[10]) + 128 * uint8_t(m[11]) == id);
             if (open)
-                if (++opens == 1)
+                if (++opens == 1) {
                     s.setSilent(true);
+                    // A dump request would be answered all the same: the silence takes it.
+                    return dumpRequest;
+                }
             return false;
         }
     };
     auto owned = std::make_unique<StopsAtReadBack>();
-    owned->type = chain ? 156 : preset ? kPresetType : ObjProgramClass::kKind.typeCode;
+    owned->type = chain ? 156 : preset ? kPresetType : alg ? 5 : ObjProgramClass::kKind.typeCode;
     owned->id = id;
+    owned->dumpRequest = alg;
     StopsAtReadBack& watch = *owned;
     sim().addHandlerFirst(std::move(owned));
     openProgram(kStack);
@@ -1131,7 +1148,10 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     if (chain)
         ASSERT_GT(putInsertChain(2), 0);
     const std::string told =
-        std::string(chain ? "The instrument stored FX chain " : preset ? "The instrument stored CC sequencer preset " : "The instrument stored program ") +
+        std::string(chain    ? "The instrument stored FX chain "
+                    : preset ? "The instrument stored CC sequencer preset "
+                    : alg    ? "No instrument answered after the save of algorithm "
+                             : "The instrument stored program ") +
         std::to_string(id);
     const auto count = [](const std::string& part) {
         return std::count_if(testsupport::shownMessages().begin(), testsupport::shownMessages().end(),
@@ -1190,6 +1210,23 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
         whenShown<WriteCCS>([&](WriteCCS& d) { writeIn(d); wrote = true; }, wrote);
         ctl::click(*w->writeButton(), 10, 10);
         EXPECT_TRUE(wrote);
+    } else if (alg) {
+        // The layer's algorithm edited in its window; closing the window offers its write.
+        editAlgorithmInItsWindow();
+        ASSERT_FALSE(HasFatalFailure());
+        bool wrote = false;
+        whenShown<WriteAlg>(
+            [&](WriteAlg& d) {
+                EXPECT_EQ(d.heldId(), id);
+                clickWidget(*d.WriteB);
+                cut = testsupport::pumpUntil([&] { return watch.opens > 0; }, 30000);
+                if (cut && unplugged)
+                    testsupport::unplugTheInstrument(sim());
+                wrote = true;
+            },
+            wrote);
+        AlgWin::existing()->close();
+        EXPECT_TRUE(wrote);
     } else {
         bool wrote = false;
         whenShown<WritePRG>([&](WritePRG& d) { writeIn(d); wrote = true; }, wrote);
@@ -1199,18 +1236,22 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     ASSERT_FALSE(HasFatalFailure());
     ASSERT_TRUE(cut) << "the written object was never read back";
     ASSERT_TRUE((sim().transferObjects.count({156, id}) || sim().transferObjects.count({kPresetType, id}) ||
-                 sim().objects.count({2, id})))
+                 sim().objects.count({2, id}) || (alg && sim().objects.count({5, id}))))
         << "the instrument did not store it";
     ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine(); }, 30000)) << "the cut went unnoticed";
-    ASSERT_TRUE(testsupport::pumpUntil([&] { return count(told) > 0 || (!chain && count("works off line") > 0); }, 30000))
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return count(told) > 0 || (!chain && !alg && count("works off line") > 0); }, 30000))
         << "the cut read back went unsaid: " << testsupport::allShown();
     ASSERT_TRUE(testsupport::settle());
     EXPECT_LE(count(told), 1) << testsupport::allShown();
     EXPECT_EQ(count("works off line"), 1) << "the editor going off line was said more than once: " << testsupport::allShown();
     EXPECT_EQ(count("was not written"), 0) << testsupport::allShown();
-    if (chain || preset)
+    if (chain || preset || alg)
         EXPECT_EQ(count(told), 1) << "the store still waits for it: " << testsupport::allShown();
+    if (alg)
+        EXPECT_FALSE(D::MtnOBJ->Alg[std::size_t(id)].OK()) << "the store took the algorithm before the instrument sent it";
     const auto stored = [&] {
+        if (alg)
+            return D::MtnOBJ->Alg[std::size_t(id)].OK() ? name : std::string();
         if (preset)
             return ObjectNames::shownName(D::MtnOBJ->ObjectOf(kPresetType, id).Name());
         return chain ? ObjectNames::shownName(D::MtnOBJ->FXXChain[std::size_t(id)].Name())
@@ -1223,6 +1264,11 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
     ASSERT_TRUE(testsupport::settle());
     EXPECT_EQ(stored(), name);
     EXPECT_LE(count(told), 1);
+    if (alg) {
+        // What was not known is said once it is: the instrument holds it.
+        EXPECT_EQ(count("The instrument holds algorithm " + std::to_string(id)), 1) << testsupport::allShown();
+        EXPECT_EQ((sim().objects[{5, int(id)}]), D::MtnOBJ->Alg[std::size_t(id)].DATA);
+    }
     // The write dialog's list names the object under its ID.
     bool listed = false, again = false;
     if (chain) {
@@ -1243,6 +1289,15 @@ TEST_P(ReadBackCut, IsSaidOnceAndAskedAgainAtTheReturnAndTheSaveListsTheObject)
             },
             again);
         editChainThroughItsSelector(again);
+    } else if (alg) {
+        whenShown<WriteAlg>(
+            [&](WriteAlg& d) {
+                listed = testsupport::listrows::rowShowing(*d.BankList, 1, QString::fromStdString(name)) >= 0;
+                clickWidget(*d.CancelB);
+                again = true;
+            },
+            again);
+        TMAIN_Module::open("write-alg");
     } else if (preset) {
         whenShown<WriteCCS>(
             [&](WriteCCS& d) {
@@ -1274,6 +1329,8 @@ const CutReadBack kCutReadBacks[] = {
     {Written::Program, false, "ProgramSilent"},
     {Written::SequencerPreset, true, "SequencerPresetUnplugged"},
     {Written::SequencerPreset, false, "SequencerPresetSilent"},
+    {Written::Algorithm, true, "AlgorithmUnplugged"},
+    {Written::Algorithm, false, "AlgorithmSilent"},
 };
 INSTANTIATE_TEST_SUITE_P(Writes, ReadBackCut, ::testing::ValuesIn(kCutReadBacks),
                          [](const ::testing::TestParamInfo<CutReadBack>& info) { return std::string(info.param.name); });

@@ -76,6 +76,22 @@ public:
     // A delivered value: clamped to the control's range; a value equal to the one last applied
     // does nothing; otherwise stored, its text formed and the control redrawn.
     void ValueChanged_Hesta(int c, Int value);
+    // The variants of other instrument models: ValueChanged_Hesta serves every model, so these do
+    // nothing.
+    void ValueChanged_Blm(int c, Int value);
+    void ValueChanged_Bvs(int c, Int value);
+    void ValueChanged_Lumo(int c, Int value);
+    // The control table: each control's parameter, rectangle and kind, the ranges of the click
+    // controls, and through SetMinMax those of the knobs and the fader.
+    void Initialize_MIX();
+    // A knob's or the fader's range; the fader also takes its drag scale (range over its height
+    // less the thumb) and its thumb goes to the foot of the range.
+    void SetMinMax(int c, Int minimum, Int maximum);
+    // The fader's thumb offset for a value.
+    void MoveSlider(int c, Int value);
+    // The fader's or a knob's value box, and an FX chain name box, drawn at x, y.
+    void ValueCaption(QPainter& p, Int x, Int y, const std::string& text);
+    void ValueFXCaption(QPainter& p, Int x, Int y, const std::string& text);
     // A drag's value, clamped, reported when it differs from the current value.
     void Send_Change(int c);
 

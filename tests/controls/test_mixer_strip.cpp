@@ -56,6 +56,11 @@ TEST_F(Strip, KnobFramesFaderGeometryAndValueTextsFollowTheirRules)
     EXPECT_EQ(s.thumbOffset(-96), 143);
     EXPECT_EQ(s.GetValueV(415), 24);
     EXPECT_EQ(s.GetValueV(558), -96);
+    EXPECT_EQ(s.SliderRange, static_cast<float>(120.0 / 142.0));
+    s.MoveSlider(12, 0);
+    EXPECT_EQ(s.KnobIndex[12], 29);
+    s.MoveSlider(12, -96);
+    EXPECT_EQ(s.KnobIndex[12], 143);
     EXPECT_EQ(s.valueText(12, -12), "-12 dB");
     EXPECT_EQ(s.valueText(4, 50), "50 %");
     EXPECT_EQ(s.valueText(11, -64), "-64");

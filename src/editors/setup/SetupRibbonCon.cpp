@@ -208,6 +208,17 @@ void SetupRibbonCon::showHeldFields()
     showWhatIsMissing();
 }
 
+void SetupRibbonCon::init_BUFF()
+{
+    if (width() == gwidth && height() == gHeight)
+        return;
+    gwidth = width();
+    gHeight = height();
+    PaintBack();
+}
+
+void SetupRibbonCon::PaintBack() { repaintAll(); }
+
 void SetupRibbonCon::paintBackground(QPainter& g)
 {
     g.fillRect(rect(), kBackground);

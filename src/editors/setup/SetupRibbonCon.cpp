@@ -219,6 +219,8 @@ void SetupRibbonCon::init_BUFF()
 
 void SetupRibbonCon::PaintBack() { repaintAll(); }
 
+void SetupRibbonCon::resizeEvent(QResizeEvent*) { init_BUFF(); }
+
 void SetupRibbonCon::paintBackground(QPainter& g)
 {
     g.fillRect(rect(), kBackground);

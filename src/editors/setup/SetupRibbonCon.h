@@ -72,6 +72,8 @@ public:
 protected:
     Int layer() const override { return 0; }
     void paintBackground(QPainter& painter) override;
+    // A new size draws the page again through init_BUFF.
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     std::array<RibbonSectionCon*, 3> rib_{};

@@ -306,7 +306,20 @@ void QvrVirFMCont::CEXE_Show_Menu(Int channel, Int layer, Int param, Int value, 
 
 void QvrVirFMCont::CEXE_MouseUp(Int, Int, Int, Int) {}
 
-void QvrVirFMCont::CEXE_RightClick(Int, Int, Int, Int) {}
+void QvrVirFMCont::CEXE_RightClick(Int channel, Int layer, Int param, Int)
+{
+    PROPERT();
+    // An FM value of the layer image offers the right click to the layer page module too.
+    if (DomainType != fd::kDomainLayerImage)
+        return;
+    RouteCall call;
+    call.route = Route::LAYR_RightClick;
+    call.channel = channel;
+    call.layer = layer;
+    call.param = param;
+    if (ParameterDomain* d = domain(kLayer))
+        d->route(*this, call);
+}
 
 bool QvrVirFMCont::popsOwnValues() const
 {

@@ -44,6 +44,8 @@ void VptGridControl::Initialize(const std::vector<Int>& widths, Int count)
     }
 }
 
+// A grid lower than one row (or without a row height yet) counts one row a page: a page of no
+// rows would divide by zero.
 VptGridControl::Int VptGridControl::rowsPerPage() const { return std::max<Int>(1, height() / rowHeight()); }
 
 VptGridControl::Int VptGridControl::CalculateTopInd() const
@@ -194,6 +196,8 @@ bool VptGridControl::scrollingNeeded() const { return Rows * rowHeight() >= heig
 void VptGridControl::ZuD_Drag(Int y)
 {
     const Int th = WidgetPictures::gridThumb().height();
+    // A grid no taller than the thumb has no travel: one pixel keeps the scale from dividing by
+    // zero.
     const Int track = std::max<Int>(1, height() - th);
     SFactor = float(Rows) / float(track);
     const Int p = std::clamp<Int>(Int(std::trunc(double(y) - double(th) / 2.0)), 0, track);

@@ -145,9 +145,9 @@ void VptGridControl::Event_MouseDrag(Int x, Int y)
     if (DragRow >= 0) {
         const Int cx = x - ColLeft[std::size_t(Cur_C)];
         if (cx != mCurX) {
-            mCurX = cx;
             if (Mouse_Drag)
                 Mouse_Drag(DragRow, Cur_C, cx, cellY(DragRow, y));
+            mCurX = cx;
         }
     } else if (DragType == 2) {
         ZuD_Drag(y);
@@ -291,9 +291,8 @@ void VptGridControl::DrawCell(Int c, Int r, bool selected, Int y)
         g.setFont(f);
         const std::string t = GetVPCaption ? GetVPCaption(r, c) : std::string();
         const QString text = QString::fromUtf8(t.data(), qsizetype(t.size()));
-        const int size = int(TextSize > 0 ? TextSize : 12);
         const int tx = ColCentred[ci] ? int((double(ColWidth[ci]) - CanvasSupport::textWidth(f, t)) / 2) : 5;
-        const int ty = int((rowHeight() - size) / 2) + size;
+        const int ty = int((rowHeight() - TextSize) / 2 + TextSize);
         g.drawText(tx, ty, text);
     }
     QPainter b(&PicBuf);
@@ -379,8 +378,10 @@ void VptGridControl::Zud_Repaint(QPainter& g)
     const QImage& thumb = WidgetPictures::gridThumb();
     const Int track = std::max<Int>(1, h - thumb.height());
     SFactor = float(Rows) / float(track);
+    // Scrolling is needed only with rows, so the scale is above 0 here; the guard keeps a
+    // division by zero out all the same.
     const int ty = SFactor > 0 ? int(float(Zud_Value) / SFactor) : 0;
-    g.drawImage(x0, std::clamp(ty, 0, int(track)), thumb);
+    g.drawImage(x0, ty, thumb);
 }
 
 void VptGridControl::paintEvent(QPaintEvent*)

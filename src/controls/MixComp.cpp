@@ -99,9 +99,10 @@ void layFace(QPainter& p, QPoint at, const QString& key, QSize size, const QImag
 
 // ---- the strip's controls ----------------------------------------------------------------------
 
-bool MixStripControl::EH_MouseDown(Int, Int, Int x, Int y, bool contextual)
+bool MixStripControl::EH_MouseDown(Int, Int, Int x, Int y, bool)
 {
-    if (contextual || !strip)
+    // Any button presses a control: a right click is a click like another.
+    if (!strip)
         return false;
     MixComp& s = *strip;
     const int c = static_cast<int>(xIndex);

@@ -313,6 +313,12 @@ TEST_F(Strip, SwitchesToggleChainBoxesReportAndHiddenSwitchesCannotBeHit)
     EXPECT_EQ(reports[0].value, 1);
     drive.click(s.control(6), 5, 5);
     EXPECT_EQ(reports[1].value, 0);
+    // A right click is a click like another.
+    drive.click(s.control(6), 5, 5, Qt::RightButton);
+    ASSERT_EQ(reports.size(), 3u);
+    EXPECT_EQ(reports[2].value, 1);
+    drive.click(s.control(6), 5, 5, Qt::RightButton);
+    EXPECT_EQ(reports[3].value, 0);
     // Held down, a PRE/POST button reads "PRE" whatever its value; released it shows its value.
     s.ValueChanged_Hesta(10, 1);
     EXPECT_EQ(s.prePostCaption(10), "POST");

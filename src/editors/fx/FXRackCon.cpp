@@ -190,7 +190,9 @@ void FXRackCon::mousePressEvent(QMouseEvent* e)
 {
     const QPoint pos = CanvasSupport::pixelAt(e).point();
     LEDP_ON = false;
-    // The LED takes a press of any button, a contextual one too.
+    // The LED takes a press of any button, a contextual one too. A panel that shows no box (not
+    // set up yet, or past the chain's last box) draws no LED: a press there would send a bypass
+    // for a box the chain does not have.
     if (Initalized && (MoreON || exists) && onLed(pos.x(), pos.y())) {
         LEDP_ON = true;
         Cur_Cnt = -1;
@@ -246,6 +248,8 @@ void FXRackCon::Set_OnOff(bool on)
         Master_Module::COM_FXBOXunbypass(chain, BoxNumber);
     else
         Master_Module::COM_FXBOXbypass(chain, BoxNumber);
+    // The chain being edited keeps the state the instrument was told, so a write or a later
+    // send of the chain carries it.
     New_FXModule::setBoxBypassed(chain, BoxNumber, !on);
     repaintArea(QRect(kLedX, kLedY, 20, 14));
 }

@@ -401,11 +401,20 @@ void MixComp::paintBackground(QPainter& painter)
     }));
 }
 
-void MixComp::paintOverlay(QPainter& painter)
+void MixComp::paintOverlay(QPainter& painter) { PaintMe_Hesta(painter); }
+
+void MixComp::PaintMe_Blm(QPainter&) {}
+void MixComp::PaintMe_Lumo(QPainter&) {}
+void MixComp::PaintMe_Bvs(QPainter&) {}
+
+void MixComp::PaintMe_Hesta(QPainter& painter)
 {
     // A repaint of a part (a changed value, a press) draws only the controls that reach into it.
+    // The order: the LED, the PRE/POST buttons, the knobs with their value boxes, the fader, the
+    // FX chain boxes.
+    static constexpr int kOrder[] = {0, 6, 10, 4, 8, 11, 12, 1, 3, 7, 2, 5, 9};
     const QRect area = painter.hasClipping() ? painter.clipBoundingRect().toAlignedRect() : rect();
-    for (int c = 0; c < kControls; ++c) {
+    for (int c : kOrder) {
         if (!area.intersects(drawRect(c).adjusted(-8, -8, 8, 8)))
             continue;
         paintControl(painter, c);
@@ -417,6 +426,38 @@ void MixComp::paintOverlay(QPainter& painter)
         else if (area.intersects(drawRect(c)))
             look.drawn = false;
     }
+}
+
+// A PRE/POST button at a control's place (x, y): the face's top-left 38 x 12 from 4 pixels to
+// the left, the caption centred on it in Arial 9, light blue raised, grey pressed.
+void MixComp::drawPrePost(QPainter& p, Int x, Int y, const std::string& text, bool down)
+{
+    const QImage& face = MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up");
+    const QString t = QString::fromStdString(text);
+    layFace(p, QPoint(int(x) - 4, int(y)), QStringLiteral("prepost|%1|%2|%3").arg(face.cacheKey()).arg(int(down)).arg(t),
+            QSize(38, 12), face, QRect(0, 0, 38, 12), [&](QPainter& q) {
+                q.drawImage(QPoint(0, 0), face, QRect(0, 0, 38, 12));
+                q.setFont(arial(9));
+                q.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
+                const int w = QFontMetrics(q.font()).horizontalAdvance(t);
+                q.drawText(QPoint((38 - w) / 2, 10), t);
+            });
+}
+
+void MixComp::draw_PP_up(QPainter& p, Int x, Int y, const std::string& text) { drawPrePost(p, x, y, text, false); }
+void MixComp::draw_PP_dn(QPainter& p, Int x, Int y, const std::string& text) { drawPrePost(p, x, y, text, true); }
+
+// The fader's level indicator at (x, y): every LED off, then from -90 on one lit LED more for
+// each further 12.
+void MixComp::Draw_LedIndicator(QPainter& p, Int x, Int y, Int value)
+{
+    const QImage& column = ControlPictures::picture("led_indicator.bmp");
+    const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
+    if (!column.isNull())
+        p.drawImage(QPoint(int(x), int(y)), column);
+    const int n = litLeds(value);
+    for (int k = 0; k < n && !lit.isNull(); ++k)
+        p.drawImage(QPoint(int(x) + 1, int(y) + 116 - 11 * k), lit);
 }
 
 // A value box: the strip picture's value-box ground (54 x 11 at 1, 100), the text centred on
@@ -463,16 +504,10 @@ void MixComp::paintControl(QPainter& p, int c)
     if (c == 0) {
         p.drawImage(QPoint(L, T), MixerPictures::picture(down ? "IledR2m" : v != 0 ? "ILedR1m" : "IledR0m"));
     } else if (c == 6 || c == 10) {
-        const QImage& face = MixerPictures::picture(down ? "PP_Button_dn" : "PP_Button_up");
-        const QString t = QString::fromStdString(prePostCaption(c));
-        layFace(p, QPoint(L - 4, T), QStringLiteral("prepost|%1|%2|%3").arg(face.cacheKey()).arg(int(down)).arg(t), QSize(38, 12),
-                face, QRect(0, 0, 38, 12), [&](QPainter& q) {
-                    q.drawImage(QPoint(0, 0), face, QRect(0, 0, 38, 12));
-                    q.setFont(arial(9));
-                    q.setPen(down ? QColor(0x80, 0x80, 0x80) : QColor(0x64, 0xCD, 0xFF));
-                    const int w = QFontMetrics(q.font()).horizontalAdvance(t);
-                    q.drawText(QPoint((38 - w) / 2, 10), t);
-                });
+        if (down)
+            draw_PP_dn(p, L, T, prePostCaption(c));
+        else
+            draw_PP_up(p, L, T, prePostCaption(c));
     } else if (isKnob(c)) {
         const QImage& strip = ControlPictures::picture(c == 11 ? "KnobPan_Filmstrip" : "Knob_Filmstrip");
         const int frame = int(KnobIndex[i]);
@@ -486,14 +521,7 @@ void MixComp::paintControl(QPainter& p, int c)
         p.setBrush(QColor(0, 0, 0));
         p.drawRoundedRect(QRectF(L + 3, T + 14, 8, 132), 4, 4);
         p.setRenderHint(QPainter::Antialiasing, false);
-        const QImage& column = ControlPictures::picture("led_indicator.bmp");
-        const QImage& lit = ControlPictures::picture("led_indic_on.bmp");
-        const int x = L + 22, y = T + 15;
-        if (!column.isNull())
-            p.drawImage(QPoint(x, y), column);
-        const int n = litLeds(v);
-        for (int k = 0; k < n && !lit.isNull(); ++k)
-            p.drawImage(QPoint(x + 1, y + 116 - 11 * k), lit);
+        Draw_LedIndicator(p, L + 22, T + 15, v);
         const QImage& thumb = ControlPictures::picture("Zud_HestaTmb_V");
         if (!thumb.isNull())
             p.drawImage(QPoint(L - 10, T + int(KnobIndex[i])), thumb);

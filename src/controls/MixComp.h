@@ -92,6 +92,17 @@ public:
     // The fader's or a knob's value box, and an FX chain name box, drawn at x, y.
     void ValueCaption(QPainter& p, Int x, Int y, const std::string& text);
     void ValueFXCaption(QPainter& p, Int x, Int y, const std::string& text);
+    // The whole strip from the control state (the part a repaint asks for); the other models'
+    // painters draw nothing (every model shows this look).
+    void PaintMe_Hesta(QPainter& p);
+    void PaintMe_Blm(QPainter& p);
+    void PaintMe_Lumo(QPainter& p);
+    void PaintMe_Bvs(QPainter& p);
+    // A PRE/POST button raised or pressed at a control's place, with its caption.
+    void draw_PP_up(QPainter& p, Int x, Int y, const std::string& text);
+    void draw_PP_dn(QPainter& p, Int x, Int y, const std::string& text);
+    // The fader's level indicator for a value at (x, y).
+    void Draw_LedIndicator(QPainter& p, Int x, Int y, Int value);
     // A drag's value, clamped, reported when it differs from the current value.
     void Send_Change(int c);
 
@@ -127,6 +138,7 @@ private:
     };
     Look lookOf(int c) const;
     void paintControl(QPainter& p, int c);
+    void drawPrePost(QPainter& p, Int x, Int y, const std::string& text, bool down);
     void raise(Int kind, int c);
     std::array<MixStripControl, kControls> controls_;
     std::array<Look, kControls> drawnLooks_{};

@@ -185,8 +185,8 @@ void fmContainer::buildForm()
     ScrollMe->Max = fmpage::kLastPosition;
     ScrollMe->Value = 0;
     ScrollMe->LargeChange = 1;
-    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(20, height() - scrollBottom()));
-    ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    ScrollMe->setGeometry(kScrollLeft, 0, kScrollWidth, std::max(0, height() - scrollBottom()));
+    ScrollMe->Changed = [this] { ScrollMe_Changed(); };
     NoData = new QLabel(this);
     NoData->setGeometry(30, 12, 900, 24);
     NoData->setStyleSheet("color: #c8cce0; font-family: Arial; font-size: 13px; background: transparent;");
@@ -228,7 +228,7 @@ void fmContainer::showGroups(bool shown)
     groups_.at(fmpage::kMainCanvas)->setVisible(shown);
     ScrollMe->setVisible(shown);
     if (shown) {
-        ArrControls(ScrollMe->Value);
+        ArrControls(2 * ScrollMe->Value);
         return;
     }
     for (int i = 0; i < fmpage::kStacked; ++i)
@@ -363,8 +363,15 @@ Int fmContainer::position() const
     return ScrollMe->Value;
 }
 
-void fmContainer::ArrControls(Int p)
+void fmContainer::ScrollMe_Changed()
 {
+    const Int v = ScrollMe->Value;
+    ArrControls(v >= 1 && v <= fmpage::kLastPosition ? 2 * v : 0);
+}
+
+void fmContainer::ArrControls(Int front)
+{
+    const Int p = front / 2;
     ensureForm();
     if (NoData && !NoData->isHidden())
         return;
@@ -424,12 +431,12 @@ void fmContainer::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (!ScrollMe)
         return;
-    ScrollMe->resize(kScrollWidth, std::max(20, height() - scrollBottom()));
+    ScrollMe->resize(kScrollWidth, std::max(0, height() - ScrollMe->y() - scrollBottom()));
     // Which groups show is decided again only when the scroll position changes. The one
     // exception: before the first arrangement, a page tall enough to show where the form places
     // overlap (controls over one another, a press taken by the wrong group) is arranged at once.
     if (!arranged_ && height() > kFormClearHeight)
-        ArrControls(ScrollMe->Value);
+        ArrControls(2 * ScrollMe->Value);
 }
 
 // ---- ProgramViews ------------------------------------------------------------------------------

@@ -59,8 +59,12 @@ public:
     // Brings a scroll position to the front (0..9; the page buttons use 0, 6 and 7).
     void setPosition(Int position);
     Int position() const;
-    // Stacks the groups for a scroll position at the page's current height.
-    void ArrControls(Int position);
+    // Stacks the groups so that the group of a front index (twice the scroll position: 0, 2 ..
+    // 18) stands first under the main group, at the page's current height.
+    void ArrControls(Int front);
+    // The scroll bar moved: positions 1..9 bring their group to the front, any other value the
+    // first operator's.
+    void ScrollMe_Changed();
     // Shows the layer's FM data on the whole page when layer is the current layer: each
     // operator's frequency form, every group, every envelope graphic. A layer that keeps no FM
     // data (from position 9 up) shows no groups, only a line that says so.

@@ -217,16 +217,8 @@ void MixerP::endFileDialog()
 void MixerP::SaveMIXER(const std::string& block)
 {
     LoadON = true;
-    const DocumentType& type = FileTypes_Vor::F_BelmarMixerLibrary();
-    platform::FileDialogRequest request;
-    request.save = true;
-    request.title = "Save " + type.name + " As...";
-    request.typeName = type.name;
-    request.extension = type.extension;
     // The toolbar's save names no file: the dialog offers no name of its own.
-    request.suggestedName.clear();
-    if (const auto path = platform::chooseFile(request))
-        MixerFile::write(*path, block);
+    MixerFile::Save_Single_Mixer(block, true, "");
     endFileDialog();
 }
 

@@ -269,6 +269,10 @@ TEST_F(FMPage, TheScrollBarEndsAboveThePagesFootByThePlatformsMargin)
         page.resize(page.width(), 600);
         page.resize(page.width(), 628);
         EXPECT_EQ(page.ScrollMe->y() + page.ScrollMe->height(), 628 - margin) << mac;
+        // However low the page, the bar keeps that margin.
+        page.resize(page.width(), 19);
+        EXPECT_EQ(page.ScrollMe->height(), 19 - margin) << mac;
+        page.resize(page.width(), 628);
     }
     MacModule::MACX = macx;
 }

@@ -217,8 +217,18 @@ void MixerP::endFileDialog()
 void MixerP::SaveMIXER(const std::string& block)
 {
     LoadON = true;
+    // The toolbar's own save dialog, not the file manager's of Save_Single_Mixer: that one puts
+    // the mixer's extension also behind a name that has an extension of its own.
+    const DocumentType& type = FileTypes_Vor::F_BelmarMixerLibrary();
+    platform::FileDialogRequest request;
+    request.save = true;
+    request.title = "Save " + type.name + " As...";
+    request.typeName = type.name;
+    request.extension = type.extension;
     // The toolbar's save names no file: the dialog offers no name of its own.
-    MixerFile::Save_Single_Mixer(block, true, "");
+    request.suggestedName.clear();
+    if (const auto path = platform::chooseFile(request))
+        MixerFile::write(*path, block);
     endFileDialog();
 }
 

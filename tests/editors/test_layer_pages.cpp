@@ -319,6 +319,27 @@ TEST_F(LayerPages, TheLfo2PageGivesItsGlassToHiddenControlsOfTheSetItTakes)
     minRate.Visible = true;
 }
 
+// A two-set page opened while the current program's "Globals" is on lists the program-level set
+// from its opening, whoever holds it (the organ window draws its pages before its first layer).
+TEST_F(LayerPages, ATwoSetPageOpensWithTheSetTheProgramsGlobalsSwitchNames)
+{
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    New_ProgramModule::PRG_COM_SET(0, 100, 1); // the program-level controls show
+    LRC_ASRPCon asr;
+    asr.open();
+    LRC_LFO2P lfo2;
+    lfo2.open();
+    EXPECT_TRUE(asr.showsProgramSet());
+    EXPECT_EQ(asr.FindControl(777, 28), 61);
+    EXPECT_TRUE(lfo2.showsProgramSet());
+    EXPECT_EQ(lfo2.FindControl(100, 60), 72);
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = false;
+    New_ProgramModule::PRG_COM_SET(0, 100, 0);
+    LRC_LFO2P layerLfo2;
+    layerLfo2.open();
+    EXPECT_EQ(layerLfo2.FindControl(100, 60), 101);
+}
+
 TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)
 {
     for (Int p = 28; p <= 34; ++p)

@@ -9,6 +9,7 @@
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
+#include "platform/Exceptions.h"
 #include "support/LoopTurns.h"
 
 #include <QApplication>
@@ -338,6 +339,46 @@ TEST_F(LayerPages, ATwoSetPageOpensWithTheSetTheProgramsGlobalsSwitchNames)
     LRC_LFO2P layerLfo2;
     layerLfo2.open();
     EXPECT_EQ(layerLfo2.FindControl(100, 60), 101);
+}
+
+// The panel's scroller runs its height less 19; hidden, the panel leaves the window, and shown
+// again it stays where it was put.
+TEST_F(LayerPages, ThePanelsScrollerFollowsItsHeightAndHidingMovesItOutOfTheWindow)
+{
+    const struct {
+        int height, scroller;
+    } heights[] = {{628, 609}, {19, 0}, {10, 0}};
+    panel->show();
+    for (const auto& k : heights) {
+        panel->resize(1024, k.height);
+        EXPECT_EQ(panel->ScrollMe->height(), k.scroller) << k.height;
+    }
+    panel->HideMe();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->x(), -2000);
+    panel->ShowMe();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->x(), -2000);
+}
+
+// Showing a layer has the layer window's header bar drawn again whole, once.
+TEST_F(LayerPages, ShowingALayerRedrawsTheHeaderBar)
+{
+    int redrawn = 0;
+    panel->headerBarRedraw = [&] { ++redrawn; };
+    panel->DisplayLayer();
+    EXPECT_EQ(redrawn, 1);
+}
+
+// The panel's routing of a value or a visibility fails with the nil-object failure for a number
+// that has no control.
+TEST_F(LayerPages, RoutingANumberWithoutAControlFails)
+{
+    ASSERT_EQ(QVRLAY(1000), nullptr);
+    ASSERT_EQ(QVRCOM(500), nullptr);
+    EXPECT_THROW(panel->Par_SetValue_L(1000), platform::NilObjectException);
+    EXPECT_THROW(panel->Par_SetVisibleL(1000, true), platform::NilObjectException);
+    EXPECT_THROW(panel->Par_SetValueC(500), platform::NilObjectException);
 }
 
 TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)

@@ -4,6 +4,7 @@
 #include "model/Global_Module.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "controls/ColourScheme.h"
 #include "controls/Graphics_Module.h"
 #include "controls/QvrVirPRGCont.h"
@@ -60,10 +61,15 @@ void TwoSetPage::open()
                          Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)]->GlobalsON;
     if (takesSetAfterSkin())
         LayerPage::open();
-    if (program)
-        InitializeC();
-    else
-        InitializeL();
+    // A control of the set that does not exist ends the taking of the set there, as any failure
+    // ends the event it happens in; it does not end the opening of the window that holds the page.
+    try {
+        if (program)
+            InitializeC();
+        else
+            InitializeL();
+    } catch (const platform::NilObjectException&) {
+    }
     if (!takesSetAfterSkin())
         LayerPage::open();
 }

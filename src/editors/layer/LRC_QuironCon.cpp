@@ -247,14 +247,16 @@ void LRC_QuironCon::Display_CC(Int channel, Int parameter, Int source)
 void LRC_QuironCon::CC_SetVisible(int index, bool visible)
 {
     if (index < 0 || index >= 12)
-        return;
+        throw platform::OutOfBoundsException("badge " + std::to_string(index));
     CC_Cnt[static_cast<std::size_t>(index)].Visible = visible;
     repaintArea(badgeRect(index));
 }
 
 void LRC_QuironCon::CC_SetValue(int index)
 {
-    if (index < 0 || index >= 12 || !CC_Cnt[static_cast<std::size_t>(index)].Visible)
+    if (index < 0 || index >= 12)
+        throw platform::OutOfBoundsException("badge " + std::to_string(index));
+    if (!CC_Cnt[static_cast<std::size_t>(index)].Visible)
         return;
     repaintArea(badgeRect(index));
 }

@@ -263,7 +263,7 @@ TEST_F(AlgorithmPage, TurningABadgeSendsItsControllerOnTheCurrentChannel)
 }
 
 // A channel or layer outside the layer cache fails with the out-of-bounds failure and changes
-// nothing on the page.
+// nothing on the page; so does a badge index outside the twelve.
 TEST_F(AlgorithmPage, ShowingTheAlgorithmOfALayerOutsideTheCacheFails)
 {
     show(0, {72, 72, 72, 60});
@@ -275,6 +275,11 @@ TEST_F(AlgorithmPage, ShowingTheAlgorithmOfALayerOutsideTheCacheFails)
         EXPECT_THROW(page->DisplayFunction(k.channel, k.layer), platform::OutOfBoundsException)
             << k.channel << "/" << k.layer;
     EXPECT_EQ(visibleOfBlock(0), before);
+    // So does a badge index outside the twelve.
+    for (int index : {-1, 12}) {
+        EXPECT_THROW(page->CC_SetVisible(index, true), platform::OutOfBoundsException) << index;
+        EXPECT_THROW(page->CC_SetValue(index), platform::OutOfBoundsException) << index;
+    }
 }
 
 TEST_F(AlgorithmPage, HitTestIsStrictAndFindsVisibleControlsOnly)

@@ -1,4 +1,5 @@
 #include "editors/layer/FunWinCon.h"
+#include "platform/Exceptions.h"
 
 #include "controls/CanvasSupport.h"
 #include "model/Declaration_Module.h"
@@ -148,7 +149,7 @@ Int FunWinCon::FindControl(Int x, Int y) const
         const QvrVirPRGCont* c =
             d == L::Domain::Common ? New_ProgramModule::QVRCOM(n) : New_ProgramModule::QVRLAY(n);
         if (!c)
-            return {0, 0, 0, 0};
+            throw platform::NilObjectException("no control " + std::to_string(n));
         return {c->Left, c->Top, c->width, c->Height};
     });
 }
@@ -207,8 +208,9 @@ void FunWinCon::SliD_Change(Int slider, Int value)
     const L::Target t = L::sliderTarget(slider, L::currentGlobalsOn());
     QvrVirPRGCont* c =
         t.domain == L::Domain::Common ? New_ProgramModule::QVRCOM(t.number) : New_ProgramModule::QVRLAY(t.number);
-    if (c)
-        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
+    if (!c)
+        throw platform::NilObjectException("no control " + std::to_string(t.number));
+    c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, value);
 }
 
 HSlider* FunWinCon::SliD(Int index) const

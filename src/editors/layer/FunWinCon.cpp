@@ -51,7 +51,14 @@ Int cachedValue(L::Target t)
 
 } // namespace
 
-FunWinCon::FunWinCon(QWidget* parent) : ControlHost(parent) { Event_Open(); }
+FunWinCon::FunWinCon(QWidget* parent) : ControlHost(parent)
+{
+    // Every control of the set is drawn and hit whatever its shown flag (which the program's
+    // "Globals" switch sets for the other pages' sake).
+    setDrawsHiddenControls(true);
+    setHitsHiddenControls(true);
+    Event_Open();
+}
 
 Int FunWinCon::channel() const { return D::CUR_CHANNEL; }
 Int FunWinCon::layer() const { return D::CUR_LAYER; }
@@ -131,9 +138,6 @@ void FunWinCon::hostSet(const L::HostedList& list, bool program)
         QvrVirPRGCont* c = controlOf(n);
         if (!c)
             continue;
-        // Every control of the set is on the page; the program-level ones are not marked
-        // shown by a page of their own, so the page marks what it hosts.
-        c->Visible = true;
         controls.push_back(c);
     }
     setControls(controls);
@@ -142,8 +146,7 @@ void FunWinCon::hostSet(const L::HostedList& list, bool program)
 
 Int FunWinCon::FindControl(Int x, Int y) const
 {
-    // Every hosted control is shown (hostSet), so a hit test over the hosted list is the
-    // visible-controls-only test of the other pages.
+    // The hosted list whatever the controls' shown flags, by the program's switch read now.
     const bool globals = L::currentGlobalsOn();
     return L::findControl(CntP, globals, x, y, [](Int n, L::Domain d) -> L::Rect {
         const QvrVirPRGCont* c =

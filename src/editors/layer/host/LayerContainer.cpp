@@ -680,6 +680,9 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
 {
     if (p < 1 || p > 3)
         return;
+    // ASR 2's graphic edits the set the page shows, not the set the program's switch names at
+    // this moment: while the two differ (until the page is switched) a drag would write a
+    // parameter that no control beside the graphic shows.
     if (graphic == 0) {
         putLayer(87 + p, v);
     } else if (LRC_ASRP->showsProgramSet()) {

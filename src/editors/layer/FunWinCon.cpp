@@ -157,6 +157,9 @@ Int FunWinCon::FindControl(Int x, Int y) const
     });
 }
 
+// Each slider shows the value of the input it writes (the program-level one in rows 2 and 4
+// while the program's set is hosted): left on the other set's value, a slider would stand at a
+// value the input beside it does not hold, and its first step would jump the input from there.
 void FunWinCon::syncSliders()
 {
     const bool globals = programSet_;
@@ -168,8 +171,9 @@ void FunWinCon::Par_SetValueL(Int parameter)
 {
     QvrVirPRGCont* c = New_ProgramModule::QVRLAY(parameter);
     if (!c)
-        return;
+        throw platform::NilObjectException("no layer control " + std::to_string(parameter));
     repaintControl(c);
+    // Only the slider that writes this input follows it (see syncSliders).
     if (auto s = L::sliderShowing(L::Domain::Layer, parameter, programSet_))
         sliders_[*s]->SetValue(L::sliderPosition(cachedValue({L::Domain::Layer, parameter})));
 }
@@ -178,9 +182,10 @@ void FunWinCon::Par_SetValueC(Int parameter)
 {
     QvrVirPRGCont* c = New_ProgramModule::QVRCOM(parameter);
     if (!c)
-        return;
+        throw platform::NilObjectException("no program control " + std::to_string(parameter));
     repaintControl(c);
-    // A slider under a program-level input shows the program-level value it writes.
+    // A slider under a program-level input shows the program-level value it writes (see
+    // syncSliders).
     if (auto s = L::sliderShowing(L::Domain::Common, parameter, programSet_))
         sliders_[*s]->SetValue(L::sliderPosition(cachedValue({L::Domain::Common, parameter})));
 }

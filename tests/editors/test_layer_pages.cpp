@@ -9,6 +9,7 @@
 #include "controls/ControlEvents.h"
 #include "support/HostDriver.h"
 
+#include "platform/Exceptions.h"
 #include "support/LoopTurns.h"
 
 #include <QApplication>
@@ -317,6 +318,67 @@ TEST_F(LayerPages, TheLfo2PageGivesItsGlassToHiddenControlsOfTheSetItTakes)
     EXPECT_EQ(minRate.ImageQ.pixelColor(0, 0), skin.pixelColor(int(minRate.Left), int(minRate.Top)));
     EXPECT_EQ(panel->LRC_LFO2->FindControl(100, 60), -1) << "a hidden control is not hit";
     minRate.Visible = true;
+}
+
+// A two-set page opened while the current program's "Globals" is on lists the program-level set
+// from its opening, whoever holds it (the organ window draws its pages before its first layer).
+TEST_F(LayerPages, ATwoSetPageOpensWithTheSetTheProgramsGlobalsSwitchNames)
+{
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = true;
+    New_ProgramModule::PRG_COM_SET(0, 100, 1); // the program-level controls show
+    LRC_ASRPCon asr;
+    asr.open();
+    LRC_LFO2P lfo2;
+    lfo2.open();
+    EXPECT_TRUE(asr.showsProgramSet());
+    EXPECT_EQ(asr.FindControl(777, 28), 61);
+    EXPECT_TRUE(lfo2.showsProgramSet());
+    EXPECT_EQ(lfo2.FindControl(100, 60), 72);
+    Program_Banks_Module::MtnEDIT[0]().GlobalsON = false;
+    New_ProgramModule::PRG_COM_SET(0, 100, 0);
+    LRC_LFO2P layerLfo2;
+    layerLfo2.open();
+    EXPECT_EQ(layerLfo2.FindControl(100, 60), 101);
+}
+
+// The panel's scroller runs its height less 19; hidden, the panel leaves the window, and shown
+// again it stays where it was put.
+TEST_F(LayerPages, ThePanelsScrollerFollowsItsHeightAndHidingMovesItOutOfTheWindow)
+{
+    const struct {
+        int height, scroller;
+    } heights[] = {{628, 609}, {19, 0}, {10, 0}};
+    panel->show();
+    for (const auto& k : heights) {
+        panel->resize(1024, k.height);
+        EXPECT_EQ(panel->ScrollMe->height(), k.scroller) << k.height;
+    }
+    panel->HideMe();
+    EXPECT_FALSE(panel->isVisible());
+    EXPECT_EQ(panel->x(), -2000);
+    panel->ShowMe();
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->x(), -2000);
+}
+
+// Showing a layer has the layer window's header bar drawn again whole, once.
+TEST_F(LayerPages, ShowingALayerRedrawsTheHeaderBar)
+{
+    int redrawn = 0;
+    panel->headerBarRedraw = [&] { ++redrawn; };
+    panel->DisplayLayer();
+    EXPECT_EQ(redrawn, 1);
+}
+
+// The panel's routing of a value or a visibility fails with the nil-object failure for a number
+// that has no control.
+TEST_F(LayerPages, RoutingANumberWithoutAControlFails)
+{
+    ASSERT_EQ(QVRLAY(1000), nullptr);
+    ASSERT_EQ(QVRCOM(500), nullptr);
+    EXPECT_THROW(panel->Par_SetValue_L(1000), platform::NilObjectException);
+    EXPECT_THROW(panel->Par_SetVisibleL(1000, true), platform::NilObjectException);
+    EXPECT_THROW(panel->Par_SetValueC(500), platform::NilObjectException);
 }
 
 TEST_F(LayerPages, TheGroupTimeSliderMovesEveryTimeByItsStepWithoutTruncating)

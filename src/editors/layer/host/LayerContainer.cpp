@@ -49,16 +49,13 @@ Int C(Int n)
     return NP::PRG_COM[ch][static_cast<size_t>(n)];
 }
 
-bool globalsOn()
+// The routing group of a control, failing with the nil-object failure where there is none.
+Int groupOf(QvrVirPRGCont* c, Int n)
 {
-    try {
-        return NP::access::editBuffer(D::CUR_CHANNEL).GlobalsON;
-    } catch (const std::exception&) {
-        return false;
-    }
+    if (!c)
+        throw platform::NilObjectException("no control " + std::to_string(n));
+    return c->Group;
 }
-
-Int groupOf(QvrVirPRGCont* c) { return c ? c->Group : 0; }
 
 using Badge = CaptionBadge;
 
@@ -145,8 +142,6 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     LRC_LFO1 = new LRC_LFO1P(this);
     for (LayerPage* p : pages())
         p->open();
-    LRC_ASRP->selectProgramSet(globalsOn());
-    LRC_LFO2->selectProgramSet(globalsOn());
 
     // Envelope graphics and their group sliders.
     LayerPage* envPages[3] = {LRC_ENV1, LRC_ENV2, LRC_ENV3};
@@ -201,8 +196,9 @@ LayerContainer::LayerContainer(QWidget* parent) : QWidget(parent)
     ScrollMe->Orient = 0;
     ScrollMe->Max = kPositions - 1;
     ScrollMe->LargeChange = 1;
-    ScrollMe->setGeometry(1008, 1, 16, std::max(1, height() - 19));
-    ScrollMe->Changed = [this] { ArrControls(ScrollMe->Value); };
+    ScrollMe->setGeometry(1008, 1, 16, 0);
+    ResizeMe();
+    ScrollMe->Changed = [this] { ScrollMe_Changed(); };
     ScrollMe->raise();
     globals_ = std::make_unique<Globals>(*this);
 }
@@ -269,9 +265,23 @@ void LayerContainer::setFunctionsPage(QWidget* page)
     }
 }
 
-void LayerContainer::resizeEvent(QResizeEvent*)
+void LayerContainer::resizeEvent(QResizeEvent*) { ResizeMe(); }
+
+void LayerContainer::ResizeMe()
 {
-    ScrollMe->setGeometry(1008, 1, 16, std::max(1, height() - 19));
+    // A window made shorter than the panel's top and the scroller's margins leaves no scroller
+    // (a negative height is no size a widget can take).
+    ScrollMe->resize(ScrollMe->width(), std::max(0, height() - ScrollMe->y() - 18));
+}
+
+void LayerContainer::ScrollMe_Changed() { ArrControls(ScrollMe->Value); }
+
+void LayerContainer::ShowMe() { setVisible(true); }
+
+void LayerContainer::HideMe()
+{
+    setVisible(false);
+    move(kAside, y());
 }
 
 // ---- Arrangement ----
@@ -407,32 +417,31 @@ void LayerContainer::envelopeValues()
 
 void LayerContainer::asrValues()
 {
+    // ASR 2's graphic is the program-global step's: it fills it from the set the page shows.
     for (Int i = 1; i <= 3; ++i)
         EnvASR[0]->SetValueX(i, P(87 + i));
-    for (Int i = 1; i <= 3; ++i)
-        EnvASR[1]->SetValueX(i, globalsOn() ? C(62 + i) : P(92 + i));
 }
 
 void LayerContainer::DisplayLayer()
 {
     // Every page is drawn once for the layer shown, however many of its controls change.
     ControlHost::RepaintBatch batch;
-    // The pages show the controls of the program shown, whatever was shown before.
+    // The pages show the controls of the program shown, whatever was shown before: the shared
+    // controls keep the layout and program-global switch of the last program put in force, which
+    // may be another channel's (an organ program's captions and places, another program's global
+    // ASR and LFO) and would be shown and edited as this program's.
     NP::LayOutForShownProgram();
     NP::PRGGLB_SET_L();
-    // The pages follow the switch even when no program-global part was installed.
-    LRC_ASRP->selectProgramSet(globalsOn());
-    LRC_LFO2->selectProgramSet(globalsOn());
     // A layer shown whole is stereo only when its "Stereo" holds 1.
     stereoPair(P(6) == 1);
     if (P(41) == 1)
         amplitudeShown(false);
     else if (P(41) == 0)
         amplitudeShown(true);
+    asrValues();
     if (keyRangeChanged)
         keyRangeChanged(P(106), P(107));
     layerFxMode(P(280));
-    asrValues();
     envelopeValues();
     for (EnvClass* e : Env)
         e->Paint_Me(true);
@@ -443,6 +452,8 @@ void LayerContainer::DisplayLayer()
     if (!FM)
         LRC_ALGP->update_Group();
     LRC_ASRP->update_Group();
+    if (headerBarRedraw)
+        headerBarRedraw();
     LRC_Com->update_Group();
     if (!FM)
         LRC_DSP->update_Group();
@@ -492,7 +503,7 @@ void LayerContainer::DisplayLayer_o()
 
 void LayerContainer::Par_SetVisibleL(Int n, bool visible)
 {
-    switch (groupOf(NP::QVRLAY(n))) {
+    switch (groupOf(NP::QVRLAY(n), n)) {
     case 355: LRC_Key->Par_SetVisibleL(n, visible); break;
     case 367: LRC_Out->Par_SetVisibleL(n, visible); break;
     case 363: LRC_FX->Par_SetVisibleLFX(n, visible); break;
@@ -504,7 +515,7 @@ void LayerContainer::Par_SetVisibleL(Int n, bool visible)
 
 void LayerContainer::Par_SetValue_L(Int n)
 {
-    const Int g = groupOf(NP::QVRLAY(n));
+    const Int g = groupOf(NP::QVRLAY(n), n);
     switch (g) {
     case 355: LRC_Key->Par_SetValueL(n); break;
     case 369:
@@ -616,7 +627,7 @@ void LayerContainer::Par_SetValue_L(Int n)
 
 void LayerContainer::Par_SetValueC(Int n)
 {
-    switch (groupOf(NP::QVRCOM(n))) {
+    switch (groupOf(NP::QVRCOM(n), n)) {
     case 117: LRC_ASRP->Par_SetValueC(n); break;
     case 118:
         LRC_ASRP->Par_SetValueC(n);
@@ -669,6 +680,9 @@ void LayerContainer::asrChanged(int graphic, Int p, Int v)
 {
     if (p < 1 || p > 3)
         return;
+    // ASR 2's graphic edits the set the page shows, not the set the program's switch names at
+    // this moment: while the two differ (until the page is switched) a drag would write a
+    // parameter that no control beside the graphic shows.
     if (graphic == 0) {
         putLayer(87 + p, v);
     } else if (LRC_ASRP->showsProgramSet()) {

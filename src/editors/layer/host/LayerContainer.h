@@ -42,8 +42,9 @@ public:
     // Pages of other editors that the panel places in their bands.
     void setAlgorithmBlockPage(QWidget* page);
     void setFunctionsPage(QWidget* page);
-    // What reaches the layer window: the header bar's values and the key range.
+    // What reaches the layer window: the header bar's values, its whole repaint and the key range.
     std::function<void(Int parameter)> headerBarValue;
+    std::function<void()> headerBarRedraw;
     std::function<void(Int low, Int high)> keyRangeChanged;
     // The FUNCTIONS page's share of the program-level switch and of value routing.
     std::function<void(Int parameter)> functionsLayerValue;
@@ -74,6 +75,14 @@ public:
     // The scroller's position, clamped to 0..11; arranges when it changes.
     void scrollTo(Int position);
     Int position() const;
+    // The scroller's Changed: arranges the pages for its position.
+    void ScrollMe_Changed();
+
+    // ---- Showing ----
+    // Makes the panel visible where its caller placed it.
+    void ShowMe();
+    // Makes the panel invisible and moves it out of the window (left -2000).
+    void HideMe();
 
     // ---- Pieces of the panel (tests, screenshots, the layer window) ----
     LRC_KeyMap* LRC_Key;
@@ -107,6 +116,8 @@ protected:
 
 private:
     class Globals;
+    // The scroller as tall as the panel less its top and an 18-pixel margin.
+    void ResizeMe();
     void amplitudeShown(bool shown);
     void layerFxMode(Int mode);
     void stereoPair(bool shown);

@@ -35,7 +35,7 @@ public:
 
     // Takes the page's rectangle, builds the skin and gives each visible control its glass.
     // The control sets must exist (start-up builds them before any window).
-    void open();
+    virtual void open();
 
     // One control changed: redraw it (nothing when it is not on this page, or hidden on a page
     // that does not draw hidden controls).

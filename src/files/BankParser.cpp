@@ -539,6 +539,7 @@ bool startsWithAt(std::string_view text, std::size_t pos, std::string_view what)
 // has reached the middle of a text longer than 2001 bytes, drops the text up to 100 bytes before
 // that middle and searches the rest from its start: a chunk standing in the dropped text, out of
 // order, is not found.
+// text is the text searched, every chunk within it: the bank alone when it came without its markers.
 void readInIdOrder(ParsedBank& out, std::string_view text, const BankLayout& layout, ChunkSearch search)
 {
     std::vector<BankChunk> inText = std::move(out.chunks);
@@ -732,7 +733,7 @@ std::string cutShortAfter(int lastId)
 // with an empty body are not handed over.
 template <class Emit, class Ignores>
 void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emit& emit, const Ignores& ignores,
-           bool stopOutOfOrder, ChunkSearch search = ChunkSearch::RestartAfterMiss)
+           bool stopOutOfOrder, ChunkSearch search = ChunkSearch::RestartAfterMiss, std::string_view searched = {})
 {
     std::size_t start = text.find(layout.bankOpen);
     if (start == std::string_view::npos) {
@@ -881,7 +882,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
             held.flush();
             out.end = pos;
             if (outOfOrder)
-                readInIdOrder(out, text, layout, search);
+                readInIdOrder(out, searched.empty() ? text : searched, layout, search);
             return;
         }
         bool nearDone = false;
@@ -1043,7 +1044,7 @@ void parse(std::string_view text, const BankLayout& layout, ParsedBank& out, Emi
 
 } // namespace
 
-ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearch search)
+ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearch search, std::string_view searched)
 {
     ParsedBank out;
     // A bank written over the whole ID range holds a chunk for every ID.
@@ -1064,7 +1065,7 @@ ParsedBank parseBank(std::string_view text, const BankLayout& layout, ChunkSearc
                 (*this)(id, std::string_view(firstBody, size));
         }
     } collect{out};
-    parse(text, layout, out, collect, [](std::string_view) { return false; }, false, search);
+    parse(text, layout, out, collect, [](std::string_view) { return false; }, false, search, searched);
     return out;
 }
 

@@ -66,9 +66,11 @@ enum class ChunkSearch {
 };
 
 // Parses the first bank of the layout in text. A text without the bank gives the error
-// "no bank"; the chunk bodies are not looked into.
+// "no bank"; the chunk bodies are not looked into. searched, a part of text, is the text the
+// read ID by ID measures its positions and its drops in (the whole text when empty): a bank given
+// without its markers is read wrapped in them, and its drops fall where the bank alone puts them.
 ParsedBank parseBank(std::string_view text, const BankLayout& layout,
-                     ChunkSearch search = ChunkSearch::RestartAfterMiss);
+                     ChunkSearch search = ChunkSearch::RestartAfterMiss, std::string_view searched = {});
 
 // Takes the chunks of a bank one at a time, as parseBankInto reaches them.
 class ChunkSink {

@@ -770,6 +770,22 @@ TEST_F(LayerPages, OnTheLayerPageTheLaterControlIsDrawnOverTheRowItShares)
     }
 }
 
+// A page shows or hides any layer control it is told of, its own or another page's; another
+// page's control is not drawn into it.
+TEST_F(LayerPages, APageShowsOrHidesAnotherPagesControlWithoutDrawingIt)
+{
+    LayerPage& page = *panel->LRC_Com;
+    QvrVirPRGCont& other = *QVRLAY(80); // on the output page
+    ASSERT_TRUE(other.Visible);
+    page.repaintAll();
+    const QImage before = page.backBuffer();
+    page.Par_SetVisibleL(80, false);
+    EXPECT_FALSE(other.Visible);
+    page.Par_SetVisibleL(80, true);
+    EXPECT_TRUE(other.Visible);
+    EXPECT_EQ(page.backBuffer(), before);
+}
+
 // The algorithm page hides nothing: both its controls are drawn, shown or not, by a value's
 // repaint and by a whole repaint; only its hit test passes a hidden one over, and the host routes
 // no visibility change to it (nothing is redrawn, the flag stays as it was).

@@ -107,6 +107,31 @@ TEST(BankChunkOrder, AChunkOutOfOrderInTheTextTheReadDroppedIsNotFound)
     }
 }
 
+// A bank without its markers (a data file may hold none) is measured as it stands: a text of
+// 2001 bytes is never cut, one of 2002 is, once the read passes its middle.
+TEST(BankChunkOrder, ABankWithoutItsMarkersIsCutWhereItsOwnLengthSays)
+{
+    struct Case {
+        std::size_t length;
+        bool song40Read;
+    };
+    for (const Case& c : {Case{2001, true}, Case{2002, false}}) {
+        SCOPED_TRACE(c.length);
+        // Song 40 first, out of order, then songs 1 to 14; song 14's body fills the text up.
+        std::string text = song(40, std::string(100, 'x'));
+        for (int id = 1; id <= 13; ++id)
+            text += song(id, std::string(100, 'b'));
+        text += song(14, std::string(c.length - text.size() - 28, 'b'));
+        ASSERT_EQ(text.size(), c.length);
+        MtnClass store;
+        store.Song[40].DATA = platform::ByteBuffer::fromString("old");
+        platform::closeNotice();
+        ASSERT_TRUE(loadBank(store, kTypeSong, text)) << LastLoadError;
+        EXPECT_EQ(store.Song[14].DATA.size(), c.length - 15 * 128 + 100);
+        EXPECT_EQ(store.Song[40].DATA.toString(), c.song40Read ? std::string(100, 'x') : "old");
+    }
+}
+
 TEST(BankChunkOrder, AFileWithChunksOutOfOrderLoadsTheRestAndSaysWhichWereSkipped)
 {
     MtnClass store;

@@ -15,6 +15,7 @@
 #include "model/MacModule.h"
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <QLabel>
@@ -266,17 +267,18 @@ namespace {
 void takeEnvelopeGroup(SMSlidVClass* s, Int envelope, bool ofRates)
 {
     if (!s)
-        return;
+        throw platform::NilObjectException("no envelope slider");
     s->HSMem.assign(4, 0);
     for (Int i = 0; i < 4; ++i) {
         const Int number = ofRates ? fmContainer::rateNumber(envelope, i + 1) : fmContainer::levelNumber(envelope, i + 1);
+        FMControl* r = FM_Module::QVR_FM(number);
+        if (!r)
+            throw platform::NilObjectException("no FM control " + std::to_string(number));
         // The value the layer holds now: a control's own value can still be another layer's
         // when its group was not drawn since the layer changed, and a move from it would write
         // that layer's envelope over this one's.
-        if (FMControl* r = FM_Module::QVR_FM(number)) {
-            const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
-            s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
-        }
+        const auto v = r->valueFor(D::CUR_CHANNEL, D::CUR_LAYER);
+        s->HSMem[std::size_t(i)] = v ? *v : r->mValue;
     }
     s->HSMemX = s->mValue;
 }
@@ -284,10 +286,14 @@ void takeEnvelopeGroup(SMSlidVClass* s, Int envelope, bool ofRates)
 // Every step writes all four, in their order, each one message.
 void writeEnvelopeGroup(Int envelope, bool ofRates, const std::vector<Int>& values)
 {
-    for (Int i = 0; i < 4 && i < Int(values.size()); ++i) {
+    for (Int i = 0; i < 4; ++i) {
         const Int number = ofRates ? fmContainer::rateNumber(envelope, i + 1) : fmContainer::levelNumber(envelope, i + 1);
-        if (QvrVirFMCont* c = FMPageControls::QVR_FM(number))
-            c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
+        QvrVirFMCont* c = FMPageControls::QVR_FM(number);
+        if (!c)
+            throw platform::NilObjectException("no FM control " + std::to_string(number));
+        if (std::size_t(i) >= values.size())
+            throw platform::OutOfBoundsException("group value " + std::to_string(i));
+        c->PutValue(D::CUR_CHANNEL, D::CUR_LAYER, values[std::size_t(i)]);
     }
 }
 

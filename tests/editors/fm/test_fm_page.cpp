@@ -27,6 +27,7 @@
 #include "model/MacModule.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/ByteBuffer.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "support/HostDriver.h"
 
@@ -734,6 +735,19 @@ TEST_F(FMPage, ThePitchEnvelopeAndItsLevelSlider)
     EXPECT_EQ(stored(FM_Class::fm_layer_11_PitchEG_L1()), std::min<Int>(99, level + moved));
     EXPECT_EQ(stored(FM_Class::fm_layer_14_PitchEG_L4()), moved);
     EXPECT_EQ(page.EnvEG->ValueY[4], moved);
+}
+
+// The envelope sliders' handlers fail as any lookup does for a slider the page has not or for a
+// list of values shorter than the envelope's four; the values before the missing one are written.
+TEST_F(FMPage, TheEnvelopeSliderHandlersFailForASliderOrValueThereIsNot)
+{
+    fmContainer& page = openPage();
+    EXPECT_THROW(page.HS_SetGroups(6), platform::NilObjectException);
+    EXPECT_THROW(page.VS_SetGroups(-1), platform::NilObjectException);
+    EXPECT_THROW(page.HS_GroupChanged(0, {11, 12}), platform::OutOfBoundsException);
+    EXPECT_EQ(stored(fmContainer::rateNumber(0, 1)), 11);
+    EXPECT_EQ(stored(fmContainer::rateNumber(0, 2)), 12);
+    EXPECT_THROW(page.VSEG_GroupChanged({}), platform::OutOfBoundsException);
 }
 
 TEST_F(FMPage, ALayerImageValueTakesItsChoiceThroughTheFMLayerMessage)

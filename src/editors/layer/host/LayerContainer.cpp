@@ -710,10 +710,12 @@ void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::ve
 {
     QPointer<QWidget> self(panel);
     platform::LongLoop loop;
-    for (Int i = 0; i < r.count && size_t(i) < values.size() && self; ++i) {
+    for (Int i = 0; i < r.count && self; ++i) {
         QvrVirPRGCont* c = NP::QVRLAY(r.first + i);
         if (!c)
             throw platform::NilObjectException("no layer control " + std::to_string(r.first + i));
+        if (size_t(i) >= values.size())
+            throw platform::OutOfBoundsException("group value " + std::to_string(i));
         Int v = values[static_cast<size_t>(i)];
         // A time beyond the slider's 0..103 (the times reach 255) would be cut to 103 by the
         // slider's own limits at the first step of any move: it moves by the step within its own
@@ -729,28 +731,39 @@ void writeGroup(QWidget* panel, const SMSlidVClass& slider, Row r, const std::ve
 
 } // namespace
 
+namespace {
+
+// The slider set's member: members 0 to 2 are there, any other index fails as a lookup does.
+void checkMember(int member)
+{
+    if (member < 0 || member >= 3)
+        throw platform::OutOfBoundsException("no group slider " + std::to_string(member));
+}
+
+} // namespace
+
 void LayerContainer::EnvSlid_SetGroups(int member)
 {
-    if (member >= 0 && member < 3)
-        takeGroup(*EnvSlid[static_cast<size_t>(member)], kTimeRows[member]);
+    checkMember(member);
+    takeGroup(*EnvSlid[static_cast<size_t>(member)], kTimeRows[member]);
 }
 
 void LayerContainer::EnvSlidV_SetGroups(int member)
 {
-    if (member >= 0 && member < 3)
-        takeGroup(*EnvSlidV[static_cast<size_t>(member)], kLevelRows[member]);
+    checkMember(member);
+    takeGroup(*EnvSlidV[static_cast<size_t>(member)], kLevelRows[member]);
 }
 
 void LayerContainer::EnvSlid_GroupChanged(int member, const std::vector<Int>& values)
 {
-    if (member >= 0 && member < 3)
-        writeGroup(this, *EnvSlid[static_cast<size_t>(member)], kTimeRows[member], values);
+    checkMember(member);
+    writeGroup(this, *EnvSlid[static_cast<size_t>(member)], kTimeRows[member], values);
 }
 
 void LayerContainer::EnvSlidV_GroupChanged(int member, const std::vector<Int>& values)
 {
-    if (member >= 0 && member < 3)
-        writeGroup(this, *EnvSlidV[static_cast<size_t>(member)], kLevelRows[member], values);
+    checkMember(member);
+    writeGroup(this, *EnvSlidV[static_cast<size_t>(member)], kLevelRows[member], values);
 }
 
 } // namespace layerhost

@@ -145,9 +145,9 @@ void LayerPage::repaintListed(ControlSet set, Int number)
     // Only a control of this page is drawn here: another page's control has its own place, in
     // its own page's coordinates, and drawn into this page it would land over this page's own
     // controls and stay there until the page is drawn whole again.
+    QvrVirPRGCont* c = existingControl({set, number});
     if (!lists(set, number))
         return;
-    QvrVirPRGCont* c = existingControl({set, number});
     if (valueSkipsHidden_ && !c->Visible)
         return;
     repaintControl(c);
@@ -164,12 +164,12 @@ void LayerPage::Par_SetValueC(Int parameter) { repaintListed(ControlSet::Common,
 
 void LayerPage::Par_SetVisibleL(Int parameter, bool visible)
 {
-    // As a value's repaint: another page's control is not drawn into this page.
-    if (!lists(ControlSet::Layer, parameter))
-        return;
     QvrVirPRGCont* c = existingControl({ControlSet::Layer, parameter});
     c->Visible = visible;
-    repaintControl(c);
+    // As a value's repaint: another page's control is shown or hidden, but not drawn into this
+    // page (it would land over this page's own controls, in its own page's coordinates).
+    if (lists(ControlSet::Layer, parameter))
+        repaintControl(c);
 }
 
 void LayerPage::update_Group() { repaintAll(); }

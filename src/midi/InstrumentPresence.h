@@ -23,7 +23,11 @@
 // instrument holds what the editor shows; only a buffer whose
 // content is known goes whole (MtnProgClass::Origin, model/ContentOrigin.h): one never read gets
 // its edits' parameter messages again (programMessageSent) and is then read, so what the
-// instrument's channel plays is never replaced by a program the editor invented. A whole send that
+// instrument's channel plays is never replaced by a program the editor invented. One never read
+// that kept its edit through a change between program and multi mode is not read while the editor
+// is in the other mode: the channel of its number plays another program there, which the read
+// would put in place of the edit; it stays, marked as playing another program (setPlaysAnother),
+// and one line says it was not sent whole, as at an on-line change of mode. A whole send that
 // stops short leaves its buffers and the edit multi marked unsent (editsUnsent): no answer of the
 // instrument replaces them, and they go again at the next return on line; modeChanged does the
 // same after a change between program and multi mode (from Mtn_Program_Setup_Module::Change_Mode).

@@ -153,6 +153,7 @@ struct ChannelMarks {
     std::array<platform::ByteBuffer, 16> playedImage{};
     std::array<bool, 16> copyTaken{};
     std::array<bool, 16> playedUnread{};
+    std::array<bool, 16> bufferUnsent{};
 };
 std::optional<ChannelMarks> g_programModeMarks;
 // A buffer whose content is not known keeps its unsaved edit through a change between program and
@@ -1347,8 +1348,11 @@ void bufferSentWhole(std::size_t channel)
 
 void programModeLeft()
 {
-    g_programModeMarks =
-        ChannelMarks{g_playsAnother, g_playedElsewhere, g_playedImage, g_storedCopyTaken, g_playedUnread};
+    // A whole send of a channel that stopped short is program mode's channel's, still to go: a
+    // zone of that number has nothing to send for it.
+    g_programModeMarks = ChannelMarks{g_playsAnother,     g_playedElsewhere, g_playedImage,
+                                      g_storedCopyTaken, g_playedUnread,   g_bufferUnsent};
+    g_bufferUnsent.fill(false);
     g_playsAnother.fill(false);
     g_playedElsewhere.fill(-1);
     g_playedImage.fill({});
@@ -1367,12 +1371,17 @@ std::vector<std::size_t> programModeBack()
     for (std::size_t ch = 0; ch < g_playedUnread.size(); ++ch)
         g_playedUnread[ch] = g_playedUnread[ch] || g_programModeMarks->playedUnread[ch];
     // Off line they go at the return, as before; on line now, with the mode change's sends.
+    // So do the channels whose whole send stopped short before program mode was left: the
+    // instrument's channel still holds what it held before (the edit a buffer gave up meanwhile).
     for (std::size_t ch = 0; ch < g_storedCopyTaken.size(); ++ch) {
-        if (!g_programModeMarks->copyTaken[ch])
+        if (!g_programModeMarks->copyTaken[ch] && !g_programModeMarks->bufferUnsent[ch])
             continue;
-        if (g_noAnswer)
-            g_storedCopyTaken[ch] = true;
-        else
+        if (g_noAnswer) {
+            if (g_programModeMarks->copyTaken[ch])
+                g_storedCopyTaken[ch] = true;
+            if (g_programModeMarks->bufferUnsent[ch])
+                sendWholeAtReturn(ch);
+        } else
             toSend.push_back(ch);
     }
     g_programModeMarks.reset();

@@ -1831,6 +1831,41 @@ INSTANTIATE_TEST_SUITE_P(
         return std::string(std::get<0>(p.param).name) + (std::get<1>(p.param) ? "CutShortBySilence" : "Refused");
     });
 
+// The same send cut short by a silence, and multi mode chosen before the instrument's return: the
+// channel still to go whole is program mode's channel 1, not zone 1. The return in multi mode
+// leaves it waiting; back in program mode it goes, so the instrument's channel 1 plays what the
+// buffer shows (it played the program before the send).
+TEST_F(PlayedProgramOverEdits, AWholeSendCutShortBeforeMultiModeGoesBackInProgramMode)
+{
+    auto* silent = new testsupport::FallsSilentAtAWholeSend;
+    editor.sim().addHandlerFirst(std::unique_ptr<testsupport::SimHandler>(silent));
+    silent->armed = true;
+    ObjProgramClass unstored;
+    unstored.DATA = layercmdtest::programImage("Under No ID", 1);
+    ASSERT_TRUE(WrittenOver::putUnstoredProgram(0, unstored));
+    ASSERT_FALSE(silent->armed) << "the program was not sent whole";
+    ASSERT_TRUE(testsupport::pumpUntil([] { return InstrumentPresence::offLine() && !SpoolClass::Active(); }, 20000));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(InstrumentPresence::bufferToGoWhole(0));
+
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButMLT);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 1; }));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(editor.sim()));
+    ASSERT_TRUE(testsupport::settle());
+
+    testsupport::clickWidget(*TMAIN::instance().BankCnt->ButPRG);
+    ASSERT_TRUE(testsupport::pumpUntil([] { return Win_Manage_Module::Mtn_Mode == 0; }));
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_EQ(ObjectNames::shownName(editBuffer().ProgramName()), ObjectNames::shownName("Under No ID"));
+    EXPECT_TRUE(testsupport::pumpUntil([&] {
+        return ObjectNames::shownName(nameOf(editor.sim().editPrograms[0])) == ObjectNames::shownName("Under No ID");
+    }))
+        << "the instrument's channel 1 plays \"" << nameOf(editor.sim().editPrograms[0]) << "\"";
+    ASSERT_TRUE(testsupport::settle());
+    EXPECT_FALSE(InstrumentPresence::bufferToGoWhole(0));
+}
+
 // Every question and dialog over channel 1's unsaved edit that can be answered while the
 // instrument is away, each answer, checked at the instrument's return against what it plays: the
 // question over the panel's program change (the instrument unplugged, or fallen silent, while it is

@@ -109,6 +109,16 @@ public:
         platform::setFileDialogHandler([path](const platform::FileDialogRequest&) -> std::optional<std::string> { return path; });
         return path;
     }
+    // The mixer saved by the toolbar's Save into the chosen file, read back.
+    std::optional<MI::Mixer> savedMixer(const std::string& path)
+    {
+        tool(3); // Save
+        const auto saved = platform::readWholeFile(path);
+        EXPECT_TRUE(saved && saved->size() == MI::kBlockSize) << "the save wrote no mixer file";
+        if (!saved || saved->size() != MI::kBlockSize)
+            return std::nullopt;
+        return MI::readMixer(*saved, 0, nullptr);
+    }
     // A stored program other than the one the zone plays.
     Int otherStoredProgram(Int playing)
     {
@@ -139,10 +149,7 @@ TEST_P(MixerInMultiMode, ASavedMixerFileLoadedPutsItsProgramsOnTheZones)
     ASSERT_TRUE(multi().zoneHeld(0));
     const Int playing = multi().read_ZONE_Common_Program(0);
     const std::string path = chooseFile();
-    tool(3); // Save
-    const auto saved = platform::readWholeFile(path);
-    ASSERT_TRUE(saved && saved->size() == MI::kBlockSize) << "the save wrote no mixer file";
-    auto m = MI::readMixer(*saved, 0, nullptr);
+    auto m = savedMixer(path);
     ASSERT_TRUE(m);
     EXPECT_EQ((*m)[0].program, playing) << "the file holds what zone 1 plays";
     const Int other = otherStoredProgram(playing);
@@ -176,10 +183,7 @@ INSTANTIATE_TEST_SUITE_P(Journey, MixerInMultiMode, ::testing::Values(Line::Off,
 TEST_P(MixerInMultiMode, ASavedMixerFileLoadedBackPutsItsLevelsOnTheZonesPrograms)
 {
     const std::string path = chooseFile();
-    tool(3); // Save
-    const auto saved = platform::readWholeFile(path);
-    ASSERT_TRUE(saved && saved->size() == MI::kBlockSize) << "the save wrote no mixer file";
-    auto m = MI::readMixer(*saved, 0, nullptr);
+    auto m = savedMixer(path);
     ASSERT_TRUE(m);
     // Every zone's channel holds what the zone plays.
     for (Int z = 0; z < 16; ++z)

@@ -116,8 +116,11 @@ protected:
         app._ApplicationAddMenuHandlers();
         app.setMenuBar(MenuBarAppBlm::instance());
         app.clearLifecycleTrace();
+        // A run that has not quit (a test before may have run the editor to its quit).
+        app.beginRun();
         // Program-load values of what the routines set.
         W::Pref_Control.fill(0);
+        W::Pref_StartUp.fill(0);
         W::Mtn_Mode = 0;
         W::FRMcur = 0;
         D::MIDIVolume = D::Octave = 0;

@@ -122,6 +122,7 @@ protected:
         W::Pref_Control.fill(0);
         W::Pref_StartUp.fill(0);
         W::Mtn_Mode = 0;
+        Global_Module::offline = false; // no instrument has answered yet
         W::FRMcur = 0;
         D::MIDIVolume = D::Octave = 0;
         D::MtnMASTER.clear();
@@ -512,7 +513,10 @@ TEST_F(Startup, ARestartKeepsNothingTheLastRunRecorded)
     Mix_Module::progressChanged = [](const Mix_Module::Progress&) {};
     Mix_Module::Start_Request_Mixer();
     ASSERT_FALSE(Mix_Module::receiving());
+    // The last run's instrument had answered.
+    Global_Module::offline = true;
     app.RestartApp();
+    EXPECT_FALSE(Global_Module::offline) << "the last run's instrument counts as having answered this run";
     EXPECT_TRUE(InstrumentPresence::keptNothing());
     EXPECT_FALSE(InstrumentPresence::questionComing(2));
     EXPECT_TRUE(ProgramReplace::recordsClear());

@@ -657,7 +657,8 @@ void BankCont::openRename(LCDClass& display, const std::string& kind, Int id, co
     // Over the display's top-left, as wide as the display.
     const QPoint at = display.mapToGlobal(QPoint(0, 0));
     RenWin& box = RenWin::instance();
-    // Once the box has applied a name (it closes then), both displays and lists show it.
+    // Once the box has applied a name (it closes then), both displays and lists show it: else
+    // they would go on naming the object by the name it no longer has.
     if (watchedRenameBox_ != &box) {
         watchedRenameBox_ = &box;
         QObject::connect(&box, &QObject::destroyed, this, [self = QPointer<BankCont>(this)] {

@@ -284,8 +284,6 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     };
 
     SETCHANNEL = new ChannelCon(this);
-    // A channel button makes its channel current and asks the instrument for that channel's program.
-    SETCHANNEL->ChannelChosen = [](Int channel) { CommandModule::Select_ProgramChannel(channel); };
     SETCHANNEL->ShownChanged = [this](bool shown) {
         FrameCats->setEnabled(!shown);
         FrameView_prg->setEnabled(!shown);

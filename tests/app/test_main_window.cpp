@@ -67,6 +67,7 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLabel>
 #include <QEnterEvent>
 #include <QComboBox>
 #include <QCompleter>
@@ -358,6 +359,34 @@ TEST_F(MainWindow, TheChannelButtonsOpenWithTheCurrentOnePressedOnTheCommonBase)
     EXPECT_FALSE(bar.ChanBut(0)->Bold);
     Mtn_Program_Setup_Module::Select_Prg_Program(1, 2);
     EXPECT_EQ(bar.ChanBut(1)->Caption().substr(0, 6), "02:  2");
+}
+
+// The bar's own operations: the label set's one member, the channel choice by number (the bar
+// stays as it was) and the small command dispatcher, which ignores codes it does not know.
+TEST_F(MainWindow, TheChannelBarChoosesAChannelByNumberAndNamesItsLabel)
+{
+    ChannelCon& bar = *bank->SETCHANNEL;
+    ASSERT_NE(bar.Lab(0), nullptr);
+    EXPECT_EQ(bar.Lab(0)->text(), "Select Channel:");
+    EXPECT_EQ(bar.Lab(1), nullptr);
+    clickButton(*bank->ButCHN);
+    ASSERT_TRUE(bar.isVisible());
+    bar.ChanButClick(6);
+    EXPECT_EQ(D::CUR_CHANNEL, 6);
+    EXPECT_TRUE(bar.ChanBut(6)->Bold);
+    EXPECT_TRUE(bar.isVisible());
+    const auto shown = [] {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    };
+    const int before = shown();
+    for (Int64 code : {2, 4, -1})
+        bar.BarButClick(code);
+    EXPECT_EQ(shown(), before);
+    bar.HideMe();
+    D::CUR_CHANNEL = 0;
 }
 
 // A user program the editor has not received shows its number alone: "Layers: 0" and the

@@ -224,10 +224,15 @@ TEST_F(LayerCommands, InsertRefusesAFullProgramAndMalformedLayers)
 TEST_F(LayerCommands, PasteAndInitialiseReplaceOneLayer)
 {
     hold(0, 3);
-    // An empty image: nothing, silently.
-    EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 1, 1, ""));
+    // An image under 50 bytes: nothing, silently; from 50 bytes on a short image is refused.
+    for (const std::string& shortImage : {std::string(), std::string(1, '\1'), std::string(49, '\1')})
+        EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 1, 1, shortImage)) << shortImage.size();
     EXPECT_TRUE(sent().empty());
     EXPECT_TRUE(shownMessages().empty());
+    EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 1, 1, std::string(50, '\1')));
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"The layer data has 50 bytes; a layer has 318. Nothing was changed or sent."});
+    EXPECT_TRUE(sent().empty());
+    shownMessages().clear();
     // A layer the program does not have.
     EXPECT_FALSE(Paste_Module_Layer::Paste_Layer_Fun_One(0, 3, 1, namedLayer("x", 1).toString()));
     EXPECT_EQ(shownMessages(), std::vector<std::string>{"Layer 4 does not exist!"});

@@ -122,6 +122,8 @@ bool Insert_Layer(Int channel, const std::string& image)
     Paste_Layer_Fun_One(channel, n, 1, image);
     Sent_Module::Send_Edit_ProgCom(channel, {}, 1, true);
     // The instrument's program comes back, so both hold the same layers whatever it made of them.
+    // The import window opens only on a layer both hold: aimed at a slot the instrument did not
+    // take, each import into it would go to a layer its program does not have.
     if (!Copy_Module::ConfirmProgram(channel, n + 1, "Adding a layer"))
         return false;
     TMAIN_Module::open("layer-import", channel, n);

@@ -154,6 +154,8 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
         return false;
     const Int n = program.ProgramLayerNo;
     const Int d = layer;
+    // A negative index is refused with the others before anything changes: the move would fail
+    // on it after the other layers' references were already renumbered.
     if (d < 0 || d > n - 1) {
         platform::messageBox(layerText(d) + " does not exist!");
         return false;
@@ -172,10 +174,12 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
     const platform::ByteBuffer removed = program.LAY_X[std::size_t(d)].MLbL;
     const bool removedWhole = removed.size() == LayerIntClass::kImageSize;
 
+    // The removed layer is renumbered like the others: what is written for it is overwritten by
+    // the move or lies beyond the new count.
     for (Int i = 0; i < count; ++i) {
-        if (i == d)
-            continue; // its slot is overwritten by the move or drops out of the count
         platform::ByteBuffer image = program.LAY_X[std::size_t(i)].MLbL;
+        // A slot never filled whole has no fields at these places: reading them would fail half-way
+        // through, with the layers before it already renumbered and the program left broken.
         if (image.size() != LayerIntClass::kImageSize)
             continue;
         bool changed = false;
@@ -210,7 +214,8 @@ bool DeleteLayer(MtnProgClass& program, Int channel, Int layer)
         const platform::ByteBuffer next = program.LAY_X[std::size_t(i + 1)].MLbL;
         program.Set_Layer(i, next);
     }
-    // The FM data belongs to the layer, so it moves down with it.
+    // The FM data belongs to the layer, so it moves down with it: left in place, each later FM
+    // layer would play and edit the FM data of the layer that was before it.
     for (Int i = d; i + 1 < count && i + 1 < Int(program.L_FM.size()); ++i)
         if (program.L_FM[std::size_t(i)] && program.L_FM[std::size_t(i + 1)])
             std::swap(program.L_FM[std::size_t(i)], program.L_FM[std::size_t(i + 1)]);

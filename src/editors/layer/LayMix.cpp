@@ -890,6 +890,8 @@ const QImage& LayMix::rowGround(Int row, const std::string& name)
 void LayMix::Event_Activate()
 {
     setFocus();
+    // Not below 0: for a program without layers a maximum of -1 would take the scroll bar's value,
+    // and so the first row shown, to -1, and painting would read row -1 of the row tables.
     ScrollB->setMaximum(static_cast<int>(std::max<Int>(0, layerCount() - 1)));
     for (Int r = 0; r < kRows; ++r) {
         SoloL(r)->SetValue(LayerMixCells::soloState(r));

@@ -209,11 +209,15 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window)
     for (Int c = 0; c < kColumns; ++c)
         LabP(c)->PutValue(cols[static_cast<std::size_t>(c)]);
 
-    // The fixed row controls show the layers' values; nothing is sent.
+    // The fixed row controls of the program's layers show the layers' values; nothing is sent.
+    // The rows past the last layer keep their controls as they were made.
+    const Int layers = std::min<Int>(layerCount(), kRows);
     for (Int r = 0; r < kRows; ++r) {
-        showValue(*ParS(r), r, layerValue(r, 6));
-        showValue(*ParK1(r), r, layerValue(r, 0));
-        showValue(*ParK2(r), r, layerValue(r, 1));
+        if (r < layers) {
+            showValue(*ParS(r), r, layerValue(r, 6));
+            showValue(*ParK1(r), r, layerValue(r, 0));
+            showValue(*ParK2(r), r, layerValue(r, 1));
+        }
         applyRowVisibility(r);
     }
     ResizeMe();

@@ -398,6 +398,8 @@ ParameterLAY* LayMix::ParL(Int column, Int row) const
 
 LayMix::Int LayMix::layerCount() { return LayerMixCells::layerCount(); }
 
+// Edits of a row past the program's last layer are refused: they would write a layer the program
+// does not have and send it to the instrument.
 bool LayMix::rowExists(Int row) const { return row >= 0 && row < layerCount() && (row == 0 || row <= CCount); }
 
 bool LayMix::cellApplies(Int column, Int row) const
@@ -698,7 +700,9 @@ void LayMix::ParV_ValueChanged(Int column, Int row, Int value)
         if (self && p != 300)
             UpdateOther(column, row, p, value);
     }
-    // The cell shows what the layer holds now: the new value, or the old one after a refusal.
+    // The cell shows what the layer holds now: the new value, or the old one after a refusal. Left
+    // at a refused value it would show what the layer does not hold, and its next step would send
+    // a value counted from there.
     if (self)
         showValue(*cell, row, layerValue(row, p));
 }
@@ -712,6 +716,9 @@ void LayMix::ParV_ShowMenu(Int column, Int row)
     QPointer<LayMix> self(this);
     if (cell->Min == 0 && cell->Max == 1) {
         const Int v = cell->Value() == 0 ? 1 : 0;
+        // Refused as a drag is: while the program's Globals switch is on the layer's own ASR 2 and
+        // LFO 2 settings are not in force and no layer page shows them, so a toggle would change
+        // and send a value the musician can neither see nor hear.
         if (LayerMixCells::editApplies(p))
             putLayerValue(p, row, v);
         if (self)

@@ -96,9 +96,7 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Titled by what it shows: a window titled "Untitled" reads as a broken or unsaved document
-    // and cannot be told apart from the other windows in the window list.
-    setWindowTitle(QStringLiteral("Layer Arrangement"));
+    setWindowTitle(QStringLiteral("Untitled"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setFixedSize(kWidth, kHeight);
     setFocusPolicy(Qt::StrongFocus);
@@ -109,7 +107,8 @@ LRARR::LRARR() : QWidget(nullptr, Qt::Window)
     buildForm();
     // The rows are made and filled without giving the event loop a turn between them: the window
     // already counts as open, so a mix control moved in such a turn would set the value of a row
-    // not yet made.
+    // not yet made, and code reaching for the window then (it counts as open, but is not yet the
+    // instance) would make a second one. The same holds for the key-map rows filled below.
     buildRows();
 
     // The opening: the chosen parameter (Level unless another was chosen), then the layers'

@@ -271,18 +271,33 @@ void LRARR::showLeds()
 
 void LRARR::ShowMe(Int last, Int parameter)
 {
-    CCount = std::clamp<Int>(last, 0, kRows - 1);
-    // Rows 1 on are shown up to the last one asked for, Key Map 2 with the rest of its row;
-    // row 0 stays as it is.
-    for (Int r = 1; r < kRows; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        for (QWidget* w : std::initializer_list<QWidget*>{parV_[i], soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]})
-            w->setVisible(r <= CCount);
-        showKeyMapValues(r);
+    CCount = last;
+    QPointer<LRARR> self(this);
+    {
+        // Each pass gives the event loop a turn after each row (its own loop ends before the
+        // parameter's passes, which give theirs).
+        platform::LongLoop loop;
+        // Rows 1 on are shown up to the last one asked for, Key Map 2 with the rest of its row;
+        // row 0 stays as it is.
+        for (Int r = 1; r < kRows && self; ++r) {
+            const auto i = static_cast<std::size_t>(r);
+            for (QWidget* w : std::initializer_list<QWidget*>{parV_[i], soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]})
+                w->setVisible(r <= CCount);
+            if (loop.accepted())
+                loop.yield();
+        }
+        for (Int r = 0; r < kRows && self; ++r) {
+            soloL_[static_cast<std::size_t>(r)]->SetValue(C::soloState(r));
+            muteL_[static_cast<std::size_t>(r)]->SetValue(C::muteState(r));
+            if (loop.accepted())
+                loop.yield();
+        }
     }
-    showKeyMapValues(0);
-    showLeds();
+    if (!self)
+        return; // closed meanwhile
     SetParamet(parameter);
+    if (!self)
+        return;
     if (Button_Class* b = ButC(1))
         b->SetCaption(GEN_StrLayer_Module::label(PARANO));
     show();

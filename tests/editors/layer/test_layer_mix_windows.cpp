@@ -442,6 +442,17 @@ TEST_F(LayerMixWindows, BroughtUpForOneRowTheOtherRowsHideButTheProgramsValueRow
     }
     EXPECT_FALSE(w.ParK1(0)->isHidden());
     EXPECT_EQ(w.ButC(1)->Caption, "Level");
+
+    // The last row is kept as given; one past 31 shows every row, a negative one acts as 0.
+    w.ShowMe(40, 76);
+    EXPECT_EQ(w.CCount, 40);
+    EXPECT_FALSE(w.ParK2(31)->isHidden());
+    w.ShowMe(-3, 76);
+    EXPECT_EQ(w.CCount, -3);
+    EXPECT_TRUE(w.ParK1(1)->isHidden());
+    // A turn after each row of both passes (31 rows shown or hidden, 32 rows of LEDs), then after
+    // each row of the parameter's two preparations (32 each).
+    EXPECT_EQ(testsupport::turnsDuring([&] { w.ShowMe(31, 76); }), 31 + 32 + 32 + 32);
 }
 
 TEST_F(LayerMixWindows, SetValuesAndKeyMapTopsFollowTheirRules)

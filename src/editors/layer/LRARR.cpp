@@ -237,6 +237,8 @@ LEDClass* LRARR::SoloL(Int row) const { return member(soloL_, row); }
 
 // ---- Rows ----
 
+// Edits of a row past the program's last layer are refused: they would write a layer the program
+// does not have and send it to the instrument.
 bool LRARR::rowExists(Int row) const
 {
     return row >= 0 && row < C::layerCount() && (row == 0 || row <= CCount);
@@ -421,6 +423,9 @@ void LRARR::ParV_ShowMenu(Int row)
     QPointer<LRARR> self(this);
     if (R->Min == 0 && R->Max == 1) {
         // A toggle is a row edit like a drag: it writes no layer value the row's edits leave alone.
+        // While the program's Globals switch is on the layer's own ASR 2 and LFO 2 settings are not
+        // in force and no layer page shows them: a toggle would change and send a value the
+        // musician can neither see nor hear.
         if (C::editApplies(n))
             C::putLayerValue(n, row, R->Value() == 0 ? 1 : 0);
     } else {
@@ -485,7 +490,9 @@ void LRARR::ParS_ValueChanged(Int row, Int value)
     QPointer<LRARR> self(this);
     if (rowExists(row))
         C::putLayerValue(6, row, value);
-    // The edit path shows the new Stereo (and Key Map 2) while the layer mix window is open.
+    // The edit path shows the new Stereo (and Key Map 2) while the layer mix window is open. The
+    // row shows what the layer holds now: a value the layer control refused would otherwise stand
+    // in the switch or box as if the layer held it.
     if (self)
         showKeyMapValues(row);
 }

@@ -1,5 +1,7 @@
 #include "editors/layer/LRARR.h"
 
+#include "platform/Exceptions.h"
+
 #include "editors/shell/WindowKeyEvent.h"
 #include "editors/shell/Win_Manage_Windows.h"
 #include "controls/Button_Class.h"
@@ -309,8 +311,6 @@ void LRARR::ShowMe(Int last, Int parameter)
 
 void LRARR::SetParamet(Int n)
 {
-    if (n < 0 || n > LayerMixerTables::kLastNumber)
-        return;
     PARANO = n;
     // The chooser's change prepares the rows; they are prepared once more here.
     LabP->PutValue(n);
@@ -335,8 +335,10 @@ void LRARR::SetParLayControl(Int n)
 void LRARR::PrepareMix(Int channel, Int row, Int n)
 {
     ParameterLAY* R = ParV(row);
-    if (!R || n < 0 || n > LayerMixerTables::kLastNumber)
-        return;
+    if (!R)
+        throw platform::OutOfBoundsException("no value row " + std::to_string(row));
+    if (n < 0 || n > LayerMixerTables::kLastNumber)
+        throw platform::OutOfBoundsException("no layer parameter " + std::to_string(n));
     (void)channel; // the window shows the current channel's program
     auto v = [row](Int p) { return C::layerValue(row, p); };
     R->hide();
@@ -366,9 +368,6 @@ void LRARR::PrepareMix(Int channel, Int row, Int n)
 
 void LRARR::LabP_ValueChanged(Int n)
 {
-    if (n < 0 || n > LayerMixerTables::kLastNumber)
-        return;
-    PARANO = n;
     SetParLayControl(n);
     QPointer<LRARR> self(this);
     platform::LongLoop loop;
@@ -381,8 +380,6 @@ void LRARR::LabP_ValueChanged(Int n)
     }
     C::showValue(*LabP, 0, n);
     ST->setText(QString::number(n));
-    Button_Class* b = ButC(1);
-    b->SetCaption(GEN_StrLayer_Module::label(n));
 }
 
 void LRARR::LabP_ShowMenu()

@@ -12,6 +12,7 @@
 #include "editors/layer/Layer_Menu_Module.h"
 #include "editors/keymap/KeyMSel.h"
 
+#include "platform/Exceptions.h"
 #include "support/LoopTurns.h"
 
 #include <QLabel>
@@ -244,9 +245,12 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     chooseInNextMenu("LAYER", "Opaque", chosen);
     ctl::click(*w.LabP, 70, 9);
     ASSERT_TRUE(chosen);
-    EXPECT_EQ(w.PARANO, 21);
+    // The chooser prepares the rows and names the number; the window's parameter and its page
+    // button stay those it was brought up with.
+    EXPECT_EQ(w.PARANO, 76);
     EXPECT_EQ(w.ST->text(), "21");
-    EXPECT_EQ(w.ButC(1)->Caption, "Opaque");
+    EXPECT_EQ(w.LabP->Value(), 21);
+    EXPECT_EQ(w.ButC(1)->Caption, "Level");
     EXPECT_EQ(row0.CntType, 1);
     EXPECT_EQ(row0.Max, 1);
     const Int opaque = dat(0, 21);
@@ -442,6 +446,12 @@ TEST_F(LayerMixWindows, BroughtUpForOneRowTheOtherRowsHideButTheProgramsValueRow
     }
     EXPECT_FALSE(w.ParK1(0)->isHidden());
     EXPECT_EQ(w.ButC(1)->Caption, "Level");
+
+    // A parameter number outside 0-500 or a row outside 0-31 fails at the first table read.
+    EXPECT_THROW(w.PrepareMix(0, 0, 501), platform::OutOfBoundsException);
+    EXPECT_THROW(w.PrepareMix(0, 32, 76), platform::OutOfBoundsException);
+    EXPECT_THROW(w.SetParamet(-1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.LabP_ValueChanged(600), platform::OutOfBoundsException);
 
     // The last row is kept as given; one past 31 shows every row, a negative one acts as 0.
     w.ShowMe(40, 76);

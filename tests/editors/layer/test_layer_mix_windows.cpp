@@ -298,6 +298,17 @@ TEST_F(LayerMixWindows, TheArrangementWindowShowsAndEditsOneParameterForEveryLay
     EXPECT_TRUE(sentToLayer(0));
     EXPECT_EQ(row0.Value(), 2);
 
+    // "Key Map 1" (0 to 999): the menu's 999 reads as dismissed and changes nothing.
+    w.LabP->PutValue(0);
+    const Int keyMap = dat(0, 0);
+    const std::size_t messages = sim().parameterMessages.size();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 999; });
+    w.Showpopup(0, 0, 0, 0, row0.Value());
+    PopupMenu::setChooser({});
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(dat(0, 0), keyMap);
+    EXPECT_EQ(sim().parameterMessages.size(), messages);
+
     // ASR 2 belongs to the program while its Globals are on: a row edit sends nothing.
     editBuffer().GlobalsON = true;
     w.LabP->PutValue(93);

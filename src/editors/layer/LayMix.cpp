@@ -209,11 +209,15 @@ LayMix::LayMix() : QWidget(nullptr, Qt::Window)
     for (Int c = 0; c < kColumns; ++c)
         LabP(c)->PutValue(cols[static_cast<std::size_t>(c)]);
 
-    // The fixed row controls show the layers' values; nothing is sent.
+    // The fixed row controls of the program's layers show the layers' values; nothing is sent.
+    // The rows past the last layer keep their controls as they were made.
+    const Int layers = std::min<Int>(layerCount(), kRows);
     for (Int r = 0; r < kRows; ++r) {
-        showValue(*ParS(r), r, layerValue(r, 6));
-        showValue(*ParK1(r), r, layerValue(r, 0));
-        showValue(*ParK2(r), r, layerValue(r, 1));
+        if (r < layers) {
+            showValue(*ParS(r), r, layerValue(r, 6));
+            showValue(*ParK1(r), r, layerValue(r, 0));
+            showValue(*ParK2(r), r, layerValue(r, 1));
+        }
         applyRowVisibility(r);
     }
     ResizeMe();
@@ -394,6 +398,8 @@ ParameterLAY* LayMix::ParL(Int column, Int row) const
 
 LayMix::Int LayMix::layerCount() { return LayerMixCells::layerCount(); }
 
+// Edits of a row past the program's last layer are refused: they would write a layer the program
+// does not have and send it to the instrument.
 bool LayMix::rowExists(Int row) const { return row >= 0 && row < layerCount() && (row == 0 || row <= CCount); }
 
 bool LayMix::cellApplies(Int column, Int row) const
@@ -694,7 +700,9 @@ void LayMix::ParV_ValueChanged(Int column, Int row, Int value)
         if (self && p != 300)
             UpdateOther(column, row, p, value);
     }
-    // The cell shows what the layer holds now: the new value, or the old one after a refusal.
+    // The cell shows what the layer holds now: the new value, or the old one after a refusal. Left
+    // at a refused value it would show what the layer does not hold, and its next step would send
+    // a value counted from there.
     if (self)
         showValue(*cell, row, layerValue(row, p));
 }
@@ -708,6 +716,9 @@ void LayMix::ParV_ShowMenu(Int column, Int row)
     QPointer<LayMix> self(this);
     if (cell->Min == 0 && cell->Max == 1) {
         const Int v = cell->Value() == 0 ? 1 : 0;
+        // Refused as a drag is: while the program's Globals switch is on the layer's own ASR 2 and
+        // LFO 2 settings are not in force and no layer page shows them, so a toggle would change
+        // and send a value the musician can neither see nor hear.
         if (LayerMixCells::editApplies(p))
             putLayerValue(p, row, v);
         if (self)
@@ -890,6 +901,8 @@ const QImage& LayMix::rowGround(Int row, const std::string& name)
 void LayMix::Event_Activate()
 {
     setFocus();
+    // Not below 0: for a program without layers a maximum of -1 would take the scroll bar's value,
+    // and so the first row shown, to -1, and painting would read row -1 of the row tables.
     ScrollB->setMaximum(static_cast<int>(std::max<Int>(0, layerCount() - 1)));
     for (Int r = 0; r < kRows; ++r) {
         SoloL(r)->SetValue(LayerMixCells::soloState(r));

@@ -96,7 +96,7 @@ void putLayerValue(Int p, Int row, Int v)
         c->mValue = shown;
 }
 
-void chooseValue(Int p, Int row, Int x, Int y, Int value)
+void chooseValue(Int p, Int row, Int x, Int y, Int value, bool nineHundredNinetyNineDismisses)
 {
     auto& h = ProgramPageHooks::hooks();
     if (p == 277) {
@@ -110,7 +110,7 @@ void chooseValue(Int p, Int row, Int x, Int y, Int value)
     // The menu is built for the row's own layer, so its texts are that layer's.
     const auto choice =
         Layer_Module::PopMenuLayerPar(row, p, LayerMixerTables::minimum(p), LayerMixerTables::maximum(p), x, y);
-    if (!choice)
+    if (!choice || (nineHundredNinetyNineDismisses && *choice == 999))
         return;
     if (globalsGuarded(p) && globalsOn())
         return;

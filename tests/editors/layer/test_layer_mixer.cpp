@@ -114,6 +114,13 @@ TEST_F(LayerMixerOnInstrument, ThirtyTwoLayersChooseAColumnDragACellMuteAndSolo)
 TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees)
 {
     hold(1);
+    // Slot 1, past the count, still holds a stereo layer with its key maps.
+    platform::ByteBuffer stale = editBuffer().LAY_X[0].MLbL;
+    editBuffer().Set_Layer(1, stale);
+    ASSERT_TRUE(editBuffer().LAY_X[1].SetParameter(6, 1));
+    ASSERT_TRUE(editBuffer().LAY_X[1].SetParameter(0, 21));
+    ASSERT_TRUE(editBuffer().LAY_X[1].SetParameter(1, 22));
+    ASSERT_EQ(editBuffer().LAY_X[1].valueOf(6), 1);
     CommandModule::Edit_Program(kChannel, true);
     EXPECT_TRUE(testsupport::settle()) << "the program window's own requests";
     CommandModule::Edit_Layer(kChannel, 0, true);
@@ -128,6 +135,10 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
         EXPECT_FALSE(w.ParK1(r)->isVisibleTo(&w)) << r;
     }
     EXPECT_EQ(w.ScrollB->maximum(), 0);
+    // A row past the last layer keeps its controls as they were made, whatever its slot holds.
+    EXPECT_EQ(w.ParS(1)->Value(), 0);
+    EXPECT_EQ(w.ParK1(1)->Value(), 0);
+    EXPECT_EQ(w.ParK2(1)->Value(), 0);
 
     // Column 0 ("XPose", a value box): the arrow keys step the cell last entered.
     ParameterLAY& cell = *w.ParL(0, 0);

@@ -8,6 +8,7 @@
 #include "controls/PopupMenu.h"
 #include "editors/layer/Copy_Module.h"
 #include "editors/layer/GEN_StrLayer_Module.h"
+#include "platform/Exceptions.h"
 #include "editors/layer/LayerMixerEditMenus.h"
 #include "editors/layer/Paste_Module_Layer.h"
 
@@ -168,5 +169,8 @@ TEST_F(LayerMixerOnInstrument, TheParameterChooserTakesTheCaptionTableAsItStands
     EXPECT_EQ(GEN_StrLayer_Module::PopLayParNo(kChannel, 0, 10, 20), -1);
     EXPECT_EQ(lfo2, (std::vector<std::string>{"Program GLB"}));
     program.GlobalsON = globals;
+    // Only the sixteen channels have an edit buffer.
+    EXPECT_THROW(GEN_StrLayer_Module::PopLayParNo(16, 0, 10, 20), platform::OutOfBoundsException);
+    EXPECT_THROW(GEN_StrLayer_Module::PopLayParNo(-1, 0, 10, 20), platform::OutOfBoundsException);
     PopupMenu::setChooser({});
 }

@@ -67,7 +67,10 @@ MixerP::MixerP()
     D::MixerP_Win = 1;
     auto& v = MixerViews::views();
     v.parameter = [this](Int ch, Int p, Int value) { mix_->xMIX_Parameter(ch, p, value, false); };
-    v.volumePan = [this] { mix_->UpdateVolp(); };
+    v.volumePan = [this](const std::vector<Int>& values) {
+        mix_->UpdateVolp();
+        UpdateVolpT(values);
+    };
     v.programSelected = [this](Int ch, Int id) { mix_->SetPrgChannel(ch, id); };
     v.zoneProgramChosen = [this](Int ch, Int id) { mix_->SetStoredPrgChannel(ch, id); };
     v.programEditorActivated = [this] { DISREC = true; };
@@ -114,6 +117,10 @@ void MixerP::showMe()
     }
     // The activation that follows asks the instrument, the first one as every other.
 }
+
+void MixerP::UpdateVolpT(const std::vector<Int>&) {}
+
+void MixerP::UpdateEditT(const std::vector<Int>&) {}
 
 void MixerP::Event_Activate()
 {

@@ -584,24 +584,33 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
 void MixerMtnClass::ToolB_QvrButAct(Int code, Int x, Int y)
 {
     switch (code) {
-    case 80:
-        if (loadRequested)
-            loadRequested();
-        break;
+    case 80: CommandMenuLoad(x, y); break;
     case 81: CommandMenuSave(); break;
     case 82: CommandMenuCopy(x, y); break;
     case 83: CommandMenuPaste(x, y); break;
     case 84: CommandMenuDump(x, y); break;
     case 85: CommandMenuInit(x, y); break;
     case 86: CommandMenuEffect(); break;
-    case 87:
-        if (setLoadON)
-            setLoadON();
-        break;
+    case 87: CommandMenuEQC(); break;
     case 88: CommandMenuControls(x, y); break;
+    case 100: showFileMenu(); break;
     default: break;
     }
 }
+
+void MixerMtnClass::CommandMenuLoad(Int, Int)
+{
+    if (loadRequested)
+        loadRequested();
+}
+
+void MixerMtnClass::CommandMenuEQC()
+{
+    if (setLoadON)
+        setLoadON();
+}
+
+void MixerMtnClass::showFileMenu() {}
 
 void MixerMtnClass::CommandMenuCopy(Int x, Int y)
 {

@@ -149,6 +149,8 @@ void MixerP::keyPressEvent(QKeyEvent* e)
 {
     if (WindowKeyEvent::asksClose(e)) {
         close();
+        // Closing is not counted as handling the key.
+        e->ignore();
         return;
     }
     switch (e->key()) {

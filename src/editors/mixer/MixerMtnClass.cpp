@@ -33,6 +33,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
@@ -83,12 +84,10 @@ private:
     QSize keptSize_;
 };
 
-QvrVirPRGCont* commonControl(Int parameter) { return New_ProgramModule::QVRCOM(parameter); }
-
+// A parameter without its program-common control raises (NilObjectException).
 void putCommon(Int channel, Int parameter, Int value)
 {
-    if (QvrVirPRGCont* c = commonControl(parameter))
-        c->PutValue(channel, 0, value);
+    New_ProgramModule::commonControl(parameter).PutValue(channel, 0, value);
 }
 
 MtnProgClass* editBuffer(Int channel)
@@ -746,7 +745,7 @@ void MixerMtnClass::initChannel(Int channel)
 {
     MixComp* s = ChnV(channel);
     if (!s)
-        return;
+        throw platform::NilObjectException("no mixer strip " + std::to_string(channel));
     for (int k : {4, 8, 12, 11})
         s->Par_Value[std::size_t(k)] = 0;
     for (int k : {4, 8, 12, 11})

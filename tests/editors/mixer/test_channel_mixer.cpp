@@ -366,7 +366,16 @@ TEST_F(ChannelMixer, InitialisingAChannelZeroesItsSendsGainAndPanOnly)
         EXPECT_TRUE(instrument(2, p)) << p;
     }
     EXPECT_EQ(edit(2, 100), globals);
-    EXPECT_EQ(sim.parameterMessages.size(), 4u);
+    ASSERT_EQ(sim.parameterMessages.size(), 4u);
+    // In the order aux 1 send, aux 2 send, gain, pan.
+    std::vector<int> order;
+    for (const auto& m : sim.parameterMessages)
+        for (int p : {86, 87, 55, 58})
+            if (const auto a = NRPN_Module::Get_Prog_NRPN(p); m.address2 == a[0] && m.address3 == a[1] && m.parameter == a[2])
+                order.push_back(p);
+    EXPECT_EQ(order, (std::vector<int>{86, 87, 55, 58}));
+    // A channel without a strip raises.
+    EXPECT_THROW(mix().initChannel(16), platform::NilObjectException);
 }
 
 // The MIDI menu's send entries put the channel's edit buffer, as the editor holds it, into the

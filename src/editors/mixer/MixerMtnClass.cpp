@@ -33,6 +33,7 @@
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/MenuTree.h"
 
 #include <QCursor>
@@ -83,12 +84,10 @@ private:
     QSize keptSize_;
 };
 
-QvrVirPRGCont* commonControl(Int parameter) { return New_ProgramModule::QVRCOM(parameter); }
-
+// A parameter without its program-common control raises (NilObjectException).
 void putCommon(Int channel, Int parameter, Int value)
 {
-    if (QvrVirPRGCont* c = commonControl(parameter))
-        c->PutValue(channel, 0, value);
+    New_ProgramModule::commonControl(parameter).PutValue(channel, 0, value);
 }
 
 MtnProgClass* editBuffer(Int channel)
@@ -584,24 +583,33 @@ bool MixerMtnClass::LoadMix(const std::string& text, Int blockNumber, std::strin
 void MixerMtnClass::ToolB_QvrButAct(Int code, Int x, Int y)
 {
     switch (code) {
-    case 80:
-        if (loadRequested)
-            loadRequested();
-        break;
+    case 80: CommandMenuLoad(x, y); break;
     case 81: CommandMenuSave(); break;
     case 82: CommandMenuCopy(x, y); break;
     case 83: CommandMenuPaste(x, y); break;
     case 84: CommandMenuDump(x, y); break;
     case 85: CommandMenuInit(x, y); break;
     case 86: CommandMenuEffect(); break;
-    case 87:
-        if (setLoadON)
-            setLoadON();
-        break;
+    case 87: CommandMenuEQC(); break;
     case 88: CommandMenuControls(x, y); break;
+    case 100: showFileMenu(); break;
     default: break;
     }
 }
+
+void MixerMtnClass::CommandMenuLoad(Int, Int)
+{
+    if (loadRequested)
+        loadRequested();
+}
+
+void MixerMtnClass::CommandMenuEQC()
+{
+    if (setLoadON)
+        setLoadON();
+}
+
+void MixerMtnClass::showFileMenu() {}
 
 void MixerMtnClass::CommandMenuCopy(Int x, Int y)
 {
@@ -737,7 +745,7 @@ void MixerMtnClass::initChannel(Int channel)
 {
     MixComp* s = ChnV(channel);
     if (!s)
-        return;
+        throw platform::NilObjectException("no mixer strip " + std::to_string(channel));
     for (int k : {4, 8, 12, 11})
         s->Par_Value[std::size_t(k)] = 0;
     for (int k : {4, 8, 12, 11})

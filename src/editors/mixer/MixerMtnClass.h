@@ -113,6 +113,12 @@ public:
 
     // ---- commands ----
     void ToolB_QvrButAct(Int code, Int x, Int y);
+    // The window's Load (the offsets of the press are not used).
+    void CommandMenuLoad(Int x, Int y);
+    // Sets the window's LoadON and does nothing else.
+    void CommandMenuEQC();
+    // Does nothing.
+    void showFileMenu();
     void CommandMenuCopy(Int x, Int y);
     void CommandMenuPaste(Int x, Int y);
     void CommandMenuDump(Int x, Int y);

@@ -1041,7 +1041,7 @@ void Prg_LIB::Libra_AddCurrent()
 void Prg_LIB::Libra_ClearCat(Int c)
 {
     if (c < 0 || c >= kCategories)
-        return;
+        throw platform::OutOfBoundsException("library category " + std::to_string(c));
     L::LIB_PRG_SIZE[std::size_t(c)] = 0;
     CatNu[std::size_t(c)]->setText("-");
     Libra_DisplayCat(c);

@@ -82,7 +82,9 @@ void ProgramLoader::LoadProgram(Int programID, Int channel)
     ArrPrgC->mPrgID = programID;
     std::unique_ptr<SetupArrangeClass> pending = ArrPrgC->readArrangement(true, {});
     if (!pending || !pending->HasPrg(pending->mCHAN)) {
-        // Cancelled, or the file was refused (the user was told): nothing changes.
+        // Cancelled, or the file was refused (the user was told): nothing changes. Closing an
+        // open window here would throw away the arrangement it listed, with the destinations the
+        // user chose in it, for a file dialog the user only cancelled.
         if (!wasOpen)
             close();
         return;

@@ -34,7 +34,9 @@ void ProgramLoader::AddMenuHandlers()
              p->mCHAN = D::CUR_CHANNEL;
              p->mPrgID = 0;
              if (!p->Internal_Load_Prg_Arr(true)) {
-                 // Nothing whole arrived: the loader stays on the program it showed.
+                 // Nothing whole arrived: the loader stays on the program it showed. Left on the
+                 // current channel, its Save and Send would look for that channel's program in
+                 // an arrangement gathered for another, and send or save the wrong one or none.
                  p->mCHAN = channel;
                  p->mPrgID = id;
              }

@@ -55,6 +55,10 @@ void WritePresetDialog::writeAction(Int id, const std::string& name)
     std::string shown = name.substr(0, name.find('\0'));
     shown = StoredPresets::trimmed(shown);
     const std::string what = std::string(kind_.what) + " " + std::to_string(id);
+    // The write waits for the instrument's answer. Sent and forgotten, the store would keep the
+    // preset that was under the ID before: the list, the selectors and the panel's display would
+    // go on naming a preset the instrument no longer holds, and a write it refused or never got
+    // would look done.
     PendingWrite::waitFor(kind_.dumpKind, id, what,
                           {[transferType, id, arp, shown, what] {
                                // Stored under the ID: the editor's store takes it as the

@@ -110,14 +110,16 @@ void newRun()
 
 bool turnedWhileUnheard(RandomMusician& m)
 {
-    // The instrument holds every value turned (what the return sent again reached it): nothing
-    // waits for it, whether or not the editor has heard it since.
+    // The instrument holds the value the editor holds of every setting turned (what the return
+    // sent again reached it): nothing waits for it, whether or not the editor has heard it since.
+    // The editor's value, not the one the turn left: another action may have set the setting since
+    // (a value menu a key opened on its control).
     if (!unheard().turned)
         return false;
     if (!m.runsOnInstrument())
         return true;
-    for (const auto& [p, value] : unheard().values)
-        if (instrumentsValue(m.editor().sim(), p) != value)
+    for (const auto& turned : unheard().values)
+        if (instrumentsValue(m.editor().sim(), turned.first) != D::MtnMASTER().read_Master(turned.first))
             return true;
     return false;
 }

@@ -66,6 +66,8 @@
 #include "support/WhileOpen.h"
 
 #include <QAbstractItemView>
+#include "support/LoopTurns.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QEnterEvent>
@@ -1200,6 +1202,10 @@ TEST(MainWindowTables, BankNamesAndPickMenus)
     EXPECT_EQ(PopProgramLayers(3, 0, 0), 2);
     EXPECT_EQ(offered.back().first, "Layer 3");
     EXPECT_EQ(PopSetupZones(0, 0, 0), -1);
+    // A turn of the event loop after each item taken in.
+    EXPECT_EQ(testsupport::turnsDuring([] { catMainItems(); }), 14);
+    EXPECT_EQ(testsupport::turnsDuring([] { countedItems("Layer ", 3); }), 3);
+    EXPECT_EQ(testsupport::turnsDuring([] { countedItems("Zone ", 0); }), 0);
     EXPECT_EQ(Mtn_Program_Setup_Module::BANKNOPROGNO(7), "7   ");
 }
 

@@ -819,6 +819,8 @@ TEST_F(Frame, AboutScrollsItsCreditsAndClosesOnAClickOrWhenLeft)
     AboutWin::ShowMe();
     ctl::key(AboutWin::instance(), Qt::Key_Escape, QStringLiteral("\x1b"));
     EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::isOpen(); }, 30000));
+    // Gone on the turn after its close (a window deleted on close goes then).
+    EXPECT_TRUE(testsupport::pumpUntil([] { return !AboutWin::existing(); }, 30000));
 
     // Leaving it for another window closes it 100 ms later.
     AboutWin::ShowMe();

@@ -66,6 +66,8 @@
 #include "support/WhileOpen.h"
 
 #include <QAbstractItemView>
+#include "support/LoopTurns.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QEnterEvent>
@@ -1200,6 +1202,10 @@ TEST(MainWindowTables, BankNamesAndPickMenus)
     EXPECT_EQ(PopProgramLayers(3, 0, 0), 2);
     EXPECT_EQ(offered.back().first, "Layer 3");
     EXPECT_EQ(PopSetupZones(0, 0, 0), -1);
+    // A turn of the event loop after each item taken in.
+    EXPECT_EQ(testsupport::turnsDuring([] { catMainItems(); }), 14);
+    EXPECT_EQ(testsupport::turnsDuring([] { countedItems("Layer ", 3); }), 3);
+    EXPECT_EQ(testsupport::turnsDuring([] { countedItems("Zone ", 0); }), 0);
     EXPECT_EQ(Mtn_Program_Setup_Module::BANKNOPROGNO(7), "7   ");
 }
 
@@ -1279,16 +1285,30 @@ TEST_F(MainWindow, EveryEditorWindowTakesItsKeysThroughTheSharedWindowKeyHandler
     W::PlayNoteON = notePlayer;
 }
 
-TEST(MainWindowKeys, EscapeClosesLaterAndAGoneWindowIsNeverTouched)
+TEST(MainWindowKeys, EscapeClosesAtOnceAndTheWindowLastsOutItsKeyEvent)
 {
     auto* w = new QWidget;
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
     QPointer<QWidget> watch(w);
+    int closes = 0;
+    struct CloseCount : QObject {
+        int& n;
+        explicit CloseCount(int& count) : n(count) {}
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Close;
+            return false;
+        }
+    } counter(closes);
+    w->installEventFilter(&counter);
     EXPECT_TRUE(W::Win_Key_Down(w, 0, 0, W::keyCode(Qt::Key_Escape, "\x1b"), "\x1b", false));
-    EXPECT_TRUE(watch); // still there while its key event runs
-    delete w;           // gone before the deferred close
-    testsupport::pumpFor(10); // the deferred close's turn passes: nothing may touch the gone window
+    // Its close handling has run when the routine returns; the window is still there while its
+    // key event runs, and is gone after the next turn.
+    EXPECT_EQ(closes, 1);
+    ASSERT_TRUE(watch);
+    EXPECT_FALSE(watch->isVisible());
+    EXPECT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }));
     std::string played;
     W::PlayNoteON = [&](const std::string& k) { played = k; };
     EXPECT_TRUE(W::Win_Key_Down(nullptr, 0, 0, 'w', "w", false));

@@ -154,13 +154,16 @@ void LayMix::install()
     });
     PrgCOMM::closesWithMe(PrgCOMM::Dependent::LayerMixer, [] { ifOpen([](LayMix& w) { w.close(); }); });
     M_REC_SM::KeywordActions()["LMix"] = [](M_REC_SM&) {
-        // The columns of the FX routing follow the received program, in the column set of now.
+        // The columns of the FX routing follow the received program, in the column set of now,
+        // with a turn of the event loop after each column (when no other long loop is yielding).
+        // The window is asked for as well as its flag: a flag left set with no window would be
+        // reached through a window that does not exist.
+        platform::LongLoop loop;
         for (Int i = 0; i < kColumns; ++i) {
-            if (D::LayMix_Win <= 0 || !isOpen())
-                return;
             const Int p = GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(i)];
-            if (LayerMixerTables::followsReceive(p))
+            if (LayerMixerTables::followsReceive(p) && D::LayMix_Win > 0 && isOpen())
                 existing()->prepareColumn(i, p);
+            loop.yield();
         }
     };
     ParameterSeams::installLayerValueText(

@@ -580,6 +580,18 @@ TEST_F(LayerMixWindows, ALayerAddedFromTheProgramWindowIsMovedToo)
     EXPECT_EQ(w.CCount, 0);
 }
 
+// The follow-up of a layer mixer receive gives a turn after each of the five columns, whether
+// the layer mixer is open or not.
+TEST_F(LayerMixWindows, TheLayerMixersFollowUpGivesATurnAfterEachColumn)
+{
+    ASSERT_TRUE(M_REC_SM::KeywordActions().count("LMix"));
+    M_REC_SM& w = M_REC_SM::instance();
+    w.FunctionX = "LMix";
+    w.RecType = 205;
+    EXPECT_EQ(testsupport::turnsDuring([&] { w.Actions(); }), 5);
+    EXPECT_FALSE(w.isVisible());
+}
+
 // The opening reads each layer's Level, and a move sends each layer's value, with a turn of the
 // event loop after it (timers and repaints run; no user input is taken meanwhile).
 TEST_F(LayerMixWindows, TheOpeningAndAMoveGiveATurnAfterEachLayer)

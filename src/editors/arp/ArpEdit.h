@@ -85,7 +85,8 @@ private:
     ~ArpEdit() override;
     // The grid shown with the steps (Mode 1) or hidden under a tall panel.
     void layoutFor(Int mode);
-    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows);
+    // stepByStep: each step's four rows before the next step (a zone), else row after row.
+    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows, bool stepByStep);
     void stepEdited(Int row, Int step, Int value);
     void showStoredPreset(Int id);
 

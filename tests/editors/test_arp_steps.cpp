@@ -552,3 +552,16 @@ TEST_F(ArpSteps, ArrangingABlockGivesATurnAfterEveryStepValue)
     EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
     EXPECT_TRUE(sim.transport().sent().empty());
 }
+
+// An activation asks for the current channel's block, and for nothing while NoDump is set.
+TEST_F(ArpSteps, AnActivationAsksForTheBlockUnlessNoDumpIsSet)
+{
+    ArpEdit& w = ArpEdit::instance();
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 1);
+    sim.transport().clearSent();
+    w.NoDump = true;
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 0);
+    w.NoDump = false;
+}

@@ -340,14 +340,16 @@ void ArpEdit::Event_Activate()
             panel_->setContext(target_, target_);
             showEditorsCopy();
         }
-        DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
+        if (!NoDump)
+            DumpReq_Module::ASK_PROGRAM_ARP(0, D::CUR_CHANNEL);
     } else if (Win_Manage_Module::Mtn_Mode == 1) {
         if (DomainType == Arp_Module::kZone && target_ != D::CUR_CHANNEL) {
             target_ = D::CUR_CHANNEL;
             panel_->setContext(target_, target_);
             showZoneCopy();
         }
-        DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
+        if (!NoDump)
+            DumpReq_Module::ASK_SETUP_ZONE(0, D::CUR_CHANNEL);
     }
 }
 

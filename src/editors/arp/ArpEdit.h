@@ -58,6 +58,8 @@ public:
     void ResizeMe();
 
     Int DomainType = 701;
+    // While true, an activation asks the instrument for nothing (nothing sets it).
+    bool NoDump = false;
     // The channel (program) or zone whose arpeggiator the window shows.
     Int target() const { return target_; }
     // The window's title: "Arp Settings", for a zone "Arp Settings - Zone n".

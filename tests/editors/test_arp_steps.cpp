@@ -23,6 +23,7 @@
 #include "model/ObjProgramClass.h"
 #include "model/ProgramTestImages.h"
 #include "platform/Notice.h"
+#include "support/LoopTurns.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
 
@@ -540,4 +541,27 @@ TEST_F(ArpSteps, AKeyRangeCaughtGoesToTheProgramOnTheCurrentChannel)
     EXPECT_EQ(bar.mValueL, 48);
     EXPECT_EQ(bar.mValueR, 72);
     EXPECT_EQ(program(3).DAT_ARP.byte(4), 36) << "the channel the catch was opened on keeps its range";
+}
+
+// Arranging a block gives the event loop a turn after every value it puts in the grid: four rows
+// of eight steps.
+TEST_F(ArpSteps, ArrangingABlockGivesATurnAfterEveryStepValue)
+{
+    const int turns = testsupport::turnsDuring([] { ASSERT_TRUE(ArpEdit::instance().Arrange_Arp_Prg(stepBlock())); });
+    EXPECT_GE(turns, 4 * kSteps);
+    EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
+    EXPECT_TRUE(sim.transport().sent().empty());
+}
+
+// An activation asks for the current channel's block, and for nothing while NoDump is set.
+TEST_F(ArpSteps, AnActivationAsksForTheBlockUnlessNoDumpIsSet)
+{
+    ArpEdit& w = ArpEdit::instance();
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 1);
+    sim.transport().clearSent();
+    w.NoDump = true;
+    w.Event_Activate();
+    EXPECT_EQ(requests(), 0);
+    w.NoDump = false;
 }

@@ -58,6 +58,8 @@ public:
     void ResizeMe();
 
     Int DomainType = 701;
+    // While true, an activation asks the instrument for nothing (nothing sets it).
+    bool NoDump = false;
     // The channel (program) or zone whose arpeggiator the window shows.
     Int target() const { return target_; }
     // The window's title: "Arp Settings", for a zone "Arp Settings - Zone n".
@@ -85,7 +87,8 @@ private:
     ~ArpEdit() override;
     // The grid shown with the steps (Mode 1) or hidden under a tall panel.
     void layoutFor(Int mode);
-    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows);
+    // stepByStep: each step's four rows before the next step (a zone), else row after row.
+    void fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows, bool stepByStep);
     void stepEdited(Int row, Int step, Int value);
     void showStoredPreset(Int id);
 

@@ -966,6 +966,12 @@ TEST_F(MultiZonePages, ZonePasteFromAnotherMultiCompletesOnlyWhenTheInstrumentCo
     ASSERT_TRUE(testsupport::pumpUntil([&] { return win->StatCompleted->text() == "Not confirmed."; }, 30000));
     EXPECT_TRUE(win->ButL[0]->isEnabled());
     EXPECT_FALSE(win->TimerComplete.isActive());
+    // The timers' actions by their names: with nothing unconfirmed the first changes nothing,
+    // the second hides the status line.
+    win->TimerComplete_Action();
+    EXPECT_EQ(win->StatCompleted->text(), "Not confirmed.");
+    win->TimerComp_Action();
+    EXPECT_FALSE(win->StatCompleted->isVisible());
 
     // An ID without a multi: nothing pasted, nothing sent.
     win->GridAction(9);
@@ -994,7 +1000,8 @@ TEST_F(MultiZonePages, ZonePasteWindowSpeaksItsControlsPlaysTheComputerKeyboardP
     ctl::key(*win->SpGrid, Qt::Key_Return, "\r");
     EXPECT_EQ(played, (std::vector<std::string>{"z", "s"}));
     EXPECT_TRUE(D::WinCopyZone_Win);
-    ctl::key(*win, Qt::Key_Escape, "\x1b");
+    // Escape closes the window and is not taken as handled.
+    EXPECT_FALSE(ctl::key(*win, Qt::Key_Escape, "\x1b"));
     ASSERT_TRUE(testsupport::pumpUntil([] { return !D::WinCopyZone_Win; }));
 }
 

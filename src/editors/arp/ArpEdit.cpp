@@ -381,17 +381,17 @@ void ArpEdit::fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows, 
     // Filling shows the steps; nothing of it goes to the instrument (it sent them).
     arranging_ = true;
     grid_->SetStepNum(count);
-    // Windows repaint and timers run after every value set.
+    // Windows repaint and timers run after every value set (a block) or every step (a zone).
     platform::LoopTurns turns(nullptr);
     using Set = void (SeqClass::*)(Int, Int);
     const std::array<Set, 4> set{&SeqClass::set_NOTE, &SeqClass::set_VEL, &SeqClass::set_DUR, &SeqClass::set_BEAT};
     if (stepByStep) {
-        // A zone: each step's four values, one step after the other.
-        for (Int s = 0; s < count; ++s)
-            for (std::size_t r = 0; r < 4; ++r) {
+        // A zone: each step's four values, one step after the other, with a turn after each step.
+        for (Int s = 0; s < count; ++s) {
+            for (std::size_t r = 0; r < 4; ++r)
                 (grid_->*set[r])(s, rows[r][size_t(s)]);
-                turns.yield();
-            }
+            turns.yield();
+        }
     } else {
         // A block: row after row.
         for (std::size_t r = 0; r < 4; ++r)

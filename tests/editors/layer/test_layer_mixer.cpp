@@ -3,6 +3,7 @@
 // parameter is chosen from the header's menu, a cell is dragged, a row muted and soloed; each
 // message goes out byte for byte, and the instrument's copy, the edit buffer, the layer window's
 // control and the mixer's cells agree.
+#include "platform/Exceptions.h"
 #include "editors/layer/MixerOnInstrument.h"
 #include "support/PixelCompare.h"
 
@@ -280,6 +281,10 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
     }
     // 150 is in no table: range 0 to 0, the cell keeps what it showed.
     const Int before = w.ParL(1, 0)->Value();
+    // A cell or parameter outside the tables fails.
+    EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 501, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 32, 2, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 2, 5), platform::OutOfBoundsException);
     w.PrepareMix(D::CUR_CHANNEL, 0, 150, 1);
     EXPECT_EQ(w.ParL(1, 0)->Min, 0);
     EXPECT_EQ(w.ParL(1, 0)->Max, 0);

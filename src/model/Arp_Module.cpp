@@ -136,6 +136,8 @@ bool ARP_ValueChanged(Int domain, Int target, Int p, Int value)
     if (value < par.min || value > par.max || (domain != kProgram && domain != kZone))
         return false;
     values(domain, target)[static_cast<std::size_t>(p)] = value;
+    // Stored in the image too: the buffer's block or the multi's zone goes whole to the instrument
+    // and into files and the store later, and left unstored it would put the old value back.
     if (domain == kProgram) {
         if (MtnProgClass* program = programOf(target)) {
             ArpBlock::store(program->DAT_ARP, p, value);

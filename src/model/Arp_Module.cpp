@@ -81,6 +81,8 @@ std::array<Int, 3> address(Int domain, Int n)
     return {domain == kZone ? 5 : 6, 0, parameter(n).index};
 }
 
+// One set of values per program channel and per zone: one array for all, as the window once kept
+// it, would show, and on an edit send, another channel's or zone's values for the one shown.
 Values& values(Int domain, Int target) { return cache()[{domain, target}]; }
 void clearValues() { cache().clear(); }
 bool valuesClear() { return cache().empty(); }

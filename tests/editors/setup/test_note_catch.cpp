@@ -240,6 +240,9 @@ TEST_F(NoteCatchWindow, ALossOfActivationStartsTheClosingTimeWhateverTheWindowSh
     NoteCatch& w = open("TZone");
     QPointer<NoteCatch> watch(&w);
     w.hide();
+    // Hiding may itself take the activation away; the loss below comes to the hidden window.
+    QApplication::processEvents();
+    w.Timer1.stop();
     QEvent left(QEvent::ActivationChange);
     QCoreApplication::sendEvent(&w, &left);
     EXPECT_TRUE(w.Timer1.isActive());

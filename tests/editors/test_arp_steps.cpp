@@ -565,3 +565,23 @@ TEST_F(ArpSteps, AnActivationAsksForTheBlockUnlessNoDumpIsSet)
     EXPECT_EQ(requests(), 0);
     w.NoDump = false;
 }
+
+// The value menu: an item per value that has a text, a turn of the event loop after each, the
+// value chosen or 999 for none.
+TEST_F(ArpSteps, TheValueMenuHasAnItemPerValueWithATurnAfterEach)
+{
+    std::size_t items = 0;
+    std::optional<int64_t> answer = 17;
+    PopupMenu::setChooser([&](const MenuTree::Node& menu, int64_t, int64_t) -> std::optional<int64_t> {
+        items = menu.children.size();
+        return answer;
+    });
+    int64_t r = 0;
+    const int turns = testsupport::turnsDuring([&] { r = Arp_Module::PopMenuArpPar(33, 1, 384, 0, 0); });
+    EXPECT_EQ(items, 384u);
+    EXPECT_GE(turns, 384);
+    EXPECT_EQ(r, 17);
+    answer.reset();
+    EXPECT_EQ(Arp_Module::PopMenuArpPar(9, -1, 1, 0, 0), 999);
+    EXPECT_EQ(items, 3u);
+}

@@ -44,6 +44,23 @@
 
 namespace D = Declaration_Module;
 
+Arp_Module::Int Arp_Module::PopMenuArpPar(Int code, Int first, Int last, Int x, Int y)
+{
+    MenuTree::Node root = MenuTree::Node::submenu("");
+    // Long menus (384 items for "Beats") keep windows repainting and timers running as they are
+    // made.
+    platform::LoopTurns turns(nullptr);
+    for (Int v = first; v <= last; ++v) {
+        std::string text = Let_Arp_Label(code, v);
+        if (text.empty())
+            continue;
+        root.add(MenuTree::Node::leaf(std::move(text), v));
+        turns.yield();
+    }
+    const auto chosen = PopupMenu::choose(root, x, y);
+    return chosen ? *chosen : 999;
+}
+
 namespace {
 
 using Int = ArpEdit::Int;
@@ -79,15 +96,10 @@ private:
     {
         if (PatternSelectors::openForArpeggiator(c.xIndex, c.DomainType, call.channel, call.layer))
             return;
-        MenuTree::Node root = MenuTree::Node::submenu("");
-        for (Int v = c.Min; v <= c.Max; ++v) {
-            std::string text = Arp_Module::Let_Arp_Label(c.Param, v);
-            if (!text.empty())
-                root.add(MenuTree::Node::leaf(std::move(text), v));
-        }
         const QPoint at = QCursor::pos() + QPoint(int(call.dx), int(call.dy));
-        if (auto chosen = PopupMenu::choose(root, at.x(), at.y()))
-            c.PutValue(call.channel, call.layer, *chosen);
+        const Int r = Arp_Module::PopMenuArpPar(c.Param, c.Min, c.Max, at.x(), at.y());
+        if (r != 999)
+            c.PutValue(call.channel, call.layer, r);
     }
 };
 

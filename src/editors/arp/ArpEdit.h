@@ -21,6 +21,14 @@
 #include <cstdint>
 #include <memory>
 
+namespace Arp_Module {
+// The value menu of an arpeggiator parameter: one item per value from first to last, its text
+// by the value-text code (a value without text gets none), tagged with the value, shown at the
+// screen point (x, y); the event loop has a turn after each item made. The value chosen, or 999
+// when none is.
+int64_t PopMenuArpPar(int64_t code, int64_t first, int64_t last, int64_t x, int64_t y);
+} // namespace Arp_Module
+
 class ArpPanel;
 class Button_Class;
 class QvrVirPRGCont;

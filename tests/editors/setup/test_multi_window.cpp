@@ -283,6 +283,12 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_NE(report.find("Butt(22).top = 335//KNOB"), std::string::npos) << report;
     EXPECT_EQ(report.find("Butt(7)"), std::string::npos) << report;
     EXPECT_EQ(platform::beepCount(), beeps + 1);
+    // Each line ends with the editor's line end.
+    const std::string before = D::NL;
+    D::NL = "\r\n";
+    const std::string crlf = w.PrintButts();
+    D::NL = before;
+    EXPECT_NE(crlf.find("Butt(0).top = 64//COMMON\r\n"), std::string::npos) << crlf;
 
     // The event loop runs on every pass of the 51 indexes.
     testsupport::EventLoopTurns turns;

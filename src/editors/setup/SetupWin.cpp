@@ -899,7 +899,7 @@ std::string SetupWin::PrintButts()
 {
     std::string text;
     // The editor's line end (set at start-up).
-    const std::string nl = D::NL.empty() ? std::string("\n") : D::NL;
+    const std::string& nl = D::NL;
     // The event loop runs on every pass (user input waits: the window and its buttons stay).
     platform::LongLoop loop;
     for (Int i = 0; i <= 50; ++i) {

@@ -276,6 +276,9 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
 {
     SetupWin& w = openFromMultiList();
     const int beeps = platform::beepCount();
+    // The editor's line end, as start-up sets it.
+    const std::string savedNL = D::NL;
+    D::NL = "\n";
     const std::string report = w.PrintButts();
     // Thirteen visible page buttons: 0 to 6, 8 and 20 to 24; the hidden "RIFF" (7) has no line.
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 13) << report;
@@ -296,6 +299,11 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_EQ(w.PrintButts(), report);
     platform::setYieldEnabled(false);
     EXPECT_GE(turns.count(), 51);
+    // Without a line end (none set) the lines run on: nothing stands in for it.
+    D::NL.clear();
+    const std::string runOn = w.PrintButts();
+    EXPECT_EQ(std::count(runOn.begin(), runOn.end(), '\n'), 0) << runOn;
+    D::NL = savedNL;
 }
 
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)

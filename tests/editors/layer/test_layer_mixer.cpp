@@ -244,6 +244,16 @@ TEST_F(LayerMixerOnInstrument, CellsFollowTheLayersFxModeStereoAndTimbreShift)
     EXPECT_TRUE(shown(2, 0) && shown(3, 0) && !shown(1, 0));
     EXPECT_EQ(w.ParL(2, 0)->Value(), 50);
 
+    // A value menu's 999 (the last key map of a Key Map list) reads as dismissed: nothing is written.
+    const Int keyMap = dat(0, 0);
+    const std::size_t messages = sim().parameterMessages.size();
+    PopupMenu::setChooser([](const MenuTree::Node&, int64_t, int64_t) -> std::optional<int64_t> { return 999; });
+    w.Showpopup(0, 0, 0, 0, keyMap);
+    PopupMenu::setChooser({});
+    EXPECT_TRUE(testsupport::settle());
+    EXPECT_EQ(dat(0, 0), keyMap);
+    EXPECT_EQ(sim().parameterMessages.size(), messages);
+
     // The stereo switch of layer 1 turned on shows its key map 2 box.
     ParameterLAY& stereo = *w.ParS(1);
     ctl::click(stereo, int(stereo.KnLeft) + 5, int(stereo.KnTop) + 4);

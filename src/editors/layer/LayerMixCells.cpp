@@ -207,11 +207,12 @@ ParameterLAY& stereoSwitch(ParameterLAY& control, Int row)
 
 namespace {
 
-LEDClass* rowLed(QWidget* parent, int typex, int left, int top, std::function<void(Int)> click)
+LEDClass* rowLed(QWidget* parent, int typex, const QString& tip, int left, int top, std::function<void(Int)> click)
 {
     auto* led = new LEDClass(parent);
     led->setGeometry(left, top, 14, 10);
     led->Typex = typex;
+    led->setToolTip(tip);
     led->Click = std::move(click);
     return led;
 }
@@ -227,14 +228,14 @@ Int stateOf(const Layer_Module::LayerTable& table, Int row)
 
 } // namespace
 
-LEDClass* muteLed(QWidget* parent, Int /*row*/, int left, int top, std::function<void(Int)> click)
+LEDClass* muteLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click)
 {
-    return rowLed(parent, 5, left, top, std::move(click));
+    return rowLed(parent, 5, QStringLiteral("Mute Layer %1").arg(row + 1), left, top, std::move(click));
 }
 
-LEDClass* soloLed(QWidget* parent, Int /*row*/, int left, int top, std::function<void(Int)> click)
+LEDClass* soloLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click)
 {
-    return rowLed(parent, 4, left, top, std::move(click));
+    return rowLed(parent, 4, QStringLiteral("Solo Layer %1").arg(row + 1), left, top, std::move(click));
 }
 
 void muteClicked(Int row, Int lit, bool exists)

@@ -75,8 +75,8 @@ ParameterLAY& valueCell(ParameterLAY& cell, Int row);
 ParameterLAY& keyMapBox(ParameterLAY& box, Int slot, Int row);
 // The Stereo switch of the row's layer.
 ParameterLAY& stereoSwitch(ParameterLAY& control, Int row);
-// The mute (red) and solo LEDs of a row at their place, without a tool tip (a window that gives
-// them one sets it); click gets the LED's new value.
+// The mute (red) and solo LEDs of a row at their place, with their tool tips; click gets the
+// LED's new value.
 LEDClass* muteLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click);
 LEDClass* soloLed(QWidget* parent, Int row, int left, int top, std::function<void(Int)> click);
 

@@ -136,9 +136,6 @@ TEST_F(LayerMixerOnInstrument, OneLayerProgramShowsOneRowAndTheLayerWindowAgrees
         EXPECT_FALSE(w.ParK1(r)->isVisibleTo(&w)) << r;
     }
     EXPECT_EQ(w.ScrollB->maximum(), 0);
-    // The row LEDs carry no tool tip.
-    EXPECT_TRUE(w.MuteL(0)->toolTip().isEmpty());
-    EXPECT_TRUE(w.SoloL(0)->toolTip().isEmpty());
     // A row past the last layer keeps its controls as they were made, whatever its slot holds.
     EXPECT_EQ(w.ParS(1)->Value(), 0);
     EXPECT_EQ(w.ParK1(1)->Value(), 0);

@@ -437,7 +437,7 @@ void LRARR::ParV_ShowMenu(Int row)
 void LRARR::Showpopup(Int n, Int row, Int x, Int y, Int value)
 {
     if (rowExists(row))
-        C::chooseValue(n, row, x, y, value, true); // the menu's 999 reads as dismissed
+        C::chooseValue(n, row, x, y, value);
 }
 
 void LRARR::SetValues(ParameterLAY& control, Int row, Int n)

@@ -1,4 +1,6 @@
 #include "editors/layer/LayMix.h"
+
+#include "platform/Exceptions.h"
 #include "midi/InstrumentPresence.h"
 
 #include "model/Declaration_Module.h"
@@ -454,8 +456,10 @@ void LayMix::showValue(ParameterLAY& control, Int row, Int value) { LayerMixCell
 void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
 {
     ParameterLAY* cell = ParL(column, row);
-    if (!cell || parameter < 0 || parameter > LayerMixerTables::kLastNumber)
-        return;
+    if (!cell)
+        throw platform::OutOfBoundsException("no mixer cell " + std::to_string(column) + ", " + std::to_string(row));
+    if (parameter < 0 || parameter > LayerMixerTables::kLastNumber)
+        throw platform::OutOfBoundsException("no layer parameter " + std::to_string(parameter));
     const auto c = static_cast<std::size_t>(column);
     (void)channel; // the mixer shows the current channel's program
     cell->hide();

@@ -219,11 +219,20 @@ MixCatClass* MixerMtnClass::MixCat(Int i) const { return i >= 0 && i < 16 ? cats
 
 // ---- showing values --------------------------------------------------------------------------
 
+namespace {
+// A channel without a strip (outside 0-15) raises, as its header, caption and buffer do.
+template <class T>
+T& present(T* p, const char* what, int64_t channel)
+{
+    if (!p)
+        throw platform::NilObjectException(std::string(what) + " " + std::to_string(channel));
+    return *p;
+}
+} // namespace
+
 void MixerMtnClass::xMIX_Parameter(Int channel, Int parameter, Int value, bool send)
 {
-    MixComp* s = ChnV(channel);
-    if (!s)
-        return;
+    MixComp* s = &present(ChnV(channel), "no mixer strip", channel);
     const int k = MI::controlOf(parameter);
     if (k >= 0)
         s->ValueChanged_Hesta(k, value);
@@ -237,10 +246,8 @@ void MixerMtnClass::xMIX_Parameter(Int channel, Int parameter, Int value, bool s
 
 void MixerMtnClass::UpChannel(Int channel)
 {
-    MtnProgClass* e = editBuffer(channel);
-    MixComp* s = ChnV(channel);
-    if (!e || !s)
-        return;
+    MixComp* s = &present(ChnV(channel), "no mixer strip", channel);
+    MtnProgClass* e = &present(editBuffer(channel), "no edit buffer on channel", channel);
     ChanBut(channel)->SetCaptions(D::CUR_Prg[std::size_t(channel)], e->ProgramName());
     MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
     s->dbt[4] = e->CMN_E[MI::kSendType1];
@@ -262,12 +269,12 @@ void MixerMtnClass::ShowEditBuffers()
 
 void MixerMtnClass::SetPrgChannel(Int channel, Int id)
 {
-    if (!ChanBut(channel))
-        return;
-    ChanBut(channel)->SetCaptions(id, channelProgramName(channel, id));
-    if (MtnProgClass* e = editBuffer(channel))
-        MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e->ProgramCatM));
+    present(ChanBut(channel), "no channel header", channel).SetCaptions(id, channelProgramName(channel, id));
+    const MtnProgClass& e = present(editBuffer(channel), "no edit buffer on channel", channel);
+    MixCat(channel)->SetCatCap(Program_Banks_Module::categoryMain(e.ProgramCatM));
 }
+
+void MixerMtnClass::UpdateFX() {}
 
 void MixerMtnClass::UpdateVolp()
 {
@@ -314,7 +321,7 @@ void MixerMtnClass::ChnV_QvrMixCompAct(MixComp& s)
 {
     const int p = int(s.Param);
     if (p < 0 || p >= MixComp::kControls)
-        return;
+        throw platform::OutOfBoundsException("no strip control " + std::to_string(p));
     const Int k = s.Par_kIndex[std::size_t(p)];
     const Int channel = s.ChanNo;
     switch (s.CallType) {

@@ -64,6 +64,8 @@ public:
     void ShowEditBuffers();
     void SetPrgChannel(Int channel, Int id);
     void UpdateVolp();
+    // Does nothing.
+    void UpdateFX();
     // The header of one channel for a stored program: its number, name and main category.
     void SetStoredPrgChannel(Int channel, Int id);
     // The receive chain's progress ("" hides the line).

@@ -898,12 +898,14 @@ void SetupWin::closeEvent(QCloseEvent* e)
 std::string SetupWin::PrintButts()
 {
     std::string text;
+    // The editor's line end (set at start-up).
+    const std::string& nl = D::NL;
     // The event loop runs on every pass (user input waits: the window and its buttons stay).
     platform::LongLoop loop;
     for (Int i = 0; i <= 50; ++i) {
         Button_Class* b = Butt(i);
         if (b && b->isVisibleTo(this))
-            text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + "\n";
+            text += "Butt(" + std::to_string(i) + ").top = " + std::to_string(b->y()) + "//" + b->Caption + nl;
         if (loop.accepted())
             loop.yield();
     }

@@ -41,6 +41,7 @@
 #include "controls/MixCatClass.h"
 #include "platform/FileDialogs.h"
 #include "platform/Files.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 #include "support/HostDriver.h"
 #include "support/TestEnvironment.h"
@@ -1064,6 +1065,27 @@ TEST_F(ChannelMixer, EscapeClosesTheWindowWithoutTakingTheKey)
     QCoreApplication::sendEvent(&MixerP::instance(), &escape);
     EXPECT_FALSE(escape.isAccepted());
     ASSERT_TRUE(testsupport::pumpUntil([] { return !MixerP::isOpen(); }));
+}
+
+} // namespace
+
+namespace {
+
+// A channel outside the sixteen, or a strip control past the thirteen, raises; the unused FX
+// refresh changes nothing.
+TEST_F(ChannelMixer, AChannelOrStripControlThatIsNotThereRaises)
+{
+    openAndReceive();
+    EXPECT_THROW(mix().xMIX_Parameter(16, 86, 5, false), platform::NilObjectException);
+    EXPECT_THROW(mix().UpChannel(-1), platform::NilObjectException);
+    EXPECT_THROW(mix().SetPrgChannel(16, 5), platform::NilObjectException);
+    strip(2).Param = 13;
+    strip(2).CallType = MixComp::kToggled;
+    EXPECT_THROW(mix().ChnV_QvrMixCompAct(strip(2)), platform::OutOfBoundsException);
+    const std::string before = mix().PackMixer(0);
+    mix().UpdateFX();
+    EXPECT_EQ(mix().PackMixer(0), before);
+    EXPECT_TRUE(sim.transport().sent().empty());
 }
 
 } // namespace

@@ -276,6 +276,9 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
 {
     SetupWin& w = openFromMultiList();
     const int beeps = platform::beepCount();
+    // The editor's line end, as start-up sets it.
+    const std::string savedNL = D::NL;
+    D::NL = "\n";
     const std::string report = w.PrintButts();
     // Thirteen visible page buttons: 0 to 6, 8 and 20 to 24; the hidden "RIFF" (7) has no line.
     EXPECT_EQ(std::count(report.begin(), report.end(), '\n'), 13) << report;
@@ -283,6 +286,12 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_NE(report.find("Butt(22).top = 335//KNOB"), std::string::npos) << report;
     EXPECT_EQ(report.find("Butt(7)"), std::string::npos) << report;
     EXPECT_EQ(platform::beepCount(), beeps + 1);
+    // Each line ends with the editor's line end.
+    const std::string before = D::NL;
+    D::NL = "\r\n";
+    const std::string crlf = w.PrintButts();
+    D::NL = before;
+    EXPECT_NE(crlf.find("Butt(0).top = 64//COMMON\r\n"), std::string::npos) << crlf;
 
     // The event loop runs on every pass of the 51 indexes.
     testsupport::EventLoopTurns turns;
@@ -290,6 +299,11 @@ TEST_F(MultiWindow, TheButtonReportNamesTheVisiblePageButtonsAndSoundsTheAlert)
     EXPECT_EQ(w.PrintButts(), report);
     platform::setYieldEnabled(false);
     EXPECT_GE(turns.count(), 51);
+    // Without a line end (none set) the lines run on: nothing stands in for it.
+    D::NL.clear();
+    const std::string runOn = w.PrintButts();
+    EXPECT_EQ(std::count(runOn.begin(), runOn.end(), '\n'), 0) << runOn;
+    D::NL = savedNL;
 }
 
 TEST_F(MultiWindow, TheStatusLineShowsADashUntilAStatusTextComes)

@@ -24,6 +24,7 @@
 #include "editors/setup/Setup_Menu_Module.h"
 #include "editors/setup/VeloCatch.h"
 #include "editors/setup/WinCopyZone.h"
+#include "platform/Exceptions.h"
 #include "controls/LayButtonClass.h"
 #include "model/MtnClass.h"
 #include "model/ObjMultiClass.h"
@@ -1258,4 +1259,13 @@ TEST_F(MultiZonePages, TheRibbonPageIsDrawnAgainOnlyForANewSize)
     page.init_BUFF();
     EXPECT_EQ(page.drawings(), before);
     page.resize(page.width() + 10, page.height());
+}
+
+// A zone parameter without its control is the nil-object failure of the strip's refresh.
+TEST_F(MultiZonePages, RefreshingAZoneParameterWithoutAControlRaises)
+{
+    SetupWin& w = open();
+    ASSERT_NE(w.ZonePanel, nullptr);
+    EXPECT_THROW(w.ZonePanel->Par_SetValueZn(999999, true), platform::NilObjectException);
+    w.ZonePanel->Par_SetValueZn(26, true); // one the strip has: no failure
 }

@@ -859,6 +859,9 @@ void Prg_LIB::Move_LibToBank()
     const std::string question = n == 1 ? "Write/Replace Program:  " + name(start) + " " + " in the Bank?"
                                         : "Write/Replace Programs:  " + name(start) + "..." + name(last) + " " +
                                               " in the Bank?";
+    // Yes writes; No and Cancel change nothing. Taken into the bank on No, unsent, the editor's
+    // store would hold under those IDs programs the instrument does not have, and a later save
+    // of the bank or an edit from it would pass them off as the instrument's.
     if (platform::askBox(question, {"Yes", "No", "Cancel"}, 0) != 0)
         return;
     std::vector<std::pair<Int, platform::ByteBuffer>> items;

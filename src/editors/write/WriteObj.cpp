@@ -152,6 +152,7 @@ void WriteObj::WriteComn(Int id, const std::string& name)
     // an object the instrument does not have, and the selector would hand that object to its
     // parameter as if it had been written. For the same reason an empty image, which sends
     // nothing, makes no selector choose the ID.
+    Write_Module::SendSpool->Start(1);
     if (D::MtnOBJ->ObjectOf(type, id).DATA != image)
         return; // refused or unanswered: said by the transfer; the user may write again
     Mtn_File_Module::FILE_OBJ_SAVE(type);

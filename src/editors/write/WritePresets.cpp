@@ -11,7 +11,10 @@
 #include "model/ViewHub.h"
 #include "model/Win_Manage_Module.h"
 
+#include <QLineEdit>
 #include <QTableView>
+
+#include <memory>
 
 namespace D = Declaration_Module;
 
@@ -88,6 +91,32 @@ WriteARP::WriteARP() : WritePresetDialog(kArp)
 }
 
 WriteCCS::WriteCCS() : WritePresetDialog(kCCS) { attachWindow(this, {}); }
+
+void WriteCCS::WriteComn(Int kind, Int id, const std::string&, const platform::ByteBuffer& data)
+{
+    if (id < 1)
+        return;
+    const std::string name = NameText->text().toLatin1().left(20).toStdString();
+    std::unique_ptr<StoredObject> object;
+    switch (kind) {
+    case 112: object = std::make_unique<ObjSongClass>(); break;
+    case 163: object = std::make_unique<ObjPatShiftClass>(); break;
+    case 168: object = std::make_unique<ObjArpClass>(); break;
+    case 174: object = std::make_unique<ObjCCSClass>(); break;
+    case 164: object = std::make_unique<ObjPatVelClass>(); break;
+    case 103: object = std::make_unique<ObjPatIntClass>(); break;
+    default: break;
+    }
+    if (object) {
+        object->CopyFrom(data);
+        object->ReName(platform::ByteBuffer::fromString(name));
+        object->SendMe(id);
+        // Songs have no selector; for the others an open selector shows them all and takes id.
+        if (kind != 112)
+            tellAll(&StoredObjectViews::Views::objectWritten, kind, id);
+    }
+    close();
+}
 
 WritePresetDialog::InstrumentWrite WritePresetDialog::instrumentWrite(Int id) const
 {

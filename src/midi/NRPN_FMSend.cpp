@@ -130,9 +130,18 @@ bool sendPart(Int channel, Int layer, const Address& a, Int value)
 
 Address get_TPN_FM_Main(Int number)
 {
+    // Every row of the main table is a getter's number, the algorithm's included: each
+    // comparison asks FM data object 0 of channel 0's edit buffer.
+    fetchGetterOwner();
     if (number == kAlgorithm)
         return {0, 0, 0};
-    return lookupPerOperator(kMainOperator, 0, number);
+    for (Int n = 0; n < kOperators; ++n)
+        for (const Row& r : kMainOperator) {
+            fetchGetterOwner();
+            if (r.number + kStride * n == number)
+                return {0, n, r.code};
+        }
+    return {0, 0, 0};
 }
 
 Address get_TPN_FM_Oper(Int number) { return lookupPerOperator(kOperatorRows, 3, number); }

@@ -2515,7 +2515,7 @@ std::string RandomMusician::checkAll()
     }
     if (std::string q = quitQuestionProblem(); !q.empty())
         return q;
-    musicianglobal::noteWhetherHeard();
+    musicianglobal::noteWhetherHeard(*this);
     for (const Check& c : checks())
         if (std::string failed = c.check(*this); !failed.empty())
             return std::string(c.name) + ": " + failed;

@@ -377,16 +377,10 @@ TEST_F(MainWindow, TheChannelBarChoosesAChannelByNumberAndNamesItsLabel)
     EXPECT_EQ(D::CUR_CHANNEL, 6);
     EXPECT_TRUE(bar.ChanBut(6)->Bold);
     EXPECT_TRUE(bar.isVisible());
-    const auto shown = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            n += w->isVisible();
-        return n;
-    };
-    const int before = shown();
+    const int before = testsupport::shownWindowCount();
     for (Int64 code : {2, 4, -1})
         bar.BarButClick(code);
-    EXPECT_EQ(shown(), before);
+    EXPECT_EQ(testsupport::shownWindowCount(), before);
     bar.HideMe();
     D::CUR_CHANNEL = 0;
 }

@@ -746,22 +746,16 @@ TEST_F(Startup, MenuCommandsDispatchByNameIgnoringCase)
 
 TEST_F(Startup, ShortcutEditorOpensItsWindowByCodeOnlyAndOnce)
 {
-    auto shownWindows = [] {
-        int n = 0;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            n += w->isVisible();
-        return n;
-    };
-    const int before = shownWindows();
+    const int before = testsupport::shownWindowCount();
     for (int64_t code : {0, 3, -1})
         ShortCut_Module::Editor(code, 1, 2);
-    EXPECT_EQ(shownWindows(), before);
+    EXPECT_EQ(testsupport::shownWindowCount(), before);
     ShortCut_Module::Editor(1, 7, 9);
     ASSERT_TRUE(MIDI_IO::exists() && MIDI_IO::instance().isVisible());
-    const int once = shownWindows();
+    const int once = testsupport::shownWindowCount();
     EXPECT_EQ(once, before + 1);
     ShortCut_Module::Editor(1, 0, 0);
-    EXPECT_EQ(shownWindows(), once);
+    EXPECT_EQ(testsupport::shownWindowCount(), once);
 }
 
 TEST_F(Startup, ModeCommandsSwitchModeAndKeepChannelPerMode)

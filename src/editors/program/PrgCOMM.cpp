@@ -495,11 +495,7 @@ void PrgCOMM::ButC_Click(Int index)
     const QPoint at = b ? menuPoint(*b) : QPoint();
     const Int ch = D::CUR_CHANNEL;
     switch (index) {
-    case 0:
-        // The activation that follows the menu must not fetch the program over what it did.
-        NoDump = true;
-        Program_Menu_Module::PopProgComFile(ch, at.x(), at.y());
-        return;
+    case 0: Program_Menu_Module::PopProgComFile(ch, at.x(), at.y()); return;
     case 1: Program_Menu_Module::PopProgComEdit(ch, at.x(), at.y()); return;
     case 2: ArrangeComm(2); return;
     case 3: ArrangeComm(1); return;
@@ -539,11 +535,8 @@ void runLayerAction(PrgCOMM::Int tag, PrgCOMM::Int action)
     if (tag < 100 || tag > 132)
         return;
     const PrgCOMM::Int ch = D::CUR_CHANNEL, layer = tag - 100;
-    if (action == 5 && Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)]().ProgramLayerNo <= 1) {
-        platform::messageBox("Layer " + std::to_string(layer + 1) + " cannot be removed!");
-        return;
-    }
-    // The layer commands wait for the instrument in their own window and take the program back.
+    // The layer commands refuse what cannot be done (a program's only layer is not removed), wait
+    // for the instrument in their own window and take the program back.
     Layer_Menu_Module::HandlerPopUpOne(ch, layer, action);
 }
 } // namespace

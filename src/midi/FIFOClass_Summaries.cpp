@@ -34,11 +34,12 @@ struct LayerSummary {
     std::vector<ProgramViews::LayerTile> tiles; // the records wholly inside the block
 };
 
-// Nothing when the count is above a program's 32 layers.
+// Nothing when the count is above a program's 32 layers; a summary without its count fails (out of
+// bounds).
 std::optional<LayerSummary> decodeLayerSummary(const std::string& data)
 {
     if (data.empty())
-        return std::nullopt;
+        throw platform::OutOfBoundsException("the layer summary holds no layer count");
     LayerSummary s;
     s.count = uint8_t(data[0]);
     if (s.count > MtnProgClass::kMaxLayers)
@@ -93,15 +94,11 @@ void FIFOClass::Receive_Edit_LayerSumary(Int channel, const std::string& data)
     if (channel < 0 || channel > 15)
         return;
     const auto summary = decodeLayerSummary(data);
-    if (!summary) {
-        // The count decides how many layers the edit buffer holds: one above a program's
-        // layers is refused, and said.
-        if (!data.empty())
-            throw platform::FormatException("the layer summary's layer count is " +
-                                            std::to_string(int(uint8_t(data[0]))) + ", not 0-" +
-                                            std::to_string(MtnProgClass::kMaxLayers));
-        return;
-    }
+    // The count decides how many layers the edit buffer holds: one above a program's layers is
+    // refused, and said.
+    if (!summary)
+        throw platform::FormatException("the layer summary's layer count is " + std::to_string(int(uint8_t(data[0]))) +
+                                        ", not 0-" + std::to_string(MtnProgClass::kMaxLayers));
     Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo = summary->count;
     if (!Declaration_Module::PrgCOMM_Win || channel != Declaration_Module::CUR_CHANNEL)
         return;

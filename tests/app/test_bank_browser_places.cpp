@@ -306,6 +306,12 @@ TEST_F(BankBrowser, TheFunctionButtonsStandWhereTheModeAndTheUserLevelPutThem)
     }
     clickButton(*bank->ButPRG);
     Global_Module::Change_Advanced_type(before);
+    // The function codes the buttons hand on (the librarian's is not used).
+    const std::pair<Button_Class*, int> codes[] = {{bank->ButCHN, 0},   {bank->ButEDIT, 1},  {bank->mButFILE, 2},
+                                                   {bank->mButMIDI, 3}, {bank->mButWRITE, 4}, {bank->mButLIB, 4},
+                                                   {bank->ButPRG, 0},   {bank->ButMix, 0}};
+    for (const auto& [button, code] : codes)
+        EXPECT_EQ(button->FunctionType, code) << button->Caption;
 }
 
 TEST_F(BankBrowser, TheSmallestWindowKeepsNineteenRowsUnderItsMenuBar)

@@ -126,6 +126,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     mButFILE->FunctionType = 2;
     mButMIDI->FunctionType = 3;
     mButWRITE->FunctionType = 4;
+    mButLIB->FunctionType = 4; // not used: its click opens the librarian in every mode
     ButPRG->Click = [] { T::Belmar_SelectMode(1); };
     ButMLT->Click = [] { T::Belmar_SelectMode(0); };
     ButGLB->Click = [] { T::Belmar_SelectMode(3); };

@@ -17,6 +17,7 @@
 #include "midi/ReceiveHooks.h"
 #include "model/Win_Manage_Module.h"
 #include "editors/ccseq/CCSSelect.h"
+#include "editors/keymap/KeyMSel.h"
 #include "editors/midi/M_REC.h"
 #include "editors/select/ArpSelect.h"
 #include "editors/select/FXSelect.h"
@@ -63,6 +64,7 @@ void refreshAfterReceive(Int kind)
     case 455: PatShiftEdit::ifOpen(redraw); break;
     case 465: PatVelEdit::ifOpen(redraw); break;
     case 475: PatIntEdit::ifOpen(redraw); break;
+    case 480: KeyMSel::ifOpen([](KeyMSel& w) { w.UpdateList(); }); break;
     case 4555: ArpSelect::ifOpen(redraw); break;
     case 4775: CCSSelect::ifOpen(redraw); break;
     default: break;

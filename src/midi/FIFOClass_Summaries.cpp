@@ -34,11 +34,12 @@ struct LayerSummary {
     std::vector<ProgramViews::LayerTile> tiles; // the records wholly inside the block
 };
 
-// Nothing when the count is above a program's 32 layers.
+// Nothing when the count is above a program's 32 layers; a summary without its count fails (out of
+// bounds).
 std::optional<LayerSummary> decodeLayerSummary(const std::string& data)
 {
     if (data.empty())
-        return std::nullopt;
+        throw platform::OutOfBoundsException("the layer summary holds no layer count");
     LayerSummary s;
     s.count = uint8_t(data[0]);
     if (s.count > MtnProgClass::kMaxLayers)
@@ -61,20 +62,22 @@ std::optional<LayerSummary> decodeLayerSummary(const std::string& data)
     return s;
 }
 
-// The records to show (0..last, last at most 15), or nothing when the block is too short for them.
-// With allAnnounced the block must hold every record the count announces, also those beyond the
-// 16 shown (the edit multi's summary reads them all); else only the records shown.
-std::optional<std::vector<ReceiveHooks::ZoneSummary>> decodeZones(const std::string& data, int& last,
-                                                                   bool allAnnounced)
+// The records to show (0..last, last at most 15). With allAnnounced the block must hold every
+// record the count announces, also those beyond the 16 shown (the edit multi's summary reads them
+// all); else only the records shown. A summary without its count or short of a record it reads
+// fails (out of bounds) before anything is shown.
+std::vector<ReceiveHooks::ZoneSummary> decodeZones(const std::string& data, int& last, bool allAnnounced)
 {
     if (data.empty())
-        return std::nullopt;
+        throw platform::OutOfBoundsException("the setup summary holds no zone count");
     const int n = uint8_t(data[0]);
     const int announcedLast = n == 0 ? 0 : n - 1;
     last = std::min(announcedLast, kMaxShownZones - 1);
     const platform::ByteBuffer block = unpackedRecords(data);
-    if (block.size() < std::size_t((allAnnounced ? announcedLast : last) + 1) * kZoneRecord)
-        return std::nullopt;
+    const int read = allAnnounced ? announcedLast : last;
+    if (block.size() < std::size_t(read + 1) * kZoneRecord)
+        throw platform::OutOfBoundsException("the setup summary holds " + std::to_string(block.size() / kZoneRecord) +
+                                             " zone records, not the " + std::to_string(read + 1) + " it announces");
     std::vector<ReceiveHooks::ZoneSummary> zones;
     for (int i = 0; i <= last; ++i) {
         const std::size_t r = std::size_t(i) * kZoneRecord;
@@ -91,15 +94,11 @@ void FIFOClass::Receive_Edit_LayerSumary(Int channel, const std::string& data)
     if (channel < 0 || channel > 15)
         return;
     const auto summary = decodeLayerSummary(data);
-    if (!summary) {
-        // The count decides how many layers the edit buffer holds: one above a program's
-        // layers is refused, and said.
-        if (!data.empty())
-            throw platform::FormatException("the layer summary's layer count is " +
-                                            std::to_string(int(uint8_t(data[0]))) + ", not 0-" +
-                                            std::to_string(MtnProgClass::kMaxLayers));
-        return;
-    }
+    // The count decides how many layers the edit buffer holds: one above a program's layers is
+    // refused, and said.
+    if (!summary)
+        throw platform::FormatException("the layer summary's layer count is " + std::to_string(int(uint8_t(data[0]))) +
+                                        ", not 0-" + std::to_string(MtnProgClass::kMaxLayers));
     Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo = summary->count;
     if (!Declaration_Module::PrgCOMM_Win || channel != Declaration_Module::CUR_CHANNEL)
         return;
@@ -117,11 +116,9 @@ void FIFOClass::Receive_ROM_LayerSumary(Int, const std::string& data)
 void FIFOClass::Receive_Edit_SetupSumary(const std::string& data)
 {
     int last = 0;
-    // A summary that holds fewer records than it announces is dropped whole: the strip and the
-    // channel of the next zone stay as they are.
+    // Every record is read first: a summary that holds fewer records than it announces fails
+    // there, and the strip and the channel of the next zone stay as they are.
     const auto zones = decodeZones(data, last, true);
-    if (!zones)
-        return;
     // The lowest MIDI channel no zone takes becomes the channel of the next inserted zone. All
     // announced zones count, also those beyond the 16 shown.
     std::array<bool, 17> taken{};
@@ -138,12 +135,12 @@ void FIFOClass::Receive_Edit_SetupSumary(const std::string& data)
             Declaration_Module::MSC_channel = c;
             break;
         }
-    ReceiveHooks::zoneStrip(last, *zones);
+    ReceiveHooks::zoneStrip(last, zones);
 }
 
 void FIFOClass::Receive_ROM_SetupSumary(Int, const std::string& data)
 {
     int last = 0;
-    if (const auto zones = decodeZones(data, last, false))
-        ReceiveHooks::zoneStrip(last, *zones);
+    const auto zones = decodeZones(data, last, false);
+    ReceiveHooks::zoneStrip(last, zones);
 }

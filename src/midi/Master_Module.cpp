@@ -208,6 +208,10 @@ Int TransferTypeOf(Int dumpType)
     }
 }
 
+// Both deletes empty the editor's slot (and refresh the lists of the kind) only when the
+// instrument confirms the delete (DeleteConfirmed): emptied as the message leaves, a delete the
+// instrument refuses or never hears would lose the object from the editor's copy while the
+// instrument keeps it.
 void COM_Delete(Int kind, Int id)
 {
     if (id < 1)

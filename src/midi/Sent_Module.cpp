@@ -110,9 +110,10 @@ void Send_Edit_FXChainBox(Int chain, Int box, const std::string& data, Int mode,
         return;
     if (data.empty())
         return;
+    ObjectModule::Cur_Chain = chain;
+    // The chain holds boxes 0-15: another box fails as the chain would store it.
     if (box < 0 || box >= FXChainClass::kBoxes)
         throw platform::OutOfBoundsException("FX box " + std::to_string(box));
-    ObjectModule::Cur_Chain = chain;
     chainObject(chain).SetChainBox(data, box);
     send(16 + box, chain, mode, data);
     if (apply)
@@ -125,7 +126,9 @@ void Send_Edit_FXChainBox_JS(Int chain, Int box, const std::string& data, Int mo
         return;
     if (data.empty())
         return;
-    if (box < 0 || box >= FXChainClass::kBoxes)
+    // Nothing stores the box: any box whose part (16 + box) is a data byte goes out as given; a
+    // part of 128 or more would break the message.
+    if (box < 0 || 16 + box > 127)
         throw platform::OutOfBoundsException("FX box " + std::to_string(box));
     ObjectModule::Cur_Chain = chain;
     send(16 + box, chain, mode, data);
@@ -180,8 +183,9 @@ void Send_Edit_Layer(Int channel, Int layer, const platform::ByteBuffer& data, I
         program.Set_Summary(channel, layer);
         packed = program.PackLayer(layer);
     }
+    // A layer without data is not sent: its dump would go out without its closing F7.
     if (packed.empty())
-        return; // a layer without data is not sent
+        return;
     Model_Module::Dump_Send(0, kProgram, channel, 1, layer, packed, mode);
     if (dispatcher())
         dispatcher()->Receive_OFF(MIDI_Module::SysexSend);

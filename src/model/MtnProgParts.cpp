@@ -43,9 +43,7 @@ void MtnProgClass::Unpack_Extra(const std::string& payload)
 
 void MtnProgClass::Display_Extra()
 {
-    // The window reads the block's first two bytes: a shorter block from the instrument is kept
-    // but not shown, rather than read past its end.
-    if (Declaration_Module::PrgCOMM_Win && DAT_EX && DAT_EX->size() >= 2)
+    if (Declaration_Module::PrgCOMM_Win && DAT_EX)
         if (ProgramViews* views = ProgramViews::current())
             views->showExtra(*DAT_EX);
 }

@@ -9,6 +9,7 @@
 #include "controls/ControlPictures.h"
 #include "app/mainwin/ChannelCon.h"
 #include "app/mainwin/ZoneArrayCont.h"
+#include "platform/Exceptions.h"
 #include "controls/ButtonChanClass.h"
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
@@ -348,6 +349,23 @@ TEST_F(MainWindowDisplay, ZoneSummaryRepliesFillTheZoneStrip)
         EXPECT_EQ(row.Chan, c.first.channel - 1) << c.what;
         const std::string name = D::MtnOBJ->Program[std::size_t(c.first.program)].Name();
         EXPECT_EQ(row.mProgName, name) << c.what;
+    }
+    // A summary without its count, or short of a record it reads, fails before the strip
+    // changes.
+    const struct {
+        const char* what;
+        bool stored;
+        std::string data;
+    } short_[] = {{"stored, empty", true, ""},
+                  {"edit, empty", false, ""},
+                  {"stored, 3 announced, 2 held", true, summary({{1, 0, 127, 3}, {2, 10, 20, 4}}, 3)},
+                  {"edit, 3 announced, 1 held", false, summary({{1, 0, 127, 3}}, 3)}};
+    for (const auto& c : short_) {
+        strip.ArrZones(16, {});
+        EXPECT_THROW(c.stored ? fifo.Receive_ROM_SetupSumary(77, c.data) : fifo.Receive_Edit_SetupSumary(c.data),
+                     platform::OutOfBoundsException)
+            << c.what;
+        EXPECT_EQ(strip.shownRows(), 16) << c.what;
     }
 }
 

@@ -51,6 +51,8 @@
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
 #include "app/TMAIN.h"
+#include "editors/layer/Layer_Menu_Module.h"
+#include "editors/layer/Paste_Module_Layer.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -597,6 +599,13 @@ TEST_F(CommonWindow, LayerMenusListTheTilesAndTheLastLayerCannotBeRemoved)
     EXPECT_EQ(menu.children[1].caption, "Remove 2 " + window().tile(1).CapName);
     EXPECT_EQ(*menu.children[1].tag, 101);
     EXPECT_EQ(window().layerMenu(false).children[0].caption, "Duplicate 1 " + window().tile(0).CapName);
+    // The menu hands the choice to the layer commands, which refuse to remove a program's only
+    // layer.
+    struct CommandsBack {
+        Layer_Menu_Module::Commands before = Layer_Menu_Module::commands();
+        ~CommandsBack() { Layer_Menu_Module::commands() = before; }
+    } commandsBack;
+    Paste_Module_Layer::install();
     program(3).ProgramLayerNo = 1;
     testsupport::shownMessages().clear();
     PopupMenu::setPopper([](const MenuTree::Node&, int64_t, int64_t) { return int64_t(100); });

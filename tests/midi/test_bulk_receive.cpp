@@ -182,6 +182,33 @@ TEST_F(BulkReceive, AnEmptyFromCountsAsZeroAndStartsTheRequestThere)
     EXPECT_TRUE(shownMessages().empty());
 }
 
+// A kind the dialog has no row for leaves its fields as they were (a fresh dialog's zeros, the
+// range fields lifted to 1 by their typing rule); Start hands them to the engine like any other.
+TEST_F(BulkReceive, AKindWithoutARowStartsWithTheFieldsItLeft)
+{
+    delete static_cast<QWidget*>(M_REC::existing()); // a dialog made anew
+    int64_t type = -1, first = -1, last = -1;
+    bool requested = false;
+    std::string caption;
+    showWith(999, [&](M_REC& d) {
+        caption = d.StatT->text().toStdString();
+        d.StartCom->click();
+        IOClass& engine = ObjectModule::I_O_I();
+        requested = engine.Receive_ON;
+        type = engine.Ob_Type;
+        first = engine.Range_Lo;
+        last = engine.Range_Hi;
+        d.CancelCom->click();
+    });
+    EXPECT_EQ(caption, "Receive ");
+    EXPECT_TRUE(requested);
+    EXPECT_EQ(type, 0);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(last, 1);
+    EXPECT_TRUE(shownMessages().empty());
+    EXPECT_TRUE(refreshed.empty());
+}
+
 // The data file is rewritten with turns of the event loop, and a turn delivers the window
 // system's close of the dialog at once: that close would run Cancel's rewrite of the same file
 // (and its refresh of the lists) inside the first. It does nothing then; the dialog closes once

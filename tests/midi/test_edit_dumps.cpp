@@ -17,6 +17,7 @@
 #include <QLabel>
 
 #include "model/EditBufferTestImages.h"
+#include "platform/Exceptions.h"
 #include "model/MultiClass.h"
 #include "model/MultiTestImages.h"
 #include "model/StoredObjectViews.h"
@@ -71,6 +72,23 @@ TEST_F(EditDumps, BlocksWithoutDataSendNothingAndTheArpeggiatorGoesWithSubIndexO
     EXPECT_EQ(fields(0), bytesToString({2, 0, 0, 3, 6, 1, 1}));
     Sent_Module::Send_Edit_Prog_VPS(3, ByteBuffer::fromBytes({1, 2, 0xF7}), 3, false);
     EXPECT_EQ(fields(1), bytesToString({2, 0, 0, 3, 5, 0, 3}));
+}
+
+// The box-only send stores nothing, so it sends any box whose part is a data byte; the storing
+// send takes boxes 0-15 and fails on another after making its chain current.
+TEST_F(EditDumps, FXBoxSendsTakeTheBoxesTheyCanAddress)
+{
+    const std::string box("\x01\x02\xF7", 3);
+    ObjectModule::Cur_Chain = 0;
+    Sent_Module::Send_Edit_FXChainBox_JS(35, 20, box, 1);
+    ASSERT_EQ(sent().size(), 1u);
+    EXPECT_EQ(fields(0), bytesToString({13, 0, 0, 0, 36, 35, 1}));
+    EXPECT_EQ(ObjectModule::Cur_Chain, 35);
+    EXPECT_THROW(Sent_Module::Send_Edit_FXChainBox_JS(35, 112, box, 1), platform::OutOfBoundsException);
+    ObjectModule::Cur_Chain = 0;
+    EXPECT_THROW(Sent_Module::Send_Edit_FXChainBox(34, 16, box, 1, false), platform::OutOfBoundsException);
+    EXPECT_EQ(ObjectModule::Cur_Chain, 34);
+    EXPECT_EQ(sent().size(), 1u);
 }
 
 TEST_F(EditDumps, ALayerIsStoredAndSentPacked)

@@ -124,6 +124,10 @@ TEST_F(LayerSummaryReply, CountAndTilesOnlyForTheChannelShown)
     fifo.Receive_ROM_LayerSumary(9, summary(2, 2));
     EXPECT_EQ(layers(2), 0);
     EXPECT_TRUE(views.tiles.empty());
+    // A summary without its count fails as it reads the count, in either twin.
+    EXPECT_THROW(fifo.Receive_Edit_LayerSumary(2, ""), platform::OutOfBoundsException);
+    EXPECT_THROW(fifo.Receive_ROM_LayerSumary(9, ""), platform::OutOfBoundsException);
+    EXPECT_EQ(layers(2), 0);
 }
 
 } // namespace

@@ -361,6 +361,10 @@ TEST_F(Display, FurtherPartsShowOnlyInOpenWindows)
     EXPECT_EQ(views.calls, (std::vector<std::string>{"arp", "pads"}));
     channel(0).Unpack_Extra(packed(pattern(6, 1)));
     EXPECT_EQ(views.calls.back(), "extra");
+    // An extra block of any length is handed to the window, which reads nothing of it.
+    views.calls.clear();
+    channel(0).Unpack_Extra(packed(pattern(1, 3)));
+    EXPECT_EQ(views.calls, std::vector<std::string>{"extra"});
     // With the windows closed the parts are stored and nothing is shown.
     Declaration_Module::ArpEdit_ON = false;
     Declaration_Module::PrgCOMM_Win = false;

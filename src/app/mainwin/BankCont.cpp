@@ -126,6 +126,7 @@ BankCont::BankCont(QWidget* parent) : QWidget(parent)
     mButFILE->FunctionType = 2;
     mButMIDI->FunctionType = 3;
     mButWRITE->FunctionType = 4;
+    mButLIB->FunctionType = 4; // not used: its click opens the librarian in every mode
     ButPRG->Click = [] { T::Belmar_SelectMode(1); };
     ButMLT->Click = [] { T::Belmar_SelectMode(0); };
     ButGLB->Click = [] { T::Belmar_SelectMode(3); };
@@ -428,7 +429,10 @@ void BankCont::reDraw()
 
 void BankCont::showChannel(Int channel)
 {
-    // Every button takes its look from the channel shown, whichever was lit before.
+    // Every button takes its look from the channel shown, whichever was lit before: turning off
+    // only the previous current channel's button would leave a button lit that a change of the
+    // current channel elsewhere (a zone made current in multi mode) left on, two channels shown
+    // as current.
     for (Int ch = 0; ch < 16; ++ch) {
         ButtonChanClass* b = SETCHANNEL->ChanBut(ch);
         if (!b)

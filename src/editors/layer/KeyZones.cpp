@@ -56,6 +56,7 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
     KeyZ->setGeometry(kStripLeft, 0, 752, 338);
     // The strip opens with the window, so a kind that loads no row sizes the window to it.
     KeyZ->Initialize();
+    // A row the strip does not hold would read past the ends of its key arrays.
     KeyZ->ValueChangedL = [this](Int row) {
         if (row >= 0 && row < KeyZoneClass::kMaxRows)
             applyKey(row, 106, KeyZ->ValueL[static_cast<std::size_t>(row)]);
@@ -70,7 +71,7 @@ KeyZones::KeyZones() : QWidget(nullptr, Qt::Window | Qt::WindowCloseButtonHint |
 void KeyZones::ShowMe(const std::string& kind)
 {
     Typex = kind;
-    if (QString::fromStdString(kind).compare("L", Qt::CaseInsensitive) == 0) {
+    if (kind == "L") {
         MtnProgClass* p = currentProgram();
         CCount = p ? std::clamp<Int>(p->ProgramLayerNo, 0, MtnProgClass::kMaxLayers) : 0;
         KeyZ->ChannelCount = CCount;
@@ -103,7 +104,7 @@ void KeyZones::fillRows()
 
 void KeyZones::applyKey(Int row, Int parameter, Int key)
 {
-    if (QString::fromStdString(Typex).compare("L", Qt::CaseInsensitive) != 0)
+    if (Typex != "L")
         return;
     // Through the layer control: stored, shown and sent like any layer edit.
     if (QvrVirPRGCont* c = New_ProgramModule::QVRLAY(parameter))
@@ -114,10 +115,7 @@ void KeyZones::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), kBackground);
-    // The row numbers, each on its row's line.
-    QFont f("Arial");
-    f.setPixelSize(11);
-    p.setFont(f);
+    // The row numbers, each on its row's line, in the default font.
     p.setPen(QColor(0xB6, 0xB6, 0xB6));
     for (Int i = 0; i < CCount; ++i)
         p.drawText(7, static_cast<int>(i) * 17 + 52, QString("%1.").arg(i + 1));

@@ -9,6 +9,7 @@
 #include "tables/Modul_Module.h"
 #include "tables/NumberTexts.h"
 #include "model/ChannelMenus.h"
+#include "platform/Exceptions.h"
 
 #include <QCursor>
 
@@ -80,26 +81,21 @@ Node submenu(std::string_view caption, const Op (&ops)[N])
     return menu;
 }
 
-Int currentLayerCount()
+// The current channel's program edit buffer: a channel outside 0-15 fails with the out-of-bounds
+// failure, one without its edit buffer with the nil-object failure.
+const MtnProgClass& currentProgram()
 {
     const auto channel = Declaration_Module::CUR_CHANNEL;
-    if (channel < 0 || channel > 16)
-        return 0;
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("no program edit buffer on channel " + std::to_string(channel));
     const auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-    return ref ? ref->ProgramLayerNo : 0;
+    if (!ref)
+        throw platform::NilObjectException("no program edit buffer on channel " + std::to_string(channel));
+    return *ref;
 }
 
-bool currentGlobals()
-{
-    const auto channel = Declaration_Module::CUR_CHANNEL;
-    if (channel < 0 || channel > 16)
-        return false;
-    const auto& ref = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
-    return ref && ref->GlobalsON;
-}
-
-// Value lists are built whole; a range this long is no list a user could read, so it is cut.
-constexpr Int kMaxListItems = 16384;
+Int currentLayerCount() { return currentProgram().ProgramLayerNo; }
+bool currentGlobals() { return currentProgram().GlobalsON; }
 
 } // namespace
 
@@ -149,7 +145,7 @@ Node AltInpMenu(Int layer, Int layerCount)
 {
     Node root;
     root.add(Node::leaf("NONE", 127));
-    for (Int i = 0; i < layerCount && i < MtnProgClass::kMaxLayers; ++i)
+    for (Int i = 0; i < layerCount; ++i)
         if (i != layer)
             root.add(Node::leaf("Layer " + NumberTexts::whole(i + 1), i));
     return root;
@@ -158,7 +154,7 @@ Node AltInpMenu(Int layer, Int layerCount)
 Node ValueListMenu(Int layer, Int parameter, Int minimum, Int maximum)
 {
     Node root;
-    for (Int v = minimum; v <= maximum && v - minimum < kMaxListItems; ++v)
+    for (Int v = minimum; v <= maximum; ++v)
         root.add(Node::leaf(Let_Layer_Label(0, layer, parameter, v), v));
     return root;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The layer value menus as item trees (built anew on every call, without a screen), which menu
 // a layer parameter gets, and the pop-ups that show them. A choice is a value; "no choice" is
-// an empty optional, apart from every real value, 999 included.
+// an empty optional, apart from every real value, 999 included (told by 999 alone, the value 999
+// chosen from a list that holds it would be taken for a closed menu and never set).
 #include "tables/MenuTree.h"
 
 #include <cstdint>

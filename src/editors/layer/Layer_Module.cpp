@@ -199,9 +199,20 @@ std::string shortMessage(Int command, Int channel, Int layer, Int value)
     return m;
 }
 
-bool validChannelLayer(Int channel, Int layer)
+// The state tables' rows: a channel outside 0..16 or a layer outside 0..31 has none, and the
+// operation fails there, as it reaches the entry.
+std::array<Int, kLayers>& rowOf(LayerTable& table, Int channel)
 {
-    return channel >= 0 && channel <= 15 && layer >= 0 && layer < kLayers;
+    if (channel < 0 || channel >= kChannelRows)
+        throw platform::OutOfBoundsException("solo and mute: channel " + std::to_string(channel));
+    return table[static_cast<std::size_t>(channel)];
+}
+
+Int& entryOf(std::array<Int, kLayers>& row, Int layer)
+{
+    if (layer < 0 || layer >= kLayers)
+        throw platform::OutOfBoundsException("solo and mute: layer " + std::to_string(layer));
+    return row[static_cast<std::size_t>(layer)];
 }
 
 } // namespace
@@ -223,19 +234,23 @@ bool COM_MuteLayer(Int channel, Int layer, Int mode)
 
 bool SoloLayer(Int channel, Int layer, Int value)
 {
-    if (!validChannelLayer(channel, layer) || (value != 0 && value != 1))
+    // A value outside 0..127 would put a byte of 128 or more into the message: refused before
+    // anything changes.
+    if (!dataByte(value))
         return false;
-    auto& row = SoloL_ON[static_cast<std::size_t>(channel)];
-    row.fill(0);
-    row[static_cast<std::size_t>(layer)] = value;
-
-    // The views show the current channel only. The program window's tiles follow whether the
-    // window is shown or not, so it shows the state when it opens again.
-    if (channel == D::CUR_CHANNEL) {
+    // The views show the current channel only: marked for another channel's solo, the tiles and
+    // LEDs would show a solo the program they show does not have.
+    const bool shown = channel == D::CUR_CHANNEL;
+    auto& row = rowOf(SoloL_ON, channel);
+    if (shown)
         eachView("layer tile", [&](LayerViews& v) {
             for (Int i = 0; i < kLayers; ++i)
-                v.tileSolo(i, i == layer ? value : 0);
+                v.tileSolo(i, 0);
         });
+    row.fill(0);
+    entryOf(row, layer) = value;
+    if (shown) {
+        eachView("layer tile", [&](LayerViews& v) { v.tileSolo(layer, value); });
         if (D::LayMix_Win > 0)
             eachView("layer mixer", [&](LayerViews& v) {
                 for (Int i = 0; i < kLayers; ++i)
@@ -252,13 +267,14 @@ bool SoloLayer(Int channel, Int layer, Int value)
 
 bool MuteLayer(Int channel, Int layer, Int mode)
 {
-    if (!validChannelLayer(channel, layer) || !dataByte(mode))
+    // A mode outside 0..127 would put a byte of 128 or more into the message: refused before
+    // anything changes.
+    if (!dataByte(mode))
         return false;
-    auto& row = MuteL_ON[static_cast<std::size_t>(channel)];
     const bool shown = channel == D::CUR_CHANNEL;
     switch (mode) {
     case 0:
-        row.fill(0);
+        rowOf(MuteL_ON, channel).fill(0);
         if (shown)
             eachView("layer tile", [&](LayerViews& v) {
                 for (Int i = 0; i < kLayers; ++i)
@@ -267,13 +283,14 @@ bool MuteLayer(Int channel, Int layer, Int mode)
         break;
     case 1:
     case 2:
-        row[static_cast<std::size_t>(layer)] = mode - 1;
+        entryOf(rowOf(MuteL_ON, channel), layer) = mode - 1;
         if (shown)
             eachView("layer tile", [&](LayerViews& v) { v.tileMute(layer, mode - 1); });
         break;
     default:
         break;
     }
+    // A channel or layer outside 0..127 sends nothing (it would not be a data byte).
     return COM_MuteLayer(channel, layer, mode);
 }
 

@@ -34,12 +34,13 @@ extern LayerTable SoloL_ON; // 1 while (channel, layer) is soloed; at most one p
 extern LayerTable MuteL_ON; // 1 while (channel, layer) is muted
 
 // Solo of one layer, every other solo of the channel cleared; views updated; message sent.
-// Refused (false, nothing changed or sent) for a channel outside 0..15, a layer outside 0..31
-// or a value other than 0 and 1.
+// A channel outside 0..16 fails (OutOfBounds) before anything changes; a layer outside 0..31
+// fails once the channel's solos are cleared, before the message. A value outside 0..127 is
+// refused (false, nothing changed or sent).
 bool SoloLayer(Int channel, Int layer, Int value);
-// Mute mode 0 (all unmuted), 1 (layer unmuted), 2 (layer muted); any other mode that fits a
-// data byte changes nothing here and is only sent. Refused as SoloLayer for a bad channel or
-// layer, or a mode outside 0..127.
+// Mute mode 0 (all unmuted), 1 (layer unmuted), 2 (layer muted); any other mode changes
+// nothing here and is only sent. Modes 0..2 fail (OutOfBounds) on a channel outside 0..16, and
+// 1 and 2 on a layer outside 0..31, before the message; a mode outside 0..127 is refused.
 bool MuteLayer(Int channel, Int layer, Int mode);
 // The messages alone: header, 0x22 (solo) or 0x21 (mute), channel, layer, value, F7. False
 // (nothing sent) when a byte would not be a data byte or the output refused it.

@@ -24,7 +24,12 @@ namespace {
 constexpr M_REC::Kind kKinds[] = {
     {1, "Programs:", 138, 4096, 8191, 0, 0},        {3, "Programs:", 138, 4096, 8191, 0, 0},
     {8, "Multi:", 155, 4096, 8191, 0, 0},           {13, "FX Chains:", 156, 4096, 8191, 0, 0},
-    {200, "Algs:", 149, 4096, 8191, 0, 0}, {201, "Factory Algs:", 149, 1, 4095, 0, 0},          {300, "FX Preset Boxes:", 151, 1, 8191, 0, 151},
+    {200, "Algs:", 149, 4096, 8191, 0, 0},
+    // The algorithm bank's "Receive Algorithm Factory Bank" fetches the factory range: sent to
+    // the user range like "Receive Algorithm User Bank", it would bring the user algorithms again
+    // under the factory item's name and never the factory bank it names.
+    {201, "Factory Algs:", 149, 1, 4095, 0, 0},
+    {300, "FX Preset Boxes:", 151, 1, 8191, 0, 151},
     {301, "FX Algs:", 157, 1, 8191, 0, 157},        {405, "Songs:", 112, 4096, 8191, 20, 112},
     {455, "Shift Patterns:", 163, 4096, 8191, 20, 163}, {465, "Velocity Patterns:", 164, 4096, 8191, 20, 164},
     {475, "Intonation Table:", 103, 32, 127, 20, 103}, {480, "Keymaps:", 133, 4096, 8191, 20, 133},
@@ -188,7 +193,7 @@ void M_REC::StartCom_Action()
         E_From->setText(QString::number(from));
         E_To->setText(QString::number(to));
     }
-    if (to > 8191 || from < 0 || !kindOf(RecType)) {
+    if (to > 8191 || from < 0) {
         platform::messageBox("Wrong Range!");
         return;
     }

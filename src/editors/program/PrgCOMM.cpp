@@ -495,11 +495,7 @@ void PrgCOMM::ButC_Click(Int index)
     const QPoint at = b ? menuPoint(*b) : QPoint();
     const Int ch = D::CUR_CHANNEL;
     switch (index) {
-    case 0:
-        // The activation that follows the menu must not fetch the program over what it did.
-        NoDump = true;
-        Program_Menu_Module::PopProgComFile(ch, at.x(), at.y());
-        return;
+    case 0: Program_Menu_Module::PopProgComFile(ch, at.x(), at.y()); return;
     case 1: Program_Menu_Module::PopProgComEdit(ch, at.x(), at.y()); return;
     case 2: ArrangeComm(2); return;
     case 3: ArrangeComm(1); return;
@@ -539,11 +535,8 @@ void runLayerAction(PrgCOMM::Int tag, PrgCOMM::Int action)
     if (tag < 100 || tag > 132)
         return;
     const PrgCOMM::Int ch = D::CUR_CHANNEL, layer = tag - 100;
-    if (action == 5 && Program_Banks_Module::MtnEDIT[static_cast<size_t>(ch)]().ProgramLayerNo <= 1) {
-        platform::messageBox("Layer " + std::to_string(layer + 1) + " cannot be removed!");
-        return;
-    }
-    // The layer commands wait for the instrument in their own window and take the program back.
+    // The layer commands refuse what cannot be done (a program's only layer is not removed), wait
+    // for the instrument in their own window and take the program back.
     Layer_Menu_Module::HandlerPopUpOne(ch, layer, action);
 }
 } // namespace
@@ -699,17 +692,23 @@ void PrgCOMM::showLayerTile(Int layer, const LayerTile& t)
     b.Set_ASR(t.asr[0], t.asr[1], t.asr[2], t.asr[3], t.asr[4], t.asr[5]);
 }
 
-void PrgCOMM::showExtra(const platform::ByteBuffer& /*extra*/)
+void PrgCOMM::EXTRA_Update(QvrVirPRGCont* /*control*/, Int /*layer*/, Int parameter) { Par_SetValueC(parameter); }
+
+void PrgCOMM::showExtra(const platform::ByteBuffer& extra) { Display_EXTRA(extra); }
+
+void PrgCOMM::Display_EXTRA(const platform::ByteBuffer& /*extra*/)
 {
-    // Where the block holds the three values is not known; the controls show the cached values.
-    Par_SetValueC(400);
-    Par_SetValueC(401);
+    // Where the block holds the three values is not known: the extra controls go on showing the
+    // cached values.
 }
 
-void PrgCOMM::showPads(const platform::ByteBuffer& pads)
+void PrgCOMM::showPads(const platform::ByteBuffer& pads) { Display_Pads(pads); }
+
+void PrgCOMM::Display_Pads(const platform::ByteBuffer& pads)
 {
     // Another program brought onto the page's channel (a pick) brings its pads as the page
-    // opening does: read from the buffer, asked for, or said to be missing off line. Pads that
+    // opening does: read from the buffer, asked for, or said to be missing off line (else the page
+    // would go on showing the pads of the program played before as the new one's). Pads that
     // another channel's buffer took only make the page read the current channel's again: they
     // bring nothing to ask for.
     const Int ch = std::clamp<Int>(D::CUR_CHANNEL, 0, 15);

@@ -34,6 +34,7 @@ class LCDClass;
 class LayerViews;
 class ModEditCont;
 class MoonPanelClass;
+class QvrVirPRGCont;
 namespace layerhost {
 class LayerSumCon;
 }
@@ -100,6 +101,14 @@ public:
     // The pads page over the page area and the strip, or back.
     void ShowPads();
     bool padsOn() const { return padsOn_; }
+    // An extra common parameter changed on the current channel: its control is repainted (the
+    // control and the layer are not used).
+    void EXTRA_Update(QvrVirPRGCont* control, Int layer, Int parameter);
+    // The program's extra block arrived: the window is left as it is (the extra controls show
+    // the cached values, refreshed through EXTRA_Update).
+    void Display_EXTRA(const platform::ByteBuffer& extra);
+    // The program's pads part arrived: the pads page reads the current channel's buffer again.
+    void Display_Pads(const platform::ByteBuffer& pads);
 
     // ---- Commands ----
     void ButC_Click(Int index);

@@ -88,6 +88,8 @@ void EXTRA_ShowMenu(QvrVirPRGCont& control, Int layer, Int parameter, Int x, Int
 void EXTRA_ValueChanged(QvrVirPRGCont& /*control*/, Int channel, Int /*layer*/, Int parameter, Int value)
 {
     New_ProgramModule::PRG_COM_SET(channel, parameter, value);
+    // Stored in the edit buffer and sent before the window shows it: a refresh that failed first
+    // would keep the edit from the instrument (and from the program saved).
     H::call(H::hooks().COM_Parameter, "the program-common apply routine", channel, parameter, value);
     if (channel == Declaration_Module::CUR_CHANNEL && Declaration_Module::PrgCOMM_Win)
         H::call(H::hooks().programCommonWindow, "the program-common window", parameter);

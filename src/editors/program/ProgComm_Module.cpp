@@ -102,7 +102,10 @@ void COM_Parameter(Int channel, Int parameter, Int value)
     const bool organ = D::Zuv_MODE[static_cast<size_t>(channel)];
 
     // The edit buffer of the channel edited (its common image too, and "Globals" mirrored),
-    // whatever window is open. The value is held as the buffer holds it (the down range negated, as
+    // whatever window is open: written only while a window shows it, the buffer's mirror of
+    // "Globals" would disagree with the value it holds, and a send type's cleared level (the
+    // caller clears it with the type) would stay in the buffer, and in a program saved from it,
+    // though the instrument has cleared it. The value is held as the buffer holds it (the down range negated, as
     // its message carries it), so the program shown again shows what was turned.
     Program_Banks_Module::MtnEDIT[static_cast<size_t>(channel)]().Store_CommonParameter(
         parameter, New_ProgramModule::commonShown(parameter, value));
@@ -112,7 +115,8 @@ void COM_Parameter(Int channel, Int parameter, Int value)
     // The channel mixer shows the value on the channel's strip, whichever channel it is.
     MixerViews::parameter(channel, parameter, value);
 
-    // The windows show the current channel only.
+    // The windows show the current channel's values only: another channel's edit leaves what they
+    // show as it is.
     if (channel != D::CUR_CHANNEL)
         return;
     auto& h = H::hooks();

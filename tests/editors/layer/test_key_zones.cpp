@@ -152,6 +152,9 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
 {
     load(2, Kind::Standard, 3);
     KeyZones& w = KeyZones::instance();
+    w.ShowMe("l"); // only "L" is the kind of the layers
+    EXPECT_EQ(w.KeyZ->ChannelCount, 0);
+    EXPECT_EQ(w.Typex, "l");
     w.ShowMe("S");
     EXPECT_EQ(w.KeyZ->ChannelCount, 0);
     // No row loaded: the strip, opened with the window and no rows, sizes it.
@@ -162,11 +165,14 @@ TEST_F(KeyZoneWindow, SetupKindShowsAndChangesNothing)
     program(2).LAY_X[0].SetParameter(106, 10);
     program(2).LAY_X[0].SetParameter(107, 90);
     w.ShowMe("L");
-    w.ShowMe("S");
-    ASSERT_EQ(w.KeyZ->ChannelCount, 3);
-    drag(w, {keyX(10) + 2, rowY(0)}, {keyX(60) + 1, rowY(0)});
-    EXPECT_EQ(w.KeyZ->ValueL[0], 60); // the strip moves, the layer does not
-    EXPECT_EQ(dat(2, 0, 106), 10);
+    for (const char* kind : {"S", "l"}) {
+        w.ShowMe(kind);
+        ASSERT_EQ(w.KeyZ->ChannelCount, 3);
+        drag(w, {keyX(10) + 2, rowY(0)}, {keyX(60) + 1, rowY(0)});
+        EXPECT_EQ(w.KeyZ->ValueL[0], 60) << kind; // the strip moves, the layer does not
+        EXPECT_EQ(dat(2, 0, 106), 10) << kind;
+        drag(w, {keyX(60) + 2, rowY(0)}, {keyX(10) + 1, rowY(0)});
+    }
     VelZones& v = VelZones::instance();
     v.ShowMe("L");
     EXPECT_EQ(v.Typex, "L");

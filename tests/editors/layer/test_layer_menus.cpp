@@ -4,6 +4,7 @@
 #include "model/Program_Banks_Module.h"
 #include "controls/PopupMenu.h"
 #include "editors/layer/LayerMenus.h"
+#include "platform/Exceptions.h"
 #include "model/MtnProgClass.h"
 #include "model/VP_Module.h"
 #include "tables/LayerValueTexts.h"
@@ -94,6 +95,25 @@ TEST_F(LayerMenus, AlternateInputAndFXLayerLeaveOutTheLayerItself)
     EXPECT_EQ(numbers(shown), (std::vector<int64_t>{127, 1, 2, 3}));
     PopMenuLayerPar(2, 301, 0, 0, 10, 10);
     EXPECT_EQ(numbers(shown), (std::vector<int64_t>{127, 0, 1, 3}));
+}
+
+// The menus that read the current program fail without it, as the Globals switch and the layer
+// count are read: the nil-object failure for a channel without its edit buffer, out of bounds for a
+// channel outside 0-15.
+TEST_F(LayerMenus, TheMenusOfTheCurrentProgramFailWithoutIt)
+{
+    answer(127);
+    for (Int parameter : {91, 281, 301}) {
+        D::CUR_CHANNEL = 5;
+        EXPECT_THROW(PopMenuLayerPar(0, parameter, 0, 0, 10, 10), platform::NilObjectException) << parameter;
+        D::CUR_CHANNEL = 16;
+        EXPECT_THROW(PopMenuLayerPar(0, parameter, 0, 0, 10, 10), platform::OutOfBoundsException) << parameter;
+    }
+    D::CUR_CHANNEL = 0;
+    // The layer count as the buffer holds it, and a plain list over its whole range.
+    Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = 34;
+    EXPECT_EQ(AltInpMenu(0, 34).children.size(), 34u);
+    EXPECT_EQ(ValueListMenu(0, 5, 0, 16999).children.size(), 17000u);
 }
 
 TEST_F(LayerMenus, PlainListsCaptionEveryValueEmptyOnesIncluded)

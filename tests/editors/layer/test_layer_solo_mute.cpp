@@ -3,6 +3,7 @@
 #include "editors/layer/LayerTestBench.h"
 
 #include "midi/MIDI_Module.h"
+#include "platform/Exceptions.h"
 
 using namespace layertest;
 using namespace Layer_Module;
@@ -76,22 +77,52 @@ TEST_F(SoloMute, MuteNeverTouchesSoloNorSoloMute)
     EXPECT_EQ(MuteL_ON[2][2], 1);
 }
 
-TEST_F(SoloMute, ValuesThatWouldNotFitADataByteAreRefused)
+// A value or mode that is no data byte is refused with nothing changed or sent; a channel or
+// layer the tables lack fails where it is reached, before the message; everything else is kept
+// and sent as given.
+TEST_F(SoloMute, OutsideTheTablesFailsAndNoDataByteIsRefused)
 {
     D::PrgCOMM_Win = true;
-    struct Case { Int channel, layer, value; } solo[] = {{16, 0, 1}, {-1, 0, 1}, {2, 32, 1}, {2, -1, 1}, {2, 0, 2}, {2, 0, 128}};
-    for (const auto& c : solo)
-        EXPECT_FALSE(SoloLayer(c.channel, c.layer, c.value)) << c.channel << " " << c.layer << " " << c.value;
-    Case mute[] = {{16, 0, 1}, {2, 32, 2}, {2, 0, 128}, {2, 0, -1}};
-    for (const auto& c : mute)
-        EXPECT_FALSE(MuteLayer(c.channel, c.layer, c.value)) << c.channel << " " << c.layer << " " << c.value;
+    enum Outcome { Refused, Fails, Sent };
+    struct Case {
+        bool solo;
+        Int channel, layer, value;
+        Outcome outcome;
+    } cases[] = {
+        {true, 2, 0, 128, Refused}, {true, 2, 0, -1, Refused},  {false, 2, 0, 128, Refused}, {false, 2, 0, -1, Refused},
+        {true, 17, 0, 1, Fails},    {true, -1, 0, 1, Fails},    {true, 2, 32, 1, Fails},     {true, 2, -1, 1, Fails},
+        {false, 17, 0, 1, Fails},   {false, 2, 32, 2, Fails},   {false, -1, 0, 0, Fails},
+        {true, 16, 0, 1, Sent},     {true, 2, 0, 2, Sent},      {false, 16, 0, 2, Sent},     {false, 2, 40, 0, Sent},
+        {false, 20, 0, 7, Sent},
+    };
+    for (const Case& c : cases) {
+        ResetSoloMute();
+        SoloL_ON[2][5] = 1; // a solo of channel 2 from before
+        sim.transport().clearSent();
+        bool failed = false, answer = false;
+        try {
+            answer = c.solo ? SoloLayer(c.channel, c.layer, c.value) : MuteLayer(c.channel, c.layer, c.value);
+        } catch (const platform::OutOfBoundsException&) {
+            failed = true;
+        }
+        const std::string what = std::string(c.solo ? "solo " : "mute ") + std::to_string(c.channel) + " " +
+                                 std::to_string(c.layer) + " " + std::to_string(c.value);
+        EXPECT_EQ(failed, c.outcome == Fails) << what;
+        EXPECT_EQ(answer, c.outcome == Sent) << what;
+        if (c.outcome == Sent)
+            EXPECT_EQ(sim.transport().sent(),
+                      std::vector<std::string>{msg(c.solo ? 0x22 : 0x21, int(c.channel), int(c.layer), int(c.value))})
+                << what;
+        else
+            EXPECT_TRUE(sim.transport().sent().empty()) << what;
+        // A solo on channel 2 that fails at its layer has cleared the channel's solos first.
+        const bool cleared = c.solo && c.channel == 2 && c.outcome != Refused;
+        EXPECT_EQ(SoloL_ON[2][5], cleared ? 0 : 1) << what;
+    }
+    ResetSoloMute();
     EXPECT_FALSE(COM_SoloLayer(2, 0, 200));
     EXPECT_TRUE(SoloMessage(2, 0, 200).empty());
-    EXPECT_TRUE(sim.transport().sent().empty());
-    EXPECT_TRUE(views.calls.empty());
-    for (const auto& row : SoloL_ON)
-        for (Int v : row)
-            EXPECT_EQ(v, 0);
+    EXPECT_TRUE(MuteMessage(2, 200, 0).empty());
 }
 
 TEST_F(SoloMute, OtherChannelsShowNothingAndAClosedProgramWindowsTilesFollow)

@@ -211,11 +211,11 @@ std::string WinCopyLayer::PRGGrid_GetCaption(Int value, Int column) const
         return p ? p->Name() : std::string();
     }
     case 2: {
-        const ObjProgramClass* p = programWithImage(value);
-        if (!p)
-            return {};
-        const Int cat = p->CatM();
+        // An ID without a program has main category 0, and shows that category's name.
+        const ObjProgramClass* p = storedProgram(value);
+        const Int cat = p ? p->CatM() : 0;
         const auto& names = Program_Banks_Module::CategoryPrg_M;
+        // A category byte past the list names no category (it would be read past the list's end).
         return cat >= 0 && cat < Int(names.size()) ? names[std::size_t(cat)] : std::string();
     }
     default: return {};

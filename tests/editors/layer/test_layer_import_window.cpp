@@ -373,6 +373,10 @@ TEST_F(LayerImportWindow, ListViewsCycleFromTheViewButton)
     EXPECT_EQ(w.PRGGrid->GetCaption(120, 1), "Brass Stack");
     EXPECT_EQ(w.PRGGrid->GetCaption(120, 0), "120");
     EXPECT_EQ(w.PRGGrid->GetCaption(120, 7), "");
+    // An ID without a program names main category 0.
+    Program_Banks_Module::loadCategories();
+    ASSERT_FALSE(Program_Banks_Module::CategoryPrg_M[0].empty());
+    EXPECT_EQ(w.PRGGrid->GetCaption(7, 2), Program_Banks_Module::CategoryPrg_M[0]);
     // No user programs: an empty list headed "User:".
     store().Program[5000].Constructor();
     w.GridShow_Type(4);

@@ -36,7 +36,9 @@ std::string ButtonChanClass::openCaption(Int channel, Int program)
     char head[32];
     std::snprintf(head, sizeof head, "%02lld:   ", static_cast<long long>(channel + 1));
     std::string name;
-    // The program number comes from the current-program table; only a real store slot is read.
+    // The program number comes from the current-program table; only a real store slot is read:
+    // a number past the store (or no store yet) shows the number alone, where reading it would
+    // end the opening and leave the channel's button with no caption and no colours at all.
     if (Declaration_Module::MtnOBJ && program >= 0 && program < StoreArray<ObjProgramClass>::size())
         name = Declaration_Module::MtnOBJ->Program[program].Name();
     return head + std::to_string(program) + "   " + name;

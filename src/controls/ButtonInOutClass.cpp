@@ -23,16 +23,29 @@ void ButtonInOutClass::SetValue(Int value)
 
 void ButtonInOutClass::reDraw(bool) { update(); }
 
-void ButtonInOutClass::paintEvent(QPaintEvent*)
+namespace {
+void drawPicture(QPainter& g, bool outMod, ButtonInOutClass::Int value, bool pressed)
 {
-    if (Value != 0 && Value != 1)
+    if (value != 0 && value != 1)
         return;
     static const char* const names[2][2][2] = {
         {{"AlgInOut1up.bmp", "AlgInOut1dn.bmp"}, {"AlgInOut2up.bmp", "AlgInOut2dn.bmp"}},
         {{"AlgInOutModeN.bmp", "AlgInOutModeNdn.bmp"}, {"AlgInOutModeS.bmp", "AlgInOutModeSdn.bmp"}}};
-    const QImage& pic = ButtonArt::picture(names[OutMod ? 1 : 0][Value][mDown ? 1 : 0]);
+    g.drawImage(0, 0, ButtonArt::picture(names[outMod ? 1 : 0][value][pressed ? 1 : 0]));
+}
+} // namespace
+
+void ButtonInOutClass::Pic_Up(QPainter& g) const { drawPicture(g, OutMod, Value, false); }
+
+void ButtonInOutClass::Pic_Dn(QPainter& g) const { drawPicture(g, OutMod, Value, true); }
+
+void ButtonInOutClass::paintEvent(QPaintEvent*)
+{
     QPainter p(this);
-    p.drawImage(0, 0, pic);
+    if (mDown)
+        Pic_Dn(p);
+    else
+        Pic_Up(p);
 }
 
 void ButtonInOutClass::mousePressEvent(QMouseEvent* e)

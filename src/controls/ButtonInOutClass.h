@@ -3,6 +3,8 @@
 // 1 and reports it; OutMod chooses the output-mode pictures (N, S) instead of the count ones.
 #include <QWidget>
 
+class QPainter;
+
 #include <cstdint>
 #include <functional>
 
@@ -20,6 +22,10 @@ public:
     // Shows a value; no event.
     void SetValue(Int value);
     void reDraw(bool erase = false);
+    // Draw the released and the pressed picture of the current OutMod and Value (nothing for a
+    // value other than 0 or 1).
+    void Pic_Up(QPainter& g) const;
+    void Pic_Dn(QPainter& g) const;
 
 protected:
     void paintEvent(QPaintEvent*) override;

@@ -8,6 +8,7 @@
 #include "model/FMControls.h"
 #include "model/MtnProgClass.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 #include "tables/FMDescriptors.h"
 #include "tables/FMValueMenus.h"
 
@@ -37,10 +38,18 @@ Int operatorOf(const FMControl& c)
     return op >= 0 && op < fd::kOperators ? op : 0;
 }
 
-void apply(FMControl* c, Int channel, Int layer, Int choice)
+void apply(FMControl& c, Int channel, Int layer, Int choice)
 {
-    if (c && choice != MenuTree::kNoChoice)
-        c->PutValue(channel, layer, choice);
+    if (choice != MenuTree::kNoChoice)
+        c.PutValue(channel, layer, choice);
+}
+
+// The control a menu is for: a number without one fails with the nil-object failure.
+FMControl& control(FMControl* c, const char* array, Int number)
+{
+    if (!c)
+        throw platform::NilObjectException(std::string("no FM control ") + std::to_string(number) + " in " + array);
+    return *c;
 }
 
 } // namespace
@@ -48,18 +57,16 @@ void apply(FMControl* c, Int channel, Int layer, Int choice)
 void FM_ShowMenu(Int kind, Int channel, Int layer, Int number, Int dx, Int dy)
 {
     if (kind == fd::kKindSourceLayer) {
-        FMControl* c = QVR_LFM(number);
-        if (!c)
-            return;
+        FMControl& c = control(QVR_LFM(number), "QVR_LFM", number);
         const QPoint p = at(dx, dy);
-        apply(c, channel, layer, PopMenuFMSourceLayer(kind, c->Min, c->Max, p.x(), p.y()));
+        apply(c, channel, layer, PopMenuFMSourceLayer(kind, c.Min, c.Max, p.x(), p.y()));
         return;
     }
-    FMControl* c = QVR_FM(number);
-    if (!c)
-        return;
+    FMControl& c = control(QVR_FM(number), "QVR_FM", number);
+    // A value the instrument takes no message for opens no menu and says so: changed here, it
+    // would show a setting the instrument never got, the editor's copy and the instrument's apart.
     if (!hasAddress(number)) {
-        platform::messageBox("\"" + c->caption +
+        platform::messageBox("\"" + c.caption +
                              "\" is not sent to the instrument, so the editor does not change it.");
         return;
     }
@@ -67,16 +74,14 @@ void FM_ShowMenu(Int kind, Int channel, Int layer, Int number, Int dx, Int dy)
     if (kind == fd::kKindSource)
         apply(c, channel, layer, Modul_Module::PopMenuModContol(D::CUR_CHANNEL, p.x(), p.y(), false));
     else
-        apply(c, channel, layer, popValues(kind, c->Min, c->Max, p.x(), p.y(), operatorOf(*c)));
+        apply(c, channel, layer, popValues(kind, c.Min, c.Max, p.x(), p.y(), operatorOf(c)));
 }
 
 void FML_ShowMenu(Int kind, Int channel, Int layer, Int number, Int dx, Int dy)
 {
     if (kind != fd::kKindSource)
         return;
-    FMControl* c = QVR_LFM(number);
-    if (!c)
-        return;
+    FMControl& c = control(QVR_LFM(number), "QVR_LFM", number);
     const QPoint p = at(dx, dy);
     apply(c, channel, layer, Modul_Module::PopMenuModContol(D::CUR_CHANNEL, p.x(), p.y(), false));
 }
@@ -86,9 +91,13 @@ Int PopMenuFMPar(Int kind, Int from, Int to, Int x, Int y) { return popValues(ki
 Int PopMenuFMSourceLayer(Int kind, Int from, Int, Int x, Int y)
 {
     const Int channel = D::CUR_CHANNEL, layer = D::CUR_LAYER;
-    Int count = 0;
-    if (channel >= 0 && channel < 16 && Program_Banks_Module::MtnEDIT[std::size_t(channel)])
-        count = Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo;
+    // The layer count is the current channel's program's: a channel outside 0-15 fails with the
+    // out-of-bounds failure, one without its edit buffer with the nil-object failure.
+    if (channel < 0 || channel >= 16)
+        throw platform::OutOfBoundsException("no program edit buffer on channel " + std::to_string(channel));
+    if (!Program_Banks_Module::MtnEDIT[std::size_t(channel)])
+        throw platform::NilObjectException("no program edit buffer on channel " + std::to_string(channel));
+    const Int count = Program_Banks_Module::MtnEDIT[std::size_t(channel)]().ProgramLayerNo;
     return PopupMenu::popUp(
         FMSourceLayerMenu(from, count, layer, [&](Int v) { return Let_Layer_Label_FM(channel, layer, kind, v, 0); }),
         x, y);

@@ -8,7 +8,9 @@
 #include "controls/ParameterCanvas.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "platform/Exceptions.h"
 
+#include <QCursor>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -42,12 +44,29 @@ void JustCont::Init()
     LayParLabColor = QColor(187, 243, 253);
     LayParCaptionColor = QColor(203, 203, 203);
     nValue = -999;
-    LabP = ParameterCanvas::bevel(ValueLabWidth, 18);
+    DrawBevel(ValueLabWidth, 18);
     {
         QPainter p(&LabP);
         p.drawImage(LabP.width() - 14, 5, ParameterArt::picture("SmallArr.png"));
     }
     CapLeft = static_cast<Int>(std::trunc(width() - 5.5 * static_cast<double>(Caption.size()))) / 2;
+}
+
+void JustCont::DrawBevel(Int w, Int h) { LabP = ParameterCanvas::bevel(static_cast<int>(w), static_cast<int>(h)); }
+
+JustCont::Int JustCont::GetValueH(Int px) const
+{
+    const double t = std::trunc(static_cast<double>(px) - 20.5);
+    return Min + static_cast<Int>(std::floor(t * static_cast<double>(Range)));
+}
+
+JustCont::Int JustCont::GetValueK(Int x, Int y) const
+{
+    const Int c = width() / 2;
+    // The centre names no angle: the shown value stays.
+    if (x == c && y == c)
+        return nValue - Min;
+    return static_cast<Int>(std::trunc(Range / 290.0f * CanvasSupport::knobTravel(x, y, c)));
 }
 
 void JustCont::showEvent(QShowEvent*)
@@ -140,6 +159,28 @@ void JustCont::ValueLab(QPainter& g, const std::string& text)
     }
 }
 
+void JustCont::SetCaption(QPainter& g, const std::string& caption)
+{
+    Caption = caption;
+    // A count without labels keeps the stored label.
+    if (CommandType >= 0 && CommandType <= 2)
+        ValueLab(g, label(Value()));
+    g.setFont(CanvasSupport::arial(11, false));
+    g.setPen(LayParCaptionColor);
+    if (Align == 1)
+        g.drawText(QPointF(0, 13), QString::fromStdString(Caption));
+    else if (Align == 0)
+        g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(Caption));
+}
+
+void JustCont::Repaint(QPainter& g)
+{
+    // The box with the label of the shown value, the caption, then the box once more: where the
+    // caption reaches the box, the box covers it.
+    SetCaption(g, Caption);
+    ValueLab(g, ValueLabel);
+}
+
 void JustCont::paintEvent(QPaintEvent*)
 {
     if (CntType != 0)
@@ -147,41 +188,35 @@ void JustCont::paintEvent(QPaintEvent*)
     if (!opened_)
         Init();
     QPainter g(this);
-    // The box with the label of the shown value, the caption, then the box once more: where the
-    // caption reaches the box, the box covers it. A count without labels keeps the stored label.
-    const bool hasLabel = CommandType >= 0 && CommandType <= 2;
-    if (hasLabel)
-        ValueLab(g, label(mValue));
-    g.setFont(CanvasSupport::arial(11, false));
-    g.setPen(LayParCaptionColor);
-    if (Align == 1)
-        g.drawText(QPointF(0, 13), QString::fromStdString(Caption));
-    else if (Align == 0)
-        g.drawText(QPointF(static_cast<double>(CapLeft), 8), QString::fromStdString(Caption));
-    ValueLab(g, ValueLabel);
+    Repaint(g);
 }
 
-void JustCont::SetMenus(Int dx, Int dy, QPoint pressGlobal, Int x, Int y)
+void JustCont::SetMenus(Int dx, Int dy) { SetMenus(dx, dy, QCursor::pos()); }
+
+void JustCont::SetMenus(Int dx, Int dy, QPoint mouse)
 {
     Int n = 0;
     std::string word;
     const Int channel = Declaration_Module::CUR_CHANNEL;
     if (CommandType == 1) {
         word = "Layer ";
-        if (channel >= 0 && channel < 16 && Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
-            n = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo;
+        if (channel < 0 || channel >= 16)
+            throw platform::OutOfBoundsException("no program edit buffer on channel " + std::to_string(channel));
+        if (!Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
+            throw platform::NilObjectException("no program edit buffer on channel " + std::to_string(channel));
+        n = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo;
     } else if (CommandType == 2) {
         word = "Zone ";
-        if (Program_Banks_Module::MtnSET)
-            n = Program_Banks_Module::MtnSET->read_ZONE_COUNT();
+        if (!Program_Banks_Module::MtnSET)
+            throw platform::NilObjectException("no setup being edited");
+        n = Program_Banks_Module::MtnSET->read_ZONE_COUNT();
     } else {
         return;
     }
     std::vector<std::string> items;
-    for (Int i = 1; i <= std::min<Int>(n, 64); ++i)
+    for (Int i = 1; i <= n; ++i)
         items.push_back(word + std::to_string(i));
-    // The pointer's screen position at the press, moved just below the box.
-    const QPoint at = pressGlobal - QPoint(static_cast<int>(x), static_cast<int>(y)) + QPoint(static_cast<int>(x + dx), static_cast<int>(y + dy));
+    const QPoint at = mouse + QPoint(static_cast<int>(dx), static_cast<int>(dy));
     const Int choice = chooseFromList ? chooseFromList(items, at) : -1;
     if (choice >= 0)
         PutValue(choice);
@@ -211,7 +246,8 @@ void JustCont::mousePressEvent(QMouseEvent* e)
         return;
     const Int dx = Align == 1 ? width() - LabP.width() - x : -x;
     const Int dy = Align == 1 ? LabP.height() - y : LabP.height() + 14 - y;
-    SetMenus(dx, dy, e->globalPosition().toPoint(), x, y);
+    // The mouse as it is at the press, moved just below the box.
+    SetMenus(dx, dy, e->globalPosition().toPoint());
 }
 
 void JustCont::wheelEvent(QWheelEvent* e)

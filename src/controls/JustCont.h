@@ -4,6 +4,7 @@
 // setup's zones, the wheel steps to the neighbour; the choice goes to the host through
 // ValueChanged, and the host answers with SetMinMax and SetValue.
 #include <QColor>
+#include <QPainter>
 #include <QImage>
 #include <QPoint>
 #include <QWidget>
@@ -55,6 +56,24 @@ public:
     void Increment(Int step);
     void reDraw(bool erase = false);
     void Init();
+    // Shows the layer or zone list at the mouse position moved by (dx, dy) and passes a choice to
+    // PutValue. Without the current channel's edit buffer (layers) or the edited setup (zones), the
+    // nil-object failure.
+    void SetMenus(Int dx, Int dy);
+    // A new bevel picture of width x height pixels as the box picture.
+    void DrawBevel(Int width, Int height);
+    // Paints the whole chooser: the caption with the box and its label, then the box once more.
+    void Repaint(QPainter& g);
+    // Stores the caption, draws the box with the label of the shown value, then the caption.
+    void SetCaption(QPainter& g, const std::string& caption);
+    // No effect in the chooser.
+    void MakeBevel() {}
+    void PopCnt(Int, Int, QWidget*) {}
+    // Position-to-value mappings of the shared design (horizontal and knob), on the chooser's
+    // own Range, Min and Max; the chooser's own look does not use them.
+    float Range = 0;
+    Int GetValueH(Int dx) const;
+    Int GetValueK(Int x, Int y) const;
 
     // The label of a value: "Layer n+1", "Zone n+1", the number, or none.
     std::string label(Int v) const;
@@ -68,7 +87,7 @@ protected:
     void showEvent(QShowEvent*) override;
 
 private:
-    void SetMenus(Int dx, Int dy, QPoint pressGlobal, Int x, Int y);
+    void SetMenus(Int dx, Int dy, QPoint mouse);
     void ValueLab(QPainter& g, const std::string& text);
     bool opened_ = false;
 };

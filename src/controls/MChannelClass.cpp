@@ -55,25 +55,21 @@ void MChannelClass::paintEvent(QPaintEvent*)
 
 void MChannelClass::PopChan()
 {
-    if (menu_)
-        menu_->close();
-    auto* menu = new QMenu(this);
-    menu->setAttribute(Qt::WA_DeleteOnClose);
-    for (int k = 1; k <= 16; ++k) {
-        QAction* a = menu->addAction(QString("Channel %1").arg(k));
-        a->setData(k + 99);
-        connect(a, &QAction::triggered, this, [this, a] {
-            const int v = a->data().toInt() - 100;
-            if (v < 0 || v > 15)
-                return;
-            if (Changed)
-                Changed(v);
-            SetChannel(v);
-        });
-    }
-    menu_ = menu;
-    // Not modal: the choice arrives through the action, dismissing does nothing.
-    menu->popup(QCursor::pos());
+    QMenu menu(this);
+    for (int k = 1; k <= 16; ++k)
+        menu.addAction(QString("Channel %1").arg(k))->setData(k + 99);
+    menu_ = &menu;
+    // Shown at the mouse and waited for; dismissing it does nothing.
+    QAction* chosen = menu.exec(QCursor::pos());
+    menu_ = nullptr;
+    if (!chosen)
+        return;
+    const int v = chosen->data().toInt() - 100;
+    if (v < 0 || v > 15)
+        return;
+    if (Changed)
+        Changed(v);
+    SetChannel(v);
 }
 
 void MChannelClass::mousePressEvent(QMouseEvent*) { PopChan(); }

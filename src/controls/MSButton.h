@@ -34,6 +34,9 @@ public:
     std::function<void()> OpenMe;
     // Raised on a release over the button.
     std::function<void()> Changed;
+    // Declared for hosts; the button never raises them.
+    std::function<void()> PopMenu;
+    std::function<void()> MenuStatus;
 
 protected:
     void showEvent(QShowEvent*) override;

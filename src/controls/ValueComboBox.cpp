@@ -2,6 +2,7 @@
 
 #include "midi/Speech_Module.h"
 #include "controls/ControlDrawing.h"
+#include "platform/EventLoop.h"
 #include "platform/Notice.h"
 
 #include <QAbstractItemView>
@@ -71,11 +72,14 @@ void ValueComboBox::ChangeValue(const std::string& text)
 {
     if (BlockMe)
         return;
-    if (auto v = list.match(text, matching)) {
-        apply(*v);
-        if (const auto row = list.findIndex(text, matching))
-            appliedText_ = list.text(*row);
-    }
+    // The search gives the event loop a turn after each entry it passes, so a long list keeps
+    // the other windows drawn.
+    platform::LongLoop loop;
+    const auto row = list.findIndex(text, matching, [&loop] { loop.yield(); });
+    if (!row || list.value(*row) == ValueList::kNoValue)
+        return;
+    apply(list.value(*row));
+    appliedText_ = list.text(*row);
 }
 
 void ValueComboBox::confirm()
@@ -93,7 +97,9 @@ void ValueComboBox::confirm()
     }
     const std::string typed = textBytes();
     // A text that is no value of the list (out of the range, not a number) is not taken; the
-    // musician is told so, as the pop-up closes with the value as it was.
+    // musician is told so, as the pop-up closes with the value as it was: closing in silence
+    // would look as if the typed value had been taken (typing 99 where 9 is the last value leaves
+    // the control at the 9 the typing applied, with no word that 99 was refused).
     // Applied while typing, it stays at what the typing applied last.
     if (typed.find_first_not_of(" \t") != std::string::npos && !list.match(typed, matching)) {
         const std::string& stays = appliedText_ ? *appliedText_ : Caption;

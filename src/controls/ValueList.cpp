@@ -55,32 +55,45 @@ bool beginsWith(const std::string& entry, const std::string& prefix)
 }
 } // namespace
 
-std::optional<std::size_t> ValueList::findIndex(const std::string& typed, Matching how) const
+std::optional<std::size_t> ValueList::findIndex(const std::string& typed, Matching how,
+                                                const std::function<void()>& afterMiss) const
 {
     const std::string t = normalise(typed);
     if (t.empty())
         return std::nullopt;
+    const auto missed = [&afterMiss] {
+        if (afterMiss)
+            afterMiss();
+    };
     if (how == Matching::FirstBeginning) {
-        for (std::size_t i = 0; i < texts_.size(); ++i)
+        for (std::size_t i = 0; i < texts_.size(); ++i) {
             if (beginsWith(texts_[i], t))
                 return i;
+            missed();
+        }
         return std::nullopt;
     }
     // A whole word wins over the beginning of a longer one: in -64..63 typing -6 means -6, not
-    // -64, and in a dB list it means "-6 dB", not "-69 dB". Otherwise the first entry that begins
-    // with the text.
-    for (std::size_t i = 0; i < texts_.size(); ++i)
+    // -64, and in a dB list it means "-6 dB", not "-69 dB" (the first entry beginning with the
+    // text would set a value other than the one whose text was typed in full). Otherwise the
+    // first entry that begins with the text.
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
         if (beginsWith(texts_[i], t) && (texts_[i].size() == t.size() || texts_[i][t.size()] == ' '))
             return i;
-    for (std::size_t i = 0; i < texts_.size(); ++i)
+        missed();
+    }
+    for (std::size_t i = 0; i < texts_.size(); ++i) {
         if (beginsWith(texts_[i], t))
             return i;
+        missed();
+    }
     return std::nullopt;
 }
 
-std::optional<ValueList::Int> ValueList::match(const std::string& typed, Matching how) const
+std::optional<ValueList::Int> ValueList::match(const std::string& typed, Matching how,
+                                               const std::function<void()>& afterMiss) const
 {
-    auto i = findIndex(typed, how);
+    auto i = findIndex(typed, how, afterMiss);
     if (!i || values_[*i] == kNoValue)
         return std::nullopt;
     return values_[*i];

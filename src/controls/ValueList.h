@@ -3,6 +3,7 @@
 // for. Grows with the parameter's real range (FX parameters reach -32535..65535), so no walk ever
 // runs past the end of a fixed table. No Qt: the builders and the matching are tested alone.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -38,9 +39,12 @@ public:
     // (the canvas controls' parameter-set lists). Letter case is ignored.
     enum class Matching { WholeWordFirst, FirstBeginning };
     // The index of the entry the typed text finds; nullopt for a blank text or no match.
-    std::optional<std::size_t> findIndex(const std::string& typed, Matching how = Matching::WholeWordFirst) const;
+    // afterMiss, when given, is called after each entry the search passes without a match.
+    std::optional<std::size_t> findIndex(const std::string& typed, Matching how = Matching::WholeWordFirst,
+                                         const std::function<void()>& afterMiss = {}) const;
     // The value of that entry; nullopt for no match or an entry holding kNoValue.
-    std::optional<Int> match(const std::string& typed, Matching how = Matching::WholeWordFirst) const;
+    std::optional<Int> match(const std::string& typed, Matching how = Matching::WholeWordFirst,
+                             const std::function<void()>& afterMiss = {}) const;
 
 private:
     std::vector<std::string> texts_;

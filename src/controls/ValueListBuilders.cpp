@@ -8,6 +8,7 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
+#include "platform/EventLoop.h"
 #include "platform/Exceptions.h"
 
 #include <algorithm>
@@ -28,8 +29,11 @@ bool walk(ValueList& list, const ListSource& src, TextOf textOf)
                           " cut to " + std::to_string(kMaxWalk) + " values");
         last = src.MinX + kMaxWalk - 1;
     }
-    for (Int v = src.MinX; v <= last; ++v)
+    platform::LongLoop loop;
+    for (Int v = src.MinX; v <= last; ++v) {
         list.add(textOf(v), v);
+        loop.yield();
+    }
     return true;
 }
 
@@ -138,9 +142,12 @@ bool Make_LAY(ValueList& list, ListSource& src)
     }
     if (x == 301) {
         list.add("NONE", 127);
-        for (Int m = 0; m < src.programLayers; ++m)
+        platform::LongLoop loop;
+        for (Int m = 0; m < src.programLayers; ++m) {
             if (m != src.currentLayer)
                 list.add(num(m + 1), m);
+            loop.yield();
+        }
         return true;
     }
     if (x == 0 || x == 1) {
@@ -149,12 +156,17 @@ bool Make_LAY(ValueList& list, ListSource& src)
         const MtnClass& store = *Declaration_Module::MtnOBJ;
         // By name first, so typing a name finds it; then by number and name. Every key map that
         // holds data has both entries, an unnamed one too.
-        for (Int id = 0; id <= 999; ++id)
+        platform::LongLoop loop;
+        for (Int id = 0; id <= 999; ++id) {
             if (store.KeyMap[id].OK())
                 list.addAlways(store.KeyMap[id].Name(), id);
-        for (Int id = 0; id <= 999; ++id)
+            loop.yield();
+        }
+        for (Int id = 0; id <= 999; ++id) {
             if (store.KeyMap[id].OK())
                 list.addAlways(num(id) + "  " + store.KeyMap[id].Name(), id);
+            loop.yield();
+        }
         return true;
     }
     if (isEnvelopeTime(x))
@@ -168,8 +180,11 @@ bool Make_LAY(ValueList& list, ListSource& src)
 bool songList(ValueList& list, ListSource& src)
 {
     list.add("0 NONE", 65535);
-    for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id)
+    platform::LongLoop loop;
+    for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id) {
         list.add(labels().PEPSONGNAMEclean(id), id);
+        loop.yield();
+    }
     return true;
 }
 
@@ -179,8 +194,13 @@ bool Make_STP(ValueList& list, ListSource& src)
     case 93: return MakePrgNo(list, src);
     case 472:
         walk(list, src, [&](Int v) { return labels().Let_Setup_Label(src.Param, v); });
-        for (Int k = 1; k <= std::min<Int>(src.MaxX, kMaxWalk); ++k)
-            list.addAlways(num(k), k);
+        {
+            platform::LongLoop loop;
+            for (Int k = 1; k <= std::min<Int>(src.MaxX, kMaxWalk); ++k) {
+                list.addAlways(num(k), k);
+                loop.yield();
+            }
+        }
         return true;
     case 460: return songList(list, src);
     default: return walk(list, src, [&](Int v) { return labels().Let_Setup_Label(src.Param, v); });
@@ -214,9 +234,11 @@ bool MakeSTP(ValueList& list, ListSource& src)
         return Make_STP(list, src);
     // Every song number has its entry, named or not: the number, one blank and the stored name.
     list.add("0 NONE", 65535);
+    platform::LongLoop loop;
     for (Int id = 1; id <= std::min<Int>(src.MaxX, kMaxWalk); ++id) {
         const auto name = ObjectNames::storedName(ObjectNames::Kind::Song, id);
         list.addAlways(num(id) + " " + name.value_or(std::string()), id);
+        loop.yield();
     }
     return true;
 }
@@ -294,9 +316,12 @@ bool MakePrgNo(ValueList& list, ListSource& src)
     if (!Declaration_Module::MtnOBJ)
         throw platform::NilObjectException("value list: no object store for the programs");
     const MtnClass& store = *Declaration_Module::MtnOBJ;
-    for (Int n = 1; n <= 8191; ++n)
+    platform::LongLoop loop;
+    for (Int n = 1; n <= 8191; ++n) {
         if (store.Program[n].OK())
             list.addAlways(num(n) + " " + store.Program[n].Name(), n);
+        loop.yield();
+    }
     src.MinX = 1;
     src.MaxX = list.Count();
     src.OldValue = 1;
@@ -350,9 +375,12 @@ bool MakeFXMST(ValueList& list, ListSource& src, const controls::RoutingButton& 
         src.MaxX = -1;
         return true;
     }
-    for (Int i = 0; i < 3; ++i)
+    platform::LongLoop loop;
+    for (Int i = 0; i < 3; ++i) {
         if (const char* t = kRows[button.TypeX][i])
             list.add(t, i);
+        loop.yield();
+    }
     src.MaxX = list.Count();
     return true;
 }

@@ -59,6 +59,10 @@ Template read(Int grouping, bool twoInputs)
     Mtn_File_Module::U_Format_Mtn_Alg(text, chunk);
     if (chunk.empty())
         return refused(file, "holds no algorithm");
+    // The file's bytes go into a dump and into the layer: a byte of 128 or more, an end other
+    // than F7 or an unpacked image sent as it stands would break the message or store a corrupted
+    // algorithm, and a template of another grouping or output would set a grouping other than the
+    // button's. Each is refused with its reason.
     std::string image;
     std::string packed;
     if (chunk.size() == kImageSize) {
@@ -94,6 +98,9 @@ bool AlgB_MouseUp(Int grouping, Int x, Int y, Int width, Int height)
     const AlgControl* model = Alg_Fun_Module::AlgCnt.get();
     const bool twoInputs = model && model->NoIns[4] != 0;
     const Template t = read(grouping, twoInputs);
+    // A template that is missing or holds no algorithm is reported and sends nothing: sending the
+    // shown algorithm again in its place would take the press as done while the grouping the
+    // musician chose never came.
     if (!t.ok()) {
         platform::messageBox(t.error);
         return false;

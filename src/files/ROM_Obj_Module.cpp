@@ -21,12 +21,14 @@ std::string g_report;
 void fill(const char* file, bool (*reader)(MtnClass&))
 {
     const std::string& text = BundleTexts::text(file);
+    // The loader's input is the file's text, the empty text of a missing file too (a reader of
+    // the empty text finds no chunk). Each reader works on its own copy; the kept bundle text
+    // stays whole.
+    Load_Obj_from_File_Module::LoadedDATA = text;
     if (text.empty()) {
         g_report += std::string("The factory file \"") + file + "\" is missing or empty.\n";
         return;
     }
-    // Each reader works on its own copy; the kept bundle text stays whole.
-    Load_Obj_from_File_Module::LoadedDATA = text;
     if (!reader(*rom_OBJECT))
         g_report += std::string("The factory file \"") + file + "\" was refused: " + Mtn_File_Module::LastLoadError +
                     ".\n";

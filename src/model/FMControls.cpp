@@ -183,6 +183,9 @@ Int fineRatioOf(Int channel, Int layer, Int op)
 
 std::string PFM_FreqRatioFine(Int channel, Int layer, Int op) { return fineRatioText(fineRatioOf(channel, layer, op)); }
 
+// The ratio text joins the fine ratio of the channel and layer the text is asked for: read from
+// the current channel and layer instead, a control or menu of another layer would show that
+// layer's coarse ratio with the current layer's fine part, a ratio neither layer has.
 std::string Let_Layer_Label_FM(Int channel, Int layer, Int kind, Int value, Int op)
 {
     const Int fine = kind == fd::kKindRatio ? fineRatioOf(channel, layer, op) : 0;

@@ -3,7 +3,9 @@
 #include "model/ChannelMenus.h"
 #include "tables/Modul_Module.h"
 #include "tables/SetupDestNames.h"
+#include "model/VPTClass.h"
 #include "model/VP_Module.h"
+#include "platform/Exceptions.h"
 
 #include <array>
 
@@ -131,6 +133,13 @@ constexpr std::array<GroupRow, 88> kGroups{{
 
 Node MultiDestMenu_Vor(Int channel)
 {
+    // The channel's info-page table gives the texts: a channel outside 0-15 fails with the
+    // out-of-bounds failure, a table not made yet with the nil-object failure.
+    if (channel < 0 || channel >= VP_Module::kChannels)
+        throw platform::OutOfBoundsException("no info page for channel " + std::to_string(channel));
+    const auto& table = VP_Module::INFOVP[static_cast<std::size_t>(channel)];
+    if (!table)
+        throw platform::NilObjectException("no info page for channel " + std::to_string(channel));
     Node parameters = Node::submenu("PARAMETERS");
     Node midi = Node::submenu("MIDI");
     MenuTree::addGroupLeaves(midi, kGroups);
@@ -138,7 +147,7 @@ Node MultiDestMenu_Vor(Int channel)
         if (!SetupDestNames::isNumbered(n))
             continue;
         const std::string caption = "MIDI " + std::to_string(n);
-        const std::string text = VP_Module::controlDescription(channel, n);
+        const std::string text = table->Control_Description(n);
         if (text.empty()) {
             midi.add(Node::leaf(caption, n));
         } else {

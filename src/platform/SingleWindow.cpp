@@ -21,6 +21,12 @@ WindowPatternHooks& hooks()
 
 void setWindowPatternHooks(WindowPatternHooks h) { hooks() = std::move(h); }
 
+void recordFrontEditor(int64_t frontEditorCode)
+{
+    if (frontEditorCode != 0 && hooks().activated)
+        hooks().activated(frontEditorCode);
+}
+
 } // namespace platform
 
 WindowPresence::WindowPresence(QWidget* window, WindowOptions options)

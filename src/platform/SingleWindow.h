@@ -74,6 +74,9 @@ struct WindowPatternHooks {
     std::function<QWidget*()> windowAfterClose;
 };
 void setWindowPatternHooks(WindowPatternHooks hooks);
+// Records the front editor as a window's activation does, for a window that records it itself at
+// a given step of its own activation (its options then carry no code).
+void recordFrontEditor(int64_t frontEditorCode);
 
 } // namespace platform
 

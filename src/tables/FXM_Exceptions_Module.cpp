@@ -86,7 +86,8 @@ Int Exception_Value_FXM(Int code, Int v)
         return v == 78 ? 800 : 0;
     case kAdjustDelay:
         // Hundreds are beats, the rest 24ths, for every value the beat text shows (up to
-        // "32 bts"), so the instrument gets the time the user sees.
+        // "32 bts"), so the instrument gets the time the user sees: an Adjust past 156 shown as
+        // "8 2/24 bts" up to "32 bts" would otherwise go out as 0, no time at all.
         if (v < 24)
             return v;
         if (v <= 119)

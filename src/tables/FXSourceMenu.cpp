@@ -41,8 +41,11 @@ constexpr std::array<TopRow, 24> kTop{{
 }};
 
 // The rows only this menu has, after the shared ones: the physical controls, the pedals and the
-// FX chain's own envelopes, LFOs and functions. "Switch 5" to "Switch 9" return the numbers the instrument's switches send and every name
-// table gives them (85, 86, 87, 89, 90), so the FX page shows the switch that was picked.
+// FX chain's own envelopes, LFOs and functions. "Switch 5" to "Switch 9" return the numbers the
+// instrument's switches send (85, 86, 87, 89, 90, as the physical-control sources give them):
+// numbered 84 to 87 and 89 as the switches' captions run, "Switch 5" would set a number no switch
+// sends and "Switch 6" to "Switch 9" the number of the switch before, so the effect would follow
+// another control than the one chosen.
 constexpr std::array<GroupRow, 52> kOwn{{
     {"Vorlan SLIDERS", "Slider 1", 12},
     {"Vorlan SLIDERS", "Slider 2", 13},

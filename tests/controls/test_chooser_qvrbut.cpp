@@ -6,6 +6,8 @@
 #include "controls/JustCont.h"
 #include "controls/QvrBut.h"
 #include "model/MtnProgClass.h"
+#include "model/MultiClass.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -80,6 +82,23 @@ TEST_F(Chooser, PressListsTheLayersBelowTheBoxAndPassesTheChoice)
     c.Right_Click = [&] { ++rights; };
     ctl::press(c, 50, 5, Qt::RightButton);
     EXPECT_EQ(rights, 1);
+}
+
+// The list holds as many entries as the program has layers, and asks the current channel's edit
+// buffer (or, for zones, the edited setup) for them: without it, the nil-object failure.
+TEST_F(Chooser, TheListIsAsLongAsTheCountAndNeedsItsEditObject)
+{
+    Program_Banks_Module::MtnEDIT[0]->ProgramLayerNo = 70;
+    c.SetMenus(0, 0);
+    EXPECT_EQ(listed.size(), 70u);
+    EXPECT_EQ(listed.back(), "Layer 70");
+    listed.clear();
+    Program_Banks_Module::MtnEDIT[0].clear();
+    EXPECT_THROW(c.SetMenus(0, 0), platform::NilObjectException);
+    c.CommandType = 2;
+    Program_Banks_Module::MtnSET.clear();
+    EXPECT_THROW(c.SetMenus(0, 0), platform::NilObjectException);
+    EXPECT_TRUE(listed.empty());
 }
 
 TEST_F(Chooser, WheelStepsWithoutWrapping)

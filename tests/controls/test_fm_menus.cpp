@@ -10,6 +10,7 @@
 #include "model/VP_Module.h"
 #include "support/TestEnvironment.h"
 #include "tables/FMValueMenus.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -149,3 +150,17 @@ TEST_F(FMMenus, TheRatioListOfAnOperatorJoinsItsOwnFineRatio)
 }
 
 } // namespace
+
+// A menu asked for a number without its control, or a source-layer list without the current
+// channel's edit buffer, fails with the nil-object failure and shows nothing.
+TEST_F(FMMenus, AMissingControlOrEditBufferFails)
+{
+    ASSERT_EQ(FM_Module::QVR_FM(4999), nullptr);
+    ASSERT_EQ(FM_Module::QVR_LFM(4999), nullptr);
+    EXPECT_THROW(FM_Module::FM_ShowMenu(0, kChannel, 2, 4999, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(FM_Module::FM_ShowMenu(222, kChannel, 2, 4999, 0, 0), platform::NilObjectException);
+    EXPECT_THROW(FM_Module::FML_ShowMenu(567, kChannel, 2, 4999, 0, 0), platform::NilObjectException);
+    Program_Banks_Module::MtnEDIT[kChannel].clear();
+    EXPECT_THROW(FM_Module::PopMenuFMSourceLayer(222, -1, 31, 0, 0), platform::NilObjectException);
+    EXPECT_TRUE(shown.empty());
+}

@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -217,14 +219,20 @@ TEST_F(Laym, PrepareMixReadsEveryLayer)
     EXPECT_EQ(c.lmValue[0], 70);
     EXPECT_EQ(c.lmValue[1], -1);
     EXPECT_EQ(c.Max, 100);
-    // A last layer past the last slot stops at 32; a channel without a program reads nothing.
+    // A last layer past the last slot fails with the out-of-bounds failure once layers 0 to 32
+    // are read; a channel without a program fails with the nil-object failure and reads nothing.
     c.ParamType = 76;
-    c.PrepareMix(3, 99);
+    set(32, 76, -5);
+    EXPECT_THROW(c.PrepareMix(3, 99), platform::OutOfBoundsException);
+    EXPECT_EQ(c.lmValue[32], -5);
     c.lmValue[0] = 1234;
-    c.PrepareMix(9, 5);
+    EXPECT_THROW(c.PrepareMix(9, 5), platform::NilObjectException);
     EXPECT_EQ(c.lmValue[0], 1234);
     EXPECT_EQ(c.Min, -96);
     EXPECT_EQ(c.Max, 24);
+    EXPECT_THROW(c.PrepareMix(16, 0), platform::OutOfBoundsException);
+    c.ParamType = 501;
+    EXPECT_THROW(c.PrepareMix(3, 0), platform::OutOfBoundsException);
 }
 
 TEST_F(Laym, ControlSourceStepsLeaveTheGapsInTheirDirection)

@@ -1,6 +1,7 @@
 // The small drawn widgets, each through its states with real mouse, wheel and key events.
 #include "ControlEvents.h"
 #include "SharedLeds.h"
+#include "support/MenuSafety.h"
 
 #include "model/Win_Manage_Module.h"
 #include "controls/Button_Class.h"
@@ -22,6 +23,8 @@
 #include "controls/msCheckClass.h"
 
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QPainter>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -751,12 +754,27 @@ TEST(MidiSetupControls, CheckBoxAndChannelSelector)
     EXPECT_EQ(m.Cap, "Channel 1");
     std::vector<int> got;
     m.Changed = [&](int ch) { got.push_back(ch); };
+    // The menu is waited for: the choice is made while it is open, and dismissing it does nothing.
+    QTimer::singleShot(0, [&] {
+        ASSERT_NE(m.openMenu(), nullptr);
+        m.openMenu()->close();
+    });
     click(&m, QPoint(10, 9));
-    ASSERT_NE(m.openMenu(), nullptr);
-    const auto actions = m.openMenu()->actions();
-    ASSERT_EQ(actions.size(), 16);
-    EXPECT_EQ(actions[0]->data().toInt(), 100);
-    actions[15]->trigger();
+    EXPECT_TRUE(got.empty());
+    int items = 0, firstTag = 0;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = m.openMenu();
+        ASSERT_NE(menu, nullptr);
+        const auto actions = menu->actions();
+        items = int(actions.size());
+        firstTag = actions[0]->data().toInt();
+        testsupport::closeIfLeftOpen(*menu);
+        const QRect r = menu->actionGeometry(actions[15]);
+        ctl::click(*menu, r.center().x(), r.center().y());
+    });
+    click(&m, QPoint(10, 9));
+    EXPECT_EQ(items, 16);
+    EXPECT_EQ(firstTag, 100);
     EXPECT_EQ(got, std::vector<int>{15});
     EXPECT_EQ(m.Cap, "Channel 16");
     // The box is black with a grey frame and a light arrow at (96..104, 7..11).

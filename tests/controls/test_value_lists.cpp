@@ -10,6 +10,8 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "platform/ByteBuffer.h"
+#include "controls/Cnt_Combo.h"
+#include "support/LoopTurns.h"
 
 #include <gtest/gtest.h>
 
@@ -452,4 +454,27 @@ TEST_F(ValueLists, LayerMixLevelsInDbOrPercent)
     dsp.MixP = 2;
     MakeLMX(list, dsp);
     EXPECT_EQ(list.text(3), "A2:7:3");
+}
+
+// A list is built and searched with a turn of the event loop after every candidate value and
+// after every entry the search passes, so the other windows stay drawn over a long list.
+TEST_F(ValueLists, BuildingAndMatchingGiveATurnAfterEachEntry)
+{
+    ListSource s = range(0, 199);
+    s.Domain = 99;
+    const int building = testsupport::turnsDuring([&] { ASSERT_TRUE(Make_COM(list, s)); });
+    EXPECT_EQ(list.Count(), 199);
+    EXPECT_GE(building, 200);
+
+    int passed = 0;
+    EXPECT_EQ(list.findIndex("150", ValueList::Matching::FirstBeginning, [&] { ++passed; }), 150u);
+    EXPECT_EQ(passed, 150);
+    passed = 0;
+    EXPECT_FALSE(list.findIndex("x", ValueList::Matching::WholeWordFirst, [&] { ++passed; }));
+    EXPECT_EQ(passed, 2 * 200) << "both passes, every entry";
+
+    controls::Cnt_Combo combo;
+    combo.list = list;
+    const int matching = testsupport::turnsDuring([&] { combo.ChangeValue("150"); });
+    EXPECT_GE(matching, 150);
 }

@@ -95,6 +95,8 @@ TEST_F(FactoryObjects, BuiltInStoreWithoutTheChainFile)
     for (int id = 1; id < MtnClass::kSlots; ++id)
         ASSERT_FALSE(rom.FXXChain[id].OK()) << id;
     EXPECT_EQ(ROM_Obj_Module::LoadReport(), "The factory file \"Vorlan_FX Chain Data.dat\" is missing or empty.\n");
+    // The chain loader's input was the missing file's empty text, not the algorithm file's.
+    EXPECT_TRUE(Load_Obj_from_File_Module::LoadedDATA.empty());
 }
 
 TEST_F(FactoryObjects, ImportedFactoryObjectsAreFlagged)

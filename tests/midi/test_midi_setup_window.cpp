@@ -20,6 +20,8 @@
 #include "platform/Timer.h"
 #include "support/NullTransport.h"
 #include "support/TestEnvironment.h"
+#include "support/MenuSafety.h"
+#include "controls/ControlEvents.h"
 #include "midi/Key_Piano_Module.h"
 
 #include <QApplication>
@@ -30,6 +32,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -468,11 +471,19 @@ TEST_F(SetupWindowTest, TheChannelSelectorSetsTheGlobalNoteChannel)
     Key_Piano_Module::MIDI_CH = 2;
     activate(&w);
     EXPECT_EQ(w.MChannel->Cap, "Channel 3");
+    // The menu is waited for: the choice is made while it is open.
+    int items = 0;
+    QTimer::singleShot(0, [&] {
+        QMenu* menu = w.MChannel->openMenu();
+        ASSERT_NE(menu, nullptr);
+        items = int(menu->actions().size());
+        testsupport::closeIfLeftOpen(*menu);
+        const QRect r = menu->actionGeometry(menu->actions()[4]);
+        ctl::click(*menu, r.center().x(), r.center().y());
+    });
     click(w.MChannel);
-    QMenu* menu = w.MChannel->openMenu();
-    ASSERT_NE(menu, nullptr);
-    ASSERT_EQ(menu->actions().size(), 16);
-    menu->actions()[4]->trigger();
+    EXPECT_EQ(items, 16);
+    EXPECT_EQ(w.MChannel->openMenu(), nullptr) << "the menu closed before the click returned";
     EXPECT_EQ(Key_Piano_Module::MIDI_CH, 4);
     EXPECT_EQ(w.MChannel->Cap, "Channel 5");
 }

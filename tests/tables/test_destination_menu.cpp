@@ -5,6 +5,8 @@
 #include "tables/Modul_Module.h"
 #include "tables/SetupDestNames.h"
 #include "model/ChannelMenus.h"
+#include "model/VP_Module.h"
+#include "platform/Exceptions.h"
 
 #include <gtest/gtest.h>
 
@@ -111,11 +113,14 @@ TEST_F(DestinationMenu, DescribedControllersMoveToParameters)
     EXPECT_EQ(numbers(menu).size(), 90u + 113u);
 }
 
-TEST_F(DestinationMenu, DestinationMenuOfAStrayChannelIsThePlainOne)
+// A channel outside 0-15 has no info page to ask: the out-of-bounds failure; a channel whose info
+// page is not made yet: the nil-object failure. No menu is built either way.
+TEST_F(DestinationMenu, DestinationMenuOfAStrayChannelFails)
 {
     describe(0, 7, "Reverb Mix");
-    EXPECT_EQ(Modul_Module::MultiDestMenu_Vor(16), Modul_Module::MultiDestMenu_Vor(3));
-    EXPECT_EQ(Modul_Module::MultiDestMenu_Vor(-5), Modul_Module::MultiDestMenu_Vor(3));
+    EXPECT_THROW(Modul_Module::MultiDestMenu_Vor(16), platform::OutOfBoundsException);
+    EXPECT_THROW(Modul_Module::MultiDestMenu_Vor(-5), platform::OutOfBoundsException);
     VP_Module::INFOVP[0].clear();
-    EXPECT_EQ(Modul_Module::MultiDestMenu_Vor(0), Modul_Module::MultiDestMenu_Vor(3));
+    EXPECT_THROW(Modul_Module::MultiDestMenu_Vor(0), platform::NilObjectException);
+    EXPECT_NO_THROW(Modul_Module::MultiDestMenu_Vor(3));
 }

@@ -38,6 +38,8 @@ using Int = AlgBank::Int;
 
 constexpr int kNarrow = 323, kWide = 760, kHidden = 380, kHeight = 456;
 constexpr Int kPrograms = 8191;
+// The code of the algorithm editors (this window and the algorithm window) as the front editor.
+constexpr Int kFrontEditorCode = 103;
 
 Button_Class* button(QWidget* parent, const char* caption, int left, int top, int width, int height, Int fontSize,
                      QColor face, Int scheme)
@@ -66,7 +68,7 @@ AlgBank::AlgBank() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt:
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(true);
     setFixedSize(kNarrow, kHeight);
-    attachWindow(this, {.openCount = &D::ALGBank_Win, .closesOnModeChange = true, .modeCloseOrder = 3, .frontEditorCode = 103});
+    attachWindow(this, {.openCount = &D::ALGBank_Win, .closesOnModeChange = true, .modeCloseOrder = 3});
 
     const QColor dark(35, 35, 35);
     ButA[0] = button(this, "File", 11, 3, 52, 17, 10, dark, 95);
@@ -152,8 +154,11 @@ void AlgBank::changeEvent(QEvent* e)
 
 void AlgBank::Event_Activate()
 {
+    setFocus(Qt::ActiveWindowFocusReason);
     NRPN_Module::NRPN_1 = 0;
     DumpReq_Module::ASK_ALG(0, D::CUR_CHANNEL, C_Layer);
+    // The front editor is recorded after the request, by the window itself.
+    platform::recordFrontEditor(kFrontEditorCode);
 }
 
 void AlgBank::AlgGrid_ValueChanged(Int row)
@@ -181,10 +186,11 @@ void AlgBank::AlgGrid_ValueChanged(Int row)
 
 void AlgBank::DisplayUsage(Int id)
 {
+    // Without an object store there is nothing to search (the search would read a store that is
+    // not there).
     if (!Usage || id < 1 || !D::MtnOBJ)
         return;
     LastChecked = id;
-    pbAR->SetValue(0);
     // Every search reads every stored program and yields as it goes; the window may close
     // meanwhile (a mode change), and then the search stops.
     QPointer<AlgBank> self(this);
@@ -222,13 +228,14 @@ void AlgBank::ButU_Click()
     if (Usage) {
         if (width() < kWide)
             setFixedSize(kWide, kHeight);
-        StatCap->show();
-        EditF->show();
-        ResetB->show();
+        // The list is made first; the panel shows once it holds it.
         if (cur_Obj != 0)
             DisplayUsage(cur_Obj);
         else
             DisplayUsage(New_ProgramModule::PRG_LAY[std::size_t(D::CUR_CHANNEL)][std::size_t(D::CUR_LAYER)][300]);
+        StatCap->show();
+        EditF->show();
+        ResetB->show();
         return;
     }
     if (width() == kWide)

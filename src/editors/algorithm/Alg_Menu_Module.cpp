@@ -36,6 +36,8 @@ void run(Int tag, bool file)
         else
             M_REC::instance().ShowMe(kind);
     };
+    // "Receive Algorithm Factory Bank" receives the factory range: the dialog of the user range
+    // under the factory item would fetch the user bank where the musician asked for the factory one.
     if (tag == 1)
         receive(kFactoryAlgorithms);
     else if (tag == 2)

@@ -52,21 +52,16 @@ const ObjProgramClass* programWithImage(Int id)
     return p && p->OK() ? p : nullptr;
 }
 
-// The name a layer is shown by: its stored name, or its key map's name when the name is blank
-// (a zero-filled name would show as a row of empty boxes). Empty for a layer that is not whole.
+// The name a layer is shown by (a placeholder or blank name reads as its key map's). A layer the
+// program is cut short inside has none: an exception here would stop the listing halfway and
+// leave the previous program's buttons showing under this one.
 std::string layerName(const ObjProgramClass& p, Int layer)
 {
-    platform::ByteBuffer image;
     try {
-        image = p.GET_Layer(layer);
+        return p.Name_Layer(layer);
     } catch (const platform::RuntimeException&) {
         return {};
     }
-    if (image.size() != LayerIntClass::kImageSize)
-        return {};
-    LayerIntClass l;
-    l.MLbL = image;
-    return l.Layer_Name();
 }
 
 void styleButton(Button_Class* b, Int scheme)
@@ -216,11 +211,11 @@ std::string WinCopyLayer::PRGGrid_GetCaption(Int value, Int column) const
         return p ? p->Name() : std::string();
     }
     case 2: {
-        const ObjProgramClass* p = programWithImage(value);
-        if (!p)
-            return {};
-        const Int cat = p->CatM();
+        // An ID without a program has main category 0, and shows that category's name.
+        const ObjProgramClass* p = storedProgram(value);
+        const Int cat = p ? p->CatM() : 0;
         const auto& names = Program_Banks_Module::CategoryPrg_M;
+        // A category byte past the list names no category (it would be read past the list's end).
         return cat >= 0 && cat < Int(names.size()) ? names[std::size_t(cat)] : std::string();
     }
     default: return {};
@@ -236,7 +231,6 @@ void WinCopyLayer::ShowMe(const std::string& mode, Int channel, Int layer)
     Mode = mode;
     if (mode == "P") {
         setWindowTitle("Paste Layer From...");
-        ExitC1->show();
         // The instrument's copy of the destination refreshes the edit buffer; nothing waits for it.
         DumpReq_Module::ASK_PROGRAM_LAYER(0, ToC, ToL);
     } else if (mode == "A") {
@@ -325,16 +319,20 @@ void WinCopyLayer::ButL_Click(Int index)
     } catch (const platform::RuntimeException&) {
         image.clear();
     }
-    // Checked before the tile shows it or anything is stored or sent.
-    std::string problem = Paste_Module_Layer::LayerImageProblem(image);
-    if (image.empty())
-        problem = "Program " + std::to_string(FromPN) + " holds no whole layer " + std::to_string(index + 1) + ".";
-    if (!problem.empty()) {
-        platform::messageBox(problem + " Nothing was changed or sent.");
+    if (image.size() != LayerIntClass::kImageSize) {
+        platform::messageBox("Program " + std::to_string(FromPN) + " holds no whole layer " + std::to_string(index + 1) +
+                             ". Nothing was changed or sent.");
         return;
     }
     if (is_FM_L(uint8_t(image[17]))) {
         platform::messageBox("Can't import FM Layer!");
+        return;
+    }
+    // Checked before the tile shows it or anything is stored or sent: a layer image with a layer
+    // reference past the last layer or an unknown FX mode would be stored and sent as it is, a
+    // corrupted layer on the instrument.
+    if (const std::string problem = Paste_Module_Layer::LayerImageProblem(image); !problem.empty()) {
+        platform::messageBox(problem + " Nothing was changed or sent.");
         return;
     }
     LYRW->Set_NameCap(layerName(*p, index));

@@ -25,6 +25,10 @@
 #include "model/ProgramTestImages.h"
 #include "midi/DumpReq_Module.h"
 #include "platform/EventLoop.h"
+#include "model/Win_Manage_Module.h"
+#include "support/SimulatedInstrument.h"
+
+#include <optional>
 
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -295,4 +299,54 @@ TEST_F(AlgorithmBankTest, EachActivationAlsoTheFirstAsksOnceForTheLayersAlgorith
     EXPECT_EQ(onFirst, 1) << "the first opening asks once";
     EXPECT_EQ(onReturn, 2) << "each later activation asks once more";
     ProgramPageHooks::hooks().AlgBank_ShowMe = {};
+}
+
+// "Usage" makes the list first and shows the panel once it holds it: during the search's turns
+// the panel is still hidden.
+TEST_F(AlgorithmBankTest, UsageShowsThePanelOnceItsListIsMade)
+{
+    AlgBank& w = open();
+    pick(w, 4100);
+    std::optional<bool> shownDuringSearch;
+    QTimer::singleShot(0, &w, [&] {
+        shownDuringSearch = w.EditF->isVisible() || w.StatCap->isVisible() || w.ResetB->isVisible();
+    });
+    platform::setYieldEnabled(true);
+    ctl::click(*w.ButU, 40, 8);
+    platform::setYieldEnabled(false);
+    ASSERT_TRUE(shownDuringSearch.has_value()) << "the search gave the event loop no turn";
+    EXPECT_FALSE(*shownDuringSearch);
+    EXPECT_EQ(w.width(), 760);
+    EXPECT_TRUE(w.EditF->isVisible());
+    EXPECT_TRUE(w.StatCap->isVisible());
+    EXPECT_TRUE(w.ResetB->isVisible());
+    EXPECT_FALSE(usage(w).empty());
+}
+
+// An activation asks for the layer's algorithm first and then makes the window the front editor
+// (the algorithm editors' Edit menu).
+TEST_F(AlgorithmBankTest, AnActivationAsksForTheAlgorithmBeforeTakingTheEditMenu)
+{
+    const std::string ask = DumpReq_Module::requestMessage(0, 5, D::CUR_CHANNEL, 1, 0);
+    ASSERT_FALSE(ask.empty());
+    struct Watch : testsupport::SimHandler {
+        const std::string* ask = nullptr;
+        std::vector<int64_t> frontAtAsk;
+        bool handle(testsupport::SimulatedInstrument&, const std::string& m) override
+        {
+            if (m == *ask)
+                frontAtAsk.push_back(Win_Manage_Module::FRMcur);
+            return false;
+        }
+    };
+    auto watch = std::make_unique<Watch>();
+    watch->ask = &ask;
+    Watch* seen = watch.get();
+    sim.addHandlerFirst(std::move(watch));
+    Win_Manage_Module::FRMcur = 0;
+    AlgBank& w = open();
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return w.isActiveWindow(); }));
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return !seen->frontAtAsk.empty(); }));
+    EXPECT_EQ(seen->frontAtAsk.front(), 0) << "the window took the Edit menu before it asked";
+    EXPECT_EQ(Win_Manage_Module::FRMcur, 103);
 }

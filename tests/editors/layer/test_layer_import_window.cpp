@@ -373,6 +373,10 @@ TEST_F(LayerImportWindow, ListViewsCycleFromTheViewButton)
     EXPECT_EQ(w.PRGGrid->GetCaption(120, 1), "Brass Stack");
     EXPECT_EQ(w.PRGGrid->GetCaption(120, 0), "120");
     EXPECT_EQ(w.PRGGrid->GetCaption(120, 7), "");
+    // An ID without a program names main category 0.
+    Program_Banks_Module::loadCategories();
+    ASSERT_FALSE(Program_Banks_Module::CategoryPrg_M[0].empty());
+    EXPECT_EQ(w.PRGGrid->GetCaption(7, 2), Program_Banks_Module::CategoryPrg_M[0]);
     // No user programs: an empty list headed "User:".
     store().Program[5000].Constructor();
     w.GridShow_Type(4);
@@ -536,4 +540,40 @@ TEST_F(LayerImportWindow, OpeningGivesTheKeysToTheListAndEachLaterActivationToTh
     ASSERT_TRUE(activate(other));
     ASSERT_TRUE(activate(w));
     EXPECT_EQ(QApplication::focusWidget(), &w) << "activated after being shown again";
+}
+
+// What the window does in each of its cases that earlier windows got otherwise: an FM layer is
+// refused as FM whatever else its bytes hold; a layer shows its own name, blanks and all; a window
+// re-aimed from import to paste keeps the buttons it has.
+TEST_F(LayerImportWindow, FMFirstOwnLayerNamesAndTheReaimedButtons)
+{
+    hold(1, 2);
+    ObjProgramClass& p = store().Program[310];
+    p.CopyFrom(storedImage("Mixed", 2, "M "));
+    ByteBuffer fm = p.GET_Layer(0);
+    fm.setByte(17, fm.byte(17) | 0x20);
+    fm.setByte(280, 9); // a byte an FM layer may hold where other layers keep their FX mode
+    p.SET_Layer(0, fm);
+    p.SET_Layer(1, namedLayer(" Soft Pad", 41));
+
+    openFromEditMenu(1, 0);
+    WinCopyLayer& w = window();
+    w.GridShow_Type(3);
+    ASSERT_TRUE(testsupport::settle()) << "the window's request and its answer";
+    sim->transport().clearSent();
+    clickProgram(310);
+    EXPECT_EQ(w.ButL[1]->Caption(), "2     Soft Pad");
+    clickLayer(0);
+    EXPECT_EQ(shownMessages(), std::vector<std::string>{"Can't import FM Layer!"});
+    EXPECT_TRUE(sent().empty());
+    clickLayer(1);
+    EXPECT_EQ(shownMessages().size(), 1u);
+    EXPECT_EQ(w.LYRW->CapName, " Soft Pad");
+
+    // Opened on an appended layer, then for a paste: the title follows, no Cancel appears.
+    w.ShowMe("A", 1, 1);
+    EXPECT_TRUE(w.ExitC1->isHidden());
+    w.ShowMe("P", 1, 0);
+    EXPECT_EQ(w.windowTitle(), "Paste Layer From...");
+    EXPECT_TRUE(w.ExitC1->isHidden());
 }

@@ -28,6 +28,8 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/StoredObjectLists.h"
+#include "platform/Exceptions.h"
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -298,6 +300,26 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, running);
     EXPECT_FALSE(PendingWrite::waiting());
     sim().setSilent(false);
+}
+
+// The copy window's list views give the event loop a turn after every ID they put in the list, and
+// a program ID outside the store raises.
+TEST_F(ArpOnInstrument, TheCopyListGivesATurnPerProgramListedAndAnIdOutsideTheStoreRaises)
+{
+    ArpLib::open();
+    ArpLib* lib = ArpLib::existing();
+    ASSERT_NE(lib, nullptr);
+    const std::size_t stored = StoredObjectLists::stored(*D::MtnOBJ, 138, 1).size();
+    ASSERT_GT(stored, 0u);
+    for (Int view : {ObjectSelector::kFound, ObjectSelector::kSorted})
+        EXPECT_GE(testsupport::turnsDuring([&] { lib->GridShow_Type(view); }), int(stored)) << view;
+    EXPECT_THROW(lib->SelectObject(MtnClass::kSlots), platform::OutOfBoundsException);
+    EXPECT_THROW(lib->SelectObject(-1), platform::OutOfBoundsException);
+    sim().transport().clearSent();
+    lib->Cur_Obj = 5;
+    lib->SelectObject(0); // no program under 0: chosen, nothing sent
+    EXPECT_EQ(lib->Cur_Obj, 0);
+    EXPECT_FALSE(lib->copyWaiting());
 }
 
 // The copy's acknowledgement held on its way, and Duration turned by the wheel or "Mode" set to

@@ -554,7 +554,11 @@ std::string VPTClass::FilterOut(const std::string& text)
 bool VPTClass::Send_NRPN_VPT(Int channel, Int parameter, Int value, Int kind) const
 {
     const Int i = parameter - 200;
-    if (!inRow(i) || channel < 0 || channel > 15)
+    if (!inRow(i))
+        throw platform::OutOfBoundsException("info-page entry " + std::to_string(i));
+    // A channel past 15 would turn the status byte into another message's (0xB0 + 16 is a
+    // program change).
+    if (channel < 0 || channel > 15)
         return false;
     // The sender refuses an address or value byte that is no MIDI data byte.
     return NRPN_Module::Send_NRPN_Any(channel, 1, PVP.vp_subsystem[i], 9, i, kind, value);
@@ -563,7 +567,10 @@ bool VPTClass::Send_NRPN_VPT(Int channel, Int parameter, Int value, Int kind) co
 bool VPTClass::Send_VP_CC(Int channel, Int parameter, Int value, Int flag) const
 {
     const Int i = parameter - 200;
-    if (!inRow(i) || channel < 0 || channel > 15)
+    if (!inRow(i))
+        throw platform::OutOfBoundsException("info-page entry " + std::to_string(i));
+    // A channel past 15 would turn the status byte into another message's.
+    if (channel < 0 || channel > 15)
         return false;
     const Int c = PVP.vp_midi_cc[i];
     if (flag != 1 || c < 1 || c > 127 || value < 0 || value > 127)

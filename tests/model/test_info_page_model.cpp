@@ -461,7 +461,12 @@ TEST_F(InfoPageSends, NoByteAbove127GoesOut)
     t->PVP.vp_subsystem[0] = 200; // a damaged table
     EXPECT_FALSE(t->Send_NRPN_VPT(0, 200, 5, 1));
     EXPECT_FALSE(t->Send_NRPN_VPT(0, 200 + 200, 5, 1)) << "entry 200 cannot be addressed";
-    EXPECT_FALSE(t->Send_NRPN_VPT(0, 199, 5, 1));
+    EXPECT_FALSE(t->Send_NRPN_VPT(16, 203, 5, 1)) << "no channel 16";
+    // An entry outside the table raises.
+    EXPECT_THROW(t->Send_NRPN_VPT(0, 199, 5, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Send_NRPN_VPT(0, 457, 5, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Send_VP_CC(0, 199, 64, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Send_VP_CC(0, 457, 64, 1), platform::OutOfBoundsException);
     t->PVP.vp_midi_cc[1] = 200;
     EXPECT_FALSE(t->Send_VP_CC(0, 201, 64, 1));
     t->PVP.vp_midi_cc[1] = 11;

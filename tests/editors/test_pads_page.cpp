@@ -314,6 +314,32 @@ TEST_F(PadsPage, EachKeyTypedIntoThePopupAppliesTheFirstRowThatBeginsWithItAndEs
     ASSERT_TRUE(platform::noticeOpen());
     EXPECT_EQ(platform::noticeText(), "\"d 4x\" is not a value of this control; it stays at D 4.");
     platform::closeNotice();
+
+    // A control of another group is refused (no rows, not shown, text changes still blocked); no
+    // control raises.
+    {
+        controls::Cnt_STPOP_nor& popup = controls::Cnt_STPOP_nor::instance();
+        const auto group = key.Group;
+        key.Group = 458;
+        EXPECT_FALSE(popup.Combo->Set_Cont(&key, 0, 0, key.mValue));
+        EXPECT_EQ(popup.Combo->count(), 0);
+        EXPECT_TRUE(popup.Combo->BlockMe);
+        key.Group = group;
+        EXPECT_THROW(popup.Combo->Set_Cont(nullptr, 0, 0, 0), platform::NilObjectException);
+    }
+
+    // Return or Enter reaching the window itself applies and hides without being taken; Escape
+    // there is taken.
+    for (const auto& [k, taken] : {std::pair{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, true}}) {
+        drive.click(key, 50, 8);
+        controls::Cnt_STPOP_nor& shown = controls::Cnt_STPOP_nor::instance();
+        ASSERT_TRUE(shown.isVisible());
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&shown, &press);
+        EXPECT_EQ(press.isAccepted(), taken) << k;
+        EXPECT_FALSE(shown.isVisible()) << k;
+        QApplication::processEvents();
+    }
 }
 
 // The window of the pads closes (as a change of mode closes it) while the value pop-up of a key

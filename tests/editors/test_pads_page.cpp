@@ -220,6 +220,9 @@ TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueIsWipedFromThePanel)
     EXPECT_EQ(com.backBuffer().pixel(at), ground);
     velocityMode.Visible = true;
     com.repaintAll();
+    // A setting the panel does not have raises.
+    EXPECT_THROW(com.setParValue(5), platform::OutOfBoundsException);
+    EXPECT_THROW(com.setParValue(-1), platform::OutOfBoundsException);
 
     pads::Pad_Cntrol& pad = page().Pad(0);
     page().setVeloMode(-1);

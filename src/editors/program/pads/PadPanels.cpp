@@ -4,6 +4,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QvrCont.h"
 #include "model/PadBlock.h"
+#include "platform/Exceptions.h"
 
 #include <QFont>
 #include <QPainter>
@@ -142,8 +143,9 @@ Pad_CommonCon::Pad_CommonCon(QWidget* parent) : PadPanel(parent)
 
 void Pad_CommonCon::setParValue(Int index)
 {
+    // A setting the panel does not have raises (OutOfBoundsException).
     if (index < 0 || index > CntPCount())
-        return;
+        throw platform::OutOfBoundsException("no pad setting " + std::to_string(index));
     if (!PadPar(index).Visible) {
         repaintAll();
         return;

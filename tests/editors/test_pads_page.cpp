@@ -234,6 +234,24 @@ TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueIsWipedFromThePanel)
     pad.setParValue(8);
     EXPECT_EQ(pad.backBuffer().pixel(v), drawn);
     velocity.Visible = true;
+
+    // The pad panel's redraws by value, by index and of every control draw a changed value;
+    // an entry it does not have raises.
+    QvrCont& key = pad.PadPar(0);
+    const Int keyBefore = key.mValue;
+    const auto keyShot = [&] { return pad.backBuffer().copy(int(key.Left), int(key.Top), int(key.width), int(key.Height)); };
+    const QImage first = keyShot();
+    key.mValue = keyBefore == 60 ? 61 : 60;
+    pad.Par_SetValueMT(0);
+    const QImage second = keyShot();
+    EXPECT_NE(second, first);
+    key.mValue = keyBefore == 72 ? 73 : 72;
+    pad.setPadParameters();
+    EXPECT_NE(keyShot(), second);
+    key.mValue = keyBefore;
+    pad.setParValue(0, keyBefore);
+    EXPECT_EQ(keyShot(), first);
+    EXPECT_THROW(pad.setParValue(16), platform::OutOfBoundsException);
 }
 
 TEST_F(PadsPage, AKeyDraggedIsSentAndKeptInTheEditBuffer)

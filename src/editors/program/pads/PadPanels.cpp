@@ -61,7 +61,7 @@ void PadPanel::get_Values()
 void PadPanel::setParValue(Int index)
 {
     if (index < 0 || index > CntPCount())
-        return;
+        throw platform::OutOfBoundsException("no pad control " + std::to_string(index));
     QvrCont& c = PadPar(index);
     if (!c.Visible)
         return;
@@ -92,6 +92,14 @@ Pad_Cntrol::Pad_Cntrol(Int pad, QWidget* parent) : PadPanel(parent), pad_(pad)
     Graphics_Module::PunchGroupSkin(skin);
     drawTitle(skin, QStringLiteral("PAD %1").arg(pad + 1));
     layGlass(std::move(skin));
+}
+
+void Pad_Cntrol::setParValue(Int index, Int) { setParValue(index); }
+
+void Pad_Cntrol::setPadParameters()
+{
+    for (Int i = 0; i <= CntPCount(); ++i)
+        setParValue(i, PadPar(i).mValue);
 }
 
 void Pad_Cntrol::setVeloMode(Int mode)

@@ -174,7 +174,15 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     // A zone's steps go in one step at a time, with a turn of the event loop after each step.
     EXPECT_EQ(testsupport::turnsDuring([&] { ASSERT_TRUE(window().Arrange_Arp_Mlt(1)); }), kSteps);
     EXPECT_TRUE(panel().control(23)->Visible);
-    EXPECT_EQ(panel().control(17), nullptr);
+    // A zone's panel holds the tempo's controls too, never shown nor found.
+    ASSERT_NE(panel().control(17), nullptr);
+    EXPECT_FALSE(panel().control(17)->Visible);
+    EXPECT_EQ(panel().FindControl(460 + 20, 34 + 12), 23);
+    EXPECT_EQ(panel().FindControl(460, 34 + 12), -1) << "on the left edge";
+    // Rebuilding the panel gives a turn of the event loop for each of its 51 slots.
+    EXPECT_GE(testsupport::turnsDuring([&] { panel().Initialize_QVRPRG_ini_Arp(Arp_Module::kZone); }), 51);
+    panel().Initilize(Arp_Module::kZone);
+    window().Arrange_Arp_Mlt(1);
     EXPECT_FALSE(panel().ButCOPY->isVisible());
     EXPECT_EQ(panel().ButMD->x(), 621);
     EXPECT_EQ(panel().ButRQ->x(), 675);

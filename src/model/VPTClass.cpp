@@ -452,8 +452,9 @@ VPTClass::DescriptionSource VPTClass::Description_Source(Int n) const
 {
     if (PVP.Item_Count_VP < 1)
         return {};
-    const Int key = at(PVP.vp_control_id, n);
-    const Int subsystem = at(PVP.vp_subsystem, n);
+    // Entry n is read only while list entries are compared (with every list empty, an n outside
+    // the table finds nothing rather than raising); a count past the lists' 257 slots raises
+    // when the search reaches slot 257 (OutOfBoundsException).
     struct Searched {
         InfoList list;
         Int count;
@@ -466,13 +467,13 @@ VPTClass::DescriptionSource VPTClass::Description_Source(Int n) const
         {InfoList::Aux2, PVP.Item_Count_FX_aux2, &fx_aux2_Cnt_No, 3},
         {InfoList::Program, PVP.Item_Count_IP, &ip_Cnt_No, -1},
     };
-    for (const Searched& s : lists) {
-        if (s.condition >= 0 && subsystem != s.condition)
-            continue;
-        for (Int k = 0; k < clampCount(s.count); ++k)
-            if ((*s.numbers)[k] == key)
+    for (const Searched& s : lists)
+        for (Int k = 0; k < s.count; ++k) {
+            if (s.condition >= 0 && at(PVP.vp_subsystem, n) != s.condition)
+                break;
+            if (at(*s.numbers, k) == at(PVP.vp_control_id, n))
                 return {s.list, k};
-    }
+        }
     return {};
 }
 
@@ -493,7 +494,7 @@ Int VPTClass::Parameter_Value(Int n) const
 {
     if (PVP.Item_Count_VP < 1)
         return 0;
-    const Int key = at(PVP.vp_control_id, n);
+    // Read as the description look-up reads (Description_Source).
     const std::pair<Int, const List<Int>*> lists[][2] = {
         {{PVP.Item_Count_IP, &ip_Cnt_No}, {0, &ip_Cnt_Val}},
         {{PVP.Item_Count_FX_ins, &fx_ins_Cnt_No}, {0, &fx_ins_Cnt_Val}},
@@ -501,9 +502,9 @@ Int VPTClass::Parameter_Value(Int n) const
         {{PVP.Item_Count_FX_aux2, &fx_aux2_Cnt_No}, {0, &fx_aux2_Cnt_Val}},
     };
     for (const auto& l : lists)
-        for (Int k = 0; k < clampCount(l[0].first); ++k)
-            if ((*l[0].second)[k] == key)
-                return (*l[1].second)[k];
+        for (Int k = 0; k < l[0].first; ++k)
+            if (at(*l[0].second, k) == at(PVP.vp_control_id, n))
+                return at(*l[1].second, k);
     return 0;
 }
 
@@ -534,10 +535,11 @@ std::string VPTClass::Control_Description(Int c) const
         {PVP.Item_Count_FX_aux2, &fx_aux2_Cnt_No, &fx_aux2_String},
         {PVP.Item_Count_IP, &ip_Cnt_No, &ip_String},
     };
+    // A count past the lists' 257 slots raises when the search reaches slot 257.
     for (const auto& [count, numbers, texts] : lists)
-        for (Int k = 0; k < clampCount(count); ++k)
-            if ((*numbers)[k] == c)
-                return (*texts)[k];
+        for (Int k = 0; k < count; ++k)
+            if (at(*numbers, k) == c)
+                return at(*texts, k);
     return {};
 }
 

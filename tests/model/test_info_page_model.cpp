@@ -363,6 +363,17 @@ TEST(InfoPageDescriptions, TheRowsSubsystemChoosesTheFXList)
     t->ip_Cnt_No[0] = 8;
     EXPECT_EQ(t->Description_Source(0).list, VPTClass::InfoList::None) << "not found is told apart from entry 0";
     EXPECT_EQ(t->Control_Description(7), "A");
+    // An entry outside the table finds nothing while every list is empty, and raises once a
+    // list entry is compared; a count past the 257 slots raises when the search reaches slot 257.
+    auto empty = fresh();
+    empty->PVP.Item_Count_VP = 1;
+    EXPECT_EQ(empty->Description_Info(300), "");
+    EXPECT_EQ(empty->Parameter_Value(300), 0);
+    EXPECT_THROW(t->Description_Info(300), platform::OutOfBoundsException);
+    t->PVP.vp_subsystem[0] = 9;
+    t->PVP.Item_Count_IP = 258;
+    EXPECT_THROW(t->Description_Info(0), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Control_Description(99), platform::OutOfBoundsException);
 }
 
 TEST(InfoPageDescriptions, ValueAndNameTexts)

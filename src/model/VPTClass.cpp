@@ -373,22 +373,22 @@ MenuTree::Node VPTClass::Pop_Add_Parameter_Type()
 
 bool VPTClass::NotAlreadyExist_MidiC_VP(Int n) const
 {
-    for (Int i = 0; i < clampCount(PVP.Item_Count_VP); ++i)
-        if (PVP.vp_midi_cc[i] == n)
+    for (Int i = 0; i < PVP.Item_Count_VP; ++i)
+        if (at(PVP.vp_midi_cc, i) == n)
             return false;
     return true;
 }
 bool VPTClass::NotAlreadyExist_CntrID_VP(Int n) const
 {
-    for (Int i = 0; i < clampCount(PVP.Item_Count_VP); ++i)
-        if (PVP.vp_control_id[i] == n)
+    for (Int i = 0; i < PVP.Item_Count_VP; ++i)
+        if (at(PVP.vp_control_id, i) == n)
             return false;
     return true;
 }
 bool VPTClass::NotAlreadyExist_Cntr_IP(Int n) const
 {
-    for (Int i = 0; i < clampCount(PVP.Item_Count_IP); ++i)
-        if (ip_Cnt_No[i] == n)
+    for (Int i = 0; i < PVP.Item_Count_IP; ++i)
+        if (at(ip_Cnt_No, i) == n)
             return false;
     return true;
 }
@@ -406,6 +406,10 @@ std::string VPTClass::TextRefusal(const std::string& text)
 
 std::string VPTClass::AddRefusal(const std::string& text, Int control) const
 {
+    // Each refusal keeps a page the block could not hold: a text cut to its first bytes would lose
+    // what was typed without a word, a control character would cut the text when the page is read
+    // back, a control number past 16 bits would be written as another, and a page past its
+    // entries would not fit its block. (A membership test past the lists' 257 slots raises.)
     if (text.empty())
         return "Enter Parameter Description.";
     if (const std::string why = TextRefusal(text); !why.empty())

@@ -307,6 +307,16 @@ TEST(InfoPageMenus, NumberMenusLeaveOutNumbersInUse)
     EXPECT_EQ(types.children.back().caption, "Layer Insert 8");
 }
 
+TEST(InfoPageMenus, AMembershipTestPastTheListsSlotsRaises)
+{
+    auto t = fresh();
+    t->PVP.Item_Count_IP = 258;
+    EXPECT_THROW(t->NotAlreadyExist_Cntr_IP(-7), platform::OutOfBoundsException);
+    t->PVP.Item_Count_VP = 258;
+    EXPECT_THROW(t->NotAlreadyExist_MidiC_VP(-7), platform::OutOfBoundsException);
+    EXPECT_THROW(t->NotAlreadyExist_CntrID_VP(-7), platform::OutOfBoundsException);
+}
+
 TEST(InfoPageMenus, AddingRefusesEmptyTextsAndTakenControls)
 {
     auto t = fresh();

@@ -252,7 +252,24 @@ void Initialize_QVRSTP_IF_Zone()
     whole(96);
 }
 
-void Initialize_QVRSTP_IF_riff() { place(MLT_RIFF, "MLT_RIFF", descriptors::riffPagePlacement()); }
+void Initialize_QVRSTP_IF_riff()
+{
+    // In passes: the bounds of a run of rows, then their looks (the first thirteen rows, then
+    // 274-275, 276, the five key entries, and each outside entry alone).
+    const std::span<const descriptors::PlacementRow> rows = descriptors::riffPagePlacement();
+    const std::size_t runs[] = {13, 2, 1, 5, 1, 1, 1, 1, 1, 1, 1};
+    std::size_t first = 0;
+    for (std::size_t n : runs) {
+        const std::span<const descriptors::PlacementRow> run = rows.subspan(first, std::min(n, rows.size() - first));
+        for (const auto& r : run)
+            placeBounds(MLT_RIFF.ref(r.index, "MLT_RIFF"), r);
+        for (const auto& r : run)
+            placeLooks(MLT_RIFF.ref(r.index, "MLT_RIFF"), r);
+        first += run.size();
+    }
+    // Rows past the runs (none in the table) are placed one by one.
+    place(MLT_RIFF, "MLT_RIFF", rows.subspan(first));
+}
 
 bool SelectOverrideChain(Int mode, Int chain)
 {

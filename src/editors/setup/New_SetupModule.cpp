@@ -138,10 +138,27 @@ void Initialize_QVRSTP()
 
 void Initialize_QVRST_ini_IF_Common()
 {
+    // A new control in each slot of the two ranges (a turn of the event loop after each).
     makeRanges(MLT_COMM, descriptors::commonNumbers());
+    const auto rows = descriptors::commonRows();
+    const auto at = [](int index) -> QvrVirPRGCont* { return &MLT_COMM.ref(index, "MLT_COMM"); };
+    const auto row = [&](int index) -> const descriptors::ControlDescriptor& { return descriptors::rowFor(rows, index); };
+    // The hidden rows' bounds first, then the aux FX channel whole, then the hidden rows'
+    // parameters and looks, then the common page's five, each whole, in this order.
+    descriptors::applyBounds(row(1020), at);
+    descriptors::applyBounds(row(1021), at);
     make(MLT_MFX, 1022);
     apply(MLT_MFX, "MLT_MFX", std::span(&descriptors::setupAuxFXChannelRow(), 1));
-    apply(MLT_COMM, "MLT_COMM", descriptors::commonRows());
+    descriptors::applyBounds(row(1016), at);
+    for (int n : {1016, 1020, 1021})
+        descriptors::applyParams(row(n), at);
+    for (int n : {1016, 1020, 1021})
+        descriptors::applyLook(row(n), at);
+    for (int n : {1024, 1026, 1025, 1027, 1029}) {
+        descriptors::applyBounds(row(n), at);
+        descriptors::applyParams(row(n), at);
+        descriptors::applyLook(row(n), at);
+    }
 }
 
 void Initialize_QVRST_effect()

@@ -99,9 +99,9 @@ void FxbButtonClass::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     if (mValue || mDown)
-        FXPresetNamesModule::FXP_PicDn(p, mCaption, mTypeCaption);
+        Pic_Dn(p);
     else
-        FXPresetNamesModule::FXP_PicUp(p, mCaption, mTypeCaption);
+        Pic_Up(p);
 }
 
 void FxbButtonClass::mousePressEvent(QMouseEvent* e)

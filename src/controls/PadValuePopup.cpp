@@ -2,6 +2,7 @@
 
 #include "controls/QvrCont.h"
 #include "controls/ValuePopups.h"
+#include "platform/Exceptions.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -18,21 +19,25 @@ constexpr int64_t kPadGroup = 457;
 
 bool PadValueCombo::Set_Cont(QvrCont* control, Int channel, Int layer, Int value)
 {
+    // No control raises (NilObjectException).
+    if (!control)
+        throw platform::NilObjectException("no control for the pads value pop-up");
     BlockMe = true;
     QVRC = control;
     list.clear();
-    bool built = false;
-    if (control) {
-        MinX = control->Min;
-        MaxX = control->Max;
-        xChan = channel;
-        xLay = layer;
-        xIndex = control->xIndex;
-        OldValue = value;
-        Caption = control->ValueLabel;
-        if (control->Group == kPadGroup)
-            built = Make_PAD();
+    MinX = control->Min;
+    MaxX = control->Max;
+    xChan = channel;
+    xLay = layer;
+    xIndex = control->xIndex;
+    OldValue = value;
+    Caption = control->ValueLabel;
+    if (control->Group != kPadGroup) {
+        // Refused: no rows, and the pop-up is not shown.
+        fillRows();
+        return false;
     }
+    const bool built = Make_PAD();
     fillRows();
     BlockMe = false;
     return built;
@@ -92,17 +97,20 @@ void Cnt_STPOP_nor::keyPressEvent(QKeyEvent* event)
     switch (event->key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
+        // Applied and hidden, but not reported as taken.
         Combo->ChangeValue(Combo->textBytes());
         hide();
-        break;
+        event->ignore();
+        return;
     case Qt::Key_Escape:
-        // Reaching the window itself, Escape applies the field's text as Return does.
+        // Reaching the window itself, Escape applies the field's text as Return does, and is
+        // taken.
         Combo->ChangeValue(Combo->textBytes());
         hide();
-        break;
+        event->accept();
+        return;
     default: QWidget::keyPressEvent(event); return;
     }
-    event->accept();
 }
 
 void Cnt_STPOP_nor::closeEvent(QCloseEvent* event)

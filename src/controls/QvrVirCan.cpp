@@ -2,6 +2,7 @@
 
 #include "controls/CanvasSupport.h"
 #include "controls/QvrVirPRGCont.h"
+#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,11 +12,13 @@ QvrVirCan::QvrVirCan(QWidget* parent) : QWidget(parent) { setMouseTracking(true)
 
 void QvrVirCan::Initialize(QvrVirPRGCont* control, Int channel, Int layer)
 {
+    // No control raises (NilObjectException).
+    if (!control)
+        throw platform::NilObjectException("no control for the canvas");
     QVRC = control;
+    resize(int(control->width), int(control->Height));
     CH = channel;
     LR = layer;
-    if (control && control->width > 0 && control->Height > 0)
-        resize(int(control->width), int(control->Height));
 }
 
 void QvrVirCan::reDraw(bool) { update(); }

@@ -3,6 +3,7 @@
 #include "controls/ButtonArt.h"
 #include "controls/CanvasSupport.h"
 #include "controls/KeyRangePicture.h"
+#include "platform/Exceptions.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -68,8 +69,11 @@ QRect ZoneSummaryClass::markRect(Int note)
 
 void ZoneSummaryClass::SetKeyNoteSm(Int note, bool redraw)
 {
-    if (note < 0 || note > 127 || IMG.isNull())
-        return;
+    // A note outside 0-127 raises (OutOfBoundsException); a row never filled is marked on its
+    // blank picture.
+    if (note < 0 || note > 127)
+        throw platform::OutOfBoundsException("no note " + std::to_string(note));
+    Open();
     KeysOn[std::size_t(note)] = true;
     drawnOn_ = true;
     // The mark takes the colour the row's drawing ended with: that of the key names.
@@ -82,7 +86,10 @@ void ZoneSummaryClass::SetKeyNoteSm(Int note, bool redraw)
 
 void ZoneSummaryClass::ResetKeyNoteSm(Int note, bool redraw)
 {
-    if (note < 0 || note > 127 || IMG.isNull() || filled_.isNull())
+    if (note < 0 || note > 127)
+        throw platform::OutOfBoundsException("no note " + std::to_string(note));
+    // A row never filled has no content of a fill to put back under the mark.
+    if (IMG.isNull() || filled_.isNull())
         return;
     const QRect r = markRect(note);
     QPainter p(&IMG);

@@ -53,6 +53,10 @@ Decoded decode(const ByteBuffer& block, bool zoneSegment)
     const bool hasCount = stepMode && size > kStepCountOffset;
     if (hasCount) {
         const Int n = stepsIn(block);
+        // The step count is "Number Steps" (1-48), checked as every reply field is: a block that
+        // claims more is none the instrument sends, and taken as it stands it would give the
+        // editor a step count its counter and every edit of the block refuse (an edit of the
+        // mode would then lay the block out with no steps, losing them).
         if (n > kMaxSteps)
             throw platform::FormatException("arpeggiator block with " + std::to_string(n) + " steps");
         if (size < stepBlockSize(n))

@@ -46,7 +46,8 @@ std::string capPad_Program(Int value)
     if (value == 0)
         return "Current Program";
     std::string text = std::to_string(value) + "   ";
-    // Outside the store's IDs, or before the store exists, the number stands alone.
+    // Outside the store's IDs, or before the store exists, the number stands alone: the text is
+    // asked for while a control paints, where a raise would end the paint event (and the editor).
     if (value < 0 || value >= MtnClass::kSlots || !Declaration_Module::MtnOBJ)
         return text;
     return text + Declaration_Module::MtnOBJ->Program[value].Name();

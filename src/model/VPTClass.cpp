@@ -373,22 +373,22 @@ MenuTree::Node VPTClass::Pop_Add_Parameter_Type()
 
 bool VPTClass::NotAlreadyExist_MidiC_VP(Int n) const
 {
-    for (Int i = 0; i < clampCount(PVP.Item_Count_VP); ++i)
-        if (PVP.vp_midi_cc[i] == n)
+    for (Int i = 0; i < PVP.Item_Count_VP; ++i)
+        if (at(PVP.vp_midi_cc, i) == n)
             return false;
     return true;
 }
 bool VPTClass::NotAlreadyExist_CntrID_VP(Int n) const
 {
-    for (Int i = 0; i < clampCount(PVP.Item_Count_VP); ++i)
-        if (PVP.vp_control_id[i] == n)
+    for (Int i = 0; i < PVP.Item_Count_VP; ++i)
+        if (at(PVP.vp_control_id, i) == n)
             return false;
     return true;
 }
 bool VPTClass::NotAlreadyExist_Cntr_IP(Int n) const
 {
-    for (Int i = 0; i < clampCount(PVP.Item_Count_IP); ++i)
-        if (ip_Cnt_No[i] == n)
+    for (Int i = 0; i < PVP.Item_Count_IP; ++i)
+        if (at(ip_Cnt_No, i) == n)
             return false;
     return true;
 }
@@ -406,6 +406,10 @@ std::string VPTClass::TextRefusal(const std::string& text)
 
 std::string VPTClass::AddRefusal(const std::string& text, Int control) const
 {
+    // Each refusal keeps a page the block could not hold: a text cut to its first bytes would lose
+    // what was typed without a word, a control character would cut the text when the page is read
+    // back, a control number past 16 bits would be written as another, and a page past its
+    // entries would not fit its block. (A membership test past the lists' 257 slots raises.)
     if (text.empty())
         return "Enter Parameter Description.";
     if (const std::string why = TextRefusal(text); !why.empty())
@@ -452,8 +456,9 @@ VPTClass::DescriptionSource VPTClass::Description_Source(Int n) const
 {
     if (PVP.Item_Count_VP < 1)
         return {};
-    const Int key = at(PVP.vp_control_id, n);
-    const Int subsystem = at(PVP.vp_subsystem, n);
+    // Entry n is read only while list entries are compared (with every list empty, an n outside
+    // the table finds nothing rather than raising); a count past the lists' 257 slots raises
+    // when the search reaches slot 257 (OutOfBoundsException).
     struct Searched {
         InfoList list;
         Int count;
@@ -466,13 +471,13 @@ VPTClass::DescriptionSource VPTClass::Description_Source(Int n) const
         {InfoList::Aux2, PVP.Item_Count_FX_aux2, &fx_aux2_Cnt_No, 3},
         {InfoList::Program, PVP.Item_Count_IP, &ip_Cnt_No, -1},
     };
-    for (const Searched& s : lists) {
-        if (s.condition >= 0 && subsystem != s.condition)
-            continue;
-        for (Int k = 0; k < clampCount(s.count); ++k)
-            if ((*s.numbers)[k] == key)
+    for (const Searched& s : lists)
+        for (Int k = 0; k < s.count; ++k) {
+            if (s.condition >= 0 && at(PVP.vp_subsystem, n) != s.condition)
+                break;
+            if (at(*s.numbers, k) == at(PVP.vp_control_id, n))
                 return {s.list, k};
-    }
+        }
     return {};
 }
 
@@ -493,7 +498,7 @@ Int VPTClass::Parameter_Value(Int n) const
 {
     if (PVP.Item_Count_VP < 1)
         return 0;
-    const Int key = at(PVP.vp_control_id, n);
+    // Read as the description look-up reads (Description_Source).
     const std::pair<Int, const List<Int>*> lists[][2] = {
         {{PVP.Item_Count_IP, &ip_Cnt_No}, {0, &ip_Cnt_Val}},
         {{PVP.Item_Count_FX_ins, &fx_ins_Cnt_No}, {0, &fx_ins_Cnt_Val}},
@@ -501,9 +506,9 @@ Int VPTClass::Parameter_Value(Int n) const
         {{PVP.Item_Count_FX_aux2, &fx_aux2_Cnt_No}, {0, &fx_aux2_Cnt_Val}},
     };
     for (const auto& l : lists)
-        for (Int k = 0; k < clampCount(l[0].first); ++k)
-            if ((*l[0].second)[k] == key)
-                return (*l[1].second)[k];
+        for (Int k = 0; k < l[0].first; ++k)
+            if (at(*l[0].second, k) == at(PVP.vp_control_id, n))
+                return at(*l[1].second, k);
     return 0;
 }
 
@@ -534,10 +539,11 @@ std::string VPTClass::Control_Description(Int c) const
         {PVP.Item_Count_FX_aux2, &fx_aux2_Cnt_No, &fx_aux2_String},
         {PVP.Item_Count_IP, &ip_Cnt_No, &ip_String},
     };
+    // A count past the lists' 257 slots raises when the search reaches slot 257.
     for (const auto& [count, numbers, texts] : lists)
-        for (Int k = 0; k < clampCount(count); ++k)
-            if ((*numbers)[k] == c)
-                return (*texts)[k];
+        for (Int k = 0; k < count; ++k)
+            if (at(*numbers, k) == c)
+                return at(*texts, k);
     return {};
 }
 
@@ -554,7 +560,11 @@ std::string VPTClass::FilterOut(const std::string& text)
 bool VPTClass::Send_NRPN_VPT(Int channel, Int parameter, Int value, Int kind) const
 {
     const Int i = parameter - 200;
-    if (!inRow(i) || channel < 0 || channel > 15)
+    if (!inRow(i))
+        throw platform::OutOfBoundsException("info-page entry " + std::to_string(i));
+    // A channel past 15 would turn the status byte into another message's (0xB0 + 16 is a
+    // program change).
+    if (channel < 0 || channel > 15)
         return false;
     // The sender refuses an address or value byte that is no MIDI data byte.
     return NRPN_Module::Send_NRPN_Any(channel, 1, PVP.vp_subsystem[i], 9, i, kind, value);
@@ -563,7 +573,10 @@ bool VPTClass::Send_NRPN_VPT(Int channel, Int parameter, Int value, Int kind) co
 bool VPTClass::Send_VP_CC(Int channel, Int parameter, Int value, Int flag) const
 {
     const Int i = parameter - 200;
-    if (!inRow(i) || channel < 0 || channel > 15)
+    if (!inRow(i))
+        throw platform::OutOfBoundsException("info-page entry " + std::to_string(i));
+    // A channel past 15 would turn the status byte into another message's.
+    if (channel < 0 || channel > 15)
         return false;
     const Int c = PVP.vp_midi_cc[i];
     if (flag != 1 || c < 1 || c > 127 || value < 0 || value > 127)
@@ -579,9 +592,12 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
     const std::pair<Int, Decoder> chains[] = {
         {insert, &VPTClass::Decode_FX_INS}, {aux1, &VPTClass::Decode_FX_AUX1}, {aux2, &VPTClass::Decode_FX_AUX2}};
     for (const auto& [id, decode] : chains) {
-        // A damaged program can name a chain outside the store: it is skipped like none.
-        if (id < 1 || id > kChainIds || !Declaration_Module::MtnOBJ)
+        // A damaged program can name a chain outside the store: it is skipped like none. A chain
+        // looked up with no object store raises (NilObjectException).
+        if (id < 1 || id > kChainIds)
             continue;
+        if (!Declaration_Module::MtnOBJ)
+            throw platform::NilObjectException("no object store");
         try {
             const ByteBuffer info = Declaration_Module::MtnOBJ->FXXChain[static_cast<std::size_t>(id)].GET_INFO();
             (this->*decode)(info);
@@ -596,9 +612,10 @@ void VPTClass::lookUpChains(Int insert, Int aux1, Int aux2)
 
 void VPTClass::Get_Program_FX_Prg(Int channel)
 {
-    // A channel outside 0-15 (or one without an edit buffer) would read past the edit buffers.
-    if (channel < 0 || channel > 15 || !Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)])
-        return;
+    // A channel outside 0-15 raises (OutOfBoundsException), as does one without an edit buffer
+    // (NilObjectException).
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(channel));
     const MtnProgClass& edit = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)]();
     lookUpChains(edit.ID_Insert, edit.ID_Aux1, edit.ID_Aux2);
 }

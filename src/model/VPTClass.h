@@ -135,9 +135,11 @@ public:
 
     // ---- Sends ----
     // One change of table entry p - 200: kind 1 its value (-1 none), 2 its MIDI controller.
-    // False (nothing sent) for an entry outside the table or a byte that is no MIDI data byte.
+    // An entry outside the table raises (OutOfBoundsException); false (nothing sent) for a
+    // channel outside 0-15 or a byte that is no MIDI data byte.
     bool Send_NRPN_VPT(Int channel, Int parameter, Int value, Int kind) const;
-    // A plain controller message on the entry's controller, when flag is 1 and it is 1..127.
+    // A plain controller message on the entry's controller, when flag is 1 and it is 1..127
+    // (an entry outside the table raises).
     bool Send_VP_CC(Int channel, Int parameter, Int value, Int flag) const;
 
     // ---- FX info of the program's chains ----

@@ -7,6 +7,8 @@
 #include "controls/ZoneSummaryClass.h"
 #include "model/MtnClass.h"
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -156,6 +158,13 @@ TEST_F(ZoneStrip, KeyboardLabelsAndMarksStandWhereTheRowPlacesThem)
     strip.ResetKeys();
     EXPECT_FALSE(strip.KeysOn[0]);
     EXPECT_TRUE(differences(refilled, strip.IMG).isEmpty());
+    // A note outside 0-127 raises; a row never filled takes the mark on its blank picture.
+    EXPECT_THROW(strip.SetKeyNoteSm(128, false), platform::OutOfBoundsException);
+    EXPECT_THROW(strip.ResetKeyNoteSm(-1, false), platform::OutOfBoundsException);
+    ZoneSummaryClass blank;
+    blank.SetKeyNoteSm(60, false);
+    EXPECT_TRUE(blank.KeysOn[60]);
+    EXPECT_EQ(blank.IMG.pixelColor(ZoneSummaryClass::markRect(60).topLeft()), QColor(0xFF, 0xFF, 0xF0));
 }
 
 TEST_F(ZoneStrip, TheStripOfTheCopyAndImportWindowsHasTwoRows)

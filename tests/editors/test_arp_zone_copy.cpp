@@ -28,6 +28,8 @@
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/MultiClass.h"
+#include "model/StoredObjectLists.h"
+#include "platform/Exceptions.h"
 #include "model/MultiTestImages.h"
 #include "model/Program_Banks_Module.h"
 #include "model/Win_Manage_Module.h"
@@ -172,7 +174,15 @@ TEST_F(ArpOnInstrument, AZoneShowsItsStepsAndItsEditsAreStoredAndSent)
     // A zone's steps go in one step at a time, with a turn of the event loop after each step.
     EXPECT_EQ(testsupport::turnsDuring([&] { ASSERT_TRUE(window().Arrange_Arp_Mlt(1)); }), kSteps);
     EXPECT_TRUE(panel().control(23)->Visible);
-    EXPECT_EQ(panel().control(17), nullptr);
+    // A zone's panel holds the tempo's controls too, never shown nor found.
+    ASSERT_NE(panel().control(17), nullptr);
+    EXPECT_FALSE(panel().control(17)->Visible);
+    EXPECT_EQ(panel().FindControl(460 + 20, 34 + 12), 23);
+    EXPECT_EQ(panel().FindControl(460, 34 + 12), -1) << "on the left edge";
+    // Rebuilding the panel gives a turn of the event loop for each of its 51 slots.
+    EXPECT_GE(testsupport::turnsDuring([&] { panel().Initialize_QVRPRG_ini_Arp(Arp_Module::kZone); }), 51);
+    panel().Initilize(Arp_Module::kZone);
+    window().Arrange_Arp_Mlt(1);
     EXPECT_FALSE(panel().ButCOPY->isVisible());
     EXPECT_EQ(panel().ButMD->x(), 621);
     EXPECT_EQ(panel().ButRQ->x(), 675);
@@ -298,6 +308,26 @@ TEST_F(ArpOnInstrument, ACopyIsShownOnlyOnceTheInstrumentTookIt)
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[0]->DAT_ARP, running);
     EXPECT_FALSE(PendingWrite::waiting());
     sim().setSilent(false);
+}
+
+// The copy window's list views give the event loop a turn after every ID they put in the list, and
+// a program ID outside the store raises.
+TEST_F(ArpOnInstrument, TheCopyListGivesATurnPerProgramListedAndAnIdOutsideTheStoreRaises)
+{
+    ArpLib::open();
+    ArpLib* lib = ArpLib::existing();
+    ASSERT_NE(lib, nullptr);
+    const std::size_t stored = StoredObjectLists::stored(*D::MtnOBJ, 138, 1).size();
+    ASSERT_GT(stored, 0u);
+    for (Int view : {ObjectSelector::kFound, ObjectSelector::kSorted})
+        EXPECT_GE(testsupport::turnsDuring([&] { lib->GridShow_Type(view); }), int(stored)) << view;
+    EXPECT_THROW(lib->SelectObject(MtnClass::kSlots), platform::OutOfBoundsException);
+    EXPECT_THROW(lib->SelectObject(-1), platform::OutOfBoundsException);
+    sim().transport().clearSent();
+    lib->Cur_Obj = 5;
+    lib->SelectObject(0); // no program under 0: chosen, nothing sent
+    EXPECT_EQ(lib->Cur_Obj, 0);
+    EXPECT_FALSE(lib->copyWaiting());
 }
 
 // The copy's acknowledgement held on its way, and Duration turned by the wheel or "Mode" set to

@@ -26,7 +26,9 @@
 #include "midi/Mtn_MIDI_Module.h"
 #include "model/MacModule.h"
 #include "support/HostDriver.h"
+#include "support/LoopTurns.h"
 #include "support/TestEnvironment.h"
+#include "platform/Exceptions.h"
 #include "tables/LayerBoundsModule.h"
 
 #include <QApplication>
@@ -289,6 +291,21 @@ TEST_F(OrganWindow, ArrangementPutsTheChosenRowAtTheTop)
     w.resize(ZuvWin::kWidth, 600);
     QApplication::processEvents();
     EXPECT_EQ(w.ScrollMe->height(), 600 - 62 - 18);
+}
+
+// The arrangement, the whole repaints, the drawbar mode's showing and the repaint of received
+// drawbars give the event loop a turn after each step; a row the row tops lack raises.
+TEST_F(OrganWindow, LongRepaintsAndTheArrangementGiveATurnAfterEachStep)
+{
+    ZuvWin& w = ZuvWin::instance();
+    EXPECT_GE(testsupport::turnsDuring([&] { w.ArrControls(0); }), 12);
+    EXPECT_GE(testsupport::turnsDuring([&] { w.DisplayZv(); }), 74);
+    EXPECT_GE(testsupport::turnsDuring([&] { w.DisplayLayer(); }), 39);
+    EXPECT_GE(testsupport::turnsDuring([&] { w.Par_SetValueK(7); }), 9);
+    EXPECT_GE(testsupport::turnsDuring([&] { w.TimCC_Action(); }), 101);
+    EXPECT_THROW(w.ArrControls(-1), platform::OutOfBoundsException);
+    EXPECT_THROW(w.ArrControls(std::int64_t(Zv_BoundsModule::ZvC_Y.size())), platform::OutOfBoundsException);
+    EXPECT_EQ(w.ZvC_ToneWh->y(), 62);
 }
 
 TEST_F(OrganWindow, SingleRepaintsGoToThePanelOfTheControlsGroup)

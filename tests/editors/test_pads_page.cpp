@@ -220,6 +220,9 @@ TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueIsWipedFromThePanel)
     EXPECT_EQ(com.backBuffer().pixel(at), ground);
     velocityMode.Visible = true;
     com.repaintAll();
+    // A setting the panel does not have raises.
+    EXPECT_THROW(com.setParValue(5), platform::OutOfBoundsException);
+    EXPECT_THROW(com.setParValue(-1), platform::OutOfBoundsException);
 
     pads::Pad_Cntrol& pad = page().Pad(0);
     page().setVeloMode(-1);
@@ -231,6 +234,24 @@ TEST_F(PadsPage, AHiddenCommonSettingAskedToShowItsValueIsWipedFromThePanel)
     pad.setParValue(8);
     EXPECT_EQ(pad.backBuffer().pixel(v), drawn);
     velocity.Visible = true;
+
+    // The pad panel's redraws by value, by index and of every control draw a changed value;
+    // an entry it does not have raises.
+    QvrCont& key = pad.PadPar(0);
+    const Int keyBefore = key.mValue;
+    const auto keyShot = [&] { return pad.backBuffer().copy(int(key.Left), int(key.Top), int(key.width), int(key.Height)); };
+    const QImage first = keyShot();
+    key.mValue = keyBefore == 60 ? 61 : 60;
+    pad.Par_SetValueMT(0);
+    const QImage second = keyShot();
+    EXPECT_NE(second, first);
+    key.mValue = keyBefore == 72 ? 73 : 72;
+    pad.setPadParameters();
+    EXPECT_NE(keyShot(), second);
+    key.mValue = keyBefore;
+    pad.setParValue(0, keyBefore);
+    EXPECT_EQ(keyShot(), first);
+    EXPECT_THROW(pad.setParValue(16), platform::OutOfBoundsException);
 }
 
 TEST_F(PadsPage, AKeyDraggedIsSentAndKeptInTheEditBuffer)
@@ -314,6 +335,32 @@ TEST_F(PadsPage, EachKeyTypedIntoThePopupAppliesTheFirstRowThatBeginsWithItAndEs
     ASSERT_TRUE(platform::noticeOpen());
     EXPECT_EQ(platform::noticeText(), "\"d 4x\" is not a value of this control; it stays at D 4.");
     platform::closeNotice();
+
+    // A control of another group is refused (no rows, not shown, text changes still blocked); no
+    // control raises.
+    {
+        controls::Cnt_STPOP_nor& popup = controls::Cnt_STPOP_nor::instance();
+        const auto group = key.Group;
+        key.Group = 458;
+        EXPECT_FALSE(popup.Combo->Set_Cont(&key, 0, 0, key.mValue));
+        EXPECT_EQ(popup.Combo->count(), 0);
+        EXPECT_TRUE(popup.Combo->BlockMe);
+        key.Group = group;
+        EXPECT_THROW(popup.Combo->Set_Cont(nullptr, 0, 0, 0), platform::NilObjectException);
+    }
+
+    // Return or Enter reaching the window itself applies and hides without being taken; Escape
+    // there is taken.
+    for (const auto& [k, taken] : {std::pair{Qt::Key_Return, false}, {Qt::Key_Enter, false}, {Qt::Key_Escape, true}}) {
+        drive.click(key, 50, 8);
+        controls::Cnt_STPOP_nor& shown = controls::Cnt_STPOP_nor::instance();
+        ASSERT_TRUE(shown.isVisible());
+        QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier);
+        QApplication::sendEvent(&shown, &press);
+        EXPECT_EQ(press.isAccepted(), taken) << k;
+        EXPECT_FALSE(shown.isVisible()) << k;
+        QApplication::processEvents();
+    }
 }
 
 // The window of the pads closes (as a change of mode closes it) while the value pop-up of a key

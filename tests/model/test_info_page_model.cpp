@@ -307,6 +307,16 @@ TEST(InfoPageMenus, NumberMenusLeaveOutNumbersInUse)
     EXPECT_EQ(types.children.back().caption, "Layer Insert 8");
 }
 
+TEST(InfoPageMenus, AMembershipTestPastTheListsSlotsRaises)
+{
+    auto t = fresh();
+    t->PVP.Item_Count_IP = 258;
+    EXPECT_THROW(t->NotAlreadyExist_Cntr_IP(-7), platform::OutOfBoundsException);
+    t->PVP.Item_Count_VP = 258;
+    EXPECT_THROW(t->NotAlreadyExist_MidiC_VP(-7), platform::OutOfBoundsException);
+    EXPECT_THROW(t->NotAlreadyExist_CntrID_VP(-7), platform::OutOfBoundsException);
+}
+
 TEST(InfoPageMenus, AddingRefusesEmptyTextsAndTakenControls)
 {
     auto t = fresh();
@@ -363,6 +373,17 @@ TEST(InfoPageDescriptions, TheRowsSubsystemChoosesTheFXList)
     t->ip_Cnt_No[0] = 8;
     EXPECT_EQ(t->Description_Source(0).list, VPTClass::InfoList::None) << "not found is told apart from entry 0";
     EXPECT_EQ(t->Control_Description(7), "A");
+    // An entry outside the table finds nothing while every list is empty, and raises once a
+    // list entry is compared; a count past the 257 slots raises when the search reaches slot 257.
+    auto empty = fresh();
+    empty->PVP.Item_Count_VP = 1;
+    EXPECT_EQ(empty->Description_Info(300), "");
+    EXPECT_EQ(empty->Parameter_Value(300), 0);
+    EXPECT_THROW(t->Description_Info(300), platform::OutOfBoundsException);
+    t->PVP.vp_subsystem[0] = 9;
+    t->PVP.Item_Count_IP = 258;
+    EXPECT_THROW(t->Description_Info(0), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Control_Description(99), platform::OutOfBoundsException);
 }
 
 TEST(InfoPageDescriptions, ValueAndNameTexts)
@@ -461,7 +482,12 @@ TEST_F(InfoPageSends, NoByteAbove127GoesOut)
     t->PVP.vp_subsystem[0] = 200; // a damaged table
     EXPECT_FALSE(t->Send_NRPN_VPT(0, 200, 5, 1));
     EXPECT_FALSE(t->Send_NRPN_VPT(0, 200 + 200, 5, 1)) << "entry 200 cannot be addressed";
-    EXPECT_FALSE(t->Send_NRPN_VPT(0, 199, 5, 1));
+    EXPECT_FALSE(t->Send_NRPN_VPT(16, 203, 5, 1)) << "no channel 16";
+    // An entry outside the table raises.
+    EXPECT_THROW(t->Send_NRPN_VPT(0, 199, 5, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Send_NRPN_VPT(0, 457, 5, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Send_VP_CC(0, 199, 64, 1), platform::OutOfBoundsException);
+    EXPECT_THROW(t->Send_VP_CC(0, 457, 64, 1), platform::OutOfBoundsException);
     t->PVP.vp_midi_cc[1] = 200;
     EXPECT_FALSE(t->Send_VP_CC(0, 201, 64, 1));
     t->PVP.vp_midi_cc[1] = 11;

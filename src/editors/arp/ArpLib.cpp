@@ -13,6 +13,7 @@
 #include "model/MtnProgClass.h"
 #include "model/Program_Banks_Module.h"
 #include "model/StoredObjectLists.h"
+#include "platform/Exceptions.h"
 #include "platform/Notice.h"
 
 #include <QCloseEvent>
@@ -49,6 +50,9 @@ ArpLib::ArpLib() : ObjectSelector(kProgramType, "All Presets:", QColor(0x32, 0x3
     // "MANAGER" stands on the form; this window keeps to its list and says so.
     managerOpensElsewhere();
     ExitC->setGeometry(300, 434, 52, 18);
+    // The list views are filled as the main window's program lists: the event loop has a turn
+    // after every ID put into the list.
+    fillYields = true;
     GridShow_Type(kFound);
 }
 
@@ -69,10 +73,13 @@ std::string ArpLib::rowCaption(Int id, Int column) const
 
 void ArpLib::SelectObject(Int id)
 {
-    if (id < 1 || id > StoredObjectLists::kLastId)
-        return;
+    // An ID outside the store raises (OutOfBoundsException), as does a store not made yet.
+    if (!D::MtnOBJ)
+        throw platform::NilObjectException("no object store");
+    if (id < 0 || id >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("no stored program " + std::to_string(id));
     Cur_Obj = id;
-    if (!D::MtnOBJ || D::MtnOBJ->Program[id].GET_ARP().size() < 10)
+    if (D::MtnOBJ->Program[id].GET_ARP().size() < 10)
         return; // nothing to copy
     if (waiting_) {
         next_ = id; // sent when the instrument has answered the copy before it
@@ -86,10 +93,12 @@ void ArpLib::send(Int id)
     const ObjProgramClass& source = D::MtnOBJ->Program[id];
     const Int channel = D::CUR_CHANNEL;
     if (channel < 0 || channel > 15)
-        return;
+        throw platform::OutOfBoundsException("no edit buffer for channel " + std::to_string(channel));
     const std::string what = "the arpeggiator of program " + std::to_string(id);
     if (InstrumentPresence::refuseOffLine("Copying " + what))
         return;
+    // One write waits at a time: a copy started now would replace the wait of the write before
+    // it, whose answer would then be taken for this copy's.
     if (PendingWrite::waiting()) {
         platform::notice(platform::afterColon("Another write waits for the instrument", what + " was not copied.") + " Try again in a moment.");
         return;
@@ -99,6 +108,8 @@ void ArpLib::send(Int id)
     platform::ByteBuffer segment = source.GET_ARP();
     if (on && segment.size() > 6)
         segment.setByte(6, 1);
+    // The edit buffer takes the copy when the instrument confirms it, not from the message as
+    // sent: a copy the instrument refused or never received would be shown as taken.
     waiting_ = true;
     const MtnProgClass* buffer = Program_Banks_Module::MtnEDIT[std::size_t(channel)].get();
     const platform::ByteBuffer before = buffer ? buffer->DAT_ARP : platform::ByteBuffer();

@@ -16,6 +16,7 @@
 #include "model/Arp_Module.h"
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 
 #include <QFont>
 #include <QLabel>
@@ -164,35 +165,79 @@ void ArpPanel::Initilize(Int domain)
     }
     ParKZ->hide();
     KeyLab->hide();
+    Initialize_QVRPRG_ini_Arp(domain);
+    Initialize_QVRPRG_IF_Arp(domain);
+    // Hit-testing and painting run in parameter order: 1 to 21 in a program, 1 to 16, 19 to 21
+    // and 23 in a zone.
     std::vector<QvrVirPRGCont*> list;
-    auto make = [&](Int n, Int left, Int top, Int width, Int kind, Int valueWidth, bool bevel, Int slider, bool listed) {
-        const auto& p = Arp_Module::parameter(n);
-        auto c = std::make_unique<QvrVirPRGCont>();
-        c->InitBounds(left, top, width, 24, n == 9, 1);
-        const auto a = Arp_Module::address(domain, n);
-        c->SetCont(n, p.caption, p.min, p.max, domain, 470, a[0], a[1], a[2], p.labelCode);
-        c->InitApear(kind, valueWidth, 1, bevel, true, slider);
-        if (listed)
-            list.push_back(c.get());
-        par_[static_cast<size_t>(n)] = std::move(c);
-    };
+    for (Int n = 1; n <= 23; ++n)
+        if (n != 22 && (zone ? n != 17 && n != 18 : n != 23))
+            list.push_back(par_[static_cast<size_t>(n)].get());
+    setControls(list);
+    repaintAll();
+}
+
+void ArpPanel::Initialize_QVRPRG_ini_Arp(Int domain)
+{
+    releaseControls();
     for (auto& p : par_)
         p.reset();
+    // Slots 0 and 24 to 50 stay empty (nothing uses them); the event loop has its turn after each
+    // of the 51 slots all the same.
+    platform::LoopTurns turns(nullptr);
+    for (Int n = 0; n <= 50; ++n) {
+        if (n >= 1 && n <= 23) {
+            const auto& p = Arp_Module::parameter(n);
+            auto c = std::make_unique<QvrVirPRGCont>();
+            const auto a = Arp_Module::address(domain, n);
+            c->SetCont(n, p.caption, p.min, p.max, domain, 470, a[0], a[1], a[2], p.labelCode);
+            par_[static_cast<size_t>(n)] = std::move(c);
+        }
+        turns.yield();
+    }
+}
+
+void ArpPanel::Initialize_QVRPRG_IF_Arp(Int domain)
+{
+    const bool zone = domain == Arp_Module::kZone;
+    auto place = [&](Int n, Int left, Int top, Int width, Int kind, Int valueWidth, bool bevel, Int slider) {
+        QvrVirPRGCont& c = *par_[static_cast<size_t>(n)];
+        c.InitBounds(left, top, width, 24, n == 9, 1);
+        c.InitApear(kind, valueWidth, 1, bevel, true, slider);
+    };
     for (const Place& p : kFirst)
-        make(p.n, p.left, p.top, p.width, p.kind, p.valueWidth, p.bevel, p.slider, true);
+        place(p.n, p.left, p.top, p.width, p.kind, p.valueWidth, p.bevel, p.slider);
     for (const Second& s : kSecond) {
         const Int top = zone ? s.topZone : s.topProgram;
         if (top >= 0)
-            make(s.n, s.left, top, s.width, s.kind, s.valueWidth, s.bevel, s.slider, true);
+            place(s.n, s.left, top, s.width, s.kind, s.valueWidth, s.bevel, s.slider);
+        else
+            par_[static_cast<size_t>(s.n)]->Visible = false; // not placed in this domain
     }
     // The preset number: no place of its own, the preset display stands for it.
-    make(22, -1000, -1000, 10, 0, 0, false, 0, false);
     par_[22]->Visible = false;
-    // Hit-testing and painting run in parameter order: 1 to 21 in a program, 1 to 16, 19 to 21
-    // and 23 in a zone.
-    std::sort(list.begin(), list.end(), [](const QvrVirPRGCont* a, const QvrVirPRGCont* b) { return a->xIndex < b->xIndex; });
-    setControls(list);
-    repaintAll();
+}
+
+Int ArpPanel::FindControl(Int x, Int y) const
+{
+    const QvrVirPRGCont* c = controlAt(QPoint(int(x), int(y)));
+    return c ? c->xIndex : -1;
+}
+
+void ArpPanel::reDrawRect(Int x, Int y, Int w, Int h, bool) { repaintArea(QRect(int(x), int(y), int(w), int(h))); }
+
+void ArpPanel::RestoreMe()
+{
+    move(110, 270);
+    resize(786, 420);
+    setVisible(true);
+}
+
+void ArpPanel::HideMe()
+{
+    setVisible(false);
+    move(50, -1001);
+    resize(20, 10);
 }
 
 void ArpPanel::Par_SetValueS(Int n)
@@ -212,64 +257,86 @@ void ArpPanel::Par_SetVisibleS(Int n, bool visible)
 
 void ArpPanel::UpdateARP(const std::array<Int, 24>& v)
 {
-    const bool zone = ModeX == Arp_Module::kZone;
-    auto show = [&](std::initializer_list<Int> ns, bool on) {
-        for (Int n : ns)
-            Par_SetVisibleS(n, on);
-    };
-    auto tempo = [&] {
-        if (zone) {
-            show({23}, true);
-        } else {
-            show({17}, true);
-            show({18}, v[17] >= 20);
-        }
-    };
-    auto keyZone = [&](bool on) {
-        if (on)
-            ParKZ->Set_Zone(v[6], v[5]);
-        ParKZ->setVisible(on);
-        KeyLab->setVisible(on);
-    };
+    values_ = v;
     switch (v[9]) {
-    case -1:
-        keyZone(false);
-        show({1, 2, 3, 4, 6, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 19, 21, 20, 23, 17, 18}, false);
-        break;
+    case -1: Mode_0(); break;
+    case 1: Mode_2(); break;
+    // A mode this panel does not offer (the block may hold any byte) still shows the block's own
+    // values: in the classic layout, "Mode" showing the number as it came. Left as it was, the
+    // panel would show the values of the arpeggiator shown before.
     default:
-        // A mode this panel does not offer (the block may hold any byte) still shows the
-        // block's own values: in the classic layout, "Mode" showing the number as it came.
-    case 0:
-        keyZone(true);
-        placeLimitOption(false);
-        show({6, 5, 16}, true);
-        show({10}, false);
-        show({7}, true);
-        tempo();
-        show({8, 1, 13, 14}, true);
-        if (v[14] == 0 || v[14] == 1) {
-            show({12, 11}, v[14] == 0);
-            show({15}, v[14] == 1);
-        }
-        show({19}, true);
-        show({20}, v[19] == 5);
-        show({21}, v[19] == 6);
-        show({3}, true);
-        if (v[3] == 0 || v[3] == 1) {
-            show({2}, v[3] == 0);
-            show({4}, v[3] == 1);
-        }
-        break;
-    case 1:
-        keyZone(true);
-        show({6, 5, 16, 7, 10}, true);
-        tempo();
-        placeLimitOption(true);
-        show({8}, true);
-        show({1, 11, 12, 13, 14, 15, 19, 21, 20, 2, 3, 4}, false);
-        break;
+    case 0: Mode_1(); break;
     }
     repaintAll();
+}
+
+namespace {
+void showAll(ArpPanel& panel, std::initializer_list<Int> ns, bool on)
+{
+    for (Int n : ns)
+        panel.Par_SetVisibleS(n, on);
+}
+} // namespace
+
+void ArpPanel::Mode_0()
+{
+    ParKZ->setVisible(false);
+    KeyLab->setVisible(false);
+    showAll(*this, {1, 2, 3, 4, 6, 5, 7, 8, 10, 11, 12, 13, 14, 15, 16, 19, 21, 20}, false);
+    if (ModeX == Arp_Module::kZone)
+        showAll(*this, {23}, false);
+    else
+        showAll(*this, {17, 18}, false);
+}
+
+void ArpPanel::Mode_1()
+{
+    const std::array<Int, 24>& v = values_;
+    ParKZ->Set_Zone(v[6], v[5]);
+    ParKZ->setVisible(true);
+    KeyLab->setVisible(true);
+    placeLimitOption(false);
+    showAll(*this, {6, 5, 16}, true);
+    showAll(*this, {10}, false);
+    showAll(*this, {7}, true);
+    if (ModeX == Arp_Module::kZone) {
+        showAll(*this, {23}, true);
+    } else {
+        showAll(*this, {17}, true);
+        showAll(*this, {18}, v[17] >= 20);
+    }
+    showAll(*this, {8, 1, 13, 14}, true);
+    if (v[14] == 0 || v[14] == 1) {
+        showAll(*this, {12}, v[14] == 0);
+        showAll(*this, {15}, v[14] == 1);
+        showAll(*this, {11}, v[14] == 0);
+    }
+    showAll(*this, {19}, true);
+    showAll(*this, {20}, v[19] == 5);
+    showAll(*this, {21}, v[19] == 6);
+    showAll(*this, {3}, true);
+    if (v[3] == 0 || v[3] == 1) {
+        showAll(*this, {2}, v[3] == 0);
+        showAll(*this, {4}, v[3] == 1);
+    }
+}
+
+void ArpPanel::Mode_2()
+{
+    const std::array<Int, 24>& v = values_;
+    ParKZ->Set_Zone(v[6], v[5]);
+    ParKZ->setVisible(true);
+    KeyLab->setVisible(true);
+    showAll(*this, {6, 5, 16, 7, 10}, true);
+    if (ModeX == Arp_Module::kZone) {
+        showAll(*this, {23}, true);
+    } else {
+        showAll(*this, {17}, true);
+        showAll(*this, {18}, v[17] >= 20);
+    }
+    placeLimitOption(true);
+    showAll(*this, {8}, true);
+    showAll(*this, {1, 11, 12, 13, 14, 15, 19, 21, 20, 2, 3, 4}, false);
 }
 
 void ArpPanel::placeLimitOption(bool stepMode)

@@ -41,6 +41,22 @@ public:
     // The mode layout by the value of "Mode" in values (-1 off, 0 classic, 1 step sequencer;
     // any other mode is shown in the classic layout).
     void UpdateARP(const std::array<Int, 24>& values);
+    // The three layouts, by the values UpdateARP was last given: off, classic, step sequencer.
+    void Mode_0();
+    void Mode_1();
+    void Mode_2();
+    // The two steps of Initilize: the controls made and given their parameters (a turn of the
+    // event loop after each of the 51 slots), then placed and given their looks.
+    void Initialize_QVRPRG_ini_Arp(Int domain);
+    void Initialize_QVRPRG_IF_Arp(Int domain);
+    // The number of the visible parameter control strictly containing the point, or -1.
+    Int FindControl(Int x, Int y) const;
+    // Every visible control and the title drawn anew; a rectangle of the panel repainted.
+    void PaintBUFF() { repaintAll(); }
+    void reDrawRect(Int x, Int y, Int w, Int h, bool erase);
+    // Into view (110, 270, 786 x 420) and out of it (50, -1001, 20 x 10); nothing calls them.
+    void RestoreMe();
+    void HideMe();
     // Arms the request (single shot, 200 ms).
     void Changed_StepNumber();
     // Asks the instrument for the panel's arpeggiator now (the program's or the zone's).
@@ -74,6 +90,7 @@ private:
     void showModeMenu();
     void placeLimitOption(bool stepMode);
     void presetWheel(QWheelEvent* e);
+    std::array<Int, 24> values_{}; // what the layouts read (UpdateARP's values)
     void setTitle(const QString& text);
     bool zoneModePress_ = false;
     std::array<std::unique_ptr<QvrVirPRGCont>, 24> par_;

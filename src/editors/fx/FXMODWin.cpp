@@ -27,6 +27,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include <vector>
+
 namespace D = Declaration_Module;
 
 namespace {
@@ -168,14 +170,16 @@ void FXMODWin::openWithoutWaiting(Int chain)
         if (windowHandle() && from->windowHandle())
             windowHandle()->setTransientParent(from->windowHandle());
     }
-    show();
-    raise();
-    activateWindow();
     FXFUN->ShowFun();
     FX_LFO->ShowFXLFO();
     FX_ASR->ShowMeF();
+    // The modulation page shows the chain as the editor holds it until the answer comes: off line
+    // (or with no answer) it would stay empty.
     FXMOD->UpdateMeFM();
     requestChain();
+    show();
+    raise();
+    activateWindow();
     Event_Activate();
 }
 
@@ -201,11 +205,21 @@ void FXMODWin::Arrange(Int page)
     default: break;
     }
     if (page >= kModulation && page <= kASR) {
-        for (FXHostPage* p : std::initializer_list<FXHostPage*>{FX_LFO, FX_ASR, FXFUN}) {
-            if (p == shown)
-                continue;
-            p->hide();
-            p->move(p == FXFUN ? -4000 : (p == FX_LFO ? -2000 : (page == kModulation ? -2000 : -4000)), p->y());
+        // The pages not wanted, in this order, each made invisible and then moved out to the left.
+        struct Away {
+            FXHostPage* page;
+            int left;
+        };
+        std::vector<Away> away;
+        switch (page) {
+        case kModulation: away = {{FX_LFO, -2000}, {FX_ASR, -2000}, {FXFUN, -4000}}; break;
+        case kLFO: away = {{FXFUN, -4000}, {FX_ASR, -4000}}; break;
+        case kFunctions: away = {{FX_ASR, -4000}, {FX_LFO, -2000}}; break;
+        default: away = {{FXFUN, -4000}, {FX_LFO, -2000}}; break;
+        }
+        for (const Away& a : away) {
+            a.page->hide();
+            a.page->move(a.left, a.page->y());
         }
         if (shown) {
             shown->move(0, kTopRow);

@@ -82,7 +82,7 @@ void boxAction(Int tag, Int chain, Int box)
     if (box < 0 || box >= FXChainClass::kBoxes)
         return;
     switch (tag) {
-    case T::kCopy: Copy_Module::CALL_FXBox_Copy(0, 0, box); return;
+    case T::kCopy: Copy_Module::CALL_FXBox_Copy(0, chain, box); return;
     case T::kPaste:
         if (!Copy_FXBox)
             return;
@@ -101,6 +101,8 @@ void boxAction(Int tag, Int chain, Int box)
     case T::kInsertBefore:
     case T::kInsertAfter: {
         const Int at = tag == T::kInsertBefore ? box : box + 1;
+        // A position past 15 makes no box (the command sends nothing): marked changed, closing the
+        // editor would ask to save a change never made.
         if (at > 15)
             return;
         // The instrument makes the box: off line that is said in one line, not waited for.

@@ -13,6 +13,7 @@
 #include "model/ObjFXChainClass.h"
 #include "model/ObjectNameTexts.h"
 #include "platform/Dialogs.h"
+#include "platform/Exceptions.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -27,11 +28,15 @@ using Int = WinCopyFXBox::Int;
 
 constexpr std::array<int, 16> kTops{16, 38, 60, 82, 107, 129, 151, 173, 198, 220, 242, 264, 289, 311, 333, 355};
 
-ObjFXChainClass* stored(Int id)
+// The stored chain with that ID: an ID outside the store raises (OutOfBoundsException), as does
+// a store not made yet (NilObjectException).
+ObjFXChainClass& stored(Int id)
 {
-    if (!D::MtnOBJ || id < 1 || id >= MtnClass::kSlots)
-        return nullptr;
-    return &D::MtnOBJ->FXXChain[std::size_t(id)];
+    if (!D::MtnOBJ)
+        throw platform::NilObjectException("no object store");
+    if (id < 0 || id >= MtnClass::kSlots)
+        throw platform::OutOfBoundsException("no stored FX chain " + std::to_string(id));
+    return D::MtnOBJ->FXXChain[std::size_t(id)];
 }
 
 std::string upper(std::string s)
@@ -66,8 +71,7 @@ WinCopyFXBox::WinCopyFXBox() : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindow
         if (column == 0)
             return std::to_string(value);
         if (column == 1)
-            if (ObjFXChainClass* c = stored(value))
-                return ObjectNames::shownName(c->Name());
+            return ObjectNames::shownName(stored(value).Name());
         return {};
     };
     FXGrid->ValueChanged = [this](Int value, Int) {
@@ -115,8 +119,8 @@ void WinCopyFXBox::GridAction(Int id)
     FromPN = id;
     for (FxbButtonClass* b : ButL)
         b->hide();
-    ObjFXChainClass* chain = stored(id);
-    if (!chain || !chain->OK())
+    ObjFXChainClass* chain = &stored(id);
+    if (!chain->OK())
         return;
     const Int n = chain->FUN_Box_Count();
     if (n > 16)
@@ -137,15 +141,17 @@ void WinCopyFXBox::ButAction(Int n)
         platform::messageBox("Select FX Chain!");
         return;
     }
-    ObjFXChainClass* chain = stored(FromPN);
-    if (!chain || !chain->OK() || n < 0 || n >= std::min<Int>(chain->FUN_Box_Count(), 16))
-        return;
     // The box goes into the target position at once, as every paste of the box menu does; a
-    // further click sends its box into the same position, so the last click wins.
+    // further click sends its box into the same position, so the last click wins. A button the
+    // window does not have, and a box the chosen chain does not hold, raise
+    // (OutOfBoundsException); so does a chain without data (its image cannot be read).
+    if (n < 0 || n >= Int(ButL.size()))
+        throw platform::OutOfBoundsException("no box button " + std::to_string(n));
+    ButL[std::size_t(n)]->SetValue(true);
     for (Int i = 0; i < 16; ++i)
         if (i != n && ButL[std::size_t(i)]->mValue)
             ButL[std::size_t(i)]->SetValue(false);
-    ButL[std::size_t(n)]->SetValue(true);
+    ObjFXChainClass* chain = &stored(FromPN);
     chain->Set_Par_Obj();
     FXBoxObjClass box;
     box.FID[0] = chain->Box_IDno(n);

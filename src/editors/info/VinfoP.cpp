@@ -337,8 +337,9 @@ void VinfoP::IPT_Open()
 
 void VinfoP::ShowMePrg(Int channel)
 {
+    // The programs of the sixteen channels are the only ones: another channel raises.
     if (channel < 0 || channel > 15)
-        return;
+        throw platform::OutOfBoundsException("no channel " + std::to_string(channel));
     const Int id = D::CUR_Prg[std::size_t(channel)];
     if (id == 0) {
         // No program on the channel: nothing is filled or asked for. A window made for this call
@@ -355,8 +356,9 @@ void VinfoP::ShowMePrg(Int channel)
 
 void VinfoP::ShowMeObj(Int id, Int channel)
 {
+    // The pages of the sixteen channels are the only ones: another channel raises.
     if (channel < 0 || channel > 15)
-        return;
+        throw platform::OutOfBoundsException("no channel " + std::to_string(channel));
     PNO = id;
     C_CHAN = channel;
     unsent_ = false;
@@ -409,7 +411,7 @@ void VinfoP::Display_IP_FromDump() { IPT->reDraw(false); }
 void VinfoP::Display_VP_FromDump()
 {
     if (const VPTClass* m = model())
-        IPT->Rows = std::clamp<Int>(m->PVP.MostCount, 0, VPTClass::kEntries);
+        IPT->Rows = m->PVP.MostCount;
     IPT->reDraw(false);
 }
 
@@ -426,7 +428,8 @@ void VinfoP::ResizeMe()
     if (VPadd->isVisible())
         VPadd->ShowMe("VirDesc", 0, 0, W, H);
     if (RenameCon->isVisible()) {
-        // What the user has typed stays; only the panel follows the window.
+        // What the user has typed stays; only the panel follows the window (shown again with the
+        // entry's stored text, a resize would throw the typing away unasked).
         RenameCon->setGeometry(0, 0, W, H);
         RenameCon->box()->move(std::max(320, (W - RenameCon->box()->width()) / 2), RenameCon->box()->y());
     }

@@ -1,4 +1,6 @@
 #include "editors/organ/ZuvWin.h"
+#include "platform/Exceptions.h"
+#include "platform/EventLoop.h"
 
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/WindowKeyEvent.h"
@@ -344,10 +346,20 @@ std::vector<QWidget*> ZuvWin::rowWidgets(int row) const
 
 void ZuvWin::ArrControls(Int row)
 {
-    row = std::clamp<Int>(row, 0, kRows - 1);
+    // A row the row tops do not hold raises (OutOfBoundsException).
+    if (row < 0 || row >= static_cast<Int>(Zv_BoundsModule::ZvC_Y.size()))
+        throw platform::OutOfBoundsException("no organ panel row " + std::to_string(row));
     const Int offset = kContentTop - Zv_BoundsModule::ZvC_Y[static_cast<std::size_t>(row)];
+    // The tops of the twelve rows first (the last three hold no panel), with a turn of the event
+    // loop after each; then the nine rows of panels are moved.
+    std::array<Int, 12> tops{};
+    platform::LoopTurns turns(nullptr);
+    for (std::size_t k = 0; k < tops.size(); ++k) {
+        tops[k] = Zv_BoundsModule::ZvC_Y[k] + offset;
+        turns.yield();
+    }
     for (int k = 0; k < kRows; ++k) {
-        const Int top = Zv_BoundsModule::ZvC_Y[static_cast<std::size_t>(k)] + offset;
+        const Int top = tops[static_cast<std::size_t>(k)];
         const bool inView = top > kContentTop - 1;
         if (k == 8 && inView)
             LRC_Fun->Initialize();
@@ -387,26 +399,36 @@ void ZuvWin::DisplayZv()
             o.push_back(n);
         return o;
     }();
-    // Each panel is drawn once for what is shown, however many of its controls change.
+    // Each panel is drawn once for what is shown, however many of its controls change; the event
+    // loop has a turn after each parameter.
     const auto batch = ControlHost::RepaintBatch::whileShown(*this);
-    for (Int n : order)
+    platform::LoopTurns turns(nullptr);
+    for (Int n : order) {
         Par_SetValueK(n);
+        turns.yield();
+    }
 }
 
 void ZuvWin::DisplayLayer()
 {
     // Each panel is drawn once for what is shown, however many of its controls change.
     const auto batch = ControlHost::RepaintBatch::whileShown(*this);
-    Par_SetValueL(0);
-    Par_SetValueL(2);
+    // The event loop has a turn after each parameter.
+    platform::LoopTurns turns(nullptr);
+    const auto show = [&](Int n) {
+        Par_SetValueL(n);
+        turns.yield();
+    };
+    show(0);
+    show(2);
     for (Int n = 210; n <= 228; ++n)
-        Par_SetValueL(n);
+        show(n);
     for (Int n : {76, 22, 23})
-        Par_SetValueL(n);
+        show(n);
     for (Int n = 96; n <= 100; ++n)
-        Par_SetValueL(n);
+        show(n);
     for (Int n = 86; n <= 95; ++n)
-        Par_SetValueL(n);
+        show(n);
     NP::PRGGLB_SET_K();
 }
 
@@ -433,8 +455,11 @@ void ZuvWin::Par_SetValueK(Int n)
         if (n == 7) {
             // "LIVE" hides the drawbars: the instrument's own drawbars play.
             const bool live = NP::PRG_Zuv[static_cast<std::size_t>(std::clamp<Int>(D::CUR_CHANNEL, 0, 15))][7] == 1;
-            for (Int m = 72; m <= 80; ++m)
+            platform::LoopTurns turns(nullptr);
+            for (Int m = 72; m <= 80; ++m) {
                 ZvC_DrawBar->Par_SetVisibleK(m, !live);
+                turns.yield();
+            }
         }
         break;
     }
@@ -477,7 +502,7 @@ void ZuvWin::Par_SetValueL(Int n)
     case descriptors::kGroupToneWheel: ZvC_ToneWh->Par_SetValueL(n); break;
     case 113: ZvC_Output->Par_SetValueL(n); break;
     case descriptors::kGroupOrganDsp: ZvC_ModWin->Par_SetValueL(n); break;
-    case descriptors::kGroupOrganMisc: break; // the pedal rows are the layer page's
+    case descriptors::kGroupOrganMisc: ZvC_Misc->Par_SetValueL(n); break;
     case 311: LRC_ASRP->Par_SetValueL(n); break;
     case 313:
         LRC_ASRP->Par_SetValueL(n);
@@ -525,9 +550,12 @@ void ZuvWin::TimCC_Action()
     TimCC->setMode(platform::Timer::Mode::Off);
     // A drawbar once received stays marked for the window's life: every run repaints each
     // marked control from the cache.
-    for (Int n = 0; n <= 100; ++n)
+    platform::LoopTurns turns(nullptr);
+    for (Int n = 0; n <= 100; ++n) {
         if (Dirty[static_cast<std::size_t>(n)])
             Par_SetValueK(n);
+        turns.yield();
+    }
 }
 
 void ZuvWin::SlowParChange(QvrVirPRGCont& control)
@@ -557,6 +585,9 @@ void ZuvWin::hold(QvrVirPRGCont& control, Int channel, Int layer)
         else if (control.DomainType == descriptors::kDomainLayer && i < NP::PRG_LAY[ch][0].size())
             value = NP::PRG_LAY[ch][static_cast<std::size_t>(std::clamp<Int>(layer, 0, NP::kCacheLayers - 1))][i];
     }
+    // Every control handed off waits for its send, not only the last one: a second control
+    // handed off before the timer fired would otherwise never send the value its drag held back
+    // (the instrument would miss that edit).
     auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
         return p.control == &control && p.channel == channel && p.layer == layer;
     });

@@ -138,10 +138,27 @@ void Initialize_QVRSTP()
 
 void Initialize_QVRST_ini_IF_Common()
 {
+    // A new control in each slot of the two ranges (a turn of the event loop after each).
     makeRanges(MLT_COMM, descriptors::commonNumbers());
+    const auto rows = descriptors::commonRows();
+    const auto at = [](int index) -> QvrVirPRGCont* { return &MLT_COMM.ref(index, "MLT_COMM"); };
+    const auto row = [&](int index) -> const descriptors::ControlDescriptor& { return descriptors::rowFor(rows, index); };
+    // The hidden rows' bounds first, then the aux FX channel whole, then the hidden rows'
+    // parameters and looks, then the common page's five, each whole, in this order.
+    descriptors::applyBounds(row(1020), at);
+    descriptors::applyBounds(row(1021), at);
     make(MLT_MFX, 1022);
     apply(MLT_MFX, "MLT_MFX", std::span(&descriptors::setupAuxFXChannelRow(), 1));
-    apply(MLT_COMM, "MLT_COMM", descriptors::commonRows());
+    descriptors::applyBounds(row(1016), at);
+    for (int n : {1016, 1020, 1021})
+        descriptors::applyParams(row(n), at);
+    for (int n : {1016, 1020, 1021})
+        descriptors::applyLook(row(n), at);
+    for (int n : {1024, 1026, 1025, 1027, 1029}) {
+        descriptors::applyBounds(row(n), at);
+        descriptors::applyParams(row(n), at);
+        descriptors::applyLook(row(n), at);
+    }
 }
 
 void Initialize_QVRST_effect()
@@ -252,7 +269,24 @@ void Initialize_QVRSTP_IF_Zone()
     whole(96);
 }
 
-void Initialize_QVRSTP_IF_riff() { place(MLT_RIFF, "MLT_RIFF", descriptors::riffPagePlacement()); }
+void Initialize_QVRSTP_IF_riff()
+{
+    // In passes: the bounds of a run of rows, then their looks (the first thirteen rows, then
+    // 274-275, 276, the five key entries, and each outside entry alone).
+    const std::span<const descriptors::PlacementRow> rows = descriptors::riffPagePlacement();
+    const std::size_t runs[] = {13, 2, 1, 5, 1, 1, 1, 1, 1, 1, 1};
+    std::size_t first = 0;
+    for (std::size_t n : runs) {
+        const std::span<const descriptors::PlacementRow> run = rows.subspan(first, std::min(n, rows.size() - first));
+        for (const auto& r : run)
+            placeBounds(MLT_RIFF.ref(r.index, "MLT_RIFF"), r);
+        for (const auto& r : run)
+            placeLooks(MLT_RIFF.ref(r.index, "MLT_RIFF"), r);
+        first += run.size();
+    }
+    // Rows past the runs (none in the table) are placed one by one.
+    place(MLT_RIFF, "MLT_RIFF", rows.subspan(first));
+}
 
 bool SelectOverrideChain(Int mode, Int chain)
 {

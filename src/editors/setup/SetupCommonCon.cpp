@@ -65,9 +65,14 @@ void SetupCommonCon::DisplayTEMPO()
 {
     for (Int p : {1025, 1026, 1027})
         Par_SetValueS(p);
-    const bool internal = !multiThere() || Program_Banks_Module::MtnSET->read_TEMPO_ClockSource() == 0;
+    // No edited multi raises (NilObjectException).
+    const bool internal = Program_Banks_Module::MtnSET().read_TEMPO_ClockSource() == 0;
     Par_SetVisibleS(1025, internal);
     Par_SetVisibleS(1027, internal);
+    if (internal) {
+        Par_SetValueS(1025);
+        Par_SetValueS(1027);
+    }
 }
 
 void SetupCommonCon::Par_SetValueS(Int param)
@@ -89,8 +94,6 @@ void SetupCommonCon::Par_SetVisibleS(Int param, bool visible)
     c.Visible = visible;
     // Hidden, the control's place shows the page background.
     repaintArea(QRect(int(c.Left), int(c.Top), int(c.width), int(c.Height)));
-    if (param == 1025 || param == 1027)
-        repaintArea(readoutArea());
 }
 
 std::string SetupCommonCon::tempoText(Int bpm, Int hundredths)

@@ -1,4 +1,5 @@
 #include "editors/setup/Setup_Menu_Module.h"
+#include "platform/EventLoop.h"
 
 #include "editors/shell/MainWindowSeam.h"
 #include "editors/shell/Openers.h"
@@ -275,9 +276,17 @@ namespace Setup_Module {
 std::optional<Int> PopMenuSetupPar(Int kind, Int first, Int last, Int x, Int y)
 {
     MenuTree::Node root = MenuTree::Node::submenu("");
-    for (auto& [v, text] : valueMenuItems(kind, first, last))
-        root.add(MenuTree::Node::leaf(std::move(text), v));
+    // An item for each value with a text, with a turn of the event loop after each value.
+    platform::LoopTurns turns(nullptr);
+    for (Int v = first; v <= last; ++v) {
+        std::string text = Let_Setup_Label(kind, v);
+        if (!text.empty())
+            root.add(MenuTree::Node::leaf(std::move(text), v));
+        turns.yield();
+    }
     // A range with no value that has a text still pops its (empty) menu; closing it chooses nothing.
+    // A dismissed menu is told apart from a choice: with 999 standing for none, the value 999 of a
+    // range that holds it (the zone's MIDI bank, 0-2048) would be offered and, chosen, dropped.
     return PopupMenu::choose(root, x, y);
 }
 

@@ -73,8 +73,10 @@ void VeloCatch::ShowMe(const std::string& tag, Int first, Int second, Int low, I
 
 void VeloCatch::SetValue(Int v)
 {
-    // A note-on with velocity 0 is the end of a note, not a velocity played.
-    if (v <= 0 || v > 127)
+    // A note-on with velocity 0 is the end of a note, not a velocity played: taken as one, the
+    // release of the first key would become the high end on an instrument that ends its notes so,
+    // and no range wider than one velocity could ever be caught.
+    if (v == 0)
         return;
     ValueN[std::size_t(INCR)] = v;
     if (INCR == 0) {
@@ -92,8 +94,14 @@ void VeloCatch::SetValue(Int v)
 
 void VeloCatch::CloseMe()
 {
-    if (!isZoneTag(TypeX) || LIndex < 0 || LIndex > 15 || !Program_Banks_Module::MtnSET)
+    if (!isZoneTag(TypeX))
         return;
+    // The multi holds sixteen zones: a range for a zone past them would be stored nowhere and
+    // sent for a zone the instrument does not have.
+    if (LIndex < 0 || LIndex > 15)
+        return;
+    // No edited multi raises (NilObjectException).
+    Program_Banks_Module::MtnSET();
     // Through the zone's controls, so that the multi keeps what the instrument gets (sent alone,
     // the range would be lost at the next send of the multi) and the strip's bar shows it. The
     // range goes as it stands (the one opened with, when nothing was played); a control drops a

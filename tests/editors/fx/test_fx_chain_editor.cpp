@@ -540,6 +540,17 @@ TEST_F(ChainEditor, APasteFromAnotherChainReplacesTheTargetBoxAtOnceAndTheLastCl
     EXPECT_TRUE(paste.ButL[0]->mValue);
     EXPECT_FALSE(paste.ButL[1]->mValue);
     EXPECT_EQ(testsupport::modalBoxesShown(), boxesBefore);
+    // A box the chosen chain does not hold, a button the window does not have, a chain without
+    // data and an ID outside the store raise, and nothing goes out.
+    const std::size_t receivedBefore = sim.received().size();
+    EXPECT_THROW(paste.ButAction(2), platform::OutOfBoundsException);
+    EXPECT_THROW(paste.ButAction(16), platform::OutOfBoundsException);
+    paste.GridAction(41);
+    EXPECT_FALSE(paste.ButL[0]->isVisible());
+    EXPECT_THROW(paste.ButAction(0), platform::RuntimeException);
+    EXPECT_THROW(paste.GridAction(MtnClass::kSlots), platform::OutOfBoundsException);
+    settle();
+    EXPECT_EQ(sim.received().size(), receivedBefore);
     paste.close();
     FX_Module::FXCHANGED = false;
     w.close();

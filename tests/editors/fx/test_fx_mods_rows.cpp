@@ -238,6 +238,52 @@ TEST_F(FXModsRows, FunctionPagesKeepTheWheelFromSourcesAndAskForTheChainOnEveryP
     EXPECT_EQ(w.FXMOD->y(), 22);
 }
 
+// A page switch hides the pages not wanted in a fixed order for each page and moves each out to
+// its own left.
+TEST_F(FXModsRows, APageSwitchHidesThePagesNotWantedInItsOrder)
+{
+    FXMODWin& w = open();
+    struct HideOrder : QObject {
+        std::vector<QObject*> hidden;
+        bool eventFilter(QObject* o, QEvent* e) override
+        {
+            if (e->type() == QEvent::Hide)
+                hidden.push_back(o);
+            return false;
+        }
+    } order;
+    QWidget* const fun = w.FXFUN;
+    QWidget* const lfo = w.FX_LFO;
+    QWidget* const asr = w.FX_ASR;
+    for (QWidget* p : {fun, lfo, asr})
+        p->installEventFilter(&order);
+    struct Case {
+        Int page;
+        std::vector<QObject*> hidden;
+        std::vector<int> lefts; // Functions, LFO, ASR
+    };
+    const Case cases[] = {
+        {FXMODWin::kModulation, {lfo, asr, fun}, {-4000, -2000, -2000}},
+        {FXMODWin::kLFO, {fun, asr}, {-4000, 0, -4000}},
+        {FXMODWin::kFunctions, {asr, lfo}, {0, -2000, -4000}},
+        {FXMODWin::kASR, {fun, lfo}, {-4000, -2000, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.page);
+        for (QWidget* p : {fun, lfo, asr})
+            p->show();
+        order.hidden.clear();
+        w.Arrange(c.page);
+        EXPECT_EQ(order.hidden, c.hidden);
+        EXPECT_EQ(fun->x(), c.lefts[0]);
+        EXPECT_EQ(lfo->x(), c.lefts[1]);
+        EXPECT_EQ(asr->x(), c.lefts[2]);
+    }
+    for (QWidget* p : {fun, lfo, asr})
+        p->removeEventFilter(&order);
+    w.Arrange(FXMODWin::kModulation);
+}
+
 TEST_F(FXModsRows, TurningARowsControllerKnobSendsItsControllerOnTheChannel)
 {
     FXMODWin& w = open();

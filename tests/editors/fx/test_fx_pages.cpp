@@ -525,6 +525,28 @@ TEST(FXBoxButton, CaptionPlaceAndClicks)
     EXPECT_EQ(clicks, 1);
     ctl::key(b, Qt::Key_Return, "\r");
     EXPECT_EQ(clicks, 2);
+    // The two looks are the preset pictures with the button's texts; the value keeps the pressed
+    // one after a release.
+    b.setTypeCaption("REV");
+    EXPECT_EQ(b.Caption(), "Hall");
+    EXPECT_EQ(b.TypeCaption(), "REV");
+    QImage up(185, 20, QImage::Format_ARGB32_Premultiplied), down = up, expected = up;
+    {
+        QPainter g(&up);
+        b.Pic_Up(g);
+        QPainter e(&expected);
+        FXPresetNamesModule::FXP_PicUp(e, "Hall", "REV");
+    }
+    EXPECT_EQ(up, expected);
+    {
+        QPainter g(&down);
+        b.Pic_Dn(g);
+    }
+    EXPECT_NE(down, up);
+    b.SetValue(true);
+    ctl::press(b, 5, 5);
+    ctl::release(b, 5, 5);
+    EXPECT_EQ(b.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied), down);
 }
 
 TEST_F(Pages, TheTransferWindowGivesUpWithAMessageWhenNoAnswerComes)

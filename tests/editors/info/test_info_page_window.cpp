@@ -43,6 +43,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "platform/Exceptions.h"
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -164,6 +166,16 @@ TEST_F(InfoPageWindow, OpensOnTheReceivedPageAndShowsItsRows)
     // Entry 1's value control holds its value; entry 0 has none.
     EXPECT_EQ(New_ProgramModule::QVRCOM(201)->mValue, 41);
     EXPECT_EQ(New_ProgramModule::QVRCOM(200)->mValue, 255);
+    // The grid takes the page's row count as the page gives it; a channel outside the sixteen
+    // raises.
+    model().PVP.MostCount = 300;
+    w.Display_VP_FromDump();
+    EXPECT_EQ(w.grid()->Rows, 300);
+    model().PVP.MostCount = 3;
+    w.Display_VP_FromDump();
+    EXPECT_THROW(w.ShowMePrg(16), platform::OutOfBoundsException);
+    EXPECT_THROW(w.ShowMeObj(kProgram, -1), platform::OutOfBoundsException);
+    EXPECT_EQ(w.C_CHAN, 0);
 }
 
 TEST_F(InfoPageWindow, HeadingsAndBarsStandWhereTheFormAndTheLayoutPutThem)

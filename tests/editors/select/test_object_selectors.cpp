@@ -302,6 +302,25 @@ TEST_F(Selectors, TheInsertControlOpensTheChainSelectorAndARowClickSetsTheChanne
     EXPECT_EQ(editBuffer(kChannel).CMN_E[84], 4101);
 }
 
+// The single-control canvas takes the control's size, whatever it is, and no control raises.
+TEST(SingleControlCanvas, TakesItsControlsSize)
+{
+    QvrVirCan canvas;
+    canvas.resize(60, 80);
+    QvrVirPRGCont control;
+    control.width = 50;
+    control.Height = 60;
+    canvas.Initialize(&control, 3, 1);
+    EXPECT_EQ(canvas.size(), QSize(50, 60));
+    EXPECT_EQ(canvas.CH, 3);
+    EXPECT_EQ(canvas.LR, 1);
+    control.width = 0;
+    control.Height = 0;
+    canvas.Initialize(&control, 0, 0);
+    EXPECT_EQ(canvas.size(), QSize(0, 0));
+    EXPECT_THROW(canvas.Initialize(nullptr, 0, 0), platform::NilObjectException);
+}
+
 TEST_F(Selectors, APickLandsInTheSlotOfItsOwnOpening)
 {
     // A mixer strip's aux 1 chain on channel 6 while the editor works on channel 2: the pick and

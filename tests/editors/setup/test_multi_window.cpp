@@ -945,6 +945,9 @@ TEST(MultiMenus, AValueMenuTellsBank999FromNoChoice)
     });
     EXPECT_EQ(Setup_Module::PopMenuSetupPar(250, 0, 99, 0, 0), std::nullopt) << "no value has a text";
     EXPECT_EQ(popped, 1) << "the empty menu pops up";
+    // Building the menu gives a turn of the event loop after each value of the range.
+    PopupMenu::setChooser([](const MenuTree::Node&, Int, Int) { return std::optional<Int>(); });
+    EXPECT_GE(testsupport::turnsDuring([] { Setup_Module::PopMenuSetupPar(5, 0, 6, 0, 0); }), 7);
     PopupMenu::setChooser({});
 }
 

@@ -3,6 +3,8 @@
 #include "editors/setup/VeloCatch.h"
 #include "midi/Mtn_MIDI_Module.h"
 #include "midi/NRPN_Module.h"
+#include "model/Program_Banks_Module.h"
+#include "platform/Exceptions.h"
 #include "support/TestEnvironment.h"
 
 #include <QLabel>
@@ -63,4 +65,42 @@ TEST_F(VeloCatchWindow, HearsVelocitiesFromItsActivationUntilItCloses)
     EXPECT_EQ(Declaration_Module::VeloCatch_Win, 0);
     ASSERT_TRUE(testsupport::pumpUntil([&] { return watch.isNull(); }));
     EXPECT_FALSE(VeloCatch::existing());
+}
+
+// Every velocity played is caught as it comes, whatever its value, but the release a note-on of
+// velocity 0 stands for; the caught pair is the range.
+TEST_F(VeloCatchWindow, EveryVelocityButAReleaseIsCaughtAsItComes)
+{
+    VeloCatch& w = VeloCatch::instance();
+    w.ShowMe("Szone", 0, 2, 10, 100);
+    struct Case {
+        VeloCatch::Int velocity;
+        VeloCatch::Int incr, low, high;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {0, 0, 10, 100, "-"},      // a release: nothing caught
+        {130, 1, 130, 130, "Low 130"},
+        {-3, 0, 130, 130, "Hi -3"}, // below the low end: a one-value range
+        {40, 1, 40, 40, "Low 40"},
+        {0, 1, 40, 40, "Low 40"},
+        {100, 0, 40, 100, "Hi 100"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.velocity);
+        w.SetValue(c.velocity);
+        EXPECT_EQ(w.INCR, c.incr);
+        EXPECT_EQ(w.ValueL, c.low);
+        EXPECT_EQ(w.ValueH, c.high);
+        EXPECT_EQ(w.StatV->text().toStdString(), c.shown);
+    }
+}
+
+// OK for a zone with no edited multi raises, as every zone edit without one does.
+TEST_F(VeloCatchWindow, ApplyingWithoutAnEditedMultiRaises)
+{
+    VeloCatch& w = VeloCatch::instance();
+    ASSERT_FALSE(Program_Banks_Module::MtnSET);
+    w.ShowMe("Szone", 0, 2, 10, 100);
+    EXPECT_THROW(w.CloseMe(), platform::NilObjectException);
 }

@@ -74,7 +74,9 @@ Multi_FXCon::~Multi_FXCon() { releaseControls(); }
 ParControlRow* Multi_FXCon::makeRow(int top, Int base, Int auxNo)
 {
     // The rows show the send levels as percentages and carry no FX caption strip here: the
-    // override chain of each send is chosen with its "Chain".
+    // override chain of each send is chosen with its "Chain". Their erasers take the page's dark
+    // ground: the page's own background colour (white, never painted) would blank every redrawn
+    // knob and value in white patches on the dark page.
     ParControlRow* row = auxfx::makeSendRow(
         this, {QRect(12, top, 940, 94), auxNo, 100, false, QColor(20, 22, 24),
                [base](Int n) -> QvrVirPRGCont& { return S::MLT_MFX.ref(base + n, "MLT_MFX"); }},

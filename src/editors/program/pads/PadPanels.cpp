@@ -4,6 +4,7 @@
 #include "controls/Graphics_Module.h"
 #include "controls/QvrCont.h"
 #include "model/PadBlock.h"
+#include "platform/Exceptions.h"
 
 #include <QFont>
 #include <QPainter>
@@ -60,7 +61,7 @@ void PadPanel::get_Values()
 void PadPanel::setParValue(Int index)
 {
     if (index < 0 || index > CntPCount())
-        return;
+        throw platform::OutOfBoundsException("no pad control " + std::to_string(index));
     QvrCont& c = PadPar(index);
     if (!c.Visible)
         return;
@@ -91,6 +92,14 @@ Pad_Cntrol::Pad_Cntrol(Int pad, QWidget* parent) : PadPanel(parent), pad_(pad)
     Graphics_Module::PunchGroupSkin(skin);
     drawTitle(skin, QStringLiteral("PAD %1").arg(pad + 1));
     layGlass(std::move(skin));
+}
+
+void Pad_Cntrol::setParValue(Int index, Int) { setParValue(index); }
+
+void Pad_Cntrol::setPadParameters()
+{
+    for (Int i = 0; i <= CntPCount(); ++i)
+        setParValue(i, PadPar(i).mValue);
 }
 
 void Pad_Cntrol::setVeloMode(Int mode)
@@ -142,8 +151,9 @@ Pad_CommonCon::Pad_CommonCon(QWidget* parent) : PadPanel(parent)
 
 void Pad_CommonCon::setParValue(Int index)
 {
+    // A setting the panel does not have raises (OutOfBoundsException).
     if (index < 0 || index > CntPCount())
-        return;
+        throw platform::OutOfBoundsException("no pad setting " + std::to_string(index));
     if (!PadPar(index).Visible) {
         repaintAll();
         return;

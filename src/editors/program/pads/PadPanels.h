@@ -26,7 +26,8 @@ public:
     Int CntPCount() const { return static_cast<Int>(controls_.size()) - 1; }
     // Each control loads its value from the current channel's edit buffer (nothing is sent).
     void get_Values();
-    // Shows control index again with its value; a hidden one leaves the panel as it is.
+    // Shows control index again with its value; a hidden one leaves the panel as it is. An entry
+    // the panel does not have raises (OutOfBoundsException).
     void setParValue(Int index);
 
 protected:
@@ -46,6 +47,13 @@ public:
 
     Pad_Cntrol(Int pad, QWidget* parent);
     Int pad() const { return pad_; }
+
+    using PadPanel::setParValue;
+    // The same redraw, told the control's new value (which it holds already).
+    void setParValue(Int index, Int value);
+    void Par_SetValueMT(Int index) { setParValue(index); }
+    // Every control shown again with its value.
+    void setPadParameters();
 
     // A negative mode (each key its own velocity) shows the velocity column, any other hides it.
     void setVeloMode(Int mode);

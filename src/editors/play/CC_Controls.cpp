@@ -342,7 +342,8 @@ void CC_Controls::drawTitle(QPainter& p, int W, const QColor& colour)
     p.setFont(arial(11, true, false));
     p.setPen(colour);
     const QString title = QStringLiteral("CONTROL");
-    p.drawText(int((W - int(p.fontMetrics().horizontalAdvance(title))) / 2), 11, title);
+    // The width's integer part (the whole-pixel advance would round it up from a half).
+    p.drawText((W - int(QFontMetricsF(p.font()).horizontalAdvance(title))) / 2, 11, title);
 }
 
 void CC_Controls::drawLabels(QPainter& g)

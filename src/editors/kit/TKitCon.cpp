@@ -227,6 +227,7 @@ void TKitCon::mousePressEvent(QMouseEvent* e)
             Cur_X_ = at.x() - g.left();
             Cur_Y_ = at.y() - g.top();
             MovePark_ = true;
+            c->Moving = true;
             c->raise();
             c->update();
             e->accept();
@@ -252,6 +253,7 @@ void TKitCon::mouseReleaseEvent(QMouseEvent* e)
         return;
     MovePark_ = false;
     if (ParameterKIT* c = ParK(Cur_TK)) {
+        c->Moving = false;
         const QPoint at = CanvasSupport::pixelAt(e).point();
         c->move(std::max(0, at.x() - static_cast<int>(Cur_X_)), std::max(0, at.y() - static_cast<int>(Cur_Y_)));
         c->update();

@@ -134,6 +134,43 @@ TEST_F(TemplateKit, AShiftAndAltPressOfAnyButtonMovesTheControl)
         ctl::release(*canvas, 250, 60);
         EXPECT_EQ(control(1).pos(), QPoint(230, 40)) << button;
     }
+    // The control is marked moving from the grab to the release.
+    ctl::press(control(1), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(control(1).Moving);
+    ctl::release(*canvas, 250, 60);
+    EXPECT_FALSE(control(1).Moving);
+}
+
+TEST_F(TemplateKit, AValueBoxDragEndsWithItsValueAndAClickWithoutMovingAsksForThePopUp)
+{
+    ParameterKIT& c = control(0);
+    c.content.kind = kit::KitValue::integer(5);
+    c.content.min = kit::KitValue::integer(0);
+    c.content.max = kit::KitValue::integer(100);
+    c.Init();
+    c.SetValue(50);
+    std::vector<Int> ended;
+    int popups = 0;
+    c.Mouse_UP = [&](Int v) { ended.push_back(v); };
+    c.Pop_Cnt = [&] { ++popups; };
+    // Seven pixels right, then released: seven up, and the release tells the value.
+    ctl::press(c, 30, 20);
+    ctl::drag(c, 37, 20);
+    ctl::release(c, 37, 20);
+    EXPECT_EQ(c.mValue, 57);
+    EXPECT_EQ(ended, std::vector<Int>{57});
+    EXPECT_EQ(popups, 0);
+    // A click without a move asks for the pop-up and ends no drag.
+    ctl::press(c, 30, 20);
+    ctl::release(c, 30, 20);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(ended.size(), 1u);
+    // Losing the focus takes the frame away.
+    c.FocusSet(true);
+    c.FocusOut();
+    EXPECT_FALSE(c.InFocus);
+    c.Mouse_UP = nullptr;
+    c.Pop_Cnt = nullptr;
 }
 
 TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)

@@ -75,7 +75,10 @@ void ParameterKIT::Increment(Int step)
         reDraw(false);
         return;
     }
+    const Int before = mValue;
     ParameterCanvas::Increment(step);
+    if (mValue != before)
+        reDraw(false); // every kind, the undrawn ones included
 }
 
 void ParameterKIT::applyStartingProperties()

@@ -63,6 +63,8 @@ public:
     // Nothing to make or set: the value area's picture comes with the layout, and a kit control
     // has no menus of its own.
     void MakeBevel() {}
+    // Replaces the value area's picture by a new bevel of that size.
+    void DrawBevel(Int width, Int height) { LabP = bevel(width, height); }
     void SetMenus() {}
     // True while the canvas moves the control; the control's release clears it.
     bool Moving = false;

@@ -171,6 +171,12 @@ TEST_F(TemplateKit, AValueBoxDragEndsWithItsValueAndAClickWithoutMovingAsksForTh
     EXPECT_FALSE(c.InFocus);
     c.Mouse_UP = nullptr;
     c.Pop_Cnt = nullptr;
+    // A new bevel of the size asked for: light top edge, dark bottom edge, clear corners.
+    c.DrawBevel(100, 14);
+    ASSERT_EQ(c.LabP.size(), QSize(100, 14));
+    EXPECT_EQ(c.LabP.pixelColor(0, 5), QColor(70, 62, 64));
+    EXPECT_EQ(c.LabP.pixelColor(50, 13), QColor(118, 103, 107));
+    EXPECT_EQ(qAlpha(c.LabP.pixel(0, 0)), 0);
 }
 
 TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)

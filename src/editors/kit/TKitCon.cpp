@@ -86,6 +86,8 @@ void TKitCon::AddControl()
 
 void TKitCon::SetControl(Int index)
 {
+    // A negative index names no member that could be made: making members until it exists would
+    // never end.
     if (index < 0)
         return;
     while (!ParK(index))
@@ -219,7 +221,7 @@ void TKitCon::mousePressEvent(QMouseEvent* e)
     const QPoint at = CanvasSupport::pixelAt(e).point();
     for (Int k = 0; k < CntCount; ++k) {
         ParameterKIT* c = ParK(k);
-        if (!c || !c->isVisible())
+        if (!c)
             continue;
         const QRect g = c->geometry();
         if (g.left() < at.x() && at.x() < g.left() + g.width() && g.top() < at.y() && at.y() < g.top() + g.height()) {
@@ -228,7 +230,6 @@ void TKitCon::mousePressEvent(QMouseEvent* e)
             Cur_Y_ = at.y() - g.top();
             MovePark_ = true;
             c->Moving = true;
-            c->raise();
             c->update();
             e->accept();
             return;

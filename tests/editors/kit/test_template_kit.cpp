@@ -139,6 +139,12 @@ TEST_F(TemplateKit, AShiftAndAltPressOfAnyButtonMovesTheControl)
     EXPECT_TRUE(control(1).Moving);
     ctl::release(*canvas, 250, 60);
     EXPECT_FALSE(control(1).Moving);
+    // A move keeps the stacking: control 0, moved onto control 1, stays beneath it.
+    ctl::press(control(0), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    ctl::drag(*canvas, 250, 60);
+    ctl::release(*canvas, 250, 60);
+    ASSERT_EQ(control(0).pos(), QPoint(230, 40));
+    EXPECT_EQ(canvas->childAt(QPoint(260, 70)), &control(1));
 }
 
 TEST_F(TemplateKit, AValueBoxDragEndsWithItsValueAndAClickWithoutMovingAsksForThePopUp)

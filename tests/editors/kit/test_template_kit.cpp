@@ -533,6 +533,12 @@ TEST_F(TemplateKit, AChosenNonTemplateAGoneOrShortFileAndAnEmptyPanelAreRefusedW
 
 TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
 {
+    // The window is shown from its making on, whoever asks for it first.
+    TKit::discard();
+    kitWindow = &TKit::instance();
+    canvas = kitWindow->KitC();
+    panel = kitWindow->TKitP();
+    EXPECT_TRUE(kitWindow->isVisible());
     QAction* toggle = kitWindow->action("ViewHidePanel");
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(kitWindow->windowTitle(), "Template Design Kit");

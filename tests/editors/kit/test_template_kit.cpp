@@ -726,6 +726,28 @@ kit::Binding boundTo(const std::string& parameter)
 
 // Selecting a control fills the panel from it and writes the panel straight back: the range as
 // the panel's texts, the kind as the type list's chosen row (none for a kind it does not hold).
+// A number past the last control changes nothing; a number below the first rebuilds the selector
+// with no row chosen and leaves the panel on no control.
+TEST_F(TemplateKit, ShowingANumberOutsideTheControlsChangesNothingOrShowsNone)
+{
+    addByMenu();
+    addByMenu();
+    panel->ShowMe(1);
+    QComboBox& selector = *panel->controlSelector();
+    ASSERT_EQ(selector.count(), 3);
+    panel->ShowMe(3);
+    EXPECT_EQ(panel->PIndex, 1);
+    EXPECT_EQ(selector.currentIndex(), 1);
+    panel->ShowMe(-1);
+    EXPECT_EQ(panel->PIndex, -1);
+    EXPECT_EQ(selector.count(), 3);
+    EXPECT_EQ(selector.currentIndex(), -1);
+    // Typing into the fields then edits no control.
+    panel->captionField()->setText("Nobody");
+    for (Int k = 0; k < 3; ++k)
+        EXPECT_NE(control(k).content.caption, "Nobody") << k;
+}
+
 TEST_F(TemplateKit, SelectingAControlWritesThePanelBackIntoIt)
 {
     ParameterKIT& c = control(0);

@@ -340,6 +340,28 @@ void LayMix::buildRows()
             controls.push_back(parV_[static_cast<std::size_t>(c)][i]);
         controls.insert(controls.end(), {soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]});
     }
+    // Tab walks the form's order: the buttons and headers, then each row's mute and solo LEDs
+    // (which take the focus like every control but the scroll bar), its stereo switch, its two key
+    // map boxes and its five column cells.
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* w) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (QWidget* w : fixedControls_)
+        chain(w);
+    for (Int r = 0; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        muteL_[i]->setFocusPolicy(Qt::StrongFocus);
+        soloL_[i]->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget* w : {static_cast<QWidget*>(muteL_[i]), static_cast<QWidget*>(soloL_[i]),
+                           static_cast<QWidget*>(parS_[i]), static_cast<QWidget*>(parK1_[i]),
+                           static_cast<QWidget*>(parK2_[i])})
+            chain(w);
+        for (Int c = 0; c < kColumns; ++c)
+            chain(parV_[static_cast<std::size_t>(c)][i]);
+    }
     placeRows();
 }
 

@@ -491,6 +491,24 @@ TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
     EXPECT_EQ(w.ParL(2, 1)->pos(), cell);
     EXPECT_EQ(w.minimumWidth(), LayMix::kWidth);
     EXPECT_EQ(w.minimumHeight(), 64);
+
+    // Tab walks the form's order: buttons, headers, then row 0's LEDs, stereo switch, key map
+    // boxes and cells, then row 1's; the scroll bar takes no focus.
+    std::vector<QWidget*> expected = {w.ButC(0), w.ButC(2), w.ButC(3)};
+    for (Int c = 0; c < 5; ++c)
+        expected.push_back(w.LabP(c));
+    for (Int r = 0; r < 2; ++r) {
+        expected.insert(expected.end(), {w.MuteL(r), w.SoloL(r), w.ParS(r), w.ParK1(r), w.ParK2(r)});
+        for (Int c = 0; c < 5; ++c)
+            expected.push_back(w.ParL(c, r));
+    }
+    std::vector<QWidget*> walked = {expected.front()};
+    for (QWidget* x = expected.front()->nextInFocusChain(); walked.size() < expected.size() && x != expected.front();
+         x = x->nextInFocusChain())
+        if (x->focusPolicy() & Qt::TabFocus)
+            walked.push_back(x);
+    EXPECT_EQ(walked, expected);
+    EXPECT_FALSE(w.ScrollB->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAndRows)

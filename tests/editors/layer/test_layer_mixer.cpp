@@ -286,6 +286,22 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
         EXPECT_EQ(w.ParL(1, 0)->Max, c.max) << c.shift << " " << c.parameter;
         EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
     }
+    // The values are those of the channel asked for; the layer count stays the current one's.
+    {
+        const std::size_t other = (static_cast<std::size_t>(D::CUR_CHANNEL) + 1) % 16;
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[other]);
+        MtnProgClass& elsewhere = Program_Banks_Module::MtnEDIT[other]();
+        const Int keptShift = elsewhere.LAY_X[0].valueOf(7), keptPose = elsewhere.LAY_X[0].valueOf(2);
+        elsewhere.LAY_X[0].SetParameter(7, 20);
+        elsewhere.LAY_X[0].SetParameter(2, 33);
+        w.PrepareMix(Int(other), 0, 2, 1);
+        EXPECT_EQ(w.ParL(1, 0)->Min, -108);
+        EXPECT_EQ(w.ParL(1, 0)->Max, 147);
+        EXPECT_EQ(w.ParL(1, 0)->Value(), 33);
+        EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
+        elsewhere.LAY_X[0].SetParameter(7, keptShift);
+        elsewhere.LAY_X[0].SetParameter(2, keptPose);
+    }
     // 150 is in no table: range 0 to 0, the cell keeps what it showed.
     const Int before = w.ParL(1, 0)->Value();
     // A cell or parameter outside the tables fails.

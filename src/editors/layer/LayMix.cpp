@@ -454,9 +454,10 @@ void LayMix::applyRowVisibility(Int row)
 }
 
 // Rows up to the last layer come back under each control's own rule: a value cell that does not
-// apply in its layer's FX mode and the key map 2 box of a mono layer stay hidden. Shown
-// regardless, they would stand editable on a layer they do not belong to until their column is
-// set up again.
+// apply in its layer's FX mode, the key map 2 box of a mono layer and every control of a row past
+// the program's last layer (a last row beyond it) stay hidden. Shown regardless, they would stand
+// editable on a layer they do not belong to (or one the program lacks) until their column is set
+// up again.
 void LayMix::ShowMe(Int lastRow)
 {
     CCount = lastRow;

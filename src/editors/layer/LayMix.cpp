@@ -788,7 +788,11 @@ void LayMix::Showpopup(Int param, Int row, Int x, Int y, Int value)
 void LayMix::UpdateOther(Int column, Int row, Int param, Int)
 {
     if (row < 0 || row >= kRows)
-        return;
+        throw platform::OutOfBoundsException("no mixer row " + std::to_string(row));
+    // Each other cell is taken by the parameter it was set up for (its ParamType): while a column
+    // is being set up row by row, the column's new number stands in the column table before this
+    // row's cell has it, and the cell would be given the ranges or values of a parameter it does
+    // not show.
     if (param == 7) {
         const Int t = layerValue(row, 7);
         for (Int i = 0; i < kColumns; ++i) {

@@ -308,6 +308,8 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
     EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 501, 1), platform::OutOfBoundsException);
     EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 32, 2, 1), platform::OutOfBoundsException);
     EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 2, 5), platform::OutOfBoundsException);
+    for (Int row : {Int(-1), Int(32)})
+        EXPECT_THROW(w.UpdateOther(0, row, 7, 0), platform::OutOfBoundsException) << row;
     w.PrepareMix(D::CUR_CHANNEL, 0, 150, 1);
     EXPECT_EQ(w.ParL(1, 0)->Min, 0);
     EXPECT_EQ(w.ParL(1, 0)->Max, 0);

@@ -591,9 +591,10 @@ void LayMix::ApplyARR(const GEN_StrLayer_Module::Favourite& columns)
     QPointer<LayMix> self(this);
     for (Int k = 0; k < kColumns && self && self->isVisible(); ++k) {
         const Int n = columns[static_cast<std::size_t>(k)];
+        GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(k)] = n;
+        // The header takes no number outside its range 0..500: the column is not set up again.
         if (n < 0 || n > LayerMixerTables::kLastNumber)
             continue;
-        GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(k)] = n;
         // What the header's value change does, without a header that may be gone on return.
         prepareColumn(k, n);
     }

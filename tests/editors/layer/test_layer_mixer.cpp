@@ -425,6 +425,12 @@ TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
     EXPECT_EQ(w.LabP(1)->ValueLabel, "Out Pan");
     w.ApplyARR(std::string());
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 300);
+    // A number past the header's range is stored for its column, which is not set up again.
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{300, 326, 600, 323, 281});
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[2], 600);
+    EXPECT_EQ(w.LabP(2)->Value(), 277);
+    EXPECT_EQ(w.ParL(2, 0)->ParamType, 277);
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{300, 326, 277, 323, 281});
 
     // A column's look by its parameter: a slider becomes a knob; a number without a look keeps
     // the previous one; a column outside 0..4 changes nothing.

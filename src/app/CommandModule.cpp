@@ -1,5 +1,6 @@
 #include "app/CommandModule.h"
 
+#include "platform/Exceptions.h"
 #include "app/App.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "controls/ControlHost.h"
@@ -101,8 +102,9 @@ void Request_PRG_COM(Int)
 
 void Edit_Program(Int channel, bool show)
 {
+    // A channel outside 0..15 has no edit buffer or program entry to open: the index error.
     if (!validChannel(channel))
-        return;
+        throw platform::OutOfBoundsException("no channel " + std::to_string(channel));
     if (channel != D::CUR_CHANNEL)
         Select_ProgramChannel(channel);
     // The first edit of a run shows the program the channel plays: asking for it changes

@@ -1304,6 +1304,8 @@ TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTa
     EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, empty)), (std::vector<std::string>{"Copy ", "-", "Delete "}));
     EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, 100)).size(), 3u);
     EXPECT_TRUE(ObjectSelectMenu::editMenu(store, 112, 0).children.empty());
+    // Past the store's last ID the menu reads outside it: the index error.
+    EXPECT_THROW(ObjectSelectMenu::editMenu(store, 112, 8192), platform::OutOfBoundsException);
     struct Case {
         Int typeCode;
         std::size_t length;

@@ -504,6 +504,15 @@ TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
     EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
     EXPECT_EQ(lastValue(), 4200);
     EXPECT_EQ(w->Stat->text(), "Groove One     ( size:200 )");
+    // "No song" (0) goes to the song control, which passes it over, and the status line speaks
+    // of slot 0; a negative ID changes only the chosen ID.
+    w->SelectObject(0);
+    EXPECT_EQ(w->Cur_Obj, 0);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
+    EXPECT_EQ(w->Stat->text(), "0  (no song stored)");
+    w->SelectObject(-3);
+    EXPECT_EQ(w->Cur_Obj, -3);
+    EXPECT_EQ(w->Stat->text(), "0  (no song stored)");
     // The status is one line, 243 wide beside the list.
     EXPECT_EQ(w->Stat->geometry(), QRect(234, 22, 243, 16));
     EXPECT_FALSE(w->Stat->wordWrap());

@@ -152,11 +152,16 @@ void Edit_Layer(Int channel, Int layer, bool show)
         LAYR::ifOpen([](LAYR& w) { w.close(); });
         return;
     }
-    if (D::ALG_Win == 1 || !validChannel(channel))
+    if (D::ALG_Win == 1)
         return;
+    // A channel outside 0..15 has no edit buffer: the index error, before anything changes.
+    if (!validChannel(channel))
+        throw platform::OutOfBoundsException("no channel " + std::to_string(channel));
     if (channel != D::CUR_CHANNEL)
         Select_ProgramChannel(channel);
     MtnProgClass* program = editBuffer(D::CUR_CHANNEL);
+    // A layer the program does not have is not made current: every window would name it, and
+    // its edits would go to a layer the instrument's program lacks.
     if (layer < 0 || (program && layer >= std::max<Int>(program->ProgramLayerNo, 1)))
         return;
     D::CUR_LAYER = layer;

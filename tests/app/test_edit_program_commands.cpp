@@ -144,7 +144,7 @@ TEST_F(EditProgramCommands, RefusedNumbersSendAndChangeNothing)
     EXPECT_EQ(sent(), before);
     EXPECT_FALSE(CommandModule::Loaded_PN);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[2]().DAT_C, buffer);
-    CommandModule::Edit_Layer(16, 0, true);
+    EXPECT_THROW(CommandModule::Edit_Layer(16, 0, true), platform::OutOfBoundsException);
     EXPECT_EQ(sent(), before);
     EXPECT_FALSE(PrgCOMM::isOpen());
     EXPECT_FALSE(D::LAYR_Win);

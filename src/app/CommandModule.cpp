@@ -1,5 +1,6 @@
 #include "app/CommandModule.h"
 
+#include "platform/Exceptions.h"
 #include "app/App.h"
 #include "app/Mtn_Program_Setup_Module.h"
 #include "controls/ControlHost.h"
@@ -103,8 +104,9 @@ void Request_PRG_COM(Int)
 
 void Edit_Program(Int channel, bool show)
 {
+    // A channel outside 0..15 has no edit buffer or program entry to open: the index error.
     if (!validChannel(channel))
-        return;
+        throw platform::OutOfBoundsException("no channel " + std::to_string(channel));
     if (channel != D::CUR_CHANNEL)
         Select_ProgramChannel(channel);
     // The first edit of a run shows the program the channel plays: asking for it changes
@@ -152,11 +154,16 @@ void Edit_Layer(Int channel, Int layer, bool show)
         LAYR::ifOpen([](LAYR& w) { w.close(); });
         return;
     }
-    if (D::ALG_Win == 1 || !validChannel(channel))
+    if (D::ALG_Win == 1)
         return;
+    // A channel outside 0..15 has no edit buffer: the index error, before anything changes.
+    if (!validChannel(channel))
+        throw platform::OutOfBoundsException("no channel " + std::to_string(channel));
     if (channel != D::CUR_CHANNEL)
         Select_ProgramChannel(channel);
     MtnProgClass* program = editBuffer(D::CUR_CHANNEL);
+    // A layer the program does not have is not made current: every window would name it, and
+    // its edits would go to a layer the instrument's program lacks.
     if (layer < 0 || (program && layer >= std::max<Int>(program->ProgramLayerNo, 1)))
         return;
     D::CUR_LAYER = layer;

@@ -4,10 +4,12 @@
 #include "app/mainwin/MainFunctions.h"
 #include "editors/loader/ArrangementPanel.h"
 #include "editors/loader/ObjSelect.h"
+#include "editors/loader/ProgCont.h"
 #include "editors/loader/ProgramLoader.h"
 #include "editors/loader/SetupLoader.h"
 #include "editors/midi/M_REC_SM.h"
 #include "model/Declaration_Module.h"
+#include "model/Program_Banks_Module.h"
 #include "model/SetupArrangeClass.h"
 
 #include <algorithm>
@@ -24,8 +26,14 @@ void install()
         return ObjSelect::Choose(a, kind, current, text);
     };
     ArrangementPanel::hooks().selectProgram = [](Int channel, Int id) { CommandModule::Select_Program(channel, id); };
-    // The program loader reads the channel's edit buffer itself once the window has closed.
-    M_REC_SM::KeywordActions()["LoadToPrgLoader"] = [](M_REC_SM&) {};
+    // The received edit program goes to the program loader's panel (which reads the channel's
+    // edit buffer itself once the window has closed).
+    M_REC_SM::KeywordActions()["LoadToPrgLoader"] = [](M_REC_SM& w) {
+        const std::size_t channel = std::size_t(std::clamp<Int>(w.ChanX, 0, 15));
+        if (auto& buffer = Program_Banks_Module::MtnEDIT[channel]; buffer)
+            if (ProgCont* panel = ProgramLoader::instance().ArrPrgC)
+                panel->ReceivePrgEdit(buffer());
+    };
 
     auto channelProgram = [](Int channel) {
         return D::CUR_Prg[std::size_t(std::clamp<Int>(channel, 0, 15))];

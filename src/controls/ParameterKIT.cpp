@@ -75,7 +75,10 @@ void ParameterKIT::Increment(Int step)
         reDraw(false);
         return;
     }
+    const Int before = mValue;
     ParameterCanvas::Increment(step);
+    if (mValue != before)
+        reDraw(false); // every kind, the undrawn ones included
 }
 
 void ParameterKIT::applyStartingProperties()
@@ -97,8 +100,15 @@ void ParameterKIT::Init()
     CntType = content.kind.toInt();
     opened_ = false;
     Open();
-    // The new range holds the value; a value outside it is brought in without a report.
+    // The layout sets the range only for the LED, the sliders and the knob; a panel or a value
+    // box whose range was narrowed past its value would keep it outside, where no step brings it
+    // back (every step from there lands outside too). So every kind's value is brought into the
+    // new range here, without a report.
     SetMinMax(Min, Max, false);
+    // A control whose value does not send what its bound parameter holds would, at its first
+    // step, send the parameter from where it stands to wherever the control's value maps (the end
+    // of its range for a new control): the edit made elsewhere would be lost. So the control
+    // takes the value that maps onto the parameter, shown and not reported.
     followBindings();
 }
 
@@ -150,6 +160,23 @@ void ParameterKIT::mousePressEvent(QMouseEvent* e)
     // A drag from here (a linear knob, a value box) starts where the parameter stands.
     followBindings();
     ParameterCanvas::mousePressEvent(e);
+}
+
+void ParameterKIT::release(Int x, Int y)
+{
+    Moving = false;
+    // A value box's drag that moved (the press point is no longer where it was) ends with the
+    // value it reached; one that never moved asks for the value pop-up instead.
+    const bool draggedBox = CntType == 5 && !(x == Cur_X && y == Cur_Y);
+    ParameterCanvas::release(x, y);
+    if (draggedBox && Mouse_UP)
+        Mouse_UP(mValue);
+}
+
+void ParameterKIT::FocusOut()
+{
+    InFocus = false;
+    reDraw(false);
 }
 
 void ParameterKIT::FocusSet(bool on)

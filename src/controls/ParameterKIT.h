@@ -51,9 +51,23 @@ public:
     // A step starts from the bound parameter's value.
     void Increment(Int step) override;
 
+    // Raised at the release that ends a value box's drag, with the value it ended on (the kit
+    // gives it no handler).
+    std::function<void(Int value)> Mouse_UP;
+
     // The focus frame: the control the property panel shows is framed in violet.
     bool InFocus = false;
     void FocusSet(bool on);
+    // Takes the focus frame away and asks for a repaint.
+    void FocusOut();
+    // Nothing to make or set: the value area's picture comes with the layout, and a kit control
+    // has no menus of its own.
+    void MakeBevel() {}
+    // Replaces the value area's picture by a new bevel of that size.
+    void DrawBevel(Int width, Int height) { LabP = bevel(width, height); }
+    void SetMenus() {}
+    // True while the canvas moves the control; the control's release clears it.
+    bool Moving = false;
 
     // The properties every kit control starts with: 59 x 100, bevelled, slider 100 long,
     // value area 100 wide.
@@ -61,6 +75,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent* e) override;
+    void release(Int x, Int y) override;
     void paintEvent(QPaintEvent* e) override;
     void Repaint(QPainter& g) override;
     void SetCaption(QPainter& g, const std::string& text) override;

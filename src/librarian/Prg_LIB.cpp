@@ -959,16 +959,15 @@ void Prg_LIB::Move_LibToCat(Int c)
 
 // ---- Delete, rename, housekeeping -------------------------------------------------------------------
 
-void Prg_LIB::Delete_FromLib(Int)
+void Prg_LIB::Delete_FromLib(Int c)
 {
-    const Int c = L::Cur_LPrgCat;
     if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
         return;
+    // The grid's selected rows are taken out of category c (every caller passes the category the
+    // grid shows), the others close up; the grid then shows the current category again.
     const std::vector<Int> rows = selectedLibRows();
-    if (rows.empty())
-        return;
     removeRows(c, std::set<Int>(rows.begin(), rows.end()));
-    Libra_DisplayCat(c);
+    Libra_DisplayCat(L::Cur_LPrgCat);
     L::Changed();
 }
 

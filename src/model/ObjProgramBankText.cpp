@@ -171,9 +171,20 @@ void ObjProgramClass::U_Format_PRG(const ByteBuffer& block)
         DATA = ByteBuffer::fromString(text.substr(start, end - start));
         return;
     }
+    // A whole common section under 100 bytes is no program's: the program is left as it is.
+    const std::string common = Mtn_File_Module::GET_DATA_FROM_FILE(kCommonOpen, kCommonClose, text);
+    if (!common.empty() && common.size() < kShortestChunk)
+        return;
     const std::optional<Sections> sections = readSections(text);
     if (!sections)
         return;
+    // A turn of the event loop for each layer after the first (when no other long loop is
+    // yielding), as every long loop gives.
+    {
+        platform::LongLoop loop;
+        if (sections->layers.size() > 1)
+            loop.yield(static_cast<int64_t>(sections->layers.size()) - 1);
+    }
 
     // Built aside and put in place at the end, so nothing ever sees a half-read program.
     ObjProgramClass scratch;

@@ -2,6 +2,7 @@
 // simulated instrument: the first edit of a run keeps the channel's program, a chosen program fills the
 // channel's edit buffer, the layer window follows the layer chooser and stands aside for organ
 // programs and while the algorithm window is open, and refused numbers send nothing.
+#include "platform/Exceptions.h"
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
 #include "model/Program_Banks_Module.h"
@@ -133,13 +134,17 @@ TEST_F(EditProgramCommands, RefusedNumbersSendAndChangeNothing)
 {
     const std::size_t before = sent();
     const auto buffer = Program_Banks_Module::MtnEDIT[2]().DAT_C;
-    for (auto [channel, id] : {std::pair<Int, Int>{2, -1}, {2, 0}, {2, 8192}, {16, 1}, {-1, 1}})
+    for (auto [channel, id] : {std::pair<Int, Int>{2, -1}, {2, 0}, {2, 8192}})
         EXPECT_FALSE(CommandModule::Select_Program(channel, id)) << channel << " " << id;
+    // A channel outside 0..15 is the index error, with nothing sent.
+    for (Int channel : {Int(16), Int(-1)}) {
+        EXPECT_THROW(CommandModule::Select_Program(channel, 1), platform::OutOfBoundsException) << channel;
+        EXPECT_THROW(CommandModule::Edit_Program(channel, true), platform::OutOfBoundsException) << channel;
+    }
     EXPECT_EQ(sent(), before);
     EXPECT_FALSE(CommandModule::Loaded_PN);
     EXPECT_EQ(Program_Banks_Module::MtnEDIT[2]().DAT_C, buffer);
-    CommandModule::Edit_Program(16, true);
-    CommandModule::Edit_Layer(16, 0, true);
+    EXPECT_THROW(CommandModule::Edit_Layer(16, 0, true), platform::OutOfBoundsException);
     EXPECT_EQ(sent(), before);
     EXPECT_FALSE(PrgCOMM::isOpen());
     EXPECT_FALSE(D::LAYR_Win);

@@ -216,7 +216,7 @@ TEST_F(ProgramText, MalformedSectionedChunksAreRefusedAndTheProgramKept)
     ObjProgramClass p = makeProgram(1);
     const ByteBuffer before = p.DATA;
     const std::vector<std::pair<std::string, bool>> cases = {
-        {missingLayer, true}, {shortLayer, true}, {tooMany, true}, {badInfo, false}, {shortCommon, false}};
+        {missingLayer, true}, {shortLayer, true}, {tooMany, true}, {badInfo, false}};
     for (const auto& [bad, oldRefuses] : cases) {
         EXPECT_THROW(p.U_Format_PRG(text(bad)), platform::FormatException);
         EXPECT_EQ(p.DATA, before);
@@ -229,9 +229,20 @@ TEST_F(ProgramText, MalformedSectionedChunksAreRefusedAndTheProgramKept)
     // No common section at all: not a program chunk, nothing happens.
     p.U_Format_PRG(text(std::string(200, 'x')));
     EXPECT_EQ(p.DATA, before);
-    // The old reader passes over a common section under 100 bytes without a word.
+    // Both readers pass over a common section under 100 bytes without a word.
+    EXPECT_NO_THROW(p.U_Format_PRG(text(shortCommon)));
+    EXPECT_EQ(p.DATA, before);
     EXPECT_NO_THROW(p.U_Format_PRG_Old(text(shortCommon)));
     EXPECT_EQ(p.DATA, before);
+}
+
+TEST_F(ProgramText, TheSectionedReaderGivesATurnForEachLayerAfterTheFirst)
+{
+    for (int layers : {1, 3}) {
+        const ObjProgramClass p = makeProgram(layers, false, 3);
+        ObjProgramClass q;
+        EXPECT_EQ(testsupport::turnsDuring([&] { q.U_Format_PRG(text(sectionedChunk(p))); }), layers - 1) << layers;
+    }
 }
 
 TEST_F(ProgramText, OldReaderAssemblesTheShortLayout)

@@ -1,5 +1,6 @@
 #include "app/mainwin/BankLists.h"
 
+#include "platform/Exceptions.h"
 #include "app/CommandModule.h"
 #include "model/Declaration_Module.h"
 #include "app/Mtn_Program_Setup_Module.h"
@@ -178,7 +179,12 @@ std::vector<Int> ChannelsWithUnsavedEdits()
 
 bool Select_Program(Int channel, Int id)
 {
-    if (channel < 0 || channel > 15 || id < 1 || id > kLastId)
+    // A channel outside 0..15 has no program entry: the index error, before anything is sent.
+    if (channel < 0 || channel > 15)
+        throw platform::OutOfBoundsException("no program entry for channel " + std::to_string(channel));
+    // An ID past the last has no stored program: told to play it, the instrument would play a
+    // program the editor has nothing of (and the store would be read past its end).
+    if (id < 1 || id > kLastId)
         return false;
     // In multi mode the channel is a zone: its program is the edit multi's, changed by the zone's
     // own road (which asks, stores, sends and shows it like any zone edit).

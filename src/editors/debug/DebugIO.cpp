@@ -7,6 +7,7 @@
 #include "model/Declaration_Module.h"
 #include "model/MtnClass.h"
 #include "platform/Exceptions.h"
+#include "tools/Debug_Module.h"
 #include "midi/MonitorTap.h"
 #include "midi/MonitorTexts.h"
 #include "midi/ObjectModule.h"
@@ -46,7 +47,7 @@ DebugIO::DebugIO()
     setWindowTitle("Object IO");
     setWindowFlags(Qt::Window | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
-    attachWindow(this);
+    attachWindow(this, {.openFlag = &Debug_Module::DebugOb_Win});
     setFixedSize(800, 464);
 
     OpenButton = new QPushButton("Open Obj", this);
@@ -61,7 +62,7 @@ DebugIO::DebugIO()
     Stat = new QLabel("-", this);
     Stat->setGeometry(50, 51, 321, 20);
     QFont small = Stat->font();
-    small.setPointSize(11);
+    small.setPixelSize(11); // the form's 11 points, as the window's other sizes are counted
     Stat->setFont(small);
     // "Dump Obj" reads the type and ID like "Open Obj" and empties the main window's
     // object-status line when both are set, but sends nothing; Stat1 stays "-".
@@ -153,6 +154,8 @@ DebugIO::DebugIO()
 
     EType->setEditText("138");
     MonitorTap::objectReceived = [this](int64_t type, int64_t id, const platform::ByteBuffer& image) {
+        if (!Debug_Module::DebugOb_Win)
+            return; // made but not shown, or already closed
         upperSlot_ = StoreSlot{type, id};
         showUpper(image.toString(), 0);
     };

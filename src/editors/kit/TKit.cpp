@@ -38,6 +38,7 @@ TKit& TKit::instance()
     if (!slot()) {
         slot() = new TKit();
         platform::atApplicationEnd([] { discard(); });
+        slot()->show(); // visible from its making on
     }
     return *slot();
 }

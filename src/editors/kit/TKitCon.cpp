@@ -86,6 +86,8 @@ void TKitCon::AddControl()
 
 void TKitCon::SetControl(Int index)
 {
+    // A negative index names no member that could be made: making members until it exists would
+    // never end.
     if (index < 0)
         return;
     while (!ParK(index))
@@ -219,7 +221,7 @@ void TKitCon::mousePressEvent(QMouseEvent* e)
     const QPoint at = CanvasSupport::pixelAt(e).point();
     for (Int k = 0; k < CntCount; ++k) {
         ParameterKIT* c = ParK(k);
-        if (!c || !c->isVisible())
+        if (!c)
             continue;
         const QRect g = c->geometry();
         if (g.left() < at.x() && at.x() < g.left() + g.width() && g.top() < at.y() && at.y() < g.top() + g.height()) {
@@ -227,7 +229,7 @@ void TKitCon::mousePressEvent(QMouseEvent* e)
             Cur_X_ = at.x() - g.left();
             Cur_Y_ = at.y() - g.top();
             MovePark_ = true;
-            c->raise();
+            c->Moving = true;
             c->update();
             e->accept();
             return;
@@ -252,6 +254,7 @@ void TKitCon::mouseReleaseEvent(QMouseEvent* e)
         return;
     MovePark_ = false;
     if (ParameterKIT* c = ParK(Cur_TK)) {
+        c->Moving = false;
         const QPoint at = CanvasSupport::pixelAt(e).point();
         c->move(std::max(0, at.x() - static_cast<int>(Cur_X_)), std::max(0, at.y() - static_cast<int>(Cur_Y_)));
         c->update();

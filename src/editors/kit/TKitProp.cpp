@@ -207,7 +207,7 @@ ParameterKIT* TKitProp::current() const { return canvas_->ParK(PIndex); }
 void TKitProp::ShowMe(Int n)
 {
     const Int c = canvas_->CntCount;
-    if (n < 0 || n > c - 1)
+    if (n > c - 1)
         return;
     PIndex = n;
     {

@@ -25,7 +25,7 @@ public:
 
     Int PIndex = 0;
     // Makes control n current and fills the panel from it; a number past the last control
-    // changes nothing.
+    // changes nothing, and one below the first leaves the panel on no control.
     void ShowMe(Int n);
     // Writes the whole panel into control index: the caption, the range fields' texts, place and
     // size, the kind chosen in the type list (-1 when none is) and every row of the parameter

@@ -340,6 +340,28 @@ void LayMix::buildRows()
             controls.push_back(parV_[static_cast<std::size_t>(c)][i]);
         controls.insert(controls.end(), {soloL_[i], muteL_[i], parS_[i], parK1_[i], parK2_[i]});
     }
+    // Tab walks the form's order: the buttons and headers, then each row's mute and solo LEDs
+    // (which take the focus like every control but the scroll bar), its stereo switch, its two key
+    // map boxes and its five column cells.
+    QWidget* previous = nullptr;
+    auto chain = [&previous](QWidget* w) {
+        if (previous)
+            QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (QWidget* w : fixedControls_)
+        chain(w);
+    for (Int r = 0; r < kRows; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        muteL_[i]->setFocusPolicy(Qt::StrongFocus);
+        soloL_[i]->setFocusPolicy(Qt::StrongFocus);
+        for (QWidget* w : {static_cast<QWidget*>(muteL_[i]), static_cast<QWidget*>(soloL_[i]),
+                           static_cast<QWidget*>(parS_[i]), static_cast<QWidget*>(parK1_[i]),
+                           static_cast<QWidget*>(parK2_[i])})
+            chain(w);
+        for (Int c = 0; c < kColumns; ++c)
+            chain(parV_[static_cast<std::size_t>(c)][i]);
+    }
     placeRows();
 }
 
@@ -405,12 +427,17 @@ LayMix::Int LayMix::layerCount() { return LayerMixCells::layerCount(); }
 
 // Edits of a row past the program's last layer are refused: they would write a layer the program
 // does not have and send it to the instrument.
+// A row stands when the current program has its layer and the window shows it (CCount): a cell
+// set up in a row the window hid would stand alone, editable, among the hidden LEDs and boxes of
+// a layer the window does not show.
 bool LayMix::rowExists(Int row) const { return row >= 0 && row < layerCount() && (row == 0 || row <= CCount); }
 
-bool LayMix::cellApplies(Int column, Int row) const
+bool LayMix::cellApplies(Int column, Int row) const { return cellAppliesIn(column, row, layerValue(row, 280)); }
+
+bool LayMix::cellAppliesIn(Int column, Int row, Int mode) const
 {
     const ParameterLAY* cell = ParL(column, row);
-    return cell && rowExists(row) && appliesInFxMode(cell->ParamType, layerValue(row, 280));
+    return cell && rowExists(row) && appliesInFxMode(cell->ParamType, mode);
 }
 
 void LayMix::applyRowVisibility(Int row)
@@ -427,9 +454,10 @@ void LayMix::applyRowVisibility(Int row)
 }
 
 // Rows up to the last layer come back under each control's own rule: a value cell that does not
-// apply in its layer's FX mode and the key map 2 box of a mono layer stay hidden. Shown
-// regardless, they would stand editable on a layer they do not belong to until their column is
-// set up again.
+// apply in its layer's FX mode, the key map 2 box of a mono layer and every control of a row past
+// the program's last layer (a last row beyond it) stay hidden. Shown regardless, they would stand
+// editable on a layer they do not belong to (or one the program lacks) until their column is set
+// up again.
 void LayMix::ShowMe(Int lastRow)
 {
     CCount = lastRow;
@@ -461,7 +489,9 @@ void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
     if (parameter < 0 || parameter > LayerMixerTables::kLastNumber)
         throw platform::OutOfBoundsException("no layer parameter " + std::to_string(parameter));
     const auto c = static_cast<std::size_t>(column);
-    (void)channel; // the mixer shows the current channel's program
+    // The layer's values are those of the channel given; whether the row stands is the current
+    // channel's program's (its layer count).
+    const auto V = [channel, row](Int p) { return LayerMixCells::layerValueOn(channel, row, p); };
     cell->hide();
     cell->ParamType = parameter;
     cell->SetMinMax(LayerMixerTables::minimum(parameter), LayerMixerTables::maximum(parameter), false);
@@ -472,32 +502,34 @@ void LayMix::PrepareMix(Int channel, Int row, Int parameter, Int column)
 
     const Int p = parameter;
     if (p == 2) {
-        const Int t = layerValue(row, 7);
+        const Int t = V(7);
         cell->SetMinMax(t - 128, t + 127, false);
     } else if (p == 218) {
-        const Int t = layerValue(row, 7);
+        const Int t = V(7);
         cell->SetMinMax(-128 - t, 127 - t, false);
-    } else if (LayerMixerTables::isAuxSend(p) && layerValue(row, 280) == 1) {
-        if (const auto range = auxSendRange(p, row))
+    } else if (LayerMixerTables::isAuxSend(p) && V(280) == 1) {
+        if (const auto range = LayerMixCells::auxSendRangeOn(channel, p, row))
             cell->SetMinMax(range->first, range->second, false);
     }
     // An aux send outside a layer-specific FX setting keeps what it showed; every other cell
     // takes the layer's value, shown or not, so that it is right when its mode brings it back.
-    const Int mode = layerValue(row, 280);
+    const Int mode = V(280);
     if (takesValue(p) && (!LayerMixerTables::isAuxSend(p) || mode == 1))
-        showValue(*cell, row, layerValue(row, p));
+        showValue(*cell, row, V(p));
 
     // A changed FX mode shows the FX cells of the other columns that apply to it.
     if (p == 280) {
         for (Int i = 0; i < kColumns; ++i)
             if (i != column)
-                refreshCell(i, row);
+                refreshCell(i, row, channel);
     }
-    cell->setVisible(cellApplies(column, row));
+    cell->setVisible(cellAppliesIn(column, row, mode));
 }
 
 // Cell (column, row) shows the layer's value and is shown when its FX parameter applies.
-void LayMix::refreshCell(Int column, Int row)
+void LayMix::refreshCell(Int column, Int row) { refreshCell(column, row, D::CUR_CHANNEL); }
+
+void LayMix::refreshCell(Int column, Int row, Int channel)
 {
     ParameterLAY* cell = ParL(column, row);
     if (!cell)
@@ -506,17 +538,17 @@ void LayMix::refreshCell(Int column, Int row)
     if (!LayerMixerTables::isFxRouting(e) && e != 281)
         return;
     // A mode the instrument does not define leaves the row's other cells as they are.
-    const Int mode = layerValue(row, 280);
+    const Int mode = LayerMixCells::layerValueOn(channel, row, 280);
     if (mode < 0 || mode > 2)
         return;
     // A send brought back by the mode takes the range of its type as well: the range it was set
     // up with may be that of another mode or type, and would offer values the type does not have.
     if (LayerMixerTables::isAuxSend(e))
-        if (const auto range = auxSendRange(e, row))
+        if (const auto range = LayerMixCells::auxSendRangeOn(channel, e, row))
             cell->SetMinMax(range->first, range->second, false);
-    const bool applies = cellApplies(column, row);
+    const bool applies = cellAppliesIn(column, row, mode);
     if (applies)
-        showValue(*cell, row, layerValue(row, e));
+        showValue(*cell, row, LayerMixCells::layerValueOn(channel, row, e));
     cell->setVisible(applies);
 }
 
@@ -559,9 +591,10 @@ void LayMix::ApplyARR(const GEN_StrLayer_Module::Favourite& columns)
     QPointer<LayMix> self(this);
     for (Int k = 0; k < kColumns && self && self->isVisible(); ++k) {
         const Int n = columns[static_cast<std::size_t>(k)];
+        GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(k)] = n;
+        // The header takes no number outside its range 0..500: the column is not set up again.
         if (n < 0 || n > LayerMixerTables::kLastNumber)
             continue;
-        GEN_StrLayer_Module::PARAMLAY[static_cast<std::size_t>(k)] = n;
         // What the header's value change does, without a header that may be gone on return.
         prepareColumn(k, n);
     }
@@ -756,7 +789,11 @@ void LayMix::Showpopup(Int param, Int row, Int x, Int y, Int value)
 void LayMix::UpdateOther(Int column, Int row, Int param, Int)
 {
     if (row < 0 || row >= kRows)
-        return;
+        throw platform::OutOfBoundsException("no mixer row " + std::to_string(row));
+    // Each other cell is taken by the parameter it was set up for (its ParamType): while a column
+    // is being set up row by row, the column's new number stands in the column table before this
+    // row's cell has it, and the cell would be given the ranges or values of a parameter it does
+    // not show.
     if (param == 7) {
         const Int t = layerValue(row, 7);
         for (Int i = 0; i < kColumns; ++i) {

@@ -146,8 +146,12 @@ private:
     ParameterLAY* activeControl() const;
     // Cell (column, row) is shown for its parameter under the layer's FX mode.
     bool cellApplies(Int column, Int row) const;
+    // The same under FX mode `mode`.
+    bool cellAppliesIn(Int column, Int row, Int mode) const;
     bool rowExists(Int row) const;
+    // With the layer values of the edit buffer of channel (the current one by default).
     void refreshCell(Int column, Int row);
+    void refreshCell(Int column, Int row, Int channel);
 public:
     // The header's value change: the column's look, then its cells row by row (yielding between
     // rows; a window closed meanwhile stops it), then the header's caption.

@@ -42,9 +42,14 @@ Int layerCount()
     return program ? std::clamp<Int>(program->ProgramLayerNo, 0, 32) : 0;
 }
 
-Int layerValue(Int row, Int p)
+Int layerValue(Int row, Int p) { return layerValueOn(D::CUR_CHANNEL, row, p); }
+
+Int layerValueOn(Int channel, Int row, Int p)
 {
-    MtnProgClass* program = currentProgram();
+    if (channel < 0 || channel >= static_cast<Int>(Program_Banks_Module::MtnEDIT.size()))
+        return 0;
+    auto& buffer = Program_Banks_Module::MtnEDIT[static_cast<std::size_t>(channel)];
+    MtnProgClass* program = buffer ? &buffer() : nullptr;
     if (!program || row < 0 || row >= MtnProgClass::kLayerSlots || p < 0 || p > LayerMixerTables::kLastNumber)
         return 0;
     return program->LAY_X[static_cast<std::size_t>(row)].valueOf(p);
@@ -71,9 +76,11 @@ bool appliesInFxMode(Int p, Int m)
     return true;
 }
 
-std::optional<std::pair<Int, Int>> auxSendRange(Int p, Int row)
+std::optional<std::pair<Int, Int>> auxSendRange(Int p, Int row) { return auxSendRangeOn(D::CUR_CHANNEL, p, row); }
+
+std::optional<std::pair<Int, Int>> auxSendRangeOn(Int channel, Int p, Int row)
 {
-    const Int type = layerValue(row, p == 278 ? 290 : 291);
+    const Int type = layerValueOn(channel, row, p == 278 ? 290 : 291);
     if (type == 0)
         return std::pair<Int, Int>{0, 120};
     if (type == 1)

@@ -30,6 +30,8 @@ Int layerCount();
 // Parameter p of layer row in the current channel's edit buffer (read from the layer image, so
 // every layer answers, not only the decoded one); 0 without a program or outside the tables.
 Int layerValue(Int row, Int p);
+// The same of the edit buffer of channel.
+Int layerValueOn(Int channel, Int row, Int p);
 
 // ASR 2 and LFO 2 (91-95, 101-105) belong to the whole program while its Globals are on.
 bool globalsGuarded(Int p);
@@ -44,6 +46,8 @@ bool appliesInFxMode(Int p, Int m);
 // The range of aux send 278 or 279 by its type (0 dB 0..120, 1 percent 0..100); nothing for
 // another type.
 std::optional<std::pair<Int, Int>> auxSendRange(Int p, Int row);
+// The same by the type that layer row holds in the edit buffer of channel.
+std::optional<std::pair<Int, Int>> auxSendRangeOn(Int channel, Int p, Int row);
 
 // Puts the value into the program editor's layer control of p for layer row of the current
 // channel: the layer window's edit path (cache, edit buffer, views, parameter message).

@@ -109,8 +109,11 @@ bool Insert_Layer(Int channel, const std::string& image)
         platform::messageBox(problem + " Nothing was changed or sent.");
         return false;
     }
-    // The instrument makes the layer and its program comes back: off line that is said in one
-    // line before anything changes, not waited for.
+    // The instrument takes the layer and its program comes back to show what it made. Off line
+    // neither can happen: the editor would hold, and the import window edit, a layer the
+    // instrument's program does not have, each import going to a layer it lacks once it is back
+    // (and the check below would answer in a box). So that is said in one line before anything
+    // changes, not waited for.
     if (InstrumentPresence::refuseOffLine("adding a layer"))
         return false;
     // The common part goes whole with the raised count: from a buffer never read whole that would

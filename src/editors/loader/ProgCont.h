@@ -8,6 +8,8 @@
 // The program lies in the arrangement's slot of the panel's channel (mCHAN).
 #include "editors/loader/ArrangementPanel.h"
 
+class MtnProgClass;
+
 class ProgCont : public ArrangementPanel {
 public:
     explicit ProgCont(QWidget* parent = nullptr);
@@ -33,6 +35,10 @@ public:
     // file stays unless `evenFromFile`. False when nothing was gathered: that file arrangement
     // stays, or the edit program asked for did not arrive whole (the panel keeps what it listed).
     bool ReloadAll(bool evenFromFile = false, bool fromInstrument = true);
+    // Where the program-action window hands over the edit program it received for the panel.
+    // It leaves the panel as it is: Internal_Load_Prg_Arr reads the channel's edit buffer itself
+    // once that window has closed.
+    void ReceivePrgEdit(MtnProgClass&) {}
     // 0 Import, 1 Load, 2 Save, 3 Send, 4 Audition.
     void ButtFunctions(Int index);
     // "Audition": the program alone into the current channel's edit buffer, here and on the

@@ -213,8 +213,10 @@ void CC_Controls::SetSliders()
 
 void CC_Controls::sent(ParameterANY& control, int kind, Int value)
 {
-    if (!control.SetValue(value))
-        return; // a value outside the control's range is neither stored nor sent
+    // The control takes the value if it lies in its range (it holds no value it cannot show); the
+    // value is stored and sent either way.
+    control.SetValue(value);
+    // A channel outside 0..15 would make the status byte another message's.
     const Int channel = std::clamp<Int>(control.Channel, 0, 15);
     const Int cc = table(kind)[std::size_t(control.ControlIndex)];
     // A data byte of 128 or more would end the controller message early: the value goes out
@@ -342,7 +344,8 @@ void CC_Controls::drawTitle(QPainter& p, int W, const QColor& colour)
     p.setFont(arial(11, true, false));
     p.setPen(colour);
     const QString title = QStringLiteral("CONTROL");
-    p.drawText(int((W - int(p.fontMetrics().horizontalAdvance(title))) / 2), 11, title);
+    // The width's integer part (the whole-pixel advance would round it up from a half).
+    p.drawText((W - int(QFontMetricsF(p.font()).horizontalAdvance(title))) / 2, 11, title);
 }
 
 void CC_Controls::drawLabels(QPainter& g)

@@ -64,9 +64,17 @@ public:
     // The panel's looks, each painting the whole window area: the window paints BUFF with
     // Frame_CC_Vorlan once at its opening; the Hesta look (grey frame, rounded corners, black
     // title) and the Hesta Vista look (nothing at all) are there for the other models.
-    void Frame_CC_Vorlan(QPainter& g);
     void Frame_CC_Hesta(QPainter& g);
+    // A column's footage under its slider and caption above its button, in the font and colour
+    // g holds; a group's name centred on span pixels from its first button, cutting the bracket
+    // line under it; the bracket ends and the cuts between and beyond the brackets.
+    void drawBarVal(QPainter& g, int i);
+    void drawCap(QPainter& g, int i);
+    void drawChorus(QPainter& g, int span);
+    void drawPerc(QPainter& g, int span);
+    void drawBottom(QPainter& g);
     void Frame_CC_Hesta_SE(QPainter& g);
+    void Frame_CC_Vorlan(QPainter& g);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -92,12 +100,7 @@ private:
     PanelGeometry panelGeometry() const;
     static void drawTitle(QPainter& p, int W, const QColor& colour);
     void drawLabels(QPainter& g);
-    void drawBarVal(QPainter& g, int i);
-    void drawCap(QPainter& g, int i);
     void drawGroup(QPainter& g, const QString& text, int left, int span);
-    void drawChorus(QPainter& g, int span);
-    void drawPerc(QPainter& g, int span);
-    void drawBottom(QPainter& g);
 
     std::array<ParameterANY*, kColumns> sliders_{}, knobs_{}, buttons_{};
     QLabel* midiBox_ = nullptr;

@@ -90,11 +90,14 @@ void WhatPlay::SetKeyNoteSm(Int, Int note)
     p.fillRect(QRect(int(x), 0, 2, 5), QColor::fromRgb(kTick));
     PrgCOMM::ifOpen([&](PrgCOMM& page) {
         layerhost::LayerSumCon& strip = page.LSUM();
-        const Int last = std::min<Int>(strip.L_Count, 31);
-        for (Int i = 0; i <= last; ++i) {
+        // Every layer up to the strip's last: a layer without its tile is the nil-object failure,
+        // one past the 32 rows the out-of-bounds failure.
+        for (Int i = 0; i <= strip.L_Count; ++i) {
             const ButtonLayerClass* tile = strip.LYR(i);
             if (!tile)
-                continue;
+                throw platform::NilObjectException("no tile for layer " + std::to_string(i + 1));
+            if (i >= Int(CL.size()))
+                throw platform::OutOfBoundsException("no row for layer " + std::to_string(i + 1));
             const bool takes = tile->KeyL <= note && note <= tile->KeyR;
             p.fillRect(QRect(int(CL[std::size_t(i)]), int(CT[std::size_t(i)]), 94, 4),
                        QColor::fromRgb(takes ? kLit : kBackground));

@@ -8,6 +8,7 @@
 #include "model/MtnClass.h"
 #include "model/ObjMinorClasses.h"
 #include "model/ObjectClipboards.h"
+#include "platform/Exceptions.h"
 
 namespace ObjectSelectMenu {
 
@@ -37,8 +38,11 @@ constexpr Transfer kTransfers[] = {
 MenuTree::Node editMenu(const MtnClass& store, Int typeCode, Int id)
 {
     MenuTree::Node root;
-    if (id < 1 || id > kLastId || !MtnClass::HasType(typeCode) || !ObjectClipboards::hasClipboard(typeCode))
+    if (id < 1 || !MtnClass::HasType(typeCode) || !ObjectClipboards::hasClipboard(typeCode))
         return root;
+    // The store holds IDs 0..8191: one past them is the index error.
+    if (id > kLastId)
+        throw platform::OutOfBoundsException("no stored object " + std::to_string(id));
     // Every slot gets the same menu, an empty one and a factory ID alike. A clipboard that holds
     // no data offers no paste: it would empty the slot here while the instrument keeps its object.
     const StoredObject& o = store.ObjectOf(typeCode, id);

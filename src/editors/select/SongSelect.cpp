@@ -76,12 +76,11 @@ void SongSelect::ShowMe(const std::string& key, Int channel, Int zone, Int, Int)
 
 void SongSelect::SelectObject(Int id)
 {
-    // "No song" is no value the song controls take: nothing to apply below 1.
-    if (id < 1)
-        return;
+    // The song controls take what lies in their range (a value below it, "no song", is left to
+    // them to pass over); the status line speaks of IDs the store holds.
     Cur_Obj = id;
     SelectTargets::SelectSong(TypeX, MyChannel, C_Layer, id);
-    if (!D::MtnOBJ || id > StoredObjectLists::kLastId)
+    if (!D::MtnOBJ || id < 0 || id > StoredObjectLists::kLastId)
         return;
     // A slot without a song is said so: its empty image would read "( size:-20 )", a size no
     // song has.

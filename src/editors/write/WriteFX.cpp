@@ -11,6 +11,7 @@
 #include "model/Declaration_Module.h"
 #include "model/FXChainClass.h"
 #include "model/MtnClass.h"
+#include "platform/EventLoop.h"
 #include "platform/Fonts.h"
 #include "platform/Timer.h"
 #include "tables/FX_Module.h"
@@ -91,10 +92,14 @@ void WriteFX::FXChain_Edit()
 
 WriteFX::Int WriteFX::settle(Int clamped)
 {
-    // The first ID from the request up that holds no chain; the request itself when all do.
-    for (Int id = clamped; id <= range().last; ++id)
+    // The first ID from the request up that holds no chain; the request itself when all do. A
+    // turn of the event loop after each ID passed (when no other long loop is yielding).
+    platform::LongLoop loop;
+    for (Int id = clamped; id <= range().last; ++id) {
         if (storedChainName(id).empty())
             return PNX = id;
+        loop.yield();
+    }
     return PNX = clamped;
 }
 

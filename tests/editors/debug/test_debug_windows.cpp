@@ -777,7 +777,10 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
         {w.CompareButton, {590, 261, 60, 22}}};
     for (const auto& [control, at] : form)
         EXPECT_EQ(control->geometry(), at) << control->metaObject()->className() << " at " << at.x() << "," << at.y();
-    EXPECT_EQ(w.Stat->font().pointSize(), 11);
+    // The form's 11 points counted as pixels, like every other size of the window.
+    EXPECT_EQ(w.Stat->font().pixelSize(), 11);
+    EXPECT_EQ(w.Stat1->font().pixelSize(), 11);
+    EXPECT_TRUE(Debug_Module::DebugOb_Win);
     // No control of the form has a tooltip.
     for (QWidget* c : {static_cast<QWidget*>(w.FindButton1), static_cast<QWidget*>(w.FindButton2),
                        static_cast<QWidget*>(w.CaptionButton)})
@@ -871,6 +874,12 @@ TEST_F(DebugWindowsTest, CompareWindowOpensAnObjectAndComparesTwoImagesOfDiffere
     w.close();
     ASSERT_TRUE(pumpUntil([] { return !DebugIO::exists(); })) << "the closed window is not destroyed";
     EXPECT_FALSE(MonitorTap::objectReceived);
+    EXPECT_FALSE(Debug_Module::DebugOb_Win);
+    // A window made but not shown is not open: the transfer does not feed it.
+    DebugIO& hidden = DebugIO::instance();
+    ASSERT_FALSE(hidden.isVisible());
+    stored(138, 4100, first);
+    EXPECT_FALSE(hidden.upper().has_value());
 }
 
 // "Open Obj" and "Dump Obj" empty the main window's object-status line when both the type and

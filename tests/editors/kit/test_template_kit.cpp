@@ -134,6 +134,55 @@ TEST_F(TemplateKit, AShiftAndAltPressOfAnyButtonMovesTheControl)
         ctl::release(*canvas, 250, 60);
         EXPECT_EQ(control(1).pos(), QPoint(230, 40)) << button;
     }
+    // The control is marked moving from the grab to the release.
+    ctl::press(control(1), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    EXPECT_TRUE(control(1).Moving);
+    ctl::release(*canvas, 250, 60);
+    EXPECT_FALSE(control(1).Moving);
+    // A move keeps the stacking: control 0, moved onto control 1, stays beneath it.
+    ctl::press(control(0), 20, 20, Qt::LeftButton, Qt::ShiftModifier | Qt::AltModifier);
+    ctl::drag(*canvas, 250, 60);
+    ctl::release(*canvas, 250, 60);
+    ASSERT_EQ(control(0).pos(), QPoint(230, 40));
+    EXPECT_EQ(canvas->childAt(QPoint(260, 70)), &control(1));
+}
+
+TEST_F(TemplateKit, AValueBoxDragEndsWithItsValueAndAClickWithoutMovingAsksForThePopUp)
+{
+    ParameterKIT& c = control(0);
+    c.content.kind = kit::KitValue::integer(5);
+    c.content.min = kit::KitValue::integer(0);
+    c.content.max = kit::KitValue::integer(100);
+    c.Init();
+    c.SetValue(50);
+    std::vector<Int> ended;
+    int popups = 0;
+    c.Mouse_UP = [&](Int v) { ended.push_back(v); };
+    c.Pop_Cnt = [&] { ++popups; };
+    // Seven pixels right, then released: seven up, and the release tells the value.
+    ctl::press(c, 30, 20);
+    ctl::drag(c, 37, 20);
+    ctl::release(c, 37, 20);
+    EXPECT_EQ(c.mValue, 57);
+    EXPECT_EQ(ended, std::vector<Int>{57});
+    EXPECT_EQ(popups, 0);
+    // A click without a move asks for the pop-up and ends no drag.
+    ctl::press(c, 30, 20);
+    ctl::release(c, 30, 20);
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(ended.size(), 1u);
+    // Losing the focus takes the frame away.
+    c.FocusSet(true);
+    c.FocusOut();
+    EXPECT_FALSE(c.InFocus);
+    c.Mouse_UP = nullptr;
+    c.Pop_Cnt = nullptr;
+    // A new bevel of the size asked for: light top edge, dark bottom edge, clear corners.
+    c.DrawBevel(100, 14);
+    ASSERT_EQ(c.LabP.size(), QSize(100, 14));
+    EXPECT_EQ(c.LabP.pixelColor(0, 5), QColor(70, 62, 64));
+    EXPECT_EQ(c.LabP.pixelColor(50, 13), QColor(118, 103, 107));
+    EXPECT_EQ(qAlpha(c.LabP.pixel(0, 0)), 0);
 }
 
 TEST_F(TemplateKit, CopyPasteAndDeleteMoveContentNeverPlaces)
@@ -484,6 +533,12 @@ TEST_F(TemplateKit, AChosenNonTemplateAGoneOrShortFileAndAnEmptyPanelAreRefusedW
 
 TEST_F(TemplateKit, TheWindowHidesOnCloseAndItsViewMenuTogglesThePanel)
 {
+    // The window is shown from its making on, whoever asks for it first.
+    TKit::discard();
+    kitWindow = &TKit::instance();
+    canvas = kitWindow->KitC();
+    panel = kitWindow->TKitP();
+    EXPECT_TRUE(kitWindow->isVisible());
     QAction* toggle = kitWindow->action("ViewHidePanel");
     ASSERT_NE(toggle, nullptr);
     EXPECT_EQ(kitWindow->windowTitle(), "Template Design Kit");
@@ -671,6 +726,28 @@ kit::Binding boundTo(const std::string& parameter)
 
 // Selecting a control fills the panel from it and writes the panel straight back: the range as
 // the panel's texts, the kind as the type list's chosen row (none for a kind it does not hold).
+// A number past the last control changes nothing; a number below the first rebuilds the selector
+// with no row chosen and leaves the panel on no control.
+TEST_F(TemplateKit, ShowingANumberOutsideTheControlsChangesNothingOrShowsNone)
+{
+    addByMenu();
+    addByMenu();
+    panel->ShowMe(1);
+    QComboBox& selector = *panel->controlSelector();
+    ASSERT_EQ(selector.count(), 3);
+    panel->ShowMe(3);
+    EXPECT_EQ(panel->PIndex, 1);
+    EXPECT_EQ(selector.currentIndex(), 1);
+    panel->ShowMe(-1);
+    EXPECT_EQ(panel->PIndex, -1);
+    EXPECT_EQ(selector.count(), 3);
+    EXPECT_EQ(selector.currentIndex(), -1);
+    // Typing into the fields then edits no control.
+    panel->captionField()->setText("Nobody");
+    for (Int k = 0; k < 3; ++k)
+        EXPECT_NE(control(k).content.caption, "Nobody") << k;
+}
+
 TEST_F(TemplateKit, SelectingAControlWritesThePanelBackIntoIt)
 {
     ParameterKIT& c = control(0);

@@ -286,12 +286,30 @@ TEST_F(LayerMixerOnInstrument, TransposeAndPitchRangesMoveWithTheTimbreShiftAndA
         EXPECT_EQ(w.ParL(1, 0)->Max, c.max) << c.shift << " " << c.parameter;
         EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
     }
+    // The values are those of the channel asked for; the layer count stays the current one's.
+    {
+        const std::size_t other = (static_cast<std::size_t>(D::CUR_CHANNEL) + 1) % 16;
+        ASSERT_TRUE(Program_Banks_Module::MtnEDIT[other]);
+        MtnProgClass& elsewhere = Program_Banks_Module::MtnEDIT[other]();
+        const Int keptShift = elsewhere.LAY_X[0].valueOf(7), keptPose = elsewhere.LAY_X[0].valueOf(2);
+        elsewhere.LAY_X[0].SetParameter(7, 20);
+        elsewhere.LAY_X[0].SetParameter(2, 33);
+        w.PrepareMix(Int(other), 0, 2, 1);
+        EXPECT_EQ(w.ParL(1, 0)->Min, -108);
+        EXPECT_EQ(w.ParL(1, 0)->Max, 147);
+        EXPECT_EQ(w.ParL(1, 0)->Value(), 33);
+        EXPECT_TRUE(w.ParL(1, 0)->isVisibleTo(&w));
+        elsewhere.LAY_X[0].SetParameter(7, keptShift);
+        elsewhere.LAY_X[0].SetParameter(2, keptPose);
+    }
     // 150 is in no table: range 0 to 0, the cell keeps what it showed.
     const Int before = w.ParL(1, 0)->Value();
     // A cell or parameter outside the tables fails.
     EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 501, 1), platform::OutOfBoundsException);
     EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 32, 2, 1), platform::OutOfBoundsException);
     EXPECT_THROW(w.PrepareMix(D::CUR_CHANNEL, 0, 2, 5), platform::OutOfBoundsException);
+    for (Int row : {Int(-1), Int(32)})
+        EXPECT_THROW(w.UpdateOther(0, row, 7, 0), platform::OutOfBoundsException) << row;
     w.PrepareMix(D::CUR_CHANNEL, 0, 150, 1);
     EXPECT_EQ(w.ParL(1, 0)->Min, 0);
     EXPECT_EQ(w.ParL(1, 0)->Max, 0);
@@ -407,6 +425,12 @@ TEST_F(LayerMixerOnInstrument, RefusedEditsLeaveTheCellShowingTheLayer)
     EXPECT_EQ(w.LabP(1)->ValueLabel, "Out Pan");
     w.ApplyARR(std::string());
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[0], 300);
+    // A number past the header's range is stored for its column, which is not set up again.
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{300, 326, 600, 323, 281});
+    EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY[2], 600);
+    EXPECT_EQ(w.LabP(2)->Value(), 277);
+    EXPECT_EQ(w.ParL(2, 0)->ParamType, 277);
+    w.ApplyARR(GEN_StrLayer_Module::Favourite{300, 326, 277, 323, 281});
 
     // A column's look by its parameter: a slider becomes a knob; a number without a look keeps
     // the previous one; a column outside 0..4 changes nothing.
@@ -491,6 +515,24 @@ TEST_F(LayerMixerOnInstrument, HeaderWheelAndResizing)
     EXPECT_EQ(w.ParL(2, 1)->pos(), cell);
     EXPECT_EQ(w.minimumWidth(), LayMix::kWidth);
     EXPECT_EQ(w.minimumHeight(), 64);
+
+    // Tab walks the form's order: buttons, headers, then row 0's LEDs, stereo switch, key map
+    // boxes and cells, then row 1's; the scroll bar takes no focus.
+    std::vector<QWidget*> expected = {w.ButC(0), w.ButC(2), w.ButC(3)};
+    for (Int c = 0; c < 5; ++c)
+        expected.push_back(w.LabP(c));
+    for (Int r = 0; r < 2; ++r) {
+        expected.insert(expected.end(), {w.MuteL(r), w.SoloL(r), w.ParS(r), w.ParK1(r), w.ParK2(r)});
+        for (Int c = 0; c < 5; ++c)
+            expected.push_back(w.ParL(c, r));
+    }
+    std::vector<QWidget*> walked = {expected.front()};
+    for (QWidget* x = expected.front()->nextInFocusChain(); walked.size() < expected.size() && x != expected.front();
+         x = x->nextInFocusChain())
+        if (x->focusPolicy() & Qt::TabFocus)
+            walked.push_back(x);
+    EXPECT_EQ(walked, expected);
+    EXPECT_FALSE(w.ScrollB->focusPolicy() & Qt::TabFocus);
 }
 
 TEST_F(LayerMixerOnInstrument, AValueAndANameReceivedShowAtOnceOnTheKeptFacesAndRows)

@@ -244,6 +244,12 @@ TEST_F(ControllersTest, ValuesOutsideAControlsRangeAreNotStoredSoTheWheelStepsFr
     EXPECT_EQ(s->Value(), 127);
     EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 127}));
     EXPECT_EQ(sim.badDataBytes, 0);
+    // A value change outside the range is still stored and sent (within 0..127); the message,
+    // fed back as a received one, moves the control to what was sent.
+    s->ValueChanged(-5);
+    EXPECT_EQ(last(), (std::array<int, 3>{0, 12, 0}));
+    EXPECT_EQ(s->Value(), 0);
+    EXPECT_EQ(sim.badDataBytes, 0);
 }
 
 TEST_F(ControllersTest, ThePanelIsDrawnWhereTheLayoutPutsItsLabels)

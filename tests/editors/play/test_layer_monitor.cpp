@@ -112,6 +112,15 @@ TEST_F(LayerMonitorTest, ANoteFromTheInstrumentLightsTheLayersThatTakeIt)
               WhatPlay::kCleared & 0xFFFFFF);
     // The monitor plays nothing back.
     EXPECT_TRUE(sim.noteEvents.empty());
+    // Every layer up to the strip's last is looked at: one without its tile, or past the 32
+    // rows, fails.
+    {
+        layerhost::LayerSumCon& strip = PrgCOMM::instance().LSUM();
+        const Int kept = strip.L_Count;
+        strip.L_Count = 40;
+        EXPECT_ANY_THROW(monitor->SetKeyNoteSm(0, 60));
+        strip.L_Count = kept;
+    }
 }
 
 TEST_F(LayerMonitorTest, EachRowNumberStartsEighteenPixelsLeftOfItsFrame)

@@ -523,6 +523,15 @@ TEST_F(Selectors, TheSongSelectorSetsTheProgramsSong)
     EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
     EXPECT_EQ(lastValue(), 4200);
     EXPECT_EQ(w->Stat->text(), "Groove One     ( size:200 )");
+    // "No song" (0) goes to the song control, which passes it over, and the status line speaks
+    // of slot 0; a negative ID changes only the chosen ID.
+    w->SelectObject(0);
+    EXPECT_EQ(w->Cur_Obj, 0);
+    EXPECT_EQ(editBuffer(kChannel).CMN_E[8], 4200);
+    EXPECT_EQ(w->Stat->text(), "0  (no song stored)");
+    w->SelectObject(-3);
+    EXPECT_EQ(w->Cur_Obj, -3);
+    EXPECT_EQ(w->Stat->text(), "0  (no song stored)");
     // The status is one line, 243 wide beside the list.
     EXPECT_EQ(w->Stat->geometry(), QRect(234, 22, 243, 16));
     EXPECT_FALSE(w->Stat->wordWrap());
@@ -1323,6 +1332,8 @@ TEST_F(Selectors, TheEditMenuIsTheSameForEverySlotAndAPasteTheInstrumentCannotTa
     EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, empty)), (std::vector<std::string>{"Copy ", "-", "Delete "}));
     EXPECT_EQ(captions(ObjectSelectMenu::editMenu(store, 112, 100)).size(), 3u);
     EXPECT_TRUE(ObjectSelectMenu::editMenu(store, 112, 0).children.empty());
+    // Past the store's last ID the menu reads outside it: the index error.
+    EXPECT_THROW(ObjectSelectMenu::editMenu(store, 112, 8192), platform::OutOfBoundsException);
     struct Case {
         Int typeCode;
         std::size_t length;

@@ -24,6 +24,8 @@
 #include "editors/write/WriteAlg.h"
 #include "editors/write/WritePresets.h"
 #include "editors/write/WriteSTP.h"
+#include "model/WriteDestination.h"
+#include "support/LoopTurns.h"
 #include "midi/IOClass.h"
 #include "midi/Master_Module.h"
 #include "midi/MIDI_Module.h"
@@ -1631,4 +1633,14 @@ TEST_F(WriteDialogs, TheOpeningRowStandsCentredAndADoubleClickedRowIsTheOneWritt
     ASSERT_TRUE(testsupport::pumpUntil([] { return !PendingWrite::waiting(); }));
     EXPECT_TRUE(sim.transferObjects.count({138, 4096 + 3000}));
     EXPECT_EQ(trimmed(D::MtnOBJ->Program[4096 + 3000].Name()), "Double Clicked");
+}
+
+
+// The walk to the first free ID gives a turn of the event loop for each ID it passes.
+TEST(WriteDestinationWalk, TheFirstFreeIdIsFoundWithATurnForEachIdPassed)
+{
+    const auto named = [](Int64 id) { return id < 4100 ? std::string("taken") : std::string(); };
+    Int64 found = 0;
+    EXPECT_EQ(testsupport::turnsDuring([&] { found = WriteDestination::firstFree(WriteDestination::kUserRange, named); }), 4);
+    EXPECT_EQ(found, 4100);
 }

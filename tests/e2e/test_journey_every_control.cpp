@@ -14,6 +14,7 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
+#include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "midi/InstrumentPresence.h"
@@ -67,6 +68,9 @@ namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 
 namespace {
+
+// Appended to a press made while a list of the librarian had no row chosen.
+constexpr const char* kLibrarianChoseNothing = " (a list of the librarian with no row chosen)";
 
 std::string className(const QWidget& w) { return testsupport::demangledName(typeid(w)); }
 
@@ -158,13 +162,22 @@ public:
         int elsewhere = 0;
         std::size_t outside = 0;
         int notices = 0; // a notice repeated while its window is open is counted there
+        bool librarianChoseNothing = false;
     };
+    // The librarian open with no row chosen in its bank or in its library: the row commands,
+    // pastes and moves on that list have nothing to act on and do nothing, without a word.
+    static bool librarianChoseNothing()
+    {
+        const Prg_LIB* lib = Prg_LIB::existing();
+        return lib && lib->isVisible() &&
+               (lib->PRGGrid->GetValue() < 1 || lib->LIBGrid->Rows == 0 || lib->LIBGrid->GetValue() < 1);
+    }
     Mark markNow() const
     {
         if (!judgeAnswers)
             return {};
         return {seenNow(), sent ? sent->size() : 0, testsupport::shownMessages().size(), shownElsewhere_,
-                outside ? outside() : 0, platform::noticeCount()};
+                outside ? outside() : 0, platform::noticeCount(), librarianChoseNothing()};
     }
     void judge(const Mark& before)
     {
@@ -191,7 +204,7 @@ public:
         for (std::size_t i = messages.size() - recorded; i < messages.size(); ++i)
             said += " \"" + messages[i] + "\"";
         if (!changed && lines == 0)
-            silent.push_back(step);
+            silent.push_back(step + (before.librarianChoseNothing ? std::string(kLibrarianChoseNothing) : ""));
         if (lines > 1 && shownElsewhere_ == before.elsewhere)
             manyLines.push_back(step + ":" + said);
         if (modelChanged && said.find("needs the instrument") != std::string::npos)
@@ -932,6 +945,9 @@ bool silentByRight(const std::string& step)
         {"/ button \"Options\" (Button_Class@83", "/ pop-up item 3"},
         // The CC sequencer presets' library: "MANAGER" is a button with no command behind it.
         {"CCSLib", "/ button \"MANAGER\""},
+        // The librarian's row commands, pastes and moves, and its Edit button, with no row chosen
+        // in the list they act on.
+        {"Prg_LIB", kLibrarianChoseNothing},
         // The librarian's "New Library" and "Clear Category" on an empty library.
         {"Prg_LIB", "/ menu item \"New Library\""},
         {"Prg_LIB", "/ menu item \"Clear Category\""},

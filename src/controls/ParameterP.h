@@ -4,7 +4,10 @@
 // geometry (the whole control is the track, the value read 10 rows below the thumb's top, no
 // value strip) and look. Dragging, the mouse wheel and the up / down keys change it, show the
 // new value and raise ValueChanged; SetValue (a value from the instrument) redraws without
-// raising anything. The pitch wheel starts at the centre, 64.
+// raising anything. The pitch wheel starts at the centre, 64. mValue is the wheel's value (drawn
+// and reported); nValue the value last drawn, which holds none from the opening until the first
+// SetValue: the modulation wheel opens at 0, and its first change of any size, to 0 too, is
+// reported and drawn.
 #include "controls/ParameterCanvas.h"
 
 #include <functional>

@@ -449,19 +449,8 @@ void Prg_LIB::UpdateMenus()
     for (const char* n : {"mnuBankPaste", "mnuLibPaste"})
         if (QAction* a = menuItem(n))
             a->setEnabled(filled);
-    // What works on a list's chosen row is offered while that list has one: with none it would
-    // do nothing.
-    const bool libChosen = LIBGrid && LIBGrid->Rows > 0 && LIBGrid->GetValue() >= 1;
-    for (const char* n : {"mnuLibCopy", "mnuLibCut", "mnuLibDelete", "mnuLibEdit", "mnuLibRename"})
-        if (QAction* a = menuItem(n))
-            a->setEnabled(libChosen);
-    const bool bankChosen = PRGGrid && PRGGrid->GetValue() >= 1;
-    for (const char* n : {"mnuBankCopy", "mnuBankEdit"})
-        if (QAction* a = menuItem(n))
-            a->setEnabled(bankChosen);
-    for (const char* n : {"mnuBankRename", "mnuBankDelete"})
-        if (QAction* a = menuItem(n))
-            a->setEnabled(bankChosen && PRGGrid->GetValue() >= L::kFirstWritableProgram);
+    // Nothing else is enabled or disabled here: the row commands stay offered with no row
+    // chosen, and then do nothing.
 }
 
 // ---- Opening, display -------------------------------------------------------------------------------
@@ -653,8 +642,6 @@ void Prg_LIB::sayCopied(bool full, bool tell)
         say("Copied " + std::to_string(LIB_COPY.size()) + " programs to the clipboard.");
 }
 
-const char* const Prg_LIB::kNothingAdded = "The library holds every one of these programs already: nothing was added.";
-
 std::vector<Int> Prg_LIB::selectedLibRows() const
 {
     std::vector<Int> rows;
@@ -736,15 +723,7 @@ Int Prg_LIB::writeToBank(const std::vector<std::pair<Int, platform::ByteBuffer>>
 
 void Prg_LIB::CopyFromBank()
 {
-    // A selection that holds no stored program copies nothing and keeps the clipboard: said so.
-    const std::vector<Int> chosen = PRGGrid->Selected();
-    if (std::none_of(chosen.begin(), chosen.end(), [this](Int id) {
-            const ObjProgramClass* p = bankProgram(id);
-            return p && p->OK();
-        })) {
-        say("Choose the bank programs to copy first: the chosen places hold none.");
-        return;
-    }
+    // A selection that holds no stored program leaves the clipboard empty.
     LIB_COPY.clear();
     bool full = false;
     platform::LongLoop loop;
@@ -787,12 +766,9 @@ void Prg_LIB::CopyFromLibrary(bool tell)
 void Prg_LIB::Paste_ToBank()
 {
     const Int start = PRGGrid->GetValue();
-    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || !D::MtnOBJ)
+    // Nothing on the clipboard, or no bank place chosen: nothing to do.
+    if (LIB_COPY.empty() || !LIB_COPY[0].OK() || start < 1 || !D::MtnOBJ)
         return;
-    if (start < 1) {
-        say("Choose the bank place to paste the programs to first.");
-        return;
-    }
     if (L::is_ROM(start) || refusedOffLine())
         return;
     const Int count = Int(LIB_COPY.size());
@@ -818,26 +794,20 @@ void Prg_LIB::Paste_ToLib()
     // nothing a turn could move.
     const std::vector<ObjProgramClass> programs = LIB_COPY;
     const Int category = L::Cur_LPrgCat;
-    Int added = 0;
-    {
-        platform::LongLoop loop;
-        for (const ObjProgramClass& p : programs) {
-            added += L::Libra_Program_AddItem(p, category) ? 1 : 0;
-            loop.yield();
-        }
+    // A program the category holds already is not added again.
+    platform::LongLoop loop;
+    for (const ObjProgramClass& p : programs) {
+        L::Libra_Program_AddItem(p, category);
+        loop.yield();
     }
-    // A paste that adds nothing says why: the category holds every copied program already.
-    if (added == 0 && !programs.empty())
-        say(kNothingAdded);
 }
 
 void Prg_LIB::Move_LibToBank()
 {
     const Int start = PRGGrid->GetValue();
-    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1 || !D::MtnOBJ) {
-        say("Choose the library programs to write and the bank place to write them to first.");
+    // No library program or no bank place chosen: nothing to do.
+    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0 || start < 1 || !D::MtnOBJ)
         return;
-    }
     if (L::is_ROM(start) || refusedOffLine())
         return;
     const std::vector<Int> rows = selectedLibRows();
@@ -872,22 +842,14 @@ void Prg_LIB::Move_LibToBank()
 
 void Prg_LIB::Move_BankToLib()
 {
-    Int stored = 0, added = 0;
     {
         platform::LongLoop loop;
         for (Int id : PRGGrid->Selected()) {
-            if (const ObjProgramClass* p = bankProgram(id); p && p->OK()) {
-                ++stored;
-                added += L::AddPresetToLibLg(*p, L::FileCategory(p->CatM())) ? 1 : 0;
-            }
+            if (const ObjProgramClass* p = bankProgram(id); p && p->OK())
+                L::AddPresetToLibLg(*p, L::FileCategory(p->CatM()));
             loop.yield();
         }
     }
-    // A move that adds nothing says why.
-    if (stored == 0)
-        say("Choose the bank programs to add to the library first.");
-    else if (added == 0)
-        say(kNothingAdded);
     Libra_DispNumsInCat();
     Libra_DisplayCat(L::Cur_LPrgCat);
     L::Changed();
@@ -930,14 +892,9 @@ void removeRows(Int c, const std::set<Int>& rows)
 void Prg_LIB::Move_LibToCat(Int c)
 {
     const Int cur = L::Cur_LPrgCat;
-    if (c == cur || c < 0 || c >= kCategories) {
-        say("Choose the category to move the programs to first (a click on its name).");
+    // The category shown, or no library program chosen: nothing to do.
+    if (c == cur || c < 0 || c >= kCategories || LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0)
         return;
-    }
-    if (LIBGrid->GetValue() < 1 || LIBGrid->Rows == 0) {
-        say("Choose the library programs to move first.");
-        return;
-    }
     // Only what now stands in c leaves the current category; a program c could not take stays.
     std::set<Int> placed;
     {

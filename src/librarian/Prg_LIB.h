@@ -202,8 +202,6 @@ private:
     // Sends the program into the current channel's edit buffer and puts it into the editor's copy
     // (id: its bank ID, 0 for a library program), once unsaved edits there may go; false when
     // the channel keeps them.
-    // What a paste or a move into the library says when it added nothing.
-    static const char* const kNothingAdded;
     bool putOnChannel(ObjProgramClass& program, Int id);
     ObjProgramClass* libProgram(Int position);
     // Shows a menu of the entries at `at` and answers the chosen code, or -1; with `turns` the

@@ -14,10 +14,13 @@
 #include "controls/Button_Class.h"
 #include "controls/ControlEvents.h"
 #include "controls/ControlHost.h"
+#include "controls/QvrGridControl.h"
 #include "controls/QvrPrgGridControl.h"
 #include "controls/QvrVirPRGCont.h"
 #include "midi/InstrumentPresence.h"
 #include "editors/layer/Copy_Module.h"
+#include "editors/layer/LFAVORG.h"
+#include "editors/layer/LayerFavourites.h"
 #include "librarian/Prg_LIB.h"
 #include "midi/Mix_Module.h"
 #include "model/Declaration_Module.h"
@@ -46,6 +49,7 @@
 #include <QDialog>
 #include <QHash>
 #include <QImage>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -67,6 +71,11 @@ namespace D = Declaration_Module;
 namespace W = Win_Manage_Module;
 
 namespace {
+
+// Appended to a press made while a list of the librarian had no row chosen.
+constexpr const char* kLibrarianChoseNothing = " (a list of the librarian with no row chosen)";
+// Appended to the favourites organiser's Up or Down pressed with no favourite it could move.
+constexpr const char* kFavouriteCannotMove = " (no favourite the organiser could move)";
 
 std::string className(const QWidget& w) { return testsupport::demangledName(typeid(w)); }
 
@@ -158,13 +167,34 @@ public:
         int elsewhere = 0;
         std::size_t outside = 0;
         int notices = 0; // a notice repeated while its window is open is counted there
+        bool librarianChoseNothing = false;
+        bool upCannotMove = false, downCannotMove = false;
     };
+    // The favourites organiser open with no favourite chosen, or the first (for Up) or the last
+    // (for Down): the button has nothing to move.
+    static bool favouriteCannotMove(bool up)
+    {
+        const LFAVORG* o = LFAVORG::existing();
+        if (!o || !o->isVisible())
+            return false;
+        const int row = o->ListF->currentRow();
+        return up ? row < 1 : row < 0 || row >= o->ListF->count() - 1;
+    }
+    // The librarian open with no row chosen in its bank or in its library: the row commands,
+    // pastes and moves on that list have nothing to act on and do nothing, without a word.
+    static bool librarianChoseNothing()
+    {
+        const Prg_LIB* lib = Prg_LIB::existing();
+        return lib && lib->isVisible() &&
+               (lib->PRGGrid->GetValue() < 1 || lib->LIBGrid->Rows == 0 || lib->LIBGrid->GetValue() < 1);
+    }
     Mark markNow() const
     {
         if (!judgeAnswers)
             return {};
         return {seenNow(), sent ? sent->size() : 0, testsupport::shownMessages().size(), shownElsewhere_,
-                outside ? outside() : 0, platform::noticeCount()};
+                outside ? outside() : 0, platform::noticeCount(), librarianChoseNothing(), favouriteCannotMove(true),
+                favouriteCannotMove(false)};
     }
     void judge(const Mark& before)
     {
@@ -191,7 +221,11 @@ public:
         for (std::size_t i = messages.size() - recorded; i < messages.size(); ++i)
             said += " \"" + messages[i] + "\"";
         if (!changed && lines == 0)
-            silent.push_back(step);
+            silent.push_back(step + (before.librarianChoseNothing ? std::string(kLibrarianChoseNothing) : "") +
+                             ((step.find("/ button \"Up\"") != std::string::npos && before.upCannotMove) ||
+                                      (step.find("/ button \"Down\"") != std::string::npos && before.downCannotMove)
+                                  ? std::string(kFavouriteCannotMove)
+                                  : ""));
         if (lines > 1 && shownElsewhere_ == before.elsewhere)
             manyLines.push_back(step + ":" + said);
         if (modelChanged && said.find("needs the instrument") != std::string::npos)
@@ -835,6 +869,7 @@ private:
                                         &Mix_Module::COPY_MIXER_CH})
             addText(*clip);
         add(Lib_Prg_Module::TotalPrograms());
+        add(GEN_StrLayer_Module::LFav().Count);
         add(int(Arp_Module::SeqDrawSteps));
         if (const Prg_LIB* lib = Prg_LIB::existing()) {
             add(lib->LIB_COPY.size());
@@ -932,6 +967,12 @@ bool silentByRight(const std::string& step)
         {"/ button \"Options\" (Button_Class@83", "/ pop-up item 3"},
         // The CC sequencer presets' library: "MANAGER" is a button with no command behind it.
         {"CCSLib", "/ button \"MANAGER\""},
+        // The librarian's row commands, pastes and moves, and its Edit button, with no row chosen
+        // in the list they act on.
+        {"Prg_LIB", kLibrarianChoseNothing},
+        // The favourites organiser's Up and Down with no favourite chosen, or Up on the first and
+        // Down on the last.
+        {"LFAVORG", kFavouriteCannotMove},
         // The librarian's "New Library" and "Clear Category" on an empty library.
         {"Prg_LIB", "/ menu item \"New Library\""},
         {"Prg_LIB", "/ menu item \"Clear Category\""},

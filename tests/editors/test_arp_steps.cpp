@@ -120,7 +120,7 @@ protected:
 
 } // namespace
 
-TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsNothing)
+TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsTheStepValuesItChanges)
 {
     ArpEdit& w = ArpEdit::instance();
     EXPECT_EQ(w.height(), 700);
@@ -133,13 +133,33 @@ TEST_F(ArpSteps, AStepBlockShowsItsStepsAndArrangingSendsNothing)
     EXPECT_EQ(grid().value(SeqClass::kNote, 3), 6);
     EXPECT_EQ(grid().value(SeqClass::kVel, 7), 100);
     EXPECT_EQ(grid().value(SeqClass::kBeat, 0), 4);
-    // The same block again, and one with other steps: shown, nothing goes out.
+    // The same block again changes nothing in the grid: nothing goes out.
+    reply();
+    EXPECT_TRUE(sim.transport().sent().empty());
+    // One with another note and another beat: each value that changes goes out as its step's
+    // message on the channel; the buffer is not marked edited by it.
+    program(3).UnsavedEdits = false;
     ByteBuffer other = stepBlock();
     other.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Note, kSteps, 1)), 0xF4); // -12
+    other.setByte(std::size_t(ArpBlock::stepOffset(ArpBlock::Beat, kSteps, 6)), 8);
     sim.arpBlocks[3] = other;
     reply();
     EXPECT_EQ(grid().value(SeqClass::kNote, 1), -12);
-    EXPECT_TRUE(sim.transport().sent().empty());
+    ASSERT_TRUE(testsupport::pumpUntil([&] { return sim.parameterMessages.size() >= 2; }));
+    ASSERT_EQ(sim.parameterMessages.size(), 2u);
+    EXPECT_EQ(sim.parameterMessages[0].channel, 3);
+    EXPECT_EQ(sim.parameterMessages[0].msgClass, 1);
+    EXPECT_EQ(sim.parameterMessages[0].address2, 6);
+    EXPECT_EQ(sim.parameterMessages[0].address3, 1);
+    EXPECT_EQ(sim.parameterMessages[0].parameter, 34);
+    EXPECT_EQ(sim.parameterMessages[0].value, -12);
+    EXPECT_EQ(sim.parameterMessages[1].address3, 6);
+    EXPECT_EQ(sim.parameterMessages[1].parameter, 37);
+    EXPECT_EQ(sim.parameterMessages[1].value, 8);
+    EXPECT_FALSE(program(3).UnsavedEdits);
+    EXPECT_EQ(stepsOf(program(3).DAT_ARP).rows[0][1], -12);
+    sim.transport().clearSent();
+    sim.parameterMessages.clear();
     // A classic block hides the grid under a tall panel.
     ByteBuffer classic = stepBlock();
     classic.setByte(41, 0);

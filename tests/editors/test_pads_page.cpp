@@ -26,6 +26,7 @@
 #include "midi/MIDI_codec_Module.h"
 #include "midi/Model_Module.h"
 #include "midi/Mtn_MIDI_Module.h"
+#include "controls/ColourScheme.h"
 #include "model/Global_Module.h"
 #include "midi/NRPN_Module.h"
 #include "midi/SpoolClass.h"
@@ -744,4 +745,20 @@ TEST_F(PadsPage, APadsChannelChangeOffersTheProgramWhateverThePadsControlSays)
     page().setCommParameters(1);
     page().setCommParameters(0);
     EXPECT_FALSE(setting(2).Visible);
+}
+
+// The page draws no ground of its own: between its panels the window's ground shows, in every
+// arrangement of the rows.
+TEST_F(PadsPage, BetweenItsPanelsThePageShowsTheWindowsGround)
+{
+    ASSERT_TRUE(window().padsOn());
+    const QColor ground = QColor::fromRgb(Global_Module::GetColor_EDIT());
+    for (int row = 0; row < 4; ++row) {
+        page().PadsPosition(row);
+        QApplication::processEvents();
+        const QImage shot = window().grab().toImage();
+        // The gap between the first two columns of pads, below the common panel.
+        const QPoint gap = page().mapTo(&window(), QPoint(6 + 224 + 3, 87 + 100));
+        EXPECT_EQ(shot.pixelColor(gap), ground) << row;
+    }
 }

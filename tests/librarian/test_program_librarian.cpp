@@ -1154,3 +1154,48 @@ TEST_F(ProgramLibrarian, ALibraryProgramWrittenIntoTheBankHoldsTheNameFieldTheIn
     // The library keeps its own copy as it was.
     EXPECT_EQ(L::Entry(0, 0).DATA, p.DATA);
 }
+
+TEST_F(ProgramLibrarian, WithNothingChosenTheRowCommandsStayOfferedAndPastesAndMovesDoNothingWithoutAWord)
+{
+    for (int i = 0; i < 2; ++i) {
+        ObjProgramClass p;
+        p.DATA = program("Lib " + std::to_string(i + 1), 0, 40 + i);
+        L::AddPresetToLibLg(p, 0);
+    }
+    w->Libra_DisplayCat(0);
+    showUserBank();
+    w->PRGGrid->setRow(-1);
+    w->LIBGrid->setRow(-1);
+    ASSERT_LT(w->PRGGrid->GetValue(), 1);
+    ASSERT_LT(w->LIBGrid->GetValue(), 1);
+    w->UpdateMenus();
+    for (const char* n : {"mnuLibCopy", "mnuLibCut", "mnuLibDelete", "mnuLibEdit", "mnuLibRename", "mnuBankCopy",
+                          "mnuBankEdit", "mnuBankRename", "mnuBankDelete"})
+        EXPECT_TRUE(w->menuItem(n)->isEnabled()) << n;
+
+    // A clipboard with a program: pasting into the bank with no place chosen, moving with no row
+    // chosen, into the category shown or out of a bank with nothing chosen change nothing and say
+    // nothing; pasting what the category holds already adds nothing, and says nothing.
+    ObjProgramClass held;
+    held.DATA = L::Entry(0, 0).DATA;
+    w->LIB_COPY = {held};
+    const ByteBuffer before = stored(4097);
+    const int notices = platform::noticeCount();
+    w->menuItem("mnuBankPaste")->trigger();
+    click(w->MoveToBankBut, QPoint(10, 40));
+    click(w->MoveToLibBut, QPoint(10, 40));
+    w->Move_LibToCat(3);
+    w->Move_LibToCat(0);
+    w->Paste_ToLib();
+    QApplication::processEvents();
+    EXPECT_EQ(platform::noticeCount(), notices) << platform::noticeText();
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_EQ(stored(4097), before);
+    EXPECT_EQ(L::LIB_PRG_SIZE[0], 2);
+    EXPECT_EQ(L::LIB_PRG_SIZE[3], 0);
+
+    // A copy out of the bank with no stored program chosen leaves the clipboard empty.
+    w->CopyFromBank();
+    EXPECT_TRUE(w->LIB_COPY.empty());
+    EXPECT_EQ(platform::noticeCount(), notices) << platform::noticeText();
+}

@@ -390,7 +390,8 @@ void ArpEdit::layoutFor(Int mode)
 
 void ArpEdit::fillSteps(Int count, const std::array<std::vector<Int>, 4>& rows, bool stepByStep)
 {
-    // Filling shows the steps; nothing of it goes to the instrument (it sent them).
+    // Filling a program's grid sends each step value that changes in it (stepEdited); a zone's
+    // sends nothing.
     arranging_ = true;
     grid_->SetStepNum(count);
     // Windows repaint and timers run after every value set (a block) or every step (a zone).
@@ -492,8 +493,22 @@ void ArpEdit::ResizeMe() { grid_->ResizeMe(width(), height()); }
 
 void ArpEdit::stepEdited(Int row, Int step, Int value)
 {
-    if (arranging_)
-        return;
+    if (arranging_) {
+        // A value the filling changed in the grid goes out as the step's message. The edit
+        // buffer holding it already (a block just received, its own copy) is not marked edited
+        // for it: a program just received would read as edited. One it does not hold (a value
+        // the grid kept within its range, a preset's step) is stored as any edit, or the
+        // instrument would hold a step the editor does not.
+        if (DomainType != Arp_Module::kProgram)
+            return;
+        if (const MtnProgClass* program = programOf(target_)) {
+            platform::ByteBuffer stored = program->DAT_ARP;
+            if (ArpBlock::storeStep(stored, ArpBlock::Row(row), step, value) && stored == program->DAT_ARP) {
+                NRPN_Module::Send_NRPN_Arp(target_, 1, 0, 6, step, 34 + row, value);
+                return;
+            }
+        }
+    }
     Arp_Module::ARP_StepChanged(DomainType, target_, row, step, value);
 }
 
@@ -543,7 +558,11 @@ void ArpEdit::Update_ARP_Par(Int p)
         }
         break;
     case 5:
-    case 6: panel_->ParKZ->Set_Zone(v[6], v[5]); break;
+    case 6:
+        // The key-zone strip follows the two hidden controls it stands for: stepped by the arrow
+        // keys (or a caught range) they would send a key zone the strip does not show.
+        panel_->ParKZ->Set_Zone(v[6], v[5]);
+        break;
     case 17:
         if (DomainType == Arp_Module::kProgram)
             show(18, v[17] >= 20);
@@ -565,7 +584,12 @@ void ArpEdit::Update_ARP_Par(Int p)
             show(4, v[3] == 1);
         }
         break;
-    case 22: showStoredPreset(v[22]); break;
+    case 22:
+        // A preset number sent (the wheel over the display, the chooser) makes the instrument
+        // play that preset: the edit buffer takes it too, or it would keep the old arpeggiator
+        // and a later whole send of the program would put that back.
+        showStoredPreset(v[22]);
+        break;
     default: break;
     }
 }
@@ -610,7 +634,7 @@ void ArpEdit::keyPressEvent(QKeyEvent* e)
         return;
     }
     // Any other key plays a test note.
-    if (!WindowKeyEvent::handle(this, target_, target_, e))
+    if (!WindowKeyEvent::handle(this, 0, 0, e))
         e->ignore();
 }
 

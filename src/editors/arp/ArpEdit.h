@@ -5,8 +5,9 @@
 // note, velocity, duration and beat of every step. Each activation asks the instrument for the
 // arpeggiator of the current channel's edit program (program mode) or the current zone (multi
 // mode); a reply arranges the window when it is the block of the channel or zone it shows.
-// Arranging shows and sends nothing; every edit is cached for that channel or zone, stored in its
-// image (the edit buffer's block, the edit multi's zone) and sent at once.
+// Arranging a program's block sends the step values that change in the grid, a zone's sends
+// nothing; every edit is cached for that channel or zone, stored in its image (the edit buffer's
+// block, the edit multi's zone) and sent at once.
 #include "model/MultiViews.h"
 #include "model/ProgramSelection.h"
 #include "model/ProgramViews.h"
@@ -115,7 +116,8 @@ private:
     // program's or that zone's arpeggiator, as Program Common shows its program and the multi
     // window its zone, and its title names it.
     void followCurrentChannel();
-    // While the window fills its grid from data, the grid's change events send nothing.
+    // While the window fills its grid from data, the grid's change events store nothing (and in
+    // a zone send nothing).
     bool arranging_ = false;
     // While a key is handed to the panel, one it passes on is not handed again.
     bool handingOn_ = false;

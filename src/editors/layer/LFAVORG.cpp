@@ -65,17 +65,6 @@ LFAVORG::LFAVORG() : QWidget(nullptr, Qt::Tool), favor_(std::make_unique<ColStrC
     QWidget::setTabOrder(pushB_[2], CheckB);
     QWidget::setTabOrder(CheckB, pushB_[4]);
     layOut();
-    updateMoves();
-}
-
-void LFAVORG::updateMoves()
-{
-    // Up and Down are offered where the chosen favourite can move: with none chosen, or at the
-    // end it would move past, they would do nothing.
-    const Int c = ListF->currentRow();
-    const Int n = favor_ ? favor_->Count : 0;
-    pushB_[0]->setEnabled(c >= 1 && c < n);
-    pushB_[1]->setEnabled(c >= 0 && c < n - 1);
 }
 
 LFAVORG::~LFAVORG()
@@ -105,7 +94,6 @@ void LFAVORG::ShowMe(const std::string& kind, const ColStrClass& list)
     for (Int i = 0; i < favor_->Count; ++i)
         showRow(i);
     ListF->setCurrentRow(-1);
-    updateMoves();
     show();
     raise();
     activateWindow();
@@ -125,7 +113,6 @@ void LFAVORG::select(Int row)
 
 void LFAVORG::ListF_Change()
 {
-    updateMoves();
     const Int r = ListF->currentRow();
     if (r < 0 || r >= favor_->Count || !CheckB->isChecked())
         return;

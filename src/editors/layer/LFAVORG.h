@@ -46,8 +46,6 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    // Up and Down enabled where the chosen favourite can move.
-    void updateMoves();
     LFAVORG();
     ~LFAVORG() override;
     void layOut();

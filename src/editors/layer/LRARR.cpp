@@ -419,12 +419,10 @@ void LRARR::ParV_ShowMenu(Int row)
     const Int n = R->ParamType;
     QPointer<LRARR> self(this);
     if (R->Min == 0 && R->Max == 1) {
-        // A toggle is a row edit like a drag: it writes no layer value the row's edits leave alone.
-        // While the program's Globals switch is on the layer's own ASR 2 and LFO 2 settings are not
-        // in force and no layer page shows them: a toggle would change and send a value the
-        // musician can neither see nor hear.
-        if (C::editApplies(n))
-            C::putLayerValue(n, row, R->Value() == 0 ? 1 : 0);
+        // A toggle goes to the layer's control whatever the parameter: the Globals switch and
+        // "Alg Alt Input" hold back the row's value edits, not its toggle (none of the parameters
+        // they hold back has two states).
+        C::putLayerValue(n, row, R->Value() == 0 ? 1 : 0);
     } else {
         const QPoint at = R->mapToGlobal(QPoint(R->width() - static_cast<int>(R->ValueLabWidth), 0));
         Showpopup(n, row, at.x(), at.y(), R->Value());
@@ -584,7 +582,10 @@ void LRARR::paintEvent(QPaintEvent*)
 void LRARR::changeEvent(QEvent* e)
 {
     QWidget::changeEvent(e);
-    // Back from the key map selector or another editor: the rows as the layers are now.
+    // Back from the key map selector or another editor: the rows as the layers are now. A mute
+    // made elsewhere (the main window's layer tiles) reaches this window by no view, nor a key
+    // map or Stereo edit while the layer mix window is closed: without this the window would go
+    // on showing a muted layer as playing, or a key map the layer no longer has.
     if (e->type() == QEvent::ActivationChange && isActiveWindow()) {
         for (Int r = 0; r < kRows; ++r)
             showKeyMapValues(r);

@@ -756,11 +756,10 @@ void LayMix::ParV_ShowMenu(Int column, Int row)
     QPointer<LayMix> self(this);
     if (cell->Min == 0 && cell->Max == 1) {
         const Int v = cell->Value() == 0 ? 1 : 0;
-        // Refused as a drag is: while the program's Globals switch is on the layer's own ASR 2 and
-        // LFO 2 settings are not in force and no layer page shows them, so a toggle would change
-        // and send a value the musician can neither see nor hear.
-        if (LayerMixCells::editApplies(p))
-            putLayerValue(p, row, v);
+        // A toggle goes to the layer's control whatever the parameter: the Globals switch and
+        // "Alg Alt Input" hold back the cell's value edits, not its toggle (none of the parameters
+        // they hold back has two states).
+        putLayerValue(p, row, v);
         if (self)
             UpdateOther(column, row, p, v);
     } else {

@@ -5,7 +5,6 @@
 #include "editors/layer/LFAVORG.h"
 #include "files/LayerFavouritesFile.h"
 #include "platform/Dialogs.h"
-#include "platform/Notice.h"
 #include "tables/MenuTree.h"
 
 namespace GEN_StrLayer_Module {
@@ -80,8 +79,6 @@ std::string PopLayFav(int64_t x, int64_t y)
             return {};
         }
         list.Add(F::encode(PARAMLAY));
-        // The menu is shut, so the new entry shows nowhere yet: say what was added.
-        platform::notice("Added to the favourites: \"" + F::labelText(PARAMLAY) + "\".");
         return {};
     }
     if (*chosen == kOrganize) {

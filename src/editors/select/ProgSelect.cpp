@@ -227,41 +227,11 @@ void ProgSelect::ShowMe(const std::string& key, Int channel, Int)
     if (key != "Pad")
         padControl_ = nullptr;
     ButNONE->setVisible(key == "Szone");
-    // It opens on the program its target plays: a user program in the user list, any other among
-    // every ID, its row marked and named above the list.
-    if (const std::optional<Int> playing = targetProgram()) {
-        bool listed = false;
-        for (Int r = 0; r < PRGSGrid->getRows() && !listed; ++r)
-            listed = PRGSGrid->rowValue(r) == *playing;
-        if (*playing >= 4096 && (GridMode != kUser || !listed))
-            GridShow_Type(kUser);
-        else if (!listed)
-            GridShow_Type(kAll);
-        showChosen(*playing);
-    }
+    // The list, its view, its chosen row and the status line stay as the last use left them.
     show();
     raise();
     activateWindow();
     PRGSGrid->PaintMe();
-}
-
-std::optional<ProgSelect::Int> ProgSelect::targetProgram() const
-{
-    const auto inRange = [](Int id) { return id >= 1 && id <= StoredObjectLists::kLastId ? std::optional<Int>(id) : std::nullopt; };
-    if (TypeX == "Pad") {
-        const std::optional<Int> value = padControl_ ? padControl_->get_PadValue() : std::nullopt;
-        return value ? inRange(*value) : std::nullopt;
-    }
-    // A mixer strip's channel in program mode plays the channel's program; a zone (a strip in
-    // multi mode, or the multi window's current zone) the one the edit multi gives it.
-    const bool zone = TypeX == "Szone" || Win_Manage_Module::Mtn_Mode == 1;
-    const Int channel = TypeX == "Szone" ? D::CUR_CHANNEL : MyChan;
-    if (channel < 0 || channel > 15)
-        return std::nullopt;
-    if (!zone)
-        return inRange(D::CUR_Prg[std::size_t(channel)]);
-    MultiClass* multi = Program_Banks_Module::MtnSET.get();
-    return multi && multi->zoneHeld(channel) ? inRange(multi->read_ZONE_Common_Program(channel)) : std::nullopt;
 }
 
 std::string ProgSelect::rowCaption(Int id, Int column) const

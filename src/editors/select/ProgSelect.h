@@ -44,8 +44,6 @@ public:
     // (by name or by ID); with a list shown, change nothing.
     void ListFromEveryId(Int view);
     std::string viewHeading(Int view) const override;
-    // The program the opening's target plays now (none for no program, or a pads block not in).
-    std::optional<Int> targetProgram() const;
     static constexpr Int kFirstRows = 2560;
     std::string rowCaption(Int id, Int column) const override;
 

@@ -644,18 +644,19 @@ void SetupWin::Display_Multi_Base(const std::string& text)
 
 void SetupWin::Display_Zone(Int zone)
 {
+    // A zone the image does not hold (its dump has not come, or the image is shorter than the
+    // zone count it gives) is passed over: its fields would be read past the image's end.
     if (!Program_Banks_Module::MtnSET || zone < 0 || zone > Program_Banks_Module::MtnSET->read_ZONE_COUNT() - 1 ||
         !Program_Banks_Module::MtnSET->zoneHeld(zone))
         return;
-    if (SetupRibbonOn)
-        SetupRibbon->UpdateRBN_FROMzone();
-    if (zone != D::CUR_CHANNEL)
-        return;
     if (ZonePanel)
         ZonePanel->UpdateZN(zone);
+    // One page shows at a time: the controller page shown, the ribbon or the riff.
+    refreshControllerPages(false, zone);
+    if (SetupRibbonOn)
+        SetupRibbon->UpdateRBN_FROMzone();
     if (SetupRiffON)
         SetupRiff->UpdateRF(zone);
-    refreshControllerPages(false, zone);
 }
 
 void SetupWin::Display_FX()
@@ -684,9 +685,6 @@ void SetupWin::Set_No_Dump(bool on)
 
 void SetupWin::ActivateMe()
 {
-    if (active_)
-        return; // no change of activation, nothing asked again
-    active_ = true;
     setFocus();
     ++activationChanges_;
     NRPN_Module::NRPN_1 = 0;
@@ -701,9 +699,6 @@ void SetupWin::ActivateMe()
 
 void SetupWin::DeactivateMe()
 {
-    if (!active_)
-        return;
-    active_ = false;
     ++activationChanges_;
     if (!No_Dump_D)
         DumpReq_Module::ASK_SUMMARY_SETUP(0);
@@ -713,10 +708,16 @@ void SetupWin::DeactivateMe()
 
 bool SetupWin::event(QEvent* e)
 {
-    if (e->type() == QEvent::WindowActivate)
+    // One activation, one ActivateMe: the window system can report the window active again
+    // with no deactivation between (as a pop-up of the window closes), which is no new
+    // activation and asks nothing again; likewise for a deactivation.
+    if (e->type() == QEvent::WindowActivate && !active_) {
+        active_ = true;
         ActivateMe();
-    else if (e->type() == QEvent::WindowDeactivate)
+    } else if (e->type() == QEvent::WindowDeactivate && active_) {
+        active_ = false;
         DeactivateMe();
+    }
     return QWidget::event(e);
 }
 

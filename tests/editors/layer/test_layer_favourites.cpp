@@ -96,14 +96,13 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     EXPECT_EQ(menus[0].children[0].caption, "Add current configuration");
     EXPECT_EQ(menus[0].children[1].caption, "Organize");
     EXPECT_EQ(menus[0].children[2].caption, "-");
-    // The menu is shut again, so one line names what was added.
-    ASSERT_EQ(testsupport::shownMessages(), (std::vector<std::string>{"Added to the favourites: \"" + kDefaultText + "\"."}));
-    platform::closeNotice();
+    // The menu is shut again and nothing is said: the new entry shows at the menu's next opening.
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_FALSE(platform::noticeOpen());
     w.ApplyARR(kWide);
     favorites(w, 1);
-    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
-    EXPECT_EQ(testsupport::shownMessages()[1], "Added to the favourites: \"" + kWideText + "\".");
-    platform::closeNotice();
+    EXPECT_TRUE(testsupport::shownMessages().empty());
+    EXPECT_FALSE(platform::noticeOpen());
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kDefault, kWide}));
 
     // A favourite chosen from the menu sets all five columns.
@@ -122,6 +121,13 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     EXPECT_EQ(o.windowTitle(), "Organize Favorites");
     EXPECT_TRUE(o.CheckB->isChecked());
     EXPECT_EQ(rows(o), (std::vector<std::string>{kDefaultText, kWideText}));
+    // Up and Down stay offered with no favourite chosen, and then do nothing.
+    EXPECT_TRUE(o.PushB(0)->isEnabled());
+    EXPECT_TRUE(o.PushB(1)->isEnabled());
+    ctl::click(*o.PushB(0), 20, 10);
+    ctl::click(*o.PushB(1), 20, 10);
+    EXPECT_EQ(rows(o), (std::vector<std::string>{kDefaultText, kWideText}));
+    EXPECT_EQ(o.ListF->currentRow(), -1);
     clickRow(o, 1);
     EXPECT_EQ(GEN_StrLayer_Module::PARAMLAY, kWide);
     EXPECT_EQ(w.LabP(1)->Value(), 300);
@@ -133,6 +139,7 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     EXPECT_EQ(o.ListF->currentRow(), 0);
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kDefault, kWide}));
     // "Up" on the first row and "Down" on the last change nothing.
+    EXPECT_TRUE(o.PushB(0)->isEnabled());
     ctl::click(*o.PushB(0), 20, 10);
     EXPECT_EQ(rows(o), (std::vector<std::string>{kWideText, kDefaultText}));
     clickRow(o, 1);
@@ -180,8 +187,8 @@ TEST_F(LayerFavourites, AddApplyOrganizeAndReadTheFileBack)
     ctl::click(*o2.PushB(4), 20, 10); // "Cancel"
     EXPECT_TRUE(testsupport::pumpUntil([] { return !LFAVORG::isOpen(); })) << "Cancel closes the organiser";
     EXPECT_EQ(favourites(GEN_StrLayer_Module::LFav()), (std::vector<Fav>{kWide, kDefault}));
-    // Nothing said but the two adds.
-    EXPECT_EQ(testsupport::shownMessages().size(), 2u);
+    // Nothing said.
+    EXPECT_TRUE(testsupport::shownMessages().empty());
 }
 
 TEST_F(LayerFavourites, AFullListRefusesAnotherFavouriteWithAMessage)
@@ -233,18 +240,16 @@ TEST_F(LayerFavourites, AFileThatCouldNotBeReadIsNotOverwrittenWhenTheMixerClose
     ASSERT_TRUE(platform::writeWholeFile(F::path(), big));
     LayMix& w = openMixer();
     favorites(w, 1); // the read fails; "Add current configuration"
-    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+    ASSERT_EQ(testsupport::shownMessages().size(), 1u);
     EXPECT_NE(testsupport::shownMessages()[0].find("could not be read"), std::string::npos);
-    EXPECT_NE(testsupport::shownMessages()[1].find("Added to the favourites"), std::string::npos);
-    platform::closeNotice();
     EXPECT_EQ(GEN_StrLayer_Module::LFav().Count, 1);
     w.close();
     ASSERT_TRUE(testsupport::pumpUntil([] { return !LayMix::isOpen(); })) << "the mixer closes";
     const auto kept = platform::readFileWithin(F::path(), 8u * 1024u * 1024u, "favourites file", nullptr);
     ASSERT_TRUE(kept);
     EXPECT_EQ(*kept, big);
-    ASSERT_EQ(testsupport::shownMessages().size(), 3u);
-    EXPECT_NE(testsupport::shownMessages()[2].find("kept as it is"), std::string::npos);
+    ASSERT_EQ(testsupport::shownMessages().size(), 2u);
+    EXPECT_NE(testsupport::shownMessages()[1].find("kept as it is"), std::string::npos);
 }
 
 // The mixer's close hides the organiser without closing it: what it did not confirm is not

@@ -223,6 +223,24 @@ TEST_F(PianoTest, TheWheelsSendPitchBendAndModulationAndThePitchWheelSpringsBack
     EXPECT_EQ(sim.controllerValues[std::make_pair(0, 64)], 0);
 }
 
+// A modulation wheel opens at 0 with nothing drawn from a value yet: its first drag reports
+// whatever it reaches, the 0 it opened at too; a second drag to the same place reports nothing.
+TEST_F(PianoTest, AModulationWheelsFirstDragReportsEvenTheValueItOpensAt)
+{
+    ParameterP wheel(ParameterP::kModulation);
+    std::vector<Int> reported;
+    wheel.ValueChanged = [&](Int v) { reported.push_back(v); };
+    wheel.show();
+    ASSERT_EQ(wheel.Value(), 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        ev::press(&wheel, QPoint(5, 60));
+        ev::move(&wheel, QPoint(5, 300));
+        ev::release(&wheel, QPoint(5, 300));
+    }
+    EXPECT_EQ(reported, (std::vector<Int>{0}));
+    EXPECT_EQ(wheel.Value(), 0);
+}
+
 TEST_F(PianoTest, TheMouseWheelStepsAWheelOneValueANotchInThePreferredDirection)
 {
     ParameterP* mod = piano->SlidMd();

@@ -1562,23 +1562,24 @@ TEST_F(Selectors, TheZoneProgramMenuOpensTheChooserAndAChoiceGoesToTheZoneShownN
 // The channel mixer's program button of a strip opens the chooser for that strip's channel: in
 // program mode a row sends that channel the program change and asks for its common part; in multi
 // mode it sets the program of the zone with the strip's index, whichever zone is current.
-// The chooser opens on the program the strip's channel plays: a user program in the user list,
-// a factory one among every ID, its row marked and named above the list.
-TEST_F(Selectors, TheMixersProgramChooserOpensOnTheProgramTheStripsChannelPlays)
+// Opening marks no row: a new chooser lists every ID with nothing chosen, an open one keeps the
+// view and the status line of its earlier use, whichever strip opens it.
+TEST_F(Selectors, TheMixersProgramChooserKeepsTheViewOfItsEarlierUseAndMarksNoRow)
 {
     openMixerOnItsPrograms();
     ProgSelect* w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  " + D::MtnOBJ->Program[4098].Name());
-    w->close();
-    QApplication::processEvents();
-    w = chooserOfStrip(5);
-    ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->GridMode, ObjectSelector::kAll);
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 300  " + D::MtnOBJ->Program[300].Name());
+    EXPECT_LT(w->PRGSGrid->GetValue(), 1);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "-");
+    ctl::click(*w->BBuser, 10, 8);
+    ASSERT_EQ(w->GridMode, ObjectSelector::kUser);
+    ProgSelect* again = chooserOfStrip(5);
+    ASSERT_EQ(again, w);
+    EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
+    EXPECT_LT(w->PRGSGrid->GetValue(), 1);
+    EXPECT_EQ(w->StatPN->text().toStdString(), "-");
+    EXPECT_EQ(w->MyChan, 5);
     w->close();
     QApplication::processEvents();
 }
@@ -1588,6 +1589,7 @@ TEST_F(Selectors, TheProgramChooserShowsTheStoreAsItIsAtEachPick)
     openMixerOnItsPrograms();
     ProgSelect* w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
+    ctl::click(*w->BBuser, 10, 8);
     ASSERT_EQ(w->GridMode, ObjectSelector::kUser);
     EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead");
     std::vector<Int> listed;
@@ -1606,14 +1608,13 @@ TEST_F(Selectors, TheProgramChooserShowsTheStoreAsItIsAtEachPick)
     w = chooserOfStrip(3);
     ASSERT_NE(w, nullptr);
     ASSERT_TRUE(w->isVisible());
+    ctl::click(*w->BBuser, 10, 8);
     EXPECT_EQ(w->GridMode, ObjectSelector::kUser);
-    EXPECT_EQ(w->StatPN->text().toStdString(), "ID# 4098  Strip Lead 2");
     EXPECT_EQ(w->rowCaption(4098, 1), "Strip Lead 2");
     listed.clear();
     for (Int r = 0; r < w->PRGSGrid->getRows(); ++r)
         listed.push_back(w->PRGSGrid->rowValue(r));
     EXPECT_EQ(std::count(listed.begin(), listed.end(), 4099), 1);
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 4098);
     w->close();
     QApplication::processEvents();
 }
@@ -1662,7 +1663,7 @@ TEST_F(Selectors, TheChooserOfThePadsProgramControlClosesWithTheWindowOfThePads)
     ProgSelect* w = chooserOfStrip(5);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->TypeX, "CMix");
-    EXPECT_EQ(w->PRGSGrid->GetValue(), 300);
+    EXPECT_EQ(w->MyChan, 5);
     w->close();
     QApplication::processEvents();
 }

@@ -1259,3 +1259,18 @@ TEST_F(MultiWindow, TheZoneButtonsGiveATurnEachAndTheRibbonPageTakesTheZone)
     for (Int i = 0; i < 16; ++i)
         EXPECT_EQ(w.ButZ(i)->mValue, i == 3) << "zone button " << i + 1;
 }
+
+// The window shows the zone it is told to show: the zone strip takes it, whichever zone is
+// current; a zone past the multi's count changes nothing.
+TEST_F(MultiWindow, DisplayingAZoneFillsTheZoneStripWithThatZone)
+{
+    SetupWin& w = openFromMultiList();
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_GE(multi().read_ZONE_COUNT(), 2);
+    ASSERT_NE(multi().read_ZONE_Common_Key_Zone_High(0), multi().read_ZONE_Common_Key_Zone_High(1));
+    w.Display_Zone(1);
+    EXPECT_EQ(w.ZonePanel->ZoneKey->mValueL, multi().read_ZONE_Common_Key_Zone_Low(1));
+    EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, multi().read_ZONE_Common_Key_Zone_High(1));
+    w.Display_Zone(multi().read_ZONE_COUNT());
+    EXPECT_EQ(w.ZonePanel->ZoneKey->mValueR, multi().read_ZONE_Common_Key_Zone_High(1));
+}

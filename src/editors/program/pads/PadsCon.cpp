@@ -8,7 +8,6 @@
 #include "controls/SchemeButton.h"
 #include "editors/program/pads/PadPanels.h"
 
-#include <QPainter>
 
 namespace pads {
 
@@ -41,13 +40,6 @@ PadsCon::PadsCon(QWidget* parent) : QWidget(parent)
         b->hide();
         rowButtons_[static_cast<std::size_t>(k)] = b;
     }
-}
-
-void PadsCon::paintEvent(QPaintEvent*)
-{
-    // The page is opaque: it covers the program window's other pages while it shows.
-    QPainter p(this);
-    p.fillRect(rect(), QColor::fromRgb(Global_Module::GetColor_EDIT()));
 }
 
 void PadsCon::set_AllPads()

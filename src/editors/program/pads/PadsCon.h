@@ -46,9 +46,6 @@ public:
     // control is not one of them.
     bool Pad_Pop_Control(QvrCont& control);
 
-protected:
-    void paintEvent(QPaintEvent* event) override;
-
 private:
     Pad_CommonCon* padCom_ = nullptr;
     std::array<Pad_Cntrol*, kPads> pads_{};

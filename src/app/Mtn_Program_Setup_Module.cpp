@@ -102,6 +102,10 @@ std::optional<std::array<ChannelKept, 16>> programModeChannels;
 // mode began (a panel's change on a channel not shown): the buffer may hold that program, read
 // since, so a zone on the ID does not keep it as the ID's until the zone has taken its program.
 std::array<bool, 16> putElsewhere{};
+// Program mode's channels whose edit, left in the buffer when multi mode began, gave way to the
+// zone's program there: kept aside with the channel, it comes back with program mode (the
+// instrument's channel holds it meanwhile).
+std::array<bool, 16> editSetAside{};
 // The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
@@ -141,6 +145,15 @@ bool holdsStored(const MtnProgClass& buffer, const ObjProgramClass& stored)
             return false;
     return true;
 }
+// Whether the buffer still holds, unchanged, the edit program mode left in it when multi mode
+// began: the channel's, not the zone's.
+bool holdsProgramModesEdit(std::size_t zone, const MtnProgClass& buffer)
+{
+    if (!programModeChannels || zone >= programModeChannels->size())
+        return false;
+    const ChannelKept& k = (*programModeChannels)[zone];
+    return k.edited && k.held && k.same(buffer);
+}
 } // namespace
 
 void showZonePrograms()
@@ -175,10 +188,19 @@ void showZonePrograms()
                 buffer->Origin.made();
             continue;
         }
-        // A buffer holding unsaved edits keeps them: the zone's program control asks before it
-        // takes another program.
-        if (buffer && buffer->UnsavedEdits)
+        // A buffer holding unsaved edits of the zone keeps them: the zone's program control asks
+        // before it takes another program. An edit program mode left in the buffer is the
+        // channel's, kept aside for program mode's return (the instrument's channel keeps it
+        // meanwhile): the zone, on another program, takes its own, and the windows show the
+        // zone's program and send its edits to the zone.
+        if (buffer && buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer))
             continue;
+        if (buffer && buffer->UnsavedEdits) {
+            // Until the zone's program has come, the buffer passes for no edit of the zone's: no
+            // send of the mode change takes channel's edit to the zone.
+            editSetAside[zone] = true;
+            buffer->UnsavedEdits = false;
+        }
         putElsewhere[zone] = false;
         if (!named) {
             // A zone on an ID that names no program goes on playing what the instrument's zone
@@ -243,6 +265,7 @@ void keepProgramModeChannels()
     programModeChannels = std::move(kept);
     for (std::size_t ch = 0; ch < putElsewhere.size(); ++ch)
         putElsewhere[ch] = InstrumentPresence::playsAnother(ch);
+    editSetAside.fill(false);
     InstrumentPresence::programModeLeft();
 }
 
@@ -302,10 +325,15 @@ std::vector<std::size_t> restoreProgramModeChannels()
         const ChannelKept& k = kept[ch];
         auto& buffer = Program_Banks_Module::MtnEDIT[ch];
         const bool bufferKept = !buffer || k.same(*buffer);
-        if (!bufferKept && buffer->UnsavedEdits) {
-            showBufferOnMixerStrip(ch);
-            continue;
-        }
+        // An edit made in multi mode is the zone's, whose program the buffer held there: the
+        // instrument's channel went on holding program mode's program meanwhile, so the channel
+        // takes that back (with program mode's own edit), and the zone's edit goes with the
+        // zone. Kept in the buffer, it went whole to the channel at the return as the channel's
+        // program, replacing what the musician had chosen there.
+        const bool zoneEdited = !bufferKept && buffer->UnsavedEdits;
+        // Program mode's edit never went to the zone (it played another program): it is taken
+        // back, not counted as discarded.
+        const bool editAside = k.edited && editSetAside[ch];
         // The zone's sequencer (the multi's, edits of it given up with the multi's) leaves the
         // channel's program, which has its own back.
         if (buffer && buffer->CC_S && k.sequencer)
@@ -313,7 +341,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
         // Program mode's edit is gone from the buffer (discarded or written in multi mode), not
         // from the instrument's channel. (Told whether or not the buffer passes for the one kept:
         // the fingerprint does not see the arpeggiator, the pads or an FM layer's FM part.)
-        if (k.edited && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits &&
+        if (k.edited && !editAside && buffer && buffer->holdsProgram() && !buffer->UnsavedEdits &&
             std::find(discarded.begin(), discarded.end(), ch) == discarded.end())
             discarded.push_back(ch);
         // The store held no program under the ID when multi mode began and holds another one now
@@ -324,12 +352,14 @@ std::vector<std::size_t> restoreProgramModeChannels()
                                         ObjectNames::shownName(k.name)
                                 ? 0
                                 : k.program;
-        if (bufferKept && D::CUR_Prg[ch] == program) {
+        if (bufferKept && !editAside && D::CUR_Prg[ch] == program) {
             showBufferOnMixerStrip(ch);
             continue;
         }
         D::CUR_Prg[ch] = program;
-        if (!bufferKept && k.image) {
+        if ((zoneEdited || editAside) && k.held) {
+            takeBack(*buffer, k, *k.held, ch);
+        } else if (!bufferKept && k.image) {
             // The store cannot bring it: the buffer takes what it held (and the edit it held,
             // which the instrument's channel kept meanwhile).
             takeBack(*buffer, k, *k.image, ch);
@@ -358,6 +388,7 @@ std::vector<std::size_t> restoreProgramModeChannels()
         if (program == 0 && buffer && buffer->holdsProgram())
             buffer->Display_Name(Int(ch));
     }
+    editSetAside.fill(false);
     // A channel the instrument put on another program from its panel plays that one, not the
     // buffer: sent whole, the buffer would replace it.
     std::erase_if(discarded, [](std::size_t ch) { return InstrumentPresence::playsAnother(ch); });
@@ -435,6 +466,7 @@ void InitializeMtnClass()
     D::MtnOBJ.create();
     programModeChannels.reset();
     putElsewhere.fill(false);
+    editSetAside.fill(false);
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;

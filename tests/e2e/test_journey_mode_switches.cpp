@@ -20,6 +20,7 @@
 #include "editors/layer/LayerBarButton.h"
 #include "editors/layer/host/LayerContainer.h"
 #include "editors/layer/pages/LayerPages.h"
+#include "editors/program/CMN_ComCon.h"
 #include "editors/program/New_ProgramModule.h"
 #include "editors/program/PrgCOMM.h"
 #include "editors/select/ProgSelect.h"
@@ -254,11 +255,26 @@ class ModeSwitchesOnTheInstrument : public testsupport::MusicianStage {
 protected:
     static MtnProgClass& editBuffer(Int channel) { return Program_Banks_Module::MtnEDIT[std::size_t(channel)](); }
     BankCont& bank() { return *TMAIN::instance().BankCnt; }
+    // The stored multi played on entering multi mode (here and on the instrument) gives zone
+    // `zone` program `id`.
+    void zonePlays(Int zone, Int id)
+    {
+        ObjMultiClass& multi = D::MtnOBJ->Multi[1];
+        multi.Change_Zone_Prg(zone, id);
+        ASSERT_TRUE(multi.OK());
+        editor.sim().objects[{11, 1}] = multi.DATA;
+        editor.sim().objects[{11, 0}] = multi.DATA;
+    }
     // On the instrument, channel 1 picks program 2 of the main list and its Pan 1 is turned up in
-    // the layer window: the edit left unsaved. Gives the pan the edit set.
+    // the layer window: the edit left unsaved. Gives the pan the edit set. Zone 1 of the multi
+    // plays program 2 too, so the edit goes on in zone 1 in multi mode (a zone of another program
+    // takes its own, and the edit waits for program mode).
     Int editChannelOnesPan()
     {
         start(true);
+        if (HasFatalFailure())
+            return 0;
+        zonePlays(0, 2);
         if (HasFatalFailure())
             return 0;
         EXPECT_TRUE(testsupport::clickRowOf(*bank().PRGGrid, 2));
@@ -419,7 +435,8 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAnOrganChannelHoldsItsOwnOr
     expectChannelTwoHoldsItsOrganUnedited(chapelOrgan, chapel);
 }
 
-// Channel 2 on Chapel Organ in program mode with an organ edit, MULTI, zone 2 given a user organ
+// Channel 2 on Chapel Organ in program mode with an organ edit, MULTI into a multi whose zone 2
+// plays Chapel Organ too (the edit goes on in zone 2), zone 2 given a user organ
 // program (the edit discarded), PROGRAM with the multi discarded: channel 2 is sent Chapel Organ
 // again as it was stored. The organ part the channel's display asked for before that send may
 // answer after it with the organ part as it was then, the edit in it: the buffer does not take
@@ -433,6 +450,9 @@ TEST_F(ModeSwitchesOnTheInstrument, AnOrganReplyFromBeforeTheProgramWasSentAgain
     ASSERT_GT(chapel.size(), 20u);
     const int edited = chapel.byte(20) == 7 ? 6 : 7;
     storeAnotherOrgan(chapelOrgan, otherOrgan);
+    ASSERT_FALSE(HasFatalFailure());
+    // Zone 2 plays Chapel Organ as well, so the edit goes on in zone 2 until it is discarded there.
+    zonePlays(1, chapelOrgan);
     ASSERT_FALSE(HasFatalFailure());
     Master_Module::COM_ChangeProgram(1, chapelOrgan, true);
     ASSERT_TRUE(testsupport::settle());
@@ -884,4 +904,141 @@ TEST_F(ModeSwitchesOnTheInstrument, BackInProgramModeAChannelsOwnCopyOfAProgramI
     ObjProgramClass played;
     played.CopyFrom(sim.editPrograms[0]);
     EXPECT_EQ(played.GET_Common().toString(), common.toString()) << "the instrument's channel 1";
+}
+
+namespace {
+
+// Program Common of the current channel or zone, on its Common page, and its Out Gain turned by
+// the wheel: in program mode from the main window's EDIT, in multi mode from the multi window's
+// zone strip (the program button of the current zone).
+class ProgramsAcrossModes : public ModeSwitchesOnTheInstrument {
+protected:
+    static constexpr int kOutGain = 55;
+    static Int outGainOf(const platform::ByteBuffer& image)
+    {
+        ObjProgramClass stored;
+        stored.CopyFrom(image);
+        MtnProgClass program;
+        program.CopyFrom_Obj(stored);
+        return program.CMN_E[std::size_t(kOutGain)];
+    }
+    static std::string storedName(Int id) { return D::MtnOBJ->Program[std::size_t(id)].Name(); }
+    static std::string shown(const std::string& name) { return ObjectNames::shownName(name); }
+    void openProgramCommon()
+    {
+        if (W::Mtn_Mode == 1) {
+            if (!SetupWin::isOpen())
+                clickButton(*bank().ButEDIT);
+            ASSERT_TRUE(testsupport::pumpUntil([] { return SetupWin::isOpen(); }));
+            ASSERT_TRUE(testsupport::settle());
+            clickButton(*SetupWin::existing()->ZonePanel->ButP);
+        } else if (!PrgCOMM::isOpen()) {
+            clickButton(*bank().ButEDIT);
+        }
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(PrgCOMM::isOpen());
+        clickButton(*PrgCOMM::instance().ButC(3)); // "Common"
+        ASSERT_TRUE(testsupport::settle());
+    }
+    // Out Gain turned up by `notches` wheel notches; the value it then shows (0 where it is not shown).
+    Int turnOutGain(int notches)
+    {
+        QvrVirPRGCont* c = New_ProgramModule::QVRCOM(kOutGain);
+        if (!c || !PrgCOMM::isOpen())
+            return 0;
+        testsupport::HostDriver drive(PrgCOMM::instance().CMN_Com());
+        for (int i = 0; i < notches; ++i)
+            drive.wheel(*c, int(c->width / 2), int(c->Height / 2), -1);
+        EXPECT_TRUE(testsupport::settle());
+        return c->mValue;
+    }
+    std::string programCommonCaption() { return PrgCOMM::isOpen() ? PrgCOMM::instance().LCD().Caption[0] : std::string(); }
+    void toMode(Int mode)
+    {
+        testsupport::setMessageAnswer(0); // "Discard", should the multi's changes be asked about
+        clickButton(mode == 1 ? *bank().ButMLT : *bank().ButPRG);
+        ASSERT_EQ(W::Mtn_Mode, mode);
+        ASSERT_TRUE(testsupport::settle());
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+    }
+};
+
+} // namespace
+
+// Channel 1 on the user program 4096 in program mode; MULTI (zone 1 plays Warm Pad), Out Gain of
+// zone 1's program turned in Program Common from the multi window: the edit reaches the
+// instrument's zone 1. PROGRAM: channel 1 plays 4096 as it did, here and on the instrument, and
+// no window names the zone's program under 4096 (the zone's edited buffer once went whole to the
+// instrument's channel 1 as its program).
+TEST_F(ProgramsAcrossModes, AZonesEditInMultiModeIsNotSentToProgramModesChannelAtTheReturn)
+{
+    const Int userLead = 4096, warmPad = 10;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    ASSERT_TRUE(clickRowOf(*bank().PRGGrid, userLead));
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], userLead);
+    const std::string lead = shown(storedName(userLead));
+    const Int leadGain = outGainOf(D::MtnOBJ->Program[std::size_t(userLead)].DATA);
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    ASSERT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(warmPad)));
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int gain = turnOutGain(3);
+    ASSERT_NE(gain, outGainOf(D::MtnOBJ->Program[std::size_t(warmPad)].DATA));
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(outGainOf(sim.editPrograms[0]), gain) << "the instrument's zone 1";
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], userLead);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), lead);
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], leadGain);
+    EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), lead) << "the instrument's channel 1";
+    EXPECT_EQ(outGainOf(sim.editPrograms[0]), leadGain) << "the instrument's channel 1";
+    EXPECT_NE(bank().LCD_prg->Caption[0].find(lead), std::string::npos) << bank().LCD_prg->Caption[0];
+}
+
+// Off line: channel 1's Init Program edited in program mode (Out Gain); MULTI (zone 1 plays Warm
+// Pad): Program Common from the multi window shows Warm Pad, not channel 1's edited program, and
+// its Out Gain edit goes to zone 1's buffer; PROGRAM: channel 1 has its own edit back, and nothing
+// of the zone's.
+TEST_F(ProgramsAcrossModes, OffLineInMultiModeProgramCommonShowsAndEditsTheZonesProgram)
+{
+    const Int warmPad = 10;
+    start(false, true);
+    ASSERT_FALSE(HasFatalFailure());
+    const Int program = D::CUR_Prg[0];
+    const std::string channelsName = shown(storedName(program));
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    const Int channelGain = turnOutGain(2);
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    ASSERT_NE(channelGain, outGainOf(D::MtnOBJ->Program[std::size_t(program)].DATA));
+
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(warmPad))) << "zone 1's buffer";
+    EXPECT_FALSE(editBuffer(0).UnsavedEdits);
+    // The zone strip's program button asks nothing over the zone's own program: a question over
+    // unsaved edits named channel 1's.
+    std::vector<std::string> asked;
+    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
+        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+        if (cancel == buttons.end())
+            return std::optional<int>();
+        asked.push_back(text);
+        return std::optional<int>(int(cancel - buttons.begin()));
+    });
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    EXPECT_NE(programCommonCaption().find(shown(storedName(warmPad))), std::string::npos) << programCommonCaption();
+    const Int zoneGain = turnOutGain(4);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(warmPad)));
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], zoneGain);
+
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    EXPECT_EQ(D::CUR_Prg[0], program);
+    EXPECT_EQ(shown(editBuffer(0).ProgramName()), channelsName);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 1's own edit";
 }

@@ -106,6 +106,17 @@ std::array<bool, 16> putElsewhere{};
 // zone's program there: kept aside with the channel, it comes back with program mode (the
 // instrument's channel holds it meanwhile).
 std::array<bool, 16> editSetAside{};
+// A zone's edit of its program unsaved when multi mode was left: the instrument's channels play
+// program mode's programs meanwhile, and the zone, back in multi mode on the same multi and
+// program, takes the edit again (and the mode change sends it to the instrument's zone).
+struct ZoneKept {
+    Int multi = 0;
+    Int program = 0;
+    std::shared_ptr<MtnProgClass> buffer;
+    std::optional<platform::ByteBuffer> sequencer;
+    std::array<std::optional<platform::ByteBuffer>, 8> fm;
+};
+std::array<std::optional<ZoneKept>, 16> zonesKept;
 // The program the edit multi gives each zone, -1 past the last zone. In multi mode edit buffer n
 // is zone n's (two zones on one MIDI channel keep a program each).
 std::array<Int, 16> zonePrograms()
@@ -156,6 +167,62 @@ bool holdsProgramModesEdit(std::size_t zone, const MtnProgClass& buffer)
 }
 } // namespace
 
+namespace {
+// The zone's edit kept when multi mode was left, taken again where the zone plays the same
+// program of the same multi (and its buffer holds no edit of the zone's since); true if taken.
+bool takeZonesEditBack(std::size_t zone, Int id)
+{
+    namespace D = Declaration_Module;
+    std::optional<ZoneKept> kept = std::move(zonesKept[zone]);
+    zonesKept[zone].reset();
+    auto& buffer = Program_Banks_Module::MtnEDIT[zone];
+    if (!kept || !buffer || kept->multi != std::max<Int>(D::CUR_MULTI, 1) || kept->program != id ||
+        (buffer->UnsavedEdits && !holdsProgramModesEdit(zone, *buffer)))
+        return false;
+    if (buffer->UnsavedEdits)
+        editSetAside[zone] = true;
+    buffer->CopyFrom_MtnProgClass(*kept->buffer);
+    for (std::size_t n = 0; n < kept->fm.size(); ++n)
+        if (buffer->L_FM[n] && kept->fm[n])
+            buffer->L_FM[n]->DATA = *kept->fm[n];
+    if (buffer->CC_S && kept->sequencer)
+        buffer->CC_S->Data = *kept->sequencer;
+    // An edit again, counted as one: the instrument's zone plays the program as stored.
+    buffer->NoteEdit();
+    D::CUR_Prg[zone] = id;
+    putElsewhere[zone] = false;
+    buffer->Display_Common(Int(zone));
+    MixerViews::programSelected(Int(zone), id);
+    ProgramSelection::shown(Int(zone), id);
+    return true;
+}
+
+// Multi mode left for program mode: each zone's unsaved edit of its program is kept for its return.
+void keepZonesEdits()
+{
+    namespace D = Declaration_Module;
+    const std::array<Int, 16> programs = zonePrograms();
+    for (std::size_t zone = 0; zone < programs.size(); ++zone) {
+        zonesKept[zone].reset();
+        const auto& buffer = Program_Banks_Module::MtnEDIT[zone];
+        if (programs[zone] < 0 || !buffer || !buffer->holdsEdit() || holdsProgramModesEdit(zone, *buffer))
+            continue;
+        ZoneKept k;
+        // Multi mode comes back on the current multi, the first where none is known.
+        k.multi = std::max<Int>(D::CUR_MULTI, 1);
+        k.program = programs[zone];
+        k.buffer = std::make_shared<MtnProgClass>();
+        k.buffer->CopyFrom_MtnProgClass(*buffer);
+        if (buffer->CC_S)
+            k.sequencer = buffer->CC_S->Data;
+        for (std::size_t n = 0; n < k.fm.size(); ++n)
+            if (buffer->L_FM[n])
+                k.fm[n] = buffer->L_FM[n]->DATA;
+        zonesKept[zone] = std::move(k);
+    }
+}
+} // namespace
+
 void showZonePrograms()
 {
     namespace D = Declaration_Module;
@@ -165,6 +232,8 @@ void showZonePrograms()
     for (std::size_t zone = 0; zone < programs.size(); ++zone) {
         const Int id = programs[zone];
         if (id < 0)
+            continue;
+        if (takeZonesEditBack(zone, id))
             continue;
         const bool named = id >= 1 && id < MtnClass::kSlots;
         const bool held = named && D::MtnOBJ->Program[std::size_t(id)].OK();
@@ -437,6 +506,20 @@ void installMasterViews(MasterClass& master)
 
 } // namespace
 
+bool programModeEditsAside()
+{
+    if (Win_Manage_Module::Mtn_Mode == 0 || !programModeChannels)
+        return false;
+    return std::any_of(programModeChannels->begin(), programModeChannels->end(),
+                       [](const ChannelKept& k) { return k.edited; });
+}
+
+bool zoneEditsAside()
+{
+    return Win_Manage_Module::Mtn_Mode != 1 &&
+           std::any_of(zonesKept.begin(), zonesKept.end(), [](const auto& k) { return k.has_value(); });
+}
+
 void programWrittenOver(Int id)
 {
     namespace D = Declaration_Module;
@@ -467,6 +550,8 @@ void InitializeMtnClass()
     programModeChannels.reset();
     putElsewhere.fill(false);
     editSetAside.fill(false);
+    for (auto& kept : zonesKept)
+        kept.reset();
     for (int ch = 0; ch < 16; ++ch) {
         Program_Banks_Module::MtnEDIT[ch].create();
         D::CUR_Prg[ch] = 1;
@@ -532,6 +617,8 @@ bool Change_Mode(Int mode)
         // answered from program mode's channels, not from the zones of the multi left.
         tellMode(previous);
         D::CUR_CHANNEL = pCUR_CHANNEL;
+        if (previous == 1)
+            keepZonesEdits();
         discarded = restoreProgramModeChannels();
         // A channel the instrument put on a program while it could not be read, whose return came
         // in another mode, is read now that it is program mode's channel again.

@@ -38,6 +38,11 @@ void showZonePrograms();
 // instrument's channel goes on playing it. The main display's rename is no write-over: it renames
 // the channels playing the program and leaves them their ID.
 void programWrittenOver(Int id);
+// Edits kept aside while the other mode plays: program mode's channels' (outside program mode),
+// and the zones' edits of their programs made in multi mode (outside multi mode), which their
+// mode takes back at its return. The quit question names them.
+bool programModeEditsAside();
+bool zoneEditsAside();
 // Makes MIDI channel 0-15 current (told to the instrument in program mode); others are refused.
 void Select_Prg_Channel(Int channel);
 // In program mode, the channel's button (and the name display, for the current channel) name the

@@ -55,6 +55,7 @@
 #include "support/MusicianStage.h"
 #include "support/TestEnvironment.h"
 #include "support/WidgetEvents.h"
+#include "support/WindowTruth.h"
 
 #include <QApplication>
 #include <QMenuBar>
@@ -1042,3 +1043,161 @@ TEST_F(ProgramsAcrossModes, OffLineInMultiModeProgramCommonShowsAndEditsTheZones
     EXPECT_TRUE(editBuffer(0).UnsavedEdits);
     EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], channelGain) << "channel 1's own edit";
 }
+
+namespace {
+
+// A road through a change of mode and back, as a musician takes it on the varied stage (channels
+// 1-4 of program mode and the multi's zones 1-4 on the same MIDI channels).
+struct ModeRoad {
+    const char* name;
+    bool onInstrument;
+    Int channelProgram;     // picked for channel 1 in program mode
+    int channelNotches;     // then Out Gain of channel 1 turned up (0: no edit)
+    bool zoneOnItsProgram;  // the multi's zone 1 plays channel 1's program (else Warm Pad)
+    int zoneNotches;        // in multi mode, Out Gain of zone 1 turned up in Program Common (0: none)
+    bool zoneGivenAnother;  // in multi mode, zone 1 given Init FM from the main list (before its edit)
+    bool multiAgain;        // after the return, MULTI again (and PROGRAM once more)
+    bool awayInMulti = false; // on the instrument: unplugged before MULTI, plugged in again before PROGRAM
+};
+void PrintTo(const ModeRoad& r, std::ostream* os) { *os << r.name; }
+
+class AModesReturn : public ProgramsAcrossModes, public ::testing::WithParamInterface<ModeRoad> {
+protected:
+    static constexpr Int kWarmPad = 10, kInitFM = 2;
+    // Every open window that shows channel or zone 1 shows its buffer (Program Common, the layer
+    // window, the mixer's header, the main display), and the buffer holds `id` with Out Gain `gain`
+    // (and on the instrument its channel or zone 1 too, where `instrument`).
+    void expectOneHolds(Int id, Int gain, bool edited, bool instrument, const char* where)
+    {
+        SCOPED_TRACE(where);
+        EXPECT_EQ(D::CUR_Prg[0], id);
+        EXPECT_EQ(shown(editBuffer(0).ProgramName()), shown(storedName(id)));
+        EXPECT_EQ(editBuffer(0).CMN_E[std::size_t(kOutGain)], gain);
+        EXPECT_EQ(editBuffer(0).UnsavedEdits, edited);
+        for (const std::string& p : testsupport::windowTruth(0).problems())
+            ADD_FAILURE() << p;
+        if (instrument) {
+            auto& sim = editor.sim();
+            EXPECT_EQ(shown(nameOf(sim.editPrograms[0])), shown(storedName(id))) << "what the instrument plays";
+            EXPECT_EQ(outGainOf(sim.editPrograms[0]), gain) << "what the instrument plays";
+        }
+    }
+    Int storedGain(Int id) { return outGainOf(D::MtnOBJ->Program[std::size_t(id)].DATA); }
+};
+
+} // namespace
+
+// Program mode → multi mode → program mode (→ multi mode → program mode), with and without edits
+// of channel 1 and of zone 1 (which plays on the same MIDI channel), on the instrument, away from
+// it in multi mode, and off line: after each return channel 1 and zone 1 each hold and play what
+// the musician last chose there, with its edits; in multi mode every window showing a program shows
+// zone 1's, and its edits go to zone 1.
+TEST_P(AModesReturn, GivesEachChannelAndZoneWhatWasLastChosenThere)
+{
+    const ModeRoad& road = GetParam();
+    start(road.onInstrument, true);
+    ASSERT_FALSE(HasFatalFailure());
+    auto& sim = editor.sim();
+    const Int channel = road.channelProgram;
+    if (road.zoneOnItsProgram) {
+        D::MtnOBJ->Multi[1].Change_Zone_Prg(0, channel);
+        ASSERT_TRUE(D::MtnOBJ->Multi[1].OK());
+        if (road.onInstrument)
+            sim.objects[{11, 1}] = sim.objects[{11, 0}] = D::MtnOBJ->Multi[1].DATA;
+    }
+    const Int zone = road.zoneOnItsProgram ? channel : kWarmPad;
+    // Program Common stays open from the stage or the edit; questions over edits are answered
+    // Cancel and recorded.
+    std::vector<std::string> asked;
+    testsupport::setQuestionAnswerer([&asked](const std::string& text, const std::vector<std::string>& buttons) {
+        const auto cancel = std::find(buttons.begin(), buttons.end(), "Cancel");
+        if (cancel == buttons.end())
+            return std::optional<int>();
+        asked.push_back(text);
+        return std::optional<int>(int(cancel - buttons.begin()));
+    });
+    if (D::CUR_Prg[0] != channel) {
+        ASSERT_TRUE(clickRowOf(*bank().PRGGrid, channel));
+        ASSERT_TRUE(testsupport::settle());
+    }
+    ASSERT_EQ(D::CUR_Prg[0], channel);
+    Int channelGain = storedGain(channel);
+    if (road.channelNotches > 0) {
+        ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+        channelGain = turnOutGain(road.channelNotches);
+        ASSERT_NE(channelGain, storedGain(channel));
+    }
+    const bool channelEdited = road.channelNotches > 0;
+    const bool live = road.onInstrument && !road.awayInMulti;
+    expectOneHolds(channel, channelGain, channelEdited, road.onInstrument, "program mode");
+
+    // Multi mode: zone 1 plays the multi's program (an edit of the same program goes on in it).
+    if (road.awayInMulti)
+        testsupport::unplugTheInstrument(sim);
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    const bool carried = road.zoneOnItsProgram && channelEdited;
+    Int zoneGain = carried ? channelGain : storedGain(zone);
+    bool zoneEdited = carried;
+    expectOneHolds(zone, zoneGain, zoneEdited, live, "multi mode");
+    ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+    ASSERT_TRUE(testsupport::chooseFromMenu(*App::instance().menuBar(), "ModePROGRAMEDIT", "SETUPEDITMixer"));
+    ASSERT_TRUE(testsupport::settle());
+    expectOneHolds(zone, zoneGain, zoneEdited, live, "multi mode, Program Common and the mixer open");
+    EXPECT_TRUE(asked.empty()) << asked.front();
+    Int zoneNow = zone;
+    if (road.zoneGivenAnother) {
+        ASSERT_TRUE(clickRowOf(*bank().PRGGrid, kInitFM));
+        ASSERT_TRUE(testsupport::settle());
+        EXPECT_TRUE(asked.empty()) << "a question over the zone's unedited program: " << asked.front();
+        zoneNow = kInitFM;
+        zoneGain = storedGain(kInitFM);
+        zoneEdited = false;
+        expectOneHolds(zoneNow, zoneGain, false, live, "zone 1 given Init FM");
+    }
+    if (road.zoneNotches > 0) {
+        ASSERT_NO_FATAL_FAILURE(openProgramCommon());
+        EXPECT_NE(programCommonCaption().find(shown(storedName(zoneNow))), std::string::npos) << programCommonCaption();
+        zoneGain = turnOutGain(road.zoneNotches);
+        zoneEdited = true;
+        expectOneHolds(zoneNow, zoneGain, true, live, "zone 1 edited");
+    }
+    if (road.awayInMulti) {
+        ASSERT_TRUE(testsupport::plugTheInstrumentInAgain(sim));
+        ASSERT_TRUE(testsupport::pumpUntil([] { return !SpoolClass::Active(); }));
+        ASSERT_TRUE(testsupport::settle());
+        expectOneHolds(zoneNow, zoneGain, zoneEdited, true, "multi mode, the instrument back");
+    }
+
+    // Program mode again: channel 1 as the musician left it there.
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    expectOneHolds(channel, channelGain, channelEdited, road.onInstrument, "back in program mode");
+    if (!road.multiAgain)
+        return;
+
+    // Multi mode again, on the multi as stored (a zone pick was discarded with the multi): zone
+    // 1's edit of its program comes back where the zone plays it.
+    ASSERT_NO_FATAL_FAILURE(toMode(1));
+    const bool zoneEditBack = road.zoneNotches > 0 && !road.zoneGivenAnother;
+    const Int again = zoneEditBack ? zoneGain : carried ? channelGain : storedGain(zone);
+    expectOneHolds(zone, again, zoneEditBack || carried, road.onInstrument, "multi mode again");
+    ASSERT_NO_FATAL_FAILURE(toMode(0));
+    expectOneHolds(channel, channelGain, channelEdited, road.onInstrument, "program mode again");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ModeSwitchesOnTheInstrument, AModesReturn,
+    ::testing::Values(
+        ModeRoad{"NoEdits", true, 4096, 0, false, 0, false, true},
+        ModeRoad{"AChannelEditOverAZoneOfAnotherProgram", true, 1, 2, false, 0, false, true},
+        ModeRoad{"AZoneEditOverAnUneditedChannel", true, 4096, 0, false, 3, false, true},
+        ModeRoad{"BothEdited", true, 4096, 2, false, 3, false, true},
+        ModeRoad{"BothEditedTheZoneOnTheChannelsProgram", true, 4096, 2, true, 3, false, true},
+        ModeRoad{"AChannelEditGoingOnInAZoneOfItsProgram", true, 1, 2, true, 0, false, true},
+        ModeRoad{"AZoneGivenAnotherProgramOverAChannelEdit", true, 1, 2, false, 0, true, true},
+        ModeRoad{"AZoneGivenAnotherProgramAndEdited", true, 4096, 0, false, 3, true, true},
+        ModeRoad{"BothEditedTheInstrumentAwayInMultiMode", true, 4096, 2, false, 3, false, true, true},
+        ModeRoad{"OffLineNoEdits", false, 4096, 0, false, 0, false, true},
+        ModeRoad{"OffLineBothEdited", false, 1, 2, false, 3, false, true},
+        ModeRoad{"OffLineAZoneEditOverAnUneditedChannel", false, 4096, 0, false, 3, false, true},
+        ModeRoad{"OffLineBothEditedTheZoneOnTheChannelsProgram", false, 1, 2, true, 3, false, true}),
+    [](const ::testing::TestParamInfo<ModeRoad>& p) { return std::string(p.param.name); });

@@ -47,6 +47,7 @@
 #include "model/Lib_Prg_Module.h"
 #include "model/MixerImage.h"
 #include "model/MultiClass.h"
+#include "model/ObjMultiClass.h"
 #include "model/MtnClass.h"
 #include "model/MtnProgClass.h"
 #include "model/ObjectNameTexts.h"
@@ -451,9 +452,18 @@ TEST_F(ReplacingEditedProgram, CancelInTheMixersChooserShowsTheProgramTheChannel
 TEST_F(ReplacingEditedProgram, AZonesOwnProgramControlAsksFirstAndCancelPutsItBack)
 {
     // Channel 1's program edited, then multi mode and the multi window on zone 1, whose program
-    // goes into channel 1's edit buffer.
+    // goes into channel 1's edit buffer: the multi gives zone 1 Init FM too, so the edit goes on
+    // in zone 1 (a zone of another program takes its own, and the edit waits for program mode).
     editInitFM();
     ASSERT_FALSE(HasFatalFailure());
+    {
+        ObjMultiClass& stored = D::MtnOBJ->Multi[1];
+        stored.Change_Zone_Prg(0, kInitFM);
+        ASSERT_TRUE(stored.OK());
+        for (const int id : {0, 1})
+            if (auto held = editor.sim().objects.find({11, id}); held != editor.sim().objects.end())
+                held->second = stored.DATA;
+    }
     clickButton(*bank->ButMLT);
     ASSERT_TRUE(testsupport::settle());
     ASSERT_EQ(Win_Manage_Module::Mtn_Mode, 1);

@@ -2377,6 +2377,19 @@ std::string RandomMusician::checkAll()
         steps_.push_back("    " + library::closeModal(*modal));
         settle();
     }
+    // Program mode's channels and multi mode's zones keep their edits apart: each mode's come
+    // back with it. A zone's edit comes back only where the zone plays the program it was made on.
+    if (const int mode = multiMode() ? 1 : 0; mode != heldMode_ && (Win_Manage_Module::Mtn_Mode == 0 || mode == 1)) {
+        std::swap(held_, heldAside_);
+        heldMode_ = mode;
+        if (mode == 1)
+            for (Int ch = 0; ch < 16; ++ch) {
+                Held& was = held_[std::size_t(ch)];
+                const MtnProgClass* p = editBuffer(ch);
+                if (was.edited && p && !was.bytes.empty() && !m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false))
+                    was.edited = false;
+            }
+    }
     // An edit goes only when its question was answered Discard; another channel's edit, or one
     // the action did not make, stays as it was.
     for (Int ch = 0; ch < 16; ++ch) {

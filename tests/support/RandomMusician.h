@@ -393,6 +393,10 @@ private:
     };
     std::string instrumentPlays(int64_t channel) const;
     std::vector<Held> held_;
+    // The other mode's (program mode's channels, multi mode's zones): each mode takes its own
+    // edits back at its return, the zones' only on the same program.
+    std::vector<Held> heldAside_ = std::vector<Held>(16);
+    int heldMode_ = 0;
 };
 
 } // namespace testsupport

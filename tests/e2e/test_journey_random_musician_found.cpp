@@ -78,10 +78,11 @@ const Found kFound[] = {
      {"pick from the main list: 1", "switch mode:", "open a window: 1", "drag Pan 1:", "switch mode:"}},
     // In multi mode, zone 1's channel holding an edit of Init FM kept from program mode: Init
     // Organ from the librarian, the question answered Write, the write dialog cancelled: the
-    // buffer held the instrument's Init Program, the edit gone unasked.
+    // buffer held the instrument's Init Program, the edit gone unasked. (Program mode's edit now
+    // waits for program mode while zone 1 plays its own program: the pick asks nothing.)
     {"AnEditKeptThroughMultiModeAndAWriteCancelled", true,
      {"pick from the main list: 1", "open a window: 0", "wheel on a control: 0 0 0", "switch mode:",
-      "pick from the librarian: 2 1 | Write"}},
+      "pick from the librarian: 2"}},
     // Off line, Duplicate Zone told the channel mixer that channel 2 plays ID 0 (the new zone's
     // empty entry) while its buffer kept Init Program; back in program mode mixer strip 2 still
     // said 0 "".

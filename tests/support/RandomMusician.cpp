@@ -2386,8 +2386,14 @@ std::string RandomMusician::checkAll()
             for (Int ch = 0; ch < 16; ++ch) {
                 Held& was = held_[std::size_t(ch)];
                 const MtnProgClass* p = editBuffer(ch);
-                if (was.edited && p && !was.bytes.empty() && !m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false))
+                if (was.edited && p && !was.bytes.empty() &&
+                    (!m_sameProgram({was.bytes[0]}, {fingerprint(ch)[0]}, false) ||
+                     Declaration_Module::CUR_Prg[std::size_t(ch)] != zoneProgram_[std::size_t(ch)]))
                     was.edited = false;
+                const Held& channels = heldAside_[std::size_t(ch)];
+                carried_[std::size_t(ch)] = channels.edited && !was.edited && p && p->UnsavedEdits &&
+                                            !channels.bytes.empty() &&
+                                            m_sameProgram({channels.bytes[0]}, {fingerprint(ch)[0]}, false);
             }
     }
     // An edit goes only when its question was answered Discard; another channel's edit, or one
@@ -2402,6 +2408,13 @@ std::string RandomMusician::checkAll()
         const Parts now = fingerprint(ch);
         if (p->Zuvon)
             heldOrgan[std::size_t(ch)] = true;
+        // Program mode's edit carried into the zone, given up there, is given up for program mode.
+        if (multiMode() && mayGo && carried_[std::size_t(ch)] && !p->UnsavedEdits) {
+            heldAside_[std::size_t(ch)].edited = false;
+            carried_[std::size_t(ch)] = false;
+        }
+        if (multiMode())
+            zoneProgram_[std::size_t(ch)] = Declaration_Module::CUR_Prg[std::size_t(ch)];
         if (was.edited && !mayGo) {
             const std::string who = "channel " + std::to_string(ch + 1) + " (\"" + shown(p->ProgramName()) + "\")";
             if (!p->UnsavedEdits)
@@ -2461,7 +2474,7 @@ std::string RandomMusician::checkAll()
         for (Int ch : edited)
             if (quitQuestion.find(std::to_string(ch + 1)) == std::string::npos)
                 return "the quit question does not name channel " + std::to_string(ch + 1) + ": \"" + quitQuestion + "\"";
-        if (edited.empty() && quitQuestion.find("channel") != std::string::npos)
+        if (edited.empty() && (quitQuestion.find("on channel") != std::string::npos || quitQuestion.find("on channels") != std::string::npos))
             return "the quit question names channels, none holds an edit: \"" + quitQuestion + "\"";
     }
     if (!quitQuestion.empty() && quitQuestion.find("want to exit") != std::string::npos)

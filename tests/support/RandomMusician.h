@@ -15,6 +15,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <array>
 #include <vector>
 
 class QWidget;
@@ -397,6 +398,11 @@ private:
     // edits back at its return, the zones' only on the same program.
     std::vector<Held> heldAside_ = std::vector<Held>(16);
     int heldMode_ = 0;
+    // Each zone's program at the last look in multi mode, and whether its buffer's edit then was
+    // program mode's edit carried into the zone (a zone on the channel's program), which a
+    // Discard there gives up for program mode too.
+    std::array<int64_t, 16> zoneProgram_{};
+    std::array<bool, 16> carried_{};
 };
 
 } // namespace testsupport

@@ -210,7 +210,8 @@ void keepZonesEdits()
         ZoneKept k;
         // Multi mode comes back on the current multi, the first where none is known.
         k.multi = std::max<Int>(D::CUR_MULTI, 1);
-        k.program = programs[zone];
+        // The program the buffer holds an edit of: the zone's current one.
+        k.program = D::CUR_Prg[zone];
         k.buffer = std::make_shared<MtnProgClass>();
         k.buffer->CopyFrom_MtnProgClass(*buffer);
         if (buffer->CC_S)

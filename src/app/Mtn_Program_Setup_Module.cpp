@@ -189,6 +189,10 @@ bool takeZonesEditBack(std::size_t zone, Int id)
         buffer->CC_S->Data = *kept->sequencer;
     // An edit again, counted as one: the instrument's zone plays the program as stored.
     buffer->NoteEdit();
+    // It follows the mode change to the instrument's zone, and goes whole before the windows
+    // ask for its parts: until the zone has it, what the zone answers (an organ program's window
+    // asks for its organ part) is the stored program, which would replace the edit here too.
+    InstrumentPresence::modeChanged({zone});
     D::CUR_Prg[zone] = id;
     putElsewhere[zone] = false;
     buffer->Display_Common(Int(zone));

@@ -520,6 +520,55 @@ TEST_F(ModeSwitchesOnTheInstrument, MultiKeepsAnOrganEditOfTheCurrentZonesChanne
     EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
 }
 
+// Multi mode, zone 1 on Chapel Organ: its organ part edited with the organ window open, PROGRAM,
+// MULTI: the zone takes its edit back, and the organ window's request of the organ part, answered
+// by the instrument's zone before the edit goes there again, does not replace it. The zone keeps
+// its edit, and the instrument's zone 1 plays it. (The edit once went: the answer, the stored
+// organ part, came before the zone was sent whole, and the send then carried it.)
+TEST_F(ModeSwitchesOnTheInstrument, AZonesOrganEditTakenBackInMultiModeIsNotReplacedByTheInstrumentsAnswer)
+{
+    const Int chapelOrgan = 12;
+    constexpr Int kWidth = 64;
+    start(true, true);
+    ASSERT_FALSE(HasFatalFailure());
+    ObjMultiClass& multi = D::MtnOBJ->Multi[1];
+    multi.Change_Zone_Prg(0, chapelOrgan);
+    ASSERT_TRUE(multi.OK());
+    editor.sim().objects[{11, 1}] = multi.DATA;
+    editor.sim().objects[{11, 0}] = multi.DATA;
+
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_CHANNEL, 0);
+    ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
+    ASSERT_TRUE(editBuffer(0).Zuvon);
+    clickButton(*bank().ButEDIT);
+    ASSERT_TRUE(testsupport::settle());
+    const platform::ByteBuffer stored = D::MtnOBJ->Program[std::size_t(chapelOrgan)].GET_Zuv();
+    ASSERT_GT(stored.size(), std::size_t(kWidth));
+    editBuffer(0).UpDateZuv(kWidth, stored.byte(kWidth) == 244 ? -20 : -12, true);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_TRUE(editBuffer(0).UnsavedEdits);
+    const std::string edited = editBuffer(0).DAT_K.toString();
+    ASSERT_NE(edited, stored.toString());
+
+    clickButton(*bank().ButPRG);
+    ASSERT_EQ(W::Mtn_Mode, 0);
+    ASSERT_TRUE(testsupport::settle());
+    clickButton(*bank().ButMLT);
+    ASSERT_EQ(W::Mtn_Mode, 1);
+    ASSERT_TRUE(testsupport::settle());
+    ASSERT_EQ(D::CUR_Prg[0], chapelOrgan);
+    EXPECT_TRUE(editBuffer(0).UnsavedEdits);
+    EXPECT_EQ(editBuffer(0).DAT_K.toString(), edited) << "zone 1's organ part";
+    const auto heard = editor.sim().editPrograms.find(0);
+    ASSERT_NE(heard, editor.sim().editPrograms.end());
+    ObjProgramClass played;
+    played.CopyFrom(heard->second);
+    EXPECT_EQ(played.GET_Zuv().toString(), edited) << "the instrument's organ part of zone 1";
+}
+
 // Channel 4 on 4100, a copy of Init Program told apart from it by Pan 1 of its layer alone; MULTI
 // gives zone 4 Init Program; PROGRAM gives channel 4 its 4100 back: its buffer holds 4100's layer
 // again, as the instrument's channel 4 plays it. (The buffer once passed for the one program mode

@@ -901,12 +901,14 @@ const Found kFound[] = {
     // the instrument (mended: an organ part asked for between the decision to send a buffer whole
     // and the send is taken for one from before the send;
     // ModeSwitchesOnTheInstrument.MultiKeepsAnOrganEditOfTheCurrentZonesChannel).
+    // (Back in program mode channel 1 takes its own program back, no longer zone 1's: it is given
+    // Chapel Organ from the main list, so its edit meets zone 1's Chapel Organ as it did.)
     {"AnOrganEditKeptIntoMultiMode", true,
      {"switch channel or zone: 4", "switch mode:", "pick from the librarian: 4", "go from layer to layer:",
       "go from layer to layer: 0", "go from layer to layer: 0", "step the zone's program: 3",
       "go from organ to organ:", "wheel on a control: 111 95 87", "write to a destination: 1 1 64 12 1 6 43 4",
-      "switch mode:", "switch channel or zone: 0", "go from organ to organ:", "drag on a control: 19 55 878",
-      "switch mode:"},
+      "switch mode:", "switch channel or zone: 0", "pick from the main list: 5", "go from organ to organ:",
+      "drag on a control: 19 55 878", "switch mode:"},
      true},
     // On the instrument (seed 125121), zone 4's Init Program given a key map in multi mode, kept
     // through PROGRAM and written from the replace question (4099); MULTI gave zone 4 the stored
@@ -915,15 +917,18 @@ const Found kFound[] = {
     // kept Init Program's layer while the instrument's channel 4 played 4099's (mended: the buffer
     // kept from program mode is told by its layers too;
     // ModeSwitchesOnTheInstrument.BackInProgramModeAChannelTakesBackAProgramThatDiffersFromTheZonesInALayerAlone).
+    // (A zone's edit now waits in multi mode: the key map is edited and written on channel 4 in
+    // program mode, so channel 4 plays 4099 when MULTI gives zone 4 Init Program.)
     {"ALayerAloneTellsTheProgramKeptFromProgramMode", true,
-     {"switch mode:", "switch mode:", "switch channel or zone: 3", "switch mode:", "switch channel or zone: 3",
-      "go from layer to layer:", "the key map selector: 0 1 1 4", "switch mode:",
+     {"switch channel or zone: 3", "go from layer to layer:", "the key map selector: 0 1 1 4",
       "write from the replace question: 2 0 45 72 66 1 94 4 | Write", "switch mode:", "switch mode:"},
      true},
     // Off line (seed 285890), multi mode: Edit > Paste with the multi window in front gave zone 4
     // zone 1's settings, so the edit multi named zone 1's Warm Pad for it, while zone 4's edit
     // buffer, unedited, went on holding Init Program (mended: a pasted zone plays the program it
     // names, as a duplicated zone does; OnLineViews.APastedZonePlaysTheProgramItNames).
+    // (Now that the zones hold their own programs in multi mode, a step that did nothing then and
+    // can be done now is left out.)
     {"APastedZonePlaysItsProgram", false,
      {"drag between the librarian's lists: 1 2", "from the menu bar: 8 657",
       "drag between the librarian's lists: 1 16", "the library list: 1 0", "close a window by its close box: 1",
@@ -961,12 +966,10 @@ const Found kFound[] = {
       "(not done) the algorithm bank:", "close a window: 1", "open the arpeggiator window:", "EDIT:",
       "switch channel or zone: 11", "switch mode:", "go from layer to layer:", "(not done) duplicate a zone:",
       "close a window: 0", "(not done) rename a program: 3", "a key: 3 605", "(not done) wheel on a control:",
-      "(not done) the key map selector:", "(not done) pick on the zone display:", "(not done) go from organ to organ:",
-      "(not done) edit the arpeggiator, pads or sequencer:", "(not done) the key map selector:",
+      "(not done) the key map selector:", "(not done) pick on the zone display:", "(not done) edit the arpeggiator, pads or sequencer:", "(not done) the key map selector:",
       "switch channel or zone: 2", "switch channel or zone: 0", "pick on the zone display: 3 | Write",
       "(not done) the algorithm window:", "switch channel or zone: 3", "step the zone's program: 69",
-      "(not done) write from the replace question:", "(not done) drag Pan 1:", "(not done) go from organ to organ:",
-      "the quit question:", "switch channel or zone: 3", "switch channel or zone: 0", "go from layer to layer:",
+      "(not done) write from the replace question:", "(not done) drag Pan 1:", "the quit question:", "switch channel or zone: 3", "switch channel or zone: 0", "go from layer to layer:",
       "duplicate a zone:", "go from layer to layer: 0", "the library list: 1 0", "open a window: 4",
       "(not done) edit the arpeggiator, pads or sequencer:", "step the zone's program: 48 | Cancel",
       "(not done) open a part of the program: 4", "the library list: 0 15", "pick on a mixer strip: 4 1",
@@ -1451,6 +1454,8 @@ const Found kFound[] = {
     // later received every channel and put the played program into channel 9's edited buffer,
     // asking nothing (mended: while the instrument plays another program over a buffer's unsaved
     // edit, no part it gives replaces the edit until the question over it is answered).
+    // (Now that the zones hold their own programs in multi mode, a step that did nothing then and
+    // can be done now is left out.)
     {"AReceiveAfterAProgramChangeOnAChannelNotShownKeepsItsEdit", true,
      {
         "the instrument's answers come late: 5 6 54 75 0 0 34 209",
@@ -1574,7 +1579,6 @@ const Found kFound[] = {
         "go from layer to layer:",
         "the main window to the front:",
         "a key: 3 296",
-        "(not done) drag between the librarian's lists: 0",
         "(not done) the FX chain selector:",
         "close a window: 0",
         "the instrument refuses: 10 3 12",
@@ -1689,6 +1693,8 @@ const Found kFound[] = {
     // On the instrument, the instrument unplugged while the arpeggiator window was open on a
     // program whose arpeggiator never came, and back: the window went on saying nothing of the
     // arpeggiator came while the buffer held the instrument's (seed 1105, 64 actions).
+    // (Now that the zones hold their own programs in multi mode, a step that did nothing then and
+    // can be done now is left out, and a draw past the layers there is the first.)
     {"ArpeggiatorWindowAtTheInstrumentsReturn", true,
      {"(not done) the algorithm bank:", "open a window: 2", "pick from the main list: 3",
       "(not done) write from the replace question:", "drag on a control: 0 15 153", "wheel on a control: 1 81 134",
@@ -1698,8 +1704,7 @@ const Found kFound[] = {
       "from the menu bar: 5 155", "edit the arpeggiator, pads or sequencer: 1 0 24 16",
       "(not done) edit in the open arpeggiator window:", "open a part of the program: 4",
       "switch channel or zone: 4", "write to a destination: 1 1 58 39 6 40 79 6", "pick from the main list: 6",
-      "(not done) the library list: 2", "switch mode:", "(not done) go from organ to organ:",
-      "(not done) the key map selector:", "go from layer to layer:", "(not done) pick from the main list:",
+      "(not done) the library list: 2", "switch mode:", "(not done) the key map selector:", "go from layer to layer:", "(not done) pick from the main list:",
       "a receive: 0", "open a window: 0", "switch channel or zone: 1", "the library list: 0 3", "open a window: 1",
       "(not done) pick from the main list:", "(not done) remove a zone:", "open the arpeggiator window:",
       "(not done) the key map selector:", "(not done) the algorithm bank:", "pick on the zone display: 2",
@@ -1716,7 +1721,7 @@ const Found kFound[] = {
       "(not done) edit in the open arpeggiator window:", "(not done) edit the arpeggiator, pads or sequencer:",
       "the algorithm bank: 6 86", "wheel on a control: 19 2 798", "the FX chain selector: 31 68 5",
       "(not done) write from the replace question:", "open a window: 3", "drag on a control: 34 10 580",
-      "the main window to the front:", "go from layer to layer: 1", "open a part of the program: 0",
+      "the main window to the front:", "go from layer to layer: 0", "open a part of the program: 0",
       "the instrument goes away: 0 0", "switch channel or zone: 3",
       "(not done) edit the arpeggiator, pads or sequencer:", "the key map selector: 0 1 1 32",
       "(not done) the instrument's answers come late:", "drag between the librarian's lists: 2 0 47 3",
